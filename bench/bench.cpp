@@ -1,0 +1,65 @@
+#include "bench/bench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace {
+
+std::map<std::string, void (*)()>& Benchmarks() {
+    static std::map<std::string, void (*)()> benchmarks;
+    return benchmarks;
+}
+
+}  // namespace
+
+double bench::Time(const std::function<void()>& work, int runs) {
+    using Clock = std::chrono::steady_clock;
+    double best = std::numeric_limits<double>::max();
+    for (int run = 0; run < runs; ++run) {
+        const Clock::time_point start = Clock::now();
+        work();
+        const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
+        best = std::min(best, elapsed.count());
+    }
+    return best;
+}
+
+double bench::TimeCommand(const std::string& command, int runs) {
+    const std::string silenced = command + " >/dev/null 2>&1";
+    bool failed = false;
+    const double best = Time([&] { failed |= std::system(silenced.c_str()) != 0; }, runs);
+    return failed ? -1 : best;
+}
+
+void bench::Ratio(const std::string& what, double measured, double baseline, double limit) {
+    const double ratio = measured / baseline;
+    const bool ran = measured >= 0 && baseline > 0;
+    const char* verdict = ratio <= limit ? "ok" : "MISSED";
+    std::printf("  %-56s %9.2f %9.2f %6.2f %6.2f  %s\n", what.c_str(), measured, baseline, ratio,
+                limit, ran ? verdict : "FAILED");
+}
+
+void bench::Value(const std::string& what, double value, const std::string& unit) {
+    std::printf("  %-56s %9.2f %s\n", what.c_str(), value, unit.c_str());
+}
+
+bool bench::Register(const char* name, void (*run)()) {
+    return Benchmarks().emplace(name, run).second;
+}
+
+int main(int argc, char** argv) {
+    const std::set<std::string> wanted(argv + 1, argv + argc);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::printf("%-58s %9s %9s %6s %6s\n", "", "measured", "baseline", "ratio", "limit");
+    for (const auto& [name, run] : Benchmarks()) {
+        if (wanted.empty() || wanted.contains(name)) {
+            std::printf("%s\n", name.c_str());
+            run();
+        }
+    }
+}

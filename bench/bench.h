@@ -1,0 +1,29 @@
+// The frame of `make bench`: each benchmark measures something and adds rows to one table.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace bench {
+
+/// The shortest of `runs` runs of `work`, in milliseconds.
+double Time(const std::function<void()>& work, int runs = 3);
+
+/// The same for a shell command with its output discarded; negative when the command fails.
+double TimeCommand(const std::string& command, int runs = 3);
+
+/// A row whose target is that `measured` is at most `limit` times `baseline`.
+void Ratio(const std::string& what, double measured, double baseline, double limit);
+
+/// A row without a target.
+void Value(const std::string& what, double value, const std::string& unit = "ms");
+
+bool Register(const char* name, void (*run)());
+
+}  // namespace bench
+
+/// Defines a benchmark. `bench NAME...` runs only those named.
+#define BENCH(name)                                                            \
+    static void Bench##name();                                                 \
+    static const bool kRegistered##name = bench::Register(#name, Bench##name); \
+    static void Bench##name()
