@@ -1,0 +1,27 @@
+// From an element of the document tree to the declarations that it specifies.
+#pragma once
+
+#include "base/flags.h"
+#include "style/declarations.h"
+#include "style/element_state.h"
+
+struct TDocument;
+struct TElementNode;
+
+/// Puts into `editor` the winning declaration of every property for `element` in `state`, from the
+/// default, user and author sheets, its presentational attributes and its STYLE attribute. The
+/// element must have its attributes and its place in the tree. `usedFocusRule`, when given, tells
+/// whether a rule with :focus applied. False when out of memory.
+[[nodiscard]] bool TDocument_CascadeIntoDeclarations(TDocument& document, TCssDeclEditor& editor,
+                                                     TElementNode& element,
+                                                     Flags<PseudoClass> state,
+                                                     bool* usedFocusRule = nullptr);
+
+/// The same, as a list of the document's store that `declarations` names afterwards.
+[[nodiscard]] bool TStyle_BuildDeclarations(TDocument& document, TElementNode& element,
+                                            Flags<PseudoClass> state, TCssDeclRef& declarations);
+
+/// Moves the background of BODY to the root element, unless that has one of its own (CSS 2, 14.2).
+/// Call it on the two specified lists before their boxes are built.
+[[nodiscard]] bool TStyle_MoveBodyBackgroundToRoot(TCssDeclStore& store, TCssDeclRef& root,
+                                                   TCssDeclRef& body);

@@ -1,0 +1,168 @@
+// Declaration lists: what an element specifies and what is computed for it. Lists are immutable and
+// shared; a document with thousands of elements has a few dozen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "style/css_value.h"
+#include "style/intern_table.h"
+
+struct TDocFont;
+
+/// The font of a computed list.
+struct CssFont {
+    TDocFont* face = nullptr;
+    float size = 0;  ///< in pixels, before zooming
+
+    bool operator==(const CssFont&) const = default;
+};
+
+/// At most one entry for each longhand, in the order of their ids. The entries follow the record.
+struct TCssDeclList : InternedRecord {
+    CssFont font;
+    uint8_t count = 0;
+    /// For each longhand, the place of its entry counted from 1; 0 when it has none.
+    std::array<uint8_t, kCssLonghandCount> places{};
+
+    const TCssDeclEntry* entries() const {
+        return reinterpret_cast<const TCssDeclEntry*>(this + 1);
+    }
+};
+
+/// A counted reference to a list of the document's store; empty at first. Copying one takes no
+/// reference: use TCssDeclRef_Assign to keep a list. References may simply die with the document.
+struct TCssDeclRef {
+    TCssDeclList* list = nullptr;
+
+    /// The entry for a longhand, or null.
+    const TCssDeclEntry* find(CssProp property) const {
+        const int place = list ? list->places[static_cast<size_t>(property)] : 0;
+        return place ? list->entries() + place - 1 : nullptr;
+    }
+    /// The keyword that a longhand is set to, else `otherwise`.
+    CssKeyword keyword(CssProp property, CssKeyword otherwise = CssKeyword::Undefined) const {
+        const TCssDeclEntry* entry = find(property);
+        return entry && entry->kind == CssValueKind::Keyword ? entry->keyword : otherwise;
+    }
+    /// The length, percentage or number that a longhand is set to, or null.
+    const CssLength* length(CssProp property) const {
+        const TCssDeclEntry* entry = find(property);
+        return entry && entry->kind == CssValueKind::Length ? &entry->length : nullptr;
+    }
+    TColor color(CssProp property, TColor otherwise) const {
+        const TCssDeclEntry* entry = find(property);
+        return entry && entry->kind == CssValueKind::Color ? entry->color : otherwise;
+    }
+    /// The text or URL that a longhand is set to, or the null atom.
+    TAtom text(CssProp property) const {
+        const TCssDeclEntry* entry = find(property);
+        return entry ? entry->text : TAtom{};
+    }
+    std::span<const TCssDeclEntry> entries() const {
+        return list ? std::span{list->entries(), list->count} : std::span<const TCssDeclEntry>{};
+    }
+
+    explicit operator bool() const { return list; }
+    /// Lists are interned, so this compares their contents.
+    bool operator==(const TCssDeclRef&) const = default;
+};
+
+/// The lists of one document.
+struct TCssDeclStore {
+    InternTable lists;
+};
+
+[[nodiscard]] bool TCssDeclStore_Init(TCssDeclStore& store);
+void TCssDeclStore_Fin(TCssDeclStore& store);
+
+/// Makes `ref` name the list of `source`, releasing the one that it named.
+void TCssDeclRef_Assign(TCssDeclRef& ref, TCssDeclRef source, TCssDeclStore& store);
+/// Drops the reference and leaves `ref` empty.
+void TCssDeclRef_Release(TCssDeclRef& ref, TCssDeclStore& store);
+
+/// A reference that is released at the end of its scope.
+struct ScopedDeclRef : TCssDeclRef {
+    explicit ScopedDeclRef(TCssDeclStore& owner) : store(owner) {}
+    ScopedDeclRef(const ScopedDeclRef&) = delete;
+    ScopedDeclRef& operator=(const ScopedDeclRef&) = delete;
+    ~ScopedDeclRef() { TCssDeclRef_Release(*this, store); }
+
+    TCssDeclStore& store;
+};
+
+/// A list being put together, on the caller's stack. It owns nothing, and only committing can fail.
+struct TCssDeclEditor {
+    CssFont font;
+    std::array<bool, kCssLonghandCount> present{};
+    std::array<TCssDeclEntry, kCssLonghandCount> entries;
+
+    const TCssDeclEntry* find(CssProp property) const {
+        const auto index = static_cast<size_t>(property);
+        return present[index] ? &entries[index] : nullptr;
+    }
+};
+
+/// Puts every entry of `source` over those of the editor.
+void TCssDeclEditor_Merge(TCssDeclEditor& editor, TCssDeclRef source);
+void TCssDeclEditor_PutEntry(TCssDeclEditor& editor, const TCssDeclEntry& entry);
+void TCssDeclEditor_PutKeyword(TCssDeclEditor& editor, CssProp property, CssKeyword keyword);
+void TCssDeclEditor_PutLength(TCssDeclEditor& editor, CssProp property, CssLength length);
+void TCssDeclEditor_Remove(TCssDeclEditor& editor, CssProp property);
+/// Adds to the text decoration that the list already has.
+void TCssDeclEditor_AddDecoration(TCssDeclEditor& editor, Flags<TextDecoration> decoration);
+/// Makes `target` name the edited list. When out of memory, false and `target` is as it was.
+[[nodiscard]] bool TCssDeclEditor_Commit(const TCssDeclEditor& editor, TCssDeclStore& store,
+                                         TCssDeclRef& target);
+
+// Values of a computed list; the initial value where it has none. Lengths are in box_style.h.
+
+constexpr TColor kInitialTextColor = 0x000000;
+
+inline TDocFont* TCssDeclRef_GetFont(TCssDeclRef ref) {
+    return ref ? ref.list->font.face : nullptr;
+}
+inline TColor TCssDecl_GetColor(TCssDeclRef ref) {
+    return ref.color(CssProp::Color, kInitialTextColor);
+}
+inline TColor TCssDecl_GetBackgroundColor(TCssDeclRef ref) {
+    return ref.color(CssProp::BackgroundColor, kNoColor);
+}
+inline CssKeyword TCssDecl_GetDisplay(TCssDeclRef ref) {
+    return ref.keyword(CssProp::Display, CssKeyword::Inline);
+}
+inline CssKeyword TCssDecl_GetFloat(TCssDeclRef ref) {
+    return ref.keyword(CssProp::Float, CssKeyword::None);
+}
+inline CssKeyword TCssDecl_GetClear(TCssDeclRef ref) {
+    return ref.keyword(CssProp::Clear, CssKeyword::None);
+}
+inline CssKeyword TCssDecl_GetPosition(TCssDeclRef ref) {
+    return ref.keyword(CssProp::Position, CssKeyword::Static);
+}
+/// `CssKeyword::Undefined` when not declared.
+inline CssKeyword TCssDecl_GetVerticalAlign(TCssDeclRef ref) {
+    return ref.keyword(CssProp::VerticalAlign);
+}
+inline CssKeyword TCssDecl_GetListStyleType(TCssDeclRef ref) {
+    return ref.keyword(CssProp::ListStyleType, CssKeyword::Disc);
+}
+inline CssKeyword TCssDecl_GetListStylePosition(TCssDeclRef ref) {
+    return ref.keyword(CssProp::ListStylePosition, CssKeyword::Outside);
+}
+/// An absolute URL, or the null atom.
+inline TAtom TCssDecl_GetListStyleImage(TCssDeclRef ref) {
+    return ref.text(CssProp::ListStyleImage);
+}
+/// The mask of -wap-input-format, or the null atom. Works on a specified list too.
+inline TAtom TCssDecl_GetInputFormat(TCssDeclRef ref) {
+    return ref.text(CssProp::WapInputFormat);
+}
+inline bool TCssDecl_GetInputRequired(TCssDeclRef ref) {
+    return ref.keyword(CssProp::WapInputRequired) == CssKeyword::True;
+}
+Flags<TextDecoration> TCssDecl_GetTextDecoration(TCssDeclRef ref);
+/// 0 for "auto".
+int TCssDecl_GetZIndex(TCssDeclRef ref);
