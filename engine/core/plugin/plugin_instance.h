@@ -1,0 +1,54 @@
+// What EMBED, OBJECT and APPLET need of the plug-in host.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "base/atom.h"
+#include "base/status.h"
+
+struct TBox;
+struct TDocResourceEntry;
+struct TDocument;
+struct TFrame;
+struct TPluginInstance;
+struct TResourceHandle;
+
+/// An attribute or PARAM, its references decoded.
+struct TPluginArgument {
+    std::string_view name;
+    std::string_view value;
+};
+
+/// An element that a plug-in is to show. The texts are good only during the call that gets them.
+struct TEmbedDescription {
+    std::string_view source;  ///< SRC or DATA as written; empty when there is no stream
+    std::string_view
+        mimeType;  ///< empty: choose by the source's extension, or later by its content
+    bool hidden = false;
+    int32_t width = 0;  ///< filled in by the box builder
+    int32_t height = 0;
+    std::span<const TPluginArgument> arguments;
+};
+
+/// Whether an enabled plug-in takes content of this type.
+bool TPluginHost_HasPluginFor(TFrame& frame, std::string_view mimeType);
+
+/// Starts an instance, or parks it until its stream tells the type. The frame's document owns it.
+/// Any failure but Status::OutOfMemory means that the element stays without an instance.
+[[nodiscard]] Status TPluginHost_NewInstance(TFrame& frame, const TEmbedDescription& description,
+                                             TPluginInstance*& instance);
+/// Tells an instance the box that it is shown in.
+void TPluginInstance_SetNotifyValue(TPluginInstance& instance, TBox& box);
+
+/// Starts loading `url` (an attribute value) as a plug-in stream. Null when the load cannot start.
+TDocResourceEntry* TDocument_NewPluginResource(TDocument& document, TAtom* base,
+                                               std::string_view url);
+/// A stream for a resource that is open already; the entry takes over `handle` unless it is null.
+TDocResourceEntry* TDocument_NewPluginStreamEntry(TDocument& document, TAtom* url,
+                                                  TResourceHandle* handle);
+/// The first stream of that URL that has no instance yet, or null.
+TDocResourceEntry* TDocument_FindPluginStream(TDocument& document, TAtom* base,
+                                              std::string_view url);
+void TPluginStream_BindInstance(TDocResourceEntry& stream, TPluginInstance& instance);

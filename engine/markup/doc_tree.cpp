@@ -1,0 +1,121 @@
+#include "markup/doc_tree.h"
+
+#include <memory>
+
+#include "base/str.h"
+
+static_assert(sizeof(TElementNode) + kMaxAttributes * sizeof(TAttr) <= kMaxHeapBlockData);
+
+bool TDocTree_Init(TDocTree& tree) {
+    tree.root = TNodePool_AllocNode<TDocNode>(tree.pool);
+    if (!tree.root)
+        return false;
+    tree.root->kind = DocNodeKind::Document;
+    tree.position = tree.root;
+    TNodePool_SetRoot(tree.pool, tree.root);
+    return true;
+}
+
+void TDocTree_Fin(TDocTree& tree) {
+    TNodePool_FreeAll(tree.pool);
+    tree.text.bytes.reset();
+    tree.root = tree.position = nullptr;
+}
+
+TElementNode* TDocTree_NewElement(TDocTree& tree, TagId tag, Vocabulary vocabulary,
+                                  TAttrList attrs) {
+    assert(attrs.size() <= kMaxAttributes);
+    auto* element = TNodePool_AllocNode<TElementNode>(tree.pool, attrs.size_bytes());
+    if (!element)
+        return nullptr;
+    element->kind = DocNodeKind::Element;
+    element->tag = tag;
+    element->vocabulary = vocabulary;
+    element->tree = &tree;
+    element->attrCount = static_cast<uint8_t>(attrs.size());
+    std::uninitialized_copy(attrs.begin(), attrs.end(), reinterpret_cast<TAttr*>(element + 1));
+    return element;
+}
+
+TTextNode* TDocTree_NewText(TDocTree& tree, std::string_view text, bool preformatted) {
+    const std::optional<TTextSpan> span = TTextBuffer_Append(tree.text, text);
+    auto* node = span ? TNodePool_AllocNode<TTextNode>(tree.pool) : nullptr;
+    if (!node)
+        return nullptr;
+    node->kind = DocNodeKind::Text;
+    node->preformatted = preformatted;
+    node->span = *span;
+    return node;
+}
+
+TDocNode* TDocNode_Preceding(const TDocNode& node) {
+    TDocNode* preceding = node.previous();
+    if (!preceding)
+        return node.up();
+    while (TDocNode* last = preceding->last())
+        preceding = last;
+    return preceding;
+}
+
+TElementNode* TDocNode_FindAncestor(const TDocNode& node, TagId tag) {
+    TElementNode* ancestor = node.parentElement();
+    while (ancestor && ancestor->tag != tag)
+        ancestor = ancestor->parentElement();
+    return ancestor;
+}
+
+TElementNode* TDocNode_FindChild(const TDocNode& node, TagId tag) {
+    for (TDocNode* child : TNodePool_Children(&node)) {
+        if (child->is(tag))
+            return child->asElement();
+    }
+    return nullptr;
+}
+
+const TTagInfo& TElementNode_GetTagInfo(const TDocNode& node) {
+    const TElementNode* element = node.asElement();
+    return TTag_GetInfo(element ? element->tag : TagId::Unknown);
+}
+
+std::string_view TElementNode_GetName(const TElementNode& element) {
+    return element.tag == TagId::Unknown ? element.tree->text.view(element.name)
+                                         : TTag_GetInfo(element.tag).name;
+}
+
+std::string_view TElementNode_GetAttrName(const TElementNode& element, const TAttr& attr) {
+    return attr.id == AttrId::Unknown ? element.tree->text.view(attr.name)
+                                      : TAttr_GetInfo(attr.id).name;
+}
+
+std::optional<std::string_view> TElementNode_GetAttrValue(const TElementNode& element, AttrId id) {
+    const TAttr* attr = element.findAttr(id);
+    return attr ? std::optional{element.valueOf(*attr)} : std::nullopt;
+}
+
+std::optional<std::string_view> TElementNode_GetAttrValue(const TElementNode& element,
+                                                          std::string_view name) {
+    for (const TAttr& attr : element.attrs()) {
+        if (TStr_EqualsNoCase(TElementNode_GetAttrName(element, attr), name))
+            return element.valueOf(attr);
+    }
+    return std::nullopt;
+}
+
+std::string_view TElementNode_GetFirstText(const TElementNode& element) {
+    const TTextNode* text = element.first() ? element.first()->asText() : nullptr;
+    return text ? element.tree->text.view(text->span) : std::string_view{};
+}
+
+void TDoc_MergeAdjacentText(TElementNode& element) {
+    for (TDocNode* child = element.first(); child; child = child->next()) {
+        TTextNode* text = child->asText();
+        while (text && text->next()) {
+            TTextNode* following = text->next()->asText();
+            if (!following || following->span.offset != text->span.offset + text->span.length)
+                break;
+            text->span.length += following->span.length;
+            // Only detached: a script may hold it.
+            TNodePool_Detach(element.tree->pool, following);
+        }
+    }
+}
