@@ -1,0 +1,134 @@
+// Blocks, and the inline areas and marquees that lie in them.
+#pragma once
+
+#include "base/flags.h"
+#include "base/rect.h"
+#include "layout/boxes/box.h"
+#include "layout/boxes/geometry.h"
+#include "style/style_blocks.h"
+
+struct TDocMarqueeEntry;
+struct TElementBox;
+struct TFlowBox;
+struct TLineListBox;
+
+/// How a block is sized, placed and finished.
+enum class LayoutClass : uint8_t {
+    Inline,  ///< of an element only: it gets no block
+    None,    ///< of an element only: it is not displayed
+    ListItem,
+    Block,
+    FloatLeft,
+    FloatRight,
+    Absolute,
+    Fixed,  ///< of an element only: its block is Absolute
+    Root,
+    TableWrapper,
+    CellContent,
+    CaptionContent,
+    Marquee,
+    MarqueeContent,
+    InlineBlockContent,
+};
+
+enum class BlockFlag : uint8_t {
+    ShrinkToFit = 1 << 0,    ///< as wide as its content
+    SizeKnown = 1 << 1,      ///< a float or positioned block whose style need not be asked again
+    FloatRange = 1 << 2,     ///< a horizontal rule: it keeps out of the way of floats
+    ButtonContent = 1 << 3,  ///< hit as a whole
+    EmptyCell = 1 << 4,
+    Cleared = 1 << 5,  ///< moved down past floats
+    Entered = 1 << 6,  ///< layout has reached it, so it may be painted
+};
+
+/// How far a block's content reaches beyond each side of its border box.
+using TBoxExtent = TEdges;
+
+/// Vertical margins that touch: they count as the largest plus the most negative.
+struct TCollapsedMargins {
+    int positive = 0;
+    int negative = 0;
+
+    void add(int margin) {
+        positive = margin > positive ? margin : positive;
+        negative = margin < negative ? margin : negative;
+    }
+    void add(const TCollapsedMargins& other) {
+        add(other.positive);
+        add(other.negative);
+    }
+    int total() const { return positive + negative; }
+};
+
+/// What the children of a block, up to and including one of them, leave behind for the next child
+/// and for the block's own size. It spares layout from looking at earlier children again.
+struct TFlowTrail {
+    /// Whether any of them has a line, an edge or a height. Margins collapse through the others.
+    bool hasContent = false;
+    /// The content is a lone list marker, which shares the line of whatever follows.
+    bool endsInMarker = false;
+    int contentEnd = 0;         ///< where the last of that content ends
+    TCollapsedMargins margins;  ///< those that follow it
+    int contentBottom = 0;      ///< the lowest bottom of a child
+    TEdges reach;               ///< the outermost coordinates that they paint at
+};
+
+/// A box that takes its turn in a block's vertical flow.
+struct TBlockLevelBox : TBox {
+    static bool Includes(BoxKind kind) {
+        return kind == BoxKind::Block || kind == BoxKind::InlineArea;
+    }
+
+    TRect rect;  ///< the border box, from the parent's border box
+    TFlowTrail trail;
+};
+
+struct TBlockBox : TBlockLevelBox {
+    static constexpr BoxKind kKind = BoxKind::Block;
+
+    LayoutClass layoutClass = LayoutClass::Block;
+    Flags<BlockFlag> flags;
+    int contentWidth = kAutoSize;
+    TElementBox* element = nullptr;
+    TFlowBox* flow = nullptr;
+    TEdges margin;
+    TStyleRef<BlockMetrics> group0;
+    TStyleRef<BlockPaint> group1;
+    TBoxExtent extent;
+
+    bool isFloat() const {
+        return layoutClass == LayoutClass::FloatLeft || layoutClass == LayoutClass::FloatRight;
+    }
+    bool clipsContent() const {
+        return layoutClass == LayoutClass::Marquee || group1->overflow != CssKeyword::Visible;
+    }
+};
+
+/// A block's inline content between two of its child blocks: a flat sequence of items.
+struct TInlineAreaBox : TBlockLevelBox {
+    static constexpr BoxKind kKind = BoxKind::InlineArea;
+
+    bool laidOut = false;
+    bool holdsFloats = false;
+    TLineListBox* lines = nullptr;
+};
+
+constexpr int kDefaultMarqueeStep = 6;
+constexpr int kEndlessLoops = -1;
+
+struct TMarqueeParams {
+    CssKeyword behavior = CssKeyword::Undefined;
+    CssKeyword direction = CssKeyword::Undefined;
+    CssKeyword display = CssKeyword::Undefined;
+    int loops = 0;
+    int step = kDefaultMarqueeStep;  ///< pixels
+    int interval = 0;                ///< milliseconds
+};
+
+/// Lies in the marquee's outer block and holds the layer that moves.
+struct TMarqueeBox : TBox {
+    static constexpr BoxKind kKind = BoxKind::Marquee;
+
+    TDocMarqueeEntry* entry = nullptr;
+    TMarqueeParams params;
+};

@@ -1,0 +1,36 @@
+// The HTML builder's handlers for tables, frames and forms: they read the attributes that are not
+// style and build the element's boxes. See markup/html_builder.h for what a handler is.
+#pragma once
+
+#include "layout/boxes/frame_boxes.h"
+#include "style/declarations.h"
+
+struct TElementNode;
+struct THtmlBuilder;
+
+using THtmlStartHandler = bool(THtmlBuilder& builder, TElementNode& element,
+                               const TCssDeclRef& declarations);
+using THtmlEndHandler = bool(THtmlBuilder& builder, TElementNode& element);
+
+THtmlStartHandler THtmlBuilder_StartTable;
+THtmlStartHandler THtmlBuilder_StartCaption;
+THtmlStartHandler THtmlBuilder_StartRowGroup;
+THtmlStartHandler THtmlBuilder_StartRow;
+THtmlStartHandler THtmlBuilder_StartCell;
+THtmlStartHandler THtmlBuilder_StartColGroup;
+THtmlStartHandler THtmlBuilder_StartCol;
+/// At the end of a cell: notes whether it is empty.
+THtmlEndHandler THtmlBuilder_MarkTextContent;
+
+THtmlStartHandler THtmlBuilder_StartFrameset;
+THtmlStartHandler THtmlBuilder_StartFrame;
+THtmlStartHandler THtmlBuilder_StartIFrame;
+/// NAME, SRC, SCROLLING and the margins.
+TFrameDescription THtmlBuilder_ParseFrameAttrs(const TElementNode& element);
+
+THtmlStartHandler THtmlBuilder_StartForm;
+/// An image input must have its `imageUse` by now.
+THtmlStartHandler THtmlBuilder_StartInput;
+THtmlStartHandler THtmlBuilder_StartButton;
+THtmlEndHandler THtmlBuilder_EndTextArea;
+THtmlEndHandler THtmlBuilder_EndSelect;

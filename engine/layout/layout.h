@@ -1,0 +1,116 @@
+// The box tree of a view, and when and how far it is laid out.
+//
+// A document is laid out while it loads, in passes that stop when their time is up and go on at the
+// next tick. After each, the scroll bars, the native windows and the focus chain follow, and the
+// view is repainted.
+#pragma once
+
+#include <cstdint>
+
+#include "base/color.h"
+#include "base/flags.h"
+#include "base/node_pool.h"
+#include "base/status.h"
+#include "base/tree_walk.h"
+#include "style/style_blocks.h"
+
+struct TBox;
+struct TDocument;
+struct TElementBox;
+struct TFrame;
+struct TLayerBox;
+struct TTextBuffer;
+struct TView;
+
+constexpr Millis kUnlimitedBudget = -1;
+
+/// Shared by all layouts of an engine.
+struct TLayoutOptions {
+    /// A line height below the font's own counts as the font's.
+    bool clampHalfLeading = false;
+    /// A block ends with its last child, not with its lowest.
+    bool bottomFromLastChild = false;
+    /// May replace the colours that a focused link is painted in.
+    void (*chooseHighlightColors)(TColor& text, TColor& highlight) = nullptr;
+    /// The time of one slice; unlimited lays a document out in one go, when it is complete.
+    Millis sliceBudget = kUnlimitedBudget;
+    /// The same once the content reaches below the visible area.
+    Millis screenFilledBudget = kUnlimitedBudget;
+};
+
+enum class LayoutFlag : uint16_t {
+    HoldsFrameset = 1 << 0,
+    ExplicitZOrder = 1 << 1,
+    ImageSelection = 1 << 2,  ///< the focus moves among images, not links
+    Dragged = 1 << 3,         ///< the pointer has selected text since it went down
+    FoundSelection = 1 << 4,  ///< the selection is the result of a find
+    DocumentComplete = 1 << 5,
+    Complete = 1 << 6,    ///< the whole of the complete document has been laid out
+    BoxesAdded = 1 << 7,  ///< since the last pass began
+    Restart = 1 << 8,     ///< a box has changed size: the next sliced pass starts at the root
+};
+DECLARE_FLAGS(LayoutFlag);
+
+/// Offsets into the document's text. It runs backwards when `end` is the smaller.
+struct TSelection {
+    static constexpr int32_t kNone = -1;
+
+    int32_t start = kNone;
+    int32_t end = kNone;
+
+    bool isEmpty() const { return start < 0 || start == end; }
+};
+
+/// What spaces out the passes over a document that is still growing.
+struct TLayoutPace {
+    uint32_t boxCount = 0;
+    uint32_t boxCountAtLastPass = 0;
+    Tick lastSliceEnd = 0;
+    Millis lastPassCost = 0;
+};
+
+struct TLayout {
+    TNodePool pool;
+    TStyleBlockStore styleBlocks;
+    const TLayoutOptions* options = nullptr;
+    Flags<LayoutFlag> flags;
+    /// The document's text and its charset, which its builder attaches. Without it nothing inline
+    /// can be laid out or painted.
+    const TTextBuffer* text = nullptr;
+    TFrame* frame = nullptr;
+    TView* view = nullptr;
+    TDocument* document = nullptr;
+    /// The root TStackEntryBox, or the TFramesetBox of a frameset document; null without boxes.
+    TBox* root = nullptr;
+    TElementBox* rootElement = nullptr;
+    TSelection selection;
+    /// Where the sliced pass stands; it has no node while there is none.
+    TTreeWalk slicedWalk;
+    TLayoutPace pace;
+};
+
+enum class LayoutRequest {
+    Everything,
+    NewContent,  ///< only as far back as the boxes added since the last pass require
+};
+
+void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame);
+/// Makes the empty box tree of a view that opens. False when out of memory.
+[[nodiscard]] bool TLayout_InitTree(TLayout& layout);
+/// Frees all boxes. Harmless on a layout that has none.
+void TLayout_FinTree(TLayout& layout);
+
+/// Lays out at once, or loads the frames of a frameset, and brings the view up to date. New content
+/// is left to the sliced pass when there is a slice budget. False when memory ran out.
+bool TLayout_Relayout(TLayout& layout, LayoutRequest request);
+/// One slice of work. True when there is nothing to do.
+bool TLayout_IncrementalRelayout(TLayout& layout);
+/// The builder's notice that no more content will come.
+void TDoc_FinishLayoutPass(TLayout& layout);
+
+/// The layer of the root block; null for a frameset and for a document without boxes.
+TLayerBox* TLayout_GetRootBox(const TLayout& layout);
+
+/// Moves positioned elements to where their offsets put them and gives the view its content size.
+/// Enough after a change of nothing but those offsets.
+void TLayout_ComputeContentSize(TLayout& layout);
