@@ -1,0 +1,121 @@
+// The context of what a frame shows. Its tree belongs to the frame's parse job and its boxes to the
+// frame's view; here is everything else that lives and dies with a page.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/flags.h"
+#include "base/list.h"
+#include "base/node_pool.h"
+#include "base/status.h"
+#include "base/vector.h"
+#include "core/document/fonts.h"
+#include "core/document/resources.h"
+#include "core/document/style_imports.h"
+#include "core/document/timers.h"
+#include "core/host/graphics_funcs.h"
+#include "dom/doc_state.h"
+#include "dom/script_engine.h"
+#include "style/css_parser.h"
+#include "style/declarations.h"
+
+struct TDocumentClass;
+struct TFrame;
+struct TImageUse;
+
+enum class DocumentFlag : uint32_t {
+    Active = 0x1,  ///< open
+    RefreshPending = 0x2,
+    Suspended = 0x4,   ///< the tick does nothing more
+    BlinkPhase = 0x8,  ///< blinking text is hidden
+    FormChanged = 0x10,
+    ScriptsDisabled = 0x20,
+    ShowsOwnResource = 0x40,  ///< a generated page around a lone image or plug-in content
+};
+
+/// What a META element asked for. The countdown starts when the document is complete.
+struct TDocRefresh {
+    static constexpr Millis kNone = -1;
+
+    Millis delay = kNone;
+    TUrl url = nullptr;  ///< one reference
+    Tick start = 0;
+};
+
+/// The host windows of one inline frame. They are null once that frame has been destroyed.
+struct TDocFrameWindow {
+    TSize size;
+    THostFrameWindow host;
+    TFrame* frame = nullptr;  ///< owns the windows once TFrame_CreateInlineFrame has made it
+};
+
+struct TDocument {
+    TDocumentClass* documentClass = nullptr;
+    TFrame* frame = nullptr;
+    Flags<DocumentFlag> flags;
+
+    /// Holds the sub-resource entries and their children; it survives a re-format.
+    TNodePool pool;
+    TTreeNode resources{};          ///< the parent of the TDocResourceEntry nodes
+    int relayoutCount = 0;          ///< images that have learnt their size since the last tick
+    TVector<TImageUse*> imageUses;  ///< what image-selection mode steps through
+    TImageUse* currentImage = nullptr;
+
+    TVector<ScopedAtom> ownedAtoms;
+    TVector<ScopedHandle> ownedHandles;
+    TList<TDocFont> fonts;
+    TList<TDocFrameWindow> frameWindows;
+
+    TCssParser cssParser;
+    TCssDeclStore declStore;
+    TImportChain imports;
+
+    TDocTimers timers;
+    TDocRefresh refresh;
+
+    TDocDom dom;
+    TScriptSlot scriptSlot;
+
+    bool isActive() const { return flags.has(DocumentFlag::Active); }
+};
+
+void TDocument_PreInit(TDocument& document, TDocumentClass& documentClass, TFrame& frame);
+/// With `reusePool`, the sub-resources that the last close kept serve again.
+[[nodiscard]] bool TDocument_Open(TDocument& document, bool reusePool);
+void TDocument_Close(TDocument& document, bool keepLoads);
+/// Suspends the document for good, or else only stops its sub-resource loads and its refresh.
+void TDocument_Suspend(TDocument& document, bool suspendOnly);
+
+enum class DocumentPass {
+    Full,
+    Timers,  ///< images and timers only: all that may run behind a modal dialog
+};
+
+Millis TDocument_Tick(TDocument& document, DocumentPass pass);
+
+/// For the builder to call when the document is complete.
+void TDocument_StartRefreshCountdown(TDocument& document);
+void TDocument_ReloadForRefresh(TDocument& document);
+
+/// An atom that lives as long as the document; null when out of memory.
+TAtom* TDocument_KeepString(TDocument& document, std::string_view text);
+/// The document takes the object over; on failure it is released.
+[[nodiscard]] bool TDocument_AddOwnedObject(TDocument& document, ScopedAtom atom);
+[[nodiscard]] bool TDocument_AddOwnedObject(TDocument& document, ScopedHandle handle);
+/// Resolves an attribute value to a URL that lives as long as the document.
+[[nodiscard]] Status TDocument_ResolveUrl(TDocument& document, TUrl base, std::string_view text,
+                                          TUrl& url);
+/// The character set of the document's text and attribute values.
+Charset TDocument_GetCharset(const TDocument& document);
+
+/// Null when this document may run no scripts, or `create` could not make its environment.
+TScriptSlot* TDocument_GetScriptSlot(TDocument& document, bool create);
+/// Gives scripts their slice. With `finishing`, the parse job waits for the slot's pending script,
+/// and is released when that has ended.
+Millis TDocument_TickContentEngines(TDocument& document, bool finishing);
+
+/// Hidden host windows for an inline frame, zoomed; null on failure.
+TDocFrameWindow* TDocument_CreateFrameWindow(TDocument& document, int width, int height);
+void TDocument_HideFrameWindow(TDocument& document, TDocFrameWindow& window);
+void TDocument_HideFrameWindows(TDocument& document);

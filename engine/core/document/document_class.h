@@ -1,0 +1,84 @@
+// What all documents of an engine share.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "base/charset/charset.h"
+#include "base/vector.h"
+#include "image/image.h"
+#include "net/mime_types.h"
+#include "net/url.h"
+#include "style/css_parser.h"
+
+struct TContentEngine;
+struct TDocResourceEntry;
+struct TDocument;
+struct TDomEvent;
+struct TFrame;
+struct TImageDecoderFuncs;
+
+struct TDecoderRegistration {
+    ContentType type{};
+    const TImageDecoderFuncs* funcs = nullptr;
+};
+
+enum class BuiltinImage { Loading, Broken, Placeholder };
+
+struct TImageLimits {
+    int maxWidth = 0;  ///< 0: no limit; negative: the view's width
+    int maxHeight = 0;
+    int maxPixels = -1;         ///< negative: no limit
+    int maxDecoders = -1;       ///< at work at one time; not positive: no limit
+    Millis maxFrameDelay = -1;  ///< not positive: none
+    Millis minFrameDelay = -1;
+};
+
+struct TDocumentClass {
+    static constexpr size_t kMaxDecoders = 16;
+    static constexpr size_t kBuiltinImageCount = 3;
+
+    TImageFormatMap imageFormats;
+    std::array<TDecoderRegistration, kMaxDecoders> decoders;
+    size_t decoderCount = 0;
+    std::array<TImage*, kBuiltinImageCount> builtinImages{};
+    TImageLimits imageLimits;
+    int runningDecoders = 0;
+
+    TCssConfig cssConfig;
+
+    bool rememberFormValues = true;
+    bool scriptsDisabled = false;
+    bool checkMixedContent = true;
+
+    TContentEngine* contentEngine = nullptr;
+    bool contentEngineEnabled = false;
+
+    /// Optional: decides whether an image entry can be shown.
+    bool (*imageDisplayHook)(TDocument&, TDocResourceEntry&) = nullptr;
+    /// Optional: sees every event after its default action.
+    void (*eventHook)(TDocument&, const TDomEvent&) = nullptr;
+
+    TImage* builtinImage(BuiltinImage which) const {
+        return builtinImages[static_cast<size_t>(which)];
+    }
+};
+
+void TDocumentClass_Init(TDocumentClass& documentClass);
+void TDocumentClass_Finalize(TDocumentClass& documentClass);
+
+bool TDocumentClass_RegisterDecoder(TDocumentClass&, ContentType, const TImageDecoderFuncs&);
+const TImageDecoderFuncs* TDocumentClass_FindDecoder(const TDocumentClass&, ContentType);
+
+void TDocumentClass_SetMixedContentCheck(TDocumentClass&, bool off);
+/// False, with a report to the host, when a secure page asks for an insecure resource.
+bool TDocumentClass_CheckMixedContent(TFrame& frame, TUrl resourceUrl, TUrl pageUrl);
+
+/// Starts and enables the one content engine; false when it fails or there is one already.
+bool TDocumentClass_RegisterContentEngine(TDocumentClass&, TContentEngine&);
+void TDocumentClass_EnableContentEngine(TDocumentClass&, bool on);
+void TDocumentClass_NotifyFrameGone(TDocumentClass&, TFrame& frame, bool destroyed);
+/// What scripts are told of the browser: its User-Agent, its language and its platform.
+bool TDocumentClass_SetUserAgent(TDocumentClass&, TAtom* userAgent);
+bool TDocumentClass_SetString1(TDocumentClass&, std::string_view language);
+bool TDocumentClass_SetString2(TDocumentClass&, std::string_view platform);

@@ -1,0 +1,137 @@
+// One place in a window where a document is shown: the top frame, a frameset's cell or an inline
+// frame. Loading is in loading/frame_load.h, stopping in frames/frame_stop.h, drawing in
+// frames/frame_gfx.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "base/atom.h"
+#include "base/charset/charset.h"
+#include "base/flags.h"
+#include "base/rect.h"
+#include "base/str_handle.h"
+#include "core/document.h"
+#include "core/frames/frameset.h"
+#include "core/host/handles.h"
+#include "core/view.h"
+#include "markup/frame_markup.h"
+#include "net/resource.h"
+
+struct TBrowser;
+struct TFocusItem;
+struct TFrameClass;
+struct TWindow;
+
+enum class FrameFlag : uint32_t {
+    FromHook = 0x2,        ///< its memory came from the class's allocation hook
+    RootFrameset = 0x4,    ///< divided by the outermost FRAMESET of its own document
+    NestedFrameset = 0x8,  ///< divided by an inner FRAMESET of an ancestor's document
+    Inline = 0x10,
+    VisitRecorded = 0x40,  ///< the document is complete, or there is none
+    EndReported = 0x80,    ///< the window knows that the shown resource has ended
+    UnloadSent = 0x100,
+    ReadyToReplace = 0x200,  ///< every document of the subtree has handled "unload"
+    KeepOldContent = 0x400,  ///< in nextFlags: nothing is stopped when the pending load is shown
+    RepaintPending = 0x800,
+    InTick = 0x1000,     ///< window updates wait for the end of the tick
+    Discarded = 0x2000,  ///< runs no more scripts
+    ScriptAwaitsLayout = 0x4000,
+    ToBeRestored = 0x8000,  ///< a history move is going to reload it
+
+    // Stop requests; they last until a new document opens.
+    Finish = 0x10000,   ///< end the document's streams
+    Suspend = 0x20000,  ///< the document does nothing more
+    CancelLoads = 0x40000,
+};
+
+using FrameFlags = Flags<FrameFlag>;
+
+struct TFrame {
+    static constexpr int kNoPhase = -1;
+
+    TFrameClass* frameClass = nullptr;
+    TWindow* window = nullptr;
+    FrameFlags flags;
+    FrameFlags nextFlags;  ///< become `flags` when the pending load is shown
+
+    TFrame* parent = nullptr;
+    TFrame* firstChild = nullptr;
+    TFrame* nextSibling = nullptr;
+    TFrame* opener = nullptr;  ///< of a top frame; cleared when that frame is destroyed
+
+    TResourceHandle* shown = nullptr;
+    TResourceHandle* pending = nullptr;
+    int phase = kNoPhase;  ///< as last reported to the host
+
+    TParseJobList parseJobs{};
+    TDocument document;
+    TDocTypeHandler docType{};
+    TView view;
+
+    THostContainer* hostContainer = nullptr;
+    THostPage* hostPage = nullptr;
+
+    TFocusItem* focusedElement = nullptr;
+    TFocusItem* previousFocusedElement = nullptr;
+
+    TStrHandle title = nullptr;
+    TAtom* name = nullptr;  ///< one reference
+    TSavedViewState frameset;
+    TRect inlineRect = {};
+
+    bool isFrameset() const {
+        return flags.has(FrameFlag::RootFrameset) || flags.has(FrameFlag::NestedFrameset);
+    }
+};
+
+/// Where an engine's frames come from.
+struct TFrameClass {
+    static constexpr size_t kSlotCount = 48;
+
+    TBrowser* engine = nullptr;
+    int maxFramesPerWindow = kMaxFramesPerWindow;
+    /// Optional: more frames when the slots are used up.
+    TFrame* (*allocHook)() = nullptr;
+    void (*releaseHook)(TFrame*) = nullptr;
+    std::array<std::optional<TFrame>, kSlotCount> slots;
+};
+
+void TFrameClass_Init(TFrameClass& frameClass, TBrowser& engine);
+bool TFrameClass_HasFreeSlot(const TFrameClass& frameClass, const TWindow& window);
+
+/// An empty frame that is not yet among its parent's children; null when no more are allowed.
+TFrame* TFrame_Create(TFrameClass&, TWindow&, TFrame* parent, THostPage* hostPage);
+/// Makes the first child of `parent` in windows that TDocument_CreateFrameWindow made.
+TFrame* TFrame_CreateInlineFrame(TFrame& parent, const TRect& rect, TDocFrameWindow& windows);
+void TFrame_Free(TFrame& frame);
+
+inline TBrowser& TFrame_GetEngine(const TFrame& frame) {
+    return *frame.frameClass->engine;
+}
+
+/// The shown URL without its fragment and without a new reference; null when nothing is shown.
+TUrl TFrame_GetUrl(const TFrame& frame);
+/// The cache-mode bits, and the request-kind bits, of the shown resource.
+ResourceFlags TFrame_GetCacheMode(const TFrame& frame);
+ResourceFlags TFrame_GetContentFlags(const TFrame& frame);
+/// The character set in which the document's URLs are encoded; unknown until it is fixed.
+Charset TFrame_GetDocumentCharset(const TFrame& frame);
+
+void TFrame_SetTitle(TFrame& frame, std::string_view title, Charset charset);
+
+void TFrame_SetScrollbarPolicy(TFrame& frame, const TScrollbarPolicy& policy);
+TScrollbarPolicy TFrame_GetScrollbarPolicy(const TFrame& frame);
+TPoint TFrame_GetScrollPosition(const TFrame& frame);
+void TFrame_ScrollBy(TFrame& frame, int dx, int dy);
+void TFrame_ScrollTo(TFrame& frame, int x, int y);
+void TFrame_SetPendingScroll(TFrame& frame, const TPendingScroll& scroll);
+void TFrame_ScrollToFragmentAndFocus(TFrame& frame);
+void TFrame_Relayout(TFrame& frame);
+
+/// A length under the window's factors. One that is not 0 never becomes 0.
+int TFrame_ScaleZoom(const TFrame& frame, int length);
+int TFrame_UnscaleZoom(const TFrame& frame, int length);
+int TFrame_ScaleTextSize(const TFrame& frame, int length);

@@ -1,0 +1,160 @@
+// A top-level browsing context: a tree of frames, its history, its focus and its view switches.
+#pragma once
+
+#include <cstdint>
+
+#include "base/atom.h"
+#include "base/flags.h"
+#include "base/str_handle.h"
+#include "core/history/history.h"
+#include "core/history/visited_store.h"
+#include "core/host/handles.h"
+#include "markup/frame_markup.h"
+
+struct TBrowser;
+struct TFrame;
+struct TFrameClass;
+struct THostGraphicsFuncs;
+struct THostSubWindowFuncs;
+struct TNamedResList;
+struct TResourceHandle;
+struct TWindow;
+
+/// Scale factors are fixed-point numbers; this is 100 %.
+inline constexpr int kUnitScale = 256;
+inline constexpr int kNoSizeLimit = -1;
+
+enum class ViewSwitch : uint32_t {
+    Zoomed = 0x1,
+    TextScaled = 0x2,
+    FitToWidth = 0x4,
+    NoTables = 0x8,
+    NoWordWrap = 0x10,
+    NoJapaneseLineBreaking = 0x20,
+    DisplayOff = 0x40,      ///< nothing blinks, moves or repaints after a layout
+    Hidden = 0x80,          ///< documents defer their display work
+    DeferDisplay = 0x100,   ///< show nothing until the visible area is filled
+    ScriptCreated = 0x200,  ///< load requests become HostMsg_ElementNotify
+};
+
+enum class ContentSwitch : uint32_t {
+    NoImages = 0x1,
+    NoAnimation = 0x2,
+    NoDefaultSheet = 0x8,
+    NoUserSheet = 0x10,
+    NoLinkedSheets = 0x20,
+    NoImportedSheets = 0x40,
+    NoStyleElements = 0x80,
+    NoStyleAttributes = 0x100,
+    NoScripts = 0x200,
+    NoExternalScripts = 0x400,
+    FocusFirstVisible = 0x1000,  ///< when no focused element is in view
+};
+
+using ViewSwitches = Flags<ViewSwitch>;
+using ContentSwitches = Flags<ContentSwitch>;
+
+inline constexpr ContentSwitches kStyleSwitches{
+    ContentSwitch::NoDefaultSheet,  ContentSwitch::NoUserSheet,
+    ContentSwitch::NoLinkedSheets,  ContentSwitch::NoImportedSheets,
+    ContentSwitch::NoStyleElements, ContentSwitch::NoStyleAttributes};
+inline constexpr ContentSwitches kScriptSwitches{ContentSwitch::NoScripts,
+                                                 ContentSwitch::NoExternalScripts};
+
+/// Which of the engine's pairs of host tables a window draws with.
+enum class HostTables { Main, Secondary, Offscreen };
+
+/// What a new window looks like.
+struct TWindowOptions {
+    ViewSwitches viewSwitches;
+    ContentSwitches contentSwitches;
+    int zoom = kUnitScale;
+    int textSize = kUnitScale;
+    int thirdFactor = kUnitScale;
+};
+
+/// Bits of Setting::WindowOverrides: the options that a creator may give in place of the settings.
+enum class WindowOverride : uint32_t {
+    Zoom = 0x1,
+    TextSize = 0x2,
+    ThirdFactor = 0x4,
+    FitToWidth = 0x8,
+    Tables = 0x10,
+    Images = 0x20,
+    Animation = 0x40,
+    StyleSheets = 0x80,
+    Scripts = 0x100,
+    Focus = 0x200,
+};
+
+/// The same for ExtraSetting::WindowOverrides.
+enum class ExtraWindowOverride : uint32_t { WordWrap = 0x1, JapaneseLineBreaking = 0x2 };
+
+/// A set of windows that share a visited-link store and can target each other's frames.
+struct TWindowClass {
+    TFrameClass* frameClass = nullptr;
+    THistoryClass* historyClass = nullptr;
+    TVisitedStore visited;
+    TWindow* windows = nullptr;              ///< a circular list through TWindow::next
+    int sizeLimit = kNoSizeLimit;            ///< for new windows
+    bool (*createHook)(TWindow&) = nullptr;  ///< false destroys the new window again
+    void (*destroyHook)(TWindow&) = nullptr;
+};
+
+struct TWindow {
+    TWindowClass* windowClass = nullptr;
+    TBrowser* engine = nullptr;
+    TWindow* next = nullptr;
+
+    const THostGraphicsFuncs* gfx = nullptr;
+    const THostSubWindowFuncs* subWindows = nullptr;
+    THostWindow* hostWindow = nullptr;
+
+    ViewSwitches viewSwitches;
+    ContentSwitches contentSwitches;
+    int zoom = kUnitScale;
+    int textSize = kUnitScale;
+    int thirdFactor = kUnitScale;  ///< only kept for the host
+
+    TFrame* topFrame = nullptr;
+    int frameCount = 0;
+    TFrame* hoverFrame = nullptr;
+    TFrame* focusFrame = nullptr;  ///< may be null after its frame was destroyed
+    TFrame* selectionFrame = nullptr;
+    THistory history;
+
+    int activeLoads = 0;           ///< requests, resources and documents in progress
+    int dataLoads = 0;             ///< those that used the network
+    int sizeLimit = kNoSizeLimit;  ///< bytes of one page with everything in it
+    int progress = 100;            ///< percent
+
+    TStrHandle statusText = nullptr;
+    TStrHandle defaultStatusText = nullptr;
+
+    TWmlWindowState wml{};
+    TNamedResList* source = nullptr;  ///< where a script-created window reads its documents
+};
+
+bool TWindowClass_Init(TWindowClass&, TFrameClass&, THistoryClass&, const TVisitedLimits&);
+bool TWindowClass_InitScriptWindows(TWindowClass&, TFrameClass&, THistoryClass&,
+                                    const TVisitedLimits&);
+void TWindowClass_Finalize(TWindowClass&);
+
+/// The window after `window` in its class, or null when the list has come round.
+inline TWindow* TWindowClass_Next(const TWindow& window) {
+    return window.next == window.windowClass->windows ? nullptr : window.next;
+}
+
+/// A window with an empty top frame, or null.
+TWindow* TWindow_Create(TWindowClass&, TBrowser&, THostWindow*, THostContainer*, THostPage*,
+                        const TWindowOptions* overrides, HostTables);
+void TWindow_Free(TWindow* window);
+void TScriptWindow_DetachSource(TWindow& window);
+
+/// The frame that a link in `frame` with this TARGET loads into; null asks for a new window.
+TFrame* TWindow_FindTargetFrame(TWindow& window, TFrame& frame, TAtom* name);
+
+/// Set a factor to numerator / denominator. Ratios that are not positive are ignored.
+void TWindow_SetZoomFactor(TWindow& window, int numerator, int denominator);
+void TWindow_SetTextSizeFactor(TWindow& window, int numerator, int denominator);
+void TWindow_SetThirdFactor(TWindow& window, int numerator, int denominator);
