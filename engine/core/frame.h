@@ -68,7 +68,7 @@ struct TFrame {
 
     TParseJobList parseJobs{};
     TDocument document;
-    TDocTypeHandler docType{};
+    TDocTypeHandler docHandler{};
     TView view;
 
     THostContainer* hostContainer = nullptr;

@@ -28,7 +28,7 @@ struct TView {
     TFrame* frame = nullptr;
     Flags<ViewFlag> flags;
     TLayout layout;
-    TDocTypeHandler* docType = nullptr;  ///< set while a document is attached
+    TDocTypeHandler* docHandler = nullptr;  ///< set while a document is attached
 
     TScrollbarPolicy policy;
     std::optional<ScrollbarMode> modeOverride;  ///< the document's own choice
