@@ -1,0 +1,49 @@
+// What the object model keeps for one document.
+#pragma once
+
+#include "base/list.h"
+#include "base/status.h"
+#include "dom/doc_item.h"
+#include "dom/doc_name.h"
+#include "dom/doc_script.h"
+#include "dom/event.h"
+#include "dom/focus_item.h"
+#include "dom/form_control.h"
+
+struct TDocument;
+
+/// An event in a document's queue, with how far its dispatch has come.
+struct TQueuedEvent {
+    TDomEvent event;
+    TScriptRunRecord run;
+};
+
+/// In TDocument. It owns every record listed here; they do not move, and die at the close.
+struct TDocDom {
+    TList<TFocusItem> focusItems;  ///< in the order of their creation
+    /// Holds the handlers of the window and the document, which a script can set before there is
+    /// any box. It becomes the focus item of the root element's box.
+    TFocusItem* rootItem = nullptr;
+    TFocusItem* firstInChain = nullptr;
+    bool chainIsTabOrdered = false;
+
+    TList<TDocItem> items;
+    TDocNames names;
+
+    TList<TForm> forms;  ///< the first holds the controls that are outside any FORM
+    TList<TFormControl> controls;
+    bool formChanged = false;  ///< some control was found to differ from its saved state
+
+    TList<TQueuedEvent> events;
+    TList<TDeferredScript> deferredScripts;
+};
+
+/// Makes the root item and the first form. False, with nothing left, when out of memory.
+[[nodiscard]] bool TDocDom_Open(TDocument& document);
+
+/// Dispatches queued events for one time slice. Answers how soon it wants to go on.
+Millis TDocDom_DispatchEvents(TDocument& document);
+
+/// Frees everything and destroys the native controls. Call it while the document's script
+/// environment still exists. Harmless on a document that is not open.
+void TDocDom_Close(TDocument& document);
