@@ -1,0 +1,69 @@
+// The object heap and its mark-and-sweep collector.
+//
+// The roots are the locked objects and whatever the contexts hold. A collection of the ordinary
+// level does not look into the long-lived objects, except for those that the write barrier has seen
+// take an ordinary one.
+#pragma once
+
+#include <cstddef>
+
+#include "base/vector.h"
+#include "script/heap/object.h"
+#include "script/heap/scope_chain.h"
+
+struct TJsRuntime;
+
+struct TJsHeap {
+    TVector<TJsObject*> objects;  ///< Oldest first.
+    TVector<TJsObject*> grey;     ///< Has room for all objects, so marking allocates nothing.
+    size_t nextCollectionCount = 0;
+    size_t nextCollectionBytes = 0;
+    size_t markingWork = 0;  ///< Values looked at by the collection under way.
+    uint32_t collections = 0;
+    int32_t pauses = 0;
+    bool collectAtEveryAllocation = false;  ///< For tests.
+};
+
+void TJsHeap_Init(TJsHeap& heap);
+/// Finalises and frees every object, locked or not.
+void TJsHeap_DestroyAll(TJsHeap& heap);
+
+/// A block for an object, and room for it in the heap's tables; collects first when that is due.
+/// Aborts the context and answers null when memory runs out.
+void* TJsHeap_AllocBlock(TJsContext& context, size_t size);
+void TJsHeap_Enter(TJsContext& context, TJsObject& object, JsLevel level,
+                   const TJsClass& objectClass, TJsObject* prototype);
+
+/// A new object, locked once. The class's `finalize` releases what `Record` adds to `TJsObject`.
+template <typename Record>
+Record* TJsHeap_AllocObject(TJsContext& context, JsLevel level, const TJsClass& objectClass,
+                            TJsObject* prototype) {
+    void* block = TJsHeap_AllocBlock(context, sizeof(Record));
+    if (!block)
+        return nullptr;
+    Record* record = new (block) Record;
+    TJsHeap_Enter(context, *record, level, objectClass, prototype);
+    return record;
+}
+
+/// Frees the unreachable objects of that level and below.
+void TJsRuntime_Collect(TJsRuntime& runtime, JsLevel level);
+/// Collects the ordinary level when enough was allocated since the last time to pay for it. This is
+/// the one to call whenever a script has ended.
+void TJsRuntime_CollectIfDue(TJsRuntime& runtime);
+
+/// For the `trace` operation of classes. Both ignore null.
+void TJsHeap_Mark(TJsHeap& heap, TJsObject* object);
+void TJsHeap_MarkScope(TJsHeap& heap, const TJsScopeNode* scope);
+
+/// Holds collections off while values lie where the collector does not look.
+class JsCollectorPause {
+public:
+    explicit JsCollectorPause(TJsHeap& heap) : heap_(heap) { ++heap_.pauses; }
+    JsCollectorPause(const JsCollectorPause&) = delete;
+    JsCollectorPause& operator=(const JsCollectorPause&) = delete;
+    ~JsCollectorPause() { --heap_.pauses; }
+
+private:
+    TJsHeap& heap_;
+};

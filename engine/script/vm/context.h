@@ -1,0 +1,174 @@
+// A context is one running script: a script element, an event handler or a timer's code.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "base/vector.h"
+#include "script/vm/runtime.h"
+#include "script/vm/value_stack.h"
+
+class TJsArgs;
+struct TJsCode;
+struct TJsInstr;
+
+/// One step of a native function; see `native.h`.
+using TJsNative = void (*)(TJsContext& context, TJsArgs args);
+
+enum class JsCodeKind : uint8_t {
+    Program,
+    Eval,
+    Function,  ///< A declaration, an event handler, or the body given to `Function`.
+    FunctionExpression,
+};
+
+/// A text to compile.
+struct TJsSourceText {
+    std::string_view text;
+    int32_t firstLine = 1;
+    JsCodeKind kind = JsCodeKind::Program;
+    std::string_view parameters;  ///< Of a function: its formal parameters, parted by commas.
+};
+
+enum class JsCompletion : uint8_t {
+    Normal,
+    Returned,  ///< Ended by a return; the result is the value.
+    Uncaught,  ///< Ended by an exception, which is the result.
+    Throwing,  ///< The result is an exception that has yet to find its handler.
+    Aborted,
+};
+
+enum class JsAbortCause : uint8_t { OutOfMemory, LoopGuard, FrameLimit, PatternLimit, Host };
+
+/// Why the slice ends after the current step.
+enum class JsStop : uint8_t { None, Yield, Wait };
+
+/// Backward jumps and native steps that one activation may make.
+inline constexpr uint32_t kJsMaxSteps = 1'000'000;
+/// Calls, and the with, try and for-in statements open in them, that a further call may find.
+inline constexpr size_t kJsMaxFrames = 1025;
+
+/// One call. From `base` on the stack holds its arguments, then its variables (until they move into
+/// an activation object), then its operands. The this value lies just below.
+struct TJsFrame {
+    TJsObject* function = nullptr;
+    uint32_t base = 0;
+    uint32_t argumentCount = 0;
+    uint32_t resultSlot = 0;
+    uint32_t firstBlock = 0;
+    uint32_t steps = 0;
+    bool constructing = false;
+
+    // Of compiled code.
+    bool convertingCopy = false;  ///< An assignment has pushed a copy of its value to convert.
+    TJsCode* code = nullptr;
+    TJsInstr* pc = nullptr;
+    JsScopeRef scope;
+    /// Where declarations go. A function's activation is made only when something needs it.
+    TJsObject* variables = nullptr;
+
+    // Of a native.
+    TJsNative native = nullptr;
+    std::array<uint32_t, 4> nativeState{};
+    bool started = false;
+    bool returned = false;
+};
+
+/// What a finally block has interrupted.
+enum class JsTransfer : uint8_t { None, Jump, Return, Throw };
+
+/// A with, try or for-in statement that is under way.
+struct TJsBlock {
+    enum class Kind : uint8_t { With, Try, Catch, Finally, ForIn };
+
+    Kind kind = Kind::With;
+    JsScopeRef outerScope;  ///< Of a with or a catch clause.
+    TJsValue value;  ///< What a finally block will return or throw; the name that for-in has found.
+
+    const TJsInstr* tryInstr = nullptr;
+    JsTransfer pending = JsTransfer::None;
+    uint32_t jumpTarget = 0;
+    uint32_t jumpBlocks = 0;
+    int32_t errorLine = 0;
+
+    TJsObject* enumerated = nullptr;
+    TJsObject* current = nullptr;  ///< The enumerated object or one of its prototypes.
+    TJsPropertyCursor cursor;
+};
+
+struct TJsContext {
+    TJsRuntime& runtime;
+    TJsEnvironment& environment;
+    Charset charset;
+    std::string_view name;
+    TJsContext* next = nullptr;
+
+    TJsValueStack stack;
+    TVector<TJsFrame> frames;
+    TVector<TJsBlock> blocks;
+
+    JsCompletion completion = JsCompletion::Normal;
+    JsAbortCause abortCause = JsAbortCause::OutOfMemory;
+    JsStop stop = JsStop::None;
+    TJsValue result;
+    int32_t errorLine = 0;  ///< Where the exception was thrown; 0 when unknown.
+};
+
+/// An idle context; null when memory runs out.
+[[nodiscard]] TJsContext* TJsContext_New(TJsEnvironment& environment);
+/// Null is ignored. Not from inside the context's own run.
+void TJsContext_Destroy(TJsContext* context);
+using ScopedJsContext = Scoped<TJsContext, TJsContext_Destroy>;
+
+/// Sets an idle context going on a call. On failure it has ended: aborted, or with the exception as
+/// its result.
+bool TJsContext_Call(TJsContext& context, TJsObject& self, TJsObject& function,
+                     std::span<const TJsValue> arguments = {});
+/// The same for a text, with the global object as this. A null scope is the global one.
+bool TJsContext_Load(TJsContext& context, const TJsSourceText& source, JsScopeRef scope = {});
+/// A new context running that text; null on any failure, a syntax error included.
+[[nodiscard]] TJsContext* TJsContext_NewForSource(TJsEnvironment& environment,
+                                                  const TJsSourceText& source,
+                                                  JsScopeRef scope = {});
+
+/// Runs for about `slice`, and for at least one step. Answers as `TJsRuntime_Tick` does.
+Millis TJsContext_Run(TJsContext& context, Millis slice);
+
+/// Drops every frame, without running finally blocks.
+void TJsContext_Reset(TJsContext& context);
+
+/// False once it has ended or been aborted.
+inline bool TJsContext_IsRunning(const TJsContext& context) {
+    return !context.frames.empty() && context.completion != JsCompletion::Aborted;
+}
+
+inline bool TJsContext_HasFailed(const TJsContext& context) {
+    return context.completion >= JsCompletion::Throwing;
+}
+
+/// Whether the current step cannot be finished: it failed, or must be repeated later.
+inline bool TJsContext_IsInterrupted(const TJsContext& context) {
+    return TJsContext_HasFailed(context) || context.stop != JsStop::None;
+}
+
+/// `Returned` or `Uncaught` with the result in `value` for a context that ended so; else `Normal`
+/// and undefined.
+JsCompletion TJsContext_GetCompletion(const TJsContext& context, TJsValue& value);
+
+/// Ends the script beyond the reach of catch and finally. Answers false, for a failing caller to
+/// pass on.
+bool TJsContext_Abort(TJsContext& context, JsAbortCause cause = JsAbortCause::OutOfMemory);
+std::string_view TJsAbortCause_Text(JsAbortCause cause);
+
+/// Does nothing when the context has already failed.
+void TJsContext_Throw(TJsContext& context, const TJsValue& exception);
+
+/// The current step has to wait for the host, and is run again on a later tick. The loop guard
+/// does not count it.
+inline void TJsContext_RequestStop(TJsContext& context) {
+    context.stop = JsStop::Wait;
+}
+
+/// Pushes a value, and aborts the context when the stack cannot grow.
+bool TJsValueStack_Push(TJsContext& context, TJsValue value);

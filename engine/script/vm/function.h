@@ -1,0 +1,43 @@
+// Function objects, compiled and native, and how a call begins.
+#pragma once
+
+#include <string_view>
+
+#include "script/vm/context.h"
+
+void JsRef_Destroy(TJsCode* code);
+using JsCodeRef = JsRef<TJsCode>;
+
+struct TJsNativeDesc {
+    std::string_view name = "anonymous";
+    TJsNative step = nullptr;
+    int32_t length = 0;
+    /// Runs before the first step, and may refuse the call by throwing.
+    TJsNative start = nullptr;
+    const TJsHostData* data = nullptr;
+    /// Whether `new` applies to it. It then has a "prototype", and this is a new object under that.
+    bool constructs = false;
+    bool takesPrimitive = false;  ///< See `TJsMethodDesc`.
+};
+
+[[nodiscard]] JsLocked TJsFunction_NewNative(TJsContext& context, JsLevel level,
+                                             const TJsNativeDesc& desc);
+/// Null for any other object.
+const TJsHostData* TJsFunction_GetNativeData(const TJsObject& function);
+
+/// Null when a SyntaxError has been thrown or the context aborted. A null scope is the global one.
+[[nodiscard]] JsLocked TJsFunction_Compile(TJsContext& context, const TJsSourceText& source,
+                                           JsScopeRef scope = {});
+[[nodiscard]] JsLocked TJsFunction_NewFromCode(TJsContext& context, TJsCode& code,
+                                               JsScopeRef scope);
+/// Null for any object but a compiled function.
+TJsCode* TJsFunction_GetCode(const TJsObject& function);
+/// The text that toString answers for a function; null when memory runs out.
+[[nodiscard]] JsStringRef TJsFunction_ToSource(const TJsObject& function);
+
+/// Calls with the this value and the arguments that are on top of the stack; the result takes their
+/// place. Undefined or null as this means the global object. The step that pushed the call must
+/// end, and the next one finds the result.
+bool TJsContext_PushCall(TJsContext& context, TJsObject& function, uint32_t argumentCount);
+/// The same for `new`; the this value only holds the place.
+bool TJsContext_PushConstruct(TJsContext& context, TJsObject& function, uint32_t argumentCount);
