@@ -1,0 +1,134 @@
+#include "base/port/file.h"
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "port/device_paths.h"
+#include "port/retry.h"
+
+using device::Access;
+
+namespace {
+
+constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR;
+
+std::optional<std::string> ToUtf8(std::string text, const char* charset) {
+    constexpr size_t kMaxGrowth = 3;
+    const iconv_t converter = iconv_open("UTF-8", charset);
+    if (converter == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
+        return std::nullopt;
+    std::string utf8(text.size() * kMaxGrowth, '\0');
+    char* in = text.data();
+    char* out = utf8.data();
+    size_t inLeft = text.size();
+    size_t outLeft = utf8.size();
+    iconv(converter, &in, &inLeft, &out, &outLeft);
+    iconv_close(converter);
+    utf8.resize(utf8.size() - outLeft);
+    return inLeft == 0 ? std::optional{utf8} : std::nullopt;
+}
+
+// The host's names are UTF-8. A path that is not was written in the default code page, whose trail
+// bytes can look like '\' and '|'.
+std::optional<std::filesystem::path> TFile_ToNativePath(std::string_view enginePath,
+                                                        Access access) {
+    std::string path{enginePath};
+    const bool ascii = std::all_of(path.begin(), path.end(), isascii);
+    if (!ascii && !ToUtf8(path, "UTF-8"))
+        path = ToUtf8(path, "CP932").value_or(path);
+    std::replace(path.begin(), path.end(), '|', ':');
+    return device::HostPath(path, access);
+}
+
+int SystemFlags(TFileOpenFlags flags) {
+    const int access = !flags.has(FileOpen::Write) ? O_RDONLY
+                       : flags.has(FileOpen::Read) ? O_RDWR
+                                                   : O_WRONLY;
+    // Without O_NONBLOCK, opening a named pipe would wait for its other end.
+    return access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
+           (flags.has(FileOpen::Create) ? O_CREAT : 0) |
+           (flags.has(FileOpen::Truncate) ? O_TRUNC : 0) |
+           (flags.has(FileOpen::Exclusive) ? O_EXCL : 0);
+}
+
+int Descriptor(TFile file) {
+    return static_cast<int>(file);
+}
+
+}  // namespace
+
+TFile TFile_Open(std::string_view path, TFileOpenFlags flags) {
+    if (flags.has(FileOpen::Exclusive) && !flags.has(FileOpen::Create))
+        return TFile::None;
+    const auto native = TFile_ToNativePath(
+        path, flags.without(FileOpen::Read).empty() ? Access::Read : Access::Write);
+    if (!native)
+        return TFile::None;
+
+    const auto file = static_cast<TFile>(
+        RetryInterrupted([&] { return open(native->c_str(), SystemFlags(flags), kNewFileMode); }));
+    if (TFile_GetSize(file) != kFileError)
+        return file;
+    TFile_Close(file);
+    return TFile::None;
+}
+
+void TFile_Close(TFile file) {
+    if (file != TFile::None)
+        close(Descriptor(file));
+}
+
+int64_t TFile_Read(TFile file, MutableBytes buffer) {
+    MutableBytes rest = buffer;
+    while (!rest.empty()) {
+        const ssize_t count =
+            RetryInterrupted([&] { return read(Descriptor(file), rest.data(), rest.size()); });
+        if (count < 0)
+            return kFileError;
+        if (count == 0)
+            break;
+        rest = rest.subspan(count);
+    }
+    return static_cast<int64_t>(buffer.size() - rest.size());
+}
+
+int64_t TFile_Write(TFile file, Bytes bytes) {
+    for (Bytes rest = bytes; !rest.empty();) {
+        const ssize_t count =
+            RetryInterrupted([&] { return write(Descriptor(file), rest.data(), rest.size()); });
+        if (count <= 0)
+            return kFileError;
+        rest = rest.subspan(count);
+    }
+    return static_cast<int64_t>(bytes.size());
+}
+
+int64_t TFile_GetSize(TFile file) {
+    struct stat status {};
+    const bool regular = fstat(Descriptor(file), &status) == 0 && S_ISREG(status.st_mode);
+    return regular ? status.st_size : kFileError;
+}
+
+bool TFile_Delete(std::string_view path) {
+    const auto native = TFile_ToNativePath(path, Access::Write);
+    return native && unlink(native->c_str()) == 0;
+}
+
+bool TFile_Rename(std::string_view from, std::string_view to) {
+    const auto source = TFile_ToNativePath(from, Access::Write);
+    const auto target = TFile_ToNativePath(to, Access::Write);
+    return source && target && std::rename(source->c_str(), target->c_str()) == 0;
+}
+
+bool TFile_MakeFolder(std::string_view path) {
+    const auto native = TFile_ToNativePath(path, Access::Write);
+    std::error_code error;
+    if (native)
+        std::filesystem::create_directories(*native, error);
+    return native && !error;
+}

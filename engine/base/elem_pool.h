@@ -2,25 +2,37 @@
 
 #include <cstdint>
 
-#include "base/page_dir.h"
+#include "base/block_heap.h"
 
-inline constexpr size_t kMaxPoolElemSize = 4080;
+inline constexpr size_t kMaxPoolElemSize = kMaxHeapBlockData;
 
-/// Elements of one size, which never move and can all be freed at once. Allocating and freeing take
-/// constant time, and a page goes back as soon as it is empty. Nothing is freed by scope: the owner
-/// calls `TElemPool_Destroy`.
+/// A block heap whose elements all have one size. Nothing is freed by scope: the owner calls
+/// `TElemPool_Destroy`.
 struct TElemPool {
-    TPageDir dir;
-    uint32_t stride = 0;
-    uint32_t liveCount = 0;
-    uint32_t firstOpenPage = 0;  ///< One more than the index of a page with room; 0 when none has.
+    TBlockHeap heap;
+    uint32_t elemSize = 0;
 };
 
 /// Allocates nothing. False for a size of 0 or above `kMaxPoolElemSize`.
-bool TElemPool_Init(TElemPool& pool, size_t elemSize);
+inline bool TElemPool_Init(TElemPool& pool, size_t elemSize) {
+    pool = {.elemSize = static_cast<uint32_t>(elemSize)};
+    return elemSize > 0 && elemSize <= kMaxPoolElemSize;
+}
+
 /// An element aligned to 8, or null when out of memory.
-[[nodiscard]] void* TElemPool_Alloc(TElemPool& pool);
-[[nodiscard]] void* TElemPool_AllocZeroed(TElemPool& pool);
-void TElemPool_Free(TElemPool& pool, void* element);
+[[nodiscard]] inline void* TElemPool_Alloc(TElemPool& pool) {
+    return TBlockHeap_Alloc(pool.heap, pool.elemSize);
+}
+
+[[nodiscard]] inline void* TElemPool_AllocZeroed(TElemPool& pool) {
+    return TBlockHeap_AllocZeroed(pool.heap, pool.elemSize);
+}
+
+inline void TElemPool_Free(TElemPool& pool, void* element) {
+    TBlockHeap_Free(pool.heap, element);
+}
+
 /// Frees every element. The pool can be used again.
-void TElemPool_Destroy(TElemPool& pool);
+inline void TElemPool_Destroy(TElemPool& pool) {
+    TBlockHeap_Destroy(pool.heap);
+}
