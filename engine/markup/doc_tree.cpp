@@ -37,13 +37,12 @@ TElementNode* TDocTree_NewElement(TDocTree& tree, TagId tag, Vocabulary vocabula
     return element;
 }
 
-TTextNode* TDocTree_NewText(TDocTree& tree, std::string_view text, bool preformatted) {
+TTextNode* TDocTree_NewText(TDocTree& tree, std::string_view text) {
     const std::optional<TTextSpan> span = TTextBuffer_Append(tree.text, text);
     auto* node = span ? TNodePool_AllocNode<TTextNode>(tree.pool) : nullptr;
     if (!node)
         return nullptr;
     node->kind = DocNodeKind::Text;
-    node->preformatted = preformatted;
     node->span = *span;
     return node;
 }

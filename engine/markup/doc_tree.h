@@ -44,9 +44,9 @@ struct TDocNode : TTreeNode {
     bool is(TagId tag) const;
 };
 
-/// Text as it is shown: references are decoded and white space is collapsed, or, when
-/// preformatted, lines end in LF and tabs are expanded. SCRIPT and STYLE text is as written;
-/// TEXTAREA text has its references decoded and LF line ends.
+/// The parser stores text as written. The builder, which knows its style, makes it what is shown:
+/// references are decoded and white space is collapsed, or, when preformatted, lines end in LF and
+/// tabs are expanded. TEXTAREA text keeps its tabs; SCRIPT and STYLE text stays as written.
 struct TTextNode : TDocNode {
     bool preformatted;
     TTextSpan span;
@@ -132,7 +132,7 @@ constexpr size_t kMaxAttributes = 180;
 /// New nodes, outside the tree. Null when out of memory.
 TElementNode* TDocTree_NewElement(TDocTree& tree, TagId tag, Vocabulary vocabulary,
                                   TAttrList attrs);
-TTextNode* TDocTree_NewText(TDocTree& tree, std::string_view text, bool preformatted);
+TTextNode* TDocTree_NewText(TDocTree& tree, std::string_view text);
 
 /// The node after `node` in document order, or null once the walk would leave `root`.
 inline TDocNode* TDocNode_Following(const TDocNode& node, const TDocNode* root) {
