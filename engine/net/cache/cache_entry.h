@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/date.h"
+#include "base/vector.h"
+#include "net/certificates.h"
+#include "net/mime_types.h"
+#include "net/net_status.h"
+#include "net/resource/resource_flags.h"
+#include "net/resource/resource_key.h"
+
+/// The plain facts about a cached response.
+struct TCacheFacts {
+    HttpMethod method = HttpMethod::Get;
+    HttpStatus status = HttpStatus::Ok;
+    TDate fetchedAt;
+    int32_t headLength = 0;
+    int32_t bodyLength = 0;
+    int32_t expectedLength = kUnknownLength;
+    int32_t certificatesSize = 0;
+    MimeType contentType = MimeType::Undetected;
+    TDate expires;
+    ExpiryKind expiryKind = ExpiryKind::None;
+    bool incomplete = true;
+    bool freshThisRun = true;  ///< Stored or revalidated since the program started.
+    bool noCache = false;      ///< Found only when stale copies are allowed.
+    bool noStore = false;      ///< Never written to disk.
+    bool viaProxy = false;
+};
+
+/// One cached response. It owns all that it holds.
+struct TCacheEntry : TCacheFacts {
+    ScopedAtom url;
+    TByteBuffer requestBody;
+    ScopedStr etag;
+    ScopedStr lastModified;
+    // In the disk tier these three are in the entry's file instead.
+    ScopedStr head;
+    ScopedHandle body;
+    ScopedCertificates certificates;
+
+    TResourceKey key() const { return {url.get(), method, requestBody.text()}; }
+};

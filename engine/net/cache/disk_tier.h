@@ -1,0 +1,25 @@
+// The tier of the document cache that outlives the program: one ".dcf" file for each response, and
+// the index "cache.fat" that lists them.
+#pragma once
+
+#include <string_view>
+
+#include "net/cache/cache_tier.h"
+
+inline constexpr std::string_view kDefaultCacheFolder = "/Program Files/Brimlark3/cache";
+
+struct TDiskCacheTier : TCacheTier {
+    ScopedStr prefix;    ///< The folder and its '/'.
+    bool dirty = false;  ///< The index file is out of date.
+};
+
+/// False when out of memory, here and in the next two.
+[[nodiscard]] bool TDiskCacheTier_Init(TDiskCacheTier& tier, std::string_view folder);
+/// Reads the index file. A missing one is an empty cache.
+[[nodiscard]] bool TDiskCacheTier_Load(TDiskCacheTier& tier);
+/// Adds the records of an index, up to the first damaged one.
+[[nodiscard]] bool TDiskCacheTier_ReadIndex(TDiskCacheTier& tier, Bytes index);
+/// Only when something has changed. True when the index was written.
+bool TDiskCacheTier_WriteIndex(TDiskCacheTier& tier);
+/// Writes the index and forgets the items. Their files stay.
+void TDiskCacheTier_Destroy(TDiskCacheTier& tier);
