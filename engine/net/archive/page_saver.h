@@ -37,9 +37,9 @@ struct TMimeMessage;
 
 /// Made for one operation: filled by the engine and written, or read and then shown.
 struct TPageSaver {
-    TVector<TSavedResource> resources;  ///< The top frame's document first.
-    bool ownsResources = false;         ///< After reading. Otherwise the documents own them.
-    int32_t stillToServe = 0;           ///< The resource manager counts it down.
+    TVector<TSavedResource> resources;      ///< The top frame's document first.
+    bool ownsResources = false;             ///< After reading. Otherwise the documents own them.
+    int32_t stillToServe = 0;               ///< The resource manager counts it down.
     const TMimeTypes* mimeTypes = nullptr;  ///< Names the registered types.
 
     // The progress of a read or a write.

@@ -78,7 +78,7 @@ inline constexpr Millis kDefaultNetTimeout = 20'000;
 
 struct THttpConnTable {
     TSockFuncs transport;
-    TSslContext* secureContext = nullptr;     ///< Without one, no secure connection can be made.
+    TSslContext* secureContext = nullptr;       ///< Without one, no secure connection can be made.
     int32_t connectionLimit = kMaxConnections;  ///< From 1 to `kMaxConnections`.
     Millis keepAliveLimit = kNoLimit;
     std::array<Millis, 3> timeouts{kDefaultNetTimeout, kDefaultNetTimeout, kDefaultNetTimeout};

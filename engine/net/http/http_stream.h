@@ -53,8 +53,8 @@ struct THttpResponse {
     size_t headLength = 0;
     HttpVersion version = HttpVersion::Unknown;
     HttpStatus status = HttpStatus::None;
-    bool hasStatus = false;        ///< The head has been read; HTTP/0.9 counts as 200.
-    bool refusesTunnel = false;    ///< It is a proxy's 407 to CONNECT, and not the server's at all.
+    bool hasStatus = false;      ///< The head has been read; HTTP/0.9 counts as 200.
+    bool refusesTunnel = false;  ///< It is a proxy's 407 to CONNECT, and not the server's at all.
     Framing framing = Framing::UntilClose;
     int32_t contentLength = kUnknownLength;
     int32_t bodyReceived = 0;

@@ -20,9 +20,9 @@ struct TResourceHandle;
 
 /// Is offered the bytes not yet taken, in `charset` (`Unknown` for raw bytes), and lowers `taken`
 /// when it takes fewer than all. With `final`, no more will follow them.
-using TResourceConsumer = THook<ReaderStatus, TResourceHandle& /*handle*/,
-                                std::string_view /*bytes*/, size_t& /*taken*/,
-                                Charset /*charset*/, bool /*final*/>;
+using TResourceConsumer =
+    THook<ReaderStatus, TResourceHandle& /*handle*/, std::string_view /*bytes*/, size_t& /*taken*/,
+          Charset /*charset*/, bool /*final*/>;
 
 struct TResourceHandle {
     TResource* resource = nullptr;
