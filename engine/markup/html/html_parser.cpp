@@ -198,9 +198,9 @@ void EndForm(THtmlParser& parser) {
     if (!std::exchange(parser.formIsOpen, false))
         return;
     OpenElements& open = parser.open;
-    open.close(open.find(TagId::Select, TagFlag::Scope));
-    const size_t level = open.find(TagId::Form, {});
-    if (const size_t paragraph = open.find(TagId::P, TagFlag::Scope); paragraph > level)
+    open.close(open.findTag(TagId::Select, TagFlag::Scope));
+    const size_t level = open.findTag(TagId::Form, {});
+    if (const size_t paragraph = open.findTag(TagId::P, TagFlag::Scope); paragraph > level)
         open.close(paragraph);
     EndInline(open, level);
     open.addEmpty(open.imply(TagId::EndForm));
@@ -213,7 +213,7 @@ void StartForm(THtmlParser& parser, StartTag& tag) {
         parser.open.addEmpty(MakeElement(parser, tag));
         return;
     }
-    parser.open.close(parser.open.find(TagId::P, TagFlag::Scope));
+    parser.open.close(parser.open.findTag(TagId::P, TagFlag::Scope));
     Insert(parser, tag);
 }
 
@@ -221,8 +221,8 @@ void StartForm(THtmlParser& parser, StartTag& tag) {
 bool StartTagInSelect(THtmlParser& parser, StartTag& tag) {
     OpenElements& open = parser.open;
     switch (tag.info.id) {
-    case TagId::OptGroup: open.closeInside(open.find(TagId::Select, {})); [[fallthrough]];
-    case TagId::Option: open.close(open.find(TagId::Option, {})); [[fallthrough]];
+    case TagId::OptGroup: open.closeInside(open.findTag(TagId::Select, {})); [[fallthrough]];
+    case TagId::Option: open.close(open.findTag(TagId::Option, {})); [[fallthrough]];
     case TagId::Script: Insert(parser, tag); return true;
     case TagId::Input:
     case TagId::Select:
@@ -231,7 +231,7 @@ bool StartTagInSelect(THtmlParser& parser, StartTag& tag) {
         if (!tag.info.flags.has(TagFlag::TablePart) || !open.isOpen(TagId::Table))
             return true;
     }
-    open.close(open.find(TagId::Select, {}));
+    open.close(open.findTag(TagId::Select, {}));
     return false;
 }
 
@@ -261,7 +261,7 @@ void EndInline(OpenElements& open, size_t level) {
 
 void EndFormatting(OpenElements& open, TagId tag) {
     if (!open.forgetFormatting(tag))
-        EndInline(open, open.find(tag, TagFlag::Scope));
+        EndInline(open, open.findTag(tag, TagFlag::Scope));
 }
 
 void StartContent(THtmlParser& parser, StartTag& tag) {
@@ -274,10 +274,10 @@ void StartContent(THtmlParser& parser, StartTag& tag) {
     else if (id == TagId::A || id == TagId::NoBr)
         EndFormatting(open, id);
     else if (id == TagId::Button)
-        open.close(open.find(id, TagFlag::Scope));
+        open.close(open.findTag(id, TagFlag::Scope));
 
     if (tag.info.flags.has(TagFlag::Block)) {
-        open.close(open.find(TagId::P, TagFlag::Scope));
+        open.close(open.findTag(TagId::P, TagFlag::Scope));
         if ((tag.info.flags & TTag_GetInfo(open.current()).flags).has(TagFlag::Heading))
             open.close(open.depth() - 1);
     } else if (!tag.info.flags.has(TagFlag::HeadContent) && id != TagId::Param) {
@@ -318,7 +318,7 @@ void StartTagInBody(THtmlParser& parser, StartTag& tag) {
         if (tag.info.flags.has(TagFlag::Formatting) && tag.info.id != TagId::A)
             return;
         if (tag.info.id == TagId::Table)
-            open.close(open.find(TagId::Table, {}));
+            open.close(open.findTag(TagId::Table, {}));
         MakeRoomForContent(open);
     }
     StartContent(parser, tag);
@@ -377,7 +377,7 @@ void EndTagInBody(THtmlParser& parser, const TTagInfo& info, std::string_view na
         return;
 
     const size_t level = FindElementToEnd(open, info, name);
-    if (open.isOpen(TagId::Select) && level < open.find(TagId::Select, {}) &&
+    if (open.isOpen(TagId::Select) && level < open.findTag(TagId::Select, {}) &&
         !info.flags.hasAny(TagFlag::Block | TagFlag::Scope | TagFlag::TablePart))
         return;
 
@@ -412,7 +412,7 @@ void HandleEndTag(THtmlParser& parser, std::string_view content, int32_t line) {
         EndTagInBody(parser, info, name, line);
     else if (parser.phase == Phase::InFrameset && info.id == TagId::FrameSet &&
              !parser.open.endFlattened(info.id))
-        parser.open.close(parser.open.find(info.id, {}));
+        parser.open.close(parser.open.findTag(info.id, {}));
     else if (parser.phase == Phase::InHead && info.id == TagId::Head)
         parser.phase = Phase::AfterHead;
 }

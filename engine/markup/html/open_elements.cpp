@@ -10,7 +10,7 @@ constexpr size_t kMaxReopened = 8;
 
 }  // namespace
 
-size_t OpenElements::find(TagId tag, Flags<TagFlag> stops) const {
+size_t OpenElements::findTag(TagId tag, Flags<TagFlag> stops) const {
     if (!isOpen(tag))
         return kNotOpen;
     return find([&](const TElementNode& element) { return element.tag == tag; },

@@ -38,7 +38,7 @@ public:
         }
         return kNotOpen;
     }
-    size_t find(TagId tag, Flags<TagFlag> stops) const;
+    size_t findTag(TagId tag, Flags<TagFlag> stops) const;
 
     /// Text is gathered until an element opens or closes, so that it makes one node.
     void addText(std::string_view text);
