@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/atom.h"
-#include "base/charset.h"
+#include "base/charset/charset.h"
 #include "base/flags.h"
 #include "style/css_value.h"
 
@@ -30,8 +30,8 @@ enum class CssMedia : uint16_t {
 /// The style settings that all documents share. Part of the document class.
 struct TCssConfig {
     Flags<CssMedia> media = CssMedia::Screen;
-    TAtom defaultSheet{};
-    TAtom userSheet{};
+    TAtom* defaultSheet = nullptr;
+    TAtom* userSheet = nullptr;
 };
 
 void TCssConfig_Fin(TCssConfig& config);
@@ -62,8 +62,8 @@ void TCssParser_Fin(TCssParser& parser);
 
 /// Adds the rules of an author's sheet. What is not valid CSS is skipped; false only when out of
 /// memory, and then the rules before that point stay.
-bool TCssParser_ParseText(TCssParser& parser, TAtom sheetUrl, std::string_view text,
-                          CharsetId charset);
+bool TCssParser_ParseText(TCssParser& parser, TAtom* sheetUrl, std::string_view text,
+                          Charset charset);
 
 /// The entries of one declaration: one for a longhand, several for a shorthand.
 class CssDeclaration {

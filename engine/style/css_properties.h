@@ -144,6 +144,7 @@ enum class CssAccept : uint8_t {
     Url = 1 << 5,
     String = 1 << 6,
 };
+DECLARE_FLAGS(CssAccept);
 
 /// The shape of a property's value.
 enum class CssGrammar : uint8_t {

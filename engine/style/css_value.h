@@ -23,6 +23,10 @@ struct CssLength {
     bool operator==(const CssLength&) const = default;
 };
 
+constexpr CssLength kThinBorder{1, CssUnit::Px};
+constexpr CssLength kMediumBorder{3, CssUnit::Px};
+constexpr CssLength kThickBorder{5, CssUnit::Px};
+
 enum class CssValueKind : uint8_t {
     /// The property's initial value, which a shorthand gives the longhands that it leaves out.
     /// Computed lists hold no such entry.
@@ -37,11 +41,6 @@ enum class CssValueKind : uint8_t {
     Pair,
 };
 
-enum class CssDeclFlag : uint8_t {
-    Important = 1 << 0,
-    Copied = 1 << 1,  ///< taken from the parent element
-};
-
 /// The lines of text-decoration, and the states of a link that travel with them.
 enum class TextDecoration : uint8_t {
     Underline = 1 << 0,
@@ -52,18 +51,31 @@ enum class TextDecoration : uint8_t {
     BlinkOver = 1 << 5,    ///< has stopped blinking
     Active = 1 << 6,       ///< has the focus; images get a frame
 };
+DECLARE_FLAGS(TextDecoration);
+
+struct TextDecorationLine {
+    CssKeyword keyword;
+    TextDecoration bit;
+};
+
+inline constexpr TextDecorationLine kTextDecorationLines[] = {
+    {CssKeyword::Underline, TextDecoration::Underline},
+    {CssKeyword::Overline, TextDecoration::Overline},
+    {CssKeyword::LineThrough, TextDecoration::LineThrough},
+    {CssKeyword::Blink, TextDecoration::Blink},
+};
 
 /// Only the fields of its kind are set, so that equal values are equal entries.
 struct TCssDeclEntry {
     CssProp property{};
     CssValueKind kind = CssValueKind::Initial;
-    Flags<CssDeclFlag> flags{};
+    bool important = false;  ///< only in a style sheet; the cascade clears it
     CssKeyword keyword = CssKeyword::Undefined;
     Flags<TextDecoration> decoration{};
     TColor color = 0;
     CssLength length{};
     CssLength second{};  ///< of a pair
-    TAtom text{};        ///< a text or an absolute URL, kept alive by the document's parser
+    TAtom* text = nullptr;        ///< a text or an absolute URL, kept alive by the document's parser
 
     bool is(CssKeyword word) const { return keyword == word; }
     bool operator==(const TCssDeclEntry&) const = default;
@@ -73,6 +85,12 @@ struct TCssDeclEntry {
     }
     static TCssDeclEntry OfLength(CssProp property, CssLength length) {
         return {.property = property, .kind = CssValueKind::Length, .length = length};
+    }
+    static TCssDeclEntry OfPair(CssProp property, CssLength first, CssLength second) {
+        return {.property = property, .kind = CssValueKind::Pair, .length = first, .second = second};
+    }
+    static TCssDeclEntry OfText(CssProp property, CssValueKind kind, TAtom* text) {
+        return {.property = property, .kind = kind, .text = text};
     }
     static TCssDeclEntry OfColor(CssProp property, TColor color) {
         return {.property = property, .kind = CssValueKind::Color, .color = color};

@@ -56,10 +56,10 @@ struct TCssDeclRef {
         const TCssDeclEntry* entry = find(property);
         return entry && entry->kind == CssValueKind::Color ? entry->color : otherwise;
     }
-    /// The text or URL that a longhand is set to, or the null atom.
-    TAtom text(CssProp property) const {
+    /// The text or URL that a longhand is set to, or null.
+    TAtom* text(CssProp property) const {
         const TCssDeclEntry* entry = find(property);
-        return entry ? entry->text : TAtom{};
+        return entry ? entry->text : nullptr;
     }
     std::span<const TCssDeclEntry> entries() const {
         return list ? std::span{list->entries(), list->count} : std::span<const TCssDeclEntry>{};
@@ -119,13 +119,11 @@ void TCssDeclEditor_AddDecoration(TCssDeclEditor& editor, Flags<TextDecoration> 
 
 // Values of a computed list; the initial value where it has none. Lengths are in box_style.h.
 
-constexpr TColor kInitialTextColor = 0x000000;
-
 inline TDocFont* TCssDeclRef_GetFont(TCssDeclRef ref) {
     return ref ? ref.list->font.face : nullptr;
 }
 inline TColor TCssDecl_GetColor(TCssDeclRef ref) {
-    return ref.color(CssProp::Color, kInitialTextColor);
+    return ref.color(CssProp::Color, kBlack);
 }
 inline TColor TCssDecl_GetBackgroundColor(TCssDeclRef ref) {
     return ref.color(CssProp::BackgroundColor, kNoColor);
@@ -152,12 +150,12 @@ inline CssKeyword TCssDecl_GetListStyleType(TCssDeclRef ref) {
 inline CssKeyword TCssDecl_GetListStylePosition(TCssDeclRef ref) {
     return ref.keyword(CssProp::ListStylePosition, CssKeyword::Outside);
 }
-/// An absolute URL, or the null atom.
-inline TAtom TCssDecl_GetListStyleImage(TCssDeclRef ref) {
+/// An absolute URL, or null.
+inline TAtom* TCssDecl_GetListStyleImage(TCssDeclRef ref) {
     return ref.text(CssProp::ListStyleImage);
 }
-/// The mask of -wap-input-format, or the null atom. Works on a specified list too.
-inline TAtom TCssDecl_GetInputFormat(TCssDeclRef ref) {
+/// The mask of -wap-input-format, or null. Works on a specified list too.
+inline TAtom* TCssDecl_GetInputFormat(TCssDeclRef ref) {
     return ref.text(CssProp::WapInputFormat);
 }
 inline bool TCssDecl_GetInputRequired(TCssDeclRef ref) {

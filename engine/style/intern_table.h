@@ -1,7 +1,7 @@
 // A set of immutable, reference-counted records in which equal records exist once.
 #pragma once
 
-#include <cstddef>
+#include <bit>
 #include <cstdint>
 
 /// The head of an interned record, which is one block from the engine's allocator.
@@ -42,16 +42,23 @@ InternedRecord* InternTable_Acquire(InternTable& table, uint32_t hash, Matches m
 /// Mixes the fields of a record into a hash.
 class FieldHash {
 public:
-    FieldHash& add(uint64_t field) {
-        state_ = (state_ ^ field) * kMultiplier;
-        state_ ^= state_ >> kHalfBits;
-        return *this;
+    FieldHash& add(const void* field) { return mix(std::bit_cast<uintptr_t>(field)); }
+    /// Two numbers or enumerators of up to 32 bits, in one step.
+    template <typename First, typename Second>
+    FieldHash& add(First first, Second second) {
+        return mix(uint64_t{static_cast<uint32_t>(first)} << kHalfBits | static_cast<uint32_t>(second));
     }
     uint32_t value() const { return static_cast<uint32_t>(state_); }
 
 private:
     static constexpr uint64_t kMultiplier = 0x9e3779b97f4a7c15;  // 2^64 / the golden ratio
     static constexpr int kHalfBits = 32;
+
+    FieldHash& mix(uint64_t bits) {
+        state_ = (state_ ^ bits) * kMultiplier;
+        state_ ^= state_ >> kHalfBits;
+        return *this;
+    }
 
     uint64_t state_ = kMultiplier;
 };

@@ -4,13 +4,13 @@
 // painted, so they hand their background and vertical alignment down to the cells.
 const std::string_view kBuiltInStyleSheet = R"css(
 html, body, address, blockquote, center, div, dl, dt, dd, fieldset, legend, form, frameset, frame,
-noframes, h1, h2, h3, h4, h5, h6, hr, isindex, ol, ul, dir, menu, p, pre, listing, plaintext, xmp,
+noframes, h1, h2, h3, h4, h5, h6, hr, isindex, ol, ul, dir, menu, p, pre,
 table, caption, colgroup, col, thead, tbody, tfoot, tr, td, th { display: block }
 li { display: list-item }
 marquee { display: -wap-marquee; white-space: nowrap }
 head, title, meta, link, base, style, script, param, area { display: none }
 
-p, dl, ol, ul, dir, menu, pre, listing, plaintext, xmp { margin: 1em 0 }
+p, dl, ol, ul, dir, menu, pre { margin: 1em 0 }
 blockquote { margin: 1em 24px }
 dd { margin-left: 24px }
 h1, h2, h3, h4, h5, h6, b, strong, th { font-weight: bold }
@@ -31,8 +31,8 @@ ul ul, ol ul { list-style-type: circle }
 ul ul ul, ul ol ul, ol ul ul, ol ol ul { list-style-type: square }
 
 i, em, cite, dfn, var, address { font-style: italic }
-tt, code, kbd, samp, pre, listing, plaintext, xmp, textarea { font-family: monospace }
-pre, listing, plaintext, xmp { white-space: pre }
+tt, code, kbd, samp, pre, textarea { font-family: monospace }
+pre { white-space: pre }
 nobr { white-space: nowrap }
 u, ins { text-decoration: underline }
 s, strike, del { text-decoration: line-through }

@@ -1,0 +1,137 @@
+#include "style/declarations.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "base/checked.h"
+#include "base/memory.h"
+
+namespace {
+
+static_assert(sizeof(TCssDeclList) % alignof(TCssDeclEntry) == 0);
+
+/// The entries that an editor holds, in the order of a list.
+class PresentEntries {
+public:
+    explicit PresentEntries(const TCssDeclEditor& editor) {
+        for (int i = 0; i < kCssLonghandCount; ++i) {
+            if (editor.present[i])
+                entries_[count_++] = &editor.entries[i];
+        }
+    }
+    std::span<const TCssDeclEntry* const> all() const { return {entries_, count_}; }
+
+private:
+    const TCssDeclEntry* entries_[kCssLonghandCount];
+    size_t count_ = 0;
+};
+
+uint32_t HashOf(const CssFont& font, const PresentEntries& entries) {
+    FieldHash hash;
+    hash.add(font.face);
+    for (const TCssDeclEntry* entry : entries.all()) {
+        hash.add(entry->property, entry->keyword)
+            .add(entry->color, std::bit_cast<uint32_t>(entry->length.value))
+            .add(std::bit_cast<uint32_t>(entry->second.value), entry->length.unit)
+            .add(entry->text);
+    }
+    return hash.value();
+}
+
+bool Holds(const TCssDeclList& list, const CssFont& font, const PresentEntries& entries) {
+    const auto same = [](const TCssDeclEntry* a, const TCssDeclEntry& b) { return *a == b; };
+    return list.font == font && std::equal(entries.all().begin(), entries.all().end(), list.entries(),
+                                           list.entries() + list.count, same);
+}
+
+TCssDeclList* NewList(const CssFont& font, const PresentEntries& entries) {
+    void* block = TMem_Alloc(sizeof(TCssDeclList) + entries.all().size() * sizeof(TCssDeclEntry));
+    if (!block)
+        return nullptr;
+    auto* list = new (block) TCssDeclList;
+    list->font = font;
+    auto* slots = reinterpret_cast<TCssDeclEntry*>(list + 1);
+    for (const TCssDeclEntry* entry : entries.all()) {
+        new (slots + list->count) TCssDeclEntry{*entry};
+        list->places[static_cast<size_t>(entry->property)] = ++list->count;
+    }
+    return list;
+}
+
+}  // namespace
+
+bool TCssDeclStore_Init(TCssDeclStore& store) {
+    return InternTable_Init(store.lists);
+}
+
+void TCssDeclStore_Fin(TCssDeclStore& store) {
+    InternTable_Fin(store.lists);
+}
+
+void TCssDeclRef_Assign(TCssDeclRef& ref, TCssDeclRef source, TCssDeclStore& store) {
+    if (source)
+        ++source.list->references;
+    InternTable_Release(store.lists, std::exchange(ref.list, source.list));
+}
+
+void TCssDeclRef_Release(TCssDeclRef& ref, TCssDeclStore& store) {
+    TCssDeclRef_Assign(ref, {}, store);
+}
+
+void TCssDeclEditor_Merge(TCssDeclEditor& editor, TCssDeclRef source) {
+    for (const TCssDeclEntry& entry : source.entries())
+        TCssDeclEditor_PutEntry(editor, entry);
+}
+
+void TCssDeclEditor_PutEntry(TCssDeclEditor& editor, const TCssDeclEntry& entry) {
+    const auto index = static_cast<size_t>(entry.property);
+    editor.present[index] = true;
+    editor.entries[index] = entry;
+    editor.entries[index].important = false;
+}
+
+void TCssDeclEditor_PutKeyword(TCssDeclEditor& editor, CssProp property, CssKeyword keyword) {
+    TCssDeclEditor_PutEntry(editor, TCssDeclEntry::OfKeyword(property, keyword));
+}
+
+void TCssDeclEditor_PutLength(TCssDeclEditor& editor, CssProp property, CssLength length) {
+    TCssDeclEditor_PutEntry(editor, TCssDeclEntry::OfLength(property, length));
+}
+
+void TCssDeclEditor_Remove(TCssDeclEditor& editor, CssProp property) {
+    editor.present[static_cast<size_t>(property)] = false;
+}
+
+void TCssDeclEditor_AddDecoration(TCssDeclEditor& editor, Flags<TextDecoration> decoration) {
+    if (const TCssDeclEntry* old = editor.find(CssProp::TextDecoration))
+        decoration |= old->decoration;
+    TCssDeclEditor_PutEntry(editor, {.property = CssProp::TextDecoration,
+                                     .kind = CssValueKind::Decoration,
+                                     .decoration = decoration});
+}
+
+bool TCssDeclEditor_Commit(const TCssDeclEditor& editor, TCssDeclStore& store, TCssDeclRef& target) {
+    const PresentEntries entries{editor};
+    const uint32_t hash = HashOf(editor.font, entries);
+    InternedRecord* list = InternTable_Acquire(store.lists, hash, [&](const InternedRecord& record) {
+        return Holds(static_cast<const TCssDeclList&>(record), editor.font, entries);
+    });
+    if (!list) {
+        list = NewList(editor.font, entries);
+        if (!list)
+            return false;
+        InternTable_Add(store.lists, *list, hash);
+    }
+    InternTable_Release(store.lists, std::exchange(target.list, static_cast<TCssDeclList*>(list)));
+    return true;
+}
+
+Flags<TextDecoration> TCssDecl_GetTextDecoration(TCssDeclRef ref) {
+    const TCssDeclEntry* entry = ref.find(CssProp::TextDecoration);
+    return entry ? entry->decoration : Flags<TextDecoration>{};
+}
+
+int TCssDecl_GetZIndex(TCssDeclRef ref) {
+    const CssLength* number = ref.length(CssProp::ZIndex);
+    return number ? Saturate32(static_cast<int64_t>(number->value)) : 0;
+}
