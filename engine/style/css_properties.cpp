@@ -18,31 +18,65 @@ constexpr Flags<CssAccept> kSize{A::Length, A::Percent};
 constexpr Flags<CssAccept> kSignedSize{A::Length, A::Percent, A::Negative};
 constexpr Flags<CssAccept> kSignedLength{A::Length, A::Negative};
 
-constexpr CssKeywordSet kLineStyles{K::None, K::Hidden, K::Dotted, K::Dashed, K::Solid, K::Double, K::Groove, K::Ridge, K::Inset, K::Outset};
-constexpr CssKeywordSet kCursors{K::Auto, K::Crosshair, K::Default, K::Pointer, K::Move, K::EResize, K::NeResize, K::NwResize, K::NResize, K::SeResize, K::SwResize, K::SResize, K::WResize, K::Text, K::Wait, K::Help};
-constexpr CssKeywordSet kFontSizes{K::XxSmall, K::XSmall, K::Small, K::Medium, K::Large, K::XLarge, K::XxLarge, K::Larger, K::Smaller};
-constexpr CssKeywordSet kFontStretches{K::Normal, K::Wider, K::Narrower, K::UltraCondensed, K::ExtraCondensed, K::Condensed, K::SemiCondensed, K::SemiExpanded, K::Expanded, K::ExtraExpanded, K::UltraExpanded};
-constexpr CssKeywordSet kFontWeights{K::Normal, K::Bold, K::Bolder, K::Lighter, K::Weight100, K::Weight200, K::Weight300, K::Weight400, K::Weight500, K::Weight600, K::Weight700, K::Weight800, K::Weight900};
-constexpr CssKeywordSet kMarkerTypes{K::None, K::Disc, K::Circle, K::Square, K::Decimal, K::DecimalLeadingZero, K::LowerRoman, K::UpperRoman, K::LowerGreek, K::LowerAlpha, K::LowerLatin, K::UpperAlpha, K::UpperLatin, K::Hebrew, K::Armenian, K::Georgian, K::CjkIdeographic, K::Hiragana, K::Katakana, K::HiraganaIroha, K::KatakanaIroha};
-constexpr CssKeywordSet kVerticalAlignments{K::Baseline, K::Sub, K::Super, K::Top, K::TextTop, K::Middle, K::Bottom, K::TextBottom};
+constexpr CssKeywordSet kLineStyles{K::None,   K::Hidden, K::Dotted, K::Dashed, K::Solid,
+                                    K::Double, K::Groove, K::Ridge,  K::Inset,  K::Outset};
+constexpr CssKeywordSet kCursors{K::Auto,    K::Crosshair, K::Default,  K::Pointer,
+                                 K::Move,    K::EResize,   K::NeResize, K::NwResize,
+                                 K::NResize, K::SeResize,  K::SwResize, K::SResize,
+                                 K::WResize, K::Text,      K::Wait,     K::Help};
+constexpr CssKeywordSet kFontSizes{K::XxSmall, K::XSmall,  K::Small,  K::Medium, K::Large,
+                                   K::XLarge,  K::XxLarge, K::Larger, K::Smaller};
+constexpr CssKeywordSet kFontStretches{K::Normal,         K::Wider,          K::Narrower,
+                                       K::UltraCondensed, K::ExtraCondensed, K::Condensed,
+                                       K::SemiCondensed,  K::SemiExpanded,   K::Expanded,
+                                       K::ExtraExpanded,  K::UltraExpanded};
+constexpr CssKeywordSet kFontWeights{K::Normal,    K::Bold,      K::Bolder,    K::Lighter,
+                                     K::Weight100, K::Weight200, K::Weight300, K::Weight400,
+                                     K::Weight500, K::Weight600, K::Weight700, K::Weight800,
+                                     K::Weight900};
+constexpr CssKeywordSet kMarkerTypes{K::None,       K::Disc,           K::Circle,
+                                     K::Square,     K::Decimal,        K::DecimalLeadingZero,
+                                     K::LowerRoman, K::UpperRoman,     K::LowerGreek,
+                                     K::LowerAlpha, K::LowerLatin,     K::UpperAlpha,
+                                     K::UpperLatin, K::Hebrew,         K::Armenian,
+                                     K::Georgian,   K::CjkIdeographic, K::Hiragana,
+                                     K::Katakana,   K::HiraganaIroha,  K::KatakanaIroha};
+constexpr CssKeywordSet kVerticalAlignments{K::Baseline, K::Sub,    K::Super,  K::Top,
+                                            K::TextTop,  K::Middle, K::Bottom, K::TextBottom};
 
 template <CssProp Top>
-constexpr CssProp kSides[] = {Top, CssProp_OnSide(Top, BoxSide::Right), CssProp_OnSide(Top, BoxSide::Bottom), CssProp_OnSide(Top, BoxSide::Left)};
+constexpr CssProp kSides[] = {Top, CssProp_OnSide(Top, BoxSide::Right),
+                              CssProp_OnSide(Top, BoxSide::Bottom),
+                              CssProp_OnSide(Top, BoxSide::Left)};
 template <BoxSide Side>
-constexpr CssProp kBorderSide[] = {CssProp_OnSide(P::BorderTopWidth, Side), CssProp_OnSide(P::BorderTopStyle, Side), CssProp_OnSide(P::BorderTopColor, Side)};
-constexpr CssProp kBackground[] = {P::BackgroundColor, P::BackgroundImage, P::BackgroundRepeat, P::BackgroundAttachment, P::BackgroundPosition};
-constexpr CssProp kFont[] = {P::FontStyle, P::FontVariant, P::FontWeight, P::FontSize, P::LineHeight, P::FontFamily};
+constexpr CssProp kBorderSide[] = {CssProp_OnSide(P::BorderTopWidth, Side),
+                                   CssProp_OnSide(P::BorderTopStyle, Side),
+                                   CssProp_OnSide(P::BorderTopColor, Side)};
+constexpr CssProp kBackground[] = {P::BackgroundColor, P::BackgroundImage, P::BackgroundRepeat,
+                                   P::BackgroundAttachment, P::BackgroundPosition};
+constexpr CssProp kFont[] = {P::FontStyle, P::FontVariant, P::FontWeight,
+                             P::FontSize,  P::LineHeight,  P::FontFamily};
 constexpr CssProp kListStyle[] = {P::ListStyleType, P::ListStylePosition, P::ListStyleImage};
 constexpr CssProp kOutline[] = {P::OutlineColor, P::OutlineStyle, P::OutlineWidth};
 
 // "display" accepts only what layout can build, so that any other value leaves the content visible.
 constexpr TCssPropInfo kCssProperties[] = {
     // name, id, traits, grammar, accepts, keywords, longhands
-    {"background-attachment", P::BackgroundAttachment, kOwnPaint, G::Simple, {}, {K::Scroll, K::Fixed}},
+    {"background-attachment",
+     P::BackgroundAttachment,
+     kOwnPaint,
+     G::Simple,
+     {},
+     {K::Scroll, K::Fixed}},
     {"background-color", P::BackgroundColor, kOwnPaint, G::Simple, A::Color, {K::Transparent}},
     {"background-image", P::BackgroundImage, kOwnPaint, G::Simple, A::Url, {K::None}},
     {"background-position", P::BackgroundPosition, kOwnPaint, G::Position, kSignedSize},
-    {"background-repeat", P::BackgroundRepeat, kOwnPaint, G::Simple, {}, {K::Repeat, K::RepeatX, K::RepeatY, K::NoRepeat}},
+    {"background-repeat",
+     P::BackgroundRepeat,
+     kOwnPaint,
+     G::Simple,
+     {},
+     {K::Repeat, K::RepeatX, K::RepeatY, K::NoRepeat}},
     {"border-collapse", P::BorderCollapse, kInherited, G::Simple, {}, {K::Collapse, K::Separate}},
     {"border-spacing", P::BorderSpacing, kInherited, G::Spacing, A::Length},
     {"border-top-color", P::BorderTopColor, kOwnPaint, G::Simple, A::Color, {K::Transparent}},
@@ -58,7 +92,12 @@ constexpr TCssPropInfo kCssProperties[] = {
     {"border-bottom-width", P::BorderBottomWidth, kOwn, G::LineWidth, A::Length},
     {"border-left-width", P::BorderLeftWidth, kOwn, G::LineWidth, A::Length},
     {"bottom", P::Bottom, kOwn, G::Simple, kSignedSize, {K::Auto}},
-    {"caption-side", P::CaptionSide, kInherited, G::Simple, {}, {K::Top, K::Bottom, K::Left, K::Right}},
+    {"caption-side",
+     P::CaptionSide,
+     kInherited,
+     G::Simple,
+     {},
+     {K::Top, K::Bottom, K::Left, K::Right}},
     {"clear", P::Clear, kOwn, G::Simple, {}, {K::None, K::Left, K::Right, K::Both}},
     {"clip", P::Clip, kOwnPaint, G::Opaque},
     {"color", P::Color, kInheritedPaint, G::Simple, A::Color},
@@ -67,7 +106,12 @@ constexpr TCssPropInfo kCssProperties[] = {
     {"counter-reset", P::CounterReset, kOwnPaint, G::Opaque},
     {"cursor", P::Cursor, kInheritedPaint, G::Simple, {}, kCursors},
     {"direction", P::Direction, kInheritedPaint, G::Simple, {}, {K::Ltr, K::Rtl}},
-    {"display", P::Display, kOwn, G::Simple, {}, {K::Inline, K::Block, K::ListItem, K::WapMarquee, K::None}},
+    {"display",
+     P::Display,
+     kOwn,
+     G::Simple,
+     {},
+     {K::Inline, K::Block, K::ListItem, K::WapMarquee, K::None}},
     {"empty-cells", P::EmptyCells, kInherited, G::Simple, {}, {K::Show, K::Hide}},
     {"float", P::Float, kOwn, G::Simple, {}, {K::None, K::Left, K::Right}},
     {"font-family", P::FontFamily, kInherited, G::Families},
@@ -83,7 +127,12 @@ constexpr TCssPropInfo kCssProperties[] = {
     {"letter-spacing", P::LetterSpacing, kInherited, G::Simple, kSignedLength, {K::Normal}},
     {"line-height", P::LineHeight, kInherited, G::Simple, kSize | A::Number, {K::Normal}},
     {"list-style-image", P::ListStyleImage, kInherited, G::Simple, A::Url, {K::None}},
-    {"list-style-position", P::ListStylePosition, kInherited, G::Simple, {}, {K::Inside, K::Outside}},
+    {"list-style-position",
+     P::ListStylePosition,
+     kInherited,
+     G::Simple,
+     {},
+     {K::Inside, K::Outside}},
     {"list-style-type", P::ListStyleType, kInherited, G::Simple, {}, kMarkerTypes},
     {"margin-top", P::MarginTop, kOwn, G::Simple, kSignedSize, {K::Auto}},
     {"margin-right", P::MarginRight, kOwn, G::Simple, kSignedSize, {K::Auto}},
@@ -96,7 +145,12 @@ constexpr TCssPropInfo kCssProperties[] = {
     {"min-width", P::MinWidth, kOwn, G::Simple, kSize},
     {"outline-color", P::OutlineColor, kOwnPaint, G::Simple, A::Color, {K::Invert}},
     {"outline-style", P::OutlineStyle, kOwnPaint, G::Simple, {}, kLineStyles},
-    {"outline-width", P::OutlineWidth, kOwnPaint, G::Simple, A::Length, {K::Thin, K::Medium, K::Thick}},
+    {"outline-width",
+     P::OutlineWidth,
+     kOwnPaint,
+     G::Simple,
+     A::Length,
+     {K::Thin, K::Medium, K::Thick}},
     {"overflow", P::Overflow, kOwn, G::Simple, {}, {K::Visible, K::Hidden, K::Scroll, K::Auto}},
     {"padding-top", P::PaddingTop, kOwn, G::Simple, kSize},
     {"padding-right", P::PaddingRight, kOwn, G::Simple, kSize},
@@ -106,15 +160,35 @@ constexpr TCssPropInfo kCssProperties[] = {
     {"quotes", P::Quotes, kInheritedPaint, G::Opaque},
     {"right", P::Right, kOwn, G::Simple, kSignedSize, {K::Auto}},
     {"table-layout", P::TableLayout, kOwnPaint, G::Simple, {}, {K::Auto, K::Fixed}},
-    {"text-align", P::TextAlign, kInherited, G::Simple, {}, {K::Left, K::Right, K::Center, K::Justify}},
+    {"text-align",
+     P::TextAlign,
+     kInherited,
+     G::Simple,
+     {},
+     {K::Left, K::Right, K::Center, K::Justify}},
     {"text-decoration", P::TextDecoration, kOwnPaint, G::Decoration},
     {"text-indent", P::TextIndent, kInherited, G::Simple, kSignedSize},
     {"text-shadow", P::TextShadow, kOwnPaint, G::Opaque},
-    {"text-transform", P::TextTransform, kInheritedPaint, G::Simple, {}, {K::None, K::Capitalize, K::Uppercase, K::Lowercase}},
+    {"text-transform",
+     P::TextTransform,
+     kInheritedPaint,
+     G::Simple,
+     {},
+     {K::None, K::Capitalize, K::Uppercase, K::Lowercase}},
     {"top", P::Top, kOwn, G::Simple, kSignedSize, {K::Auto}},
-    {"unicode-bidi", P::UnicodeBidi, kOwnPaint, G::Simple, {}, {K::Normal, K::Embed, K::BidiOverride}},
+    {"unicode-bidi",
+     P::UnicodeBidi,
+     kOwnPaint,
+     G::Simple,
+     {},
+     {K::Normal, K::Embed, K::BidiOverride}},
     {"vertical-align", P::VerticalAlign, kOwn, G::Simple, kSignedSize, kVerticalAlignments},
-    {"visibility", P::Visibility, kInheritedPaint, G::Simple, {}, {K::Visible, K::Hidden, K::Collapse}},
+    {"visibility",
+     P::Visibility,
+     kInheritedPaint,
+     G::Simple,
+     {},
+     {K::Visible, K::Hidden, K::Collapse}},
     {"white-space", P::WhiteSpace, kInherited, G::Simple, {}, {K::Normal, K::Pre, K::Nowrap}},
     {"width", P::Width, kOwn, G::Simple, kSize, {K::Auto}},
     {"word-spacing", P::WordSpacing, kInherited, G::Simple, kSignedLength, {K::Normal}},
@@ -123,8 +197,18 @@ constexpr TCssPropInfo kCssProperties[] = {
     {"-wap-input-required", P::WapInputRequired, kOwnPaint, G::Simple, {}, {K::True, K::False}},
     {"-wap-marquee-dir", P::WapMarqueeDir, kOwn, G::Simple, {}, {K::Ltr, K::Rtl, K::Up, K::Down}},
     {"-wap-marquee-loop", P::WapMarqueeLoop, kOwn, G::Simple, A::Number, {K::Infinite}},
-    {"-wap-marquee-speed", P::WapMarqueeSpeed, kOwn, G::Simple, A::Number, {K::Slow, K::Normal, K::Fast}},
-    {"-wap-marquee-style", P::WapMarqueeStyle, kOwn, G::Simple, {}, {K::Scroll, K::Slide, K::Alternate}},
+    {"-wap-marquee-speed",
+     P::WapMarqueeSpeed,
+     kOwn,
+     G::Simple,
+     A::Number,
+     {K::Slow, K::Normal, K::Fast}},
+    {"-wap-marquee-style",
+     P::WapMarqueeStyle,
+     kOwn,
+     G::Simple,
+     {},
+     {K::Scroll, K::Slide, K::Alternate}},
 
     {"background", P::Background, kOwn, G::AnyOrder, {}, {}, kBackground},
     {"border", P::Border, kOwn, G::Border, {}, {}, kBorderSide<BoxSide::Top>},

@@ -33,7 +33,8 @@ std::string_view UnitSuffix(CssUnit unit) {
 
 bool FormatLength(CssLength length, TByteBuffer& out) {
     char digits[64];  // a float has at most 39 digits before the point, or 45 after it
-    const char* end = std::to_chars(digits, std::end(digits), length.value, std::chars_format::fixed).ptr;
+    const char* end =
+        std::to_chars(digits, std::end(digits), length.value, std::chars_format::fixed).ptr;
     return out.append(std::string_view{digits, end}) && out.append(UnitSuffix(length.unit));
 }
 
@@ -72,7 +73,8 @@ bool TCssDeclEntry_Format(const TCssDeclEntry& entry, TByteBuffer& out) {
     case CssValueKind::Url:
         return out.append("url(") && out.append(TAtom_View(entry.text)) && out.append(")");
     case CssValueKind::Pair:
-        return FormatLength(entry.length, out) && out.append(" ") && FormatLength(entry.second, out);
+        return FormatLength(entry.length, out) && out.append(" ") &&
+               FormatLength(entry.second, out);
     }
     return true;
 }

@@ -74,8 +74,8 @@ struct TCssDeclEntry {
     Flags<TextDecoration> decoration{};
     TColor color = 0;
     CssLength length{};
-    CssLength second{};  ///< of a pair
-    TAtom* text = nullptr;        ///< a text or an absolute URL, kept alive by the document's parser
+    CssLength second{};     ///< of a pair
+    TAtom* text = nullptr;  ///< a text or an absolute URL, kept alive by the document's parser
 
     bool is(CssKeyword word) const { return keyword == word; }
     bool operator==(const TCssDeclEntry&) const = default;
@@ -87,7 +87,8 @@ struct TCssDeclEntry {
         return {.property = property, .kind = CssValueKind::Length, .length = length};
     }
     static TCssDeclEntry OfPair(CssProp property, CssLength first, CssLength second) {
-        return {.property = property, .kind = CssValueKind::Pair, .length = first, .second = second};
+        return {
+            .property = property, .kind = CssValueKind::Pair, .length = first, .second = second};
     }
     static TCssDeclEntry OfText(CssProp property, CssValueKind kind, TAtom* text) {
         return {.property = property, .kind = kind, .text = text};

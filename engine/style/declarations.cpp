@@ -40,8 +40,8 @@ uint32_t HashOf(const CssFont& font, const PresentEntries& entries) {
 
 bool Holds(const TCssDeclList& list, const CssFont& font, const PresentEntries& entries) {
     const auto same = [](const TCssDeclEntry* a, const TCssDeclEntry& b) { return *a == b; };
-    return list.font == font && std::equal(entries.all().begin(), entries.all().end(), list.entries(),
-                                           list.entries() + list.count, same);
+    return list.font == font && std::equal(entries.all().begin(), entries.all().end(),
+                                           list.entries(), list.entries() + list.count, same);
 }
 
 TCssDeclList* NewList(const CssFont& font, const PresentEntries& entries) {
@@ -110,12 +110,14 @@ void TCssDeclEditor_AddDecoration(TCssDeclEditor& editor, Flags<TextDecoration> 
                                      .decoration = decoration});
 }
 
-bool TCssDeclEditor_Commit(const TCssDeclEditor& editor, TCssDeclStore& store, TCssDeclRef& target) {
+bool TCssDeclEditor_Commit(const TCssDeclEditor& editor, TCssDeclStore& store,
+                           TCssDeclRef& target) {
     const PresentEntries entries{editor};
     const uint32_t hash = HashOf(editor.font, entries);
-    InternedRecord* list = InternTable_Acquire(store.lists, hash, [&](const InternedRecord& record) {
-        return Holds(static_cast<const TCssDeclList&>(record), editor.font, entries);
-    });
+    InternedRecord* list =
+        InternTable_Acquire(store.lists, hash, [&](const InternedRecord& record) {
+            return Holds(static_cast<const TCssDeclList&>(record), editor.font, entries);
+        });
     if (!list) {
         list = NewList(editor.font, entries);
         if (!list)

@@ -46,7 +46,8 @@ public:
     /// Two numbers or enumerators of up to 32 bits, in one step.
     template <typename First, typename Second>
     FieldHash& add(First first, Second second) {
-        return mix(uint64_t{static_cast<uint32_t>(first)} << kHalfBits | static_cast<uint32_t>(second));
+        return mix(uint64_t{static_cast<uint32_t>(first)} << kHalfBits |
+                   static_cast<uint32_t>(second));
     }
     uint32_t value() const { return static_cast<uint32_t>(state_); }
 

@@ -40,10 +40,18 @@ void Add(FieldHash& hash, const FlowPaint& values) {
     hash.add(values.overlineColor, values.lineThroughColor);
 }
 
-InternTable& TableFor(TStyleBlockStore& store, const BlockMetrics&) { return store.blockMetrics; }
-InternTable& TableFor(TStyleBlockStore& store, const BlockPaint&) { return store.blockPaint; }
-InternTable& TableFor(TStyleBlockStore& store, const FlowMetrics&) { return store.flowMetrics; }
-InternTable& TableFor(TStyleBlockStore& store, const FlowPaint&) { return store.flowPaint; }
+InternTable& TableFor(TStyleBlockStore& store, const BlockMetrics&) {
+    return store.blockMetrics;
+}
+InternTable& TableFor(TStyleBlockStore& store, const BlockPaint&) {
+    return store.blockPaint;
+}
+InternTable& TableFor(TStyleBlockStore& store, const FlowMetrics&) {
+    return store.flowMetrics;
+}
+InternTable& TableFor(TStyleBlockStore& store, const FlowPaint&) {
+    return store.flowPaint;
+}
 
 template <typename Group>
 TStyleBlock<Group>* Intern(InternTable& table, const Group& values) {

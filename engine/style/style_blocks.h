@@ -15,7 +15,7 @@ struct TDocFont;
 struct THostFont;
 struct TImageUse;
 
-constexpr int kNoSizeLimit = std::numeric_limits<int>::max();
+constexpr int kUnlimitedSize = std::numeric_limits<int>::max();
 
 /// A background image and how it is laid.
 struct TBackground {
@@ -57,9 +57,9 @@ struct BlockMetrics {
     int textIndent = 0;
     int height = kAutoSize;
     int minWidth = 0;
-    int maxWidth = kNoSizeLimit;
+    int maxWidth = kUnlimitedSize;
     int minHeight = 0;
-    int maxHeight = kNoSizeLimit;
+    int maxHeight = kUnlimitedSize;
     CssKeyword clear = CssKeyword::None;
     CssKeyword textAlign = CssKeyword::Left;
     CssKeyword whiteSpace = CssKeyword::Normal;

@@ -21,8 +21,10 @@ const TElementNode* PreviousElement(const TElementNode& element) {
     return nullptr;
 }
 
-bool PassesAttributeTest(const SelectorStep& step, std::string_view names, const TElementNode& element) {
-    const std::optional<std::string_view> value = TElementNode_GetAttrValue(element, step.name.in(names));
+bool PassesAttributeTest(const SelectorStep& step, std::string_view names,
+                         const TElementNode& element) {
+    const std::optional<std::string_view> value =
+        TElementNode_GetAttrValue(element, step.name.in(names));
     if (!value)
         return false;
     const std::string_view wanted = step.value.in(names);
@@ -54,7 +56,8 @@ bool Passes(const SelectorStep& step, std::string_view names, const TElementNode
 
 // The steps between two descendant combinators are best matched at the nearest ancestor where they
 // do match, so only the latest such run is ever tried again and no selector takes exponential time.
-bool Selector_Matches(std::span<const SelectorStep> steps, std::string_view names, const TElementNode& element) {
+bool Selector_Matches(std::span<const SelectorStep> steps, std::string_view names,
+                      const TElementNode& element) {
     const TElementNode* current = &element;
     const TElementNode* runStart = nullptr;
     size_t runEnd = 0;

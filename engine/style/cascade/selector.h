@@ -47,7 +47,8 @@ struct SelectorStep {
 };
 
 /// `names` is the buffer that the steps' texts lie in.
-bool Selector_Matches(std::span<const SelectorStep> steps, std::string_view names, const TElementNode& element);
+bool Selector_Matches(std::span<const SelectorStep> steps, std::string_view names,
+                      const TElementNode& element);
 
 /// Takes the first word off a list separated by white space; empty at its end.
 std::string_view Selector_TakeWord(std::string_view& list);

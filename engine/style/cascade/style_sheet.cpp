@@ -133,7 +133,8 @@ bool TStyleSheet_AddRule(TStyleSheet& sheet, CssRange steps, CssRange entries, C
         !sheet.rules.push(rule))
         return false;
     CssRuleBucket& bucket = *sheet.buckets.find(dormant ? ancestor.key : rule.subjectKey);
-    Chain(sheet, dormant ? bucket.dormant : bucket.rules, static_cast<CssRuleNumber>(sheet.rules.size()));
+    Chain(sheet, dormant ? bucket.dormant : bucket.rules,
+          static_cast<CssRuleNumber>(sheet.rules.size()));
     ++sheet.version;
     return true;
 }

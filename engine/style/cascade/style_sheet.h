@@ -81,7 +81,8 @@ struct TStyleSheet {
 };
 
 /// Adds a rule whose steps and entries are in the sheet already. False when out of memory.
-[[nodiscard]] bool TStyleSheet_AddRule(TStyleSheet& sheet, CssRange steps, CssRange entries, CssOrigin origin);
+[[nodiscard]] bool TStyleSheet_AddRule(TStyleSheet& sheet, CssRange steps, CssRange entries,
+                                       CssOrigin origin);
 
 /// Leaves the rules that match the element in `sheet.matches`, in no particular order. False when
 /// out of memory.
@@ -91,4 +92,5 @@ struct TStyleSheet {
 TAtom* TStyleSheet_KeepText(TStyleSheet& sheet, std::string_view text);
 
 /// Resolves a URL of a style sheet into such an atom.
-[[nodiscard]] Status TCssParser_KeepUrl(TCssParser& parser, TAtom* base, std::string_view text, TAtom*& url);
+[[nodiscard]] Status TCssParser_KeepUrl(TCssParser& parser, TAtom* base, std::string_view text,
+                                        TAtom*& url);

@@ -71,7 +71,8 @@ void CssTokenizer::skipComponent() {
 
 // The second byte of a Shift_JIS or Big5 character can look like a backslash or a brace.
 size_t CssTokenizer::characterLength(std::string_view text, size_t position) const {
-    const bool pair = TCharsetInfo_IsLeadByte(*charset_, text[position]) && position + 1 < text.size() &&
+    const bool pair = TCharsetInfo_IsLeadByte(*charset_, text[position]) &&
+                      position + 1 < text.size() &&
                       TCharsetInfo_IsTrailByte(*charset_, text[position + 1]);
     return pair ? 2 : 1;
 }
@@ -127,7 +128,8 @@ CssTokenType CssTokenizer::readToken() {
     const char c = peek();
     if (c == '"' || c == '\'')
         return readString();
-    if ((c == '@' && startsName(1)) || (c == '#' && (TChar_IsCssNameChar(peek(1)) || startsEscape(1)))) {
+    if ((c == '@' && startsName(1)) ||
+        (c == '#' && (TChar_IsCssNameChar(peek(1)) || startsEscape(1)))) {
         ++position_;
         readName();
         return c == '@' ? CssTokenType::AtKeyword : CssTokenType::Hash;

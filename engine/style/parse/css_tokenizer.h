@@ -10,7 +10,7 @@
 enum class CssTokenType : uint8_t {
     End,
     Ident,
-    Function,   ///< a name and its opening parenthesis
+    Function,  ///< a name and its opening parenthesis
     AtKeyword,
     Hash,
     String,
@@ -31,7 +31,9 @@ struct CssToken {
     std::string_view text;
     float number = 0;
 
-    bool is(char delimiter) const { return type == CssTokenType::Delimiter && text[0] == delimiter; }
+    bool is(char delimiter) const {
+        return type == CssTokenType::Delimiter && text[0] == delimiter;
+    }
 };
 
 /// Stands on one token of a text, with comments and white space skipped. Copy it to look ahead or

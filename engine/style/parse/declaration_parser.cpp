@@ -9,7 +9,8 @@ namespace {
 
 using Longhands = std::span<const CssProp>;
 
-constexpr std::string_view kSystemFonts[] = {"caption", "icon", "menu", "message-box", "small-caption", "status-bar"};
+constexpr std::string_view kSystemFonts[] = {"caption",     "icon",          "menu",
+                                             "message-box", "small-caption", "status-bar"};
 
 void StartFromInitialValues(Longhands longhands, CssDeclaration& declaration) {
     for (CssProp property : longhands)
@@ -26,7 +27,8 @@ bool TryLonghand(CssParseContext& context, TCssDeclEntry& slot) {
 }
 
 bool TryAnyLonghand(CssParseContext& context, std::span<TCssDeclEntry> slots) {
-    return std::any_of(slots.begin(), slots.end(), [&](TCssDeclEntry& slot) { return TryLonghand(context, slot); });
+    return std::any_of(slots.begin(), slots.end(),
+                       [&](TCssDeclEntry& slot) { return TryLonghand(context, slot); });
 }
 
 bool ParseAnyOrder(CssParseContext& context, std::span<TCssDeclEntry> slots) {
@@ -61,8 +63,11 @@ void CopyTopToOtherSides(CssDeclaration& declaration) {
 }
 
 bool AcceptSystemFont(CssTokenizer& tokens) {
-    const auto matches = [&](std::string_view name) { return TStr_EqualsNoCase(tokens.word(), name); };
-    if (!tokens.at(CssTokenType::Ident) || std::none_of(std::begin(kSystemFonts), std::end(kSystemFonts), matches))
+    const auto matches = [&](std::string_view name) {
+        return TStr_EqualsNoCase(tokens.word(), name);
+    };
+    if (!tokens.at(CssTokenType::Ident) ||
+        std::none_of(std::begin(kSystemFonts), std::end(kSystemFonts), matches))
         return false;
     tokens.advance();
     return true;
@@ -106,7 +111,8 @@ bool AtDeclarationEnd(const CssTokenizer& tokens) {
 
 bool ParseDeclaration(CssParseContext& context, CssDeclaration& declaration) {
     CssTokenizer& tokens = context.tokens;
-    const TCssPropInfo* property = tokens.at(CssTokenType::Ident) ? TCssProp_FindName(tokens.word()) : nullptr;
+    const TCssPropInfo* property =
+        tokens.at(CssTokenType::Ident) ? TCssProp_FindName(tokens.word()) : nullptr;
     if (!property)
         return false;
     tokens.advance();
@@ -124,9 +130,11 @@ bool ParseDeclaration(CssParseContext& context, CssDeclaration& declaration) {
 
 }  // namespace
 
-bool TCss_ParsePropertyValue(CssParseContext& context, const TCssPropInfo& property, CssDeclaration& declaration) {
+bool TCss_ParsePropertyValue(CssParseContext& context, const TCssPropInfo& property,
+                             CssDeclaration& declaration) {
     declaration.clear();
-    StartFromInitialValues(property.longhands.empty() ? Longhands{&property.id, 1} : property.longhands, declaration);
+    StartFromInitialValues(
+        property.longhands.empty() ? Longhands{&property.id, 1} : property.longhands, declaration);
     if (!ParseSlots(context, property.grammar, declaration.entries()))
         return false;
     if (property.grammar == CssGrammar::Border)

@@ -18,15 +18,15 @@ struct SystemColor {
 };
 
 constexpr SystemColor kSystemColors[] = {
-    {"ActiveBorder", 0xC0C0C0}, {"ActiveCaption", 0x000080}, {"AppWorkspace", 0x808080},
-    {"Background", 0x008080}, {"ButtonFace", 0xC0C0C0}, {"ButtonHighlight", 0xFFFFFF},
-    {"ButtonShadow", 0x808080}, {"ButtonText", 0x000000}, {"CaptionText", 0xFFFFFF},
-    {"GrayText", 0x808080}, {"Highlight", 0x000080}, {"HighlightText", 0xFFFFFF},
+    {"ActiveBorder", 0xC0C0C0},   {"ActiveCaption", 0x000080},   {"AppWorkspace", 0x808080},
+    {"Background", 0x008080},     {"ButtonFace", 0xC0C0C0},      {"ButtonHighlight", 0xFFFFFF},
+    {"ButtonShadow", 0x808080},   {"ButtonText", 0x000000},      {"CaptionText", 0xFFFFFF},
+    {"GrayText", 0x808080},       {"Highlight", 0x000080},       {"HighlightText", 0xFFFFFF},
     {"InactiveBorder", 0xC0C0C0}, {"InactiveCaption", 0x808080}, {"InactiveCaptionText", 0xC0C0C0},
-    {"InfoBackground", 0xFFFFE1}, {"InfoText", 0x000000}, {"Menu", 0xC0C0C0},
-    {"MenuText", 0x000000}, {"Scrollbar", 0xC0C0C0}, {"ThreeDDarkShadow", 0x000000},
-    {"ThreeDFace", 0xC0C0C0}, {"ThreeDHighlight", 0xFFFFFF}, {"ThreeDLightShadow", 0xDFDFDF},
-    {"ThreeDShadow", 0x808080}, {"Window", 0xFFFFFF}, {"WindowFrame", 0x000000},
+    {"InfoBackground", 0xFFFFE1}, {"InfoText", 0x000000},        {"Menu", 0xC0C0C0},
+    {"MenuText", 0x000000},       {"Scrollbar", 0xC0C0C0},       {"ThreeDDarkShadow", 0x000000},
+    {"ThreeDFace", 0xC0C0C0},     {"ThreeDHighlight", 0xFFFFFF}, {"ThreeDLightShadow", 0xDFDFDF},
+    {"ThreeDShadow", 0x808080},   {"Window", 0xFFFFFF},          {"WindowFrame", 0x000000},
     {"WindowText", 0x000000},
 };
 constexpr TStrHash kSystemColorsByName{kSystemColors};
@@ -194,7 +194,8 @@ Entry ParseSpacing(CssParseContext& context, const TCssPropInfo& info) {
     const std::optional<CssLength> across = ReadLength(context, info.accepts);
     if (!across)
         return std::nullopt;
-    return TCssDeclEntry::OfPair(info.id, *across, ReadLength(context, info.accepts).value_or(*across));
+    return TCssDeclEntry::OfPair(info.id, *across,
+                                 ReadLength(context, info.accepts).value_or(*across));
 }
 
 bool AppendFamily(CssParseContext& context, TByteBuffer& list) {
@@ -206,7 +207,8 @@ bool AppendFamily(CssParseContext& context, TByteBuffer& list) {
     }
     const size_t start = list.size();
     for (; tokens.at(CssTokenType::Ident); tokens.advance()) {
-        if (!context.allocated((list.size() == start || list.append(" ")) && tokens.appendText(list)))
+        if (!context.allocated((list.size() == start || list.append(" ")) &&
+                               tokens.appendText(list)))
             return false;
     }
     return list.size() > start;
@@ -231,8 +233,9 @@ Entry ParseDecoration(CssTokenizer& tokens, const TCssPropInfo& info) {
     }
     for (;; tokens.advance()) {
         const CssKeyword keyword = TCss_PeekKeyword(tokens);
-        const auto* line = std::find_if(std::begin(kTextDecorationLines), std::end(kTextDecorationLines),
-                                        [&](const auto& each) { return each.keyword == keyword; });
+        const auto* line =
+            std::find_if(std::begin(kTextDecorationLines), std::end(kTextDecorationLines),
+                         [&](const auto& each) { return each.keyword == keyword; });
         if (line == std::end(kTextDecorationLines) || entry.decoration.has(line->bit))
             return entry.decoration.empty() ? Entry{} : entry;
         entry.decoration.set(line->bit);
@@ -262,11 +265,13 @@ Entry ParseByGrammar(CssParseContext& context, const TCssPropInfo& info) {
 // The weights "100" to "900" are keywords that look like numbers.
 CssKeyword WeightKeyword(float number) {
     constexpr int kStep = 100;
-    constexpr int kLast = static_cast<int>(CssKeyword::Weight900) - static_cast<int>(CssKeyword::Weight100);
+    constexpr int kLast =
+        static_cast<int>(CssKeyword::Weight900) - static_cast<int>(CssKeyword::Weight100);
     const float index = number / kStep - 1;
     if (index < 0 || index > kLast || index != std::floor(index))
         return CssKeyword::Undefined;
-    return static_cast<CssKeyword>(static_cast<int>(CssKeyword::Weight100) + static_cast<int>(index));
+    return static_cast<CssKeyword>(static_cast<int>(CssKeyword::Weight100) +
+                                   static_cast<int>(index));
 }
 
 }  // namespace

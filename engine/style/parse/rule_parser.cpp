@@ -12,9 +12,15 @@ struct MediaType {
 };
 
 constexpr MediaType kMediaTypes[] = {
-    {"all", CssMedia::All}, {"aural", CssMedia::Aural}, {"braille", CssMedia::Braille},
-    {"embossed", CssMedia::Embossed}, {"handheld", CssMedia::Handheld}, {"print", CssMedia::Print},
-    {"projection", CssMedia::Projection}, {"screen", CssMedia::Screen}, {"tty", CssMedia::Tty},
+    {"all", CssMedia::All},
+    {"aural", CssMedia::Aural},
+    {"braille", CssMedia::Braille},
+    {"embossed", CssMedia::Embossed},
+    {"handheld", CssMedia::Handheld},
+    {"print", CssMedia::Print},
+    {"projection", CssMedia::Projection},
+    {"screen", CssMedia::Screen},
+    {"tty", CssMedia::Tty},
     {"tv", CssMedia::Tv},
 };
 constexpr TStrHash kMediaTypesByName{kMediaTypes};
@@ -26,7 +32,10 @@ bool AtPreludeEnd(const CssTokenizer& tokens) {
 class RuleParser {
 public:
     RuleParser(CssParseContext& context, CssOrigin origin)
-        : context_(context), tokens_(context.tokens), sheet_(*context.parser.sheet), origin_(origin) {}
+        : context_(context),
+          tokens_(context.tokens),
+          sheet_(*context.parser.sheet),
+          origin_(origin) {}
 
     void parse() {
         while (!tokens_.at(CssTokenType::End) && !context_.outOfMemory) {
@@ -110,7 +119,9 @@ Flags<CssMedia> TCss_ParseMediaList(CssTokenizer& tokens) {
         return CssMedia::All;
     Flags<CssMedia> media;
     do {
-        const MediaType* type = tokens.at(CssTokenType::Ident) ? TStrHash_FindNoCase(kMediaTypesByName, tokens.word()) : nullptr;
+        const MediaType* type = tokens.at(CssTokenType::Ident)
+                                    ? TStrHash_FindNoCase(kMediaTypesByName, tokens.word())
+                                    : nullptr;
         int components = 0;
         for (; !AtPreludeEnd(tokens) && !tokens.at(','); ++components)
             tokens.skipComponent();

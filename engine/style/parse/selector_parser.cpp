@@ -57,7 +57,9 @@ private:
     }
 
     bool addNamed(SelectorStep step) { return takeText(step.name) && add(step); }
-    bool atAttachedName() const { return tokens_.at(CssTokenType::Ident) && !tokens_.token().afterSpace; }
+    bool atAttachedName() const {
+        return tokens_.at(CssTokenType::Ident) && !tokens_.token().afterSpace;
+    }
 
     bool parseCombinator() {
         if (tokens_.accept('>'))
@@ -84,7 +86,8 @@ private:
     }
 
     bool atQualifier() const {
-        return tokens_.at(CssTokenType::Hash) || tokens_.at('.') || tokens_.at(':') || tokens_.at('[');
+        return tokens_.at(CssTokenType::Hash) || tokens_.at('.') || tokens_.at(':') ||
+               tokens_.at('[');
     }
 
     bool parseQualifier() {
@@ -104,7 +107,9 @@ private:
             tokens_.skipComponent();
             return true;
         }
-        const auto* pseudo = atAttachedName() ? TStrHash_FindNoCase(kPseudoSelectorsByName, tokens_.word()) : nullptr;
+        const auto* pseudo = atAttachedName()
+                                 ? TStrHash_FindNoCase(kPseudoSelectorsByName, tokens_.word())
+                                 : nullptr;
         if (!pseudo || (isElement && pseudo->step))
             return false;
         tokens_.advance();
@@ -120,7 +125,8 @@ private:
             step.op = tokens_.accept('~')   ? SelectorOp::AttributeHasWord
                       : tokens_.accept('|') ? SelectorOp::AttributeHasPrefix
                                             : SelectorOp::AttributeIs;
-            if (!tokens_.accept('=') || !(tokens_.at(CssTokenType::Ident) || tokens_.at(CssTokenType::String)) ||
+            if (!tokens_.accept('=') ||
+                !(tokens_.at(CssTokenType::Ident) || tokens_.at(CssTokenType::String)) ||
                 !takeText(step.value))
                 return false;
         }
@@ -142,7 +148,8 @@ bool TCss_ParseSelectors(CssParseContext& context, TVector<CssRange>& selectors)
         SelectorParser selector{context};
         if (!selector.parse())
             return false;
-        if (selector.canMatch() && !context.allocated(selectors.push(CssRange::Since(first, steps))))
+        if (selector.canMatch() &&
+            !context.allocated(selectors.push(CssRange::Since(first, steps))))
             return false;
     } while (context.tokens.accept(','));
     return true;
