@@ -22,7 +22,7 @@ struct TWindow;
 
 /// Scale factors are fixed-point numbers; this is 100 %.
 inline constexpr int kUnitScale = 256;
-inline constexpr int kNoSizeLimit = -1;
+inline constexpr int kNoPageSizeLimit = -1;
 
 enum class ViewSwitch : uint32_t {
     Zoomed = 0x1,
@@ -96,7 +96,7 @@ struct TWindowClass {
     THistoryClass* historyClass = nullptr;
     TVisitedStore visited;
     TWindow* windows = nullptr;              ///< a circular list through TWindow::next
-    int sizeLimit = kNoSizeLimit;            ///< for new windows
+    int sizeLimit = kNoPageSizeLimit;            ///< for new windows
     bool (*createHook)(TWindow&) = nullptr;  ///< false destroys the new window again
     void (*destroyHook)(TWindow&) = nullptr;
 };
@@ -125,7 +125,7 @@ struct TWindow {
 
     int activeLoads = 0;           ///< requests, resources and documents in progress
     int dataLoads = 0;             ///< those that used the network
-    int sizeLimit = kNoSizeLimit;  ///< bytes of one page with everything in it
+    int sizeLimit = kNoPageSizeLimit;  ///< bytes of one page with everything in it
     int progress = 100;            ///< percent
 
     TStrHandle statusText = nullptr;

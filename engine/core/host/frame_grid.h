@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/color.h"
+
 /// No window holds more frames than this, so no frameset has more rows or columns.
 inline constexpr int kMaxFramesPerWindow = 32;
 
@@ -12,11 +14,11 @@ enum class LengthKind : uint8_t { Absolute, Percent, Relative };
 
 /// The bar that follows a row or column of a frameset.
 struct TFrameBorder {
-    static constexpr uint32_t kDefaultColor = 0xc0c0c0;
+    static constexpr TColor kDefaultColor = 0xc0c0c0;
 
-    uint32_t color = kDefaultColor;
-    bool noResize = false;
+    TColor color = kDefaultColor;
     bool visible = true;
+    bool noResize = false;
 };
 
 /// One row or column.

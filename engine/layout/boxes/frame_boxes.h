@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/color.h"
+#include "core/host/frame_grid.h"
 #include "layout/boxes/inline_boxes.h"
 
 struct TDocFrameWindow;
@@ -10,7 +11,7 @@ struct TFrame;
 enum class FrameScrolling : uint8_t { Auto, Always, Never };
 
 constexpr int kDefaultFrameMargin = -1;
-constexpr TColor kDefaultFrameBorderColor = 0xC0C0C0;
+constexpr TColor kDefaultFrameBorderColor = TFrameBorder::kDefaultColor;
 
 struct TFrameDescription {
     TFrame* frame = nullptr;  ///< null until there is one
@@ -19,12 +20,6 @@ struct TFrameDescription {
     int marginWidth = kDefaultFrameMargin;
     int marginHeight = kDefaultFrameMargin;
     FrameScrolling scrolling = FrameScrolling::Auto;
-};
-
-struct TFrameBorder {
-    TColor color = kDefaultFrameBorderColor;
-    bool visible = true;
-    bool noResize = false;
 };
 
 struct TFramesetAttrs {
