@@ -18,8 +18,9 @@
 #include "layout/layout.h"
 #include "markup/frame_markup.h"
 #include "net/mime_types.h"
-#include "net/resource_manager.h"
-#include "net/url.h"
+#include "net/resource/content_sniffer.h"
+#include "net/resource/resource_manager.h"
+#include "net/url_schemes.h"
 
 struct TEngineNetwork;
 
@@ -48,6 +49,7 @@ struct TBrowser {
     TMimeTypes mimeTypes;
     TUrlSchemeTable schemes;
     TCharsetDefaults charsetDefaults;
+    TMimeCodec mimeCodec;
     TResourceManager resources;
     TEngineNetwork* network = nullptr;  ///< the scheme handlers: see core/loading/network.h
 

@@ -29,7 +29,6 @@ enum class DocumentFlag : uint32_t {
     RefreshPending = 0x2,
     Suspended = 0x4,   ///< the tick does nothing more
     BlinkPhase = 0x8,  ///< blinking text is hidden
-    FormChanged = 0x10,
     ScriptsDisabled = 0x20,
     ShowsOwnResource = 0x40,  ///< a generated page around a lone image or plug-in content
 };

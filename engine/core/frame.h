@@ -18,7 +18,7 @@
 #include "core/host/handles.h"
 #include "core/view.h"
 #include "markup/frame_markup.h"
-#include "net/resource.h"
+#include "net/resource/resource_handle.h"
 
 struct TBrowser;
 struct TFocusItem;
@@ -50,8 +50,6 @@ enum class FrameFlag : uint32_t {
 using FrameFlags = Flags<FrameFlag>;
 
 struct TFrame {
-    static constexpr int kNoPhase = -1;
-
     TFrameClass* frameClass = nullptr;
     TWindow* window = nullptr;
     FrameFlags flags;
@@ -64,7 +62,7 @@ struct TFrame {
 
     TResourceHandle* shown = nullptr;
     TResourceHandle* pending = nullptr;
-    int phase = kNoPhase;  ///< as last reported to the host
+    std::optional<LoadPhase> phase;  ///< as last reported to the host
 
     TParseJobList parseJobs{};
     TDocument document;

@@ -96,7 +96,7 @@ struct TWindowClass {
     THistoryClass* historyClass = nullptr;
     TVisitedStore visited;
     TWindow* windows = nullptr;              ///< a circular list through TWindow::next
-    int sizeLimit = kNoPageSizeLimit;            ///< for new windows
+    int sizeLimit = kNoPageSizeLimit;        ///< for new windows
     bool (*createHook)(TWindow&) = nullptr;  ///< false destroys the new window again
     void (*destroyHook)(TWindow&) = nullptr;
 };
@@ -123,10 +123,10 @@ struct TWindow {
     TFrame* selectionFrame = nullptr;
     THistory history;
 
-    int activeLoads = 0;           ///< requests, resources and documents in progress
-    int dataLoads = 0;             ///< those that used the network
+    int activeLoads = 0;               ///< requests, resources and documents in progress
+    int dataLoads = 0;                 ///< those that used the network
     int sizeLimit = kNoPageSizeLimit;  ///< bytes of one page with everything in it
-    int progress = 100;            ///< percent
+    int progress = 100;                ///< percent
 
     TStrHandle statusText = nullptr;
     TStrHandle defaultStatusText = nullptr;

@@ -13,23 +13,19 @@ HeadlessControl& ControlOf(THostControl* control) {
 std::optional<TSize> CellsFor(const THostControlCreateRequest& request) {
     constexpr int kFrameColumns = 2;
     switch (request.kind) {
-        case FormControlKind::Text:
-        case FormControlKind::Password:
-        case FormControlKind::File:
-            return TSize{request.size, 1};
-        case FormControlKind::TextArea:
-            return TSize{request.columns, request.rows};
-        case FormControlKind::Checkbox:
-        case FormControlKind::Radio:
-            return TSize{kFrameColumns, 1};
-        case FormControlKind::Submit:
-        case FormControlKind::Reset:
-        case FormControlKind::Button:
-            return TSize{static_cast<int>(request.value.size()) + kFrameColumns, 1};
-        case FormControlKind::Select:
-            return TSize{SaturatingAdd(request.columns, kFrameColumns), std::max(request.size, 1)};
-        default:
-            return std::nullopt;
+    case FormControlKind::Text:
+    case FormControlKind::Password:
+    case FormControlKind::File: return TSize{request.size, 1};
+    case FormControlKind::TextArea: return TSize{request.columns, request.rows};
+    case FormControlKind::Checkbox:
+    case FormControlKind::Radio: return TSize{kFrameColumns, 1};
+    case FormControlKind::Submit:
+    case FormControlKind::Reset:
+    case FormControlKind::Button:
+        return TSize{static_cast<int>(request.value.size()) + kFrameColumns, 1};
+    case FormControlKind::Select:
+        return TSize{SaturatingAdd(request.columns, kFrameColumns), std::max(request.size, 1)};
+    default: return std::nullopt;
     }
 }
 
@@ -37,7 +33,8 @@ THostControl* Create(const THostControlCreateRequest& request, TSize& size) {
     const std::optional<TSize> cells = CellsFor(request);
     if (!cells)
         return nullptr;
-    const HeadlessFont font = request.font ? *static_cast<HeadlessFont*>(request.font) : HeadlessFont{};
+    const HeadlessFont font =
+        request.font ? *static_cast<HeadlessFont*>(request.font) : HeadlessFont{};
     size = {SaturatingMul(cells->width, font.charWidth()), SaturatingMul(cells->height, font.size)};
     if (request.kind == FormControlKind::Button && request.size > 0)
         size.width = request.size;
@@ -66,37 +63,24 @@ bool HasOption(const HeadlessControl& control, int index) {
 bool Set(THostControl* handle, const THostControlRequest& request) {
     HeadlessControl& control = ControlOf(handle);
     switch (request.property) {
-        case ControlProperty::Text:
-            control.text = control.kind == FormControlKind::File ? "" : request.text;
-            break;
-        case ControlProperty::Bounds:
-            control.bounds = request.bounds;
-            break;
-        case ControlProperty::Checked:
-            control.checked = request.flag;
-            break;
-        case ControlProperty::OptionSelected:
-            if (HasOption(control, request.index) && (request.flag || control.multiple))
-                control.Select(request.index, request.flag);
-            break;
-        case ControlProperty::OptionText:
-            if (HasOption(control, request.index))
-                control.options[request.index].text = request.text;
-            break;
-        case ControlProperty::Disabled:
-            control.disabled = request.flag;
-            break;
-        case ControlProperty::Refresh:
-            break;
-        case ControlProperty::ReadOnly:
-            control.readOnly = request.flag;
-            break;
-        case ControlProperty::MaxLength:
-            control.maxLength = request.length;
-            break;
-        case ControlProperty::SelectAll:
-            control.textSelected = true;
-            break;
+    case ControlProperty::Text:
+        control.text = control.kind == FormControlKind::File ? "" : request.text;
+        break;
+    case ControlProperty::Bounds: control.bounds = request.bounds; break;
+    case ControlProperty::Checked: control.checked = request.flag; break;
+    case ControlProperty::OptionSelected:
+        if (HasOption(control, request.index) && (request.flag || control.multiple))
+            control.Select(request.index, request.flag);
+        break;
+    case ControlProperty::OptionText:
+        if (HasOption(control, request.index))
+            control.options[request.index].text = request.text;
+        break;
+    case ControlProperty::Disabled: control.disabled = request.flag; break;
+    case ControlProperty::Refresh: break;
+    case ControlProperty::ReadOnly: control.readOnly = request.flag; break;
+    case ControlProperty::MaxLength: control.maxLength = request.length; break;
+    case ControlProperty::SelectAll: control.textSelected = true; break;
     }
     return true;
 }
@@ -104,22 +88,16 @@ bool Set(THostControl* handle, const THostControlRequest& request) {
 bool Get(THostControl* handle, THostControlRequest& request) {
     const HeadlessControl& control = ControlOf(handle);
     switch (request.property) {
-        case ControlProperty::Text:
-            return (request.result = TStrHandle_FromBytes(control.text));
-        case ControlProperty::Bounds:
-            request.bounds = control.bounds;
-            return true;
-        case ControlProperty::Checked:
-            request.flag = control.checked;
-            return true;
-        case ControlProperty::OptionSelected:
-            request.flag = HasOption(control, request.index) && control.options[request.index].selected;
-            return true;
-        case ControlProperty::OptionText:
-            return HasOption(control, request.index) &&
-                   (request.result = TStrHandle_FromBytes(control.options[request.index].text));
-        default:
-            return false;
+    case ControlProperty::Text: return (request.result = TStrHandle_FromBytes(control.text));
+    case ControlProperty::Bounds: request.bounds = control.bounds; return true;
+    case ControlProperty::Checked: request.flag = control.checked; return true;
+    case ControlProperty::OptionSelected:
+        request.flag = HasOption(control, request.index) && control.options[request.index].selected;
+        return true;
+    case ControlProperty::OptionText:
+        return HasOption(control, request.index) &&
+               (request.result = TStrHandle_FromBytes(control.options[request.index].text));
+    default: return false;
     }
 }
 

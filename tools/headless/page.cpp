@@ -67,24 +67,36 @@ void FillDrawingSlots(THostGraphicsFuncs& table) {
     using Context = THostDrawContext*;
     table.DrawText = [](THostPage* page, Context, THostFont* font, std::string_view text,
                         Charset charset, const TRect& box, TColor color) {
-        Record(page, {.kind = Kind::Text, .rect = box, .color = color, .text = ToUtf8(text, charset),
+        Record(page, {.kind = Kind::Text,
+                      .rect = box,
+                      .color = color,
+                      .text = ToUtf8(text, charset),
                       .font = FontOf(font)});
     };
     table.FillRect = [](THostPage* page, Context, const TRect& rect, TColor color) {
         Record(page, {.kind = Kind::Fill, .rect = rect, .color = color});
     };
-    table.DrawImage = [](THostPage* page, Context, TBitmap& bitmap, const TRect& rect, int x, int y) {
+    table.DrawImage = [](THostPage* page, Context, TBitmap& bitmap, const TRect& rect, int x,
+                         int y) {
         Record(page, {.kind = Kind::Image, .rect = rect, .bitmap = &bitmap, .source = {x, y}});
     };
     table.TileImage = [](THostPage* page, Context, TBitmap& bitmap, const TRect& rect, int x, int y,
                          bool repeatX, bool repeatY) {
-        Record(page, {.kind = Kind::Tile, .rect = rect, .bitmap = &bitmap, .source = {x, y},
-                      .repeatX = repeatX, .repeatY = repeatY});
+        Record(page, {.kind = Kind::Tile,
+                      .rect = rect,
+                      .bitmap = &bitmap,
+                      .source = {x, y},
+                      .repeatX = repeatX,
+                      .repeatY = repeatY});
     };
     table.DrawBorder = [](THostPage* page, Context, const TRect& outer, const TRect& inner,
                           const TBorderColors& colors, const TBorderStyles& styles) {
-        Record(page, {.kind = Kind::Border, .rect = outer, .color = colors.front(), .inner = inner,
-                      .borderColors = colors, .borderStyles = styles});
+        Record(page, {.kind = Kind::Border,
+                      .rect = outer,
+                      .color = colors.front(),
+                      .inner = inner,
+                      .borderColors = colors,
+                      .borderStyles = styles});
     };
     table.DrawFocusFrame = [](THostPage* page, Context, const TRect& rect, int) {
         Record(page, {.kind = Kind::FocusFrame, .rect = rect});
@@ -109,7 +121,9 @@ void FillPaintingSlots(THostGraphicsFuncs& table) {
         page.clip = page.clientRect();
         return &page;
     };
-    table.GetViewRect = [](THostPage* page, THostDrawContext*) { return HeadlessPage::Of(page).clip; };
+    table.GetViewRect = [](THostPage* page, THostDrawContext*) {
+        return HeadlessPage::Of(page).clip;
+    };
     table.SetClipRect = [](THostPage* page, THostDrawContext*, const TRect& rect) {
         HeadlessPage::Of(page).clip = rect;
     };
@@ -149,8 +163,9 @@ void FillPageSlots(THostGraphicsFuncs& table) {
         ChangeBars(page, bars, [&](HeadlessPage::ScrollBar& bar) { bar.shown = show; });
     };
     table.SetScrollInfo = [](THostPage* page, ScrollBars bars, int position, int size, int range) {
-        ChangeBars(page, bars,
-                   [&](HeadlessPage::ScrollBar& bar) { bar = {bar.shown, position, size, range}; });
+        ChangeBars(page, bars, [&](HeadlessPage::ScrollBar& bar) {
+            bar = {bar.shown, position, size, range};
+        });
     };
     table.SetCursor = [](THostPage* page, CursorShape shape, std::string_view) {
         HeadlessPage::Of(page).cursor = shape;
@@ -163,7 +178,9 @@ void FillPageSlots(THostGraphicsFuncs& table) {
         softkeys.push_back({ToUtf8(label, charset), action});
         return true;
     };
-    table.RemoveSoftkey = [](THostPage* page, TElementBox*) { HeadlessPage::Of(page).softkeys.clear(); };
+    table.RemoveSoftkey = [](THostPage* page, TElementBox*) {
+        HeadlessPage::Of(page).softkeys.clear();
+    };
 }
 
 HeadlessPage& AddChild(THostPage* handle) {
@@ -183,8 +200,8 @@ void RemoveChild(THostPage* handle) {
 }
 
 void FillFrameSlots(THostGraphicsFuncs& table) {
-    table.CreateFrameset = [](THostWindow*, THostContainer*, THostPage* page, const TFrameGrid& grid,
-                              std::span<THostPage*> cells) {
+    table.CreateFrameset = [](THostWindow*, THostContainer*, THostPage* page,
+                              const TFrameGrid& grid, std::span<THostPage*> cells) {
         for (THostPage*& cell : cells) {
             cell = &AddChild(page);
             HeadlessPage::Of(cell).isCell = true;
@@ -226,8 +243,9 @@ std::string DrawOp::ToString() const {
     static constexpr const char* kNames[] = {"fill",   "text",  "image", "tile",
                                              "border", "focus", "marker"};
     char line[96];
-    const int length = std::snprintf(line, sizeof line, "%s %d,%d %dx%d", kNames[static_cast<int>(kind)],
-                                     rect.x, rect.y, rect.width, rect.height);
+    const int length =
+        std::snprintf(line, sizeof line, "%s %d,%d %dx%d", kNames[static_cast<int>(kind)], rect.x,
+                      rect.y, rect.width, rect.height);
     if (color != kNoColor)
         std::snprintf(line + length, sizeof line - length, " #%06x", color);
     return text.empty() ? line : line + (' ' + text);
@@ -290,7 +308,8 @@ std::string ToUtf8(std::string_view text, Charset charset) {
     std::string utf8;
     while (!text.empty()) {
         const TCharsetChar character = TCharset_DecodeChar(charset, text);
-        const auto codePoint = character.valid() ? TCharset_CharToCodePoint(character) : std::nullopt;
+        const auto codePoint =
+            character.valid() ? TCharset_CharToCodePoint(character) : std::nullopt;
         if (codePoint)
             utf8 += TCharset_EncodeCodePoint(*codePoint, Charset::Utf8).text();
         else

@@ -61,7 +61,7 @@ struct DrawOp {
     TRect rect = {};
     TRect clip = {};
     TColor color = kNoColor;
-    std::string text = {};      ///< in UTF-8
+    std::string text = {};  ///< in UTF-8
     HeadlessFont font = {};
     TBitmap* bitmap = nullptr;  ///< good until the engine runs again
     TPoint source = {};         ///< where an image is taken from, or a tiling's offset

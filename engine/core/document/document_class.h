@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "base/charset/charset.h"
-#include "base/vector.h"
-#include "image/image.h"
 #include "net/mime_types.h"
 #include "net/url.h"
 #include "style/css_parser.h"
@@ -16,10 +14,12 @@ struct TDocResourceEntry;
 struct TDocument;
 struct TDomEvent;
 struct TFrame;
+struct TImage;
 struct TImageDecoderFuncs;
+struct TImageFormatMap;
 
 struct TDecoderRegistration {
-    ContentType type{};
+    MimeType type{};
     const TImageDecoderFuncs* funcs = nullptr;
 };
 
@@ -38,7 +38,7 @@ struct TDocumentClass {
     static constexpr size_t kMaxDecoders = 16;
     static constexpr size_t kBuiltinImageCount = 3;
 
-    TImageFormatMap imageFormats;
+    TImageFormatMap* imageFormats = nullptr;  ///< owned
     std::array<TDecoderRegistration, kMaxDecoders> decoders;
     size_t decoderCount = 0;
     std::array<TImage*, kBuiltinImageCount> builtinImages{};
@@ -67,8 +67,8 @@ struct TDocumentClass {
 void TDocumentClass_Init(TDocumentClass& documentClass);
 void TDocumentClass_Finalize(TDocumentClass& documentClass);
 
-bool TDocumentClass_RegisterDecoder(TDocumentClass&, ContentType, const TImageDecoderFuncs&);
-const TImageDecoderFuncs* TDocumentClass_FindDecoder(const TDocumentClass&, ContentType);
+bool TDocumentClass_RegisterDecoder(TDocumentClass&, MimeType, const TImageDecoderFuncs&);
+const TImageDecoderFuncs* TDocumentClass_FindDecoder(const TDocumentClass&, MimeType);
 
 void TDocumentClass_SetMixedContentCheck(TDocumentClass&, bool off);
 /// False, with a report to the host, when a secure page asks for an insecure resource.

@@ -24,7 +24,8 @@ bool Serves(const THostFontEntry& entry, std::optional<std::string_view> name, i
         return false;
     if (spec.weight < entry.minWeight || spec.weight > entry.maxWeight)
         return false;
-    return entry.slants.empty() || std::ranges::find(entry.slants, spec.slant) != entry.slants.end();
+    return entry.slants.empty() ||
+           std::ranges::find(entry.slants, spec.slant) != entry.slants.end();
 }
 
 std::string_view Unquote(std::string_view name) {
@@ -102,7 +103,8 @@ const THostFontEntry& TDocument_ChooseFontFace(const THostFontTable& table, cons
         rest.remove_prefix(std::min(end + 1, rest.size()));
         if (name.empty())
             continue;
-        if (const THostFontEntry* entry = TDocument_MatchFontFace(table, frame, name, spec, charset))
+        if (const THostFontEntry* entry =
+                TDocument_MatchFontFace(table, frame, name, spec, charset))
             return *entry;
     }
     return *TDocument_MatchFontFace(table, frame, std::nullopt, spec, charset);

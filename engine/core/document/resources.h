@@ -6,7 +6,7 @@
 
 #include "base/node_pool.h"
 #include "base/status.h"
-#include "net/resource.h"
+#include "net/resource/resource_handle.h"
 
 struct TDocument;
 struct TLoadState;

@@ -10,12 +10,9 @@ namespace {
 
 void TDocument_FireTimer(TDocument& document, TDocTimer& timer) {
     switch (timer.kind) {
-        case DocTimerKind::Blink:
-            return TDocument_StepBlink(document);
-        case DocTimerKind::WmlCard:
-            return TWml_PostTaskEvent(document, timer.element);
-        case DocTimerKind::Marquee:
-            return TDocument_StepMarquee(document, *timer.marquee);
+    case DocTimerKind::Blink: return TDocument_StepBlink(document);
+    case DocTimerKind::WmlCard: return TWml_PostTaskEvent(document, timer.element);
+    case DocTimerKind::Marquee: return TDocument_StepMarquee(document, *timer.marquee);
     }
 }
 

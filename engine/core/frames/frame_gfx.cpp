@@ -101,7 +101,8 @@ void TFrame_GfxDrawImage(TFrame& frame, THostDrawContext* context, TBitmap& bitm
 void TFrame_GfxTileImage(TFrame& frame, THostDrawContext* context, TBitmap& bitmap,
                          const TRect& area, int offsetX, int offsetY, bool repeatX, bool repeatY) {
     if (MeetsClip(frame, area))
-        Gfx(frame).TileImage(frame.hostPage, context, bitmap, area, offsetX, offsetY, repeatX, repeatY);
+        Gfx(frame).TileImage(frame.hostPage, context, bitmap, area, offsetX, offsetY, repeatX,
+                             repeatY);
 }
 
 void TFrame_GfxDrawBorder(TFrame& frame, THostDrawContext* context, const TRect& outer,

@@ -56,7 +56,8 @@ TFrameGrid TFrameset_BuildLayoutRecord(const TFrame& frame) {
     grid.borderWidth = state.borderWidth;
     for (int i = 0; i < state.colCount + state.rowCount; ++i) {
         const auto [value, kind] = lengths[i];
-        grid.tracks[i].value = kind == LengthKind::Absolute ? TFrame_ScaleZoom(frame, value) : value;
+        grid.tracks[i].value =
+            kind == LengthKind::Absolute ? TFrame_ScaleZoom(frame, value) : value;
         grid.tracks[i].kind = kind;
         grid.tracks[i].border = state.borders[i];
     }

@@ -118,7 +118,8 @@ bool TVisitedEntry_IsExpired(const TVisitedStore& store, TDate date) {
 
 void TVisitedStore_ExpireOld(TVisitedStore& store) {
     TVisitedEntry* oldest = nullptr;
-    while ((oldest = TList_Last(store.entries)) && TVisitedEntry_IsExpired(store, oldest->lastVisit))
+    while ((oldest = TList_Last(store.entries)) &&
+           TVisitedEntry_IsExpired(store, oldest->lastVisit))
         TVisitedStore_Remove(store, *oldest);
 }
 

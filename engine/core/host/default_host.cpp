@@ -76,10 +76,16 @@ constinit const THostGraphicsFuncs TDefaultHostGraphicsFuncs{
     .GetFontMetrics = [](THostPage*, THostFont*) { return kMetrics; },
     .GetCharWidths = kNothing,
     .GetTextWidth = kNothing,
-    .GetListMarkerSize = [](THostPage*, ListMarkerKind) { return TListMarkerSize{1, 1, 0}; },
+    .GetListMarkerSize =
+        [](THostPage*, ListMarkerKind) {
+            return TListMarkerSize{1, 1, 0};
+        },
     .GetDrawContext = [](THostPage*) { return &anyContext; },
     .ReleaseDrawContext = kNothing,
-    .GetViewRect = [](THostPage*, THostDrawContext*) { return TRect{0, 0, kScreenSize.width, kScreenSize.height}; },
+    .GetViewRect =
+        [](THostPage*, THostDrawContext*) {
+            return TRect{0, 0, kScreenSize.width, kScreenSize.height};
+        },
     .SetClipRect = kNothing,
     .DrawText = kNothing,
     .FillRect = kNothing,

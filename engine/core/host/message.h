@@ -11,7 +11,8 @@
 #include "base/atom.h"
 #include "base/str_handle.h"
 #include "core/host/graphics_funcs.h"
-#include "net/resource_request.h"
+#include "net/resource/resource.h"
+#include "net/resource/resource_request.h"
 
 struct TBrowser;
 struct TCacheEntry;
@@ -125,7 +126,7 @@ struct TCookieMsg {
 
 struct TRedirectMsg {
     THttpLoad* load;
-    int status;
+    HttpStatus status;
     ResourceFlags requestKind;
     TUrl url;
     TUrl target;
@@ -181,12 +182,12 @@ struct TNetworkNotifyMsg {
 
 struct TFrameNotifyMsg {
     TUrl url;
-    int phase;
+    LoadPhase phase;
 };
 
 struct TLoadErrorMsg {
-    int error;
-    int httpStatus;  ///< -1 when there is none
+    NetStatus error;
+    HttpStatus httpStatus;
     TUrl url;
     ResourceFlags requestKind;
     bool handled;  ///< the requester copes with the failure itself, as for an image

@@ -48,11 +48,11 @@ bool TBrowser_PostScriptPrompt(TBrowser&, TScriptDialog& dialog, std::string_vie
 
 bool TBrowser_PostDownload(TBrowser&, TDownloadItem& item);
 bool TBrowser_PostDownloadEnd(TBrowser&, TDownloadItem& item);
-bool TBrowser_PostFrameNotify(TBrowser&, TFrame& frame, int phase, TUrl url);
+bool TBrowser_PostFrameNotify(TBrowser&, TFrame& frame, LoadPhase phase, TUrl url);
 bool TBrowser_PostFrameChanged(TBrowser&, TFrame& frame, FrameChange what);
 bool TBrowser_PostConnectRequest(TBrowser&, TWindow& window, ConnectState state);
-bool TBrowser_PostLoadError(TBrowser&, TFrame& frame, int error, int httpStatus, TUrl url,
-                            ResourceFlags requestFlags, bool handled);
+bool TBrowser_PostLoadError(TBrowser&, TFrame& frame, NetStatus error, HttpStatus httpStatus,
+                            TUrl url, ResourceFlags requestFlags, bool handled);
 bool TBrowser_PostDocumentError(TBrowser&, TWindow& window, DocumentError error,
                                 TUrl url = nullptr);
 bool TBrowser_PostDocumentError(TBrowser&, TFrame& frame, DocumentError error, TUrl url = nullptr);

@@ -11,7 +11,7 @@ struct TFrame;
 
 /// Trims the text, converts it to the character set in which `frame`'s document encodes URLs,
 /// escapes what a URL cannot carry and resolves it against `base`. Both `base` and `frame` may be
-/// null. On success `result` holds a reference that the caller owns.
+/// null.
 [[nodiscard]] Status TDocUrl_Resolve(TUrl base, std::string_view text, Charset textCharset,
                                      const TUrlSchemeTable& schemes, const TFrame* frame,
-                                     TUrl& result);
+                                     ScopedAtom& result);

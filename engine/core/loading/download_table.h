@@ -14,8 +14,8 @@ struct TResourceHandle;
 
 /// Takes content by its type or, failing that, by the extension of its URL. The hooks are optional.
 struct TDownloadHandler {
-    ContentType type = ContentType::Undetected;  ///< Undetected matches no type
-    std::string_view suffixes = {};              ///< separated by spaces; must outlive the table
+    MimeType type = MimeType::Undetected;  ///< Undetected matches no type
+    std::string_view suffixes = {};        ///< separated by spaces; must outlive the table
     /// Once, when data starts to arrive; false cancels the item.
     bool (*onStart)(TDownloadTable&, TDownloadItem&) = nullptr;
     /// Once, when the transfer has ended; false cancels the item.
@@ -48,7 +48,7 @@ enum class DownloadReport { AtStart, AtEnd };
 
 /// Makes content of `type`, or with `suffixes`, a download that the host learns of through
 /// HostMsg_Download or HostMsg_DownloadEnd.
-bool TDownloadTable_RegisterHostHandler(TDownloadTable& table, ContentType type,
+bool TDownloadTable_RegisterHostHandler(TDownloadTable& table, MimeType type,
                                         std::string_view suffixes, DownloadReport report);
 
 TDownloadHandler* TDownloadTable_FindHandler(TDownloadTable& table, const TResourceHandle& handle);

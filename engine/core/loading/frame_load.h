@@ -9,6 +9,7 @@
 #include "base/status.h"
 #include "core/frame.h"
 #include "core/host/message.h"
+#include "net/resource/content_sniffer.h"
 
 /// Asks the host for leave to load. Takes over `request` and leaves it empty.
 bool TFrame_RequestLoad(TFrame& frame, TFrame* opener, TResourceRequest& request);
@@ -20,7 +21,7 @@ TFrame* TFrame_OpenInNewWindow(TFrame& opener, TAtom* name, TAtom* features, Win
 /// True when the frame now has a pending load.
 bool TFrame_StartLoad(TFrame& frame, TResourceRequest& request);
 /// Makes `text` the pending load under `url`. The caller may append to it, and must end its body.
-bool TFrame_LoadString(TFrame& frame, TUrl url, ContentType type, std::string_view text);
+bool TFrame_LoadString(TFrame& frame, TUrl url, MimeType type, std::string_view text);
 /// Makes an empty HTML page, complete, the pending load.
 bool TFrame_LoadBlankPage(TFrame& frame, TUrl url);
 bool TFrame_IsSameDocumentRequest(const TResourceRequest& request, const TResourceHandle* shown);

@@ -29,8 +29,8 @@ struct TLoadHandler {
 struct TLoadHandlerRegistry {
     TBrowser* engine = nullptr;
     TList<TLoadHandler> handlers;
-    /// The binding of ContentType::Unknown serves every type that has none.
-    THashMap<ContentType, TLoadHandler*> bindings;
+    /// The binding of MimeType::Unknown serves every type that has none.
+    THashMap<MimeType, TLoadHandler*> bindings;
 };
 
 /// Binds the download handler as the default.
@@ -48,16 +48,16 @@ TLoadHandler* TLoadHandlerRegistry_GetCustomHandler(TLoadHandlerRegistry&,
 void TLoadHandlerRegistry_RemoveHandler(TLoadHandlerRegistry&, TLoadHandler& handler);
 
 /// Null unbinds the type. False when out of memory.
-bool TLoadHandlerRegistry_SetHandler(TLoadHandlerRegistry&, ContentType, TLoadHandler* handler,
+bool TLoadHandlerRegistry_SetHandler(TLoadHandlerRegistry&, MimeType, TLoadHandler* handler,
                                      TLoadHandler** previous = nullptr);
-TLoadHandler* TLoadHandlerRegistry_GetHandlerForId(TLoadHandlerRegistry&, ContentType);
+TLoadHandler* TLoadHandlerRegistry_GetHandlerForId(TLoadHandlerRegistry&, MimeType);
 
 /// Hands a load, the pending one of `frame` if that is given, to its type's handler. TryLater
 /// leaves it as it was; after any other answer it is no longer the caller's.
-Status TLoadHandlerRegistry_Open(TLoadHandlerRegistry&, ContentType, TResourceHandle& handle,
+Status TLoadHandlerRegistry_Open(TLoadHandlerRegistry&, MimeType, TResourceHandle& handle,
                                  TFrame* frame);
 Status TLoadHandler_Open(TLoadHandlerRegistry&, TLoadHandler&, TResourceHandle& handle,
                          TFrame* frame);
 /// Loads content outside any frame and treats it as being of `type`.
 Status TLoadHandlerRegistry_OpenRequest(TLoadHandlerRegistry&, TResourceRequest& request,
-                                        ContentType type);
+                                        MimeType type);
