@@ -47,7 +47,8 @@ struct TDocItem {
     TFormControl* control = nullptr;
     TDocMarqueeEntry* marquee = nullptr;
 
-    TCssDeclRef declarations{};  ///< what a restyle gives the element
+    /// What a restyle gives the element; of a highlight, what scripts have set on it.
+    TCssDeclRef declarations{};
     /// The element of a highlight, which is cascaded anew in each state, or of a callback.
     TElementNode* element = nullptr;
 

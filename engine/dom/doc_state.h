@@ -32,8 +32,8 @@ struct TDocDom {
 
     TList<TForm> forms;  ///< the first holds the controls that are outside any FORM
     TList<TFormControl> controls;
-    bool formChanged = false;  ///< some control was found to differ from its saved state
 
+    TElementBox* hovered = nullptr;
     TList<TQueuedEvent> events;
     TList<TDeferredScript> deferredScripts;
 };

@@ -136,7 +136,10 @@ struct TDomEvent {
 bool TDomEvent_Post(TDocument& document, const TDomEvent& event);
 /// Posts the event to `target` in the layout's document.
 bool TDomEvent_Dispatch(TLayout& layout, TElementBox* target, TDomEvent event);
-/// Posts it to the element that `box` shows: the owner of a text run, the area of an image map.
+/// The element that a point on `box` belongs to: the owner of a text run, the area of an image
+/// map. Null for a box that takes no events.
+TElementBox* TDomEvent_TargetOfBox(const TLayout& layout, TBox* box, TPoint boxPoint);
+/// Posts the event to that element.
 bool TDomEvent_DispatchFromNode(TLayout& layout, TBox* box, const TDomEvent& event);
 /// Posts a plain event of that type to the item's element.
 void TDomEvent_FireById(TLayout& layout, TFocusItem& item, DomEventType type);

@@ -47,6 +47,7 @@ struct TFocusItem {
 
     /// From an image with a map through the items of its areas, in the map's order.
     TFocusItem* nextArea = nullptr;
+    TFocusItem* image = nullptr;  ///< of an area
 
     bool isShown() const {
         return flags.has(FocusFlag::Focusable) && !flags.has(FocusFlag::NoVisibleBox);

@@ -1,0 +1,56 @@
+#include "dom/doc_state.h"
+
+#include "base/port/system.h"
+#include "core/document.h"
+#include "core/frames/frame_gfx.h"
+
+namespace {
+
+constexpr Millis kEventSlice = 100;
+
+void DestroyWidgets(TDocument& document) {
+    for (TFormControl& control : document.dom.controls) {
+        if (control.widget && control.kind != FormControlKind::Option)
+            TFrame_GfxDestroyFormControl(*document.frame, std::exchange(control.widget, nullptr),
+                                         control.kind);
+    }
+}
+
+}  // namespace
+
+bool TDocDom_Open(TDocument& document) {
+    document.dom.rootItem = TFocusItem_New(document, nullptr, nullptr, {});
+    if (document.dom.rootItem && TForm_New(document))
+        return true;
+    document.dom = {};
+    return false;
+}
+
+Millis TDocDom_DispatchEvents(TDocument& document) {
+    TList<TQueuedEvent>& events = document.dom.events;
+    const Tick start = TPlat_GetTickCount();
+    // Handlers that raise events for ever must not keep the slice going: those raised here wait
+    // for the next one, but for the few that a tap's default actions chain.
+    constexpr int kChainedEvents = 8;
+    for (int left = events.count + kChainedEvents; left > 0 && !events.empty(); --left) {
+        TQueuedEvent* head = TList_First(events);
+        if (!TDomEvent_DispatchQueued(document, *head))
+            break;
+        TList_Remove(events, head);
+        if (TPlat_MillisSince(start) > kEventSlice)
+            break;
+    }
+    return events.empty() ? kTickIdle : kTickNow;
+}
+
+void TDocDom_Close(TDocument& document) {
+    // What a native control reports as it goes must not reach the page.
+    const bool wasActive = document.isActive();
+    document.flags.clear(DocumentFlag::Active);
+    DestroyWidgets(document);
+    document.flags.set(DocumentFlag::Active, wasActive);
+
+    TDomEvent_RemoveAllListeners(document);
+    TDocItem_ReleaseAll(document);
+    document.dom = {};
+}

@@ -1,0 +1,92 @@
+#include "dom/doc_script.h"
+
+#include "core/browser.h"
+
+namespace {
+
+const TScriptEngineFuncs& FuncsOf(const TScriptSlot& slot) {
+    return *slot.engine->funcs;
+}
+
+bool RunsAfterSlice(TScriptSlot& slot, TJsContext* context) {
+    FuncsOf(slot).tick(slot, false);
+    return FuncsOf(slot).isRunning(slot, context);
+}
+
+bool QueueText(TDocument& document, ScopedStr text, int line) {
+    if (!text || !document.isActive() || !TDocument_GetScriptSlot(document, true))
+        return false;
+    TQueuedEvent queued{{.type = DomEventType::ScriptScheme}, {std::move(text), line}};
+    if (!TList_Append(document.dom.events, std::move(queued)))
+        return false;
+    TBrowser_WakeUp(TFrame_GetEngine(*document.frame));
+    return true;
+}
+
+}  // namespace
+
+bool TDocScript_Queue(TDocument& document, std::string_view text, int line) {
+    return QueueText(document, ScopedStr{TStrHandle_FromBytes(text)}, line);
+}
+
+bool TDocScript_Defer(TDocument& document, std::string_view text, int line) {
+    if (!document.isActive())
+        return false;
+    ScopedStr copy{TStrHandle_FromBytes(text)};
+    return copy && TList_Append(document.dom.deferredScripts, {std::move(copy), line});
+}
+
+void TDocScript_RunDeferred(TDocument& document) {
+    for (TDeferredScript& script : document.dom.deferredScripts)
+        QueueText(document, std::move(script.text), script.line);
+    TList_Clear(document.dom.deferredScripts);
+}
+
+void TDocScript_StartHandler(TDocument& document, TFocusItem& focusItem, TDocItem& item,
+                             TQueuedEvent& queued) {
+    if (!document.isActive() || (!item.handlerFunction && !item.handlerText))
+        return;
+    TScriptSlot* slot = TDocument_GetScriptSlot(document, true);
+    if (!slot)
+        return;
+    TScriptRunRecord& run = queued.run;
+    if (!run.eventObject)
+        run.eventObject = FuncsOf(*slot).newEventObject(*slot, queued.event);
+    run.context = FuncsOf(*slot).startHandler(*slot, {.function = item.handlerFunction,
+                                                      .text = TStrHandle_View(item.handlerText),
+                                                      .line = item.handlerLine,
+                                                      .node = focusItem.node,
+                                                      .event = &queued.event,
+                                                      .eventObject = run.eventObject});
+}
+
+bool TDocScript_StepHandler(TDocument& document, TQueuedEvent& queued) {
+    TScriptSlot& slot = document.scriptSlot;
+    if (!queued.run.context)
+        return true;
+    if (RunsAfterSlice(slot, queued.run.context))
+        return false;
+    if (FuncsOf(slot).finishHandler(slot, std::exchange(queued.run.context, nullptr)))
+        queued.event.flags.set(DomEventFlag::DefaultPrevented);
+    return true;
+}
+
+bool TDocScript_StepScript(TDocument& document, TScriptRunRecord& run) {
+    // Every context shares in every slice, so one made any earlier would not wait for its turn.
+    if (const ScopedStr text = std::move(run.text)) {
+        if (TScriptSlot* slot = TDocument_GetScriptSlot(document, true))
+            run.context = FuncsOf(*slot).compile(*slot, TStrHandle_View(text), run.line);
+    }
+    if (run.context && RunsAfterSlice(document.scriptSlot, run.context))
+        return false;
+    TDocScript_ReleaseRecord(document, run);
+    return true;
+}
+
+void TDocScript_ReleaseRecord(TDocument& document, TScriptRunRecord& run) {
+    TScriptSlot& slot = document.scriptSlot;
+    if (run.context)
+        FuncsOf(slot).endContext(slot, std::exchange(run.context, nullptr));
+    if (run.eventObject)
+        FuncsOf(slot).detachObject(slot, std::exchange(run.eventObject, nullptr));
+}

@@ -1,0 +1,206 @@
+#include "dom/doc_item.h"
+
+#include "core/frame.h"
+#include "dom/items/navigation.h"
+#include "layout/boxes/element_boxes.h"
+#include "markup/text_decoding.h"
+#include "style/box_style.h"
+#include "style/cascade.h"
+
+namespace {
+
+TDocItem* Add(TDocument& document, TDocItem item) {
+    return TList_Append(document.dom.items, std::move(item));
+}
+
+TDocItem* AddLink(TDocument& document, DocItemKind kind, TAtom* url, TAtom* target) {
+    return Add(document, {.kind = kind,
+                          .events = DomEventType::Activate,
+                          .makesFocusable = kind == DocItemKind::Link,
+                          .url = ScopedAtom{TAtom_Retain(url)},
+                          .name = ScopedAtom{TAtom_Retain(target)}});
+}
+
+TDocItem* AddNamed(TDocument& document, DocItemKind kind, std::string_view name) {
+    ScopedAtom atom{TAtom_Intern(name)};
+    return atom ? Add(document, {.kind = kind, .name = std::move(atom)}) : nullptr;
+}
+
+void TDocItem_ActivateMapLink(TDocument& document, const TDocItem& item, const TDomEvent& event) {
+    const ScopedAtom url{
+        TImageMap_PointUrl(document, *event.target, item.url.get(), event.boxPoint)};
+    if (url)
+        TDomNavigation_FollowLink(document, url.get(), item.name.get());
+}
+
+// A page that styles the focus itself gets no highlight from the browser.
+bool CascadeForState(TDocument& document, const TFocusItem& focusItem, const TDocItem& item,
+                     TCssDeclRef& declarations) {
+    TCssDeclEditor editor;
+    bool usedFocusRule = false;
+    if (!TDocument_CascadeIntoDeclarations(document, editor, *item.element,
+                                           TFocusItem_GetPseudoClasses(focusItem), &usedFocusRule))
+        return false;
+    TCssDeclEditor_Merge(editor, item.declarations);
+    if (focusItem.flags.has(FocusFlag::Focus)) {
+        TCssDeclEditor_AddDecoration(editor, TextDecoration::Active);
+        if (!usedFocusRule)
+            TCssDeclEditor_AddDecoration(editor, TextDecoration::FocusedLink);
+    }
+    return TCssDeclEditor_Commit(editor, document.declStore, declarations);
+}
+
+void TDocItem_Highlight(TDocument& document, TFocusItem& focusItem, const TDocItem& item,
+                        DomEventType type) {
+    if (!TFocusItem_UpdateState(focusItem, type))
+        return;
+    ScopedDeclRef declarations{document.declStore};
+    if (!item.element || CascadeForState(document, focusItem, item, declarations))
+        TFocusItem_RestyleAndRepaint(document, focusItem, declarations);
+}
+
+void ReleaseHandler(TDocument& document, TDocItem& item) {
+    item.handlerText.reset();
+    TScriptSlot& slot = document.scriptSlot;
+    if (item.handlerFunction)
+        slot.engine->funcs->unlockObject(slot, std::exchange(item.handlerFunction, nullptr));
+}
+
+}  // namespace
+
+TDocItem* TDocItem_NewLink(TDocument& document, TAtom* url, TAtom* target) {
+    return AddLink(document, DocItemKind::Link, url, target);
+}
+
+TDocItem* TDocItem_NewLinkAlt(TDocument& document, TAtom* url, TAtom* target) {
+    return AddLink(document, DocItemKind::ServerMapLink, url, target);
+}
+
+TDocItem* TDocItem_NewMapUse(TDocument& document, std::string_view mapName) {
+    return AddNamed(document, DocItemKind::MapUse, mapName);
+}
+
+TDocItem* TDocItem_NewRadio(TDocument& document, TFormControl& control) {
+    return Add(document,
+               {.kind = DocItemKind::Radio, .events = DomEventType::Click, .control = &control});
+}
+
+TDocItem* TDocItem_NewCheckbox(TDocument& document, TFormControl& control) {
+    return Add(document,
+               {.kind = DocItemKind::Checkbox, .events = DomEventType::Click, .control = &control});
+}
+
+TDocItem* TDocItem_NewLabel(TDocument& document, std::string_view controlId) {
+    return controlId.empty() ? Add(document, {.kind = DocItemKind::Label})
+                             : AddNamed(document, DocItemKind::Label, controlId);
+}
+
+TDocItem* TDocItem_NewRestyle(TDocument& document, DomEventMask events, TCssDeclRef declarations) {
+    TDocItem* item = Add(document, {.kind = DocItemKind::Restyle, .events = events});
+    if (item)
+        TCssDeclRef_Assign(item->declarations, declarations, document.declStore);
+    return item;
+}
+
+TDocItem* TDocItem_NewHighlight(TDocument& document, DomEventMask events, TElementNode* element) {
+    return Add(document, {.kind = DocItemKind::Highlight, .events = events, .element = element});
+}
+
+TDocItem* TDocItem_NewScriptHandler(TDocument& document, DomEventMask events,
+                                    std::string_view attributeValue, bool makesFocusable,
+                                    int line) {
+    const Charset charset = TDocument_GetCharset(document);
+    ScopedStr text{TText_DecodeToHandle(attributeValue, document.frame, charset, charset,
+                                        DecodeMode::AsWritten)};
+    if (!text)
+        return nullptr;
+    return Add(document, {.kind = DocItemKind::ScriptHandler,
+                          .events = events,
+                          .makesFocusable = makesFocusable,
+                          .handlerText = std::move(text),
+                          .handlerLine = line});
+}
+
+TDocItem* TDocItem_NewCallback(TDocument& document, DomEventMask events, TDocItemCallback callback,
+                               TElementNode* element) {
+    return Add(
+        document,
+        {.kind = DocItemKind::Callback, .events = events, .element = element, .callback = callback});
+}
+
+TDocItem* TDocItem_NewMouseDown(TDocument& document, TDocMarqueeEntry* marquee) {
+    return Add(
+        document,
+        {.kind = DocItemKind::MarqueeStart, .events = DomEventType::MouseDown, .marquee = marquee});
+}
+
+TDocItem* TDocItem_FindChildByKind(const TFocusItem* focusItem, DocItemKind kind) {
+    TDocItem* item = focusItem ? focusItem->firstItem : nullptr;
+    while (item && (item->kind != kind || item->disabled))
+        item = item->next;
+    return item;
+}
+
+TDocItem* TDocItem_FindChildByKindAndMask(const TFocusItem* focusItem, DocItemKind kind,
+                                          DomEventMask events) {
+    TDocItem* item = focusItem ? focusItem->firstItem : nullptr;
+    while (item && (item->kind != kind || item->disabled || !item->events.hasAny(events)))
+        item = item->next;
+    return item;
+}
+
+void TDocItem_Activate(TDocument& document, TFocusItem& focusItem, TDocItem& item,
+                       TQueuedEvent& queued) {
+    TDomEvent& event = queued.event;
+    const auto stopPropagation = [&event] { event.flags.set(DomEventFlag::PropagationStopped); };
+    switch (item.kind) {
+    case DocItemKind::Link:
+        stopPropagation();
+        TDomNavigation_FollowLink(document, item.url.get(), item.name.get());
+        break;
+    case DocItemKind::ServerMapLink:
+        stopPropagation();
+        TDocItem_ActivateMapLink(document, item, event);
+        break;
+    case DocItemKind::Radio:
+        stopPropagation();
+        TRadio_Check(document, *item.control);
+        break;
+    case DocItemKind::Checkbox:
+        stopPropagation();
+        TFormControl_Toggle(document, *item.control);
+        break;
+    case DocItemKind::MarqueeStart:
+        stopPropagation();
+        TDocument_SetupMarquee(document, *item.marquee, MarqueeSetup::IfStopped);
+        break;
+    case DocItemKind::Restyle:
+        TStyle_RestyleElement(document.frame->view.layout, *focusItem.box, item.declarations, true);
+        break;
+    case DocItemKind::Highlight:
+        TDocItem_Highlight(document, focusItem, item, event.type);
+        break;
+    case DocItemKind::ScriptHandler:
+        TDocScript_StartHandler(document, focusItem, item, queued);
+        break;
+    case DocItemKind::Callback:
+        item.callback(document, item, event);
+        break;
+    case DocItemKind::MapUse:
+    case DocItemKind::Label:
+        break;
+    }
+}
+
+void TDocItem_SetHandlerFunction(TDocument& document, TDocItem& item, TJsObject* function) {
+    ReleaseHandler(document, item);
+    item.handlerFunction = function;
+}
+
+void TDocItem_ReleaseAll(TDocument& document) {
+    for (TDocItem& item : document.dom.items)
+        ReleaseHandler(document, item);
+    for (TFocusItem& focusItem : document.dom.focusItems)
+        focusItem.firstItem = nullptr;
+    TList_Clear(document.dom.items);
+}
