@@ -104,12 +104,12 @@ ImageScale ScaleOf(const TElementBox& image) {
     const TReplacedBox* box = ReplacedBoxOf(image);
     if (!box || !box->image)
         return scale;
-    if (box->image->specifiedWidth > 0 && box->content.width > 0) {
-        scale.specified.width = box->image->specifiedWidth;
+    if (box->image->specifiedSize.width > 0 && box->content.width > 0) {
+        scale.specified.width = box->image->specifiedSize.width;
         scale.displayed.width = box->content.width;
     }
-    if (box->image->specifiedHeight > 0 && box->content.height > 0) {
-        scale.specified.height = box->image->specifiedHeight;
+    if (box->image->specifiedSize.height > 0 && box->content.height > 0) {
+        scale.specified.height = box->image->specifiedSize.height;
         scale.displayed.height = box->content.height;
     }
     return scale;

@@ -1,0 +1,77 @@
+#include "dom/items/navigation.h"
+
+#include "base/str.h"
+#include "base/text_cursor.h"
+#include "core/browser.h"
+#include "core/loading/frame_load.h"
+
+namespace {
+
+// Resolving a URL removes its ".." segments, but not those that only the file system will see.
+bool MayClimbOut(std::string_view relativePath) {
+    TByteBuffer path;
+    if (!path.resize(relativePath.size()))
+        return true;
+    path.truncate(TStr_EmitPercentDecoded(path.chars(), relativePath));
+    for (TTextCursor cursor{path.text(), {}}; TTextCursor_NextFieldOutside(cursor, "/\\");) {
+        if (cursor.token == "..")
+            return true;
+    }
+    return false;
+}
+
+bool LiesInFolderOf(const TUrlParts& accessor, const TUrlParts& target) {
+    const std::string_view folder = accessor.path.substr(0, accessor.path.find_last_of("/\\") + 1);
+    return accessor.path == target.path || (!folder.empty() && target.path.starts_with(folder) &&
+                                            !MayClimbOut(target.path.substr(folder.size())));
+}
+
+bool IsScriptUrl(TUrl url) {
+    return TStr_EqualsNoCase(TUrl_Parse(TAtom_View(url)).scheme, "javascript:");
+}
+
+}  // namespace
+
+bool TDomOrigin_Covers(std::string_view accessorUrl, std::string_view targetUrl) {
+    const TUrlParts accessor = TUrl_Parse(accessorUrl);
+    const TUrlParts target = TUrl_Parse(targetUrl);
+    if (accessor.scheme != target.scheme || accessor.host != target.host ||
+        accessor.port != target.port)
+        return false;
+    return !TStr_EqualsNoCase(accessor.scheme, "file:") || LiesInFolderOf(accessor, target);
+}
+
+bool TDomOrigin_MayAccess(const TFrame& accessor, const TFrame& target) {
+    const TUrl from = TFrame_GetUrl(accessor);
+    const TUrl to = TFrame_GetUrl(target);
+    return !to || from == to || (from && TDomOrigin_Covers(from->text(), to->text()));
+}
+
+void TDomNavigation_Load(TFrame& requester, TFrame& target, TResourceRequest& request) {
+    // A load under way may put another page there before the host has agreed to this one.
+    const auto staysOurs = [&] {
+        return &target == &requester ||
+               (TDomOrigin_MayAccess(requester, target) &&
+                (!target.pending ||
+                 TDomOrigin_Covers(TAtom_View(TFrame_GetUrl(requester)),
+                                   TAtom_View(TResourceHandle_GetUrl(*target.pending)))));
+    };
+    if (!IsScriptUrl(request.url) || staysOurs())
+        TFrame_RequestLoad(target, &requester, request);
+}
+
+void TDomNavigation_LoadInTarget(TFrame& requester, TAtom* targetName, TResourceRequest& request) {
+    if (TFrame* target = TWindow_FindTargetFrame(*requester.window, requester, targetName))
+        TDomNavigation_Load(requester, *target, request);
+    else
+        TFrame_RequestLoadInNewWindow(requester, targetName, WindowOrigin::Link, request);
+}
+
+void TDomNavigation_FollowLink(TDocument& document, TAtom* url, TAtom* targetName) {
+    TFrame& frame = *document.frame;
+    ScopedRequest request;
+    if (TResourceRequest_Init(request, ResourceFlag::Link, HttpMethod::Get, url,
+                              TFrame_GetUrl(frame),
+                              TFrame_GetEngine(frame).resources) == Status::Ok)
+        TDomNavigation_LoadInTarget(frame, targetName, request);
+}
