@@ -32,6 +32,7 @@ struct TDocDom {
 
     TList<TForm> forms;  ///< the first holds the controls that are outside any FORM
     TList<TFormControl> controls;
+    bool formChanged = false;  ///< some control was found to differ from its saved state
 
     TElementBox* hovered = nullptr;
     TList<TQueuedEvent> events;

@@ -12,7 +12,7 @@ struct TLayout;
 struct TLinkInfo {
     TFocusItem* item = nullptr;  ///< when it can take the focus
     TImageUse* image = nullptr;  ///< in its place, in image-selection mode
-    bool isCurrent = false;  ///< that one has the window's focus
+    bool isCurrent = false;      ///< that one has the window's focus
     ScopedAtom url{};
     ScopedStr text{};  ///< of the link
     ScopedAtom imageUrl{};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/charset/charset.h"
 #include "base/rect.h"
 #include "base/str_handle.h"
 #include "core/host/handles.h"
@@ -33,7 +34,8 @@ struct THostControlCreateRequest {
     static constexpr int kNoMaxLength = -1;
 
     FormControlKind kind = FormControlKind::Text;
-    std::string_view value;  ///< the initial text, or a button's label
+    std::string_view value;              ///< the initial text, or a button's label
+    Charset charset = Charset::UsAscii;  ///< of every text that passes to or from the control
     THostPage* page = nullptr;
     THostWindow* window = nullptr;
     THostFont* font = nullptr;

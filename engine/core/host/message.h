@@ -102,6 +102,7 @@ enum class DocumentError {
     MixedContent,
     FormValuesTooLarge,
     RequiredInputEmpty,
+    FileUnreadable,  ///< a file that a form was to send
 };
 
 // The payloads. A message owns every atom, string, certificate list and request in its payload.

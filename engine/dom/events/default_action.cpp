@@ -44,7 +44,8 @@ void Submit(TDocument& document, const TDomEvent& event) {
     if (!event.form || (event.control && !IsSubmitButton(*event.control)))
         return;
     if (event.control && event.control->kind == FormControlKind::Image && event.control->box)
-        submitter.imagePoint = TImageMap_ToImagePoint(document, *event.control->box, event.boxPoint);
+        submitter.imagePoint =
+            TImageMap_ToImagePoint(document, *event.control->box, event.boxPoint);
     TForm_Submit(document, *event.form, submitter);
 }
 
@@ -80,7 +81,8 @@ void ReportChangedSelect(TLayout& layout, TElementBox* target) {
 // Enter in a text field presses the form's first submit button.
 void SubmitImplicitly(TLayout& layout, const TElementBox* target) {
     const TFormControl* field = ControlOfTarget(target);
-    if (!field || (field->kind != FormControlKind::Text && field->kind != FormControlKind::Password))
+    if (!field ||
+        (field->kind != FormControlKind::Text && field->kind != FormControlKind::Password))
         return;
     for (const TFormControl* control : field->form->controls) {
         if (control->disabled || !IsSubmitButton(*control) || !control->box)
@@ -118,8 +120,7 @@ void PerformUnloadAction(TFrame& frame, const TUnloadAction& action) {
     TBrowser& engine = TFrame_GetEngine(frame);
     TWindow& window = *frame.window;
     switch (action.kind) {
-    case TUnloadAction::Kind::None:
-        break;
+    case TUnloadAction::Kind::None: break;
     case TUnloadAction::Kind::HistoryMove:
         if (!TBrowser_PostConfirmHistoryMove(engine, window, action.historySteps))
             window.history.moving = false;
@@ -154,30 +155,20 @@ bool TDomEvent_DefaultAction(TLayout& layout, const TDomEvent& event) {
         return true;
 
     switch (event.type) {
-    case DomEventType::Unload:
-        return Unload(*layout.frame, event.unload);
-    case DomEventType::Click:
-        Click(layout, event);
-        break;
+    case DomEventType::Unload: return Unload(*layout.frame, event.unload);
+    case DomEventType::Click: Click(layout, event); break;
     case DomEventType::Change:
         if (!event.flags.has(DomEventFlag::RaisedByControl))
             CompleteFocusMove(layout, event.focusMove);
         break;
-    case DomEventType::Submit:
-        Submit(*layout.document, event);
-        break;
+    case DomEventType::Submit: Submit(*layout.document, event); break;
     case DomEventType::Reset:
         if (event.form)
             TForm_Reset(*layout.document, *event.form);
         break;
-    case DomEventType::Focus:
-        ReportChangedSelect(layout, event.target);
-        break;
-    case DomEventType::KeyPress:
-        SubmitImplicitly(layout, event.target);
-        break;
-    default:
-        break;
+    case DomEventType::Focus: ReportChangedSelect(layout, event.target); break;
+    case DomEventType::KeyPress: SubmitImplicitly(layout, event.target); break;
+    default: break;
     }
     return true;
 }

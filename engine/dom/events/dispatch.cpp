@@ -106,19 +106,14 @@ TElementBox* TDomEvent_TargetOfBox(const TLayout& layout, TBox* box, TPoint boxP
     if (!box)
         return nullptr;
     switch (box->kind) {
-    case BoxKind::Element:
-        return &box->as<TElementBox>();
-    case BoxKind::Block:
-        return box->as<TBlockBox>().element;
-    case BoxKind::Marquee:
-        return box->up()->as<TBlockBox>().element;
-    case BoxKind::TextRun:
-        return box->as<TTextRunBox>().flow->element;
+    case BoxKind::Element: return &box->as<TElementBox>();
+    case BoxKind::Block: return box->as<TBlockBox>().element;
+    case BoxKind::Marquee: return box->up()->as<TBlockBox>().element;
+    case BoxKind::TextRun: return box->as<TTextRunBox>().flow->element;
     case BoxKind::Replaced:
         return TDomEvent_ImageMapTarget(*layout.document, box->as<TReplacedBox>().flow->element,
                                         boxPoint);
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 

@@ -227,8 +227,8 @@ TFocusStep TFocus_FindNext(TDocument& document, TFocusItem* from, FocusDirection
     if (!from && document.dom.chainIsTabOrdered)
         from = document.dom.firstInChain;
     // An item that is no longer shown is outside the chain, and leads nowhere.
-    TFocusItem* item =
-        from && from->isShown() ? Neighbour(*from, direction) : OutermostInView(document, direction);
+    TFocusItem* item = from && from->isShown() ? Neighbour(*from, direction)
+                                               : OutermostInView(document, direction);
     while (item && !IsReachable(*item))
         item = Neighbour(*item, direction);
     return {item, item && IsInView(document, *item)};

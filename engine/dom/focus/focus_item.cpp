@@ -5,7 +5,7 @@
 #include "core/window.h"
 #include "dom/geometry.h"
 #include "layout/boxes/box_tree.h"
-#include "markup/doc_tree.h"
+#include "markup/parse_job.h"
 #include "style/box_style.h"
 
 namespace {

@@ -30,7 +30,8 @@ bool SetInitialValue(TDocument& document, TFormControl& control, const TFormCont
         const bool oneLine = control.kind == Text || control.kind == Password;
         const DecodeMode mode = oneLine ? DecodeMode::SpacesForControls : DecodeMode::AsWritten;
         // A page must not choose a file for the user.
-        if (!Store(control.value, Decode(document, desc, control.kind == File ? "" : *desc.value, mode)))
+        if (!Store(control.value,
+                   Decode(document, desc, control.kind == File ? "" : *desc.value, mode)))
             return false;
     } else if (control.kind == Submit || control.kind == Reset) {
         if (!Store(control.value, TForm_DefaultButtonLabel(document, control.kind, desc.charset)))
@@ -62,7 +63,8 @@ bool RestoreFromHistory(TDocument& document, TFormControl& control) {
 void CreateWidget(TDocument& document, TFormControl& control, const TFormControlDesc& desc) {
     using enum FormControlKind;
     const bool keepsBlankValue = desc.kind == Password || desc.kind == Submit || desc.kind == Reset;
-    const bool hasValue = control.value && (keepsBlankValue || !TStrHandle_IsBlank(control.value.get()));
+    const bool hasValue =
+        control.value && (keepsBlankValue || !TStrHandle_IsBlank(control.value.get()));
 
     THostControlCreateRequest request;
     request.kind = desc.kind;
@@ -139,9 +141,10 @@ TFormControl* TFormControl_NewOption(TDocument& document, const TFormControlDesc
                       .select = &select,
                       .optionIndex = static_cast<int>(select.options.size())};
     const bool complete = SetInitialValue(document, made, desc) &&
-Store(made.optionText, TStrHandle_FromBytes(desc.optionText)) &&
+                          Store(made.optionText, TStrHandle_FromBytes(desc.optionText)) &&
                           select.options.reserve(select.options.size() + 1);
-    TFormControl* option = complete ? TList_Append(document.dom.controls, std::move(made)) : nullptr;
+    TFormControl* option =
+        complete ? TList_Append(document.dom.controls, std::move(made)) : nullptr;
     if (!option || !select.options.push(option))
         return nullptr;
     if (const auto saved = FindSavedValue(document, *option, TFormControl_GetPosition(select)))

@@ -162,7 +162,7 @@ void TFormControl_SaveState(TDocument& document, TFormControl& control) {
 bool TFormControl_IsModified(TDocument& document, TFormControl& control) {
     const bool modified = DiffersFromSaved(document, control);
     if (modified)
-        document.flags.set(DocumentFlag::FormChanged);
+        document.dom.formChanged = true;
     return modified;
 }
 
@@ -181,17 +181,13 @@ void TFormControl_ApplyRequest(TDocument& document, TFormControl& control,
             control.box->focusItem->flags.set(FocusFlag::Disabled, request.flag);
         concernsWidget = control.kind != FormControlKind::Option;
         break;
-    case ControlProperty::ReadOnly:
-        control.readOnly = request.flag;
-        break;
+    case ControlProperty::ReadOnly: control.readOnly = request.flag; break;
     case ControlProperty::MaxLength:
         control.maxLength = request.length;
         concernsWidget = concernsWidget && control.kind != FormControlKind::TextArea;
         break;
-    case ControlProperty::SelectAll:
-        break;
-    default:
-        return;
+    case ControlProperty::SelectAll: break;
+    default: return;
     }
     if (concernsWidget)
         Send(document, control, request);

@@ -98,9 +98,7 @@ void TFormEncoder_WriteField(TFormEncoder& encoder, std::string_view name, std::
         TStrWriter_WriteChar(body, '=');
         TFormEncoder_UrlEncode(body, value);
         break;
-    case FormEncoding::PlainText:
-        TStrWriter_Write(body, name, '=', value, kLineEnd);
-        break;
+    case FormEncoding::PlainText: TStrWriter_Write(body, name, '=', value, kLineEnd); break;
     case FormEncoding::Multipart:
         BeginPart(encoder, name);
         TStrWriter_Write(body, kLineEnd, kLineEnd, value, kLineEnd);

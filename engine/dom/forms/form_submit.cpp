@@ -15,7 +15,8 @@ struct Submission {
     TFormEncoder encoder;
 
     ScopedStr convert(std::string_view text) const {
-        return ScopedStr{TFormEncoder_ToCharset(text, TDocument_GetCharset(document), form.charset)};
+        return ScopedStr{
+            TFormEncoder_ToCharset(text, TDocument_GetCharset(document), form.charset)};
     }
 };
 
@@ -129,10 +130,10 @@ bool TForm_PrepareSubmitRequest(TDocument& document, TResourceRequest& request, 
                           TFormEncoder{post ? form.encoding : FormEncoding::UrlEncoded}};
     const auto body = TForm_BuildSubmission(submission);
     TFrame& frame = *document.frame;
-    if (!body || TResourceRequest_Init(request, WithCacheMode(ResourceFlag::Link, CacheMode::Bypass),
-                                       post ? HttpMethod::Post : HttpMethod::Get, form.action.get(),
-                                       TFrame_GetUrl(frame),
-                                       TFrame_GetEngine(frame).resources) != Status::Ok)
+    if (!body || TResourceRequest_Init(
+                     request, WithCacheMode(ResourceFlag::Link, CacheMode::Bypass),
+                     post ? HttpMethod::Post : HttpMethod::Get, form.action.get(),
+                     TFrame_GetUrl(frame), TFrame_GetEngine(frame).resources) != Status::Ok)
         return false;
     request.formSubmission = true;
     return post ? TResourceRequest_SetBody(request, BodyKindOf(form.encoding), *body)

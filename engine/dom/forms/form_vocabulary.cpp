@@ -20,20 +20,13 @@ constexpr std::string_view kFormatCodes = "AaNnXxMm";
 bool CodeAccepts(char code, uint8_t c) {
     const bool symbol = TChar_IsPunct(c) || TChar_IsSpaceChar(c);
     switch (code) {
-    case 'A':
-        return symbol || TChar_IsUpper(c);
-    case 'a':
-        return symbol || TChar_IsLower(c);
-    case 'N':
-        return TChar_IsDigit(c);
-    case 'n':
-        return symbol || TChar_IsDigit(c);
-    case 'X':
-        return symbol || TChar_IsDigit(c) || TChar_IsUpper(c);
-    case 'x':
-        return symbol || TChar_IsDigit(c) || TChar_IsLower(c);
-    default:
-        return symbol || TChar_IsAlnum(c);
+    case 'A': return symbol || TChar_IsUpper(c);
+    case 'a': return symbol || TChar_IsLower(c);
+    case 'N': return TChar_IsDigit(c);
+    case 'n': return symbol || TChar_IsDigit(c);
+    case 'X': return symbol || TChar_IsDigit(c) || TChar_IsUpper(c);
+    case 'x': return symbol || TChar_IsDigit(c) || TChar_IsLower(c);
+    default: return symbol || TChar_IsAlnum(c);
     }
 }
 

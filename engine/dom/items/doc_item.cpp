@@ -123,9 +123,10 @@ TDocItem* TDocItem_NewScriptHandler(TDocument& document, DomEventMask events,
 
 TDocItem* TDocItem_NewCallback(TDocument& document, DomEventMask events, TDocItemCallback callback,
                                TElementNode* element) {
-    return Add(
-        document,
-        {.kind = DocItemKind::Callback, .events = events, .element = element, .callback = callback});
+    return Add(document, {.kind = DocItemKind::Callback,
+                          .events = events,
+                          .element = element,
+                          .callback = callback});
 }
 
 TDocItem* TDocItem_NewMouseDown(TDocument& document, TDocMarqueeEntry* marquee) {
@@ -177,18 +178,13 @@ void TDocItem_Activate(TDocument& document, TFocusItem& focusItem, TDocItem& ite
     case DocItemKind::Restyle:
         TStyle_RestyleElement(document.frame->view.layout, *focusItem.box, item.declarations, true);
         break;
-    case DocItemKind::Highlight:
-        TDocItem_Highlight(document, focusItem, item, event.type);
-        break;
+    case DocItemKind::Highlight: TDocItem_Highlight(document, focusItem, item, event.type); break;
     case DocItemKind::ScriptHandler:
         TDocScript_StartHandler(document, focusItem, item, queued);
         break;
-    case DocItemKind::Callback:
-        item.callback(document, item, event);
-        break;
+    case DocItemKind::Callback: item.callback(document, item, event); break;
     case DocItemKind::MapUse:
-    case DocItemKind::Label:
-        break;
+    case DocItemKind::Label: break;
     }
 }
 

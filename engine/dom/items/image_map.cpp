@@ -136,8 +136,7 @@ TDocName* TImageMap_OfImage(const TDocument& document, const TElementBox& image)
 bool TImageMapArea_Contains(const TImageMapArea& area, TPoint point) {
     point = {ClampCoordinate(point.x), ClampCoordinate(point.y)};
     switch (area.shape) {
-    case AreaShape::Default:
-        return true;
+    case AreaShape::Default: return true;
     case AreaShape::Rect:
         return TRect_ContainsPoint(BoundsOfPoints(area.coords.span()), point.x, point.y);
     case AreaShape::Circle: {
@@ -146,8 +145,7 @@ bool TImageMapArea_Contains(const TImageMapArea& area, TPoint point) {
         const int64_t radius = area.coords[2];
         return dx * dx + dy * dy < radius * radius;
     }
-    case AreaShape::Polygon:
-        return PolygonContains(area.coords.span(), point);
+    case AreaShape::Polygon: return PolygonContains(area.coords.span(), point);
     }
     return false;
 }

@@ -24,7 +24,8 @@ public:
     std::string_view character() const {
         const std::string_view rest =
             text_->view(offset_, box_->span.offset + box_->span.length - offset_);
-        return rest.substr(0, std::max<size_t>(TCharset_DecodeChar(text_->textCharset, rest).consumed, 1));
+        return rest.substr(
+            0, std::max<size_t>(TCharset_DecodeChar(text_->textCharset, rest).consumed, 1));
     }
     void advance() {
         offset_ += static_cast<int32_t>(character().size());
@@ -89,7 +90,8 @@ std::optional<Match> FindNearest(const TLayout& layout, const Search& search) {
         if (!area)
             continue;
         for (AreaCursor cursor{*layout.text, *area}; !cursor.atEnd(); cursor.advance()) {
-            if (!search.admits(cursor.offset()) || (best && !search.prefers(cursor.offset(), *best)))
+            if (!search.admits(cursor.offset()) ||
+                (best && !search.prefers(cursor.offset(), *best)))
                 continue;
             if (const auto match = MatchAt(cursor, search))
                 best = match;
