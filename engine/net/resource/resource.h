@@ -10,6 +10,7 @@
 #include "net/mime_types.h"
 #include "net/net_status.h"
 #include "net/resource/resource_flags.h"
+#include "net/resource/resource_key.h"
 #include "net/url.h"
 
 struct TCertList;
@@ -106,6 +107,7 @@ struct TResource {
     TResourceBody body;
 
     bool has(ResourceFlag flag) const { return body.flags.has(flag); }
+    TResourceKey key() const { return {url, method, requestBodyText()}; }
     std::string_view requestBodyText() const {
         return requestBody ? std::string_view{requestBody->data, size_t(requestBodyLength)} : "";
     }

@@ -24,9 +24,7 @@ struct TResourceManager {
     };
     struct IndexTraits : TResourceKeyTraits {
         static TResource*& Link(TResource& resource) { return resource.hashLink; }
-        static TResourceKey KeyOf(const TResource& resource) {
-            return {resource.url, resource.method, resource.requestBodyText()};
-        }
+        static TResourceKey KeyOf(const TResource& resource) { return resource.key(); }
     };
 
     std::array<HandlerSlot, 8> handlers;
@@ -61,6 +59,10 @@ void TResourceManager_UnregisterHandler(TResourceManager& manager, UrlScheme sch
 /// With `Unknown`, the scheme is read from the URL. Null when nothing serves it.
 TSchemeHandler* TResourceManager_FindHandler(const TResourceManager& manager, TUrl url,
                                              UrlScheme scheme = UrlScheme::Unknown);
+
+/// The mode in which the request would be opened, given the default and any saved page.
+CacheMode TResourceManager_CacheModeFor(const TResourceManager& manager,
+                                        const TResourceRequest& request);
 
 /// Starts the load, or joins one of the same resource, and writes the cache mode that applies into
 /// the request. `Failed` when no handler serves the scheme. `handle` is null after any failure.

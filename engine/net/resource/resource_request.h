@@ -6,6 +6,7 @@
 #include "net/http/http_names.h"
 #include "net/net_status.h"
 #include "net/resource/resource_flags.h"
+#include "net/resource/resource_key.h"
 #include "net/url.h"
 #include "net/url_schemes.h"
 
@@ -27,6 +28,10 @@ struct TResourceRequest {
     int32_t bodyLength;
     TStrHandle extraHeaders;  ///< Whole lines, each ended by CR LF.
     bool formSubmission;
+
+    TResourceKey key() const {
+        return {url, method, body ? std::string_view{body->data, size_t(bodyLength)} : ""};
+    }
 };
 
 /// After a failure the request holds nothing. `referrer` may be null.

@@ -28,3 +28,11 @@ struct TSchemeHandlerFuncs {
 struct TSchemeHandler {
     const TSchemeHandlerFuncs* funcs = nullptr;
 };
+
+/// `open` and `close` for a handler that needs no state of its own and gives the body away.
+inline TSchemeLoad* TSchemeLoad_OpenStateless(TSchemeHandler&, TResource& resource) {
+    static TSchemeLoad nothing;
+    resource.ownsBody = true;
+    return &nothing;
+}
+inline void TSchemeLoad_CloseStateless(TSchemeLoad&, TResource&) {}
