@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/event.h"
+
+namespace platform {
+
+using CommandId = int;
+inline constexpr CommandId kNoCommand = 0;
+
+struct CommandState {
+    bool enabled = true;
+    bool checked = false;
+};
+
+/// What menus, tool buttons and accelerators do. A command that is not in the table is disabled.
+class CommandTable {
+public:
+    /// `update` is asked whenever the command is about to be shown or run.
+    void Add(CommandId id, std::function<void()> run, std::function<CommandState()> update = {});
+    CommandState State(CommandId id) const;
+    /// False when the command is disabled.
+    bool Run(CommandId id) const;
+
+private:
+    struct Handlers {
+        std::function<void()> run;
+        std::function<CommandState()> update;
+    };
+    std::map<CommandId, Handlers> handlers_;
+};
+
+/// With items it is a sub-menu; without a text, a separator.
+struct MenuItem {
+    std::string text = {};
+    CommandId command = kNoCommand;
+    std::vector<MenuItem> items = {};
+};
+using Menu = std::vector<MenuItem>;
+
+struct Accelerator {
+    Key key;
+    bool control;
+    CommandId command;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/commands.h"
+#include "platform/picture.h"
+#include "platform/window.h"
+
+namespace platform {
+
+/// A window that fills the screen, and names it. It starts hidden.
+class FrameWindow : public Window {
+public:
+    explicit FrameWindow(std::string_view title);
+    void SetIcon(const Picture& icon);
+
+    /// Runs the command of a key pressed anywhere inside the frame, if it is enabled.
+    bool RunAccelerator(const Event& keyDown) const;
+
+    CommandTable commands;
+    std::vector<Accelerator> accelerators;
+};
+
+/// A row of menus and picture buttons. It never takes the focus.
+class ToolBar : public Window {
+public:
+    /// Images are scaled to 16 x 16 pixels. The table must outlive the bar.
+    ToolBar(Window& parent, const CommandTable& commands, std::vector<Picture> images = {});
+
+    void AddMenu(std::string_view title, Menu menu);
+    void AddButton(CommandId command, int image, std::string_view tip = {});
+    void SetButtonImage(CommandId command, int image);
+    /// -1 when there is no such button.
+    int ButtonImage(CommandId command) const;
+    /// Enables and presses the buttons as their commands' states say. The bar does this itself
+    /// after one of its own commands.
+    void Refresh();
+
+private:
+    void Run(CommandId command);
+
+    const CommandTable& commands_;
+    std::vector<Picture> images_;
+};
+
+/// Shows a menu at a point of the window and runs the command chosen, before it returns.
+void TrackPopupMenu(Window& window, Point point, const Menu& menu, const CommandTable& commands);
+
+}  // namespace platform

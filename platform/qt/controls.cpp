@@ -1,0 +1,159 @@
+#include "platform/controls.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QTabBar>
+
+#include "platform/qt/labels.h"
+#include "platform/qt/native_window.h"
+
+namespace platform {
+namespace {
+
+class PassiveRadioButton : public QRadioButton {
+public:
+    PassiveRadioButton() { setAutoExclusive(false); }
+    void nextCheckState() override {}
+};
+
+class Arrows : public QSpinBox {
+public:
+    Arrows() {
+        constexpr int kWidth = 18;
+        lineEdit()->hide();
+        setFixedWidth(kWidth);
+    }
+};
+
+}  // namespace
+
+Label::Label(Window& parent, std::string_view text, Alignment align)
+    : Window{&parent, std::make_unique<Native>(NewWrappingLabel({}, align))} {
+    SetText(text);
+}
+
+void Label::SetText(std::string_view text) {
+    text_ = text;
+    native().as<QLabel>().setText(WithBreaksInLongWords(text));
+}
+
+PictureBox::PictureBox(Window& parent, const Picture& picture)
+    : Window{&parent, MakeNative<QLabel>()} {
+    native().as<QLabel>().setPixmap(QPixmap::fromImage(ToQt(picture).copy()));
+    native().as<QLabel>().setAlignment(Qt::AlignCenter);
+}
+
+Button::Button(Window& parent, std::string_view text, std::function<void()> clicked)
+    : Button{parent, MakeNative<QPushButton>(), text} {
+    onClick = std::move(clicked);
+}
+
+Button::Button(Window& parent, std::unique_ptr<Native> widget, std::string_view text)
+    : Window{&parent, std::move(widget)} {
+    SetText(text);
+    QObject::connect(&native().as<QAbstractButton>(), &QAbstractButton::clicked, &native(),
+                     [this] { Notify(onClick); });
+}
+
+void Button::SetText(std::string_view text) {
+    native().as<QAbstractButton>().setText(ToLiteralLabel(text));
+}
+
+std::string Button::Text() const {
+    return FromLiteralLabel(native().as<QAbstractButton>().text());
+}
+
+CheckBox::CheckBox(Window& parent, std::string_view text)
+    : CheckBox{parent, MakeNative<QCheckBox>(), text} {}
+
+CheckBox::CheckBox(Window& parent, std::unique_ptr<Native> widget, std::string_view text)
+    : Button{parent, std::move(widget), text} {}
+
+void CheckBox::SetChecked(bool checked) {
+    native().as<QAbstractButton>().setChecked(checked);
+}
+
+bool CheckBox::IsChecked() const {
+    return native().as<QAbstractButton>().isChecked();
+}
+
+RadioButton::RadioButton(Window& parent, std::string_view text)
+    : CheckBox{parent, MakeNative<PassiveRadioButton>(), text} {}
+
+ProgressBar::ProgressBar(Window& parent) : Window{&parent, MakeNative<QProgressBar>()} {
+    native().as<QProgressBar>().setTextVisible(false);
+}
+
+void ProgressBar::SetProgress(int64_t done, int64_t total) {
+    constexpr int kSteps = 1000;
+    auto& bar = native().as<QProgressBar>();
+    bar.setRange(0, total > 0 ? kSteps : 0);
+    if (total > 0)
+        bar.setValue(qRound(std::clamp(static_cast<double>(done) / total, 0.0, 1.0) * kSteps));
+}
+
+Spin::Spin(Window& parent, int lowest, int highest) : Window{&parent, MakeNative<Arrows>()} {
+    native().as<Arrows>().setRange(lowest, highest);
+    QObject::connect(&native().as<Arrows>(), &QSpinBox::valueChanged, &native(), [this](int value) {
+        if (!native().quiet)
+            Notify(onChange, value);
+    });
+}
+
+void Spin::SetPosition(int position) {
+    const QScopedValueRollback quiet{native().quiet, true};
+    native().as<Arrows>().setValue(position);
+}
+
+int Spin::Position() const {
+    return native().as<Arrows>().value();
+}
+
+TabStrip::TabStrip(Window& parent) : Window{&parent, MakeNative<QTabBar>()} {
+    auto& bar = native().as<QTabBar>();
+    bar.setExpanding(false);
+    bar.setFocusPolicy(Qt::TabFocus);
+    bar.setAutoFillBackground(true);
+    QObject::connect(&bar, &QTabBar::currentChanged, &native(), [this](int index) {
+        if (!native().quiet)
+            Notify(onSelect, index);
+    });
+}
+
+void TabStrip::Insert(int index, std::string_view text) {
+    const QScopedValueRollback quiet{native().quiet, true};
+    native().as<QTabBar>().insertTab(index, ToLiteralLabel(text));
+}
+
+void TabStrip::Remove(int index) {
+    const QScopedValueRollback quiet{native().quiet, true};
+    native().as<QTabBar>().removeTab(index);
+}
+
+int TabStrip::Count() const {
+    return native().as<QTabBar>().count();
+}
+
+void TabStrip::SetTabText(int index, std::string_view text) {
+    native().as<QTabBar>().setTabText(index, ToLiteralLabel(text));
+}
+
+std::string TabStrip::TabText(int index) const {
+    return FromLiteralLabel(native().as<QTabBar>().tabText(index));
+}
+
+void TabStrip::Select(int index) {
+    const QScopedValueRollback quiet{native().quiet, true};
+    native().as<QTabBar>().setCurrentIndex(index);
+}
+
+int TabStrip::Selection() const {
+    return native().as<QTabBar>().currentIndex();
+}
+
+}  // namespace platform

@@ -1,0 +1,203 @@
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <optional>
+
+#include "platform/application.h"
+#include "platform/draw_context.h"
+#include "platform/qt/native_window.h"
+#include "platform/qt/surface.h"
+
+namespace platform {
+namespace {
+
+constexpr int kHoldMs = 700;
+constexpr int kHoldSlop = 3;
+
+/// The client area with a scroll bar to its right and one below.
+class ScrollFrame : public QWidget {
+public:
+    ScrollFrame() {
+        setAutoFillBackground(true);
+        surface.setAttribute(Qt::WA_OpaquePaintEvent);
+        surface.setMouseTracking(true);
+        surface.resize(0, 0);
+        for (QScrollBar* bar : {&horizontal, &vertical}) {
+            bar->setContextMenuPolicy(Qt::NoContextMenu);
+            bar->hide();
+        }
+    }
+
+    QScrollBar& Bar(Axis axis) { return axis == Axis::Horizontal ? horizontal : vertical; }
+
+    void Place() {
+        const int right = std::max(0, width() - (vertical.isHidden() ? 0 : kScrollBarThickness));
+        const int bottom = std::max(0, height() - (horizontal.isHidden() ? 0 : kScrollBarThickness));
+        horizontal.setGeometry(0, bottom, right, kScrollBarThickness);
+        vertical.setGeometry(right, 0, kScrollBarThickness, bottom);
+        surface.resize(right, bottom);
+    }
+
+    void resizeEvent(QResizeEvent*) override { Place(); }
+
+    DrawnWindow::Surface surface{this};
+    QScrollBar horizontal{Qt::Horizontal, this};
+    QScrollBar vertical{Qt::Vertical, this};
+};
+
+struct DrawnNative : Window::Native {
+    explicit DrawnNative(ScrollFrame* frame = new ScrollFrame) : Native{frame, &frame->surface} {}
+
+    bool OnPointer(const Event& event) override {
+        if (recognizesHold && event.kind == EventKind::PointerDown) {
+            heldBack = event;
+            swallowsTap = false;
+            holdTimer.Start(kHoldMs, [this] { Hold(); });
+            return true;
+        }
+        if (heldBack) {
+            const QPoint travel = ToQt(event.point) - ToQt(heldBack->point);
+            if (event.kind == EventKind::PointerMove && travel.manhattanLength() <= kHoldSlop)
+                return true;
+            const QPointer<Native> alive{this};
+            Deliver(TakeHeldBack());
+            if (!alive)
+                return true;
+        }
+        if (!swallowsTap || (event.kind != EventKind::PointerUp && !event.pressed))
+            Deliver(event);
+        return true;
+    }
+
+    Event TakeHeldBack() {
+        holdTimer.Stop();
+        return *std::exchange(heldBack, std::nullopt);
+    }
+
+    void Hold() {
+        swallowsTap = true;
+        Deliver({.kind = EventKind::Hold, .point = TakeHeldBack().point});
+    }
+
+    bool recognizesHold = false;
+    bool swallowsTap = false;
+    std::optional<Event> heldBack;
+    Timer holdTimer;
+};
+
+ScrollAction ActionOf(int sliderAction) {
+    switch (sliderAction) {
+    case QAbstractSlider::SliderSingleStepSub: return ScrollAction::LineBack;
+    case QAbstractSlider::SliderSingleStepAdd: return ScrollAction::LineForward;
+    case QAbstractSlider::SliderPageStepSub: return ScrollAction::PageBack;
+    case QAbstractSlider::SliderPageStepAdd: return ScrollAction::PageForward;
+    case QAbstractSlider::SliderToMinimum: return ScrollAction::ToStart;
+    case QAbstractSlider::SliderToMaximum: return ScrollAction::ToEnd;
+    default: return ScrollAction::Track;
+    }
+}
+
+}  // namespace
+
+const Picture& DrawnWindow::Surface::Backing() {
+    if (backing_.size() != FromQt(size())) {
+        const Picture resized{FromQt(size()), PixelFormat::Rgb32};
+        DrawContext{resized}.Copy({}, backing_, backing_.bounds());
+        backing_ = resized;
+    }
+    return backing_;
+}
+
+void DrawnWindow::Surface::paintEvent(QPaintEvent* event) {
+    QPainter{this}.drawImage(event->rect().topLeft(), ToQt(Backing()), event->rect());
+}
+
+DrawnWindow::DrawnWindow(Window& parent) : Window{&parent, std::make_unique<DrawnNative>()} {
+    constexpr int kLineStep = 16;
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+        QScrollBar* bar = &native().as<ScrollFrame>().Bar(axis);
+        bar->setSingleStep(kLineStep);
+        QObject::connect(bar, &QScrollBar::actionTriggered, &native(), [=, this](int code) {
+            const ScrollAction action = ActionOf(code);
+            const int position = bar->sliderPosition();
+            // How far a step goes is for the window to say, through SetScrollInfo.
+            if (action != ScrollAction::Track)
+                bar->setSliderPosition(bar->value());
+            Send({.kind = EventKind::Scroll, .axis = axis, .action = action, .position = position});
+        });
+    }
+}
+
+DrawnWindow::Surface& DrawnWindow::surface() const {
+    return native().as<ScrollFrame>().surface;
+}
+
+void DrawnWindow::Invalidate(const Rect& area) {
+    if (surface().invalid.isEmpty())
+        QMetaObject::invokeMethod(
+            &native(), [this] { Update(); }, Qt::QueuedConnection);
+    surface().invalid += ToQt(Intersection(area, Rect::At({}, ClientSize())));
+}
+
+void DrawnWindow::Update() {
+    const QRect area = std::exchange(surface().invalid, {}).boundingRect();
+    if (!area.isEmpty())
+        Send({.kind = EventKind::Paint, .area = FromQt(area)});
+}
+
+void DrawnWindow::ScrollContents(int dx, int dy) {
+    const QRect all = surface().rect();
+    DrawContext{*this}.Scroll(FromQt(all), dx, dy);
+    for (Window* child : Children())
+        child->Move({child->Bounds().x + dx, child->Bounds().y + dy});
+    surface().invalid.translate(dx, dy);
+    for (const QRect& uncovered : QRegion{all} - all.translated(dx, dy))
+        Invalidate(FromQt(uncovered));
+}
+
+void DrawnWindow::ShowScrollBar(Axis axis, bool shown) {
+    const QPointer<Native> alive{&native()};
+    native().as<ScrollFrame>().Bar(axis).setVisible(shown);
+    native().as<ScrollFrame>().Place();
+    if (alive)
+        native().SyncSize();
+}
+
+bool DrawnWindow::IsScrollBarShown(Axis axis) const {
+    return !native().as<ScrollFrame>().Bar(axis).isHidden();
+}
+
+void DrawnWindow::SetScrollInfo(Axis axis, int position, int page, int total) {
+    QScrollBar& bar = native().as<ScrollFrame>().Bar(axis);
+    page = std::max(page, 0);
+    bar.setRange(0, std::max(total, page) - page);
+    bar.setPageStep(page);
+    bar.setValue(position);
+    bar.setEnabled(total > page);
+}
+
+void DrawnWindow::RecognizeTapAndHold() {
+    static_cast<DrawnNative&>(native()).recognizesHold = true;
+}
+
+bool DrawnWindow::OnEvent(const Event& event) {
+    switch (event.kind) {
+    case EventKind::Size: Invalidate(); return Window::OnEvent(event);
+    case EventKind::Paint: {
+        DrawContext context{*this};
+        context.SetClip(event.area);
+        OnPaint(context, event.area);
+        return true;
+    }
+    case EventKind::PointerDown: OnPointerDown(event.point); return true;
+    case EventKind::PointerUp: OnPointerUp(event.point); return true;
+    case EventKind::PointerMove: OnPointerMove(event.point); return true;
+    case EventKind::Hold: OnHold(event.point); return true;
+    case EventKind::CaptureLost: OnCaptureLost(); return true;
+    case EventKind::Scroll: OnScroll(event.axis, event.action, event.position); return true;
+    case EventKind::Wheel: return OnWheel(event.point);
+    default: return Window::OnEvent(event);
+    }
+}
+
+}  // namespace platform

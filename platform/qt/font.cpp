@@ -1,0 +1,184 @@
+#include <QFontDatabase>
+#include <map>
+
+#include "platform/qt/conversions.h"
+#include "platform/qt/native_font.h"
+
+namespace platform {
+namespace {
+
+constexpr int kLargestHeight = 2048;
+
+constexpr const char* kSans = "Liberation Sans";
+constexpr const char* kSerif = "Liberation Serif";
+constexpr const char* kMono = "Liberation Mono";
+constexpr const char* kJapanese = "IPAPGothic";
+constexpr const char* kJapaneseFixed = "IPAGothic";
+constexpr const char* kSymbols = "DejaVu Sans";
+
+struct WellKnownFamily {
+    const char* name;
+    const char* installed;
+    bool fixedPitch;
+};
+
+constexpr WellKnownFamily kWellKnownFamilies[] = {
+    {"Tahoma", kSans, false},           {"sans-serif", kSans, false},
+    {"Arial", kSans, false},            {"Helvetica", kSans, false},
+    {"serif", kSerif, false},           {"Times New Roman", kSerif, false},
+    {"Times", kSerif, false},           {"monospace", kMono, true},
+    {"Courier New", kMono, true},       {"Courier", kMono, true},
+    {"MS UI Gothic", kJapanese, false}, {"MS Gothic", kJapaneseFixed, true},
+};
+
+QString InstalledFamily(const FontSpec& spec) {
+    const QString name = ToQt(spec.family);
+    for (const WellKnownFamily& family : kWellKnownFamilies) {
+        if (name.compare(family.name, Qt::CaseInsensitive) == 0)
+            return spec.fixedPitch && !family.fixedPitch ? kMono : family.installed;
+    }
+    return spec.fixedPitch && !QFontDatabase::isFixedPitch(name) ? kMono : name;
+}
+
+QFontDatabase::WritingSystem WritingSystemOf(Script script) {
+    switch (script) {
+    case Script::Latin: return QFontDatabase::Latin;
+    case Script::Japanese: return QFontDatabase::Japanese;
+    case Script::Korean: return QFontDatabase::Korean;
+    case Script::TraditionalChinese: return QFontDatabase::TraditionalChinese;
+    case Script::SimplifiedChinese: return QFontDatabase::SimplifiedChinese;
+    case Script::Cyrillic: return QFontDatabase::Cyrillic;
+    }
+    return QFontDatabase::Any;
+}
+
+/// A family's extent above and below the baseline, in ems.
+struct Proportions {
+    double ascent;
+    double descent;
+};
+
+Proportions ProportionsOf(const QString& family) {
+    constexpr int kEm = 1000;
+    static std::map<QString, Proportions> known;
+    if (const auto found = known.find(family); found != known.end())
+        return found->second;
+    QFont font{family};
+    font.setPixelSize(kEm);
+    const QRawFont face = QRawFont::fromFont(font);
+    const bool usable = face.isValid() && face.ascent() > 0;
+    return known[family] = usable ? Proportions{face.ascent() / kEm, face.descent() / kEm}
+                                  : Proportions{.ascent = 1, .descent = 0};
+}
+
+quint32 GlyphIndex(const QRawFont& face, char32_t character) {
+    return face.glyphIndexesForString(QString::fromUcs4(&character, 1)).value(0);
+}
+
+int AdvanceOf(const QRawFont& face, quint32 index) {
+    return qRound(face.advancesForGlyphIndexes({index}).value(0).x());
+}
+
+const QRawFont& Styled(Font::Native::Face& face) {
+    if (!face.glyphs)
+        face.glyphs = QRawFont::fromFont(face.font);
+    return *face.glyphs;
+}
+
+const QRawFont& Plain(Font::Native::Face& face) {
+    if (!face.plainGlyphs) {
+        QFont plain = face.font;
+        plain.setBold(false);
+        plain.setItalic(false);
+        face.plainGlyphs = QRawFont::fromFont(plain);
+    }
+    return *face.plainGlyphs;
+}
+
+}  // namespace
+
+std::vector<FontFamily> FontFamilies(Script script) {
+    std::vector<FontFamily> families;
+    // The Japanese font fills the gaps of every other.
+    if (script == Script::Latin || script == Script::Japanese || script == Script::Cyrillic) {
+        for (const WellKnownFamily& family : kWellKnownFamilies)
+            families.push_back({family.name, family.fixedPitch});
+    }
+    for (const QString& name : QFontDatabase::families(WritingSystemOf(script))) {
+        if (QFontDatabase::isScalable(name) && !QFontDatabase::isPrivateFamily(name))
+            families.push_back({FromQt(name), QFontDatabase::isFixedPitch(name)});
+    }
+    return families;
+}
+
+std::string FontFingerprint() {
+    QString fingerprint = qVersion();
+    for (const char* family : {kSans, kMono, kJapanese, kJapaneseFixed, kSymbols}) {
+        // The header table holds the font's revision and the checksum of its file.
+        const QRawFont face = QRawFont::fromFont(QFont{family});
+        fingerprint += ' ' + QString::number(qChecksum(face.fontTable("head")));
+    }
+    return FromQt(fingerprint);
+}
+
+const Font::Native::Glyph& Font::Native::GlyphOf(char32_t character) {
+    if (const auto found = glyphs.find(character); found != glyphs.end())
+        return found->second;
+    const char32_t shown = QChar::category(character) == QChar::Other_Control ? U' ' : character;
+    const auto covering = std::find_if(faces.begin(), faces.end(), [&](Face& face) {
+        return GlyphIndex(Styled(face), shown) != 0;
+    });
+    Face& face = covering == faces.end() ? faces.front() : *covering;
+    const quint32 index = GlyphIndex(Styled(face), shown);
+    const int advance = spec.plainAdvances
+                            ? AdvanceOf(Plain(face), GlyphIndex(Plain(face), shown)) + spec.bold
+                            : AdvanceOf(Styled(face), index);
+    return glyphs[character] = {&Styled(face), index, advance};
+}
+
+Font::Font(const FontSpec& spec) : native_{std::make_shared<Native>()} {
+    native_->spec = spec;
+    const int height = native_->spec.height = std::clamp(spec.height, 1, kLargestHeight);
+    const QString family = InstalledFamily(spec);
+    const auto [ascent, descent] = ProportionsOf(family);
+    const double em = height / (ascent + descent);
+    native_->ascent = qRound(em * ascent);
+
+    const bool fixed = spec.fixedPitch || family == kMono;
+    const QStringList families{family, fixed ? kJapaneseFixed : kJapanese, kSymbols};
+    for (const QString& name : families) {
+        QFont font{name};
+        font.setPixelSize(std::max(1, qRound(em)));
+        font.setBold(spec.bold);
+        font.setItalic(spec.italic);
+        font.setKerning(false);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        native_->faces.push_back({font});
+    }
+}
+
+const FontSpec& Font::spec() const {
+    return native_->spec;
+}
+
+int Font::ascent() const {
+    return native_->ascent;
+}
+
+int Font::descent() const {
+    return native_->spec.height - native_->ascent;
+}
+
+int Font::Advance(char32_t character) const {
+    return native_->GlyphOf(character).advance;
+}
+
+int Font::Width(std::string_view text) const {
+    int64_t width = 0;
+    for (const char32_t character : ToQt(text).toUcs4())
+        width += Advance(character);
+    return static_cast<int>(std::min<int64_t>(width, INT_MAX));
+}
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+#include "platform/frame_window.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+
+#include "platform/application.h"
+#include "platform/qt/native_window.h"
+#include "platform/qt/screen_layer.h"
+
+namespace platform {
+namespace {
+
+constexpr QSize kImageSize{16, 16};
+constexpr QSize kButtonSize{22, 24};
+constexpr int kMenuTitlePadding = 12;
+constexpr const char* kCommandProperty = "command";
+constexpr const char* kImageProperty = "image";
+
+void FillMenu(QMenu& widget, const Menu& menu, const CommandTable& commands, CommandId& chosen) {
+    for (const MenuItem& item : menu) {
+        if (!item.items.empty()) {
+            FillMenu(*widget.addMenu(ToLiteralLabel(item.text)), item.items, commands, chosen);
+        } else if (item.text.empty()) {
+            widget.addSeparator();
+        } else {
+            const CommandState state = commands.State(item.command);
+            QAction* action = widget.addAction(ToLiteralLabel(item.text));
+            action->setEnabled(state.enabled);
+            action->setCheckable(state.checked);
+            action->setChecked(state.checked);
+            QObject::connect(action, &QAction::triggered,
+                             [&chosen, command = item.command] { chosen = command; });
+        }
+    }
+}
+
+enum class Opens { Down, Up };
+
+CommandId ChooseCommand(QPoint place, Opens opens, const Menu& menu, const CommandTable& commands) {
+    Window::ReleaseCapture();
+    CommandId chosen = kNoCommand;
+    QMenu widget{Screen().native().widget};
+    FillMenu(widget, menu, commands, chosen);
+    if (opens == Opens::Up)
+        place.ry() -= widget.sizeHint().height();
+    widget.exec(place);
+    return chosen;
+}
+
+QToolButton* AddToolButton(const ToolBar& bar) {
+    auto* button = new QToolButton;
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(kButtonSize);
+    bar.native().widget->layout()->addWidget(button);
+    button->show();
+    return button;
+}
+
+QToolButton* FindButton(const ToolBar& bar, CommandId command) {
+    for (QToolButton* button : bar.native().widget->findChildren<QToolButton*>()) {
+        if (button->property(kCommandProperty) == command)
+            return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+FrameWindow::FrameWindow(std::string_view title) : Window{&Screen(), MakeNative<ScreenLayer>()} {
+    native().as<ScreenLayer>().FillScreen();
+    Screen().native().widget->setWindowTitle(ToQt(title));
+}
+
+void FrameWindow::SetIcon(const Picture& icon) {
+    native().widget->window()->setWindowIcon(QPixmap::fromImage(ToQt(icon).copy()));
+}
+
+bool FrameWindow::RunAccelerator(const Event& keyDown) const {
+    for (const Accelerator& accelerator : accelerators) {
+        if (accelerator.key == keyDown.key && accelerator.control == keyDown.modifiers.control &&
+            !keyDown.modifiers.alt)
+            return commands.Run(accelerator.command);
+    }
+    return false;
+}
+
+ToolBar::ToolBar(Window& parent, const CommandTable& commands, std::vector<Picture> images)
+    : Window{parent}, commands_{commands}, images_{std::move(images)} {
+    auto* layout = new QHBoxLayout{native().widget};
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->setAlignment(Qt::AlignLeft);
+}
+
+void ToolBar::AddMenu(std::string_view title, Menu menu) {
+    QToolButton* button = AddToolButton(*this);
+    button->setText(ToLiteralLabel(title));
+    button->setFixedWidth(TextWidth(title) + kMenuTitlePadding);
+    QObject::connect(button, &QToolButton::clicked, &native(), [=, this] {
+        const bool atBottom = ToScreen({}).y > Screen().ClientSize().height / 2;
+        const QPoint place = button->mapToGlobal(QPoint{0, atBottom ? 0 : button->height()});
+        const QPointer<Native> alive{&native()};
+        const CommandId id = ChooseCommand(place, atBottom ? Opens::Up : Opens::Down, menu, commands_);
+        if (alive)
+            Run(id);
+    });
+}
+
+void ToolBar::AddButton(CommandId command, int image, std::string_view tip) {
+    QToolButton* button = AddToolButton(*this);
+    button->setProperty(kCommandProperty, command);
+    button->setIconSize(kImageSize);
+    button->setToolTip(ToQt(tip));
+    SetButtonImage(command, image);
+    QObject::connect(button, &QToolButton::clicked, &native(), [=, this] { Run(command); });
+}
+
+void ToolBar::SetButtonImage(CommandId command, int image) {
+    QToolButton* button = FindButton(*this, command);
+    if (!button || button->property(kImageProperty) == image)
+        return;
+    button->setProperty(kImageProperty, image);
+    if (image >= 0 && image < std::ssize(images_))
+        button->setIcon(QPixmap::fromImage(ToQt(images_[image]).copy()));
+}
+
+int ToolBar::ButtonImage(CommandId command) const {
+    const QToolButton* button = FindButton(*this, command);
+    return button ? button->property(kImageProperty).toInt() : -1;
+}
+
+void ToolBar::Refresh() {
+    for (QToolButton* button : native().widget->findChildren<QToolButton*>()) {
+        const QVariant command = button->property(kCommandProperty);
+        if (!command.isValid())
+            continue;
+        const CommandState state = commands_.State(command.toInt());
+        button->setEnabled(state.enabled);
+        if (state.checked != button->isChecked()) {
+            button->setCheckable(true);
+            button->setChecked(state.checked);
+        }
+    }
+}
+
+void ToolBar::Run(CommandId command) {
+    const QPointer<Native> alive{&native()};
+    commands_.Run(command);
+    if (alive)
+        Refresh();
+}
+
+void TrackPopupMenu(Window& window, Point point, const Menu& menu, const CommandTable& commands) {
+    const QPoint place = window.native().client->mapToGlobal(ToQt(point));
+    commands.Run(ChooseCommand(place, Opens::Down, menu, commands));
+}
+
+}  // namespace platform
