@@ -43,7 +43,8 @@ public:
         char* out = output.data();
         size_t inLeft = input.size();
         size_t outLeft = output.size();
-        while (IsOpen() && iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) &&
+        while (IsOpen() &&
+               iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) &&
                errno != E2BIG) {
             const bool toText = direction_ == Direction::ToText;
             const std::string_view substitute = toText ? "\uFFFD" : "?";
@@ -99,7 +100,8 @@ std::string_view FirstCharacters(std::string_view text, size_t count) {
 }
 
 size_t CountCharacters(std::string_view text) {
-    return text.size() - static_cast<size_t>(std::count_if(text.begin(), text.end(), IsContinuation));
+    return text.size() -
+           static_cast<size_t>(std::count_if(text.begin(), text.end(), IsContinuation));
 }
 
 }  // namespace platform

@@ -18,9 +18,9 @@ enum class Spacing {
 /// continues it.
 ///
 ///     Form form{*this};
-///     form.Text("Select location to save to.").Field("Name :", name_).Field("Size :", size_, "byte");
-///     form.Group("Proxy").Add(useProxy_).Field("Port :", port_);
-///     form.Buttons({&save_, &cancel_});
+///     form.Text("Select location to save to.").Field("Name :", name_).Field("Size :", size_,
+///     "byte"); form.Group("Proxy").Add(useProxy_).Field("Port :", port_); form.Buttons({&save_,
+///     &cancel_});
 class Form {
 public:
     explicit Form(Window& window, Spacing spacing = Spacing::Dialog);

@@ -29,7 +29,8 @@ unsigned char Lower(char c) {
 }
 
 bool IsAtOrBelow(std::string_view key, std::string_view top) {
-    return key.size() >= top.size() && (key.size() == top.size() || key[top.size()] == kSeparator) &&
+    return key.size() >= top.size() &&
+           (key.size() == top.size() || key[top.size()] == kSeparator) &&
            std::equal(top.begin(), top.end(), key.begin(),
                       [](char a, char b) { return Lower(a) == Lower(b); });
 }

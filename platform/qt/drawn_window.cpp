@@ -32,7 +32,8 @@ public:
 
     void Place() {
         const int right = std::max(0, width() - (vertical.isHidden() ? 0 : kScrollBarThickness));
-        const int bottom = std::max(0, height() - (horizontal.isHidden() ? 0 : kScrollBarThickness));
+        const int bottom =
+            std::max(0, height() - (horizontal.isHidden() ? 0 : kScrollBarThickness));
         horizontal.setGeometry(0, bottom, right, kScrollBarThickness);
         vertical.setGeometry(right, 0, kScrollBarThickness, bottom);
         surface.resize(right, bottom);

@@ -23,12 +23,18 @@ struct WellKnownFamily {
 };
 
 constexpr WellKnownFamily kWellKnownFamilies[] = {
-    {"Tahoma", kSans, false},           {"sans-serif", kSans, false},
-    {"Arial", kSans, false},            {"Helvetica", kSans, false},
-    {"serif", kSerif, false},           {"Times New Roman", kSerif, false},
-    {"Times", kSerif, false},           {"monospace", kMono, true},
-    {"Courier New", kMono, true},       {"Courier", kMono, true},
-    {"MS UI Gothic", kJapanese, false}, {"MS Gothic", kJapaneseFixed, true},
+    {"Tahoma", kSans, false},
+    {"sans-serif", kSans, false},
+    {"Arial", kSans, false},
+    {"Helvetica", kSans, false},
+    {"serif", kSerif, false},
+    {"Times New Roman", kSerif, false},
+    {"Times", kSerif, false},
+    {"monospace", kMono, true},
+    {"Courier New", kMono, true},
+    {"Courier", kMono, true},
+    {"MS UI Gothic", kJapanese, false},
+    {"MS Gothic", kJapaneseFixed, true},
 };
 
 QString InstalledFamily(const FontSpec& spec) {

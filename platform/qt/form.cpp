@@ -28,7 +28,9 @@ QVBoxLayout* RowsOf(QWidget& widget, int margin, int gap) {
 }  // namespace
 
 struct Form::Native {
-    int End() const { return rows->count() - (rows->itemAt(rows->count() - 1)->spacerItem() ? 1 : 0); }
+    int End() const {
+        return rows->count() - (rows->itemAt(rows->count() - 1)->spacerItem() ? 1 : 0);
+    }
 
     void AddRow(QWidget* widget, int stretch = 0) {
         rows->insertWidget(End(), widget, stretch);
@@ -109,7 +111,8 @@ Form& Form::Buttons(std::initializer_list<Button*> buttons) {
     for (Button* button : buttons)
         row->addWidget(button->native().widget);
     if (buttons.size() > 0)
-        native_->window.native().defaultButton = &(*buttons.begin())->native().as<QAbstractButton>();
+        native_->window.native().defaultButton =
+            &(*buttons.begin())->native().as<QAbstractButton>();
     return *this;
 }
 

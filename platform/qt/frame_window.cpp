@@ -102,7 +102,8 @@ void ToolBar::AddMenu(std::string_view title, Menu menu) {
         const bool atBottom = ToScreen({}).y > Screen().ClientSize().height / 2;
         const QPoint place = button->mapToGlobal(QPoint{0, atBottom ? 0 : button->height()});
         const QPointer<Native> alive{&native()};
-        const CommandId id = ChooseCommand(place, atBottom ? Opens::Up : Opens::Down, menu, commands_);
+        const CommandId id =
+            ChooseCommand(place, atBottom ? Opens::Up : Opens::Down, menu, commands_);
         if (alive)
             Run(id);
     });

@@ -13,13 +13,26 @@ constexpr struct {
     Qt::Key qt;
     Key key;
 } kNamedKeys[] = {
-    {Qt::Key_Backspace, Key::Backspace}, {Qt::Key_Tab, Key::Tab}, {Qt::Key_Backtab, Key::Tab},
-    {Qt::Key_Return, Key::Enter}, {Qt::Key_Enter, Key::Enter}, {Qt::Key_Shift, Key::Shift},
-    {Qt::Key_Control, Key::Control}, {Qt::Key_Alt, Key::Alt}, {Qt::Key_Escape, Key::Escape},
-    {Qt::Key_Space, Key::Space}, {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
-    {Qt::Key_End, Key::End}, {Qt::Key_Home, Key::Home}, {Qt::Key_Left, Key::Left},
-    {Qt::Key_Up, Key::Up}, {Qt::Key_Right, Key::Right}, {Qt::Key_Down, Key::Down},
-    {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete},
+    {Qt::Key_Backspace, Key::Backspace},
+    {Qt::Key_Tab, Key::Tab},
+    {Qt::Key_Backtab, Key::Tab},
+    {Qt::Key_Return, Key::Enter},
+    {Qt::Key_Enter, Key::Enter},
+    {Qt::Key_Shift, Key::Shift},
+    {Qt::Key_Control, Key::Control},
+    {Qt::Key_Alt, Key::Alt},
+    {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Space, Key::Space},
+    {Qt::Key_PageUp, Key::PageUp},
+    {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_End, Key::End},
+    {Qt::Key_Home, Key::Home},
+    {Qt::Key_Left, Key::Left},
+    {Qt::Key_Up, Key::Up},
+    {Qt::Key_Right, Key::Right},
+    {Qt::Key_Down, Key::Down},
+    {Qt::Key_Insert, Key::Insert},
+    {Qt::Key_Delete, Key::Delete},
 };
 
 Key KeyFromQt(int code) {

@@ -18,7 +18,8 @@ public:
     }
 
     bool focusNextPrevChild(bool next) override {
-        QWidget* const start = isAncestorOf(window()->focusWidget()) ? window()->focusWidget() : this;
+        QWidget* const start =
+            isAncestorOf(window()->focusWidget()) ? window()->focusWidget() : this;
         QWidget* widget = start;
         do {
             widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain();

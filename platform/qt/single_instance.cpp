@@ -46,8 +46,10 @@ std::optional<std::string> ReceiveFromSameUser(const Descriptor& socket) {
     std::string text(kLongestText, '\0');
     iovec data{text.data(), text.size()};
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
-    msghdr message{
-        .msg_iov = &data, .msg_iovlen = 1, .msg_control = control, .msg_controllen = sizeof control};
+    msghdr message{.msg_iov = &data,
+                   .msg_iovlen = 1,
+                   .msg_control = control,
+                   .msg_controllen = sizeof control};
     const ssize_t length = recvmsg(socket.get(), &message, 0);
     const cmsghdr* header = length < 0 ? nullptr : CMSG_FIRSTHDR(&message);
     if (!header || header->cmsg_type != SCM_CREDENTIALS || (message.msg_flags & MSG_TRUNC))
@@ -70,7 +72,8 @@ struct SingleInstance::Native {
     std::optional<QSocketNotifier> notifier;
 };
 
-SingleInstance::SingleInstance(const std::string& hostFolder) : native_{std::make_unique<Native>()} {
+SingleInstance::SingleInstance(const std::string& hostFolder)
+    : native_{std::make_unique<Native>()} {
     native_->folder = Descriptor{open(hostFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
     native_->lock = Descriptor{
         openat(native_->folder.get(), kLockName, O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)};
@@ -92,7 +95,8 @@ bool SingleInstance::IsFirst() const {
 void SingleInstance::Listen(std::function<void(const std::string&)> received) {
     if (!native_->socket)
         return;
-    QSocketNotifier& notifier = native_->notifier.emplace(native_->socket.get(), QSocketNotifier::Read);
+    QSocketNotifier& notifier =
+        native_->notifier.emplace(native_->socket.get(), QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, [this, received] {
         if (const auto text = ReceiveFromSameUser(native_->socket))
             received(*text);

@@ -165,8 +165,8 @@ void RightClick(Window& window, Point point) {
 void TurnWheel(Window& window, Point point, int notches) {
     const QPoint place = ToQt(window.ToScreen(point));
     const QPoint angle{0, -notches * QWheelEvent::DefaultDeltasPerStep};
-    QWheelEvent event{place, ScreenHandle().mapToGlobal(place), {}, angle, {}, {}, Qt::NoScrollPhase,
-                      false};
+    QWheelEvent event{
+        place, ScreenHandle().mapToGlobal(place), {}, angle, {}, {}, Qt::NoScrollPhase, false};
     QApplication::sendEvent(&ScreenHandle(), &event);
     Settle();
 }
@@ -179,7 +179,8 @@ void PressKey(Key key, Modifiers modifiers) {
 
 void Type(std::string_view text) {
     for (const char32_t character : ToQt(text).toUcs4()) {
-        const int key = character == '\n' ? Qt::Key_Return : static_cast<int>(QChar::toUpper(character));
+        const int key =
+            character == '\n' ? Qt::Key_Return : static_cast<int>(QChar::toUpper(character));
         SendKey(key, {}, QString::fromUcs4(&character, 1));
     }
 }
