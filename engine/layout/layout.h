@@ -108,6 +108,9 @@ bool TLayout_IncrementalRelayout(TLayout& layout);
 /// The builder's notice that no more content will come.
 void TDoc_FinishLayoutPass(TLayout& layout);
 
+/// Whether the window narrows what is wider than its view.
+bool TLayout_FitsToWidth(const TLayout& layout);
+
 /// The layer of the root block; null for a frameset and for a document without boxes.
 TLayerBox* TLayout_GetRootBox(const TLayout& layout);
 

@@ -32,20 +32,23 @@ template <typename Box>
 TElementBox* TBox_NewElement(TLayout& layout, TBox& parent, TCssDeclRef specified);
 TTextStyleBox* TBox_NewTextStyle(TLayout& layout, TElementBox& parent);
 
+/// With its flow.
 TBlockBox* TBox_NewBlock(TLayout& layout, TBox& parent, LayoutClass layoutClass);
 TInlineAreaBox* TBox_NewInlineArea(TLayout& layout, TBlockBox& parent);
 TTextBox* TBox_NewText(TLayout& layout, TInlineAreaBox& area, TFlowBox& flow, TTextSpan span,
                        bool keepsSpaces);
-/// Goes to its place in the painting order. Without a z order it is automatic.
-TStackEntryBox* TBox_NewStackEntry(TLayout& layout, TStackEntryBox* parent, std::optional<int> z);
-TLayerBox* TBox_NewLayer(TLayout& layout, TBox& parent, TBox* before);
-/// Under a stack entry it becomes the entry's layer.
-TLayerBox* TBox_NewLayerLinked(TLayout& layout, TBox& parent);
 
+/// A flow layer outside any tree, with its content block and no floats.
+TLayerBox* TBox_NewLayer(TLayout& layout, LayoutClass contentClass);
+/// An entry outside any tree. Without a z order it is automatic.
+TStackEntryBox* TBox_NewStackEntry(TLayout& layout, std::optional<int> z);
+/// Makes `layer` the entry's, and puts the entry in its place in the painting order of the layers
+/// above `layer`.
+void TStackEntryBox_Attach(TLayout& layout, TStackEntryBox& entry, TLayerBox& layer);
 /// Gives an entry that has a parent another z order, and moves it to its new place.
 void TStackEntryBox_SetZ(TLayout& layout, TStackEntryBox& entry, int z);
 
-void TBox_BindBlock(TElementBox& element, RenderKind kind, TBlockBox& block, TFlowBox& flow);
+void TBox_BindBlock(TElementBox& element, RenderKind kind, TBlockBox& block);
 void TBox_BindInline(TElementBox& element, RenderKind kind, TFlowBox& flow);
 
 /// The block that an element's block-level children go into: its own, else its nearest ancestor's.
@@ -85,7 +88,7 @@ inline TLayerBox& TBox_GetContentLayer(const TBox& box) {
 }
 
 /// The previous sibling that is in the flow, as floats and positioned elements are not.
-TBlockLevelBox* TBox_PreviousInFlow(const TBox& box);
+TBox* TBox_PreviousInFlow(const TBox& box);
 
 inline bool TBox_IsFirstInFlow(const TBox& box) {
     return !TBox_PreviousInFlow(box);

@@ -157,7 +157,6 @@ struct TFloatAnchorBox : TBox {
 
     bool placed = false;
     FloatSide side = FloatSide::Left;
-    TWidthRange widths;  ///< of the float's margin box, once measured
     TLayerBox* layer = nullptr;
 };
 

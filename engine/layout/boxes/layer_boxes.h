@@ -28,9 +28,9 @@ struct TFloatBandBox : TBox {
 struct TLayerRootBox : TBox {
     static constexpr BoxKind kKind = BoxKind::LayerRoot;
 
-    int lastFloatTop = 0;
-    int leftFloatsBottom = 0;
-    int rightFloatsBottom = 0;
+    int lastFloatTop = -kMaxCoordinate;
+    int leftFloatsBottom = -kMaxCoordinate;
+    int rightFloatsBottom = -kMaxCoordinate;
     /// Where the last search for a line's band, and for a float's, ended. Either tends to move down
     /// the layer, but floats can be far ahead of lines.
     TFloatBandBox* lineCursor = nullptr;
@@ -59,8 +59,9 @@ struct TLayerBox : TBox {
     /// fixed layer.
     int x = 0;
     int y = 0;
-    /// Of the content block's children, when the layer lies in something that was measured.
+    /// Once measured: the widths of the content block's children, and of its margin box.
     TWidthRange contentWidths;
+    TWidthRange outerWidths;
     TStackEntryBox* stackEntry = nullptr;
     TLayerRootBox* bands = nullptr;
     TBox* reference = nullptr;

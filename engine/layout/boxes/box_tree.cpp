@@ -1,0 +1,254 @@
+#include "layout/boxes/box_tree.h"
+
+#include "base/str.h"
+#include "core/browser.h"
+#include "core/frame.h"
+
+namespace {
+
+template <typename Box>
+Box* NewContentBox(TLayout& layout, TBox& parent) {
+    layout.flags.set(LayoutFlag::BoxesAdded);
+    ++layout.pace.boxCount;
+    return TBox_New<Box>(layout, &parent);
+}
+
+bool PaintsNoLaterThan(const TBox& sibling, const TStackEntryBox& entry) {
+    const auto* other = box_cast<TStackEntryBox>(&sibling);
+    if (!other || other->isAuto)
+        return entry.z >= 0;
+    return entry.isAuto ? other->z < 0 : other->z <= entry.z;
+}
+
+void InsertInPaintingOrder(TLayout& layout, TBox& parent, TStackEntryBox& entry) {
+    TBox* after = parent.last();
+    while (after && !PaintsNoLaterThan(*after, entry))
+        after = after->previous();
+    TNodePool_InsertAfter(layout.pool, &parent, after, &entry);
+    if (!entry.isAuto)
+        layout.flags.set(LayoutFlag::ExplicitZOrder);
+}
+
+bool IsBlankText(const TLayout& layout, const TBox& box) {
+    const auto* text = box_cast<TTextBox>(&box);
+    return text && !text->keepsSpaces && TStr_TrimSpace(layout.text->view(text->span)).empty();
+}
+
+}  // namespace
+
+TElementBox* TBox_NewElement(TLayout& layout, TBox& parent, TCssDeclRef specified) {
+    auto* element = NewContentBox<TElementBox>(layout, parent);
+    if (element)
+        TCssDeclRef_Assign(element->specified, specified, layout.document->declStore);
+    return element;
+}
+
+TTextStyleBox* TBox_NewTextStyle(TLayout& layout, TElementBox& parent) {
+    return NewContentBox<TTextStyleBox>(layout, parent);
+}
+
+TBlockBox* TBox_NewBlock(TLayout& layout, TBox& parent, LayoutClass layoutClass) {
+    // With its flow from the start, so that a block is never met without one.
+    auto* flow = TBox_New<TFlowBox>(layout, nullptr);
+    auto* block = flow ? TBox_New<TBlockBox>(layout, &parent) : nullptr;
+    if (block) {
+        block->layoutClass = layoutClass;
+        block->flow = flow;
+    }
+    return block;
+}
+
+TInlineAreaBox* TBox_NewInlineArea(TLayout& layout, TBlockBox& parent) {
+    auto* lines = TBox_New<TLineListBox>(layout, nullptr);
+    auto* area = lines ? TBox_New<TInlineAreaBox>(layout, &parent) : nullptr;
+    if (area)
+        area->lines = lines;
+    return area;
+}
+
+TTextBox* TBox_NewText(TLayout& layout, TInlineAreaBox& area, TFlowBox& flow, TTextSpan span,
+                       bool keepsSpaces) {
+    auto* text = TBox_New<TTextBox>(layout, nullptr);
+    auto* run = text ? TBox_New<TTextRunBox>(layout, text) : nullptr;
+    if (!run)
+        return nullptr;
+    text->keepsSpaces = keepsSpaces;
+    text->span = run->span = span;
+    text->flow = run->flow = &flow;
+    TNodePool_Append(layout.pool, &area, text);
+    return text;
+}
+
+TStackEntryBox* TBox_NewStackEntry(TLayout& layout, std::optional<int> z) {
+    auto* entry = TBox_New<TStackEntryBox>(layout, nullptr);
+    if (entry) {
+        entry->isAuto = !z;
+        entry->z = z.value_or(0);
+    }
+    return entry;
+}
+
+void TStackEntryBox_Attach(TLayout& layout, TStackEntryBox& entry, TLayerBox& layer) {
+    entry.layer = &layer;
+    layer.stackEntry = &entry;
+    if (TStackEntryBox* parent = TBox_FindStackEntry(layer))
+        InsertInPaintingOrder(layout, *parent, entry);
+}
+
+void TStackEntryBox_SetZ(TLayout& layout, TStackEntryBox& entry, int z) {
+    TBox& parent = *entry.up();
+    TNodePool_Detach(layout.pool, &entry);
+    entry.isAuto = false;
+    entry.z = z;
+    InsertInPaintingOrder(layout, parent, entry);
+}
+
+TLayerBox* TBox_NewLayer(TLayout& layout, LayoutClass contentClass) {
+    auto* bands = TBox_New<TLayerRootBox>(layout, nullptr);
+    auto* band = bands ? TBox_New<TFloatBandBox>(layout, bands) : nullptr;
+    auto* layer = band ? TBox_New<TLayerBox>(layout, nullptr) : nullptr;
+    if (!layer || !TBox_NewBlock(layout, *layer, contentClass))
+        return nullptr;
+    bands->lineCursor = bands->floatCursor = band;
+    layer->bands = bands;
+    return layer;
+}
+
+void TBox_BindBlock(TElementBox& element, RenderKind kind, TBlockBox& block) {
+    element.renderKind = kind;
+    element.layoutBox = &block;
+    block.element = block.flow->element = &element;
+}
+
+void TBox_BindInline(TElementBox& element, RenderKind kind, TFlowBox& flow) {
+    element.renderKind = kind;
+    element.layoutBox = &flow;
+    flow.element = &element;
+}
+
+TBlockBox* TBox_FindSelfOrBlockAncestor(const TElementBox& element) {
+    for (const TElementBox* each = &element; each; each = each->parentElement()) {
+        if (auto* block = box_cast<TBlockBox>(each->layoutBox))
+            return block;
+    }
+    return nullptr;
+}
+
+bool TBox_CanHoldContent(const TElementBox& element) {
+    return element.renderKind == RenderKind::Inline || box_cast<TBlockBox>(element.layoutBox);
+}
+
+InlineContext TBox_GetInlineArea(TLayout& layout, TElementBox& parent) {
+    assert(TBox_CanHoldContent(parent));
+    TBlockBox& block = *TBox_FindSelfOrBlockAncestor(parent);
+    auto* area = box_cast<TInlineAreaBox>(block.last());
+    if (!area && !(area = TBox_NewInlineArea(layout, block)))
+        return {};
+    area->laidOut = false;
+    layout.flags.set(LayoutFlag::BoxesAdded);
+    auto* inlineFlow = box_cast<TFlowBox>(parent.layoutBox);
+    return {area, inlineFlow ? inlineFlow : block.flow};
+}
+
+TStackEntryBox* TBox_FindStackEntry(const TBox& box) {
+    auto* layer = TBox_FindAncestorOfKind<TLayerBox>(box);
+    while (layer && !layer->stackEntry)
+        layer = TBox_FindAncestorOfKind<TLayerBox>(*layer);
+    return layer ? layer->stackEntry : nullptr;
+}
+
+TBox* TBox_GetLink(const TBox& box) {
+    if (const auto* item = box_cast<TInlineItem>(&box))
+        return item->flow;
+    switch (box.kind) {
+    case BoxKind::Element:
+        return box.as<TElementBox>().layoutBox;
+    case BoxKind::TextStyle:
+        return box.as<TTextStyleBox>().text;
+    case BoxKind::Block:
+        return box.as<TBlockBox>().element;
+    case BoxKind::Flow:
+        return box.as<TFlowBox>().element;
+    case BoxKind::TableCol:
+    case BoxKind::TableColGroup:
+        return box.as<TTableColumnBox>().element;
+    case BoxKind::Text:
+        return box.as<TTextBox>().flow;
+    case BoxKind::LineBreak:
+        return box.as<TLineBreakBox>().flow;
+    default:
+        return nullptr;
+    }
+}
+
+TElementBox* TBox_GetElement(const TBox& box) {
+    switch (box.kind) {
+    case BoxKind::Element:
+        return const_cast<TElementBox*>(&box.as<TElementBox>());
+    case BoxKind::TextStyle:
+        return &box.up()->as<TElementBox>();
+    case BoxKind::Layer:
+    case BoxKind::TableCell:
+    case BoxKind::TableCaption:
+        return TBox_GetElement(*box.first());
+    default:
+        const TBox* owner = TBox_GetLink(box);
+        owner = owner ? owner : box.up();
+        return owner ? TBox_GetElement(*owner) : nullptr;
+    }
+}
+
+TBox* TBox_PreviousInFlow(const TBox& box) {
+    TBox* previous = box.previous();
+    while (previous && previous->is<TLayerBox>())
+        previous = previous->previous();
+    return previous;
+}
+
+bool TBox_IsEmptyListItem(const TLayout& layout, const TInlineAreaBox& area) {
+    const auto* marker = box_cast<TMarkerItem>(area.first());
+    if (!marker || marker->position != CssKeyword::Outside)
+        return false;
+    for (const TBox* item = marker->next(); item; item = item->next()) {
+        if (!IsBlankText(layout, *item))
+            return false;
+    }
+    return TFrame_GetEngine(*layout.frame).settings.isOn(Setting::BreakEmptyListItems);
+}
+
+LayoutClass TBox_GetLayoutClass(const TElementBox& element) {
+    const CssKeyword display = TCssDecl_GetDisplay(element.computed);
+    const CssKeyword position = TCssDecl_GetPosition(element.computed);
+    const CssKeyword side = TCssDecl_GetFloat(element.computed);
+    if (display == CssKeyword::None)
+        return LayoutClass::None;
+    if (position == CssKeyword::Absolute)
+        return LayoutClass::Absolute;
+    if (position == CssKeyword::Fixed)
+        return LayoutClass::Fixed;
+    if (side == CssKeyword::Left)
+        return LayoutClass::FloatLeft;
+    if (side == CssKeyword::Right)
+        return LayoutClass::FloatRight;
+    switch (display) {
+    case CssKeyword::Block:
+        return LayoutClass::Block;
+    case CssKeyword::ListItem:
+        return LayoutClass::ListItem;
+    case CssKeyword::WapMarquee:
+        return LayoutClass::Marquee;
+    default:
+        return LayoutClass::Inline;
+    }
+}
+
+void TBox_PropagateFlag32(TElementBox& element, bool blinkOver) {
+    for (TBox* box = &element; box; box = TNodePool_NextInOrder(box, &element)) {
+        const auto* each = box_cast<TElementBox>(box);
+        if (!each)
+            continue;
+        const auto* block = box_cast<TBlockBox>(each->layoutBox);
+        if (TFlowBox* flow = block ? block->flow : box_cast<TFlowBox>(each->layoutBox))
+            flow->decoration.set(TextDecoration::BlinkOver, blinkOver);
+    }
+}

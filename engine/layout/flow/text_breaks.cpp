@@ -1,0 +1,188 @@
+// Where a line may break within text.
+#include "base/char_class.h"
+#include "base/charset/japanese_tables.h"
+#include "core/document/fonts.h"
+#include "layout/flow/line_builder.h"
+
+namespace {
+
+constexpr int kDoubleByte = 2;
+
+/// One pass over a run. Characters are measured together, from one break opportunity to the next.
+struct RunScan {
+    TLineBuilder& line;
+    TTextRunBox& run;
+    const FlowMetrics& style;
+    const char* text;  ///< the whole of the document's
+    bool keepsSpaces;
+    bool breaksInWords;
+    int pendingStart = 0;
+    int pendingCount = 0;
+    bool atRunStart = true;  ///< nothing of the run has taken room yet
+};
+
+int MeasureText(const TLineBuilder& line, const FlowMetrics& style, std::string_view text) {
+    return TDocument_MeasureText(*line.layout.document, style.font, text, line.charset.id);
+}
+
+int SpaceWidth(RunScan& scan) {
+    TLineBuilder& line = scan.line;
+    if (line.spaceFlow != scan.run.flow) {
+        line.spaceFlow = scan.run.flow;
+        line.spaceWidth = MeasureText(line, scan.style, " ") + scan.style.wordSpacing;
+    }
+    return line.spaceWidth;
+}
+
+void TLayout_FlushPendingRun(RunScan& scan, int position) {
+    if (scan.pendingCount == 0)
+        return;
+    const std::string_view piece{scan.text + scan.pendingStart, scan.text + position};
+    scan.line.advance(MeasureText(scan.line, scan.style, piece) +
+                      int64_t{scan.pendingCount} * scan.style.letterSpacing);
+    scan.pendingCount = 0;
+}
+
+/// White space that was dropped at the start of a run must not be drawn.
+void TLayout_TrimRunStart(RunScan& scan, int position) {
+    if (scan.atRunStart) {
+        TTextSpan& span = scan.run.span;
+        span = {position, span.offset + span.length - position};
+        scan.atRunStart = false;
+    }
+}
+
+/// Notes that the line may break at `position`. True when it has to, here or earlier.
+bool TLayout_BreakOpportunity(RunScan& scan, int position, BreakKind kind, int trailingWidth = 0) {
+    TLineBuilder& line = scan.line;
+    TLayout_FlushPendingRun(scan, position);
+    if (line.mustBreakEarlier())
+        return true;
+    const bool beforeRun = kind == BreakKind::InRun && position == scan.run.span.offset;
+    TLayout_RecordBreak(line, {&scan.run, beforeRun ? BreakKind::BeforeItem : kind, position});
+    return !line.noWrap && line.committed + trailingWidth >= line.room;
+}
+
+Fill TakeCharacter(RunScan& scan, int position, BreakState kind, bool mayBreakBefore) {
+    TLayout_TrimRunStart(scan, position);
+    if (mayBreakBefore && TLayout_BreakOpportunity(scan, position, BreakKind::InRun))
+        return Fill::Overflowed;
+    if (scan.pendingCount++ == 0)
+        scan.pendingStart = position;
+    scan.line.state = kind;
+    return Fill::GoOn;
+}
+
+Fill TakeSpace(RunScan& scan, int position) {
+    TLineBuilder& line = scan.line;
+    if (line.state == BreakState::LineStart || line.state == BreakState::Space) {
+        TLayout_FlushPendingRun(scan, position);
+        return Fill::GoOn;
+    }
+    TLayout_TrimRunStart(scan, position);
+    const int width = SpaceWidth(scan);
+    if (line.tiedToNext()) {
+        TLayout_FlushPendingRun(scan, position);
+    } else {
+        if (TLayout_BreakOpportunity(scan, position, BreakKind::AtSeparator, width))
+            return Fill::Overflowed;
+        line.gap = width;
+    }
+    line.advance(width);
+    line.trailingSpace = width;
+    line.state = BreakState::Space;
+    return Fill::GoOn;
+}
+
+Fill TakeLineFeed(RunScan& scan, int position) {
+    TLayout_TrimRunStart(scan, position);
+    TLayout_FlushPendingRun(scan, position);
+    if (scan.line.mustBreakEarlier())
+        return Fill::Overflowed;
+    TLayout_RecordBreak(scan.line, {&scan.run, BreakKind::AtSeparator, position});
+    return Fill::Forced;
+}
+
+Fill TLayout_ClassifySingleByte(RunScan& scan, int position) {
+    const char c = scan.text[position];
+    if (scan.keepsSpaces && c == '\n')
+        return TakeLineFeed(scan, position);
+    if (!scan.keepsSpaces && TChar_IsCtlOrSpace(c))
+        return TakeSpace(scan, position);
+    const BreakState before = scan.line.state;
+    const bool mayBreak = before == BreakState::Word
+                              ? scan.breaksInWords
+                              : before != BreakState::Space && !scan.line.tiedToNext();
+    return TakeCharacter(scan, position, BreakState::Word, mayBreak);
+}
+
+BreakState WideCharacterClass(const TLineBuilder& line, const char* character) {
+    if (line.ignoreKinsoku || line.charset.converterIndex != Converter::Japanese)
+        return BreakState::Wide;
+    switch (TCharset_SjisLineBreakClass(character[0], character[1])) {
+    case LineBreakClass::NotAtLineStart:
+        return BreakState::WideNotAtStart;
+    case LineBreakClass::NotAtLineEnd:
+        return BreakState::WideNotAtEnd;
+    default:
+        return BreakState::Wide;
+    }
+}
+
+/// The line-start and line-end prohibitions of Japanese (JIS X 4051).
+bool MayBreakBeforeWide(BreakState before, BreakState character) {
+    switch (before) {
+    case BreakState::Word:
+    case BreakState::Wide:
+    case BreakState::WideNotAtStart:
+        return character != BreakState::WideNotAtStart;
+    case BreakState::WideNotAtEnd:
+        return character == BreakState::WideNotAtEnd;
+    case BreakState::Item:
+    case BreakState::RightEdge:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Fill TLayout_ClassifyBreak(RunScan& scan, int position) {
+    const BreakState kind = WideCharacterClass(scan.line, scan.text + position);
+    return TakeCharacter(scan, position, kind, MayBreakBeforeWide(scan.line.state, kind));
+}
+
+/// A lead byte without its trail byte is taken as a character of its own.
+Fill ScanCharacters(RunScan& scan, int position, int end) {
+    const TCharsetInfo& charset = scan.line.charset;
+    while (position < end) {
+        const bool wide = TCharsetInfo_IsLeadByte(charset, scan.text[position]) &&
+                          position + 1 < end &&
+                          TCharsetInfo_IsTrailByte(charset, scan.text[position + 1]);
+        const Fill result = wide ? TLayout_ClassifyBreak(scan, position)
+                                 : TLayout_ClassifySingleByte(scan, position);
+        if (result != Fill::GoOn)
+            return result;
+        position += wide ? kDoubleByte : 1;
+    }
+    TLayout_TrimRunStart(scan, end);
+    TLayout_FlushPendingRun(scan, end);
+    return scan.line.mustBreakEarlier() ? Fill::Overflowed : Fill::GoOn;
+}
+
+}  // namespace
+
+Fill TLayout_MeasureTextRun(TLineBuilder& line, TTextRunBox& run) {
+    const FlowMetrics& style = *run.flow->group2;
+    RunScan scan{
+        .line = line,
+        .run = run,
+        .style = style,
+        .text = line.layout.text->bytes.text().data(),
+        .keepsSpaces = line.preformatted || run.up()->as<TTextBox>().keepsSpaces,
+        .breaksInWords = line.breakInWords || (line.preformatted && !line.noWrap),
+    };
+    run.rect = {line.x(), line.lineY, 0, style.ascent + style.descent};
+    const Fill result = ScanCharacters(scan, run.span.offset, run.span.offset + run.span.length);
+    run.rect.width = std::max(line.x() - run.rect.x, 0);
+    return result;
+}
