@@ -31,7 +31,7 @@ void InsertInPaintingOrder(TLayout& layout, TBox& parent, TStackEntryBox& entry)
 
 bool IsBlankText(const TLayout& layout, const TBox& box) {
     const auto* text = box_cast<TTextBox>(&box);
-    return text && !text->keepsSpaces && TStr_TrimSpace(layout.text->view(text->span)).empty();
+    return text && !text->keepsSpaces && TStr_IsBlank(layout.text->view(text->span));
 }
 
 }  // namespace
@@ -196,6 +196,11 @@ TElementBox* TBox_GetElement(const TBox& box) {
         owner = owner ? owner : box.up();
         return owner ? TBox_GetElement(*owner) : nullptr;
     }
+}
+
+void TBox_InvalidateTable(TLayout& layout, const TBox& part) {
+    TBox_FindAncestorOfKind<TTableBox>(part)->laidOut = false;
+    layout.flags.set(LayoutFlag::BoxesAdded);
 }
 
 TBox* TBox_PreviousInFlow(const TBox& box) {

@@ -78,6 +78,14 @@ TBox* TBox_GetLink(const TBox& box);
 /// The element that a box of any tree belongs to, or null.
 TElementBox* TBox_GetElement(const TBox& box);
 
+/// Has the next pass lay out the table that `part` lies in.
+void TBox_InvalidateTable(TLayout& layout, const TBox& part);
+
+/// The parent of the root element's box.
+inline TBox& TLayout_GetViewRoot(const TLayout& layout) {
+    return *static_cast<TBox*>(layout.pool.root);
+}
+
 inline TBlockBox& TLayerBox_GetContent(const TLayerBox& layer) {
     return layer.first()->as<TBlockBox>();
 }

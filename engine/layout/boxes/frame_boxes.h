@@ -1,25 +1,18 @@
 // Boxes that show another document.
 #pragma once
 
-#include "base/color.h"
+#include "core/frames/scroll_state.h"
 #include "core/host/frame_grid.h"
 #include "layout/boxes/inline_boxes.h"
 
 struct TDocFrameWindow;
 struct TFrame;
 
-enum class FrameScrolling : uint8_t { Auto, Always, Never };
-
-constexpr int kDefaultFrameMargin = -1;
-constexpr TColor kDefaultFrameBorderColor = TFrameBorder::kDefaultColor;
-
 struct TFrameDescription {
     TFrame* frame = nullptr;  ///< null until there is one
     TTextSpan name;
     TTextSpan source;
-    int marginWidth = kDefaultFrameMargin;
-    int marginHeight = kDefaultFrameMargin;
-    FrameScrolling scrolling = FrameScrolling::Auto;
+    TScrollbarPolicy policy;
 };
 
 struct TFramesetAttrs {

@@ -19,7 +19,7 @@ TElementBox* TBox_BuildEmbed(TLayout& layout, TElementBox& parent, TCssDeclRef d
 TElementBox* TBox_BuildSubDocElement(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
                                      const TFrameDescription& description);
 
-/// Becomes the layout's root, unless it has one already.
+/// Becomes the layout's root, unless another frameset is that already.
 TElementBox* TBox_BuildRootFrameset(TLayout& layout, const TFramesetAttrs& attrs);
 TElementBox* TBox_BuildFrameset(TLayout& layout, TElementBox& parent, const TFramesetAttrs& attrs);
 TElementBox* TBox_BuildFrame(TLayout& layout, TElementBox& parent,

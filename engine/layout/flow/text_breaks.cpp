@@ -22,7 +22,7 @@ struct RunScan {
 };
 
 int MeasureText(const TLineBuilder& line, const FlowMetrics& style, std::string_view text) {
-    return TDocument_MeasureText(*line.layout.document, style.font, text, line.charset.id);
+    return TDocument_MeasureText(*line.layout.document, *style.font, text, line.charset.id);
 }
 
 int SpaceWidth(RunScan& scan) {
@@ -131,19 +131,12 @@ BreakState WideCharacterClass(const TLineBuilder& line, const char* character) {
 
 /// The line-start and line-end prohibitions of Japanese (JIS X 4051).
 bool MayBreakBeforeWide(BreakState before, BreakState character) {
-    switch (before) {
-    case BreakState::Word:
-    case BreakState::Wide:
-    case BreakState::WideNotAtStart:
-        return character != BreakState::WideNotAtStart;
-    case BreakState::WideNotAtEnd:
-        return character == BreakState::WideNotAtEnd;
-    case BreakState::Item:
-    case BreakState::RightEdge:
-        return true;
-    default:
+    if (character == BreakState::WideNotAtStart)
         return false;
-    }
+    if (before == BreakState::WideNotAtEnd)
+        return character == BreakState::WideNotAtEnd;
+    return before != BreakState::LineStart && before != BreakState::Space &&
+           before != BreakState::LeftEdge;
 }
 
 Fill TLayout_ClassifyBreak(RunScan& scan, int position) {

@@ -1,0 +1,103 @@
+// FORM, and which form a control belongs to.
+#include "layout/build/html_forms.h"
+
+#include "core/browser.h"
+#include "core/frame.h"
+#include "dom/form_control.h"
+#include "layout/build/attribute_values.h"
+#include "layout/build/element_builders.h"
+#include "layout/build/html_handlers.h"
+#include "markup/html_builder.h"
+#include "markup/text_decoding.h"
+
+namespace {
+
+constexpr TAttrKeyword<FormEncoding> kEncodings[] = {
+    {"text/plain", FormEncoding::PlainText},
+    {"multipart/form-data", FormEncoding::Multipart},
+};
+
+/// The page's own charset if the list has it, else the first that is known.
+Charset ChooseCharset(std::string_view list, const TTextBuffer& page) {
+    const TCharsetInfo* first = nullptr;
+    while (!list.empty()) {
+        const size_t end = std::min(list.find_first_of(", \t\r\n"), list.size());
+        const TCharsetInfo* named = TCharset_FindByName(list.substr(0, end));
+        if (named && named->id == page.textCharset)
+            return named->id;
+        first = first ? first : named;
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return first ? first->id : page.sourceCharset;
+}
+
+Status ResolveAction(const THtmlBuilder& builder, const TElementNode& element, ScopedAtom& action) {
+    TAtom* base = TParseJob_GetBaseUrl(*builder.job);
+    if (!element.has(AttrId::Action)) {
+        action.reset(TAtom_Retain(base));
+        return Status::Ok;
+    }
+    TAtom* url = nullptr;
+    const Status status = TDocUrl_ResolveAttr(base, element.value(AttrId::Action),
+                                              TParseJob_GetCharset(*builder.job), *builder.frame, url);
+    if (status == Status::Ok)
+        action.reset(url);
+    return status;
+}
+
+bool ReadFormAttrs(const THtmlBuilder& builder, const TElementNode& element, TForm& form) {
+    form.charset = ChooseCharset(element.value(AttrId::AcceptCharset), element.tree->text);
+    if (TStr_EqualsNoCase(TStr_TrimSpace(element.value(AttrId::Method)), "post")) {
+        form.method = FormMethod::Post;
+        form.encoding = TAttr_ReadKeyword(element, AttrId::EncType, kEncodings, FormEncoding::UrlEncoded);
+    }
+    const bool hasTarget = element.has(AttrId::Target);
+    form.target.reset(hasTarget ? TAtom_Intern(element.value(AttrId::Target))
+                                : TAtom_Retain(builder.job->defaultTarget.get()));
+    const std::string_view accept = element.value(AttrId::Accept);
+    if (!accept.empty())
+        form.accept.reset(TStrHandle_FromBytes(accept));
+    return (form.target || !hasTarget) && (form.accept || accept.empty());
+}
+
+bool GetsBox(const THtmlBuilder& builder, const TElementNode& element) {
+    return !TElementNode_GetTagInfo(*element.up()).flags.has(TagFlag::TableStructure) ||
+           TFrame_GetEngine(*builder.frame).settings.isOn(Setting::FormsInTableStructure);
+}
+
+}  // namespace
+
+bool THtmlBuilder_StartForm(THtmlBuilder& builder, TElementNode& element,
+                            const TCssDeclRef& declarations) {
+    TElementBox* parent = THtmlBuilder_GetParentBox(builder, element);
+    if (parent && GetsBox(builder, element) &&
+        !(element.box = TBox_BuildElement(*builder.layout, *parent, &element, declarations)))
+        return false;
+
+    // Without a usable action there is nothing to submit to, and so no form.
+    ScopedAtom action;
+    if (const Status status = ResolveAction(builder, element, action); status != Status::Ok)
+        return status != Status::OutOfMemory;
+    element.form = TForm_New(*builder.document);
+    if (!element.form)
+        return false;
+    element.form->action = std::move(action);
+    element.form->element = &element;
+    element.form->box = element.box;
+    return ReadFormAttrs(builder, element, *element.form);
+}
+
+TForm* THtmlBuilder_FindControlForm(const TElementNode& control) {
+    for (const TDocNode* node = TDocNode_Preceding(control); node; node = TDocNode_Preceding(*node)) {
+        const TElementNode* element = node->asElement();
+        if (!element)
+            continue;
+        if (element->is(TagId::EndForm))
+            return nullptr;
+        if (element->is(TagId::Form))
+            return element->form;
+        if (element->control && !element->is(TagId::Option))
+            return element->control->form;
+    }
+    return nullptr;
+}

@@ -1,0 +1,126 @@
+// The start tags of a table and its parts.
+#include <algorithm>
+
+#include "layout/boxes/box_tree.h"
+#include "layout/build/attribute_values.h"
+#include "layout/build/html_handlers.h"
+#include "layout/build/table_builders.h"
+#include "markup/html_builder.h"
+
+namespace {
+
+using Lines = Flags<TableLine>;
+
+constexpr TAttrKeyword<Lines> kFrameKeywords[] = {
+    {"above", TableLine::Top},
+    {"below", TableLine::Bottom},
+    {"hsides", TableLine::Top | TableLine::Bottom},
+    {"lhs", TableLine::Left},
+    {"rhs", TableLine::Right},
+    {"vsides", TableLine::Left | TableLine::Right},
+    {"box", kWholeTableFrame},
+    {"border", kWholeTableFrame},
+};
+
+constexpr TAttrKeyword<Lines> kRulesKeywords[] = {
+    {"groups", TableLine::Groups},
+    {"rows", TableLine::Rows},
+    {"cols", TableLine::Columns},
+    {"all", kAllTableRules},
+};
+
+TTableAttrs THtmlBuilder_ParseTableAttrs(const TElementNode& element) {
+    TTableAttrs attrs;
+    if (TStr_EqualsNoCase(element.value(AttrId::Align), "center"))
+        attrs.align = CssKeyword::Center;
+    if (element.has(AttrId::Border) && TAttr_ReadNumber(element, AttrId::Border) != 0) {
+        attrs.frame = kWholeTableFrame;
+        attrs.rules = kAllTableRules;
+    }
+    if (element.has(AttrId::Frame))
+        attrs.frame = TAttr_ReadKeyword(element, AttrId::Frame, kFrameKeywords, Lines{});
+    if (element.has(AttrId::Rules))
+        attrs.rules = TAttr_ReadKeyword(element, AttrId::Rules, kRulesKeywords, Lines{});
+    return attrs;
+}
+
+int ReadSpan(const TElementNode& element, AttrId id) {
+    return std::max(TAttr_ReadNumber(element, id).value_or(1), 1);
+}
+
+TTableCellAttrs THtmlBuilder_ParseCellAttrs(const TElementNode& element) {
+    return {ReadSpan(element, AttrId::RowSpan), ReadSpan(element, AttrId::ColSpan),
+            element.has(AttrId::NoWrap)};
+}
+
+/// For COL and COLGROUP. Widths that do not end in a star are style.
+TTableColumnAttrs THtmlBuilder_ParseColAttrs(const TElementNode& element) {
+    const bool inherits = !element.has(AttrId::Width) && element.up()->is(TagId::ColGroup);
+    const std::string_view width =
+        TStr_TrimSpace((inherits ? *element.parentElement() : element).value(AttrId::Width));
+    return {ReadSpan(element, AttrId::Span),
+            width.ends_with('*') ? TAttr_ReadNumber(width).value_or(1) : kNoRelativeWidth};
+}
+
+TablePart RowGroupPart(const TElementNode& element) {
+    if (element.is(TagId::THead))
+        return TablePart::Head;
+    return element.is(TagId::TFoot) ? TablePart::Foot : TablePart::Body;
+}
+
+template <typename Builder, typename... Attrs>
+bool Build(Builder build, THtmlBuilder& builder, TElementNode& element, TCssDeclRef declarations,
+           const Attrs&... attrs) {
+    TElementBox* parent = THtmlBuilder_GetParentBox(builder, element);
+    return !parent || (element.box = build(*builder.layout, *parent, declarations, attrs...));
+}
+
+}  // namespace
+
+bool THtmlBuilder_StartTable(THtmlBuilder& builder, TElementNode& element,
+                             const TCssDeclRef& declarations) {
+    return Build(TBox_BuildTable, builder, element, declarations, THtmlBuilder_ParseTableAttrs(element));
+}
+
+bool THtmlBuilder_StartCaption(THtmlBuilder& builder, TElementNode& element,
+                               const TCssDeclRef& declarations) {
+    return Build(TBox_BuildTableCaption, builder, element, declarations);
+}
+
+bool THtmlBuilder_StartRowGroup(THtmlBuilder& builder, TElementNode& element,
+                                const TCssDeclRef& declarations) {
+    return Build(TBox_BuildTableRowGroup, builder, element, declarations, RowGroupPart(element));
+}
+
+bool THtmlBuilder_StartRow(THtmlBuilder& builder, TElementNode& element,
+                           const TCssDeclRef& declarations) {
+    return Build(TBox_BuildTableRow, builder, element, declarations);
+}
+
+bool THtmlBuilder_StartCell(THtmlBuilder& builder, TElementNode& element,
+                            const TCssDeclRef& declarations) {
+    return Build(TBox_BuildTableCell, builder, element, declarations, THtmlBuilder_ParseCellAttrs(element));
+}
+
+bool THtmlBuilder_StartColGroup(THtmlBuilder& builder, TElementNode& element,
+                                const TCssDeclRef& declarations) {
+    return Build(TBox_BuildTableColGroup, builder, element, declarations, THtmlBuilder_ParseColAttrs(element));
+}
+
+bool THtmlBuilder_StartCol(THtmlBuilder& builder, TElementNode& element,
+                           const TCssDeclRef& declarations) {
+    return Build(TBox_BuildTableCol, builder, element, declarations, THtmlBuilder_ParseColAttrs(element));
+}
+
+bool THtmlBuilder_MarkTextContent(THtmlBuilder& builder, TElementNode& element) {
+    if (!element.box || element.box->renderKind != RenderKind::TableCell)
+        return true;
+    for (const TDocNode* child = element.first(); child; child = child->next()) {
+        const TTextNode* text = child->asText();
+        if (!text || !TStr_IsBlank(element.tree->text.view(text->span)))
+            return true;
+    }
+    element.box->layoutBox->as<TBlockBox>().flags.set(BlockFlag::EmptyCell);
+    TBox_InvalidateTable(*builder.layout, *element.box->layoutBox);
+    return true;
+}

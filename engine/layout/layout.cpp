@@ -1,0 +1,184 @@
+#include "layout/layout.h"
+
+#include <algorithm>
+
+#include "base/port/system.h"
+#include "core/frame.h"
+#include "core/plugin/plugin_instance.h"
+#include "core/window.h"
+#include "dom/focus_chain.h"
+#include "dom/form_control.h"
+#include "layout/build/sub_documents.h"
+#include "layout/layout_pass.h"
+#include "layout/paint/paint.h"
+
+namespace {
+
+bool HasSwitch(const TLayout& layout, ViewSwitch which) {
+    return layout.frame->window->viewSwitches.has(which);
+}
+
+bool IsSliced(const TLayout& layout) {
+    return layout.options->sliceBudget != kUnlimitedBudget;
+}
+
+bool PassIsRunning(const TLayout& layout) {
+    return layout.slicedWalk.node;
+}
+
+/// Brings all that depends on the boxes' places up to date.
+void PresentLayout(TLayout& layout, LayoutRequest request) {
+    TLayout_ComputeContentSize(layout);
+    if (HasSwitch(layout, ViewSwitch::DisplayOff))
+        return;
+    TDocument& document = *layout.document;
+    TView& view = *layout.view;
+    // Painting shows the native windows again, where they now belong.
+    TFormControls_UpdateWidgets(document);
+    TDocument_HideFrameWindows(document);
+    TPluginHost_HideFrameInstances(document);
+    TView_UpdateScrollbars(view);
+    TView_UpdateScrollbarsHorizontalFirst(view);
+    TView_ApplyPendingScroll(view);
+    TFocusChain_Rebuild(document, request == LayoutRequest::NewContent);
+    TDocument_UpdateBlinkRects(document);
+    TPaint_RepaintView(layout);
+    const TRect visible = TView_GetVisibleContentRect(view);
+    TDocument_RepaintBlinking(document, visible);
+    TDocument_RestartMarquees(document, MarqueeSetup::CameIntoView, visible);
+}
+
+/// Sets the walk where the next pass has to start; nowhere when all is laid out.
+void BeginPass(TLayout& layout, bool fromRoot) {
+    layout.slicedWalk = {fromRoot ? TLayout_GetRootBox(layout) : TLayout_FindRestartPoint(layout)};
+    layout.flags.clear(LayoutFlag::BoxesAdded | LayoutFlag::Restart);
+    layout.pace.boxCountAtLastPass = layout.pace.boxCount;
+    layout.pace.lastPassCost = 0;
+}
+
+bool RunPass(TLayout& layout, LayoutRequest request, Millis budget) {
+    const Tick start = TPlat_GetTickCount();
+    const bool ok =
+        !PassIsRunning(layout) || TLayout_LayoutSliced(layout, layout.slicedWalk, request, budget);
+    // A pass that failed is not tried again until there is more to lay out.
+    if (!ok || (layout.flags.has(LayoutFlag::DocumentComplete) && !PassIsRunning(layout) &&
+                !layout.flags.has(LayoutFlag::BoxesAdded)))
+        layout.flags.set(LayoutFlag::Complete);
+    PresentLayout(layout, request);
+    layout.pace.lastSliceEnd = TPlat_GetTickCount();
+    layout.pace.lastPassCost += TTick_Between(start, layout.pace.lastSliceEnd);
+    return ok;
+}
+
+/// A pass can cost as much as the whole document: an open table is laid out again, a float sends it
+/// back to the root, and the focus chain is rebuilt. So while a large document loads, the next pass
+/// waits until the document has doubled or a pause has gone by that is long beside the last pass.
+bool NextPassIsDue(const TLayout& layout) {
+    constexpr uint32_t kSmallDocumentBoxes = 256;
+    constexpr Millis kShortestPause = 100;
+    constexpr int kPausePerPassCost = 8;
+
+    const TLayoutPace& pace = layout.pace;
+    const Millis pause = TPlat_MillisSince(pace.lastSliceEnd);
+    if (pace.boxCount < kSmallDocumentBoxes || pace.boxCount / 2 >= pace.boxCountAtLastPass)
+        return true;
+    if (layout.flags.has(LayoutFlag::DocumentComplete))
+        return layout.flags.has(LayoutFlag::BoxesAdded) || pause >= pace.lastPassCost;
+    return pause >= kShortestPause && pause / kPausePerPassCost >= pace.lastPassCost;
+}
+
+Millis SliceBudget(const TLayout& layout) {
+    if (HasSwitch(layout, ViewSwitch::Hidden))
+        return kUnlimitedBudget;
+    const TView& view = *layout.view;
+    const bool screenFilled = TView_GetVisibleContentRect(view).bottom() < view.contentHeight;
+    return screenFilled ? layout.options->screenFilledBudget : layout.options->sliceBudget;
+}
+
+/// A frameset's frames are made once, when all of it is known.
+bool LoadFramesOnce(TLayout& layout, TFramesetBox& root, LayoutRequest request) {
+    const bool complete =
+        request == LayoutRequest::NewContent || layout.flags.has(LayoutFlag::DocumentComplete);
+    if (!complete || layout.flags.has(LayoutFlag::HoldsFrameset) ||
+        HasSwitch(layout, ViewSwitch::DisplayOff))
+        return true;
+    return TFrameset_LoadFrames(layout, root);
+}
+
+}  // namespace
+
+void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame) {
+    layout.options = &options;
+    layout.frame = &frame;
+    layout.view = &frame.view;
+    layout.document = &frame.document;
+}
+
+bool TLayout_InitTree(TLayout& layout) {
+    TLayout_FinTree(layout);
+    auto* viewRoot = TBox_New<TViewRootBox>(layout, nullptr);
+    if (!viewRoot || !TStyleBlockStore_Init(layout.styleBlocks)) {
+        TLayout_FinTree(layout);
+        return false;
+    }
+    TNodePool_SetRoot(layout.pool, viewRoot);
+    return true;
+}
+
+void TLayout_FinTree(TLayout& layout) {
+    TNodePool_FreeAll(layout.pool);
+    TStyleBlockStore_Fin(layout.styleBlocks);
+    layout.flags = {};
+    layout.root = nullptr;
+    layout.rootElement = nullptr;
+    layout.selection = {};
+    layout.slicedWalk = {};
+    layout.pace = {};
+}
+
+bool TLayout_FitsToWidth(const TLayout& layout) {
+    return HasSwitch(layout, ViewSwitch::FitToWidth);
+}
+
+TLayerBox* TLayout_GetRootBox(const TLayout& layout) {
+    const auto* entry = box_cast<TStackEntryBox>(layout.root);
+    return entry ? entry->layer : nullptr;
+}
+
+bool TLayout_Relayout(TLayout& layout, LayoutRequest request) {
+    if (auto* frameset = box_cast<TFramesetBox>(layout.root))
+        return LoadFramesOnce(layout, *frameset, request);
+    if (!layout.root || (request == LayoutRequest::NewContent && IsSliced(layout)))
+        return true;
+    BeginPass(layout, request == LayoutRequest::Everything || PassIsRunning(layout) ||
+                          layout.flags.has(LayoutFlag::Restart));
+    return RunPass(layout, request, kUnlimitedBudget);
+}
+
+bool TLayout_IncrementalRelayout(TLayout& layout) {
+    if (!IsSliced(layout))
+        return true;
+    if (!PassIsRunning(layout)) {
+        const bool hasWork = layout.flags.hasAny(LayoutFlag::BoxesAdded | LayoutFlag::Restart);
+        const bool documentComplete = layout.flags.has(LayoutFlag::DocumentComplete);
+        if (HasSwitch(layout, ViewSwitch::DisplayOff) || !layout.frame->shown ||
+            box_cast<TFramesetBox>(layout.root))
+            return true;
+        if (!layout.root || !hasWork)
+            return documentComplete || layout.flags.has(LayoutFlag::Complete);
+        if ((HasSwitch(layout, ViewSwitch::Hidden) && !documentComplete) || !NextPassIsDue(layout))
+            return false;
+        BeginPass(layout, layout.flags.has(LayoutFlag::Restart));
+    }
+    RunPass(layout, LayoutRequest::NewContent, SliceBudget(layout));
+    return false;
+}
+
+void TDoc_FinishLayoutPass(TLayout& layout) {
+    layout.flags.set(LayoutFlag::DocumentComplete);
+    const bool workLeft = PassIsRunning(layout) || layout.flags.has(LayoutFlag::BoxesAdded);
+    if (!IsSliced(layout) || !workLeft || !TLayout_GetRootBox(layout))
+        layout.flags.set(LayoutFlag::Complete);
+    if (!HasSwitch(layout, ViewSwitch::DisplayOff) && TView_ApplyPendingScroll(*layout.view))
+        TPaint_RepaintView(layout);
+}

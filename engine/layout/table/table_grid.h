@@ -1,0 +1,76 @@
+// A table's rows and columns while it is being laid out.
+#pragma once
+
+#include <span>
+
+#include "base/vector.h"
+#include "layout/boxes/box_tree.h"
+
+/// A cell, however many slots it covers.
+struct TTableGridCell {
+    TTableCellBox* box = nullptr;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int colSpan = 1;
+    TWidthRange widths;
+    /// Collapsed borders lie across the grid lines: this much of each is outside the cell's slots.
+    TEdges overhang;
+    /// No rule runs on that side, so the cell takes in the spacing there.
+    bool absorbsRight = false;
+    bool absorbsBottom = false;
+    int height = 0;
+    int baseline = 0;
+};
+
+struct TTableGridCol {
+    TTableColumnBox* group = nullptr;
+    TTableColumnBox* col = nullptr;
+    int minimum = 0;
+    int maximum = 0;
+    int chosen = 0;  ///< what it gets before automatic columns get more than their minimum
+    int percent = 0;
+    int relativeWidth = kNoRelativeWidth;
+    bool automatic = true;
+    int x = 0;
+    int width = 0;
+};
+
+struct TTableGridRow {
+    bool startsGroup = false;
+    bool fixed = false;
+    int percent = 0;
+    int baseline = 0;
+    int y = 0;
+    int height = 0;
+};
+
+struct TTableGrid {
+    TVector<TTableGridCell> cells;  ///< row by row
+    TVector<TTableGridCol> columns;
+    TVector<TTableGridRow> rows;
+    TWidthRange widths;
+    TEdges edges;   ///< from the table's border box to its outermost spacing
+    TEdges border;  ///< as the table paints it
+    int spacingX = 0;
+    int spacingY = 0;
+
+    std::span<TTableGridCol> columnsOf(const TTableGridCell& cell) {
+        return columns.span().subspan(cell.column, cell.colSpan);
+    }
+    std::span<TTableGridRow> rowsOf(const TTableGridCell& cell) {
+        return rows.span().subspan(cell.row, cell.rowSpan);
+    }
+    /// All of the table's width that is not in a column.
+    int baseWidth() const {
+        return ClampCoordinate(static_cast<int64_t>(columns.size() + 1) * spacingX +
+                               edges.horizontal());
+    }
+};
+
+/// Gives each cell its borders, from FRAME and RULES, its own style and its neighbours', and the
+/// grid its edges. False when out of memory.
+[[nodiscard]] bool TTable_ResolveBorders(const TTableBox& table, TTableGrid& grid);
+
+/// Finds the widths of the columns and of the grid from those of the cells and captions.
+void TTable_MeasureColumns(const TTableBox& table, TTableGrid& grid);

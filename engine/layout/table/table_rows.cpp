@@ -1,0 +1,199 @@
+// The heights of a table's rows, and where its cells and captions lie from top to bottom.
+#include <algorithm>
+
+#include "layout/table/sharing.h"
+#include "layout/table/table_grid.h"
+#include "layout/table/table_layout.h"
+
+namespace {
+
+using Row = TTableGridRow;
+using Rows = std::span<Row>;
+
+const TBlockBox& ContentOf(const TTableFramedBox& box) {
+    return TLayerBox_GetContent(TBox_GetContentLayer(box));
+}
+
+/// The height of the border box that just holds the content.
+int NeededHeight(const TTableFramedBox& box) {
+    return ClampCoordinate(ContentOf(box).rect.bottom() + box.insets().vertical());
+}
+
+/// The bottom of the cell's first line, from the top of its content; 0 without lines.
+int TTableCell_GetBaseline(const TLayout& layout, const TTableCellBox& cell) {
+    TBox& layer = TBox_GetContentLayer(cell);
+    const TBox* found = TNodePool_Find(&layer, [](const TBox* box) {
+        if (const auto* area = box_cast<TInlineAreaBox>(box))
+            return TBox_InlineAreaIsEmpty(*area) ? FindAnswer::SkipChildren : FindAnswer::Found;
+        const auto* inner = box_cast<TLayerBox>(box);
+        const bool outOfFlow = (inner && inner->mode != LayerMode::Flow) || box->is<TMarqueeBox>();
+        return outOfFlow ? FindAnswer::SkipChildren : FindAnswer::Continue;
+    });
+    if (!found)
+        return 0;
+    const auto& firstLine = found->as<TInlineAreaBox>().lines->first()->as<TLineBox>();
+    return ClampCoordinate(TLayout_GetBoxOrigin(layout, *found).y -
+                           TLayout_GetBoxOrigin(layout, layer).y + firstLine.rect.bottom());
+}
+
+bool SitsOnBaseline(const TTableGridCell& cell) {
+    return cell.box->verticalAlign == CssKeyword::Baseline;
+}
+
+void FindBaselines(const TLayout& layout, TTableGrid& grid) {
+    for (TTableGridCell& cell : grid.cells) {
+        if (!SitsOnBaseline(cell))
+            continue;
+        cell.baseline = cell.box->insets().top - cell.overhang.top +
+                        TTableCell_GetBaseline(layout, *cell.box);
+        int& rowBaseline = grid.rows[cell.row].baseline;
+        rowBaseline = std::max(rowBaseline, cell.baseline);
+    }
+}
+
+int SpecifiedPercent(const TTableCellBox& cell) {
+    return cell.flags.has(CellFlag::PercentHeight) ? cell.specifiedHeight : 0;
+}
+
+void TakeSingleRowHeights(TTableGrid& grid) {
+    for (TTableGridCell& cell : grid.cells) {
+        const TTableCellBox& box = *cell.box;
+        Row& row = grid.rows[cell.row];
+        const bool fixed = box.flags.has(CellFlag::FixedHeight);
+        const int height = NeededHeight(box) + (SitsOnBaseline(cell) ? row.baseline - cell.baseline : 0);
+        cell.height = ClampCoordinate(std::max(height, fixed ? box.specifiedHeight : 0) -
+                                      cell.overhang.vertical());
+        if (cell.rowSpan == 1) {
+            row.height = std::max(row.height, cell.height);
+            row.percent = std::max(row.percent, SpecifiedPercent(box));
+            row.fixed |= fixed;
+        }
+    }
+}
+
+void TakeSpanningHeights(TTableGrid& grid) {
+    for (const TTableGridCell& cell : grid.cells) {
+        if (cell.rowSpan == 1)
+            continue;
+        const Rows rows = grid.rowsOf(cell);
+        for (Row& row : rows)
+            row.fixed |= cell.box->flags.has(CellFlag::FixedHeight);
+        const int64_t excess =
+            cell.height - int64_t{grid.spacingY} * (cell.rowSpan - 1) - SumOf(rows, &Row::height);
+        if (excess > 0)
+            ShareOut(rows, &Row::height, excess, &Row::height);
+        const int64_t excessPercent = SpecifiedPercent(*cell.box) - SumOf(rows, &Row::percent);
+        if (excessPercent > 0)
+            ShareOut(rows, &Row::percent, excessPercent, &Row::percent);
+    }
+}
+
+/// `height` is what the rows have together.
+void ApplyPercentages(Rows rows, int64_t height) {
+    const int64_t fixed = SumOf(rows, [](const Row& row) { return row.fixed ? row.height : 0; });
+    const int64_t percent = SumOf(rows, [](const Row& row) { return row.fixed ? 0 : row.percent; });
+    if (percent == 0 || height <= fixed)
+        return;
+    if (height < fixed + height * std::min<int64_t>(percent, kMaxCoordinate) / kWholePercent)
+        height = (height - fixed) * kWholePercent / percent;
+    for (Row& row : rows)
+        row.height = std::max(row.height, PercentOf(row.percent, ClampCoordinate(height)));
+}
+
+/// What the rows lack of `height` goes to those whose height is not fixed, if there are any.
+void FillHeight(Rows rows, int64_t height) {
+    const int64_t excess = height - SumOf(rows, &Row::height);
+    if (excess <= 0)
+        return;
+    const auto isFree = [](const Row& row) { return row.fixed ? 0 : 1; };
+    const auto freeHeight = [](const Row& row) { return row.fixed ? 0 : row.height; };
+    const Rows upToLastFree = rows.first(rows.rend() - std::find_if(rows.rbegin(), rows.rend(), isFree));
+    if (upToLastFree.empty())
+        ShareOut(rows, &Row::height, excess, &Row::height);
+    else if (SumOf(upToLastFree, freeHeight) > 0)
+        ShareOut(upToLastFree, &Row::height, excess, freeHeight);
+    else
+        ShareOut(upToLastFree, &Row::height, excess, isFree);
+}
+
+int ContentShift(const TTableGridCell& cell, const Row& row) {
+    const int freeSpace = cell.box->rect.height - NeededHeight(*cell.box);
+    switch (cell.box->verticalAlign) {
+    case CssKeyword::Baseline:
+        return row.baseline - cell.baseline;
+    case CssKeyword::Top:
+        return 0;
+    case CssKeyword::Bottom:
+        return freeSpace;
+    default:
+        return freeSpace / 2;
+    }
+}
+
+/// Widens the table's outer size to what sticks out of a cell or a caption.
+void CoverOverflow(TTableBox& table, const TTableFramedBox& box) {
+    const TBlockBox& content = ContentOf(box);
+    const int reach = box.rect.x + box.insets().left + content.rect.width + content.extent.right;
+    table.outerSize.width = std::max(table.outerSize.width, ClampCoordinate(reach));
+}
+
+/// Answers the height of the grid.
+int PlaceRows(TTableBox& table, TTableGrid& grid) {
+    int y = grid.edges.top + grid.spacingY;
+    for (Row& row : grid.rows) {
+        row.y = y;
+        y = ClampCoordinate(y + row.height + grid.spacingY);
+    }
+    for (const TTableGridCell& cell : grid.cells) {
+        TTableCellBox& box = *cell.box;
+        const Rows spanned = grid.rowsOf(cell);
+        const int bottom = spanned.back().y + spanned.back().height + cell.overhang.bottom +
+                           (cell.absorbsBottom ? grid.spacingY : 0);
+        box.rect.y = spanned.front().y - cell.overhang.top;
+        box.rect.height = ClampCoordinate(bottom - box.rect.y);
+        TBox_GetContentLayer(box).y = box.insets().top + ContentShift(cell, spanned.front());
+        CoverOverflow(table, box);
+    }
+    return ClampCoordinate(y + grid.edges.bottom);
+}
+
+/// Stacks the captions of one side from `y` down, and answers where they end.
+int StackCaptions(TTableBox& table, bool below, int y) {
+    for (TBox* part : table.children()) {
+        auto* caption = box_cast<TTableCaptionBox>(part);
+        if (!caption || (caption->side == CssKeyword::Bottom) != below)
+            continue;
+        caption->rect.y = y + caption->margin.top;
+        caption->rect.height = std::max(NeededHeight(*caption), caption->specifiedHeight);
+        TBox_GetContentLayer(*caption).y = caption->insets().top;
+        CoverOverflow(table, *caption);
+        y = ClampCoordinate(caption->rect.bottom() + caption->margin.bottom);
+    }
+    return y;
+}
+
+}  // namespace
+
+void TTable_ComputeRowHeights(const TLayout& layout, TTableBox& table) {
+    const Owned<TTableGrid> owned{std::exchange(table.grid, nullptr)};
+    TTableGrid& grid = *owned;
+    const Rows rows = grid.rows.span();
+
+    FindBaselines(layout, grid);
+    TakeSingleRowHeights(grid);
+    TakeSpanningHeights(grid);
+    if (table.specifiedHeight >= 0) {
+        const int64_t forRows = table.specifiedHeight - grid.edges.vertical() -
+                                static_cast<int64_t>(rows.size() + 1) * grid.spacingY;
+        ApplyPercentages(rows, forRows);
+        FillHeight(rows, forRows);
+    }
+    table.rect.height = rows.empty() ? 0 : PlaceRows(table, grid);
+
+    // Captions are placed from the grid's corner, which those above push down.
+    table.rect.y = StackCaptions(table, false, 0);
+    StackCaptions(table, false, -table.rect.y);
+    table.outerSize.height =
+        ClampCoordinate(table.rect.y + StackCaptions(table, true, table.rect.height));
+    table.laidOut = true;
+}
