@@ -37,12 +37,7 @@ Status ResolveAction(const THtmlBuilder& builder, const TElementNode& element, S
         action.reset(TAtom_Retain(base));
         return Status::Ok;
     }
-    TAtom* url = nullptr;
-    const Status status = TDocUrl_ResolveAttr(base, element.value(AttrId::Action),
-                                              TParseJob_GetCharset(*builder.job), *builder.frame, url);
-    if (status == Status::Ok)
-        action.reset(url);
-    return status;
+    return TDocUrl_ResolveAttr(base, element.value(AttrId::Action), TParseJob_GetCharset(*builder.job), *builder.frame, action);
 }
 
 bool ReadFormAttrs(const THtmlBuilder& builder, const TElementNode& element, TForm& form) {
@@ -60,7 +55,7 @@ bool ReadFormAttrs(const THtmlBuilder& builder, const TElementNode& element, TFo
     return (form.target || !hasTarget) && (form.accept || accept.empty());
 }
 
-bool GetsBox(const THtmlBuilder& builder, const TElementNode& element) {
+bool TakesRoom(const THtmlBuilder& builder, const TElementNode& element) {
     return !TElementNode_GetTagInfo(*element.up()).flags.has(TagFlag::TableStructure) ||
            TFrame_GetEngine(*builder.frame).settings.isOn(Setting::FormsInTableStructure);
 }
@@ -69,10 +64,14 @@ bool GetsBox(const THtmlBuilder& builder, const TElementNode& element) {
 
 bool THtmlBuilder_StartForm(THtmlBuilder& builder, TElementNode& element,
                             const TCssDeclRef& declarations) {
-    TElementBox* parent = THtmlBuilder_GetParentBox(builder, element);
-    if (parent && GetsBox(builder, element) &&
-        !(element.box = TBox_BuildElement(*builder.layout, *parent, &element, declarations)))
-        return false;
+    if (TElementBox* parent = THtmlBuilder_GetParentBox(builder, element)) {
+        // One that takes no room still needs an element box for its events.
+        element.box = TakesRoom(builder, element)
+                          ? TBox_BuildElement(*builder.layout, *parent, &element, declarations)
+                          : TBox_NewElementPlain(*builder.layout, *parent, declarations);
+        if (!element.box)
+            return false;
+    }
 
     // Without a usable action there is nothing to submit to, and so no form.
     ScopedAtom action;

@@ -69,12 +69,11 @@ Status RequestSource(TLayout& layout, const TFrameDescription& description, Reso
     if (source.empty())
         return Status::NotFound;
     TFrame& parent = *layout.frame;
-    TAtom* resolved = nullptr;
+    ScopedAtom url;
     Status status = TDocUrl_ResolveAttr(TParseJob_GetBaseUrl(*parent.parseJobs.current), source,
-                                        layout.text->textCharset, parent, resolved);
+                                        layout.text->textCharset, parent, url);
     if (status != Status::Ok)
         return status;
-    const ScopedAtom url{resolved};
     ScopedRequest request;
     status = TResourceRequest_Init(request, TFrame_GetCacheMode(parent) | kind, HttpMethod::Get,
                                    url.get(), TFrame_GetUrl(parent),
