@@ -38,12 +38,14 @@ void PlacePositionedLayer(const TLayout& layout, TLayerBox& layer) {
         TStyle_GetPositionOffsets(layout, *block.element, within.width, within.height);
     const TPoint base = layer.reference ? TLayout_GetBoxOrigin(layout, *layer.reference) : TPoint{};
 
-    layer.x = ResolvePosition(offsets.left, offsets.right, within.x, within.right(),
-                              block.rect.width + block.margin.horizontal(),
-                              area.x + anchor.position.x) - base.x;
-    layer.y = ResolvePosition(offsets.top, offsets.bottom, within.y, within.bottom(),
-                              block.rect.height + block.margin.vertical(),
-                              area.y + anchor.position.y) - base.y;
+    layer.x =
+        ResolvePosition(offsets.left, offsets.right, within.x, within.right(),
+                        block.rect.width + block.margin.horizontal(), area.x + anchor.position.x) -
+        base.x;
+    layer.y =
+        ResolvePosition(offsets.top, offsets.bottom, within.y, within.bottom(),
+                        block.rect.height + block.margin.vertical(), area.y + anchor.position.y) -
+        base.y;
 }
 
 /// The far corner of a layer's content. What is fixed counts as if the view were not scrolled.
@@ -53,13 +55,16 @@ TPoint FarCorner(const TLayout& layout, const TLayerBox& layer) {
     for (const TBox* box = &layer; box; box = box->up()) {
         if (box->is<TMarqueeBox>())
             return {};
-        if (const auto* outer = box_cast<TLayerBox>(box); outer && outer->mode == LayerMode::Fixed) {
+        if (const auto* outer = box_cast<TLayerBox>(box);
+            outer && outer->mode == LayerMode::Fixed) {
             origin = {origin.x - layout.view->scrollX, origin.y - layout.view->scrollY};
             break;
         }
     }
-    return {ClampCoordinate(origin.x + block.rect.width + std::max(block.margin.right, block.extent.right)),
-            ClampCoordinate(origin.y + block.rect.height + std::max(block.margin.bottom, block.extent.bottom))};
+    return {ClampCoordinate(origin.x + block.rect.width +
+                            std::max(block.margin.right, block.extent.right)),
+            ClampCoordinate(origin.y + block.rect.height +
+                            std::max(block.margin.bottom, block.extent.bottom))};
 }
 
 }  // namespace

@@ -47,11 +47,8 @@ bool Enter(const Pass& pass, TTreeWalk& walk) {
         return TLayout_LayoutSubtree(pass, box);
     }
     switch (box.kind) {
-    case BoxKind::Layer:
-        TLayout_EnterLayer(pass.layout, box.as<TLayerBox>());
-        return true;
-    case BoxKind::Block:
-        return TLayout_EnterBlock(pass.layout, box.as<TBlockBox>(), pass.measured);
+    case BoxKind::Layer: TLayout_EnterLayer(pass.layout, box.as<TLayerBox>()); return true;
+    case BoxKind::Block: return TLayout_EnterBlock(pass.layout, box.as<TBlockBox>(), pass.measured);
     case BoxKind::Table:
         TTable_ComputeColumnWidths(pass.layout, box.as<TTableBox>());
         TBox_PlaceBlockInFlow(box.up()->as<TBlockBox>(), box.as<TTableBox>());
@@ -59,8 +56,7 @@ bool Enter(const Pass& pass, TTreeWalk& walk) {
     case BoxKind::InlineArea:
         walk.phase = WalkPhase::Leave;
         return LayoutArea(pass.layout, box.as<TInlineAreaBox>());
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -90,7 +86,8 @@ FindAnswer NeedsLayout(const TBox* box) {
         return area->laidOut ? FindAnswer::SkipChildren : FindAnswer::Found;
     const auto* block = box_cast<TBlockBox>(box);
     const auto* table = box_cast<TTableBox>(box);
-    const bool isNew = (block && !block->flags.has(BlockFlag::Entered)) || (table && !table->laidOut);
+    const bool isNew =
+        (block && !block->flags.has(BlockFlag::Entered)) || (table && !table->laidOut);
     return isNew ? FindAnswer::Found : FindAnswer::Continue;
 }
 
@@ -106,7 +103,8 @@ TBox* TLayout_FindRestartPoint(const TLayout& layout) {
     for (TBox* box = found; box; box = box->up()) {
         if (box->is<TTableBox>() || box->is<TMarqueeBox>())
             start = box->up();
-        else if (const auto* layer = box_cast<TLayerBox>(box); layer && layer->mode != LayerMode::Flow)
+        else if (const auto* layer = box_cast<TLayerBox>(box);
+                 layer && layer->mode != LayerMode::Flow)
             start = root;
     }
     return start;
@@ -123,7 +121,8 @@ bool TLayout_LayoutSliced(TLayout& layout, TTreeWalk& walk, LayoutRequest reques
         finished = TTreeWalk_IsAt(walk, root, WalkPhase::Leave);
     } while (ok && !finished && (budget == kUnlimitedBudget || TPlat_MillisSince(start) < budget));
 
-    for (TBox* open = walk.entering() ? walk.as<TBox>() : walk.as<TBox>()->up(); open; open = open->up()) {
+    for (TBox* open = walk.entering() ? walk.as<TBox>() : walk.as<TBox>()->up(); open;
+         open = open->up()) {
         if (auto* block = box_cast<TBlockBox>(open))
             TBox_CoverUnfinishedContent(*block);
     }

@@ -26,51 +26,32 @@ const TFrame* FrameShownBy(const TBox& box) {
 std::string_view NameOf(const TBlockBox& block) {
     switch (block.layoutClass) {
     case LayoutClass::FloatLeft:
-    case LayoutClass::FloatRight:
-        return "float";
-    case LayoutClass::Absolute:
-        return "positioned";
-    case LayoutClass::InlineBlockContent:
-        return "button";
-    case LayoutClass::Marquee:
-        return "marquee";
-    case LayoutClass::Root:
-        return "root";
-    case LayoutClass::Block:
-        return "block";
-    default:
-        return {};
+    case LayoutClass::FloatRight: return "float";
+    case LayoutClass::Absolute: return "positioned";
+    case LayoutClass::InlineBlockContent: return "button";
+    case LayoutClass::Marquee: return "marquee";
+    case LayoutClass::Root: return "root";
+    case LayoutClass::Block: return "block";
+    default: return {};
     }
 }
 
 /// Empty for what is not worth a line.
 std::string_view NameOf(const TBox& box) {
     switch (box.kind) {
-    case BoxKind::Block:
-        return NameOf(box.as<TBlockBox>());
-    case BoxKind::Table:
-        return "table";
-    case BoxKind::TableCaption:
-        return "caption";
-    case BoxKind::TableCell:
-        return "cell";
-    case BoxKind::TextRun:
-        return box.as<TTextRunBox>().rect.width > 0 ? "text" : "";
-    case BoxKind::Replaced:
-        return "image";
-    case BoxKind::Control:
-        return "control";
-    case BoxKind::Plugin:
-        return "plug-in";
-    case BoxKind::SubDoc:
-        return "iframe";
-    case BoxKind::InlineFragment:
-        return "fragment";
+    case BoxKind::Block: return NameOf(box.as<TBlockBox>());
+    case BoxKind::Table: return "table";
+    case BoxKind::TableCaption: return "caption";
+    case BoxKind::TableCell: return "cell";
+    case BoxKind::TextRun: return box.as<TTextRunBox>().rect.width > 0 ? "text" : "";
+    case BoxKind::Replaced: return "image";
+    case BoxKind::Control: return "control";
+    case BoxKind::Plugin: return "plug-in";
+    case BoxKind::SubDoc: return "iframe";
+    case BoxKind::InlineFragment: return "fragment";
     case BoxKind::ListMarker:
-    case BoxKind::ListMarkerImage:
-        return "marker";
-    default:
-        return {};
+    case BoxKind::ListMarkerImage: return "marker";
+    default: return {};
     }
 }
 
@@ -129,7 +110,8 @@ private:
         if (const std::string_view name = NameOf(box); !name.empty()) {
             const TRect& rect =
                 box.is<TBlockBox>() ? box.as<TBlockBox>().rect : box.as<TTableFramedBox>().rect;
-            AddLine(depth++, name, TLayout_GetBoxOrigin(layout, box), {0, 0, rect.width, rect.height});
+            AddLine(depth++, name, TLayout_GetBoxOrigin(layout, box),
+                    {0, 0, rect.width, rect.height});
         }
         for (const TBox* child : box.children())
             AddBox(layout, *child, depth);

@@ -41,6 +41,8 @@ bool TPluginHost_HasPluginFor(TFrame& frame, std::string_view mimeType);
                                              TPluginInstance*& instance);
 /// Tells an instance the box that it is shown in.
 void TPluginInstance_SetNotifyValue(TPluginInstance& instance, TBox& box);
+/// Hides the windows of a document's instances. Painting shows them again where they now belong.
+void TPluginHost_HideFrameInstances(TDocument& document);
 
 /// Starts loading `url` (an attribute value) as a plug-in stream. Null when the load cannot start.
 TDocResourceEntry* TDocument_NewPluginResource(TDocument& document, TAtom* base,

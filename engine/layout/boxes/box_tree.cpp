@@ -161,36 +161,25 @@ TBox* TBox_GetLink(const TBox& box) {
     if (const auto* item = box_cast<TInlineItem>(&box))
         return item->flow;
     switch (box.kind) {
-    case BoxKind::Element:
-        return box.as<TElementBox>().layoutBox;
-    case BoxKind::TextStyle:
-        return box.as<TTextStyleBox>().text;
-    case BoxKind::Block:
-        return box.as<TBlockBox>().element;
-    case BoxKind::Flow:
-        return box.as<TFlowBox>().element;
+    case BoxKind::Element: return box.as<TElementBox>().layoutBox;
+    case BoxKind::TextStyle: return box.as<TTextStyleBox>().text;
+    case BoxKind::Block: return box.as<TBlockBox>().element;
+    case BoxKind::Flow: return box.as<TFlowBox>().element;
     case BoxKind::TableCol:
-    case BoxKind::TableColGroup:
-        return box.as<TTableColumnBox>().element;
-    case BoxKind::Text:
-        return box.as<TTextBox>().flow;
-    case BoxKind::LineBreak:
-        return box.as<TLineBreakBox>().flow;
-    default:
-        return nullptr;
+    case BoxKind::TableColGroup: return box.as<TTableColumnBox>().element;
+    case BoxKind::Text: return box.as<TTextBox>().flow;
+    case BoxKind::LineBreak: return box.as<TLineBreakBox>().flow;
+    default: return nullptr;
     }
 }
 
 TElementBox* TBox_GetElement(const TBox& box) {
     switch (box.kind) {
-    case BoxKind::Element:
-        return const_cast<TElementBox*>(&box.as<TElementBox>());
-    case BoxKind::TextStyle:
-        return &box.up()->as<TElementBox>();
+    case BoxKind::Element: return const_cast<TElementBox*>(&box.as<TElementBox>());
+    case BoxKind::TextStyle: return &box.up()->as<TElementBox>();
     case BoxKind::Layer:
     case BoxKind::TableCell:
-    case BoxKind::TableCaption:
-        return TBox_GetElement(*box.first());
+    case BoxKind::TableCaption: return TBox_GetElement(*box.first());
     default:
         const TBox* owner = TBox_GetLink(box);
         owner = owner ? owner : box.up();
@@ -236,14 +225,10 @@ LayoutClass TBox_GetLayoutClass(const TElementBox& element) {
     if (side == CssKeyword::Right)
         return LayoutClass::FloatRight;
     switch (display) {
-    case CssKeyword::Block:
-        return LayoutClass::Block;
-    case CssKeyword::ListItem:
-        return LayoutClass::ListItem;
-    case CssKeyword::WapMarquee:
-        return LayoutClass::Marquee;
-    default:
-        return LayoutClass::Inline;
+    case CssKeyword::Block: return LayoutClass::Block;
+    case CssKeyword::ListItem: return LayoutClass::ListItem;
+    case CssKeyword::WapMarquee: return LayoutClass::Marquee;
+    default: return LayoutClass::Inline;
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-/// Puts a layer that is painted from a stack entry of its own before the area that holds its anchor.
+/// Puts a layer that is painted from a stack entry of its own before the area that holds its
+/// anchor.
 bool AnchorLayer(TLayout& layout, TLayerBox& layer, TInlineAreaBox& area, TBox& anchor,
                  std::optional<int> z) {
     TStackEntryBox* entry = TBox_NewStackEntry(layout, z);

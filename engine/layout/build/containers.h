@@ -8,8 +8,8 @@
 #include "layout/boxes/box_tree.h"
 #include "style/box_style.h"
 
-/// Makes an element's box and, if `shown`, its style, and has `build(element, layoutClass)` make its
-/// layout boxes unless its display is "none".
+/// Makes an element's box and, if `shown`, its style, and has `build(element, layoutClass)` make
+/// its layout boxes unless its display is "none".
 template <typename Build>
 TElementBox* TBox_BuildWith(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
                             bool shown, Build build) {
@@ -58,8 +58,8 @@ struct ItemRenderKinds {
     RenderKind block;  ///< the same as `inLine` for a sort that has no block form
 };
 
-/// Gives an atomic item, which is outside any tree, its flow and its place: on the parent's line, or
-/// alone in a block of its own. The element is bound to the flow.
+/// Gives an atomic item, which is outside any tree, its flow and its place: on the parent's line,
+/// or alone in a block of its own. The element is bound to the flow.
 [[nodiscard]] bool TBox_PlaceItem(TLayout& layout, TElementBox& element, LayoutClass layoutClass,
                                   const ItemRenderKinds& kinds, TAtomicItem& item);
 

@@ -41,8 +41,10 @@ TElementBox* TBox_BuildFormControl(TLayout& layout, TElementBox& parent, TCssDec
             return false;
         box->control = control;
         return TBox_PlaceItem(layout, element, layoutClass,
-                              {ControlInline, ControlFloat, ControlPositioned, ControlBlock}, *box) &&
-               TStyle_PrepareControl(layout, element) && MakeFocusable(layout, element, description);
+                              {ControlInline, ControlFloat, ControlPositioned, ControlBlock},
+                              *box) &&
+               TStyle_PrepareControl(layout, element) &&
+               MakeFocusable(layout, element, description);
     };
     TElementBox* element = TBox_BuildWith(layout, parent, declarations, build);
     if (element && !control)

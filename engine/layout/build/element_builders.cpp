@@ -87,7 +87,8 @@ bool RegisterMarquee(TLayout& layout, TElementBox& element, TElementNode& node,
     TDocTimer* timer = TDocument_NewMarqueeTimer(document, element);
     marquee.entry = timer ? TDocument_AddMarquee(document, *timer) : nullptr;
     TFocusItem* focusItem = marquee.entry ? TFocusItem_ForNode(layout, element, &node) : nullptr;
-    return focusItem && TFocusItem_AddChild(*focusItem, TDocItem_NewMouseDown(document, marquee.entry));
+    return focusItem &&
+           TFocusItem_AddChild(*focusItem, TDocItem_NewMouseDown(document, marquee.entry));
 }
 
 bool TBox_BuildMarqueeBoxes(TLayout& layout, TElementBox& element, TElementNode& node,
@@ -95,7 +96,8 @@ bool TBox_BuildMarqueeBoxes(TLayout& layout, TElementBox& element, TElementNode&
     auto* marquee = TBox_New<TMarqueeBox>(layout, nullptr);
     TLayerBox* layer = TBox_NewLayer(layout, LayoutClass::MarqueeContent);
     TBlockBox& container = *TBox_FindSelfOrBlockAncestor(*element.parentElement());
-    TBlockBox* outer = marquee && layer ? TBox_NewBlock(layout, container, LayoutClass::Marquee) : nullptr;
+    TBlockBox* outer =
+        marquee && layer ? TBox_NewBlock(layout, container, LayoutClass::Marquee) : nullptr;
     if (!outer)
         return false;
     marquee->params = params;
@@ -259,13 +261,9 @@ void TBox_ReplaceText(TTextStyleBox& box, TTextSpan span) {
 
 bool TBox_CloseElement(TLayout& layout, TElementBox& element) {
     switch (element.renderKind) {
-    case RenderKind::ListItem:
-        return CloseListItem(layout, element);
-    case RenderKind::Marquee:
-        return TBox_FinishMarquee(element);
-    case RenderKind::Inline:
-        return CloseInline(layout, element);
-    default:
-        return true;
+    case RenderKind::ListItem: return CloseListItem(layout, element);
+    case RenderKind::Marquee: return TBox_FinishMarquee(element);
+    case RenderKind::Inline: return CloseInline(layout, element);
+    default: return true;
     }
 }

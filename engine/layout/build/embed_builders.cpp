@@ -22,7 +22,8 @@ TSize SpecifiedSize(const TLayout& layout, const TElementBox& element, int fallb
 /// A plug-in that cannot be started leaves its box without an instance.
 bool TBox_CreatePluginInstance(TLayout& layout, const TElementBox& element, TPluginBox& box,
                                TEmbedDescription& description) {
-    const TSize size = description.hidden ? TSize{} : SpecifiedSize(layout, element, kDefaultPluginSize);
+    const TSize size =
+        description.hidden ? TSize{} : SpecifiedSize(layout, element, kDefaultPluginSize);
     description.width = size.width;
     description.height = size.height;
     const Status status = TPluginHost_NewInstance(*layout.frame, description, box.instance);
@@ -34,7 +35,8 @@ bool TBox_CreatePluginInstance(TLayout& layout, const TElementBox& element, TPlu
     if (description.source.empty())
         return true;
     TAtom* base = TParseJob_GetBaseUrl(*layout.frame->parseJobs.current);
-    if (TDocResourceEntry* stream = TDocument_FindPluginStream(*layout.document, base, description.source))
+    if (TDocResourceEntry* stream =
+            TDocument_FindPluginStream(*layout.document, base, description.source))
         TPluginStream_BindInstance(*stream, *box.instance);
     return true;
 }

@@ -44,7 +44,8 @@ int GetSetting(const THtmlBuilder& builder, Setting item) {
 }
 
 /// What all controls have. The texts are good until the document's text grows.
-TFormControlDesc Describe(const THtmlBuilder& builder, TElementNode& element, FormControlKind kind) {
+TFormControlDesc Describe(const THtmlBuilder& builder, TElementNode& element,
+                          FormControlKind kind) {
     TFormControlDesc desc;
     desc.element = &element;
     desc.charset = TParseJob_GetCharset(*builder.job);
@@ -69,7 +70,8 @@ void THtmlBuilder_ApplyInputFormat(const THtmlBuilder& builder, TCssDeclRef decl
     }
     const int modeCount = static_cast<int>(std::size(kInputModeFormats));
     if (!format.empty()) {
-        const auto* known = std::find(std::begin(kInputModeFormats), std::end(kInputModeFormats), format);
+        const auto* known =
+            std::find(std::begin(kInputModeFormats), std::end(kInputModeFormats), format);
         const int index = static_cast<int>(known - kInputModeFormats);
         desc.inputMode = kFirstInputMode + (index < modeCount ? index : 0);
     } else if (desc.element->has(AttrId::IStyle)) {
@@ -79,14 +81,16 @@ void THtmlBuilder_ApplyInputFormat(const THtmlBuilder& builder, TCssDeclRef decl
 }
 
 TFormControlDesc THtmlBuilder_ParseInputAttrs(const THtmlBuilder& builder, TElementNode& element) {
-    TFormControlDesc desc = Describe(builder, element, TInputType_FromName(element.value(AttrId::Type)));
+    TFormControlDesc desc =
+        Describe(builder, element, TInputType_FromName(element.value(AttrId::Type)));
     if (element.has(AttrId::Value) || desc.kind == FormControlKind::Hidden)
         desc.value = element.value(AttrId::Value);
     desc.checked = element.has(AttrId::Checked);
     desc.maxLength = TAttr_ReadNumber(element, AttrId::MaxLength).value_or(desc.maxLength);
     desc.size = TAttr_ReadNumber(element, AttrId::Size).value_or(0);
     const bool isField = desc.kind == FormControlKind::Text ||
-                         desc.kind == FormControlKind::Password || desc.kind == FormControlKind::File;
+                         desc.kind == FormControlKind::Password ||
+                         desc.kind == FormControlKind::File;
     if (isField && desc.size == 0)
         desc.size = kDefaultInputSize;
     desc.accept = element.value(AttrId::Accept);
@@ -154,11 +158,14 @@ bool AddPressedLook(TDocument& document, TFocusItem& item, TCssDeclRef declarati
         TCssDeclEditor_PutKeyword(editor, side, CssKeyword::Inset);
     ScopedDeclRef pressed{document.declStore};
     return TCssDeclEditor_Commit(editor, document.declStore, pressed) &&
-           TFocusItem_AddChild(item, TDocItem_NewRestyle(document, DomEventType::MouseDown, pressed)) &&
-           TFocusItem_AddChild(item, TDocItem_NewRestyle(document, DomEventType::MouseUp, declarations));
+           TFocusItem_AddChild(item,
+                               TDocItem_NewRestyle(document, DomEventType::MouseDown, pressed)) &&
+           TFocusItem_AddChild(item,
+                               TDocItem_NewRestyle(document, DomEventType::MouseUp, declarations));
 }
 
-TFormControlDesc THtmlBuilder_ParseTextAreaAttrs(const THtmlBuilder& builder, TElementNode& element) {
+TFormControlDesc THtmlBuilder_ParseTextAreaAttrs(const THtmlBuilder& builder,
+                                                 TElementNode& element) {
     const auto readCount = [&](AttrId id, Setting otherwise) {
         const int count = TAttr_ReadNumber(element, id).value_or(0);
         return count > 0 ? count : GetSetting(builder, otherwise);
@@ -166,7 +173,8 @@ TFormControlDesc THtmlBuilder_ParseTextAreaAttrs(const THtmlBuilder& builder, TE
     TFormControlDesc desc = Describe(builder, element, FormControlKind::TextArea);
     desc.rows = readCount(AttrId::Rows, Setting::TextAreaRows);
     desc.columns = readCount(AttrId::Cols, Setting::TextAreaColumns);
-    desc.size = static_cast<int>(TAttr_ReadKeyword(element, AttrId::Wrap, kWrapModes, WrapMode::Default));
+    desc.size =
+        static_cast<int>(TAttr_ReadKeyword(element, AttrId::Wrap, kWrapModes, WrapMode::Default));
     return desc;
 }
 
@@ -201,14 +209,16 @@ TFormControlDesc DescribeSelect(const THtmlBuilder& builder, TElementNode& selec
         if (element.is(TagId::Option)) {
             TDoc_MergeAdjacentText(element);
             ++desc.rows;
-            desc.columns = std::max(desc.columns, static_cast<int>(THtmlBuilder_GetOptionText(element).size()));
+            desc.columns = std::max(desc.columns,
+                                    static_cast<int>(THtmlBuilder_GetOptionText(element).size()));
         }
         return true;
     });
     desc.multiple = select.has(AttrId::Multiple);
     desc.size = TAttr_ReadNumber(select, AttrId::Size).value_or(0);
     if (desc.size == 0) {
-        const int rows = GetSetting(builder, desc.multiple ? Setting::MultipleSelectRows : Setting::SelectRows);
+        const int rows =
+            GetSetting(builder, desc.multiple ? Setting::MultipleSelectRows : Setting::SelectRows);
         desc.size = std::max(rows < 0 && rows >= kLowestAllRowsSetting ? desc.rows : rows, 1);
     }
     return desc;
@@ -236,8 +246,10 @@ bool BuildSelectContent(THtmlBuilder& builder, TElementNode& element, TFormContr
     ScopedDeclRef declarations{builder.document->declStore};
     if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations))
         return false;
-    element.box = TBox_NewStyledElement(*builder.layout, *THtmlBuilder_GetParentBox(builder, element), declarations);
-    return element.box && (!element.is(TagId::Option) || THtmlBuilder_BuildOption(builder, element, select));
+    element.box = TBox_NewStyledElement(*builder.layout,
+                                        *THtmlBuilder_GetParentBox(builder, element), declarations);
+    return element.box &&
+           (!element.is(TagId::Option) || THtmlBuilder_BuildOption(builder, element, select));
 }
 
 }  // namespace
@@ -256,7 +268,8 @@ bool THtmlBuilder_StartInput(THtmlBuilder& builder, TElementNode& element,
     if (desc.kind != FormControlKind::Image)
         element.box = TBox_BuildFormControl(layout, *parent, declarations, desc, element.control);
     else if (element.imageUse && SetAltText(builder, element))
-        element.box = TBox_BuildImageControl(layout, *parent, declarations, *element.imageUse, desc, element.control);
+        element.box = TBox_BuildImageControl(layout, *parent, declarations, *element.imageUse, desc,
+                                             element.control);
     return element.box && Connect(builder, element);
 }
 
@@ -296,8 +309,10 @@ bool THtmlBuilder_EndTextArea(THtmlBuilder& builder, TElementNode& element) {
         return false;
     TFormControlDesc desc = THtmlBuilder_ParseTextAreaAttrs(builder, element);
     THtmlBuilder_ApplyInputFormat(builder, declarations, desc, kNoInputMode);
-    element.box = TBox_BuildFormControl(*builder.layout, *parent, declarations, desc, element.control);
-    return element.box && TFormControl_SetInitialText(builder, element) && Connect(builder, element);
+    element.box =
+        TBox_BuildFormControl(*builder.layout, *parent, declarations, desc, element.control);
+    return element.box && TFormControl_SetInitialText(builder, element) &&
+           Connect(builder, element);
 }
 
 bool THtmlBuilder_EndSelect(THtmlBuilder& builder, TElementNode& element) {
@@ -309,7 +324,8 @@ bool THtmlBuilder_EndSelect(THtmlBuilder& builder, TElementNode& element) {
     if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations))
         return false;
     TFormControlDesc desc = DescribeSelect(builder, element);
-    element.box = TBox_BuildFormControl(*builder.layout, *parent, declarations, desc, element.control);
+    element.box =
+        TBox_BuildFormControl(*builder.layout, *parent, declarations, desc, element.control);
     const auto buildContent = [&](TElementNode& inner) {
         return BuildSelectContent(builder, inner, *element.control);
     };

@@ -37,14 +37,16 @@ Status ResolveAction(const THtmlBuilder& builder, const TElementNode& element, S
         action.reset(TAtom_Retain(base));
         return Status::Ok;
     }
-    return TDocUrl_ResolveAttr(base, element.value(AttrId::Action), TParseJob_GetCharset(*builder.job), *builder.frame, action);
+    return TDocUrl_ResolveAttr(base, element.value(AttrId::Action),
+                               TParseJob_GetCharset(*builder.job), *builder.frame, action);
 }
 
 bool ReadFormAttrs(const THtmlBuilder& builder, const TElementNode& element, TForm& form) {
     form.charset = ChooseCharset(element.value(AttrId::AcceptCharset), element.tree->text);
     if (TStr_EqualsNoCase(TStr_TrimSpace(element.value(AttrId::Method)), "post")) {
         form.method = FormMethod::Post;
-        form.encoding = TAttr_ReadKeyword(element, AttrId::EncType, kEncodings, FormEncoding::UrlEncoded);
+        form.encoding =
+            TAttr_ReadKeyword(element, AttrId::EncType, kEncodings, FormEncoding::UrlEncoded);
     }
     const bool hasTarget = element.has(AttrId::Target);
     form.target.reset(hasTarget ? TAtom_Intern(element.value(AttrId::Target))
@@ -87,7 +89,8 @@ bool THtmlBuilder_StartForm(THtmlBuilder& builder, TElementNode& element,
 }
 
 TForm* THtmlBuilder_FindControlForm(const TElementNode& control) {
-    for (const TDocNode* node = TDocNode_Preceding(control); node; node = TDocNode_Preceding(*node)) {
+    for (const TDocNode* node = TDocNode_Preceding(control); node;
+         node = TDocNode_Preceding(*node)) {
         const TElementNode* element = node->asElement();
         if (!element)
             continue;

@@ -24,7 +24,8 @@ TFrameBorder ReadBorder(const TElementNode& element) {
         border.color = parent->framesetBorders.color;
         border.visible = parent->framesetBorders.frameBorder;
     }
-    if (const TColor color = TColor_ParseHtml(element.value(AttrId::BorderColor)); color != kNoColor)
+    if (const TColor color = TColor_ParseHtml(element.value(AttrId::BorderColor));
+        color != kNoColor)
         border.color = color;
     if (element.has(AttrId::FrameBorder))
         border.visible = TAttr_ParseYesNoOrNumber(element.value(AttrId::FrameBorder));
@@ -39,9 +40,10 @@ TFramesetAttrs ReadFramesetAttrs(const TElementNode& element) {
     TFramesetAttrs attrs{TrimmedSpan(element, AttrId::Rows), TrimmedSpan(element, AttrId::Cols),
                          ReadBorder(element)};
     const TElementNode* parent = ParentFrameset(element);
-    attrs.borderWidth = parent ? parent->framesetBorders.width
-                               : TAttr_ReadNumber(element, AttrId::Border)
-                                     .value_or(attrs.border.visible ? kBorderWidth : kBorderlessGap);
+    attrs.borderWidth = parent
+                            ? parent->framesetBorders.width
+                            : TAttr_ReadNumber(element, AttrId::Border)
+                                  .value_or(attrs.border.visible ? kBorderWidth : kBorderlessGap);
     return attrs;
 }
 
@@ -53,8 +55,9 @@ bool BindPageHandler(THtmlBuilder& builder, const TElementNode& element, AttrId 
         return true;
     auto& page = TLayout_GetViewRoot(*builder.layout).first()->as<TElementBox>();
     TFocusItem* item = TFocusItem_ForNode(*builder.layout, page, element.tree->root);
-    return item && TFocusItem_AddChild(*item, TDocItem_NewScriptHandler(*builder.document, type,
-                                                                        script, false, element.line));
+    return item &&
+           TFocusItem_AddChild(*item, TDocItem_NewScriptHandler(*builder.document, type, script,
+                                                                false, element.line));
 }
 
 }  // namespace
@@ -64,8 +67,10 @@ TFrameDescription THtmlBuilder_ParseFrameAttrs(const TElementNode& element) {
     description.name = TrimmedSpan(element, AttrId::Name);
     description.source = TrimmedSpan(element, AttrId::Src);
     TScrollbarPolicy& policy = description.policy;
-    policy.marginWidth = TAttr_ReadNumber(element, AttrId::MarginWidth).value_or(policy.marginWidth);
-    policy.marginHeight = TAttr_ReadNumber(element, AttrId::MarginHeight).value_or(policy.marginHeight);
+    policy.marginWidth =
+        TAttr_ReadNumber(element, AttrId::MarginWidth).value_or(policy.marginWidth);
+    policy.marginHeight =
+        TAttr_ReadNumber(element, AttrId::MarginHeight).value_or(policy.marginHeight);
     if (const std::optional<bool> scrolls = TAttr_ParseYesNo(element.value(AttrId::Scrolling)))
         policy.mode = *scrolls ? ScrollbarMode::Always : ScrollbarMode::Never;
     return description;
@@ -89,7 +94,8 @@ bool THtmlBuilder_StartFrame(THtmlBuilder& builder, TElementNode& element, const
         return true;
     TFrameBorder border = ReadBorder(element);
     border.noResize = element.has(AttrId::NoResize);
-    element.box = TBox_BuildFrame(*builder.layout, *parent, THtmlBuilder_ParseFrameAttrs(element), border);
+    element.box =
+        TBox_BuildFrame(*builder.layout, *parent, THtmlBuilder_ParseFrameAttrs(element), border);
     return element.box;
 }
 
@@ -100,9 +106,11 @@ bool THtmlBuilder_StartIFrame(THtmlBuilder& builder, TElementNode& element,
         return true;
     element.box = TBox_BuildSubDocElement(*builder.layout, *parent, declarations,
                                           THtmlBuilder_ParseFrameAttrs(element));
-    TFocusItem* item = element.box ? TFocusItem_ForNode(*builder.layout, *element.box, &element) : nullptr;
+    TFocusItem* item =
+        element.box ? TFocusItem_ForNode(*builder.layout, *element.box, &element) : nullptr;
     if (!item)
         return false;
     item->flags.set(FocusFlag::Focusable | FocusFlag::SubDocument);
-    return TFocusItem_AddChild(*item, TDocItem_NewHighlight(*builder.document, kFocusEvents, &element));
+    return TFocusItem_AddChild(*item,
+                               TDocItem_NewHighlight(*builder.document, kFocusEvents, &element));
 }

@@ -79,7 +79,8 @@ bool Build(Builder build, THtmlBuilder& builder, TElementNode& element, TCssDecl
 
 bool THtmlBuilder_StartTable(THtmlBuilder& builder, TElementNode& element,
                              const TCssDeclRef& declarations) {
-    return Build(TBox_BuildTable, builder, element, declarations, THtmlBuilder_ParseTableAttrs(element));
+    return Build(TBox_BuildTable, builder, element, declarations,
+                 THtmlBuilder_ParseTableAttrs(element));
 }
 
 bool THtmlBuilder_StartCaption(THtmlBuilder& builder, TElementNode& element,
@@ -99,17 +100,20 @@ bool THtmlBuilder_StartRow(THtmlBuilder& builder, TElementNode& element,
 
 bool THtmlBuilder_StartCell(THtmlBuilder& builder, TElementNode& element,
                             const TCssDeclRef& declarations) {
-    return Build(TBox_BuildTableCell, builder, element, declarations, THtmlBuilder_ParseCellAttrs(element));
+    return Build(TBox_BuildTableCell, builder, element, declarations,
+                 THtmlBuilder_ParseCellAttrs(element));
 }
 
 bool THtmlBuilder_StartColGroup(THtmlBuilder& builder, TElementNode& element,
                                 const TCssDeclRef& declarations) {
-    return Build(TBox_BuildTableColGroup, builder, element, declarations, THtmlBuilder_ParseColAttrs(element));
+    return Build(TBox_BuildTableColGroup, builder, element, declarations,
+                 THtmlBuilder_ParseColAttrs(element));
 }
 
 bool THtmlBuilder_StartCol(THtmlBuilder& builder, TElementNode& element,
                            const TCssDeclRef& declarations) {
-    return Build(TBox_BuildTableCol, builder, element, declarations, THtmlBuilder_ParseColAttrs(element));
+    return Build(TBox_BuildTableCol, builder, element, declarations,
+                 THtmlBuilder_ParseColAttrs(element));
 }
 
 bool THtmlBuilder_MarkTextContent(THtmlBuilder& builder, TElementNode& element) {

@@ -46,8 +46,7 @@ char* WriteDigits(CssKeyword type, int value, TMarkerTextBuffer& buffer) {
     case CssKeyword::LowerAlpha:
     case CssKeyword::LowerLatin:
     case CssKeyword::UpperAlpha:
-    case CssKeyword::UpperLatin:
-        return WriteLetters(out, value);
+    case CssKeyword::UpperLatin: return WriteLetters(out, value);
     case CssKeyword::LowerRoman:
     case CssKeyword::UpperRoman:
         if (value < kRomanLimit)
@@ -57,8 +56,7 @@ char* WriteDigits(CssKeyword type, int value, TMarkerTextBuffer& buffer) {
         if (value >= 0 && value <= kLargestDigit)
             *out++ = '0';
         break;
-    default:
-        break;
+    default: break;
     }
     return std::to_chars(out, buffer.data() + buffer.size(), value).ptr;
 }

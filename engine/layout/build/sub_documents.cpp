@@ -75,9 +75,9 @@ Status RequestSource(TLayout& layout, const TFrameDescription& description, Reso
     if (status != Status::Ok)
         return status;
     ScopedRequest request;
-    status = TResourceRequest_Init(request, TFrame_GetCacheMode(parent) | kind, HttpMethod::Get,
-                                   url.get(), TFrame_GetUrl(parent),
-                                   TFrame_GetEngine(parent).resources);
+    status =
+        TResourceRequest_Init(request, TFrame_GetCacheMode(parent) | kind, HttpMethod::Get,
+                              url.get(), TFrame_GetUrl(parent), TFrame_GetEngine(parent).resources);
     if (status == Status::Ok) {
         TFrame_SetScrollbarPolicy(*description.frame, description.policy);
         TFrame_RequestLoad(*description.frame, &parent, request);
@@ -98,7 +98,8 @@ bool TFrameset_LoadFrames(TLayout& layout, TFramesetBox& root) {
             complete &= !frameset->frame || TFramesetBox_Layout(layout, *frameset);
         } else {
             const TFrameDescription& description = box->as<TFrameBox>().description;
-            complete &= !description.frame || TFrameBox_Load(layout, description, ResourceFlag::Frame);
+            complete &=
+                !description.frame || TFrameBox_Load(layout, description, ResourceFlag::Frame);
         }
     }
     return complete;

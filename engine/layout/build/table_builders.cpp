@@ -30,7 +30,8 @@ void BindPart(TLayout& layout, TElementBox& element, RenderKind kind, TBox& part
     TBox_InvalidateTable(layout, part);
 }
 
-/// A cell or a caption outside any tree, with its layer and its content block, bound to the element.
+/// A cell or a caption outside any tree, with its layer and its content block, bound to the
+/// element.
 template <typename Box>
 Box* NewFramedPart(TLayout& layout, TElementBox& element, LayoutClass contentClass,
                    RenderKind kind) {
@@ -99,8 +100,8 @@ TElementBox* TBox_BuildTableCaption(TLayout& layout, TElementBox& parent,
     if (parent.renderKind == RenderKind::TableRowGroup || parent.renderKind == RenderKind::TableRow)
         table = TBox_FindAncestorOfKind<TTableBox>(*parent.layoutBox);
     const auto build = [&](TElementBox& element, LayoutClass) {
-        auto* caption = NewFramedPart<TTableCaptionBox>(layout, element, LayoutClass::CaptionContent,
-                                                        RenderKind::TableCaption);
+        auto* caption = NewFramedPart<TTableCaptionBox>(
+            layout, element, LayoutClass::CaptionContent, RenderKind::TableCaption);
         if (!caption)
             return false;
         TBox_InsertTablePartSorted(layout, *table, *caption);

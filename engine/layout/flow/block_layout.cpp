@@ -45,8 +45,9 @@ void TBox_PlaceBlock(TBlockBox& block) {
         TLayout_LayoutBox(block);
     if (clears) {
         const int marginTop = TLayout_GetBoxOffset(block).y - block.margin.top;
-        MoveDownPastFloats(block, TFloatBand_ClearDistance(*TBox_FindAncestorOfKind<TLayerBox>(block),
-                                                           marginTop, metrics.clear));
+        MoveDownPastFloats(
+            block, TFloatBand_ClearDistance(*TBox_FindAncestorOfKind<TLayerBox>(block), marginTop,
+                                            metrics.clear));
     }
 }
 
@@ -75,9 +76,8 @@ bool ShrinkToFit(TLayout& layout, TBlockBox& block, Measured measured) {
             for (const int offset : {offsets.left, offsets.right})
                 room -= offset == kAutoOffset ? 0 : offset;
         }
-        const int minimum = TLayout_FitsToWidth(layout) && !layer.isPositioned()
-                                ? 0
-                                : layer.contentWidths.minimum;
+        const int minimum =
+            TLayout_FitsToWidth(layout) && !layer.isPositioned() ? 0 : layer.contentWidths.minimum;
         width = std::min(width, std::max(room, minimum));
     }
     block.contentWidth = std::max(std::min(width, metrics.maxWidth), metrics.minWidth);
@@ -94,12 +94,9 @@ bool SizeOutOfFlowBlock(TLayout& layout, TBlockBox& block, Measured measured) {
         return TStyle_ComputeDimensionsIn(layout, element) && ShrinkToFit(layout, block, measured);
     case RenderKind::Positioned:
         return TStyle_ComputePositioned(layout, element) && ShrinkToFit(layout, block, measured);
-    case RenderKind::TableFloat:
-        return TStyle_PlaceTableFloat(layout, element);
-    case RenderKind::TablePositioned:
-        return TStyle_PlaceTablePositioned(layout, element);
-    default:
-        return true;
+    case RenderKind::TableFloat: return TStyle_PlaceTableFloat(layout, element);
+    case RenderKind::TablePositioned: return TStyle_PlaceTablePositioned(layout, element);
+    default: return true;
     }
 }
 
@@ -125,13 +122,13 @@ void EnterMarqueeContent(TBlockBox& block) {
     layer.x = kMarqueeParkingX;
 }
 
-/// The room for a placed wrapper, in its parent's coordinates. A table too wide to lie beside floats
-/// goes below them.
+/// The room for a placed wrapper, in its parent's coordinates. A table too wide to lie beside
+/// floats goes below them.
 TSpanX FindRoomForTable(TBlockBox& wrapper) {
     const auto& parent = wrapper.up()->as<TBlockBox>();
     TLayerBox& layer = *TBox_FindAncestorOfKind<TLayerBox>(wrapper);
-    const TSpanX whole{wrapper.rect.x, parent.rect.width - parent.group0->insets().right -
-                                           wrapper.margin.right};
+    const TSpanX whole{wrapper.rect.x,
+                       parent.rect.width - parent.group0->insets().right - wrapper.margin.right};
     const int parentTop = TLayout_GetBoxOffset(parent).y;
     for (;;) {
         const TSpanX room = whole.narrowedTo(TFloatBand_GetAvailableRange(parent, wrapper.rect.y));
@@ -151,8 +148,7 @@ bool TLayout_EnterBlock(TLayout& layout, TBlockBox& block, Measured measured) {
     TElementBox& element = *block.element;
     block.flags.set(BlockFlag::Entered);
     switch (block.layoutClass) {
-    case LayoutClass::Block:
-        return EnterBlockInFlow(layout, block);
+    case LayoutClass::Block: return EnterBlockInFlow(layout, block);
     case LayoutClass::FloatLeft:
     case LayoutClass::FloatRight:
     case LayoutClass::Absolute:
@@ -163,7 +159,8 @@ bool TLayout_EnterBlock(TLayout& layout, TBlockBox& block, Measured measured) {
         return true;
     case LayoutClass::Root:
         block.contentWidth = std::max(
-            layout.view->width - block.margin.horizontal() - block.group0->insets().horizontal(), 0);
+            layout.view->width - block.margin.horizontal() - block.group0->insets().horizontal(),
+            0);
         TBox_SetContentEdges(block);
         return true;
     case LayoutClass::TableWrapper:
@@ -182,11 +179,8 @@ bool TLayout_EnterBlock(TLayout& layout, TBlockBox& block, Measured measured) {
             return false;
         TBox_PlaceBlock(block);
         return true;
-    case LayoutClass::MarqueeContent:
-        EnterMarqueeContent(block);
-        return true;
-    default:
-        return true;
+    case LayoutClass::MarqueeContent: EnterMarqueeContent(block); return true;
+    default: return true;
     }
 }
 
@@ -195,16 +189,11 @@ bool TLayout_EnterNestedBlock(TLayout& layout, TBlockBox& block) {
     if (WrapsAnItem(block) || block.flags.has(BlockFlag::SizeKnown))
         return true;
     switch (block.layoutClass) {
-    case LayoutClass::TableWrapper:
-        return TStyle_ComputeTableSize(layout, element);
-    case LayoutClass::CellContent:
-        return TStyle_ComputeCellSize(layout, element);
-    case LayoutClass::CaptionContent:
-        return TStyle_ComputeCaptionSize(layout, element);
-    case LayoutClass::Marquee:
-        return TStyle_ComputeMarqueeContent(layout, element);
-    case LayoutClass::MarqueeContent:
-        return true;
+    case LayoutClass::TableWrapper: return TStyle_ComputeTableSize(layout, element);
+    case LayoutClass::CellContent: return TStyle_ComputeCellSize(layout, element);
+    case LayoutClass::CaptionContent: return TStyle_ComputeCaptionSize(layout, element);
+    case LayoutClass::Marquee: return TStyle_ComputeMarqueeContent(layout, element);
+    case LayoutClass::MarqueeContent: return true;
     default:
         if (element.layoutBox == &block)
             return TStyle_ComputeBlockEdges(layout, element);

@@ -54,8 +54,7 @@ bool MeasureLayer(TLayout& layout, TLayerBox& layer) {
 bool MeasureBox(TLayout& layout, TBox& box, TWidthRange& widths) {
     TWidthRange inner;
     switch (box.kind) {
-    case BoxKind::Layer:
-        return MeasureLayer(layout, box.as<TLayerBox>());
+    case BoxKind::Layer: return MeasureLayer(layout, box.as<TLayerBox>());
     case BoxKind::Block:
         if (!TLayout_EnterNestedBlock(layout, box.as<TBlockBox>()) ||
             !MeasureChildren(layout, box, inner))
@@ -68,13 +67,11 @@ bool MeasureBox(TLayout& layout, TBox& box, TWidthRange& widths) {
         Widen(widths, inner);
         return true;
     case BoxKind::Table:
-        if (!MeasureChildren(layout, box, inner) ||
-            !TTable_BuildGrid(box.as<TTableBox>(), inner))
+        if (!MeasureChildren(layout, box, inner) || !TTable_BuildGrid(box.as<TTableBox>(), inner))
             return false;
         Widen(widths, inner);
         return true;
-    default:
-        return MeasureChildren(layout, box, inner);
+    default: return MeasureChildren(layout, box, inner);
     }
 }
 

@@ -94,7 +94,8 @@ TRect TFloatBand_FindFloatPosition(TLayerBox& layer, TSpanX bounds, int y, TSize
         y = band->top;
         room = bounds.narrowedTo({band->left, band->right});
     }
-    const int x = side == FloatSide::Left ? room.left : std::max(room.right - size.width, bounds.left);
+    const int x =
+        side == FloatSide::Left ? room.left : std::max(room.right - size.width, bounds.left);
     return {ClampCoordinate(x), ClampCoordinate(y), size.width, size.height};
 }
 

@@ -69,8 +69,8 @@ bool MoveLineBelowFloats(TLineBuilder& line) {
     return distance > 0;
 }
 
-/// Fills the line at the first place where its content fits. What fits nowhere overflows, unless the
-/// window fits pages to its width: then it is broken wherever it must be.
+/// Fills the line at the first place where its content fits. What fits nowhere overflows, unless
+/// the window fits pages to its width: then it is broken wherever it must be.
 Fill FillLineWhereItFits(TLineBuilder& line, int indent) {
     Fill result{};
     do {
@@ -93,8 +93,9 @@ Fill FillLineWhereItFits(TLineBuilder& line, int indent) {
 
 void AdvancePast(TLineBuilder& line, const TLineBox& finished) {
     const int bottom = finished.rect.bottom();
-    line.lineY = ClampCoordinate(
-        bottom + TFloatBand_ClearDistance(*line.layer, line.areaInLayer.y + bottom, line.clearAfter));
+    line.lineY =
+        ClampCoordinate(bottom + TFloatBand_ClearDistance(*line.layer, line.areaInLayer.y + bottom,
+                                                          line.clearAfter));
     line.start = TLayout_NextItem(*finished.lastItem);
     line.hasOutsideMarker = false;
 }
@@ -166,7 +167,9 @@ bool TLayout_MeasureInlineArea(TLayout& layout, TInlineAreaBox& area, TWidthRang
         widestLine = std::max(widestLine, line.committed);
         line.start = TLayout_NextItem(TLayout_LineEndItem(line.breakPoint));
     }
-    widths.minimum = std::max(line.noWrap ? widestLine : line.widestPiece, line.floatWidths.minimum);
-    widths.maximum = std::max(ClampCoordinate(widestLine + line.floatWidths.maximum), widths.minimum);
+    widths.minimum =
+        std::max(line.noWrap ? widestLine : line.widestPiece, line.floatWidths.minimum);
+    widths.maximum =
+        std::max(ClampCoordinate(widestLine + line.floatWidths.maximum), widths.minimum);
     return true;
 }

@@ -1,6 +1,6 @@
-// The state in which one line after another is filled. Filling is greedy: every place where the line
-// may break is noted with the width reached there, and the first thing that does not fit ends the
-// line at the last such place.
+// The state in which one line after another is filled. Filling is greedy: every place where the
+// line may break is noted with the width reached there, and the first thing that does not fit ends
+// the line at the last such place.
 #pragma once
 
 #include <algorithm>

@@ -56,13 +56,13 @@ bool ComputeItemStyle(const TLineBuilder& line, TAtomicItem& item) {
         TImageUse_MarkInUse(*item.as<TReplacedBox>().image);
         return (line.measuring ? TStyle_ComputeImageSize : TStyle_ComputeReplaced)(layout, element);
     case BoxKind::Control:
-        return (line.measuring ? TStyle_ComputeControlWidth : TStyle_ComputeControl)(layout, element);
+        return (line.measuring ? TStyle_ComputeControlWidth : TStyle_ComputeControl)(layout,
+                                                                                     element);
     case BoxKind::Plugin:
         return (line.measuring ? TStyle_ComputePluginSize : TStyle_ComputePlugin)(layout, element);
     case BoxKind::SubDoc:
         return (line.measuring ? TStyle_ComputeSubDocSize : TStyle_ComputeSubDoc)(layout, element);
-    default:
-        return TStyle_ComputeFlowEdges(layout, element);
+    default: return TStyle_ComputeFlowEdges(layout, element);
     }
 }
 
@@ -83,7 +83,8 @@ Fill TakeEdge(TLineBuilder& line, TInlineItem& edge, BreakState kind) {
 }
 
 Fill TakeInlineStart(TLineBuilder& line, TInlineBox& start) {
-    const auto compute = line.measuring ? TStyle_ComputeInlineEdges : TStyle_ComputeInlineEdgesPercent;
+    const auto compute =
+        line.measuring ? TStyle_ComputeInlineEdges : TStyle_ComputeInlineEdgesPercent;
     if (!compute(line.layout, *start.flow->element))
         return Fill::Failed;
     TBox_SetInlineStartEdges(start);
@@ -164,18 +165,14 @@ Fill PlaceFloat(TLineBuilder& line, TFloatAnchorBox& anchor) {
 
 Fill TakeItem(TLineBuilder& line, TBox& item) {
     switch (item.kind) {
-    case BoxKind::TextRun:
-        return TLayout_MeasureTextRun(line, item.as<TTextRunBox>());
-    case BoxKind::Inline:
-        return TakeInlineStart(line, item.as<TInlineBox>());
+    case BoxKind::TextRun: return TLayout_MeasureTextRun(line, item.as<TTextRunBox>());
+    case BoxKind::Inline: return TakeInlineStart(line, item.as<TInlineBox>());
     case BoxKind::InlineMark:
         TBox_SetInlineEndEdges(item.as<TInlineMarkBox>());
         return TakeEdge(line, item.as<TInlineMarkBox>(), BreakState::RightEdge);
-    case BoxKind::LineBreak:
-        return TakeLineBreak(line, item.as<TLineBreakBox>());
+    case BoxKind::LineBreak: return TakeLineBreak(line, item.as<TLineBreakBox>());
     case BoxKind::ListMarker:
-    case BoxKind::ListMarkerImage:
-        return TakeMarker(line, item.as<TMarkerItem>());
+    case BoxKind::ListMarkerImage: return TakeMarker(line, item.as<TMarkerItem>());
     case BoxKind::FloatAnchor: {
         auto& anchor = item.as<TFloatAnchorBox>();
         if (anchor.placed)

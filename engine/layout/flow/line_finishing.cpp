@@ -168,14 +168,12 @@ int ItemTop(const TLayout& layout, const TInlineItem& item, const LineSpan& span
 }
 
 int AlignmentShift(const TLineBuilder& builder) {
-    const int spare = builder.area.rect.width < 0 ? 0 : std::max(builder.room - builder.committed, 0);
+    const int spare =
+        builder.area.rect.width < 0 ? 0 : std::max(builder.room - builder.committed, 0);
     switch (builder.block.group0->textAlign) {
-    case CssKeyword::Center:
-        return spare / 2;
-    case CssKeyword::Right:
-        return spare;
-    default:
-        return 0;
+    case CssKeyword::Center: return spare / 2;
+    case CssKeyword::Right: return spare;
+    default: return 0;
     }
 }
 

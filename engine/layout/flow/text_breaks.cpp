@@ -120,12 +120,9 @@ BreakState WideCharacterClass(const TLineBuilder& line, const char* character) {
     if (line.ignoreKinsoku || line.charset.converterIndex != Converter::Japanese)
         return BreakState::Wide;
     switch (TCharset_SjisLineBreakClass(character[0], character[1])) {
-    case LineBreakClass::NotAtLineStart:
-        return BreakState::WideNotAtStart;
-    case LineBreakClass::NotAtLineEnd:
-        return BreakState::WideNotAtEnd;
-    default:
-        return BreakState::Wide;
+    case LineBreakClass::NotAtLineStart: return BreakState::WideNotAtStart;
+    case LineBreakClass::NotAtLineEnd: return BreakState::WideNotAtEnd;
+    default: return BreakState::Wide;
     }
 }
 

@@ -165,7 +165,8 @@ void TLayout_LayoutBox(TBlockLevelBox& box) {
 
 void TBox_FinishBlock(const TLayout& layout, TBlockBox& block) {
     const TBox* last = block.last();
-    const TFlowTrail content = TrailOf(last && last->is<TLayerBox>() ? TBox_PreviousInFlow(*last) : last);
+    const TFlowTrail content =
+        TrailOf(last && last->is<TLayerBox>() ? TBox_PreviousInFlow(*last) : last);
     const BlockMetrics& metrics = *block.group0;
     const TEdges insets = metrics.insets();
 

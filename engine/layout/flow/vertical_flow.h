@@ -1,7 +1,7 @@
 // Stacking the children of a block: collapsing margins, and the heights and overflow that result.
 //
-// A child that is finished sums itself and its earlier siblings up in its TFlowTrail, so placing the
-// next child and finishing the parent each take one look back.
+// A child that is finished sums itself and its earlier siblings up in its TFlowTrail, so placing
+// the next child and finishing the parent each take one look back.
 #pragma once
 
 #include "layout/boxes/block_boxes.h"

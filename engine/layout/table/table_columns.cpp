@@ -76,7 +76,8 @@ int FindPercentBase(const TTableBox& table, Columns columns, int& available) {
             base = kBoundlessPercentBase;
             continue;
         }
-        base = std::max(base, ClampCoordinate(int64_t{column.maximum} * kWholePercent / column.percent));
+        base = std::max(base,
+                        ClampCoordinate(int64_t{column.maximum} * kWholePercent / column.percent));
         available = std::max(available, std::min(base, table.specifiedWidth));
     }
     return base;
@@ -125,8 +126,10 @@ bool ChooseWidths(Columns columns) {
             column.chosen = column.automatic ? column.minimum : column.maximum;
             continue;
         }
-        column.chosen = std::max(column.minimum, ClampCoordinate(column.relativeWidth * minimumUnit));
-        column.maximum = std::max(column.chosen, ClampCoordinate(column.relativeWidth * maximumUnit));
+        column.chosen =
+            std::max(column.minimum, ClampCoordinate(column.relativeWidth * minimumUnit));
+        column.maximum =
+            std::max(column.chosen, ClampCoordinate(column.relativeWidth * maximumUnit));
         column.automatic = false;
         anyRelative = true;
     }

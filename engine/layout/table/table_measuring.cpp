@@ -125,5 +125,6 @@ void TTable_MeasureColumns(const TTableBox& table, TTableGrid& grid) {
     grid.widths = GridWidths(grid);
     MakeRoomForCaptions(grid, WidestCaption(table));
     if (!table.widthNotFixed)
-        grid.widths.maximum = grid.widths.minimum = std::max(grid.widths.minimum, table.specifiedWidth);
+        grid.widths.maximum = grid.widths.minimum =
+            std::max(grid.widths.minimum, table.specifiedWidth);
 }

@@ -44,8 +44,8 @@ void FindBaselines(const TLayout& layout, TTableGrid& grid) {
     for (TTableGridCell& cell : grid.cells) {
         if (!SitsOnBaseline(cell))
             continue;
-        cell.baseline = cell.box->insets().top - cell.overhang.top +
-                        TTableCell_GetBaseline(layout, *cell.box);
+        cell.baseline =
+            cell.box->insets().top - cell.overhang.top + TTableCell_GetBaseline(layout, *cell.box);
         int& rowBaseline = grid.rows[cell.row].baseline;
         rowBaseline = std::max(rowBaseline, cell.baseline);
     }
@@ -60,7 +60,8 @@ void TakeSingleRowHeights(TTableGrid& grid) {
         const TTableCellBox& box = *cell.box;
         Row& row = grid.rows[cell.row];
         const bool fixed = box.flags.has(CellFlag::FixedHeight);
-        const int height = NeededHeight(box) + (SitsOnBaseline(cell) ? row.baseline - cell.baseline : 0);
+        const int height =
+            NeededHeight(box) + (SitsOnBaseline(cell) ? row.baseline - cell.baseline : 0);
         cell.height = ClampCoordinate(std::max(height, fixed ? box.specifiedHeight : 0) -
                                       cell.overhang.vertical());
         if (cell.rowSpan == 1) {
@@ -107,7 +108,8 @@ void FillHeight(Rows rows, int64_t height) {
         return;
     const auto isFree = [](const Row& row) { return row.fixed ? 0 : 1; };
     const auto freeHeight = [](const Row& row) { return row.fixed ? 0 : row.height; };
-    const Rows upToLastFree = rows.first(rows.rend() - std::find_if(rows.rbegin(), rows.rend(), isFree));
+    const Rows upToLastFree =
+        rows.first(rows.rend() - std::find_if(rows.rbegin(), rows.rend(), isFree));
     if (upToLastFree.empty())
         ShareOut(rows, &Row::height, excess, &Row::height);
     else if (SumOf(upToLastFree, freeHeight) > 0)
@@ -119,14 +121,10 @@ void FillHeight(Rows rows, int64_t height) {
 int ContentShift(const TTableGridCell& cell, const Row& row) {
     const int freeSpace = cell.box->rect.height - NeededHeight(*cell.box);
     switch (cell.box->verticalAlign) {
-    case CssKeyword::Baseline:
-        return row.baseline - cell.baseline;
-    case CssKeyword::Top:
-        return 0;
-    case CssKeyword::Bottom:
-        return freeSpace;
-    default:
-        return freeSpace / 2;
+    case CssKeyword::Baseline: return row.baseline - cell.baseline;
+    case CssKeyword::Top: return 0;
+    case CssKeyword::Bottom: return freeSpace;
+    default: return freeSpace / 2;
     }
 }
 
