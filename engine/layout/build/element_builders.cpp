@@ -1,7 +1,6 @@
 #include "layout/build/element_builders.h"
 
 #include "core/document/timers.h"
-#include "core/view.h"
 #include "dom/doc_item.h"
 #include "dom/focus_item.h"
 #include "layout/build/containers.h"
@@ -10,17 +9,6 @@
 #include "markup/doc_tree.h"
 
 namespace {
-
-/// The root's background is the view's, so that it covers the whole canvas.
-bool TBox_ClearBackground(TLayout& layout, TBlockBox& root) {
-    BlockPaint paint = *root.group1;
-    TView_SetBackground(*layout.view, paint.skin.backgroundColor, paint.skin.background);
-    if (TImageUse* image = paint.skin.background.image)
-        image->owner = nullptr;
-    paint.skin.background = {};
-    paint.skin.backgroundColor = kNoColor;
-    return TStyleBlock_Store(layout.styleBlocks, root.group1, paint);
-}
 
 /// A plain block, float or positioned element.
 TBlockBox* TBox_BuildBlock(TLayout& layout, TElementBox& element, LayoutClass layoutClass) {
@@ -154,8 +142,8 @@ TElementBox* TLayout_BuildRoot(TLayout& layout, TCssDeclRef declarations) {
     TBox_BindBlock(*element, RenderKind::Root, block);
     layout.root = entry;
     layout.rootElement = element;
-    const bool styled = TStyle_ComputeRootBackground(layout, *element) &&
-                        TBox_StyleBlockText(layout, block) && TBox_ClearBackground(layout, block);
+    const bool styled =
+        TStyle_ComputeRootBackground(layout, *element) && TBox_StyleBlockText(layout, block);
     return styled ? element : nullptr;
 }
 

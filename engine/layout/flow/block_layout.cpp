@@ -206,7 +206,8 @@ void TBox_PlaceBlockInFlow(TBlockBox& wrapper, const TTableBox& table) {
     auto& parent = wrapper.up()->as<TBlockBox>();
     const int width = table.outerSize.width;
     TBox_PlaceBlock(wrapper);
-    wrapper.rect.width = width;
+    wrapper.rect.width = wrapper.contentWidth = width;
+    wrapper.flags.clear(BlockFlag::ShrinkToFit);
 
     if (wrapper.element->renderKind != RenderKind::TableInFlow) {
         parent.contentWidth = std::max(width + wrapper.margin.horizontal(), 0);
