@@ -35,6 +35,15 @@ enum class PageFormat : int32_t { StateStream = 0, WebArchive = 1 };
 
 struct TMimeMessage;
 
+/// A place in the stream that is being written.
+struct TPageCursor {
+    enum class Section { Opening, Head, Body, Closing, Done };
+
+    Section section = Section::Opening;
+    size_t resource = 0;
+    size_t position = 0;  ///< In that resource's body.
+};
+
 /// Made for one operation: filled by the engine and written, or read and then shown.
 struct TPageSaver {
     TVector<TSavedResource> resources;      ///< The top frame's document first.
@@ -42,12 +51,12 @@ struct TPageSaver {
     int32_t stillToServe = 0;               ///< The resource manager counts it down.
     const TMimeTypes* mimeTypes = nullptr;  ///< Names the registered types.
 
-    // The progress of a read or a write.
-    bool begun = false;
-    size_t current = 0;   ///< The resource being written, or the count being read.
-    int32_t section = 0;  ///< Of that resource.
-    size_t position = 0;  ///< In that section.
+    // The progress of a write or a read.
+    TPageCursor cursor;
     TByteBuffer pending;  ///< Made but not yet handed out, or taken but not yet understood.
+    size_t pendingSent = 0;
+    Status readStatus = Status::TryLater;
+    int32_t announcedCount = kUnknownLength;
     TMimeMessage* message = nullptr;
 };
 

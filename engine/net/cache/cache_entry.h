@@ -25,7 +25,17 @@ struct TCacheFacts {
     bool noCache = false;      ///< Found only when stale copies are allowed.
     bool noStore = false;      ///< Never written to disk.
     bool viaProxy = false;
+
+    bool operator==(const TCacheFacts&) const = default;
 };
+
+inline bool TCacheFacts_HasExpired(const TCacheFacts& facts, TDate now) {
+    return facts.expiryKind == ExpiryKind::AtDate && facts.expires <= now;
+}
+
+inline bool TCacheFacts_IsStale(const TCacheFacts& facts) {
+    return facts.noCache || TCacheFacts_HasExpired(facts, TDate_Now());
+}
 
 /// One cached response. It owns all that it holds.
 struct TCacheEntry : TCacheFacts {

@@ -19,6 +19,9 @@ struct TDiskCacheTier : TCacheTier {
 [[nodiscard]] bool TDiskCacheTier_Load(TDiskCacheTier& tier);
 /// Adds the records of an index, up to the first damaged one.
 [[nodiscard]] bool TDiskCacheTier_ReadIndex(TDiskCacheTier& tier, Bytes index);
+/// Like `TCacheTier_Insert`, but refuses what must stay in memory: no-store and error responses,
+/// posted data, and URLs with a password.
+bool TDiskCacheTier_Insert(TDiskCacheTier& tier, TCacheEntry& entry);
 /// Only when something has changed. True when the index was written.
 bool TDiskCacheTier_WriteIndex(TDiskCacheTier& tier);
 /// Writes the index and forgets the items. Their files stay.

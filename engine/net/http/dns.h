@@ -66,6 +66,9 @@ void TDns_CancelQuery(TDns& dns, int query);
 /// Writes a name as labels. False for an empty or overlong label.
 bool TDns_EncodeName(ByteWriter& packet, std::string_view name);
 
+/// Writes a query for the IPv4 address of `name`.
+bool TDns_WriteQuery(ByteWriter& packet, uint16_t id, std::string_view name);
+
 struct TDnsReply {
     enum class Verdict { NotOurs, ServerFailed, NoAddress, Found };
 

@@ -46,11 +46,10 @@ struct THttpRequest {
 };
 
 /// How the end of a response's body is known.
-enum class Framing { Length, Chunked, UntilClose };
+enum class Framing { NoBody, Length, Chunked, UntilClose };
 
 struct THttpResponse {
     TByteBuffer head;  ///< From the status line on; a chunked body's trailer lines follow later.
-    size_t headLength = 0;
     HttpVersion version = HttpVersion::Unknown;
     HttpStatus status = HttpStatus::None;
     bool hasStatus = false;      ///< The head has been read; HTTP/0.9 counts as 200.
