@@ -98,6 +98,7 @@ struct TElementNode : TDocNode {
     union {
         TFramesetBorders framesetBorders;  ///< FRAMESET
         int32_t lastOrdinal;               ///< a list: the number of its latest item
+        const TElementNode* deckElement;   ///< in a WML card: the element that it shows, or null
     };
 
     TAttrList attrs() const { return {reinterpret_cast<const TAttr*>(this + 1), attrCount}; }

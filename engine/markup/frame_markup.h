@@ -1,20 +1,20 @@
 // What markup keeps in the engine, its windows and its frames, and the calls that core makes.
-// Every record here starts out as zeroes.
 #pragma once
 
 #include <cstdint>
 
+#include "base/charset/charset.h"
 #include "base/status.h"
-#include "base/str_handle.h"
+#include "base/vector.h"
 #include "markup/attributes.h"
 #include "markup/tags.h"
 
-struct TCharsetState;
 struct TDocBuilder;
 struct TDocReader;
 struct TDocTypeHandler;
 struct TFrame;
 struct TParseJob;
+struct TResource;
 struct TResourceHandle;
 struct TResourceRequest;
 
@@ -67,18 +67,25 @@ bool TDocTypeHandler_Step(TDocTypeHandler& binding);
 void TDocTypeHandler_Notify(TDocTypeHandler& binding);
 /// False when the shown document refuses the load, or serves it itself ("javascript:").
 bool TDocTypeHandler_Admit(TDocTypeHandler& binding, const TResourceRequest& request);
+/// Closes the frame's document and view and opens them again, keeping what they had loaded.
+[[nodiscard]] bool TDocTypeHandler_ReopenDocument(TFrame& frame);
 /// Builds the document again from its tree: a move to another card of a deck.
 void TDocTypeHandler_Restart(TDocTypeHandler& binding);
+
+/// Text that a script wrote into a frame after its parse had ended: the frame's next document.
+struct TWrittenDocument {
+    TByteBuffer text;
+    Charset charset = Charset::Unknown;
+    Tick since = 0;  ///< of the first write
+    bool closed = false;
+    const TResource* load = nullptr;  ///< once started, what tells its job from others; only compared
+};
 
 /// In TFrame. Written text is parsed in place, so a frame never needs more than one job.
 struct TParseJobList {
     TFrame* owner;
     TParseJob* current;  ///< null while the frame shows nothing
-
-    /// Text that a script wrote after the parse had ended: the next document.
-    TStrHandle writtenText;
-    Tick writtenSince;
-    bool nextJobIsScriptStream;
+    TWrittenDocument written;
 };
 
 void TParseJobList_Init(TParseJobList& list, TFrame& owner);

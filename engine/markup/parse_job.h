@@ -19,7 +19,12 @@ struct TDocReader {
     /// Parses until the slice is over, the input runs dry or the job is blocked.
     void (*step)(TParseJob& job);
     void (*close)(TParseJob& job);
+    /// Puts a running script's text in at the parse position. Null where no script can run.
+    bool (*insert)(TParseJob& job, std::string_view text);
 };
+
+/// What each reader derives its state from.
+struct TReaderState {};
 
 enum class ParseJobFlag : uint8_t {
     WaitsForScript = 1 << 0,  ///< the script slot's pending context is this job's SCRIPT
@@ -28,6 +33,8 @@ enum class ParseJobFlag : uint8_t {
     InputEnded = 1 << 3,      ///< stopped by the user: what has arrived is all there is
     ScriptStream = 1 << 4,    ///< a script wrote this document and has not closed it yet
     CharsetSettled = 1 << 5,  ///< a charset declaration no longer restarts the parse
+    Written = 1 << 6,         ///< the source is `writtenText`, not the resource's body
+    Starved = 1 << 7,         ///< the reader has used up all of the source that there is
 };
 
 struct TParseJob {
@@ -41,9 +48,12 @@ struct TParseJob {
     ScopedAtom baseUrl;        ///< from BASE HREF, else none
     ScopedAtom defaultTarget;  ///< from BASE TARGET, else none
 
+    TByteBuffer writtenText;
     TCharsetState converter{};
+    /// Declared too late for the sniffer: the next step starts over in this charset.
+    Charset lateCharset = Charset::Unknown;
     size_t sourceOffset = 0;  ///< bytes of the body converted so far
-    struct TReaderState* reader = nullptr;
+    TReaderState* reader = nullptr;
     /// A SCRIPT that the builder has yet to run; nothing behind it is parsed until then.
     TElementNode* blockingScript = nullptr;
 };
@@ -57,6 +67,11 @@ inline TAtom* TParseJob_GetBaseUrl(const TParseJob& job) {
 inline Charset TParseJob_GetCharset(const TParseJob& job) {
     return job.tree.text.textCharset;
 }
+
+/// Whether the document's SCRIPT elements and event attributes are run.
+bool TParseJob_RunsScripts(const TParseJob& job);
+/// The document names its charset. Unless the sniffer saw that too, the parse starts over.
+void TParseJob_DeclareCharset(TParseJob& job, Charset charset);
 
 /// Gives the job its slice, or its script's. True when it has nothing more to do.
 bool TParseJob_Step(TParseJob& job);

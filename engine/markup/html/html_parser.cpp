@@ -417,7 +417,8 @@ void HandleEndTag(THtmlParser& parser, std::string_view content, int32_t line) {
         parser.phase = Phase::AfterHead;
 }
 
-void HandleText(THtmlParser& parser, std::string_view text) {
+void HandleText(THtmlParser& parser, const TToken& token) {
+    std::string_view text = token.content;
     OpenElements& open = parser.open;
     if (parser.phase != Phase::InBody || InTableStructure(open)) {
         text = TStr_SkipSpace(text);
@@ -429,16 +430,10 @@ void HandleText(THtmlParser& parser, std::string_view text) {
     }
     if (!open.isOpen(TagId::Select))
         open.reopenFormatting();
-    open.addText(text);
-}
-
-void HandleCData(THtmlParser& parser, std::string_view text) {
-    for (size_t ampersand; (ampersand = text.find('&')) != text.npos;
-         text.remove_prefix(ampersand + 1)) {
-        HandleText(parser, text.substr(0, ampersand + 1));
-        HandleText(parser, "amp;");
-    }
-    HandleText(parser, text);
+    if (token.kind == TokenKind::CData)
+        open.addLiteralText(text);
+    else
+        open.addText(text);
 }
 
 // XHTML may wrap a script or a style sheet in CDATA marks, which neither language knows.
@@ -452,8 +447,7 @@ std::string_view WithoutCDataMarks(std::string_view text) {
 
 void HandleToken(THtmlParser& parser, const TToken& token) {
     switch (token.kind) {
-    case TokenKind::Text: return HandleText(parser, token.content);
-    case TokenKind::CData: return HandleCData(parser, token.content);
+    case TokenKind::Text:    case TokenKind::CData: return HandleText(parser, token);
     case TokenKind::RawText: return parser.open.addText(WithoutCDataMarks(token.content));
     case TokenKind::StartTag:
         if (!token.cutOff)

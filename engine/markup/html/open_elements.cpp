@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "markup/scan/references.h"
+
 namespace {
 
 // A page that opens a FONT in every paragraph and closes none would otherwise reopen them all each
@@ -19,6 +21,10 @@ size_t OpenElements::findTag(TagId tag, Flags<TagFlag> stops) const {
 
 void OpenElements::addText(std::string_view text) {
     failed_ |= !text_.append(text);
+}
+
+void OpenElements::addLiteralText(std::string_view text) {
+    failed_ |= !TText_AppendEscaped(text_, text);
 }
 
 void OpenElements::flushText() {

@@ -42,6 +42,8 @@ public:
 
     /// Text is gathered until an element opens or closes, so that it makes one node.
     void addText(std::string_view text);
+    /// Text in which '&' starts no reference.
+    void addLiteralText(std::string_view text);
     void flushText();
 
     /// These take null for an element that could not be made.

@@ -156,6 +156,22 @@ std::optional<TCharReference> TCharReference_Parse(std::string_view text,
     return text.starts_with("&#") ? ParseNumeric(text) : ParseNamed(text, context);
 }
 
+std::optional<TFoundReference> TCharReference_Find(std::string_view text, ReferenceContext context) {
+    for (size_t at = text.find('&'); at != text.npos; at = text.find('&', at + 1)) {
+        if (const std::optional<TCharReference> reference = TCharReference_Parse(text.substr(at), context))
+            return TFoundReference{text.substr(0, at), reference->codePoint, text.substr(at + reference->length)};
+    }
+    return std::nullopt;
+}
+
+bool TText_AppendEscaped(TByteBuffer& out, std::string_view text) {
+    for (size_t at; (at = text.find('&')) != text.npos; text.remove_prefix(at + 1)) {
+        if (!out.append(text.substr(0, at)) || !out.append("&amp;"))
+            return false;
+    }
+    return out.append(text);
+}
+
 std::string_view TChar_SpellInAscii(char32_t codePoint) {
     const Entity* entity =
         std::partition_point(std::begin(kEntities), std::end(kEntities),

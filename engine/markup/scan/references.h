@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/vector.h"
+
 struct TCharReference {
     char32_t codePoint;  ///< may lie outside Unicode
     size_t length;       ///< of the reference, from its '&'
@@ -19,6 +21,18 @@ constexpr char32_t kNoBreakSpace = 0xA0;
 
 /// The reference that `text` starts with; nothing when its '&' is only a character.
 std::optional<TCharReference> TCharReference_Parse(std::string_view text, ReferenceContext context);
+
+struct TFoundReference {
+    std::string_view before;
+    char32_t codePoint;
+    std::string_view after;
+};
+
+/// Cuts `text` at its first reference, if it has one.
+std::optional<TFoundReference> TCharReference_Find(std::string_view text, ReferenceContext context);
+
+/// Appends `text` so that decoding gives it back. False when out of memory.
+[[nodiscard]] bool TText_AppendEscaped(TByteBuffer& out, std::string_view text);
 
 /// ASCII that reads like the character, for charsets that lack it: "?" when there is none, and
 /// nothing at all for an invisible one.

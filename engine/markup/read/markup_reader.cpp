@@ -1,0 +1,97 @@
+#include "core/browser.h"
+#include "markup/html/html_parser.h"
+#include "markup/read/readers.h"
+#include "markup/read/source_input.h"
+#include "net/resource/resource_handle.h"
+
+namespace {
+
+struct MarkupReader : TReaderState {
+    explicit MarkupReader(TDocTree& tree) : parser(tree) {}
+
+    THtmlParser parser;
+    size_t written = 0;  ///< by the script that the parser waits for
+};
+
+MarkupReader& ReaderOf(TParseJob& job) {
+    return *static_cast<MarkupReader*>(job.reader);
+}
+
+bool Open(TParseJob& job) {
+    MarkupReader* reader = TMem_New<MarkupReader>(job.tree);
+    if (!reader)
+        return false;
+    reader->parser.attrFilter = TFrame_GetEngine(*job.frame).markup.attrFilter;
+    reader->parser.scripting = TParseJob_RunsScripts(job);
+    job.reader = reader;
+    return true;
+}
+
+/// False when there is nothing new to parse.
+bool Refill(TParseJob& job, THtmlParser& parser) {
+    switch (TParseJob_ReadSource(job, TScanner_PrepareInput(parser.scanner), LackingChars::AsReferences)) {
+    case SourceRead::Text:
+        return true;
+    case SourceRead::Starved:
+        job.flags.set(ParseJobFlag::Starved);
+        // A script may never close what it writes, and its last words must still show.
+        if (job.flags.has(ParseJobFlag::ScriptStream))
+            parser.open.flushText();
+        return false;
+    default:
+        parser.scanner.inputEnded = true;
+        return true;
+    }
+}
+
+void Step(TParseJob& job) {
+    MarkupReader& reader = ReaderOf(job);
+    const TimeSlice slice = TParseJob_BeginSlice(job);
+    job.flags.clear(ParseJobFlag::Starved);
+    do {
+        switch (THtmlParser_Run(reader.parser, kTokensPerRun)) {
+        case ParseResult::Paused:
+            break;
+        case ParseResult::NeedInput:
+            if (!Refill(job, reader.parser))
+                return;
+            break;
+        case ParseResult::Script:
+            job.blockingScript = reader.parser.script;
+            reader.written = 0;
+            return;
+        case ParseResult::Finished:
+            return job.flags.set(ParseJobFlag::Finished);
+        case ParseResult::Failed:
+            return job.flags.set(ParseJobFlag::Failed);
+        }
+    } while (!slice.isOver());
+}
+
+void Close(TParseJob& job) {
+    TMem_Delete(static_cast<MarkupReader*>(job.reader));
+}
+
+bool Insert(TParseJob& job, std::string_view text) {
+    MarkupReader& reader = ReaderOf(job);
+    if (!TScanner_Insert(reader.parser.scanner, reader.written, text))
+        return false;
+    reader.written += text.size();
+    return true;
+}
+
+bool OpenWrapper(TParseJob& job) {
+    const MimeType type = TResourceHandle_GetContentType(*job.source);
+    const bool isImage = TDocumentClass_FindDecoder(*job.frame->document.documentClass, type) != nullptr;
+    if (!Open(job))
+        return false;
+    job.frame->document.flags.set(DocumentFlag::ShowsOwnResource);
+    TScanner& scanner = ReaderOf(job).parser.scanner;
+    scanner.inputEnded = true;
+    return scanner.input.append(isImage ? "<img>" : "<body style='margin: 0'><embed width=100% height=100%>");
+}
+
+}  // namespace
+
+const TDocReader kMarkupDocReader{Open, Step, Close, Insert};
+const TDocReader kWrapperDocReader{OpenWrapper, Step, Close, nullptr};

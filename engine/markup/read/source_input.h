@@ -1,0 +1,22 @@
+// A parse job's source, converted into the document's internal charset a piece at a time.
+#pragma once
+
+#include "markup/parse_job.h"
+#include "markup/time_slice.h"
+
+/// What becomes of a Unicode character that the internal charset lacks.
+enum class LackingChars {
+    /// A numeric reference. Markup needs this, since a stand-in such as "<<" would be parsed.
+    AsReferences,
+    Replaced,
+};
+
+enum class SourceRead { Text, Starved, Ended, OutOfMemory };
+
+/// Appends the next piece, which holds only whole characters.
+SourceRead TParseJob_ReadSource(TParseJob& job, TByteBuffer& out, LackingChars lacking);
+
+TimeSlice TParseJob_BeginSlice(const TParseJob& job);
+
+/// Tokens between two looks at the clock.
+constexpr int kTokensPerRun = 512;
