@@ -190,6 +190,7 @@ bool TParseJobList_Restart(TParseJobList& list) {
         return false;
     TDocTypeHandler_Detach(list.owner->docHandler);
     StopReading(*list.current);
+    list.current->flags.set(ParseJobFlag::Reparsed);
     return StartWithBuilder(*list.current);
 }
 

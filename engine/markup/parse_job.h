@@ -26,7 +26,7 @@ struct TDocReader {
 /// What each reader derives its state from.
 struct TReaderState {};
 
-enum class ParseJobFlag : uint8_t {
+enum class ParseJobFlag : uint16_t {
     WaitsForScript = 1 << 0,  ///< the script slot's pending context is this job's SCRIPT
     Finished = 1 << 1,        ///< the tree is complete
     Failed = 1 << 2,          ///< out of memory or not well-formed; the tree is as far as it came
@@ -35,6 +35,7 @@ enum class ParseJobFlag : uint8_t {
     CharsetSettled = 1 << 5,  ///< a charset declaration no longer restarts the parse
     Written = 1 << 6,         ///< the source is `writtenText`, not the resource's body
     Starved = 1 << 7,         ///< the reader has used up all of the source that there is
+    Reparsed = 1 << 8,  ///< read again for another charset or view, not visited again
 };
 
 struct TParseJob {

@@ -47,7 +47,7 @@ void TPluginHost_HideFrameInstances(TDocument& document);
 /// Starts loading `url` (an attribute value) as a plug-in stream. Null when the load cannot start.
 TDocResourceEntry* TDocument_NewPluginResource(TDocument& document, TAtom* base,
                                                std::string_view url);
-/// A stream for a resource that is open already; the entry takes over `handle` unless it is null.
+/// A stream for a resource that is open already; it takes over `handle`, also on failure.
 TDocResourceEntry* TDocument_NewPluginStreamEntry(TDocument& document, TAtom* url,
                                                   TResourceHandle* handle);
 /// The first stream of that URL that has no instance yet, or null.

@@ -6,6 +6,7 @@
 #include "layout/boxes/element_boxes.h"
 #include "markup/text_decoding.h"
 #include "markup/time_slice.h"
+#include "net/resource/resource_handle.h"
 
 namespace {
 
@@ -167,8 +168,9 @@ bool TDocBuilder_Step(TDocBuilder& builder) {
     case Progress::Complete:
         break;
     }
+    // What finishing has queued is for the next tick, which "not yet" keeps from being put off.
     Finish(builder);
-    return true;
+    return false;
 }
 
 std::string_view TDocBuilder_DecodeAttr(TDocBuilder& builder, const TElementNode& element, AttrId id) {
@@ -185,6 +187,12 @@ Status TDocBuilder_ResolveUrl(TDocBuilder& builder, std::string_view text, Scope
 
 TFocusItem* TDocBuilder_FocusItem(THtmlBuilder& builder, TElementNode& element) {
     return TFocusItem_ForNode(*builder.layout, *element.box, &element);
+}
+
+bool TDocBuilder_LoadFailed(const TResourceHandle& handle) {
+    const TResource& resource = *handle.resource;
+    return resource.has(ResourceFlag::Failed) || resource.has(ResourceFlag::Aborted) ||
+           resource.httpStatus >= HttpStatus::BadRequest;
 }
 
 TElementBox* THtmlBuilder_GetParentBox(const THtmlBuilder& builder, const TDocNode& node) {

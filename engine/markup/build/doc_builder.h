@@ -62,6 +62,8 @@ std::string_view TDocBuilder_DecodeAttr(TDocBuilder& builder, const TElementNode
 Status TDocBuilder_ResolveUrl(TDocBuilder& builder, std::string_view text, ScopedAtom& url);
 /// The focus item of the element's box, made on first use. Null when out of memory.
 TFocusItem* TDocBuilder_FocusItem(THtmlBuilder& builder, TElementNode& element);
+/// Whether a finished load gave no content, or only a server's error page.
+bool TDocBuilder_LoadFailed(const TResourceHandle& handle);
 
 // A handler that answers Status is called again on later steps while it answers TryLater; its one
 // failure is OutOfMemory. The others answer false when out of memory.

@@ -22,14 +22,6 @@ struct THtmlParser {
     TElementNode* script = nullptr;  ///< the SCRIPT that stopped the parser
 };
 
-enum class ParseResult {
-    Paused,  ///< call again
-    NeedInput,
-    Script,  ///< a SCRIPT has ended; what it writes belongs at the scanner's position
-    Finished,
-    Failed,
-};
-
 /// Parses up to `tokenCount` tokens of the scanner's input. Once it answers Finished or Failed
 /// (out of memory), every element is closed.
 ParseResult THtmlParser_Run(THtmlParser& parser, int tokenCount);

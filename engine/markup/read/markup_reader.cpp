@@ -27,23 +27,6 @@ bool Open(TParseJob& job) {
     return true;
 }
 
-/// False when there is nothing new to parse.
-bool Refill(TParseJob& job, THtmlParser& parser) {
-    switch (TParseJob_ReadSource(job, TScanner_PrepareInput(parser.scanner), LackingChars::AsReferences)) {
-    case SourceRead::Text:
-        return true;
-    case SourceRead::Starved:
-        job.flags.set(ParseJobFlag::Starved);
-        // A script may never close what it writes, and its last words must still show.
-        if (job.flags.has(ParseJobFlag::ScriptStream))
-            parser.open.flushText();
-        return false;
-    default:
-        parser.scanner.inputEnded = true;
-        return true;
-    }
-}
-
 void Step(TParseJob& job) {
     MarkupReader& reader = ReaderOf(job);
     const TimeSlice slice = TParseJob_BeginSlice(job);
@@ -53,9 +36,12 @@ void Step(TParseJob& job) {
         case ParseResult::Paused:
             break;
         case ParseResult::NeedInput:
-            if (!Refill(job, reader.parser))
-                return;
-            break;
+            if (TParseJob_FeedScanner(job, reader.parser.scanner))
+                break;
+            // A script may never close what it writes, and its last words must still show.
+            if (job.flags.has(ParseJobFlag::ScriptStream))
+                reader.parser.open.flushText();
+            return;
         case ParseResult::Script:
             job.blockingScript = reader.parser.script;
             reader.written = 0;

@@ -86,6 +86,13 @@ SourceRead TParseJob_ReadSource(TParseJob& job, TByteBuffer& out, LackingChars l
     return complete || job.flags.has(ParseJobFlag::InputEnded) ? SourceRead::Ended : SourceRead::Starved;
 }
 
+bool TParseJob_FeedScanner(TParseJob& job, TScanner& scanner) {
+    const SourceRead read = TParseJob_ReadSource(job, TScanner_PrepareInput(scanner), LackingChars::AsReferences);
+    scanner.inputEnded = read == SourceRead::Ended || read == SourceRead::OutOfMemory;
+    job.flags.set(ParseJobFlag::Starved, read == SourceRead::Starved);
+    return read != SourceRead::Starved;
+}
+
 TimeSlice TParseJob_BeginSlice(const TParseJob& job) {
     return TimeSlice{TFrame_GetEngine(*job.frame).settings.get(Setting::ParserTimeSlice)};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "markup/parse_job.h"
+#include "markup/scan/scanner.h"
 #include "markup/time_slice.h"
 
 /// What becomes of a Unicode character that the internal charset lacks.
@@ -15,6 +16,9 @@ enum class SourceRead { Text, Starved, Ended, OutOfMemory };
 
 /// Appends the next piece, which holds only whole characters.
 SourceRead TParseJob_ReadSource(TParseJob& job, TByteBuffer& out, LackingChars lacking);
+
+/// Gives the scanner the next piece, or the news that there is none. False when the job is starved.
+bool TParseJob_FeedScanner(TParseJob& job, TScanner& scanner);
 
 TimeSlice TParseJob_BeginSlice(const TParseJob& job);
 

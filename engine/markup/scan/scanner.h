@@ -82,6 +82,15 @@ TByteBuffer& TScanner_PrepareInput(TScanner& scanner);
 void TScanner_ExpectRawText(TScanner& scanner, std::string_view element);
 TToken TScanner_Next(TScanner& scanner);
 
+/// Why a parser on top of the scanner has returned.
+enum class ParseResult {
+    Paused,  ///< call again
+    NeedInput,
+    Script,  ///< a SCRIPT has ended; what it writes belongs at the scanner's position
+    Finished,
+    Failed,
+};
+
 struct TTagAttribute {
     std::string_view name;
     std::optional<std::string_view> value;
