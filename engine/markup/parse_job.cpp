@@ -1,5 +1,6 @@
 #include "markup/parse_job.h"
 
+#include "base/port/system.h"
 #include "core/browser.h"
 #include "core/loading/frame_load.h"
 #include "markup/markup_sniffing.h"

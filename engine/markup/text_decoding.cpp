@@ -85,9 +85,9 @@ Status TDocUrl_ResolveAttr(TAtom* base, std::string_view text, Charset charset, 
             return Status::OutOfMemory;
         text = decoded.text();
     }
-    TUrl resolved = nullptr;
+    ScopedAtom resolved;
     const Status status = TDocUrl_Resolve(base, text, charset, TFrame_GetEngine(frame).schemes, &frame, resolved);
     if (status == Status::Ok)
-        url.reset(resolved);
+        url = std::move(resolved);
     return status;
 }

@@ -5,10 +5,8 @@
 #include "base/str.h"
 #include "base/text_cursor.h"
 #include "core/browser.h"
-#include "core/loading/network.h"
 #include "markup/build/doc_builder.h"
 #include "markup/markup_sniffing.h"
-#include "net/http/cookie_jar.h"
 #include "net/mime/field_values.h"
 #include "net/resource/resource_handle.h"
 
@@ -117,9 +115,6 @@ Status THtmlBuilder_StartMeta(TDocBuilder& builder, TElementNode& meta) {
             SetExpiry(body, *date);
     } else if (TStr_EqualsNoCase(header, "pragma") || TStr_EqualsNoCase(header, "cache-control")) {
         ApplyCacheControl(body, content);
-    } else if (TStr_EqualsNoCase(header, "set-cookie")) {
-        TBrowser_SetPageCookie(TFrame_GetEngine(*builder.frame), builder.job->sourceUrl.get(),
-                               TDocBuilder_DecodeAttr(builder, meta, AttrId::Content));
     } else {
         TParseJob_DeclareCharset(*builder.job, TMarkupSniff_MetaCharset(header, content, meta.value(AttrId::Charset)));
     }

@@ -1,6 +1,7 @@
 // From text as written to text as it is painted.
 #include <algorithm>
 
+#include "base/char_class.h"
 #include "base/charset/japanese_tables.h"
 #include "layout/build/element_builders.h"
 #include "markup/build/doc_builder.h"

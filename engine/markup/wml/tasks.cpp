@@ -82,10 +82,9 @@ bool PrepareGo(TWmlScope& scope, const TWmlTask& task, TResourceRequest& request
     const TElementNode& go = *task.element;
     const TByteBuffer href = TWmlScope_Evaluate(scope, go, task.url);
     TUrl here = TFrame_GetUrl(scope.frame);
-    TUrl resolved = nullptr;
-    if (TDocUrl_Resolve(here, href.text(), scope.charset, engine.schemes, &scope.frame, resolved) != Status::Ok)
+    ScopedAtom url;
+    if (TDocUrl_Resolve(here, href.text(), scope.charset, engine.schemes, &scope.frame, url) != Status::Ok)
         return false;
-    const ScopedAtom url{resolved};
 
     const bool fetchesAnew = go.value(AttrId::CacheControl) == "no-cache";
     const bool staysInDeck = TStr_SkipSpace(href.text()).starts_with('#') && !fetchesAnew;
