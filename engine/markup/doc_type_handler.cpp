@@ -16,14 +16,15 @@ namespace {
 
 void RunScriptUrl(TParseJob& job, std::string_view url) {
     TStrBuilder script;
-    if (TParseJob_RunsScripts(job) && TStrWriter_WritePercentDecoded(script, url.substr(url.find(':') + 1)))
+    if (TParseJob_RunsScripts(job) &&
+        TStrWriter_WritePercentDecoded(script, url.substr(url.find(':') + 1)))
         TDocScript_Queue(job.frame->document, script.text(), 1);
 }
 
 }  // namespace
 
-bool TDocTypeHandler_Attach(TDocTypeHandler& binding, const TDocBuilderFuncs& handler, TParseJob& job,
-                            TFrame& frame) {
+bool TDocTypeHandler_Attach(TDocTypeHandler& binding, const TDocBuilderFuncs& handler,
+                            TParseJob& job, TFrame& frame) {
     binding = {&handler, &job, &frame, nullptr};
     if (!handler.init(binding)) {
         binding = {};

@@ -78,7 +78,8 @@ struct TWrittenDocument {
     Charset charset = Charset::Unknown;
     Tick since = 0;  ///< of the first write
     bool closed = false;
-    const TResource* load = nullptr;  ///< once started, what tells its job from others; only compared
+    const TResource* load =
+        nullptr;  ///< once started, what tells its job from others; only compared
 };
 
 /// In TFrame. Written text is parsed in place, so a frame never needs more than one job.

@@ -13,17 +13,21 @@ bool StartScanning(TScanner& scanner, std::string_view bytes, bool final) {
 
 // A declaration that could be read as ASCII is wrong if it names a charset of wider units.
 Charset UsableCharset(std::string_view name) {
-    const Charset charset = TCharsetInfo_GetId(TCharset_FindByName(TStr_TrimQuotes(TStr_TrimSpace(name))));
+    const Charset charset =
+        TCharsetInfo_GetId(TCharset_FindByName(TStr_TrimQuotes(TStr_TrimSpace(name))));
     return TCharset_IsUnicode(charset) && charset != Charset::Utf8 ? Charset::Unknown : charset;
 }
 
 Charset XmlEncoding(std::string_view instruction) {
     TagReader reader{instruction};
-    return reader.name() == "xml" ? UsableCharset(reader.find("encoding").value_or("")) : Charset::Unknown;
+    return reader.name() == "xml" ? UsableCharset(reader.find("encoding").value_or(""))
+                                  : Charset::Unknown;
 }
 
 Charset MetaCharset(const TagReader& meta) {
-    const auto value = [&](std::string_view name) { return TagReader{meta}.find(name).value_or(""); };
+    const auto value = [&](std::string_view name) {
+        return TagReader{meta}.find(name).value_or("");
+    };
     return TMarkupSniff_MetaCharset(value("http-equiv"), value("content"), value("charset"));
 }
 
@@ -54,10 +58,8 @@ MimeType TMarkupSniff_DocumentType(TContentSniffer& sniffer, std::string_view by
         const TToken token = TScanner_Next(scanner);
         switch (token.kind) {
         case TokenKind::NeedInput:
-        case TokenKind::EndOfInput:
-            return MimeType::Undetected;
-        case TokenKind::StartTag:
-            return TypeOfFirstTag(TagReader{token.content}.name());
+        case TokenKind::EndOfInput: return MimeType::Undetected;
+        case TokenKind::StartTag: return TypeOfFirstTag(TagReader{token.content}.name());
         case TokenKind::Declaration:
             if (const MimeType type = TypeOfDoctype(token.content); type != MimeType::Unknown)
                 return type;
@@ -68,15 +70,15 @@ MimeType TMarkupSniff_DocumentType(TContentSniffer& sniffer, std::string_view by
                 sniffer.done.set(SniffStep::DeclaredCharset);
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }
 
 Charset TMarkupSniff_DeclaredCharset(TContentSniffer& sniffer, std::string_view bytes, bool final) {
     const MimeType type = sniffer.finalType;
-    if (MimeType_IsKnown(type) && type != MimeType::Html && type != MimeType::Xhtml && type != MimeType::Wml)
+    if (MimeType_IsKnown(type) && type != MimeType::Html && type != MimeType::Xhtml &&
+        type != MimeType::Wml)
         return Charset::Unknown;
     return TMarkupSniff_FindCharset(bytes, final);
 }
@@ -107,11 +109,13 @@ Charset TMarkupSniff_FindCharset(std::string_view bytes, bool final) {
     return charset;
 }
 
-Charset TMarkupSniff_MetaCharset(std::string_view httpEquiv, std::string_view content, std::string_view charset) {
+Charset TMarkupSniff_MetaCharset(std::string_view httpEquiv, std::string_view content,
+                                 std::string_view charset) {
     constexpr std::string_view kParameter = "charset";
     const size_t at = TStr_FindNoCase(content, kParameter);
     if (at == content.npos || !TStr_EqualsNoCase(TStr_TrimSpace(httpEquiv), "content-type"))
         return UsableCharset(charset);
     const std::string_view rest = TStr_SkipSpace(content.substr(at + kParameter.size()));
-    return rest.starts_with('=') ? UsableCharset(rest.substr(1, rest.find(';') - 1)) : Charset::Unknown;
+    return rest.starts_with('=') ? UsableCharset(rest.substr(1, rest.find(';') - 1))
+                                 : Charset::Unknown;
 }

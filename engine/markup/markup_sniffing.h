@@ -16,4 +16,5 @@ Charset TMarkupSniff_DeclaredCharset(TContentSniffer& sniffer, std::string_view 
 /// The same for bytes that are known to be markup.
 Charset TMarkupSniff_FindCharset(std::string_view bytes, bool final);
 /// What a META element with these attribute values declares, or `Unknown`.
-Charset TMarkupSniff_MetaCharset(std::string_view httpEquiv, std::string_view content, std::string_view charset);
+Charset TMarkupSniff_MetaCharset(std::string_view httpEquiv, std::string_view content,
+                                 std::string_view charset);

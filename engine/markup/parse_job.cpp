@@ -26,7 +26,8 @@ void StopReading(TParseJob& job) {
     job.sourceOffset = 0;
     job.baseUrl.reset();
     job.defaultTarget.reset();
-    job.flags = job.flags & Flags{ParseJobFlag::ScriptStream, ParseJobFlag::Written, ParseJobFlag::CharsetSettled};
+    job.flags = job.flags & Flags{ParseJobFlag::ScriptStream, ParseJobFlag::Written,
+                                  ParseJobFlag::CharsetSettled};
     TDocTree_Fin(job.tree);
 }
 
@@ -84,7 +85,8 @@ void AdoptWrittenDocument(TParseJob& job, TWrittenDocument& written) {
 
 bool TParseJob_RunsScripts(const TParseJob& job) {
     TDocument& document = job.frame->document;
-    return !document.flags.has(DocumentFlag::ScriptsDisabled) && TDocument_GetScriptSlot(document, false);
+    return !document.flags.has(DocumentFlag::ScriptsDisabled) &&
+           TDocument_GetScriptSlot(document, false);
 }
 
 void TParseJob_DeclareCharset(TParseJob& job, Charset charset) {
@@ -94,7 +96,8 @@ void TParseJob_DeclareCharset(TParseJob& job, Charset charset) {
     if (charset == job.converter.charsetId || job.converter.forcedCharsetId != Charset::Unknown)
         return;
     // A declaration that the sniffer saw has been weighed against the bytes already.
-    const std::string_view sniffed = job.source->resource->body.text().substr(0, TMimeCodec{}.window);
+    const std::string_view sniffed =
+        job.source->resource->body.text().substr(0, TMimeCodec{}.window);
     if (TMarkupSniff_FindCharset(sniffed, true) == Charset::Unknown)
         job.lateCharset = charset;
 }
@@ -107,7 +110,8 @@ bool TParseJob_Step(TParseJob& job) {
     }
     if (!job.flags.hasAny(kEnded) && !job.blockingScript && job.tree.text.charsetsFixed)
         job.kind->reader->step(job);
-    return job.flags.hasAny(kEnded) || job.flags.hasAll({ParseJobFlag::ScriptStream, ParseJobFlag::Starved});
+    return job.flags.hasAny(kEnded) ||
+           job.flags.hasAll({ParseJobFlag::ScriptStream, ParseJobFlag::Starved});
 }
 
 bool TParseJob_Write(TParseJob& job, std::string_view text) {
@@ -140,7 +144,8 @@ void TParseJob_DocumentClose(TParseJob& job) {
 
 TElementNode* THostScriptCall(TParseJob& job, std::string_view tagName) {
     const TTagInfo* tag = THtml_LookupTag(tagName);
-    TElementNode* element = tag ? TDocTree_NewElement(job.tree, tag->id, Vocabulary::Html, {}) : nullptr;
+    TElementNode* element =
+        tag ? TDocTree_NewElement(job.tree, tag->id, Vocabulary::Html, {}) : nullptr;
     if (element)
         element->flags = {ElementFlag::Closed, ElementFlag::Built};
     return element;

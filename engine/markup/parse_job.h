@@ -35,7 +35,7 @@ enum class ParseJobFlag : uint16_t {
     CharsetSettled = 1 << 5,  ///< a charset declaration no longer restarts the parse
     Written = 1 << 6,         ///< the source is `writtenText`, not the resource's body
     Starved = 1 << 7,         ///< the reader has used up all of the source that there is
-    Reparsed = 1 << 8,  ///< read again for another charset or view, not visited again
+    Reparsed = 1 << 8,        ///< read again for another charset or view, not visited again
 };
 
 struct TParseJob {

@@ -16,12 +16,14 @@ char32_t IntendedCharacter(char32_t codePoint) {
     if (codePoint < kFirstUpperControl || codePoint > kLastUpperControl)
         return codePoint;
     const char byte = static_cast<char>(codePoint);
-    return TCharset_CharToCodePoint(TCharset_DecodeChar(Charset::Windows1252, {&byte, 1})).value_or(codePoint);
+    return TCharset_CharToCodePoint(TCharset_DecodeChar(Charset::Windows1252, {&byte, 1}))
+        .value_or(codePoint);
 }
 
 bool KeepsNoBreakSpace(DecodeMode mode, Charset charset) {
     const Converter converter = TCharset_GetInfo(charset).converterIndex;
-    return mode == DecodeMode::KeepNoBreakSpace || converter == Converter::Latin || converter == Converter::Unicode;
+    return mode == DecodeMode::KeepNoBreakSpace || converter == Converter::Latin ||
+           converter == Converter::Unicode;
 }
 
 bool AppendLiteral(TByteBuffer& out, std::string_view text, DecodeMode mode) {
@@ -49,15 +51,20 @@ bool TText_AppendCodePoint(TByteBuffer& out, char32_t codePoint, TFrame* frame, 
     if (codePoint == 0 || codePoint > kLastCodePoint)
         return out.append("?");
     const char32_t intended = IntendedCharacter(codePoint);
-    if (const TCharsetChar character = TCharset_EncodeCodePoint(intended, charset); character.valid())
+    if (const TCharsetChar character = TCharset_EncodeCodePoint(intended, charset);
+        character.valid())
         return out.append(character.text());
-    const std::string_view mapped = frame ? TFrame_GfxMapSpecialChar(*frame, codePoint, charset) : "";
+    const std::string_view mapped =
+        frame ? TFrame_GfxMapSpecialChar(*frame, codePoint, charset) : "";
     return out.append(mapped.empty() ? TChar_SpellInAscii(intended) : mapped);
 }
 
-bool TText_Decode(TByteBuffer& out, std::string_view text, TFrame* frame, Charset charset, DecodeMode mode) {
-    while (const std::optional<TFoundReference> found = TCharReference_Find(text, ReferenceContext::Attribute)) {
-        const bool becomesSpace = found->codePoint == kNoBreakSpace && !KeepsNoBreakSpace(mode, charset);
+bool TText_Decode(TByteBuffer& out, std::string_view text, TFrame* frame, Charset charset,
+                  DecodeMode mode) {
+    while (const std::optional<TFoundReference> found =
+               TCharReference_Find(text, ReferenceContext::Attribute)) {
+        const bool becomesSpace =
+            found->codePoint == kNoBreakSpace && !KeepsNoBreakSpace(mode, charset);
         if (!AppendLiteral(out, found->before, mode) ||
             !TText_AppendCodePoint(out, becomesSpace ? U' ' : found->codePoint, frame, charset))
             return false;
@@ -66,8 +73,8 @@ bool TText_Decode(TByteBuffer& out, std::string_view text, TFrame* frame, Charse
     return AppendLiteral(out, text, mode);
 }
 
-TStrHandle TText_DecodeToHandle(std::string_view text, TFrame* frame, Charset source, Charset target,
-                                DecodeMode mode) {
+TStrHandle TText_DecodeToHandle(std::string_view text, TFrame* frame, Charset source,
+                                Charset target, DecodeMode mode) {
     TByteBuffer converted;
     if (source != target) {
         if (!TCharset_ConvertInto(converted, text, target, source))
@@ -75,10 +82,12 @@ TStrHandle TText_DecodeToHandle(std::string_view text, TFrame* frame, Charset so
         text = converted.text();
     }
     TByteBuffer decoded;
-    return TText_Decode(decoded, text, frame, target, mode) ? TStrHandle_FromBytes(decoded.text()) : nullptr;
+    return TText_Decode(decoded, text, frame, target, mode) ? TStrHandle_FromBytes(decoded.text())
+                                                            : nullptr;
 }
 
-Status TDocUrl_ResolveAttr(TAtom* base, std::string_view text, Charset charset, TFrame& frame, ScopedAtom& url) {
+Status TDocUrl_ResolveAttr(TAtom* base, std::string_view text, Charset charset, TFrame& frame,
+                           ScopedAtom& url) {
     TByteBuffer decoded;
     if (text.find('&') != text.npos) {
         if (!TText_Decode(decoded, text, &frame, charset, DecodeMode::AsWritten))
@@ -86,7 +95,8 @@ Status TDocUrl_ResolveAttr(TAtom* base, std::string_view text, Charset charset, 
         text = decoded.text();
     }
     ScopedAtom resolved;
-    const Status status = TDocUrl_Resolve(base, text, charset, TFrame_GetEngine(frame).schemes, &frame, resolved);
+    const Status status =
+        TDocUrl_Resolve(base, text, charset, TFrame_GetEngine(frame).schemes, &frame, resolved);
     if (status == Status::Ok)
         url = std::move(resolved);
     return status;

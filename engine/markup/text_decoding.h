@@ -25,7 +25,8 @@ enum class DecodeMode : uint8_t {
 
 /// Appends one character. One that the charset lacks is asked of the host (when there is a frame),
 /// then spelt in ASCII. False when out of memory, here and below.
-[[nodiscard]] bool TText_AppendCodePoint(TByteBuffer& out, char32_t codePoint, TFrame* frame, Charset charset);
+[[nodiscard]] bool TText_AppendCodePoint(TByteBuffer& out, char32_t codePoint, TFrame* frame,
+                                         Charset charset);
 
 /// Appends `text` with its character references decoded into `charset`.
 [[nodiscard]] bool TText_Decode(TByteBuffer& out, std::string_view text, TFrame* frame,

@@ -27,3 +27,5 @@ TDocResourceEntry* TDocument_FindPluginStream(TDocument&, TAtom*, std::string_vi
 }
 
 void TPluginStream_BindInstance(TDocResourceEntry&, TPluginInstance&) {}
+
+void TPluginHost_HideFrameInstances(TDocument&) {}

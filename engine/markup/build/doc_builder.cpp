@@ -83,7 +83,8 @@ Progress BuildSlice(TDocBuilder& builder) {
 // While the builder waits for one load, the loads further down the page can run beside it.
 void Prefetch(TDocBuilder& builder) {
     for (TDocNode* node = builder.prefetched; node;) {
-        const bool holdsFallback = node->is(TagId::Object) || node->is(TagId::Applet) || node->is(TagId::NoEmbed);
+        const bool holdsFallback =
+            node->is(TagId::Object) || node->is(TagId::Applet) || node->is(TagId::NoEmbed);
         node = holdsFallback ? TNodePool_NextSkippingChildren(node) : TNodePool_NextInOrder(node);
         TElementNode* element = node ? node->asElement() : nullptr;
         if (!element)
@@ -101,10 +102,12 @@ void Finish(TDocBuilder& builder) {
     builder.finished = true;
     builder.scratch.reset();
     TDoc_FinishLayoutPass(*builder.layout);
-    TLayout_Relayout(*builder.layout, builder.wasShown ? LayoutRequest::Everything : LayoutRequest::NewContent);
+    TLayout_Relayout(*builder.layout,
+                     builder.wasShown ? LayoutRequest::Everything : LayoutRequest::NewContent);
     TDocScript_RunDeferred(*builder.document);
     if (builder.layout->rootElement)
-        TDomEvent_Dispatch(*builder.layout, builder.layout->rootElement, {.type = DomEventType::Load});
+        TDomEvent_Dispatch(*builder.layout, builder.layout->rootElement,
+                           {.type = DomEventType::Load});
     TDocument_StartRefreshCountdown(*builder.document);
 }
 
@@ -155,34 +158,29 @@ bool TDocBuilder_Step(TDocBuilder& builder) {
     if (builder.finished)
         return true;
     switch (BuildSlice(builder)) {
-    case Progress::Advanced:
-        return false;
-    case Progress::AwaitsParser:
-        return ShowOpenStream(builder);
-    case Progress::AwaitsLoad:
-        Prefetch(builder);
-        return false;
-    case Progress::OutOfMemory:
-        builder.job->flags.set(ParseJobFlag::Failed);
-        break;
-    case Progress::Complete:
-        break;
+    case Progress::Advanced: return false;
+    case Progress::AwaitsParser: return ShowOpenStream(builder);
+    case Progress::AwaitsLoad: Prefetch(builder); return false;
+    case Progress::OutOfMemory: builder.job->flags.set(ParseJobFlag::Failed); break;
+    case Progress::Complete: break;
     }
     // What finishing has queued is for the next tick, which "not yet" keeps from being put off.
     Finish(builder);
     return false;
 }
 
-std::string_view TDocBuilder_DecodeAttr(TDocBuilder& builder, const TElementNode& element, AttrId id) {
+std::string_view TDocBuilder_DecodeAttr(TDocBuilder& builder, const TElementNode& element,
+                                        AttrId id) {
     builder.scratch.clear();
-    const bool decoded = TText_Decode(builder.scratch, element.value(id), builder.frame,
-                                      TParseJob_GetCharset(*builder.job), DecodeMode::SpacesForControls);
+    const bool decoded =
+        TText_Decode(builder.scratch, element.value(id), builder.frame,
+                     TParseJob_GetCharset(*builder.job), DecodeMode::SpacesForControls);
     return decoded ? builder.scratch.text() : std::string_view{};
 }
 
 Status TDocBuilder_ResolveUrl(TDocBuilder& builder, std::string_view text, ScopedAtom& url) {
-    return TDocUrl_ResolveAttr(TParseJob_GetBaseUrl(*builder.job), text, TParseJob_GetCharset(*builder.job),
-                               *builder.frame, url);
+    return TDocUrl_ResolveAttr(TParseJob_GetBaseUrl(*builder.job), text,
+                               TParseJob_GetCharset(*builder.job), *builder.frame, url);
 }
 
 TFocusItem* TDocBuilder_FocusItem(THtmlBuilder& builder, TElementNode& element) {
@@ -196,7 +194,8 @@ bool TDocBuilder_LoadFailed(const TResourceHandle& handle) {
 }
 
 TElementBox* THtmlBuilder_GetParentBox(const THtmlBuilder& builder, const TDocNode& node) {
-    for (const TElementNode* ancestor = node.parentElement(); ancestor; ancestor = ancestor->parentElement()) {
+    for (const TElementNode* ancestor = node.parentElement(); ancestor;
+         ancestor = ancestor->parentElement()) {
         if (ancestor->box)
             return ancestor->box;
     }

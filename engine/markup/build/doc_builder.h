@@ -57,7 +57,8 @@ inline TElementBox& TDocBuilder_ParentBox(const TDocBuilder& builder, const TDoc
 
 /// An attribute's value with its references decoded, good until the next use of `scratch`.
 /// Empty when out of memory.
-std::string_view TDocBuilder_DecodeAttr(TDocBuilder& builder, const TElementNode& element, AttrId id);
+std::string_view TDocBuilder_DecodeAttr(TDocBuilder& builder, const TElementNode& element,
+                                        AttrId id);
 /// Resolves an attribute value against the document's base URL.
 Status TDocBuilder_ResolveUrl(TDocBuilder& builder, std::string_view text, ScopedAtom& url);
 /// The focus item of the element's box, made on first use. Null when out of memory.
@@ -95,16 +96,21 @@ Status THtmlBuilder_EndScript(TDocBuilder& builder, TElementNode& script);
 
 /// Resolves the HREF of an A or AREA, and marks the element as a link and as visited.
 Status THtmlBuilder_PrepareLink(TDocBuilder& builder, TElementNode& element);
-bool THtmlBuilder_StartAnchor(TDocBuilder& builder, TElementNode& anchor, const TCssDeclRef& declarations);
-bool THtmlBuilder_StartMap(TDocBuilder& builder, TElementNode& map, const TCssDeclRef& declarations);
-bool THtmlBuilder_StartArea(TDocBuilder& builder, TElementNode& area, const TCssDeclRef& declarations);
-bool THtmlBuilder_StartLabel(TDocBuilder& builder, TElementNode& label, const TCssDeclRef& declarations);
+bool THtmlBuilder_StartAnchor(TDocBuilder& builder, TElementNode& anchor,
+                              const TCssDeclRef& declarations);
+bool THtmlBuilder_StartMap(TDocBuilder& builder, TElementNode& map,
+                           const TCssDeclRef& declarations);
+bool THtmlBuilder_StartArea(TDocBuilder& builder, TElementNode& area,
+                            const TCssDeclRef& declarations);
+bool THtmlBuilder_StartLabel(TDocBuilder& builder, TElementNode& label,
+                             const TCssDeclRef& declarations);
 
 // image_elements.cpp
 
 /// Gives the element its image use, and waits for the image's size where the settings want that.
 Status THtmlBuilder_PrepareImage(TDocBuilder& builder, TElementNode& element, AttrId source);
-bool THtmlBuilder_StartImage(TDocBuilder& builder, TElementNode& element, const TCssDeclRef& declarations);
+bool THtmlBuilder_StartImage(TDocBuilder& builder, TElementNode& element,
+                             const TCssDeclRef& declarations);
 /// Starts the load of an element that the builder has not reached yet.
 void THtmlBuilder_StartResourceElement(TDocBuilder& builder, TElementNode& element);
 
@@ -112,7 +118,8 @@ void THtmlBuilder_StartResourceElement(TDocBuilder& builder, TElementNode& eleme
 
 /// Finds out what an EMBED, OBJECT or APPLET is.
 Status THtmlBuilder_PrepareEmbedded(TDocBuilder& builder, TElementNode& element);
-bool THtmlBuilder_StartEmbedded(TDocBuilder& builder, TElementNode& element, const TCssDeclRef& declarations);
+bool THtmlBuilder_StartEmbedded(TDocBuilder& builder, TElementNode& element,
+                                const TCssDeclRef& declarations);
 
 // element_dispatch.cpp
 

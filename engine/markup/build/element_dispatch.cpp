@@ -39,7 +39,8 @@ bool StartBody(TDocBuilder& builder, TElementNode& body, TCssDeclRef& declaratio
     TElementNode& html = *body.parentElement();
     ScopedDeclRef rootDeclarations{builder.document->declStore};
     if (!THtmlBuilder_BuildAttrStyle(builder, html, rootDeclarations) ||
-        !TStyle_MoveBodyBackgroundToRoot(builder.document->declStore, rootDeclarations, declarations))
+        !TStyle_MoveBodyBackgroundToRoot(builder.document->declStore, rootDeclarations,
+                                         declarations))
         return false;
     body.box = TLayout_BuildRootAndBody(*builder.layout, rootDeclarations, declarations);
     html.box = builder.layout->rootElement;
@@ -62,8 +63,10 @@ TElementBox* BuildLineBreak(TLayout& layout, TElementBox& parent, const TElement
     constexpr struct {
         std::string_view name;
         CssKeyword side;
-    } kSides[] = {{"left", CssKeyword::Left}, {"right", CssKeyword::Right},
-                  {"all", CssKeyword::Both},  {"both", CssKeyword::Both}};
+    } kSides[] = {{"left", CssKeyword::Left},
+                  {"right", CssKeyword::Right},
+                  {"all", CssKeyword::Both},
+                  {"both", CssKeyword::Both}};
 
     if (TCssDecl_GetDisplay(declarations) == CssKeyword::None)
         return TBox_NewElementPlain(layout, parent, declarations);
@@ -79,78 +82,56 @@ TElementBox* BuildPlainBox(TDocBuilder& builder, TElementNode& element, TCssDecl
     TLayout& layout = *builder.layout;
     TElementBox& parent = TDocBuilder_ParentBox(builder, element);
     switch (element.tag) {
-    case TagId::Br:
-        return BuildLineBreak(layout, parent, element, declarations);
-    case TagId::Hr:
-        return TBox_BuildBlockFlag4(layout, parent, declarations);
+    case TagId::Br: return BuildLineBreak(layout, parent, element, declarations);
+    case TagId::Hr: return TBox_BuildBlockFlag4(layout, parent, declarations);
     case TagId::Li:
         return TBox_BuildElement(layout, parent, &element, declarations, NextOrdinal(element));
     case TagId::Marquee: {
         const int step = NumberAttr(element, AttrId::ScrollAmount).value_or(kDefaultMarqueeStep);
-        return TBox_BuildMarquee(layout, parent, element, declarations, {.step = std::clamp(step, 0, INT16_MAX)});
+        return TBox_BuildMarquee(layout, parent, element, declarations,
+                                 {.step = std::clamp(step, 0, INT16_MAX)});
     }
     case TagId::Ol:
-        element.lastOrdinal = std::max(NumberAttr(element, AttrId::Start).value_or(1), INT32_MIN + 1) - 1;
+        element.lastOrdinal =
+            std::max(NumberAttr(element, AttrId::Start).value_or(1), INT32_MIN + 1) - 1;
         [[fallthrough]];
-    default:
-        return TBox_BuildElement(layout, parent, &element, declarations);
+    default: return TBox_BuildElement(layout, parent, &element, declarations);
     }
 }
 
 THtmlStartHandler* TableHandler(TagId tag) {
     switch (tag) {
-    case TagId::Table:
-        return THtmlBuilder_StartTable;
-    case TagId::Caption:
-        return THtmlBuilder_StartCaption;
-    case TagId::ColGroup:
-        return THtmlBuilder_StartColGroup;
-    case TagId::Col:
-        return THtmlBuilder_StartCol;
+    case TagId::Table: return THtmlBuilder_StartTable;
+    case TagId::Caption: return THtmlBuilder_StartCaption;
+    case TagId::ColGroup: return THtmlBuilder_StartColGroup;
+    case TagId::Col: return THtmlBuilder_StartCol;
     case TagId::THead:
     case TagId::TBody:
-    case TagId::TFoot:
-        return THtmlBuilder_StartRowGroup;
-    case TagId::Tr:
-        return THtmlBuilder_StartRow;
+    case TagId::TFoot: return THtmlBuilder_StartRowGroup;
+    case TagId::Tr: return THtmlBuilder_StartRow;
     case TagId::Td:
-    case TagId::Th:
-        return THtmlBuilder_StartCell;
-    default:
-        return nullptr;
+    case TagId::Th: return THtmlBuilder_StartCell;
+    default: return nullptr;
     }
 }
 
 bool BuildBox(TDocBuilder& builder, TElementNode& element, TCssDeclRef& declarations) {
     switch (element.tag) {
-    case TagId::Body:
-        return StartBody(builder, element, declarations);
-    case TagId::A:
-        return THtmlBuilder_StartAnchor(builder, element, declarations);
-    case TagId::Map:
-        return THtmlBuilder_StartMap(builder, element, declarations);
-    case TagId::Area:
-        return THtmlBuilder_StartArea(builder, element, declarations);
-    case TagId::Label:
-        return THtmlBuilder_StartLabel(builder, element, declarations);
-    case TagId::Img:
-        return THtmlBuilder_StartImage(builder, element, declarations);
+    case TagId::Body: return StartBody(builder, element, declarations);
+    case TagId::A: return THtmlBuilder_StartAnchor(builder, element, declarations);
+    case TagId::Map: return THtmlBuilder_StartMap(builder, element, declarations);
+    case TagId::Area: return THtmlBuilder_StartArea(builder, element, declarations);
+    case TagId::Label: return THtmlBuilder_StartLabel(builder, element, declarations);
+    case TagId::Img: return THtmlBuilder_StartImage(builder, element, declarations);
     case TagId::Applet:
     case TagId::Embed:
-    case TagId::Object:
-        return THtmlBuilder_StartEmbedded(builder, element, declarations);
-    case TagId::FrameSet:
-        return THtmlBuilder_StartFrameset(builder, element, declarations);
-    case TagId::Frame:
-        return THtmlBuilder_StartFrame(builder, element, declarations);
-    case TagId::IFrame:
-        return THtmlBuilder_StartIFrame(builder, element, declarations);
-    case TagId::Form:
-        return THtmlBuilder_StartForm(builder, element, declarations);
-    case TagId::Input:
-        return THtmlBuilder_StartInput(builder, element, declarations);
-    case TagId::Button:
-        return THtmlBuilder_StartButton(builder, element, declarations);
+    case TagId::Object: return THtmlBuilder_StartEmbedded(builder, element, declarations);
+    case TagId::FrameSet: return THtmlBuilder_StartFrameset(builder, element, declarations);
+    case TagId::Frame: return THtmlBuilder_StartFrame(builder, element, declarations);
+    case TagId::IFrame: return THtmlBuilder_StartIFrame(builder, element, declarations);
+    case TagId::Form: return THtmlBuilder_StartForm(builder, element, declarations);
+    case TagId::Input: return THtmlBuilder_StartInput(builder, element, declarations);
+    case TagId::Button: return THtmlBuilder_StartButton(builder, element, declarations);
     default:
         if (THtmlStartHandler* handler = builder.showsTables ? TableHandler(element.tag) : nullptr)
             return handler(builder, element, declarations);
@@ -163,7 +144,8 @@ bool RegisterId(TDocBuilder& builder, TElementNode& element) {
     // A copy that reopens a formatting element is not the one that its ID names.
     if (element.value(AttrId::Id).empty() || element.flags.has(ElementFlag::Implied))
         return true;
-    return TDocName_AddWithRecord(*builder.document, TDocBuilder_DecodeAttr(builder, element, AttrId::Id), element.box);
+    return TDocName_AddWithRecord(
+        *builder.document, TDocBuilder_DecodeAttr(builder, element, AttrId::Id), element.box);
 }
 
 bool NoteBuilt(TDocBuilder& builder, TElementNode& element) {
@@ -176,11 +158,13 @@ bool NoteBuilt(TDocBuilder& builder, TElementNode& element) {
 
 bool BuildElement(TDocBuilder& builder, TElementNode& element) {
     ScopedDeclRef declarations{builder.document->declStore};
-    if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations) || !BuildBox(builder, element, declarations))
+    if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations) ||
+        !BuildBox(builder, element, declarations))
         return false;
     const bool needsBinding = element.box && element.attrCount > 0 && !IsControl(element.tag) &&
                               element.tag != TagId::FrameSet;
-    if (needsBinding && !(RegisterId(builder, element) && THtmlBuilder_BindEventAttributes(builder, element)))
+    if (needsBinding &&
+        !(RegisterId(builder, element) && THtmlBuilder_BindEventAttributes(builder, element)))
         return false;
     return NoteBuilt(builder, element);
 }
@@ -189,20 +173,16 @@ bool BuildElement(TDocBuilder& builder, TElementNode& element) {
 Status Prepare(TDocBuilder& builder, TElementNode& element) {
     switch (element.tag) {
     case TagId::A:
-    case TagId::Area:
-        return THtmlBuilder_PrepareLink(builder, element);
+    case TagId::Area: return THtmlBuilder_PrepareLink(builder, element);
     case TagId::Input:
         if (TInputType_FromName(element.value(AttrId::Type)) != FormControlKind::Image)
             return Status::Ok;
         [[fallthrough]];
-    case TagId::Img:
-        return THtmlBuilder_PrepareImage(builder, element, AttrId::Src);
+    case TagId::Img: return THtmlBuilder_PrepareImage(builder, element, AttrId::Src);
     case TagId::Applet:
     case TagId::Embed:
-    case TagId::Object:
-        return THtmlBuilder_PrepareEmbedded(builder, element);
-    default:
-        return Status::Ok;
+    case TagId::Object: return THtmlBuilder_PrepareEmbedded(builder, element);
+    default: return Status::Ok;
     }
 }
 
@@ -212,33 +192,25 @@ bool GetsBoxAtStart(const TDocBuilder& builder, const TElementNode& element) {
     case TagId::Head:
     case TagId::EndForm:
     case TagId::NoFrames:
-    case TagId::Param:
-        return false;
-    case TagId::NoScript:
-        return !builder.scripting;
-    case TagId::Body:
-        return !builder.layout->rootElement;
+    case TagId::Param: return false;
+    case TagId::NoScript: return !builder.scripting;
+    case TagId::Body: return !builder.layout->rootElement;
     case TagId::FrameSet:
-    case TagId::Frame:
-        return true;
+    case TagId::Frame: return true;
     default:
-        return builder.layout->rootElement && !TTag_GetInfo(element.tag).flags.has(TagFlag::HeadContent);
+        return builder.layout->rootElement &&
+               !TTag_GetInfo(element.tag).flags.has(TagFlag::HeadContent);
     }
 }
 
 Status StartBoxless(TDocBuilder& builder, TElementNode& element) {
     element.flags.set(ElementFlag::Built);
     switch (element.tag) {
-    case TagId::Base:
-        return THtmlBuilder_StartBase(builder, element);
-    case TagId::Meta:
-        return THtmlBuilder_StartMeta(builder, element);
-    case TagId::Link:
-        return THtmlBuilder_HandleLinkStyleSheet(builder, element, false);
-    case TagId::Body:
-        return StatusOf(THtmlBuilder_BindWindowEvents(builder, element));
-    default:
-        return Status::Ok;
+    case TagId::Base: return THtmlBuilder_StartBase(builder, element);
+    case TagId::Meta: return THtmlBuilder_StartMeta(builder, element);
+    case TagId::Link: return THtmlBuilder_HandleLinkStyleSheet(builder, element, false);
+    case TagId::Body: return StatusOf(THtmlBuilder_BindWindowEvents(builder, element));
+    default: return Status::Ok;
     }
 }
 
@@ -266,7 +238,8 @@ bool CloseBox(TDocBuilder& builder, TElementNode& element) {
 
 }  // namespace
 
-bool THtmlBuilder_BuildAttrStyle(THtmlBuilder& builder, TElementNode& element, TCssDeclRef& declarations) {
+bool THtmlBuilder_BuildAttrStyle(THtmlBuilder& builder, TElementNode& element,
+                                 TCssDeclRef& declarations) {
     Flags<PseudoClass> state;
     if (element.flags.has(ElementFlag::Link))
         state = element.flags.has(ElementFlag::Visited) ? PseudoClass::Visited : PseudoClass::Link;
@@ -280,13 +253,10 @@ Status THtmlBuilder_StartElement(TDocBuilder& builder, TElementNode& element) {
     }
     switch (element.tag) {
     case TagId::Select:
-    case TagId::TextArea:
-        builder.flags.set(BuilderFlag::NoTextBoxes);
-        [[fallthrough]];
+    case TagId::TextArea: builder.flags.set(BuilderFlag::NoTextBoxes); [[fallthrough]];
     case TagId::OptGroup:
     case TagId::Option:
-    case TagId::Title:
-        return Status::Ok;
+    case TagId::Title: return Status::Ok;
     default:
         if (!GetsBoxAtStart(builder, element))
             return StartBoxless(builder, element);
@@ -299,15 +269,11 @@ bool THtmlBuilder_BuildsContent(const TDocBuilder& builder, const TElementNode& 
     switch (element.tag) {
     case TagId::Applet:
     case TagId::Object:
-    case TagId::NoEmbed:
-        return builder.embedded == EmbeddedKind::Fallback;
-    case TagId::NoScript:
-        return !builder.scripting;
+    case TagId::NoEmbed: return builder.embedded == EmbeddedKind::Fallback;
+    case TagId::NoScript: return !builder.scripting;
     case TagId::IFrame:
-    case TagId::NoFrames:
-        return false;
-    default:
-        return true;
+    case TagId::NoFrames: return false;
+    default: return true;
     }
 }
 
@@ -317,18 +283,11 @@ Status THtmlBuilder_EndElement(TDocBuilder& builder, TElementNode& element) {
     if (builder.skipped && builder.skipped != &element)
         return Status::Ok;
     switch (element.tag) {
-    case TagId::Title:
-        THtmlBuilder_EndTitle(builder, element);
-        return Status::Ok;
-    case TagId::Style:
-        return THtmlBuilder_HandleStyleElement(builder, element);
-    case TagId::Link:
-        return THtmlBuilder_HandleLinkStyleSheet(builder, element, true);
-    case TagId::Select:
-        return StatusOf(EndControl(builder, element, THtmlBuilder_EndSelect));
-    case TagId::TextArea:
-        return StatusOf(EndControl(builder, element, THtmlBuilder_EndTextArea));
-    default:
-        return StatusOf(!element.box || CloseBox(builder, element));
+    case TagId::Title: THtmlBuilder_EndTitle(builder, element); return Status::Ok;
+    case TagId::Style: return THtmlBuilder_HandleStyleElement(builder, element);
+    case TagId::Link: return THtmlBuilder_HandleLinkStyleSheet(builder, element, true);
+    case TagId::Select: return StatusOf(EndControl(builder, element, THtmlBuilder_EndSelect));
+    case TagId::TextArea: return StatusOf(EndControl(builder, element, THtmlBuilder_EndTextArea));
+    default: return StatusOf(!element.box || CloseBox(builder, element));
     }
 }

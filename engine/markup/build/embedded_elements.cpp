@@ -25,46 +25,55 @@ std::string_view SourceOf(const TDocBuilder& builder, const TElementNode& elemen
 }
 
 std::string_view NameOf(const TDocBuilder& builder, MimeType type) {
-    return MimeType_IsKnown(type) ? TMimeTypes_GetName(TFrame_GetEngine(*builder.frame).mimeTypes, type) : "";
+    return MimeType_IsKnown(type)
+               ? TMimeTypes_GetName(TFrame_GetEngine(*builder.frame).mimeTypes, type)
+               : "";
 }
 
 /// The type that the element claims, or that its content was found to have; empty when neither.
 std::string_view TypeOf(const TDocBuilder& builder, const TElementNode& element) {
-    if (element.tag == TagId::Applet || TStr_StartsWithNoCase(element.value(AttrId::ClassId), "java:"))
+    if (element.tag == TagId::Applet ||
+        TStr_StartsWithNoCase(element.value(AttrId::ClassId), "java:"))
         return kJavaType;
     if (builder.document->flags.has(DocumentFlag::ShowsOwnResource))
         return NameOf(builder, TResourceHandle_GetContentType(*builder.job->source));
     if (builder.awaited && builder.awaited->handle)
         return NameOf(builder, TResourceHandle_GetContentType(*builder.awaited->handle));
-    const std::string_view type = element.value(element.has(AttrId::Type) ? AttrId::Type : AttrId::CodeType);
+    const std::string_view type =
+        element.value(element.has(AttrId::Type) ? AttrId::Type : AttrId::CodeType);
     return TStr_TrimSpace(type.substr(0, type.find(';')));
 }
 
 EmbeddedKind KindOf(TDocBuilder& builder, std::string_view typeName) {
     if (TPluginHost_HasPluginFor(*builder.frame, typeName))
         return EmbeddedKind::Plugin;
-    const MimeType type = TMimeTypes_Lookup(TFrame_GetEngine(*builder.frame).mimeTypes, typeName, MimeLookup::ByName);
+    const MimeType type =
+        TMimeTypes_Lookup(TFrame_GetEngine(*builder.frame).mimeTypes, typeName, MimeLookup::ByName);
     if (TDocumentClass_FindDecoder(*builder.document->documentClass, type))
         return EmbeddedKind::Image;
-    const bool isDocument = type == MimeType::Html || type == MimeType::Xhtml || type == MimeType::PlainText;
+    const bool isDocument =
+        type == MimeType::Html || type == MimeType::Xhtml || type == MimeType::PlainText;
     return isDocument ? EmbeddedKind::Document : EmbeddedKind::Fallback;
 }
 
 // The type may be wrong or missing, and data that cannot be had must give way to the fallback.
 Status ClassifyByContent(TDocBuilder& builder, const TElementNode& element) {
     if (!builder.awaited) {
-        const TDocResourceResult load = TDocument_LoadObjectData(*builder.document, TParseJob_GetBaseUrl(*builder.job), SourceOf(builder, element));
+        const TDocResourceResult load = TDocument_LoadObjectData(
+            *builder.document, TParseJob_GetBaseUrl(*builder.job), SourceOf(builder, element));
         if (load.status == Status::OutOfMemory)
             return load.status;
         builder.awaited = load.entry;
     }
     TResourceHandle* handle = builder.awaited ? builder.awaited->handle : nullptr;
-    if (handle && !TResourceHandle_IsFinished(*handle) && TResourceHandle_GetContentType(*handle) == MimeType::Undetected)
+    if (handle && !TResourceHandle_IsFinished(*handle) &&
+        TResourceHandle_GetContentType(*handle) == MimeType::Undetected)
         return Status::TryLater;
 
     const bool usable = handle && !TDocBuilder_LoadFailed(*handle);
     builder.embedded = usable ? KindOf(builder, TypeOf(builder, element)) : EmbeddedKind::Fallback;
-    if (handle && builder.embedded == EmbeddedKind::Fallback && !TResourceHandle_IsFinished(*handle))
+    if (handle && builder.embedded == EmbeddedKind::Fallback &&
+        !TResourceHandle_IsFinished(*handle))
         TResourceHandle_Abort(*handle);
     return Status::Ok;
 }
@@ -78,7 +87,8 @@ Status Classify(TDocBuilder& builder, const TElementNode& element) {
         return Status::Ok;
     const bool mayBeShown = type.empty() || builder.embedded != EmbeddedKind::Fallback;
     builder.embedded = EmbeddedKind::Fallback;
-    if (!mayBeShown || SourceOf(builder, element).empty() || builder.document->flags.has(DocumentFlag::ShowsOwnResource))
+    if (!mayBeShown || SourceOf(builder, element).empty() ||
+        builder.document->flags.has(DocumentFlag::ShowsOwnResource))
         return Status::Ok;
     return ClassifyByContent(builder, element);
 }
@@ -105,8 +115,10 @@ public:
 private:
     bool add(TDocBuilder& builder, std::string_view name, std::string_view value) {
         const Charset charset = TParseJob_GetCharset(*builder.job);
-        ScopedStr decoded{TText_DecodeToHandle(value, builder.frame, charset, charset, DecodeMode::AsWritten)};
-        return decoded && list_.push({name, TStrHandle_View(decoded)}) && values_.push(std::move(decoded));
+        ScopedStr decoded{
+            TText_DecodeToHandle(value, builder.frame, charset, charset, DecodeMode::AsWritten)};
+        return decoded && list_.push({name, TStrHandle_View(decoded)}) &&
+               values_.push(std::move(decoded));
     }
 
     TVector<TPluginArgument> list_;
@@ -121,11 +133,13 @@ void OpenStream(TDocBuilder& builder, std::string_view source) {
         TDocument_NewPluginStreamEntry(document, builder.job->sourceUrl.get(), own);
 }
 
-bool BuildPlugin(TDocBuilder& builder, TElementNode& element, TCssDeclRef declarations, std::string_view type) {
+bool BuildPlugin(TDocBuilder& builder, TElementNode& element, TCssDeclRef declarations,
+                 std::string_view type) {
     PluginArguments arguments;
     if (!arguments.collect(builder, element))
         return false;
-    const std::optional<std::string_view> hidden = TElementNode_GetAttrValue(element, AttrId::Hidden);
+    const std::optional<std::string_view> hidden =
+        TElementNode_GetAttrValue(element, AttrId::Hidden);
     TEmbedDescription description{
         .source = builder.embedded == EmbeddedKind::Plugin ? SourceOf(builder, element) : "",
         .mimeType = type,
@@ -147,12 +161,14 @@ bool BuildPlugin(TDocBuilder& builder, TElementNode& element, TCssDeclRef declar
 bool BuildSubDocument(TDocBuilder& builder, TElementNode& element, TCssDeclRef declarations) {
     TFrameDescription description = THtmlBuilder_ParseFrameAttrs(element);
     description.source = element.tree->text.spanOf(SourceOf(builder, element));
-    element.box = TBox_BuildSubDocElement(*builder.layout, TDocBuilder_ParentBox(builder, element), declarations, description);
+    element.box = TBox_BuildSubDocElement(*builder.layout, TDocBuilder_ParentBox(builder, element),
+                                          declarations, description);
     TFocusItem* item = element.box ? TDocBuilder_FocusItem(builder, element) : nullptr;
     if (!item)
         return false;
     item->flags.set(FocusFlag::Focusable | FocusFlag::SubDocument);
-    return TFocusItem_AddChild(*item, TDocItem_NewHighlight(*builder.document, kFocusEvents, nullptr));
+    return TFocusItem_AddChild(*item,
+                               TDocItem_NewHighlight(*builder.document, kFocusEvents, nullptr));
 }
 
 }  // namespace
@@ -160,7 +176,8 @@ bool BuildSubDocument(TDocBuilder& builder, TElementNode& element, TCssDeclRef d
 Status THtmlBuilder_PrepareEmbedded(TDocBuilder& builder, TElementNode& element) {
     // Its PARAMs come after it. A script among them holds up the parser until the builder is there.
     const TParseJob& job = *builder.job;
-    if (!element.flags.has(ElementFlag::Closed) && !job.blockingScript && !job.flags.has(ParseJobFlag::Failed))
+    if (!element.flags.has(ElementFlag::Closed) && !job.blockingScript &&
+        !job.flags.has(ParseJobFlag::Failed))
         return Status::TryLater;
 
     if (!element.imageUse) {
@@ -171,22 +188,20 @@ Status THtmlBuilder_PrepareEmbedded(TDocBuilder& builder, TElementNode& element)
     return THtmlBuilder_PrepareImage(builder, element, SourceAttr(element));
 }
 
-bool THtmlBuilder_StartEmbedded(TDocBuilder& builder, TElementNode& element, const TCssDeclRef& declarations) {
+bool THtmlBuilder_StartEmbedded(TDocBuilder& builder, TElementNode& element,
+                                const TCssDeclRef& declarations) {
     const std::string_view type = TypeOf(builder, element);
     builder.awaited = nullptr;
     switch (builder.embedded) {
-    case EmbeddedKind::Image:
-        return THtmlBuilder_StartImage(builder, element, declarations);
-    case EmbeddedKind::Document:
-        return BuildSubDocument(builder, element, declarations);
-    case EmbeddedKind::Plugin:
-        return BuildPlugin(builder, element, declarations, type);
-    case EmbeddedKind::Fallback:
-        break;
+    case EmbeddedKind::Image: return THtmlBuilder_StartImage(builder, element, declarations);
+    case EmbeddedKind::Document: return BuildSubDocument(builder, element, declarations);
+    case EmbeddedKind::Plugin: return BuildPlugin(builder, element, declarations, type);
+    case EmbeddedKind::Fallback: break;
     }
     // An EMBED has no content to fall back on, and keeps its place in the page.
     if (element.tag == TagId::Embed)
         return BuildPlugin(builder, element, declarations, type);
-    element.box = TBox_BuildElement(*builder.layout, TDocBuilder_ParentBox(builder, element), &element, declarations);
+    element.box = TBox_BuildElement(*builder.layout, TDocBuilder_ParentBox(builder, element),
+                                    &element, declarations);
     return element.box != nullptr;
 }

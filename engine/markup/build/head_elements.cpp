@@ -17,15 +17,19 @@ Status IgnoringBadUrl(Status status) {
     return status == Status::OutOfMemory ? status : Status::Ok;
 }
 
-/// The URL in what follows the whole seconds of "5.5; url='next.html'". Pages leave out "url=" and the quotes.
+/// The URL in what follows the whole seconds of "5.5; url='next.html'". Pages leave out "url=" and
+/// the quotes.
 std::string_view RefreshTarget(std::string_view rest) {
     constexpr std::string_view kKeyword = "url";
-    const auto skip = [&](std::string_view set) { rest.remove_prefix(std::min(rest.find_first_not_of(set), rest.size())); };
+    const auto skip = [&](std::string_view set) {
+        rest.remove_prefix(std::min(rest.find_first_not_of(set), rest.size()));
+    };
     skip("0123456789.");
     skip(";, \t\r\n");
     rest = TStr_TrimSpace(rest);
     if (TStr_StartsWithNoCase(rest, kKeyword)) {
-        if (const std::string_view value = TStr_SkipSpace(rest.substr(kKeyword.size())); value.starts_with('='))
+        if (const std::string_view value = TStr_SkipSpace(rest.substr(kKeyword.size()));
+            value.starts_with('='))
             rest = TStr_SkipSpace(value.substr(1));
     }
     const bool quoted = rest.starts_with('"') || rest.starts_with('\'');
@@ -42,7 +46,8 @@ Status SetRefresh(TDocBuilder& builder, std::string_view content) {
 
     ScopedAtom url{TAtom_Retain(TFrame_GetUrl(*builder.frame))};
     if (const std::string_view target = RefreshTarget(rest); !target.empty()) {
-        if (const Status status = TDocBuilder_ResolveUrl(builder, target, url); status != Status::Ok)
+        if (const Status status = TDocBuilder_ResolveUrl(builder, target, url);
+            status != Status::Ok)
             return IgnoringBadUrl(status);
     }
     refresh.delay = std::min(seconds, kMaxSeconds) * kMillisPerSecond;
@@ -94,7 +99,8 @@ void THtmlBuilder_EndTitle(TDocBuilder& builder, TElementNode& title) {
 Status THtmlBuilder_StartBase(TDocBuilder& builder, TElementNode& base) {
     TParseJob& job = *builder.job;
     if (!job.defaultTarget && !base.value(AttrId::Target).empty()) {
-        job.defaultTarget.reset(TAtom_Intern(TDocBuilder_DecodeAttr(builder, base, AttrId::Target)));
+        job.defaultTarget.reset(
+            TAtom_Intern(TDocBuilder_DecodeAttr(builder, base, AttrId::Target)));
         if (!job.defaultTarget)
             return Status::OutOfMemory;
     }
@@ -116,7 +122,8 @@ Status THtmlBuilder_StartMeta(TDocBuilder& builder, TElementNode& meta) {
     } else if (TStr_EqualsNoCase(header, "pragma") || TStr_EqualsNoCase(header, "cache-control")) {
         ApplyCacheControl(body, content);
     } else {
-        TParseJob_DeclareCharset(*builder.job, TMarkupSniff_MetaCharset(header, content, meta.value(AttrId::Charset)));
+        TParseJob_DeclareCharset(
+            *builder.job, TMarkupSniff_MetaCharset(header, content, meta.value(AttrId::Charset)));
     }
     return Status::Ok;
 }
@@ -138,7 +145,8 @@ Status THtmlBuilder_HandleLinkStyleSheet(TDocBuilder& builder, TElementNode& lin
         TStr_IsBlank(link.value(AttrId::Href)) || !IsCssForThisMedium(builder, link))
         return Status::Ok;
     ScopedAtom url;
-    if (const Status status = TDocBuilder_ResolveUrl(builder, link.value(AttrId::Href), url); status != Status::Ok)
+    if (const Status status = TDocBuilder_ResolveUrl(builder, link.value(AttrId::Href), url);
+        status != Status::Ok)
         return IgnoringBadUrl(status);
     if (atEnd)
         return TDocument_LoadStyleSheetUrl(*builder.document, url.get());

@@ -16,7 +16,8 @@ TImageEntry* PlaceholderEntry(TDocument& document) {
 
 TImageEntry* OwnImageEntry(TDocBuilder& builder) {
     TUrl url = builder.job->sourceUrl.get();
-    if (TDocResourceEntry* kept = TDocument_FindResource(*builder.document, DocResourceKind::Image, url))
+    if (TDocResourceEntry* kept =
+            TDocument_FindResource(*builder.document, DocResourceKind::Image, url))
         return static_cast<TImageEntry*>(kept);
     TResourceHandle* handle = TResourceHandle_Duplicate(*builder.job->source, {});
     return handle ? TImageEntry_Create(*builder.document, url, handle) : nullptr;
@@ -45,7 +46,8 @@ bool GivesSize(const TElementNode& element, AttrId id) {
 }
 
 bool WaitsForSize(const TDocBuilder& builder, const TElementNode& element) {
-    return !TImageUse_IsSettled(*element.imageUse) && !builder.job->flags.has(ParseJobFlag::InputEnded) &&
+    return !TImageUse_IsSettled(*element.imageUse) &&
+           !builder.job->flags.has(ParseJobFlag::InputEnded) &&
            !TFrame_GetEngine(*builder.frame).settings.isOn(Setting::IncrementalReflow) &&
            !(GivesSize(element, AttrId::Width) && GivesSize(element, AttrId::Height));
 }
@@ -56,13 +58,20 @@ bool AddItem(TDocBuilder& builder, TElementNode& element, TDocItem* item) {
 }
 
 bool BindImageMap(TDocBuilder& builder, TElementNode& element) {
-    const std::string_view map = TStr_TrimSpace(TDocBuilder_DecodeAttr(builder, element, AttrId::UseMap));
+    const std::string_view map =
+        TStr_TrimSpace(TDocBuilder_DecodeAttr(builder, element, AttrId::UseMap));
     if (!map.empty())
-        return AddItem(builder, element, TDocItem_NewMapUse(*builder.document, map.substr(map.rfind('#') + 1)));
+        return AddItem(builder, element,
+                       TDocItem_NewMapUse(*builder.document, map.substr(map.rfind('#') + 1)));
 
-    const TElementNode* anchor = element.has(AttrId::IsMap) ? TDocNode_FindAncestor(element, TagId::A) : nullptr;
-    const TDocItem* link = anchor && anchor->box ? TDocItem_FindChildByKind(anchor->box->focusItem, DocItemKind::Link) : nullptr;
-    return !link || AddItem(builder, element, TDocItem_NewLinkAlt(*builder.document, link->url.get(), link->name.get()));
+    const TElementNode* anchor =
+        element.has(AttrId::IsMap) ? TDocNode_FindAncestor(element, TagId::A) : nullptr;
+    const TDocItem* link = anchor && anchor->box
+                               ? TDocItem_FindChildByKind(anchor->box->focusItem, DocItemKind::Link)
+                               : nullptr;
+    return !link ||
+           AddItem(builder, element,
+                   TDocItem_NewLinkAlt(*builder.document, link->url.get(), link->name.get()));
 }
 
 }  // namespace
@@ -70,18 +79,21 @@ bool BindImageMap(TDocBuilder& builder, TElementNode& element) {
 Status THtmlBuilder_PrepareImage(TDocBuilder& builder, TElementNode& element, AttrId source) {
     if (!element.imageUse) {
         TImageEntry* entry = EntryFor(builder, element.value(source));
-        element.imageUse = entry ? TImageUse_FindOrCreate(*builder.document, *entry, nullptr) : nullptr;
+        element.imageUse =
+            entry ? TImageUse_FindOrCreate(*builder.document, *entry, nullptr) : nullptr;
         if (!element.imageUse)
             return Status::OutOfMemory;
     }
     return WaitsForSize(builder, element) ? Status::TryLater : Status::Ok;
 }
 
-bool THtmlBuilder_StartImage(TDocBuilder& builder, TElementNode& element, const TCssDeclRef& declarations) {
+bool THtmlBuilder_StartImage(TDocBuilder& builder, TElementNode& element,
+                             const TCssDeclRef& declarations) {
     const std::string_view alt = TDocBuilder_DecodeAttr(builder, element, AttrId::Alt);
     if (!alt.empty() && !TImageEntry_SetAltText(*element.imageUse, alt))
         return false;
-    element.box = TBox_BuildReplaced(*builder.layout, TDocBuilder_ParentBox(builder, element), declarations, *element.imageUse);
+    element.box = TBox_BuildReplaced(*builder.layout, TDocBuilder_ParentBox(builder, element),
+                                     declarations, *element.imageUse);
     return element.box && BindImageMap(builder, element);
 }
 
@@ -90,6 +102,7 @@ void THtmlBuilder_StartResourceElement(TDocBuilder& builder, TElementNode& eleme
     const TWindow& window = *builder.frame->window;
     if (element.tag == TagId::Link)
         THtmlBuilder_HandleLinkStyleSheet(builder, element, false);
-    else if (element.tag == TagId::Img && !window.source && !window.contentSwitches.has(ContentSwitch::NoImages))
+    else if (element.tag == TagId::Img && !window.source &&
+             !window.contentSwitches.has(ContentSwitch::NoImages))
         EntryFor(builder, element.value(AttrId::Src));
 }

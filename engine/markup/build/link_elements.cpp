@@ -20,7 +20,8 @@ bool IsVisited(TDocBuilder& builder, std::string_view url) {
 }
 
 bool BuildOwnBox(TDocBuilder& builder, TElementNode& element, TCssDeclRef declarations) {
-    element.box = TBox_BuildElement(*builder.layout, TDocBuilder_ParentBox(builder, element), &element, declarations);
+    element.box = TBox_BuildElement(*builder.layout, TDocBuilder_ParentBox(builder, element),
+                                    &element, declarations);
     return element.box != nullptr;
 }
 
@@ -40,7 +41,8 @@ bool MakeLink(TDocBuilder& builder, TElementNode& element, TElementNode* restyle
     if (!element.flags.has(ElementFlag::Link))
         return true;
     TFocusItem* item = KeyboardTarget(builder, element);
-    if (!item || !TFocusItem_AddChild(*item, TDocItem_NewHighlight(*builder.document, kLinkStateEvents, restyled)))
+    if (!item || !TFocusItem_AddChild(
+                     *item, TDocItem_NewHighlight(*builder.document, kLinkStateEvents, restyled)))
         return false;
     item->flags.set(FocusFlag::Focusable | FocusFlag::Link);
     item->flags.set(FocusFlag::Visited, element.flags.has(ElementFlag::Visited));
@@ -49,7 +51,8 @@ bool MakeLink(TDocBuilder& builder, TElementNode& element, TElementNode* restyle
 
     ScopedAtom target{TAtom_Retain(builder.job->defaultTarget.get())};
     if (!element.value(AttrId::Target).empty()) {
-        target.reset(TAtom_Intern(TStr_TrimSpace(TDocBuilder_DecodeAttr(builder, element, AttrId::Target))));
+        target.reset(
+            TAtom_Intern(TStr_TrimSpace(TDocBuilder_DecodeAttr(builder, element, AttrId::Target))));
         if (!target)
             return false;
     }
@@ -61,7 +64,8 @@ bool MakeLink(TDocBuilder& builder, TElementNode& element, TElementNode* restyle
 uint32_t THtmlBuilder_ParseKeyShortcut(const THtmlBuilder& builder, std::string_view value) {
     const Charset charset = TParseJob_GetCharset(*builder.job);
     TByteBuffer key;
-    if (!TText_Decode(key, TStr_TrimSpace(value), builder.frame, charset, DecodeMode::AsWritten) || key.empty())
+    if (!TText_Decode(key, TStr_TrimSpace(value), builder.frame, charset, DecodeMode::AsWritten) ||
+        key.empty())
         return 0;
     const TCharsetChar character = TCharset_DecodeChar(charset, key.text());
     return character.valid() ? character.code() : 0;
@@ -71,39 +75,52 @@ Status THtmlBuilder_PrepareLink(TDocBuilder& builder, TElementNode& element) {
     if (!element.has(AttrId::Href) || element.has(AttrId::NoHref))
         return Status::Ok;
     element.flags.set(ElementFlag::Link);
-    if (TDocBuilder_ResolveUrl(builder, element.value(AttrId::Href), builder.linkUrl) == Status::OutOfMemory)
+    if (TDocBuilder_ResolveUrl(builder, element.value(AttrId::Href), builder.linkUrl) ==
+        Status::OutOfMemory)
         return Status::OutOfMemory;
-    element.flags.set(ElementFlag::Visited, builder.linkUrl && IsVisited(builder, builder.linkUrl->text()));
+    element.flags.set(ElementFlag::Visited,
+                      builder.linkUrl && IsVisited(builder, builder.linkUrl->text()));
     return Status::Ok;
 }
 
-bool THtmlBuilder_StartAnchor(TDocBuilder& builder, TElementNode& anchor, const TCssDeclRef& declarations) {
+bool THtmlBuilder_StartAnchor(TDocBuilder& builder, TElementNode& anchor,
+                              const TCssDeclRef& declarations) {
     if (!BuildOwnBox(builder, anchor, declarations) || !MakeLink(builder, anchor, &anchor))
         return false;
     return anchor.value(AttrId::Name).empty() ||
-           TDocName_AddWithRecord(*builder.document, TDocBuilder_DecodeAttr(builder, anchor, AttrId::Name), anchor.box);
+           TDocName_AddWithRecord(*builder.document,
+                                  TDocBuilder_DecodeAttr(builder, anchor, AttrId::Name),
+                                  anchor.box);
 }
 
-bool THtmlBuilder_StartMap(TDocBuilder& builder, TElementNode& map, const TCssDeclRef& declarations) {
-    std::string_view name = TDocBuilder_DecodeAttr(builder, map, map.has(AttrId::Name) ? AttrId::Name : AttrId::Id);
+bool THtmlBuilder_StartMap(TDocBuilder& builder, TElementNode& map,
+                           const TCssDeclRef& declarations) {
+    std::string_view name =
+        TDocBuilder_DecodeAttr(builder, map, map.has(AttrId::Name) ? AttrId::Name : AttrId::Id);
     if (name.starts_with('#'))
         name.remove_prefix(1);
     builder.map = TDocName_AddMap(*builder.document, name);
     return builder.map && BuildOwnBox(builder, map, declarations);
 }
 
-bool THtmlBuilder_StartArea(TDocBuilder& builder, TElementNode& area, const TCssDeclRef& declarations) {
-    area.box = TBox_NewElementPlain(*builder.layout, TDocBuilder_ParentBox(builder, area), declarations);
+bool THtmlBuilder_StartArea(TDocBuilder& builder, TElementNode& area,
+                            const TCssDeclRef& declarations) {
+    area.box =
+        TBox_NewElementPlain(*builder.layout, TDocBuilder_ParentBox(builder, area), declarations);
     if (!area.box || !MakeLink(builder, area, nullptr))
         return false;
     if (area.box->focusItem)
         area.box->focusItem->flags.set(FocusFlag::Area);
-    return !builder.map || TImageMap_AddArea(*builder.document, *builder.map, area.box, TStr_TrimSpace(area.value(AttrId::Shape)),
-                                             area.value(AttrId::Coords), !area.flags.has(ElementFlag::Link));
+    return !builder.map ||
+           TImageMap_AddArea(*builder.document, *builder.map, area.box,
+                             TStr_TrimSpace(area.value(AttrId::Shape)), area.value(AttrId::Coords),
+                             !area.flags.has(ElementFlag::Link));
 }
 
-bool THtmlBuilder_StartLabel(TDocBuilder& builder, TElementNode& label, const TCssDeclRef& declarations) {
-    TFocusItem* item = BuildOwnBox(builder, label, declarations) ? KeyboardTarget(builder, label) : nullptr;
+bool THtmlBuilder_StartLabel(TDocBuilder& builder, TElementNode& label,
+                             const TCssDeclRef& declarations) {
+    TFocusItem* item =
+        BuildOwnBox(builder, label, declarations) ? KeyboardTarget(builder, label) : nullptr;
     const std::string_view controlId = label.value(AttrId::For);
     builder.flags.set(BuilderFlag::LabelWaiting, controlId.empty());
     return item && TFocusItem_AddChild(*item, TDocItem_NewLabel(*builder.document, controlId));

@@ -18,34 +18,25 @@ struct EventAttribute {
 };
 
 constexpr EventAttribute kEventAttributes[] = {
-    {AttrId::OnAbort, DomEventType::Abort},
-    {AttrId::OnBlur, DomEventType::Blur, true},
-    {AttrId::OnChange, DomEventType::Change},
-    {AttrId::OnClick, DomEventType::Click},
-    {AttrId::OnError, DomEventType::Error},
-    {AttrId::OnFocus, DomEventType::Focus, true},
-    {AttrId::OnKeyDown, DomEventType::KeyDown},
-    {AttrId::OnKeyPress, DomEventType::KeyPress},
-    {AttrId::OnKeyUp, DomEventType::KeyUp},
-    {AttrId::OnLoad, DomEventType::Load, true},
-    {AttrId::OnMouseDown, DomEventType::MouseDown},
-    {AttrId::OnMouseMove, DomEventType::MouseMove},
-    {AttrId::OnMouseOut, DomEventType::MouseOut},
-    {AttrId::OnMouseOver, DomEventType::MouseOver},
-    {AttrId::OnMouseUp, DomEventType::MouseUp},
-    {AttrId::OnReset, DomEventType::Reset},
-    {AttrId::OnResize, DomEventType::Resize, true},
-    {AttrId::OnScroll, DomEventType::Scroll, true},
-    {AttrId::OnSelect, DomEventType::Select},
-    {AttrId::OnSubmit, DomEventType::Submit},
+    {AttrId::OnAbort, DomEventType::Abort},         {AttrId::OnBlur, DomEventType::Blur, true},
+    {AttrId::OnChange, DomEventType::Change},       {AttrId::OnClick, DomEventType::Click},
+    {AttrId::OnError, DomEventType::Error},         {AttrId::OnFocus, DomEventType::Focus, true},
+    {AttrId::OnKeyDown, DomEventType::KeyDown},     {AttrId::OnKeyPress, DomEventType::KeyPress},
+    {AttrId::OnKeyUp, DomEventType::KeyUp},         {AttrId::OnLoad, DomEventType::Load, true},
+    {AttrId::OnMouseDown, DomEventType::MouseDown}, {AttrId::OnMouseMove, DomEventType::MouseMove},
+    {AttrId::OnMouseOut, DomEventType::MouseOut},   {AttrId::OnMouseOver, DomEventType::MouseOver},
+    {AttrId::OnMouseUp, DomEventType::MouseUp},     {AttrId::OnReset, DomEventType::Reset},
+    {AttrId::OnResize, DomEventType::Resize, true}, {AttrId::OnScroll, DomEventType::Scroll, true},
+    {AttrId::OnSelect, DomEventType::Select},       {AttrId::OnSubmit, DomEventType::Submit},
     {AttrId::OnUnload, DomEventType::Unload, true},
 };
 
 const EventAttribute* FindEventAttribute(AttrId id) {
     if (id < AttrId::OnAbort || id > AttrId::OnUnload)
         return nullptr;
-    const EventAttribute* found = std::find_if(std::begin(kEventAttributes), std::end(kEventAttributes),
-                                               [&](const EventAttribute& each) { return each.id == id; });
+    const EventAttribute* found =
+        std::find_if(std::begin(kEventAttributes), std::end(kEventAttributes),
+                     [&](const EventAttribute& each) { return each.id == id; });
     return found == std::end(kEventAttributes) ? nullptr : found;
 }
 
@@ -55,11 +46,17 @@ bool BindHandlers(THtmlBuilder& builder, TElementNode& element, bool forWindow) 
         if (!event || attr.value.length == 0 || !TParseJob_RunsScripts(*builder.job) ||
             forWindow != (element.tag == TagId::Body && event->isWindowEventOnBody))
             continue;
-        TFocusItem* item = forWindow ? TFocusItem_ForNode(*builder.layout, *builder.layout->rootElement, element.tree->root)
-                                     : TDocBuilder_FocusItem(builder, element);
+        TFocusItem* item = forWindow
+                               ? TFocusItem_ForNode(*builder.layout, *builder.layout->rootElement,
+                                                    element.tree->root)
+                               : TDocBuilder_FocusItem(builder, element);
         // What answers to a tap must be within reach of the keys too.
-        const bool makesFocusable = event->type == DomEventType::Click && element.tag != TagId::Body;
-        if (!item || !TFocusItem_AddChild(*item, TDocItem_NewScriptHandler(*builder.document, event->type, element.valueOf(attr), makesFocusable, element.line)))
+        const bool makesFocusable =
+            event->type == DomEventType::Click && element.tag != TagId::Body;
+        if (!item ||
+            !TFocusItem_AddChild(*item, TDocItem_NewScriptHandler(*builder.document, event->type,
+                                                                  element.valueOf(attr),
+                                                                  makesFocusable, element.line)))
             return false;
     }
     return true;
@@ -70,7 +67,8 @@ bool IsJavaScript(const TElementNode& script) {
     std::string_view language = TStr_TrimSpace(script.value(AttrId::Type));
     if (language.empty())
         language = TStr_TrimSpace(script.value(AttrId::Language));
-    return language.empty() || std::any_of(std::begin(kNames), std::end(kNames), [&](std::string_view name) {
+    return language.empty() ||
+           std::any_of(std::begin(kNames), std::end(kNames), [&](std::string_view name) {
                return TStr_FindNoCase(language, name) != language.npos;
            });
 }
@@ -79,7 +77,9 @@ bool IsJavaScript(const TElementNode& script) {
 std::string_view WithoutCommentEnd(std::string_view text) {
     const std::string_view trimmed = TStr_TrimSpace(text);
     constexpr std::string_view kCommentEnd = "-->";
-    return trimmed.ends_with(kCommentEnd) ? std::string_view{text.begin(), trimmed.end() - kCommentEnd.size()} : text;
+    return trimmed.ends_with(kCommentEnd)
+               ? std::string_view{text.begin(), trimmed.end() - kCommentEnd.size()}
+               : text;
 }
 
 Status Run(TDocBuilder& builder, const TElementNode& script, std::string_view text, int line) {

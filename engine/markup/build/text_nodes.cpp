@@ -24,7 +24,8 @@ public:
     }
 
     bool shape(std::string_view text) {
-        while (const std::optional<TFoundReference> found = TCharReference_Find(text, ReferenceContext::Text)) {
+        while (const std::optional<TFoundReference> found =
+                   TCharReference_Find(text, ReferenceContext::Text)) {
             if (!addLiteral(found->before) || !addCharacter(found->codePoint))
                 return false;
             text = found->after;
@@ -58,7 +59,8 @@ private:
     bool addLines(std::string_view text) {
         while (!text.empty()) {
             const auto isControl = [](uint8_t c) { return c < ' '; };
-            const std::string_view plain{text.begin(), std::find_if(text.begin(), text.end(), isControl)};
+            const std::string_view plain{text.begin(),
+                                         std::find_if(text.begin(), text.end(), isControl)};
             text.remove_prefix(plain.size());
             if (!addVisible(plain))
                 return false;
@@ -75,7 +77,8 @@ private:
         constexpr std::string_view kTabStop = "        ";
         static_assert(kTabStop.size() == kTabWidth);
         if (c == '\t')
-            return addVisible(spacing_ == Spacing::Editable ? "\t" : kTabStop.substr(flow_.column % kTabWidth));
+            return addVisible(
+                spacing_ == Spacing::Editable ? "\t" : kTabStop.substr(flow_.column % kTabWidth));
         if (c != '\n' && c != '\r')
             return true;
         flow_ = {};
@@ -101,7 +104,8 @@ private:
         if (codePoint == kSoftHyphen)
             return true;
         const size_t start = out_.size();
-        if (!TText_AppendCodePoint(out_, codePoint, builder_.frame, TParseJob_GetCharset(*builder_.job)))
+        if (!TText_AppendCodePoint(out_, codePoint, builder_.frame,
+                                   TParseJob_GetCharset(*builder_.job)))
             return false;
         noteVisible(out_.size() - start);
         return true;
@@ -143,7 +147,8 @@ bool Store(TDocBuilder& builder, TTextNode& node) {
 
 void RewriteAsHalfWidth(TByteBuffer& text) {
     if (std::any_of(text.begin(), text.end(), TChar_IsNonAscii))
-        text.truncate(TCharset_TextToHalfWidth(text.chars(), text.text(), Charset::ShiftJis).written);
+        text.truncate(
+            TCharset_TextToHalfWidth(text.chars(), text.text(), Charset::ShiftJis).written);
 }
 
 bool BuildRunningText(TDocBuilder& builder, TTextNode& node, TElementBox& parent) {
@@ -153,7 +158,8 @@ bool BuildRunningText(TDocBuilder& builder, TTextNode& node, TElementBox& parent
                node.preformatted ? Spacing::Preformatted : Spacing::Collapsed))
         return false;
     // Preformatted text counts on the widths that its author saw.
-    if (builder.halfWidth && !node.preformatted && TParseJob_GetCharset(*builder.job) == Charset::ShiftJis)
+    if (builder.halfWidth && !node.preformatted &&
+        TParseJob_GetCharset(*builder.job) == Charset::ShiftJis)
         RewriteAsHalfWidth(builder.scratch);
     if (!Store(builder, node))
         return false;
@@ -180,21 +186,17 @@ Placement PlacementOf(RenderKind kind) {
     case RenderKind::ControlFloat:
     case RenderKind::ControlPositioned:
     case RenderKind::SubDocFloat:
-    case RenderKind::SubDocPositioned:
-        return Placement::InText;
+    case RenderKind::SubDocPositioned: return Placement::InText;
     case RenderKind::ReplacedInline:
     case RenderKind::PluginInline:
     case RenderKind::ControlInline:
-    case RenderKind::SubDocInline:
-        return Placement::AtomInText;
+    case RenderKind::SubDocInline: return Placement::AtomInText;
     case RenderKind::InlineBlock:
     case RenderKind::Float:
     case RenderKind::Positioned:
     case RenderKind::TableFloat:
-    case RenderKind::TablePositioned:
-        return Placement::Aside;
-    default:
-        return Placement::OwnLines;
+    case RenderKind::TablePositioned: return Placement::Aside;
+    default: return Placement::OwnLines;
     }
 }
 

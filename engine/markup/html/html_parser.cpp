@@ -447,7 +447,8 @@ std::string_view WithoutCDataMarks(std::string_view text) {
 
 void HandleToken(THtmlParser& parser, const TToken& token) {
     switch (token.kind) {
-    case TokenKind::Text:    case TokenKind::CData: return HandleText(parser, token);
+    case TokenKind::Text:
+    case TokenKind::CData: return HandleText(parser, token);
     case TokenKind::RawText: return parser.open.addText(WithoutCDataMarks(token.content));
     case TokenKind::StartTag:
         if (!token.cutOff)

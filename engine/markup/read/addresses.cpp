@@ -8,7 +8,8 @@ namespace {
 
 constexpr struct {
     std::string_view prefix, impliedScheme;
-} kPrefixes[] = {{"http://", ""}, {"https://", ""}, {"ftp://", ""}, {"mailto:", ""}, {"www.", "http://"}};
+} kPrefixes[] = {
+    {"http://", ""}, {"https://", ""}, {"ftp://", ""}, {"mailto:", ""}, {"www.", "http://"}};
 
 bool IsUrlChar(char c) {
     return TChar_IsGraph(c) && c != '<' && c != '>' && c != '"';
@@ -28,21 +29,24 @@ std::string_view TakeWhile(std::string_view text, bool (*belongs)(char)) {
 
 // Punctuation at the end belongs to the sentence, and so does a ')' that the address did not open.
 std::string_view WithoutTrailingPunctuation(std::string_view address) {
-    const std::string_view punctuation = address.find('(') == address.npos ? ".,;:!?']})" : ".,;:!?']}";
+    const std::string_view punctuation =
+        address.find('(') == address.npos ? ".,;:!?']})" : ".,;:!?']}";
     return address.substr(0, address.find_last_not_of(punctuation) + 1);
 }
 
 /// The address that starts with the word at the front of `text`; its `before` is empty.
 std::optional<TFoundAddress> AddressAt(std::string_view text, std::string_view word) {
     for (const auto& [prefix, impliedScheme] : kPrefixes) {
-        if (!TStr_StartsWithNoCase(text, prefix) || text.size() == prefix.size() || !TChar_IsAlnum(text[prefix.size()]))
+        if (!TStr_StartsWithNoCase(text, prefix) || text.size() == prefix.size() ||
+            !TChar_IsAlnum(text[prefix.size()]))
             continue;
         const std::string_view address = WithoutTrailingPunctuation(TakeWhile(text, IsUrlChar));
         return TFoundAddress{{}, address, text.substr(address.size()), impliedScheme};
     }
     if (!text.substr(word.size()).starts_with('@'))
         return std::nullopt;
-    const std::string_view host = WithoutTrailingPunctuation(TakeWhile(text.substr(word.size() + 1), IsHostChar));
+    const std::string_view host =
+        WithoutTrailingPunctuation(TakeWhile(text.substr(word.size() + 1), IsHostChar));
     if (host.find('.') == host.npos)
         return std::nullopt;
     const size_t length = word.size() + 1 + host.size();

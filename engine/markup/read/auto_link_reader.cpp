@@ -6,7 +6,8 @@
 
 namespace {
 
-// The builder sees only complete text nodes, so a long text shows as it arrives only if it has many.
+// The builder sees only complete text nodes, so a long text shows as it arrives only if it has
+// many.
 constexpr int kLinesPerTextNode = 64;
 
 struct AutoLinkReader : TReaderState {
@@ -24,13 +25,15 @@ void AddLink(TParseJob& job, OpenElements& open, const TFoundAddress& found) {
         href = TTextBuffer_Append(job.tree.text, url.text());
     const TAttr attr{AttrId::Href, {}, href.value_or(TTextSpan{})};
     const size_t level = open.depth();
-    open.open(href ? TDocTree_NewElement(job.tree, TagId::A, Vocabulary::Html, {&attr, 1}) : nullptr);
+    open.open(href ? TDocTree_NewElement(job.tree, TagId::A, Vocabulary::Html, {&attr, 1})
+                   : nullptr);
     open.addLiteralText(found.address);
     open.close(level);
 }
 
 void AddLine(TParseJob& job, AutoLinkReader& reader, std::string_view line) {
-    while (const std::optional<TFoundAddress> found = TText_FindAddress(line, TParseJob_GetCharset(job))) {
+    while (const std::optional<TFoundAddress> found =
+               TText_FindAddress(line, TParseJob_GetCharset(job))) {
         reader.open.addLiteralText(found->before);
         AddLink(job, reader.open, *found);
         line = found->after;

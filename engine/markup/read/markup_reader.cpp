@@ -33,8 +33,7 @@ void Step(TParseJob& job) {
     job.flags.clear(ParseJobFlag::Starved);
     do {
         switch (THtmlParser_Run(reader.parser, kTokensPerRun)) {
-        case ParseResult::Paused:
-            break;
+        case ParseResult::Paused: break;
         case ParseResult::NeedInput:
             if (TParseJob_FeedScanner(job, reader.parser.scanner))
                 break;
@@ -46,10 +45,8 @@ void Step(TParseJob& job) {
             job.blockingScript = reader.parser.script;
             reader.written = 0;
             return;
-        case ParseResult::Finished:
-            return job.flags.set(ParseJobFlag::Finished);
-        case ParseResult::Failed:
-            return job.flags.set(ParseJobFlag::Failed);
+        case ParseResult::Finished: return job.flags.set(ParseJobFlag::Finished);
+        case ParseResult::Failed: return job.flags.set(ParseJobFlag::Failed);
         }
     } while (!slice.isOver());
 }
@@ -68,13 +65,15 @@ bool Insert(TParseJob& job, std::string_view text) {
 
 bool OpenWrapper(TParseJob& job) {
     const MimeType type = TResourceHandle_GetContentType(*job.source);
-    const bool isImage = TDocumentClass_FindDecoder(*job.frame->document.documentClass, type) != nullptr;
+    const bool isImage =
+        TDocumentClass_FindDecoder(*job.frame->document.documentClass, type) != nullptr;
     if (!Open(job))
         return false;
     job.frame->document.flags.set(DocumentFlag::ShowsOwnResource);
     TScanner& scanner = ReaderOf(job).parser.scanner;
     scanner.inputEnded = true;
-    return scanner.input.append(isImage ? "<img>" : "<body style='margin: 0'><embed width=100% height=100%>");
+    return scanner.input.append(isImage ? "<img>"
+                                        : "<body style='margin: 0'><embed width=100% height=100%>");
 }
 
 }  // namespace

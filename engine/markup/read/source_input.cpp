@@ -19,25 +19,32 @@ bool AppendReference(TByteBuffer& out, char32_t codePoint) {
     return out.append("&#") && out.append(std::string_view{digits, end}) && out.append(";");
 }
 
-bool AppendCharacter(TParseJob& job, TByteBuffer& out, const TCharsetChar& character, LackingChars lacking) {
+bool AppendCharacter(TParseJob& job, TByteBuffer& out, const TCharsetChar& character,
+                     LackingChars lacking) {
     constexpr char32_t kByteOrderMark = 0xFEFF;
-    const std::optional<char32_t> codePoint = character.valid() ? TCharset_CharToCodePoint(character) : std::nullopt;
+    const std::optional<char32_t> codePoint =
+        character.valid() ? TCharset_CharToCodePoint(character) : std::nullopt;
     if (!codePoint || *codePoint == kByteOrderMark)
         return true;
     const Charset charset = TParseJob_GetCharset(job);
-    if (const TCharsetChar converted = TCharset_EncodeCodePoint(*codePoint, charset); converted.valid())
+    if (const TCharsetChar converted = TCharset_EncodeCodePoint(*codePoint, charset);
+        converted.valid())
         return out.append(converted.text());
-    return lacking == LackingChars::AsReferences ? AppendReference(out, *codePoint)
-                                                 : TText_AppendCodePoint(out, *codePoint, job.frame, charset);
+    return lacking == LackingChars::AsReferences
+               ? AppendReference(out, *codePoint)
+               : TText_AppendCodePoint(out, *codePoint, job.frame, charset);
 }
 
 // The converters would drop the characters that the internal charset lacks.
-std::optional<size_t> ConvertUnicode(TParseJob& job, TByteBuffer& out, std::string_view source, LackingChars lacking) {
+std::optional<size_t> ConvertUnicode(TParseJob& job, TByteBuffer& out, std::string_view source,
+                                     LackingChars lacking) {
     const Charset charset = job.converter.charsetId;
     std::string_view rest = source;
     while (!rest.empty()) {
         if (charset == Charset::Utf8) {
-            const size_t ascii = std::find_if(rest.begin(), rest.end(), [](char c) { return TChar_IsNonAscii(c); }) - rest.begin();
+            const size_t ascii =
+                std::find_if(rest.begin(), rest.end(), [](char c) { return TChar_IsNonAscii(c); }) -
+                rest.begin();
             if (!out.append(rest.substr(0, ascii)))
                 return std::nullopt;
             rest.remove_prefix(ascii);
@@ -53,21 +60,24 @@ std::optional<size_t> ConvertUnicode(TParseJob& job, TByteBuffer& out, std::stri
 }
 
 /// How many bytes were consumed; nothing when out of memory.
-std::optional<size_t> Convert(TParseJob& job, TByteBuffer& out, std::string_view source, LackingChars lacking) {
+std::optional<size_t> Convert(TParseJob& job, TByteBuffer& out, std::string_view source,
+                              LackingChars lacking) {
     if (TCharset_IsUnicode(job.converter.charsetId))
         return ConvertUnicode(job, out, source, lacking);
     const size_t offset = out.size();
     if (!out.resize(offset + TCharsetState_Convert(job.converter, nullptr, source).written))
         return std::nullopt;
     char none;
-    return TCharsetState_Convert(job.converter, out.empty() ? &none : out.chars() + offset, source).consumed;
+    return TCharsetState_Convert(job.converter, out.empty() ? &none : out.chars() + offset, source)
+        .consumed;
 }
 
 }  // namespace
 
 SourceRead TParseJob_ReadSource(TParseJob& job, TByteBuffer& out, LackingChars lacking) {
     const bool written = job.flags.has(ParseJobFlag::Written);
-    const std::string_view source = written ? job.writtenText.text() : job.source->resource->body.text();
+    const std::string_view source =
+        written ? job.writtenText.text() : job.source->resource->body.text();
     const std::string_view unread = source.substr(std::min(job.sourceOffset, source.size()));
 
     // A run of ISO-2022-JP is converted only as a whole, and may be longer than a piece.
@@ -82,12 +92,15 @@ SourceRead TParseJob_ReadSource(TParseJob& job, TByteBuffer& out, LackingChars l
             break;
     }
 
-    const bool complete = written ? !job.flags.has(ParseJobFlag::ScriptStream) : TResourceHandle_IsFinished(*job.source);
-    return complete || job.flags.has(ParseJobFlag::InputEnded) ? SourceRead::Ended : SourceRead::Starved;
+    const bool complete = written ? !job.flags.has(ParseJobFlag::ScriptStream)
+                                  : TResourceHandle_IsFinished(*job.source);
+    return complete || job.flags.has(ParseJobFlag::InputEnded) ? SourceRead::Ended
+                                                               : SourceRead::Starved;
 }
 
 bool TParseJob_FeedScanner(TParseJob& job, TScanner& scanner) {
-    const SourceRead read = TParseJob_ReadSource(job, TScanner_PrepareInput(scanner), LackingChars::AsReferences);
+    const SourceRead read =
+        TParseJob_ReadSource(job, TScanner_PrepareInput(scanner), LackingChars::AsReferences);
     scanner.inputEnded = read == SourceRead::Ended || read == SourceRead::OutOfMemory;
     job.flags.set(ParseJobFlag::Starved, read == SourceRead::Starved);
     return read != SourceRead::Starved;

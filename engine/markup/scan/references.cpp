@@ -156,10 +156,13 @@ std::optional<TCharReference> TCharReference_Parse(std::string_view text,
     return text.starts_with("&#") ? ParseNumeric(text) : ParseNamed(text, context);
 }
 
-std::optional<TFoundReference> TCharReference_Find(std::string_view text, ReferenceContext context) {
+std::optional<TFoundReference> TCharReference_Find(std::string_view text,
+                                                   ReferenceContext context) {
     for (size_t at = text.find('&'); at != text.npos; at = text.find('&', at + 1)) {
-        if (const std::optional<TCharReference> reference = TCharReference_Parse(text.substr(at), context))
-            return TFoundReference{text.substr(0, at), reference->codePoint, text.substr(at + reference->length)};
+        if (const std::optional<TCharReference> reference =
+                TCharReference_Parse(text.substr(at), context))
+            return TFoundReference{text.substr(0, at), reference->codePoint,
+                                   text.substr(at + reference->length)};
     }
     return std::nullopt;
 }

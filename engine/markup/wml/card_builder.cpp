@@ -55,16 +55,21 @@ void TWml_StartCardTimer(CardBuilder& builder, TWmlScope& scope) {
     const TByteBuffer preset = TWmlScope_Evaluate(scope, source, AttrId::Value);
     const std::string_view kept = TWmlScope_Get(scope, source.value(AttrId::Name));
     const int32_t units = TStr_ParseIntSaturated(kept.empty() ? preset.text() : kept);
-    if (units > 0 && (builder.timer = TDocument_NewTimer(*builder.document, DocTimerKind::WmlCard, builder.timerElement->box)))
-        TDocument_StartTimer(*builder.document, *builder.timer, std::min(units, INT32_MAX / kTimerUnit) * kTimerUnit);
+    if (units > 0 && (builder.timer = TDocument_NewTimer(*builder.document, DocTimerKind::WmlCard,
+                                                         builder.timerElement->box)))
+        TDocument_StartTimer(*builder.document, *builder.timer,
+                             std::min(units, INT32_MAX / kTimerUnit) * kTimerUnit);
 }
 
 void SaveTimer(CardBuilder& builder, TWmlScope& scope) {
     if (!builder.timer)
         return;
-    const Millis left = builder.timer->running ? std::max(TTick_Between(TPlat_GetTickCount(), builder.timer->due), 0) : 0;
+    const Millis left = builder.timer->running
+                            ? std::max(TTick_Between(TPlat_GetTickCount(), builder.timer->due), 0)
+                            : 0;
     const ScopedStr units{TStrHandle_Join(left / kTimerUnit + (left % kTimerUnit > 0 ? 1 : 0))};
-    TWmlScope_Set(scope, builder.timerElement->deckElement->value(AttrId::Name), TStrHandle_View(units));
+    TWmlScope_Set(scope, builder.timerElement->deckElement->value(AttrId::Name),
+                  TStrHandle_View(units));
 }
 
 // Events.
@@ -87,7 +92,8 @@ void OnAction(TDocument& document, TDocItem& item, TDomEvent& event) {
     CardBuilder& builder = BuilderOf(document);
     event.flags.set(DomEventFlag::PropagationStopped);
     const bool isTimer = item.element->tag == TagId::Timer;
-    const TWmlTask task = isTimer ? TWmlTask_ForEvent(*builder.card, AttrId::OnTimer) : TWmlTask_Of(*item.element->deckElement);
+    const TWmlTask task = isTimer ? TWmlTask_ForEvent(*builder.card, AttrId::OnTimer)
+                                  : TWmlTask_Of(*item.element->deckElement);
     if (std::optional<TWmlScope> scope = ScopeOf(builder))
         RunTask(builder, *scope, task, !isTimer);
 }
@@ -104,9 +110,11 @@ void OnChange(TDocument& document, TDocItem& item, TDomEvent&) {
 
 // Building.
 
-bool Listen(CardBuilder& builder, TElementNode& element, DomEventMask events, TDocItemCallback callback) {
+bool Listen(CardBuilder& builder, TElementNode& element, DomEventMask events,
+            TDocItemCallback callback) {
     TFocusItem* item = TDocBuilder_FocusItem(builder, element);
-    return item && TFocusItem_AddChild(*item, TDocItem_NewCallback(*builder.document, events, callback, &element));
+    return item && TFocusItem_AddChild(
+                       *item, TDocItem_NewCallback(*builder.document, events, callback, &element));
 }
 
 std::string_view DefaultLabel(std::string_view type) {
@@ -122,11 +130,13 @@ std::string_view DefaultLabel(std::string_view type) {
 }
 
 bool AddSoftKey(CardBuilder& builder, TWmlScope& scope, TElementNode& element) {
-    if (!Listen(builder, element, DomEventType::WmlAction, OnAction) || !builder.softKeys.push(element.box))
+    if (!Listen(builder, element, DomEventType::WmlAction, OnAction) ||
+        !builder.softKeys.push(element.box))
         return false;
     const TElementNode& source = *element.deckElement;
     const TByteBuffer label = TWmlScope_Evaluate(scope, source, AttrId::Label);
-    TFrame_GfxSetSoftkey(*builder.frame, label.empty() ? DefaultLabel(source.value(AttrId::Type)) : label.text(),
+    TFrame_GfxSetSoftkey(*builder.frame,
+                         label.empty() ? DefaultLabel(source.value(AttrId::Type)) : label.text(),
                          scope.charset, element.box);
     return true;
 }
@@ -138,9 +148,9 @@ bool ElementBuilt(TDocBuilder& base, TElementNode& element) {
         return false;
     switch (element.tag) {
     case TagId::A:
-        return Listen(builder, element, {DomEventType::Activate, DomEventType::WmlAction}, OnAction);
-    case TagId::Do:
-        return AddSoftKey(builder, *scope, element);
+        return Listen(builder, element, {DomEventType::Activate, DomEventType::WmlAction},
+                      OnAction);
+    case TagId::Do: return AddSoftKey(builder, *scope, element);
     case TagId::Timer:
         builder.timerElement = builder.timerElement ? builder.timerElement : &element;
         return Listen(builder, element, DomEventType::WmlAction, OnAction);
@@ -149,9 +159,9 @@ bool ElementBuilt(TDocBuilder& base, TElementNode& element) {
         if (!element.control)
             return true;
         TWmlField_Bind(*scope, element);
-        return builder.fields.push(&element) && Listen(builder, element, DomEventType::Change, OnChange);
-    default:
-        return true;
+        return builder.fields.push(&element) &&
+               Listen(builder, element, DomEventType::Change, OnChange);
+    default: return true;
     }
 }
 
@@ -159,7 +169,8 @@ bool ElementBuilt(TDocBuilder& base, TElementNode& element) {
 
 const TElementNode* FindCard(const TElementNode& deck, std::string_view fragment) {
     for (const TDocNode* child : TNodePool_Children<TDocNode>(&deck)) {
-        if (child->is(TagId::Card) && fragment.size() > 1 && child->asElement()->value(AttrId::Id) == fragment.substr(1))
+        if (child->is(TagId::Card) && fragment.size() > 1 &&
+            child->asElement()->value(AttrId::Id) == fragment.substr(1))
             return child->asElement();
     }
     return TDocNode_FindChild(deck, TagId::Card);
@@ -180,7 +191,9 @@ bool PassesThrough(TWmlScope& scope, const TElementNode& card) {
         THistory_Trim(frame.window->history, true, true);
     }
 
-    const TWmlTask task = TWmlTask_ForEvent(card, arrival.has(ResourceFlag::HistoryBack) ? AttrId::OnEnterBackward : AttrId::OnEnterForward);
+    const TWmlTask task =
+        TWmlTask_ForEvent(card, arrival.has(ResourceFlag::HistoryBack) ? AttrId::OnEnterBackward
+                                                                       : AttrId::OnEnterForward);
     if (task.kind == WmlTaskKind::Refresh)
         TWmlTask_SetVariables(scope, task);
     if (task.kind == WmlTaskKind::None || task.kind == WmlTaskKind::Refresh)
@@ -193,13 +206,15 @@ bool PassesThrough(TWmlScope& scope, const TElementNode& card) {
 
 const TElementNode* EnterCard(CardBuilder& builder, TWmlScope& scope) {
     TParseJob& job = *builder.job;
-    const bool onlyRedrawn = std::exchange(scope.context.refreshing, false) || job.flags.has(ParseJobFlag::Reparsed);
+    const bool onlyRedrawn =
+        std::exchange(scope.context.refreshing, false) || job.flags.has(ParseJobFlag::Reparsed);
     job.flags.clear(ParseJobFlag::Reparsed);
 
     const TElementNode* deck = TWmlReader_GetDeck(job);
-    const TElementNode* card = deck && TWmlDeck_CheckAccess(scope, *deck)
-                                   ? FindCard(*deck, TStrHandle_View(TResourceHandle_GetFragment(*builder.frame->shown)))
-                                   : nullptr;
+    const TElementNode* card =
+        deck && TWmlDeck_CheckAccess(scope, *deck)
+            ? FindCard(*deck, TStrHandle_View(TResourceHandle_GetFragment(*builder.frame->shown)))
+            : nullptr;
     if (card && !onlyRedrawn && PassesThrough(scope, *card))
         return nullptr;
     scope.context.unshownEntries = 0;
@@ -210,7 +225,9 @@ void WriteOutCard(CardBuilder& builder, TWmlScope& scope) {
     builder.card = EnterCard(builder, scope);
     TWmlCard_WriteOut(scope, builder.card, builder.job->tree);
     if (builder.card)
-        TFrame_SetTitle(*builder.frame, TWmlScope_Evaluate(scope, *builder.card, AttrId::Title).text(), scope.charset);
+        TFrame_SetTitle(*builder.frame,
+                        TWmlScope_Evaluate(scope, *builder.card, AttrId::Title).text(),
+                        scope.charset);
     TWmlScope_Check(scope);
 }
 
@@ -255,5 +272,7 @@ const TDocBuilderFuncs kWmlBuilderFuncs{Init, Step, Destroy, nullptr, nullptr};
 
 void TWml_PostTaskEvent(TDocument& document, TElementBox* task) {
     if (task)
-        TDomEvent_HandleInput(document.frame->view.layout, {.code = InputCode::WmlAction, .frame = document.frame, .target = task});
+        TDomEvent_HandleInput(
+            document.frame->view.layout,
+            {.code = InputCode::WmlAction, .frame = document.frame, .target = task});
 }

@@ -10,8 +10,9 @@ namespace {
 
 /// The attributes that mean the same in both languages.
 constexpr AttrId kSharedAttributes[] = {
-    AttrId::AccessKey, AttrId::Align, AttrId::Alt,       AttrId::Class, AttrId::Height,   AttrId::HSpace, AttrId::Id,
-    AttrId::MaxLength, AttrId::Size,  AttrId::Src,       AttrId::TabIndex, AttrId::VSpace, AttrId::Width,
+    AttrId::AccessKey, AttrId::Align,  AttrId::Alt,       AttrId::Class, AttrId::Height,
+    AttrId::HSpace,    AttrId::Id,     AttrId::MaxLength, AttrId::Size,  AttrId::Src,
+    AttrId::TabIndex,  AttrId::VSpace, AttrId::Width,
 };
 
 /// An attribute for the page, whose value is markup.
@@ -66,12 +67,16 @@ private:
         }
         for (const TAttr& attr : from ? from->attrs() : TAttrList{}) {
             // A table's "align" is that of its columns.
-            const bool shared = std::count(std::begin(kSharedAttributes), std::end(kSharedAttributes), attr.id) > 0;
+            const bool shared =
+                std::count(std::begin(kSharedAttributes), std::end(kSharedAttributes), attr.id) > 0;
             if (shared && !(tag == TagId::Table && attr.id == AttrId::Align))
-                addAttribute(attrs, {attr.id, substitute(from->valueOf(attr), TWml_IsUrlAttribute(attr.id)).text()});
+                addAttribute(
+                    attrs, {attr.id,
+                            substitute(from->valueOf(attr), TWml_IsUrlAttribute(attr.id)).text()});
         }
 
-        TElementNode* element = parent ? TDocTree_NewElement(page_, tag, Vocabulary::Wml, attrs.span()) : nullptr;
+        TElementNode* element =
+            parent ? TDocTree_NewElement(page_, tag, Vocabulary::Wml, attrs.span()) : nullptr;
         if (!append(parent, element))
             return nullptr;
         element->flags.set(ElementFlag::Closed);
@@ -114,7 +119,10 @@ private:
     void writeElement(TElementNode* parent, const TElementNode& source) {
         switch (source.tag) {
         case TagId::P:
-            return writeChildren(add(parent, TagId::P, &source, {PresentIf(source.value(AttrId::Mode) == "nowrap", AttrId::Style, "white-space: nowrap")}), source);
+            return writeChildren(add(parent, TagId::P, &source,
+                                     {PresentIf(source.value(AttrId::Mode) == "nowrap",
+                                                AttrId::Style, "white-space: nowrap")}),
+                                 source);
         case TagId::B:
         case TagId::Big:
         case TagId::Em:
@@ -122,32 +130,22 @@ private:
         case TagId::Pre:
         case TagId::Small:
         case TagId::Strong:
-        case TagId::U:
-            return writeChildren(add(parent, source.tag, &source), source);
+        case TagId::U: return writeChildren(add(parent, source.tag, &source), source);
         case TagId::Do:
             if (TWmlTask_Of(source).kind == WmlTaskKind::None)
                 return;
             [[fallthrough]];
         case TagId::Br:
         case TagId::Img:
-        case TagId::Timer:
-            add(parent, source.tag, &source);
-            return;
+        case TagId::Timer: add(parent, source.tag, &source); return;
         case TagId::A:
-        case TagId::Anchor:
-            return writeLink(parent, source);
-        case TagId::FieldSet:
-            return writeFieldSet(parent, source);
-        case TagId::Table:
-            return writeTable(parent, source);
-        case TagId::Input:
-            return writeInput(parent, source);
-        case TagId::Select:
-            return writeSelect(parent, source);
-        case TagId::Unknown:
-            return writeChildren(parent, source);
-        default:
-            return;
+        case TagId::Anchor: return writeLink(parent, source);
+        case TagId::FieldSet: return writeFieldSet(parent, source);
+        case TagId::Table: return writeTable(parent, source);
+        case TagId::Input: return writeInput(parent, source);
+        case TagId::Select: return writeSelect(parent, source);
+        case TagId::Unknown: return writeChildren(parent, source);
+        default: return;
         }
     }
 
@@ -170,20 +168,26 @@ private:
         TElementNode* rows = add(add(parent, TagId::Table, &source), TagId::TBody);
         for (const TDocNode* row : TNodePool_Children<TDocNode>(&source)) {
             if (row->is(TagId::Tr))
-                writeRow(add(rows, TagId::Tr), *row, columns > 0 ? columns : INT32_MAX, source.value(AttrId::Align));
+                writeRow(add(rows, TagId::Tr), *row, columns > 0 ? columns : INT32_MAX,
+                         source.value(AttrId::Align));
         }
     }
 
     // Cells beyond the table's columns join the last one (WML 1.3, 11.8.5).
-    void writeRow(TElementNode* row, const TDocNode& source, size_t columns, std::string_view alignments) {
+    void writeRow(TElementNode* row, const TDocNode& source, size_t columns,
+                  std::string_view alignments) {
         TElementNode* cell = nullptr;
         size_t column = 0;
         for (const TDocNode* node : TNodePool_Children(&source)) {
             if (!node->is(TagId::Td))
                 continue;
-            const char letter = column < alignments.size() ? TChar_ToUpper(alignments[column]) : 'L';
+            const char letter =
+                column < alignments.size() ? TChar_ToUpper(alignments[column]) : 'L';
             if (column++ < columns)
-                cell = add(row, TagId::Td, nullptr, {{AttrId::Align, letter == 'C' ? "center" : letter == 'R' ? "right" : "left"}});
+                cell = add(row, TagId::Td, nullptr,
+                           {{AttrId::Align, letter == 'C'   ? "center"
+                                            : letter == 'R' ? "right"
+                                                            : "left"}});
             else
                 addText(cell, " ");
             writeChildren(cell, *node->asElement());
@@ -192,18 +196,22 @@ private:
 
     void writeInput(TElementNode* parent, const TElementNode& source) {
         TWmlInput_Initialize(scope_, source);
-        add(parent, TagId::Input, &source, {PresentIf(source.value(AttrId::Type) == "password", AttrId::Type, "password")});
+        add(parent, TagId::Input, &source,
+            {PresentIf(source.value(AttrId::Type) == "password", AttrId::Type, "password")});
     }
 
     void writeSelect(TElementNode* parent, const TElementNode& source) {
-        TElementNode* select = add(parent, TagId::Select, &source, {PresentIf(TWmlSelect_IsMultiple(source), AttrId::Multiple)});
+        TElementNode* select = add(parent, TagId::Select, &source,
+                                   {PresentIf(TWmlSelect_IsMultiple(source), AttrId::Multiple)});
         for (const TWmlOption& option : TWmlSelect_Initialize(scope_, source)) {
             TByteBuffer label;
             for (const TDocNode* node : TNodePool_Children<TDocNode>(option.element)) {
                 if (const TTextNode* text = node->asText())
                     TWmlScope_Substitute(scope_, label, source.tree->text.view(text->span), false);
             }
-            addText(add(select, TagId::Option, option.element, {PresentIf(option.selected, AttrId::Selected)}), label.text());
+            addText(add(select, TagId::Option, option.element,
+                        {PresentIf(option.selected, AttrId::Selected)}),
+                    label.text());
         }
     }
 

@@ -37,14 +37,17 @@ bool TWmlDeck_CheckAccess(TWmlScope& scope, const TElementNode& deck) {
 
     TUrl url = TFrame_GetUrl(scope.frame);
     const TUrlParts own = TUrl_Parse(url->text());
-    const std::string_view domain = access->has(AttrId::Domain) ? access->value(AttrId::Domain) : TUrlParts_GetHostName(own);
+    const std::string_view domain =
+        access->has(AttrId::Domain) ? access->value(AttrId::Domain) : TUrlParts_GetHostName(own);
     const std::string_view given = access->has(AttrId::Path) ? access->value(AttrId::Path) : "/";
-    ScopedStr path{TUrl_RemoveDotSegments(given.starts_with('/') ? "" : TUrlParts_GetFolder(own), given)};
+    ScopedStr path{
+        TUrl_RemoveDotSegments(given.starts_with('/') ? "" : TUrlParts_GetFolder(own), given)};
 
     TUrl referrer = ReferrerOf(scope);
     if (referrer && path) {
         const TUrlParts from = TUrl_Parse(referrer->text());
-        if (referrer == url || (IsInDomain(TUrlParts_GetHostName(from), domain) && IsUnderPath(from.path, TStrHandle_View(path))))
+        if (referrer == url || (IsInDomain(TUrlParts_GetHostName(from), domain) &&
+                                IsUnderPath(from.path, TStrHandle_View(path))))
             return true;
     }
     THostMsg message = THostMsg_About(scope.frame, HostMsg_WmlError);

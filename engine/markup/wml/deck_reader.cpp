@@ -20,8 +20,8 @@ struct DeckReader : TReaderState, TXmlHandler {
     static bool StartElement(TXmlHandler& handler, TagReader& tag, int32_t line) {
         auto& self = static_cast<DeckReader&>(handler);
         const TTagInfo* info = TWml_LookupTag(tag.name());
-        TElementNode* element = TDocTree_NewElementForTag(self.deck, info ? *info : TTag_GetInfo(TagId::Unknown),
-                                                          Vocabulary::Wml, tag, nullptr);
+        TElementNode* element = TDocTree_NewElementForTag(
+            self.deck, info ? *info : TTag_GetInfo(TagId::Unknown), Vocabulary::Wml, tag, nullptr);
         if (!self.append(element))
             return false;
         element->line = line;
@@ -54,8 +54,8 @@ void TXmlDocBuilder_FatalError(TParseJob& job, const TXmlFault& fault) {
     if (fault.message.empty() || job.flags.has(ParseJobFlag::InputEnded))
         return;
     THostMsg message = THostMsg_About(*job.frame, HostMsg_XmlError);
-    message.xmlError = {TStrHandle_FromBytes(fault.message), fault.position.line, fault.position.column,
-                        TAtom_Retain(job.sourceUrl.get())};
+    message.xmlError = {TStrHandle_FromBytes(fault.message), fault.position.line,
+                        fault.position.column, TAtom_Retain(job.sourceUrl.get())};
     TBrowser_PostHostMsg(TFrame_GetEngine(*job.frame), message);
 }
 
@@ -92,5 +92,6 @@ const TDocReader kWmlDocReader{Open, Step, Close, nullptr};
 
 const TElementNode* TWmlReader_GetDeck(const TParseJob& job) {
     const auto* reader = static_cast<const DeckReader*>(job.reader);
-    return reader && reader->complete ? TDocNode_FindChild(*reader->deck.root, TagId::Wml) : nullptr;
+    return reader && reader->complete ? TDocNode_FindChild(*reader->deck.root, TagId::Wml)
+                                      : nullptr;
 }

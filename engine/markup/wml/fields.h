@@ -21,7 +21,8 @@ TVector<TWmlOption> TWmlSelect_Initialize(TWmlScope& scope, const TElementNode& 
 void TWmlField_Bind(TWmlScope& scope, TElementNode& field);
 
 /// Sets the field's variables from its control, unless its mask refuses the text: then false.
-/// With `complain`, the user is told of that, and an empty field that must be filled is refused too.
+/// With `complain`, the user is told of that, and an empty field that must be filled is refused
+/// too.
 bool TWmlField_Commit(TWmlScope& scope, TElementNode& field, bool complain);
 
 /// The deck's option that the user has picked since the select was bound or last asked, or null.

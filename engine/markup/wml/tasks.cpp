@@ -15,7 +15,8 @@ std::optional<TWmlTask> OwnTaskForEvent(const TElementNode& element, AttrId even
     if (element.has(event))
         return TWmlTask{WmlTaskKind::Go, &element, event};
     for (const TDocNode* child : TNodePool_Children<TDocNode>(&element)) {
-        if (child->is(TagId::OnEvent) && child->asElement()->value(AttrId::Type) == TAttr_GetInfo(event).name)
+        if (child->is(TagId::OnEvent) &&
+            child->asElement()->value(AttrId::Type) == TAttr_GetInfo(event).name)
             return TWmlTask_Of(*child->asElement());
     }
     return std::nullopt;
@@ -69,11 +70,13 @@ bool AddFields(TWmlScope& scope, const TWmlTask& task, TResourceRequest& request
         return false;
     request.formSubmission = true;
     if (isPost)
-        return TResourceRequest_SetBody(request, multipart ? BodyKind::Multipart : BodyKind::UrlEncoded, *body);
+        return TResourceRequest_SetBody(
+            request, multipart ? BodyKind::Multipart : BodyKind::UrlEncoded, *body);
 
     // Unlike a form's, the fields are added to the query that the URL has.
     const std::string_view query = TUrl_Parse(request.url->text()).query;
-    const ScopedStr joined{query.size() > 1 ? TStrHandle_Join(query.substr(1), '&', *body) : TStrHandle_FromBytes(*body)};
+    const ScopedStr joined{query.size() > 1 ? TStrHandle_Join(query.substr(1), '&', *body)
+                                            : TStrHandle_FromBytes(*body)};
     return joined && TResourceRequest_SetFormQuery(request, TStrHandle_View(joined));
 }
 
@@ -83,20 +86,25 @@ bool PrepareGo(TWmlScope& scope, const TWmlTask& task, TResourceRequest& request
     const TByteBuffer href = TWmlScope_Evaluate(scope, go, task.url);
     TUrl here = TFrame_GetUrl(scope.frame);
     ScopedAtom url;
-    if (TDocUrl_Resolve(here, href.text(), scope.charset, engine.schemes, &scope.frame, url) != Status::Ok)
+    if (TDocUrl_Resolve(here, href.text(), scope.charset, engine.schemes, &scope.frame, url) !=
+        Status::Ok)
         return false;
 
     const bool fetchesAnew = go.value(AttrId::CacheControl) == "no-cache";
     const bool staysInDeck = TStr_SkipSpace(href.text()).starts_with('#') && !fetchesAnew;
     const bool isPost = !staysInDeck && TStr_EqualsNoCase(go.value(AttrId::Method), "post");
-    const bool sendsReferrer = go.value(AttrId::SendReferer) == "true" || TUrl_IsSameServer(here, url.get());
-    const ResourceFlags flags = WithCacheMode(ResourceFlag::Link, isPost || fetchesAnew ? CacheMode::Bypass : CacheMode::Default);
-    return TResourceRequest_Init(request, flags, isPost ? HttpMethod::Post : HttpMethod::Get, url.get(),
-                                 sendsReferrer ? here : nullptr, engine.resources) == Status::Ok &&
+    const bool sendsReferrer =
+        go.value(AttrId::SendReferer) == "true" || TUrl_IsSameServer(here, url.get());
+    const ResourceFlags flags = WithCacheMode(
+        ResourceFlag::Link, isPost || fetchesAnew ? CacheMode::Bypass : CacheMode::Default);
+    return TResourceRequest_Init(request, flags, isPost ? HttpMethod::Post : HttpMethod::Get,
+                                 url.get(), sendsReferrer ? here : nullptr,
+                                 engine.resources) == Status::Ok &&
            (staysInDeck || AddFields(scope, task, request));
 }
 
-// The URL and the fields see the variables as they were before the task's setvars (WML 1.3, 12.5.1).
+// The URL and the fields see the variables as they were before the task's setvars
+// (WML 1.3, 12.5.1).
 bool Go(TWmlScope& scope, const TWmlTask& task) {
     ScopedRequest request;
     const bool prepared = PrepareGo(scope, task, request);
@@ -126,8 +134,9 @@ bool Refresh(TWmlScope& scope, const TWmlTask& task) {
     const std::string_view fragment = TStrHandle_View(TResourceHandle_GetFragment(*frame.shown));
     ScopedRequest request;
     if (!TWmlScope_Check(scope) ||
-        TResourceRequest_InitRelative(request, ResourceFlag::Reload, HttpMethod::Get, TFrame_GetUrl(frame),
-                                      fragment.empty() ? "#" : fragment, nullptr, TFrame_GetEngine(frame).resources) != Status::Ok)
+        TResourceRequest_InitRelative(request, ResourceFlag::Reload, HttpMethod::Get,
+                                      TFrame_GetUrl(frame), fragment.empty() ? "#" : fragment,
+                                      nullptr, TFrame_GetEngine(frame).resources) != Status::Ok)
         return false;
     return scope.context.refreshing = TFrame_RequestLoad(frame, nullptr, request);
 }
@@ -165,13 +174,9 @@ void TWmlTask_SetVariables(TWmlScope& scope, const TWmlTask& task) {
 
 bool TWmlTask_Run(TWmlScope& scope, const TWmlTask& task) {
     switch (task.kind) {
-    case WmlTaskKind::Go:
-        return Go(scope, task);
-    case WmlTaskKind::Prev:
-        return Prev(scope, task);
-    case WmlTaskKind::Refresh:
-        return Refresh(scope, task);
-    default:
-        return false;
+    case WmlTaskKind::Go: return Go(scope, task);
+    case WmlTaskKind::Prev: return Prev(scope, task);
+    case WmlTaskKind::Refresh: return Refresh(scope, task);
+    default: return false;
     }
 }

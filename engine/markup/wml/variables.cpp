@@ -21,14 +21,17 @@ struct Reference {
 std::string_view NameAtFront(std::string_view text) {
     if (text.empty() || TChar_IsDigit(text.front()))
         return {};
-    return {text.begin(), std::find_if_not(text.begin(), text.end(), [](char c) { return TChar_IsAlnum(c) || c == '_'; })};
+    return {text.begin(), std::find_if_not(text.begin(), text.end(),
+                                           [](char c) { return TChar_IsAlnum(c) || c == '_'; })};
 }
 
 std::optional<Conversion> ParseConversion(std::string_view word) {
     constexpr struct {
         std::string_view name;
         Conversion conversion;
-    } kConversions[] = {{"escape", Conversion::Escape}, {"unesc", Conversion::Unescape}, {"noesc", Conversion::None}};
+    } kConversions[] = {{"escape", Conversion::Escape},
+                        {"unesc", Conversion::Unescape},
+                        {"noesc", Conversion::None}};
     for (const auto& [name, conversion] : kConversions) {
         if (TStr_EqualsNoCase(word, name) || TStr_EqualsNoCase(word, name.substr(0, 1)))
             return conversion;
@@ -55,8 +58,9 @@ std::optional<Reference> ParseReference(std::string_view text, Conversion usual)
 }
 
 TWmlVariable* Find(TWmlContext& context, std::string_view name) {
-    TWmlVariable* found = std::find_if(context.variables.begin(), context.variables.end(),
-                                       [&](const TWmlVariable& each) { return each.name->text() == name; });
+    TWmlVariable* found =
+        std::find_if(context.variables.begin(), context.variables.end(),
+                     [&](const TWmlVariable& each) { return each.name->text() == name; });
     return found == context.variables.end() ? nullptr : found;
 }
 
@@ -64,8 +68,10 @@ bool AppendValue(TByteBuffer& out, std::string_view value, Conversion conversion
     if (conversion == Conversion::None)
         return TText_AppendEscaped(out, value);
     TStrBuilder converted;
-    const auto convert = conversion == Conversion::Escape ? TStrWriter_WritePercentEncoded : TStrWriter_WritePercentDecoded;
-    return value.empty() || (convert(converted, value) && TText_AppendEscaped(out, converted.text()));
+    const auto convert = conversion == Conversion::Escape ? TStrWriter_WritePercentEncoded
+                                                          : TStrWriter_WritePercentDecoded;
+    return value.empty() ||
+           (convert(converted, value) && TText_AppendEscaped(out, converted.text()));
 }
 
 }  // namespace
@@ -79,7 +85,8 @@ std::string_view TWmlScope_Get(TWmlScope& scope, std::string_view name) {
     if (!variable)
         return {};
     if (variable->charset != scope.charset) {
-        ScopedStr converted{TCharset_ConvertToHandle(TStrHandle_View(variable->value), scope.charset, variable->charset)};
+        ScopedStr converted{TCharset_ConvertToHandle(TStrHandle_View(variable->value),
+                                                     scope.charset, variable->charset)};
         scope.outOfMemory |= !converted;
         variable->converted = std::move(converted);
         return TStrHandle_View(variable->converted);
@@ -91,7 +98,8 @@ void TWmlScope_Set(TWmlScope& scope, std::string_view name, std::string_view val
     if (name.empty() || NameAtFront(name) != name)
         return;
     TVector<TWmlVariable>& variables = scope.context.variables;
-    TWmlVariable variable{ScopedAtom{TAtom_Intern(name)}, ScopedStr{TStrHandle_FromBytes(value)}, scope.charset, {}};
+    TWmlVariable variable{
+        ScopedAtom{TAtom_Intern(name)}, ScopedStr{TStrHandle_FromBytes(value)}, scope.charset, {}};
     if (!variable.name || !variable.value) {
         scope.outOfMemory = true;
         return;
@@ -106,14 +114,17 @@ void TWmlScope_Substitute(TWmlScope& scope, TByteBuffer& out, std::string_view t
     for (size_t at; (at = text.find('$')) != text.npos;) {
         scope.outOfMemory |= !out.append(text.substr(0, at));
         text.remove_prefix(at);
-        if (const std::optional<Reference> reference = ParseReference(text, isUrl ? Conversion::Escape : Conversion::None)) {
-            scope.outOfMemory |= !AppendValue(out, TWmlScope_Get(scope, reference->name), reference->conversion);
+        if (const std::optional<Reference> reference =
+                ParseReference(text, isUrl ? Conversion::Escape : Conversion::None)) {
+            scope.outOfMemory |=
+                !AppendValue(out, TWmlScope_Get(scope, reference->name), reference->conversion);
             text.remove_prefix(reference->length);
             continue;
         }
         const bool isDollarSign = text.starts_with("$$");
         if (!isDollarSign && !scope.badReference)
-            scope.badReference.reset(TStrHandle_FromBytes(text.substr(0, text.find_first_of(" \t\r\n"))));
+            scope.badReference.reset(
+                TStrHandle_FromBytes(text.substr(0, text.find_first_of(" \t\r\n"))));
         scope.outOfMemory |= !out.push('$');
         text.remove_prefix(isDollarSign ? 2 : 1);
     }
@@ -123,7 +134,8 @@ void TWmlScope_Substitute(TWmlScope& scope, TByteBuffer& out, std::string_view t
 TByteBuffer TWmlScope_Evaluate(TWmlScope& scope, const TElementNode& element, AttrId id) {
     TByteBuffer markup, text;
     TWmlScope_Substitute(scope, markup, element.value(id), TWml_IsUrlAttribute(id));
-    scope.outOfMemory |= !TText_Decode(text, markup.text(), &scope.frame, scope.charset, DecodeMode::AsWritten);
+    scope.outOfMemory |=
+        !TText_Decode(text, markup.text(), &scope.frame, scope.charset, DecodeMode::AsWritten);
     return text;
 }
 
@@ -137,7 +149,8 @@ bool TWmlScope_Check(TWmlScope& scope) {
     if (!scope.badReference)
         return !outOfMemory;
     THostMsg message = THostMsg_About(scope.frame, HostMsg_WmlError);
-    message.wmlError = {WmlErrorKind::BadVariable, nullptr, nullptr, scope.badReference.release(), nullptr};
+    message.wmlError = {WmlErrorKind::BadVariable, nullptr, nullptr, scope.badReference.release(),
+                        nullptr};
     TBrowser_PostHostMsg(TFrame_GetEngine(scope.frame), message);
     return false;
 }

@@ -12,7 +12,7 @@ struct TFrame;
 struct TWmlVariable {
     ScopedAtom name;
     ScopedStr value;
-    Charset charset;  ///< of the deck that set it
+    Charset charset;      ///< of the deck that set it
     ScopedStr converted;  ///< the value as a deck in another charset last read it
 };
 

@@ -1,8 +1,8 @@
 // WML decks.
 //
 // The reader parses the whole deck into a tree of its own. For each card that is entered, the
-// builder writes the card out into the job's tree in HTML's terms, with its variables filled in, and
-// has the HTML builder show that. Its links, soft keys and timer then run the deck's tasks.
+// builder writes the card out into the job's tree in HTML's terms, with its variables filled in,
+// and has the HTML builder show that. Its links, soft keys and timer then run the deck's tasks.
 #pragma once
 
 #include "markup/parse_job.h"

@@ -43,7 +43,9 @@ bool IsXmlChar(char32_t c) {
 /// Empty when `rest` starts with no name.
 std::string_view TakeName(std::string_view& rest) {
     const bool isName = !rest.empty() && IsNameStart(rest.front());
-    const std::string_view name{rest.begin(), isName ? std::find_if_not(rest.begin(), rest.end(), IsNameChar) : rest.begin()};
+    const std::string_view name{
+        rest.begin(),
+        isName ? std::find_if_not(rest.begin(), rest.end(), IsNameChar) : rest.begin()};
     rest.remove_prefix(name.size());
     return name;
 }
@@ -60,7 +62,8 @@ bool CheckCharacters(const Piece& piece, std::string_view text) {
             return piece.fail("invalid character", text.substr(at));
         if (text[at] != '&')
             continue;
-        const std::optional<TCharReference> reference = TCharReference_Parse(text.substr(at), ReferenceContext::Attribute);
+        const std::optional<TCharReference> reference =
+            TCharReference_Parse(text.substr(at), ReferenceContext::Attribute);
         if (!reference || !reference->terminated)
             return piece.fail("malformed or undefined reference", text.substr(at));
         if (!IsXmlChar(reference->codePoint))
@@ -75,7 +78,8 @@ bool CheckValue(const Piece& piece, std::string_view& rest) {
         return piece.fail("attribute without a value", rest);
     rest.remove_prefix(1);
     TakeSpace(rest);
-    const size_t end = rest.starts_with('"') || rest.starts_with('\'') ? rest.find(rest.front(), 1) : npos;
+    const size_t end =
+        rest.starts_with('"') || rest.starts_with('\'') ? rest.find(rest.front(), 1) : npos;
     if (end == npos)
         return piece.fail("attribute value is not quoted", rest);
     const std::string_view value = rest.substr(1, end - 1);
@@ -115,7 +119,8 @@ bool StartTag(const Piece& piece, std::string_view content) {
         return piece.fail("elements are nested too deeply");
 
     TagReader tag{content};
-    if (!CheckAttributes(piece, rest) || !parser.handler.startElement(parser.handler, tag, piece.position.line))
+    if (!CheckAttributes(piece, rest) ||
+        !parser.handler.startElement(parser.handler, tag, piece.position.line))
         return false;
     if (content.ends_with('/'))
         return parser.handler.endElement(parser.handler);
@@ -128,7 +133,8 @@ bool EndTag(const Piece& piece, std::string_view rest) {
     TakeSpace(rest);
     if (!rest.empty())
         return piece.fail("malformed tag", rest);
-    if (parser.nameStarts.empty() || parser.openNames.text().substr(parser.nameStarts.back()) != name)
+    if (parser.nameStarts.empty() ||
+        parser.openNames.text().substr(parser.nameStarts.back()) != name)
         return piece.fail("mismatched end tag");
     parser.openNames.truncate(parser.nameStarts.back());
     parser.nameStarts.pop();
@@ -166,20 +172,19 @@ bool Markup(TXmlParser& parser, const TToken& token) {
     if (token.cutOff)
         return piece.fail("the document ends inside markup");
     switch (token.kind) {
-    case TokenKind::StartTag:
-        return StartTag(piece, token.content);
-    case TokenKind::EndTag:
-        return EndTag(piece, token.content);
-    case TokenKind::Instruction:
-        return Instruction(piece, token.content);
+    case TokenKind::StartTag: return StartTag(piece, token.content);
+    case TokenKind::EndTag: return EndTag(piece, token.content);
+    case TokenKind::Instruction: return Instruction(piece, token.content);
     case TokenKind::CData:
         if (parser.nameStarts.empty())
             return piece.fail("text outside the root element");
         return parser.handler.characters(parser.handler, token.content, true);
     case TokenKind::Comment:
-        return (token.content.find("--") == npos && !token.content.ends_with('-')) || piece.fail("'--' in a comment");
+        return (token.content.find("--") == npos && !token.content.ends_with('-')) ||
+               piece.fail("'--' in a comment");
     case TokenKind::Declaration:
-        if (!token.content.starts_with("DOCTYPE") || parser.sawRoot || std::exchange(parser.sawDoctype, true))
+        if (!token.content.starts_with("DOCTYPE") || parser.sawRoot ||
+            std::exchange(parser.sawDoctype, true))
             return piece.fail("misplaced declaration");
         return true;
     default:
@@ -198,8 +203,9 @@ ParseResult TXmlParser_Run(TXmlParser& parser, int tokenCount) {
             return ParseResult::NeedInput;
         if (token.kind == TokenKind::Text && parser.text.empty())
             parser.textPosition = token.position;
-        const bool accepted = token.kind == TokenKind::Text ? parser.text.append(token.content)
-                                                            : FlushText(parser) && Markup(parser, token);
+        const bool accepted = token.kind == TokenKind::Text
+                                  ? parser.text.append(token.content)
+                                  : FlushText(parser) && Markup(parser, token);
         if (!accepted)
             return ParseResult::Failed;
         if (token.kind == TokenKind::EndOfInput)

@@ -22,13 +22,15 @@ struct TXmlFault {
 struct TXmlParser {
     static constexpr size_t kMaxDepth = 100;
 
-    explicit TXmlParser(TXmlHandler& receiver) : handler(receiver) { scanner.dialect = ScanDialect::Xml; }
+    explicit TXmlParser(TXmlHandler& receiver) : handler(receiver) {
+        scanner.dialect = ScanDialect::Xml;
+    }
 
     TXmlHandler& handler;
     TScanner scanner;
     TXmlFault fault;  ///< why the parse failed
 
-    TByteBuffer openNames;      ///< one after the other
+    TByteBuffer openNames;  ///< one after the other
     TVector<size_t> nameStarts;
     TByteBuffer text;  ///< the run of character data so far
     TextPosition textPosition;
