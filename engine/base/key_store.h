@@ -11,6 +11,8 @@
 #include "base/str_handle.h"
 #include "base/vector.h"
 
+inline constexpr size_t kKeyStoreAlignment = 4;
+
 enum class KeyValueKind { Dword, String, Binary, List };
 
 struct TKeyStoreValue {

@@ -11,12 +11,9 @@ enum class CharKind : uint8_t {
     UpperHalfByte,  ///< Of a charset that is read byte by byte.
     Control,
     Ascii,
-    Iso2022Graphic,
     UpperControl,  ///< 0x80-0x9F.
     UpperGraphic,  ///< 0xA0-0xFF.
-    DesignateG0,
-    DesignateOther,  ///< G1 to G3.
-    ShiftFunction,
+    DesignateG0,   ///< An escape sequence of ISO-2022-JP.
     Utf8Sequence,
     SurrogatePair,
     UnicodeUnit,
