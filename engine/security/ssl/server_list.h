@@ -1,0 +1,48 @@
+// What is remembered about servers between connections.
+#pragma once
+
+#include "base/atom.h"
+#include "base/status.h"
+#include "security/cert/cert_list.h"
+#include "security/ssl/cipher_suites.h"
+
+/// Each is its number on the wire.
+enum class SslVersion : uint16_t { Ssl2 = 0x0002, Ssl3 = 0x0300, Tls1 = 0x0301 };
+
+inline constexpr size_t kMaxSessionIdSize = 32;
+inline constexpr size_t kMasterSecretSize = 48;
+
+struct TSslSession {
+    SslVersion version = SslVersion::Tls1;
+    SslSuite suite = SslSuite::None;
+    TCryptoBuffer<kMaxSessionIdSize> id;
+    TCryptoBuffer<kMasterSecretSize> masterSecret;  ///< In SSL 2.0, the master key.
+    TCryptoBuffer<kCipherBlockSize> keyArgument;    ///< The IV of SSL 2.0.
+};
+
+struct TSslServerRecord {
+    ScopedAtom host;
+    uint16_t port = 0;
+    int32_t useCount = 0;  ///< A record that a connection holds is never evicted.
+    bool resumable = false;
+    Tick storedTime = 0;
+    TSslSession session;
+    ScopedCertList chain;           ///< Of the last full handshake.
+    CertProblems acceptedProblems;  ///< What the user accepted about that chain.
+};
+
+struct TSslServerList {
+    TList<TSslServerRecord> records;   ///< The one used last comes first.
+    Millis lifetime = kMillisPerHour;  ///< Of a session. When negative, none is resumed.
+    int32_t maxRecords = 8;
+};
+
+TSslServerRecord* TSslServerList_Find(TSslServerList& list, const TAtom* host, uint16_t port);
+/// Evicts the record unused for longest when the list is full. Null when all are in use.
+TSslServerRecord* TSslServerList_Add(TSslServerList& list, TAtom* host, uint16_t port);
+/// Forgets every server. A record in use stays, but its session is not resumed.
+void TSslServerList_Clear(TSslServerList& list);
+bool TSslServerList_IsResumable(const TSslServerList& list, TSslServerRecord& record);
+
+/// What the user has accepted about this very certificate of the server.
+CertProblems TSslServerRecord_GetAcceptedProblems(const TSslServerRecord& record, Bytes leaf);
