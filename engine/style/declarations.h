@@ -161,6 +161,9 @@ inline TAtom* TCssDecl_GetInputFormat(TCssDeclRef ref) {
 inline bool TCssDecl_GetInputRequired(TCssDeclRef ref) {
     return ref.keyword(CssProp::WapInputRequired) == CssKeyword::True;
 }
+inline bool TCssDecl_HasBackground(TCssDeclRef ref) {
+    return TCssDecl_GetBackgroundColor(ref) != kNoColor || ref.text(CssProp::BackgroundImage);
+}
 Flags<TextDecoration> TCssDecl_GetTextDecoration(TCssDeclRef ref);
 /// 0 for "auto".
 int TCssDecl_GetZIndex(TCssDeclRef ref);

@@ -7,7 +7,7 @@ html, body, address, blockquote, center, div, dl, dt, dd, fieldset, legend, form
 noframes, h1, h2, h3, h4, h5, h6, hr, isindex, ol, ul, dir, menu, p, pre,
 table, caption, colgroup, col, thead, tbody, tfoot, tr, td, th { display: block }
 li { display: list-item }
-marquee { display: -wap-marquee; white-space: nowrap }
+marquee { display: -wap-marquee }
 head, title, meta, link, base, style, script, param, area { display: none }
 
 p, dl, ol, ul, dir, menu, pre { margin: 1em 0 }

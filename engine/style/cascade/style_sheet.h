@@ -5,12 +5,9 @@
 #include <span>
 
 #include "base/hash_map.h"
-#include "base/status.h"
 #include "base/vector.h"
 #include "style/cascade/selector.h"
-#include "style/css_value.h"
-
-struct TCssParser;
+#include "style/css_parser.h"
 
 /// Where a declaration comes from, weakest first (CSS 2, section 6.4).
 enum class CssOrigin : uint8_t { Default, User, Attribute, Author, StyleAttribute };
@@ -62,6 +59,15 @@ struct LinkColors {
     TColor active = kNoColor;
 };
 
+/// What the latest BASEFONT asks of the elements that follow it.
+struct BaseFont {
+    static constexpr int kDefaultSize = 3;
+
+    const TElementNode* parent = nullptr;
+    int size = kDefaultSize;  ///< from 1 to 7
+    CssDeclaration declarations;
+};
+
 struct TStyleSheet {
     TVector<CssRule> rules;
     TVector<SelectorStep> steps;
@@ -74,6 +80,7 @@ struct TStyleSheet {
     /// The texts and URLs that the document's declarations point to.
     THashMap<TAtom*, ScopedAtom> keptTexts;
     LinkColors linkColors;
+    BaseFont baseFont;
     /// The result of TStyleSheet_MatchElement, kept for its storage.
     TVector<CssRuleNumber> matches;
 
@@ -90,7 +97,3 @@ struct TStyleSheet {
 
 /// An atom that lives as long as the sheet; null when out of memory.
 TAtom* TStyleSheet_KeepText(TStyleSheet& sheet, std::string_view text);
-
-/// Resolves a URL of a style sheet into such an atom.
-[[nodiscard]] Status TCssParser_KeepUrl(TCssParser& parser, TAtom* base, std::string_view text,
-                                        TAtom*& url);

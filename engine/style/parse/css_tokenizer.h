@@ -42,6 +42,7 @@ class CssTokenizer {
 public:
     CssTokenizer(std::string_view text, Charset charset);
 
+    Charset charset() const { return charset_->id; }
     const CssToken& token() const { return token_; }
     bool at(CssTokenType type) const { return token_.type == type; }
     bool at(char delimiter) const { return token_.is(delimiter); }

@@ -110,7 +110,7 @@ Entry KeptText(CssParseContext& context, CssProp property, std::string_view text
 // A URL that leads nowhere is still valid CSS: it stands for no image.
 Entry KeptUrl(CssParseContext& context, CssProp property, std::string_view text) {
     TAtom* url = nullptr;
-    const Status status = TCssParser_KeepUrl(context.parser, context.baseUrl, text, url);
+    const Status status = TCssParser_KeepUrl(context, text, url);
     if (!context.allocated(status != Status::OutOfMemory))
         return std::nullopt;
     return status == Status::Ok ? TCssDeclEntry::OfText(property, CssValueKind::Url, url)

@@ -1,6 +1,7 @@
 // What the parsers of values, selectors and rules share while they read one text.
 #pragma once
 
+#include "base/status.h"
 #include "style/css_parser.h"
 #include "style/parse/css_tokenizer.h"
 
@@ -19,3 +20,9 @@ struct CssParseContext {
         return succeeded;
     }
 };
+
+/// For CSS that stands in the document's own text: a STYLE attribute, or a value from a script.
+CssParseContext TCssParser_BeginInlineText(TCssParser& parser, std::string_view text);
+
+/// Resolves a URL of the text into an atom that lives as long as the document.
+[[nodiscard]] Status TCssParser_KeepUrl(CssParseContext& context, std::string_view text, TAtom*& url);

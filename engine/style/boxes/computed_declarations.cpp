@@ -1,0 +1,152 @@
+// An element's computed list: its own declarations over those that it inherits, and its font.
+//
+// The list stays sparse and keeps the units that the element itself declared, since scripts read
+// it. Lengths that depend on a font become pixels only when they pass to a child.
+#include <algorithm>
+#include <cmath>
+
+#include "core/frame.h"
+#include "core/frames/frame_gfx.h"
+#include "core/window.h"
+#include "layout/boxes/element_boxes.h"
+#include "markup/text_buffer.h"
+#include "style/box_style.h"
+#include "style/boxes/element_style.h"
+
+namespace {
+
+constexpr float kFontSizeStep = 1.2f;
+constexpr float kMaxFontSize = 1000;
+
+/// The places of the absolute size keywords in the host's list of sizes. Place 0 is the default.
+constexpr CssKeyword kHostFontSizes[THostFontTable::kSizeCount] = {
+    CssKeyword::Undefined, CssKeyword::XxLarge, CssKeyword::XLarge, CssKeyword::Large,
+    CssKeyword::Medium,    CssKeyword::Small,   CssKeyword::XSmall, CssKeyword::XxSmall};
+
+CssLength WithoutFontUnits(CssLength length, float fontSize) {
+    if (length.unit != CssUnit::Em && length.unit != CssUnit::Ex)
+        return length;
+    return {CssLength_ToPixels(length, fontSize), CssUnit::Px};
+}
+
+/// The place in the host's list, when the size is absent or an absolute keyword.
+std::optional<int> HostSizePlace(const TCssDeclEntry* size) {
+    if (size && size->kind != CssValueKind::Keyword)
+        return std::nullopt;
+    const auto* found = std::find(std::begin(kHostFontSizes), std::end(kHostFontSizes), size ? size->keyword : CssKeyword::Undefined);
+    if (found == std::end(kHostFontSizes))
+        return std::nullopt;
+    return static_cast<int>(found - kHostFontSizes);
+}
+
+/// An entry of a computed list with this font size, as a child takes it over.
+TCssDeclEntry HandedDown(TCssDeclEntry entry, float fontSize) {
+    if (entry.property == CssProp::FontSize)
+        return HostSizePlace(&entry) ? entry : TCssDeclEntry::OfLength(entry.property, {fontSize, CssUnit::Px});
+    if (entry.property == CssProp::LineHeight && entry.length.isPercent())
+        entry.length = {CssLength_PercentOf(entry.length, fontSize), CssUnit::Px};
+    entry.length = WithoutFontUnits(entry.length, fontSize);
+    entry.second = WithoutFontUnits(entry.second, fontSize);
+    return entry;
+}
+
+void ApplySpecified(TCssDeclEditor& editor, TCssDeclRef specified, TCssDeclRef parent) {
+    if (specified.find(CssProp::TextAlign))
+        TCssDeclEditor_Remove(editor, CssProp::BlockAlign);
+    for (const TCssDeclEntry& entry : specified.entries()) {
+        const bool inherits = entry.is(CssKeyword::Inherit);
+        if (const TCssDeclEntry* inherited = inherits ? parent.find(entry.property) : nullptr)
+            TCssDeclEditor_PutEntry(editor, HandedDown(*inherited, parent.list->font.size));
+        else if (inherits || entry.kind == CssValueKind::Initial)
+            TCssDeclEditor_Remove(editor, entry.property);
+        else
+            TCssDeclEditor_PutEntry(editor, entry);
+    }
+}
+
+FontWeight WeightOf(CssKeyword keyword) {
+    if (keyword >= CssKeyword::Weight100 && keyword <= CssKeyword::Weight900)
+        return static_cast<FontWeight>(static_cast<int>(keyword) - static_cast<int>(CssKeyword::Weight100));
+    return keyword == CssKeyword::Bold ? FontWeight::Bold : FontWeight::Normal;
+}
+
+CssKeyword KeywordOf(const TCssDeclEditor& editor, CssProp property) {
+    const TCssDeclEntry* entry = editor.find(property);
+    return entry ? entry->keyword : CssKeyword::Undefined;
+}
+
+void ResolveRelativeWeight(TCssDeclEditor& editor, TCssDeclRef parent) {
+    const CssKeyword weight = KeywordOf(editor, CssProp::FontWeight);
+    if (weight != CssKeyword::Bolder && weight != CssKeyword::Lighter)
+        return;
+    const FontWeight inherited = WeightOf(parent.keyword(CssProp::FontWeight));
+    const bool heavy = inherited > FontWeight::W500;
+    CssKeyword resolved = heavy ? CssKeyword::Weight400 : CssKeyword::Weight100;
+    if (weight == CssKeyword::Bolder)
+        resolved = heavy ? CssKeyword::Weight900 : inherited < FontWeight::Normal ? CssKeyword::Weight400 : CssKeyword::Weight700;
+    TCssDeclEditor_PutKeyword(editor, CssProp::FontWeight, resolved);
+}
+
+float SizeRelativeTo(const TCssDeclEntry& size, float parentSize) {
+    if (size.kind == CssValueKind::Keyword)
+        return size.is(CssKeyword::Larger) ? parentSize * kFontSizeStep : parentSize / kFontSizeStep;
+    return size.length.isPercent() ? CssLength_PercentOf(size.length, parentSize) : CssLength_ToPixels(size.length, parentSize);
+}
+
+bool ChooseFont(TLayout& layout, TCssDeclEditor& editor, TCssDeclRef parent) {
+    const CssKeyword slant = KeywordOf(editor, CssProp::FontStyle);
+    TFontSpec spec{.slant = slant == CssKeyword::Italic ? FontSlant::Italic : slant == CssKeyword::Oblique ? FontSlant::Oblique : FontSlant::Normal,
+                   .smallCaps = KeywordOf(editor, CssProp::FontVariant) == CssKeyword::SmallCaps,
+                   .weight = WeightOf(KeywordOf(editor, CssProp::FontWeight))};
+
+    const auto& hostSizes = TFrame_GetHostFontTable(*layout.frame).sizes;
+    const TCssDeclEntry* size = editor.find(CssProp::FontSize);
+    if (const std::optional<int> place = HostSizePlace(size)) {
+        editor.font.size = static_cast<float>(hostSizes[*place]);
+        spec.size = -*place;
+    } else {
+        const float parentSize = parent ? parent.list->font.size : static_cast<float>(hostSizes.front());
+        editor.font.size = std::min(SizeRelativeTo(*size, parentSize), kMaxFontSize);
+        spec.size = std::max<int>(std::lround(editor.font.size * TStyle_GetTextScale(layout)), 1);
+    }
+
+    const TCssDeclEntry* family = editor.find(CssProp::FontFamily);
+    TAtom* families = family ? family->text : nullptr;
+    TDocFont* inherited = TCssDeclRef_GetFont(parent);
+    editor.font.face = inherited && inherited->spec == spec && inherited->families.get() == families
+                           ? inherited
+                           : TDocument_GetFont(*layout.document, families, spec, layout.text->textCharset);
+    return editor.font.face;
+}
+
+bool Compute(TLayout& layout, TElementBox& element, TCssDeclRef parent) {
+    if (!layout.text)
+        return false;
+    TCssDeclEditor editor;
+    for (const TCssDeclEntry& entry : parent.entries()) {
+        if (TCssProp_GetInfo(entry.property).traits.has(CssTrait::Inherited))
+            TCssDeclEditor_PutEntry(editor, HandedDown(entry, parent.list->font.size));
+    }
+    ApplySpecified(editor, element.specified, parent);
+    ResolveRelativeWeight(editor, parent);
+    return ChooseFont(layout, editor, parent) &&
+           TCssDeclEditor_Commit(editor, layout.document->declStore, element.computed);
+}
+
+}  // namespace
+
+// An element that is only a container has no computed list, so its children look past it.
+bool TStyle_ComputeElement(TLayout& layout, TElementBox& element) {
+    const TElementBox* parent = element.parentElement();
+    while (parent && !parent->computed)
+        parent = parent->parentElement();
+    return Compute(layout, element, parent ? parent->computed : TCssDeclRef{});
+}
+
+bool TStyle_ComputeRootElement(TLayout& layout, TElementBox& root) {
+    return Compute(layout, root, {});
+}
+
+const TCssDeclEntry* TStyle_GetElementDeclaration(const TElementBox& element, CssProp property) {
+    return element.computed.find(property);
+}

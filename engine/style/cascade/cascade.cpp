@@ -1,0 +1,85 @@
+#include "style/cascade.h"
+
+#include <algorithm>
+
+#include "core/frame.h"
+#include "core/window.h"
+#include "markup/doc_tree.h"
+#include "markup/text_decoding.h"
+#include "style/cascade/attribute_style.h"
+#include "style/parse/declaration_parser.h"
+
+namespace {
+
+bool OfferStyleAttribute(TDocument& document, const TElementNode& element, TCssCascade& cascade) {
+    std::string_view text = element.value(AttrId::Style);
+    if (text.empty() || document.frame->window->contentSwitches.has(ContentSwitch::NoStyleAttributes))
+        return true;
+    TByteBuffer decoded;
+    if (text.find('&') != text.npos) {
+        if (!TText_Decode(decoded, text, document.frame, element.tree->text.textCharset, DecodeMode::AsWritten))
+            return false;
+        text = decoded.text();
+    }
+    CssParseContext context = TCssParser_BeginInlineText(document.cssParser, text);
+    TVector<TCssDeclEntry> entries;
+    TCss_ParseDeclarations(context, entries);
+    for (const TCssDeclEntry& entry : entries)
+        cascade.offer(entry, CssOrigin::StyleAttribute);
+    return !context.outOfMemory;
+}
+
+// Layout builds a table's parts only as blocks in the flow; as anything else they would vanish.
+void KeepInTable(TCssDeclEditor& editor) {
+    const TCssDeclEntry* display = editor.find(CssProp::Display);
+    if (!display || !display->is(CssKeyword::None))
+        TCssDeclEditor_PutKeyword(editor, CssProp::Display, CssKeyword::Block);
+    TCssDeclEditor_Remove(editor, CssProp::Float);
+    TCssDeclEditor_Remove(editor, CssProp::Position);
+}
+
+}  // namespace
+
+bool TDocument_CascadeIntoDeclarations(TDocument& document, TCssDeclEditor& editor, TElementNode& element,
+                                       Flags<PseudoClass> state, bool* usedFocusRule) {
+    TStyleSheet& sheet = *document.cssParser.sheet;
+    element.style.pseudoClasses = state;
+    if (!TStyleSheet_MatchElement(sheet, element))
+        return false;
+
+    TCssCascade cascade{editor};
+    bool focusRule = false;
+    for (CssRuleNumber number : sheet.matches) {
+        const CssRule& rule = sheet.rule(number);
+        focusRule |= rule.needsFocus;
+        for (const TCssDeclEntry& entry : rule.entries.in(sheet.entries))
+            cascade.offer(entry, rule.origin, rule.specificity, number);
+    }
+    if (usedFocusRule)
+        *usedFocusRule = focusRule;
+    if (!TAttrStyle_DispatchHtml(document, element, cascade) || !OfferStyleAttribute(document, element, cascade))
+        return false;
+    if (TTag_GetInfo(element.tag).flags.has(TagFlag::TablePart))
+        KeepInTable(editor);
+    return true;
+}
+
+bool TStyle_BuildDeclarations(TDocument& document, TElementNode& element, Flags<PseudoClass> state, TCssDeclRef& declarations) {
+    TCssDeclEditor editor;
+    return TDocument_CascadeIntoDeclarations(document, editor, element, state) &&
+           TCssDeclEditor_Commit(editor, document.declStore, declarations);
+}
+
+bool TStyle_MoveBodyBackgroundToRoot(TCssDeclStore& store, TCssDeclRef& root, TCssDeclRef& body) {
+    if (TCssDecl_HasBackground(root) || !TCssDecl_HasBackground(body))
+        return true;
+    TCssDeclEditor rootEditor, bodyEditor;
+    TCssDeclEditor_Merge(rootEditor, root);
+    TCssDeclEditor_Merge(bodyEditor, body);
+    for (CssProp property : TCssProp_GetInfo(CssProp::Background).longhands) {
+        const TCssDeclEntry* entry = body.find(property);
+        TCssDeclEditor_PutEntry(rootEditor, entry ? *entry : TCssDeclEntry{.property = property});
+        TCssDeclEditor_Remove(bodyEditor, property);
+    }
+    return TCssDeclEditor_Commit(rootEditor, store, root) && TCssDeclEditor_Commit(bodyEditor, store, body);
+}

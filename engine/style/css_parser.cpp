@@ -1,0 +1,121 @@
+#include "style/css_parser.h"
+
+#include "core/browser.h"
+#include "core/loading/doc_url.h"
+#include "markup/parse_job.h"
+#include "style/cascade/default_sheet.h"
+#include "style/parse/declaration_parser.h"
+#include "style/parse/longhand_values.h"
+#include "style/parse/rule_parser.h"
+
+namespace {
+
+bool ReplaceSheet(TAtom*& sheet, std::string_view text) {
+    const ScopedAtom copy{TAtom_Intern(text)};
+    if (copy)
+        TAtom_Assign(sheet, copy.get());
+    return copy.get();
+}
+
+bool ParseSheet(TCssParser& parser, TAtom* url, std::string_view text, Charset charset, CssOrigin origin) {
+    CssParseContext context{parser, {text, charset}, url};
+    TCss_ParseRules(context, origin);
+    return !context.outOfMemory;
+}
+
+bool ParseStandingSheets(TCssParser& parser) {
+    const ContentSwitches switches = parser.document->frame->window->contentSwitches;
+    const auto parse = [&](std::string_view text, CssOrigin origin) {
+        return ParseSheet(parser, nullptr, text, Charset::Latin1, origin);
+    };
+    return parse(kBuiltInStyleSheet, CssOrigin::Default) &&
+           (switches.has(ContentSwitch::NoDefaultSheet) ||
+            parse(TAtom_View(parser.config->defaultSheet), CssOrigin::Default)) &&
+           (switches.has(ContentSwitch::NoUserSheet) ||
+            parse(TAtom_View(parser.config->userSheet), CssOrigin::User));
+}
+
+}  // namespace
+
+void TCssConfig_Fin(TCssConfig& config) {
+    TAtom_Assign(config.defaultSheet, nullptr);
+    TAtom_Assign(config.userSheet, nullptr);
+}
+
+bool TCssConfig_SetDefaultSheet(TCssConfig& config, std::string_view text) {
+    return ReplaceSheet(config.defaultSheet, text);
+}
+
+bool TCssConfig_SetUserSheet(TCssConfig& config, std::string_view text) {
+    return ReplaceSheet(config.userSheet, text);
+}
+
+void TCssMedia_SetFromFlags(TCssConfig& config, int32_t flags) {
+    config.media = Flags<CssMedia>::FromBits(static_cast<uint16_t>(flags));
+}
+
+Flags<CssMedia> TCssMedia_Parse(std::string_view list) {
+    CssTokenizer tokens{list, Charset::Latin1};
+    return TCss_ParseMediaList(tokens);
+}
+
+bool TCssMedia_Matches(const TCssConfig& config, Flags<CssMedia> media) {
+    return media.hasAny(config.media) || (media | config.media).has(CssMedia::All);
+}
+
+bool TCssParser_Init(TCssParser& parser, const TCssConfig& config, TDocument& document) {
+    parser = {&config, &document, TMem_New<TStyleSheet>()};
+    if (parser.sheet && ParseStandingSheets(parser))
+        return true;
+    TCssParser_Fin(parser);
+    return false;
+}
+
+void TCssParser_Fin(TCssParser& parser) {
+    TMem_Delete(std::exchange(parser.sheet, nullptr));
+}
+
+bool TCssParser_ParseText(TCssParser& parser, TAtom* sheetUrl, std::string_view text, Charset charset) {
+    return ParseSheet(parser, sheetUrl, text, charset, CssOrigin::Author);
+}
+
+CssParseContext TCssParser_BeginInlineText(TCssParser& parser, std::string_view text) {
+    const TParseJob* job = parser.document->frame->parseJobs.current;
+    return {.parser = parser,
+            .tokens = {text, job ? TParseJob_GetCharset(*job) : Charset::Latin1},
+            .baseUrl = job ? TParseJob_GetBaseUrl(*job) : nullptr,
+            .bareNumbersArePixels = true};
+}
+
+bool TCssParser_ParseValue(TCssParser& parser, CssProp property, std::string_view text, CssDeclaration& declaration) {
+    CssParseContext context = TCssParser_BeginInlineText(parser, text);
+    return TCss_ParsePropertyValue(context, TCssProp_GetInfo(property), declaration) &&
+           context.tokens.at(CssTokenType::End);
+}
+
+Status TCssParser_KeepUrl(CssParseContext& context, std::string_view text, TAtom*& url) {
+    if (text.empty())
+        return Status::BadArgument;
+    const TFrame& frame = *context.parser.document->frame;
+    TUrl resolved = nullptr;
+    const Status status = TDocUrl_Resolve(context.baseUrl, text, context.tokens.charset(),
+                                          TFrame_GetEngine(frame).schemes, &frame, resolved);
+    if (status != Status::Ok)
+        return status;
+    const ScopedAtom reference{resolved};
+    url = TStyleSheet_KeepText(*context.parser.sheet, reference->text());
+    return url ? Status::Ok : Status::OutOfMemory;
+}
+
+bool TCss_ParseColor(std::string_view text, TColor& color) {
+    CssTokenizer tokens{text, Charset::Latin1};
+    std::optional<TColor> parsed = TCss_ReadColor(tokens);
+    if (!parsed && TCss_PeekKeyword(tokens) == CssKeyword::Transparent) {
+        parsed = kNoColor;
+        tokens.advance();
+    }
+    if (!parsed || !tokens.at(CssTokenType::End))
+        return false;
+    color = *parsed;
+    return true;
+}
