@@ -59,12 +59,10 @@ bool TStyle_ComputeListMarker(TLayout& layout, TElementBox& element, TBox& marke
 // Blocks. Those of automatic width that float, are positioned or are inline blocks get
 // BlockFlag::ShrinkToFit and content width kAutoSize.
 
-/// The root block's background; its width is the view's. The background is then the view's to take.
+/// The root block's edges and width. Its background goes to the view, and it stays transparent.
 bool TStyle_ComputeRootBackground(TLayout& layout, TElementBox& root);
-/// Both style groups of a newly built block.
+/// Both style groups of a newly built block, in the flow or out of it.
 bool TStyle_ComputeBlockGroups(TLayout& layout, TElementBox& element);
-bool TStyle_ComputeFloatBlock(TLayout& layout, TElementBox& element);
-bool TStyle_ComputePositionedBlock(TLayout& layout, TElementBox& element);
 /// While measuring: margins, edges and content width, with percentages as 0 or automatic.
 bool TStyle_ComputeBlockEdges(TLayout& layout, TElementBox& element);
 /// While laying out: the same against the containing block, for a block in the flow, for a float or
@@ -92,21 +90,19 @@ constexpr int kAutoOffset = std::numeric_limits<int>::min();
 TEdges TStyle_GetPositionOffsets(const TLayout& layout, const TElementBox& element,
                                  int containingWidth, int containingHeight);
 
-// Atomic inline items. Prepare when built; the "Size" and "Width" forms while measuring; the others
-// while laying out. All leave the item's content size and edges in its flow's FlowMetrics.
+// Atomic inline items. The "Size" and "Width" forms are for measuring, the others for laying out.
+// All leave the item's content size and edges in its flow's FlowMetrics.
 
 /// For the block that wraps a floating, positioned or block-level item: no edges, only its clear.
 bool TStyle_InitBlockGroup0(TLayout& layout, TElementBox& element);
-bool TStyle_PrepareReplaced(TLayout& layout, TElementBox& element);
+/// The colours, background and border of a newly built item of any kind.
+bool TStyle_PrepareItem(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeImageSize(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeReplaced(TLayout& layout, TElementBox& element);
-bool TStyle_PrepareControl(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeControlWidth(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeControl(TLayout& layout, TElementBox& element);
-bool TStyle_PreparePlugin(TLayout& layout, TElementBox& element);
 bool TStyle_ComputePluginSize(TLayout& layout, TElementBox& element);
 bool TStyle_ComputePlugin(TLayout& layout, TElementBox& element);
-bool TStyle_PrepareSubDoc(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeSubDocSize(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeSubDoc(TLayout& layout, TElementBox& element);
 /// The text style of the flow that holds an inline block on its line.
@@ -119,8 +115,11 @@ bool TStyle_ComputeFlowEdges(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeTable(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeTableSize(TLayout& layout, TElementBox& element);
 bool TStyle_PlaceTableInFlow(TLayout& layout, TElementBox& element);
+/// For a positioned table too.
 bool TStyle_PlaceTableFloat(TLayout& layout, TElementBox& element);
-bool TStyle_PlaceTablePositioned(TLayout& layout, TElementBox& element);
+
+/// The part of TStyle_ComputeTable that leaves sizes alone.
+bool TStyle_ComputeTablePaint(TLayout& layout, TElementBox& element);
 
 bool TStyle_ComputeTableCell(TLayout& layout, TElementBox& element);
 /// Leaves CssKeyword::Undefined as the style of each border that the cell does not declare, and as
@@ -132,7 +131,7 @@ bool TStyle_ComputeCaptionBox(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeCaptionSize(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeCaptionContentWidth(TLayout& layout, TElementBox& element);
 
-bool TStyle_ComputeColumnGroupWidth(TLayout& layout, TElementBox& element);
+/// For a column group too.
 bool TStyle_ComputeColumnWidth(TLayout& layout, TElementBox& element);
 
 // Marquees: when built, while measuring, and while laying out.
@@ -140,3 +139,12 @@ bool TStyle_ComputeColumnWidth(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeMarquee(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeMarqueeContent(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeMarqueeSize(TLayout& layout, TElementBox& element);
+
+inline constexpr auto& TStyle_ComputeFloatBlock = TStyle_ComputeBlockGroups;
+inline constexpr auto& TStyle_ComputePositionedBlock = TStyle_ComputeBlockGroups;
+inline constexpr auto& TStyle_PrepareReplaced = TStyle_PrepareItem;
+inline constexpr auto& TStyle_PrepareControl = TStyle_PrepareItem;
+inline constexpr auto& TStyle_PreparePlugin = TStyle_PrepareItem;
+inline constexpr auto& TStyle_PrepareSubDoc = TStyle_PrepareItem;
+inline constexpr auto& TStyle_PlaceTablePositioned = TStyle_PlaceTableFloat;
+inline constexpr auto& TStyle_ComputeColumnGroupWidth = TStyle_ComputeColumnWidth;

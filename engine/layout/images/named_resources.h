@@ -30,13 +30,13 @@ struct TNamedResource {
     TAtom* name = nullptr;  ///< one reference; null when it has none
     MimeType contentType = MimeType::Unknown;
     int slotValue = kNoNamedResource;  ///< set for a document
-    /// Its own copy of the bytes, until they pass to `resource`.
+    /// Its own copy of the bytes, which `resource` borrows; null for one made from a resource.
     THandle data = nullptr;
     int32_t length = 0;
     TResource* resource = nullptr;  ///< one use
 };
 
-/// Must be destroyed before the resource manager that its records were resolved in.
+/// Destroy it after the documents that show its records, and before their resource manager.
 struct TNamedResList {
     ScopedAtom ownerName;
     TVector<TNamedResource> records;

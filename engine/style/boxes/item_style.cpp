@@ -4,6 +4,7 @@
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
 #include "core/plugin/plugin_instance.h"
+#include "core/window.h"
 #include "dom/form_control.h"
 #include "layout/images/image_entry.h"
 #include "style/boxes/block_style.h"
@@ -111,18 +112,14 @@ bool SizeImage(TLayout& layout, TElementBox& element, Pass pass) {
     return sizer.store(flow, size);
 }
 
+// The host decides how large a native control is.
 bool SizeControl(TLayout& layout, TElementBox& element, Pass pass) {
     TFlowBox& flow = FlowOf(element);
     ItemSizer sizer{layout, element, pass};
-    TFormControl* control = flow.item->as<TControlBox>().control;
+    const TFormControl* control = flow.item->as<TControlBox>().control;
     if (!control || !control->widget)
         return sizer.store(flow, {});
-    TSize size = control->createdSize;
-    if (!control->isCheckable())
-        size = {sizer.heldWidth(sizer.width().value_or(size.width)), sizer.heldHeight(sizer.height().value_or(size.height))};
-    if (pass == Pass::Layout)
-        size = TFormControl_ResizeWidget(*layout.document, *control, size);
-    return sizer.store(flow, size, sizer.textDescent());
+    return sizer.store(flow, control->widgetSize, sizer.textDescent());
 }
 
 bool SizePlugin(TLayout& layout, TElementBox& element, Pass pass) {
@@ -141,21 +138,23 @@ bool SizePlugin(TLayout& layout, TElementBox& element, Pass pass) {
     return sizer.store(flow, size);
 }
 
-void ResizeSubDoc(TSubDocBox& box, TSize size) {
-    TFrame* frame = box.description.frame;
-    if (!frame || !box.window || box.window->frame != frame || box.window->size == size)
-        return;
-    box.window->size = size;
-    TFrame_GfxResizeFrameWindow(*frame, size.width, size.height);
+/// Answers the size that the frame's window has afterwards: not every host can change it.
+TSize ResizeSubDoc(TSubDocBox& box, TSize size) {
+    TFrame* frame = box.window ? box.window->frame : nullptr;
+    if (!frame)
+        return size;
+    if (box.window->size != size && frame->window->gfx->ResizeFrameWindow) {
+        box.window->size = size;
+        TFrame_GfxResizeFrameWindow(*frame, size.width, size.height);
+    }
+    return box.window->size;
 }
 
 bool SizeSubDoc(TLayout& layout, TElementBox& element, Pass pass) {
     TFlowBox& flow = FlowOf(element);
     ItemSizer sizer{layout, element, pass};
     const TSize size{sizer.heldWidth(sizer.width().value_or(0)), sizer.heldHeight(sizer.heightInView().value_or(0))};
-    if (pass == Pass::Layout)
-        ResizeSubDoc(flow.item->as<TSubDocBox>(), size);
-    return sizer.store(flow, size);
+    return sizer.store(flow, pass == Pass::Layout ? ResizeSubDoc(flow.item->as<TSubDocBox>(), size) : size);
 }
 
 /// The block that holds nothing but the element's item, if there is one.

@@ -1,0 +1,210 @@
+// An entry's way from its first bytes to pixels.
+//
+// A long animation is never held whole: only a few frames are decoded ahead of the one on show,
+// each is freed when it has been played, and every loop gets a new decoder.
+#include "layout/images/image_decoding.h"
+
+#include "core/browser.h"
+#include "image/image_decoder.h"
+#include "layout/boxes/box_tree.h"
+#include "layout/images/image_drawing.h"
+#include "net/resource/resource_handle.h"
+
+namespace {
+
+constexpr int kMaxImageSide = 32767;
+constexpr int kFramesAhead = 3;
+
+enum class Step { GoOn, Wait };
+
+bool HasEnded(const TResource& resource) {
+    return resource.body.flags.hasAny({ResourceFlag::Finished, ResourceFlag::Failed, ResourceFlag::Aborted});
+}
+
+Step Fail(TDocument& document, TImageEntry& entry) {
+    entry.state = ImageState::Finished;
+    entry.flags.set(ImageFlag::Failed);
+    if (!TResourceHandle_IsFinished(*entry.handle))
+        TResourceHandle_Abort(*entry.handle);
+    TImageEntry_RedrawProgress(document, entry, ImageRedraw::Everything);
+    return Step::Wait;
+}
+
+Step ChooseDecoder(TDocument& document, TImageEntry& entry) {
+    const MimeType type = TResourceHandle_GetContentType(*entry.handle);
+    if (type == MimeType::Undetected)
+        return HasEnded(*entry.handle->resource) ? Fail(document, entry) : Step::Wait;
+    entry.decoderFuncs = TDocumentClass_FindDecoder(*document.documentClass, type);
+    if (!entry.decoderFuncs)
+        return Fail(document, entry);
+    entry.state = ImageState::ReadingHeader;
+    return Step::GoOn;
+}
+
+bool IsAcceptable(TSize size, const TImageLimits& limits) {
+    return size.width > 0 && size.width <= kMaxImageSide && size.height > 0 && size.height <= kMaxImageSide &&
+           (limits.maxPixels < 0 || int64_t{size.width} * size.height <= limits.maxPixels);
+}
+
+TSize DecodingLimits(const TDocument& document) {
+    TSize limits = TImage_GetSizeLimits(document);
+    const TFrame& frame = *document.frame;
+    if (frame.window->viewSwitches.has(ViewSwitch::FitToWidth) && (limits.width == 0 || limits.width > frame.view.width))
+        limits.width = frame.view.width;
+    return limits;
+}
+
+bool AwaitsSize(const TBox* owner) {
+    if (const auto* replaced = box_cast<TReplacedBox>(owner))
+        return replaced->sizePending;
+    const auto* marker = box_cast<TListMarkerImageBox>(owner);
+    return marker && marker->sizePending;
+}
+
+void AskForRelayout(TDocument& document, const TImageEntry& entry) {
+    for (const TImageUse* use : entry.uses()) {
+        if (!AwaitsSize(use->owner))
+            continue;
+        use->owner->up()->as<TInlineAreaBox>().laidOut = false;
+        ++document.relayoutCount;
+        document.frame->view.layout.flags.set(LayoutFlag::Restart);
+    }
+}
+
+Step ReadHeader(TDocument& document, TImageEntry& entry) {
+    const TResource& resource = *entry.handle->resource;
+    TSize size;
+    const ProbeResult result = entry.decoderFuncs->probe(resource.body.bytes(), HasEnded(resource), size);
+    if (result == ProbeResult::NeedData && !HasEnded(resource))
+        return Step::Wait;
+    if (result != ProbeResult::Known || !IsAcceptable(size, document.documentClass->imageLimits))
+        return Fail(document, entry);
+
+    entry.naturalSize = size;
+    entry.decodedSize = TImageDecoder_FitSize(size, DecodingLimits(document));
+    entry.flags.set(ImageFlag::SizeKnown);
+    entry.state = ImageState::ReadyToDecode;
+    AskForRelayout(document, entry);
+    return Step::GoOn;
+}
+
+bool BeginDecoder(TDocument& document, TImageEntry& entry) {
+    entry.decoder = entry.decoderFuncs->create();
+    if (entry.decoder)
+        ++document.documentClass->runningDecoders;
+    return entry.decoder;
+}
+
+Step StartDecoding(TDocument& document, TImageEntry& entry) {
+    const TDocumentClass& shared = *document.documentClass;
+    const int limit = shared.imageLimits.maxDecoders;
+    if (entry.flags.has(ImageFlag::Deferred) || (limit > 0 && shared.runningDecoders >= limit))
+        return Step::Wait;
+    if (!BeginDecoder(document, entry))
+        return Fail(document, entry);
+    entry.state = ImageState::Decoding;
+    entry.framesDecoded = 0;
+    entry.frameBudget = kFramesAhead;
+    return Step::GoOn;
+}
+
+bool ShowsOnlyFirstFrame(const TWindow& window) {
+    return window.contentSwitches.has(ContentSwitch::NoAnimation) || window.viewSwitches.has(ViewSwitch::DisplayOff);
+}
+
+void EndPass(TDocument& document, TImageEntry& entry, bool damaged) {
+    TImage& image = *entry.image;
+    TImageEntry_EndDecoder(document, entry);
+    entry.flags.set(ImageFlag::FirstPassDone);
+    entry.flags.set(damaged ? ImageFlag::DecodeError : ImageFlag::FrameCompleted);
+
+    const bool holdsAll = entry.framesDecoded >= TImage_GetFrameCount(image);
+    if (!damaged && !holdsAll && !TImage_IsOnLastLoop(image) && !ShowsOnlyFirstFrame(*document.frame->window)) {
+        if (BeginDecoder(document, entry))
+            return;
+        entry.flags.set(ImageFlag::AnimationFinished | ImageFlag::Failed);
+    }
+    entry.state = ImageState::Finished;
+    TImage_ConvertFrames(image);
+    if (damaged && !entry.flags.has(ImageFlag::FirstFrameShown))
+        TImageEntry_RedrawProgress(document, entry, ImageRedraw::Everything);
+}
+
+Step Decode(TDocument& document, TImageEntry& entry) {
+    if (entry.framesDecoded >= entry.frameBudget)
+        return Step::Wait;
+    const TResource& resource = *entry.handle->resource;
+    const DecodeResult result = entry.decoderFuncs->decode(*entry.decoder, *entry.image, resource.body.bytes(), HasEnded(resource), entry.decodedSize);
+    if (result == DecodeResult::NeedData)
+        return Step::Wait;
+
+    bool ends = TDecodeResult_Ends(result);
+    if (TDecodeResult_CompletesFrame(result)) {
+        entry.flags.set(ImageFlag::FrameCompleted);
+        ++entry.framesDecoded;
+        ends |= ShowsOnlyFirstFrame(*document.frame->window) ||
+                (entry.flags.has(ImageFlag::FirstPassDone) && entry.framesDecoded >= TImage_GetFrameCount(*entry.image));
+    }
+    // An image that is not on show yet does not wait for the next look at its progress.
+    if (!entry.flags.has(ImageFlag::FirstFrameShown))
+        entry.nextFrameDue = TPlat_GetTickCount();
+    if (ends)
+        EndPass(document, entry, result == DecodeResult::Error);
+    return Step::GoOn;
+}
+
+Step Advance(TDocument& document, TImageEntry& entry) {
+    switch (entry.state) {
+    case ImageState::AwaitingType: return ChooseDecoder(document, entry);
+    case ImageState::ReadingHeader: return ReadHeader(document, entry);
+    case ImageState::ReadyToDecode: return StartDecoding(document, entry);
+    case ImageState::Decoding: return Decode(document, entry);
+    default: return Step::Wait;
+    }
+}
+
+}  // namespace
+
+ImageWorkScope::ImageWorkScope(TDocument& document)
+    : engine_(TFrame_GetEngine(*document.frame)), wasAtWork_(TBrowser_ExchangeImageWorkFlag(engine_, true)) {}
+
+ImageWorkScope::~ImageWorkScope() {
+    TBrowser_ExchangeImageWorkFlag(engine_, wasAtWork_);
+}
+
+// After any progress it asks for another tick, in which a relayout or another decoder may follow.
+Millis TImageEntry_ServiceLoad(TDocument& document, TImageEntry& entry) {
+    if (!entry.handle || entry.state == ImageState::Finished || entry.state == ImageState::Waiting)
+        return kTickIdle;
+    const ImageWorkScope work{document};
+    Millis wait = kTickIdle;
+    while (Advance(document, entry) == Step::GoOn)
+        wait = kTickNow;
+    return wait;
+}
+
+void TImageEntry_EndDecoder(TDocument& document, TImageEntry& entry) {
+    if (!entry.decoder)
+        return;
+    entry.decoderFuncs->destroy(std::exchange(entry.decoder, nullptr));
+    --document.documentClass->runningDecoders;
+}
+
+bool TImageEntry_Stop(TDocument& document, TImageEntry& entry) {
+    if (!entry.image || !entry.handle || entry.flags.has(ImageFlag::Failed))
+        return false;
+    entry.flags.set(ImageFlag::Deferred);
+    if (!entry.decoder && TImage_GetFrameCount(*entry.image) == 0)
+        return false;
+    TImageEntry_EndDecoder(document, entry);
+    TImage_Clear(*entry.image);
+    for (TImageUse* use : entry.uses())
+        TImageUse_DropCopy(*use);
+    entry.flags.clear({ImageFlag::AnimationFinished, ImageFlag::FirstPassDone, ImageFlag::FirstFrameShown, ImageFlag::DecodeError});
+    entry.state = ImageState::ReadyToDecode;
+    return true;
+}
+
+bool TImage_IsOnLastLoop(const TImage& image) {
+    return image.loopCount > 0 && image.loopsPlayed >= image.loopCount - 1;
+}

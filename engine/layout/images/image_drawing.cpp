@@ -1,0 +1,226 @@
+#include "layout/images/image_drawing.h"
+
+#include <algorithm>
+
+#include "core/browser.h"
+#include "core/frames/frame_gfx.h"
+#include "image/image.h"
+#include "layout/images/image_decoding.h"
+
+namespace {
+
+/// Around the placeholder's icon, and between the icon and the text.
+constexpr int kPlaceholderGap = 5;
+constexpr TColor kSunkenShade = 0x808080;
+constexpr TColor kSunkenLight = 0xC0C0C0;
+
+/// A background this small on one side is first tiled to the larger size, to spare the host calls.
+constexpr int kTinyTile = 16;
+constexpr int kPreTiledSize = 32;
+
+TSize SizeOf(const TBitmap& bitmap) {
+    return {bitmap.width, bitmap.height};
+}
+
+/// The frame on show, or null when there is nothing to draw.
+TBitmap* CurrentFrame(const TImageEntry& entry) {
+    if (!entry.image || entry.flags.has(ImageFlag::Failed) || TImage_GetFrameCount(*entry.image) == 0)
+        return nullptr;
+    TBitmap* frame = TImage_GetFrame(*entry.image, entry.image->currentFrame);
+    return frame && frame->decodedRows > 0 ? frame : nullptr;
+}
+
+/// Whether the image is one frame that will never change, so that copies of it can be kept.
+bool IsStill(const TImageEntry& entry) {
+    return entry.state == ImageState::Finished && TImage_GetFrameCount(*entry.image) == 1;
+}
+
+bool IsReadyAt(const TBitmap& frame, TSize size) {
+    return SizeOf(frame) == size && frame.flags.has(BitmapFlag::Converted);
+}
+
+/// `frame` itself when the host can take it at that size, else a copy in `spare`; null on failure.
+TBitmap* ForDisplay(const TDocument& document, TBitmap& frame, TSize size, TBitmap& spare) {
+    if (IsReadyAt(frame, size))
+        return &frame;
+    const PixelFormat format = frame.flags.has(BitmapFlag::Converted) ? frame.format : TImageFormatMap_Get(*document.documentClass->imageFormats, frame.format);
+    return TBitmap_InitScaledCopy(spare, format, size.width, size.height, frame) ? &spare : nullptr;
+}
+
+/// Makes sure that the use's own copy is the frame at `size`, unless the frame itself will do.
+void TImageUse_DrawCurrentFrame(TDocument& document, TImageUse& use, TBitmap& frame, TSize size) {
+    if (use.copy && SizeOf(*TImage_GetFrame(*use.copy, 0)) == size)
+        return;
+    TImageUse_DropCopy(use);
+    if (IsReadyAt(frame, size))
+        return;
+    ScopedImage copy{TImage_Create(*document.documentClass->imageFormats)};
+    TBitmap scaled;
+    use.copyFailed = !copy || !ForDisplay(document, frame, size, scaled) || !TImage_AddFrame(*copy, std::move(scaled));
+    if (!use.copyFailed)
+        use.copy = copy.release();
+}
+
+/// The bitmap to draw `use` from, with its own copy brought up to date when the settings ask for one.
+TBitmap* SourceOf(TDocument& document, TImageUse& use, TSize size) {
+    TBitmap* frame = CurrentFrame(use.entry());
+    if (!frame || !IsStill(use.entry()) || !frame->flags.has(BitmapFlag::Decoded) ||
+        !TFrame_GetEngine(*document.frame).settings.isOn(Setting::ImageDrawOption))
+        return frame;
+    TImageUse_DrawCurrentFrame(document, use, *frame, size);
+    return use.copyFailed ? nullptr : use.copy ? TImage_GetFrame(*use.copy, 0) : frame;
+}
+
+int RowsReady(const TBitmap* frame, int height) {
+    return frame ? static_cast<int>(CeilDiv(int64_t{frame->decodedRows} * height, frame->height)) : 0;
+}
+
+bool DrawRows(TDocument& document, THostDrawContext* context, TBitmap& frame, const TRect& box) {
+    TBitmap spare;
+    TBitmap* bitmap = ForDisplay(document, frame, {box.width, box.height}, spare);
+    if (bitmap)
+        TFrame_GfxDrawImage(*document.frame, context, *bitmap, {box.x, box.y, box.width, RowsReady(&frame, box.height)}, 0, 0);
+    return bitmap;
+}
+
+bool IsWorthDrawing(const TDocument& document, const TRect& box) {
+    return box.width > 0 && box.height > 0 && TRect_Intersect(box, document.frame->view.paintClip);
+}
+
+TBitmap* IconFrame(const TDocument& document, BuiltinImage which) {
+    const TImage* icon = document.documentClass->builtinImage(which);
+    return icon ? TImage_GetFrame(*icon, 0) : nullptr;
+}
+
+TBitmap* IconFor(const TDocument& document, const TImageUse& use) {
+    const Flags<ImageFlag> flags = use.entry().flags;
+    TBitmap* icon = flags.has(ImageFlag::Placeholder) ? IconFrame(document, BuiltinImage::Placeholder) : nullptr;
+    if (!icon && (use.copyFailed || flags.hasAny(ImageFlag::Failed | ImageFlag::DecodeError)))
+        icon = IconFrame(document, BuiltinImage::Broken);
+    return icon ? icon : IconFrame(document, BuiltinImage::Loading);
+}
+
+const TDocFont* PlaceholderFont(TDocument& document) {
+    return document.fonts.empty() ? nullptr : &*document.fonts.begin();
+}
+
+void TImage_DrawBorder(TDocument& document, THostDrawContext* context, const TRect& box) {
+    TRect inner = box;
+    TRect_Inset(inner, std::min(box.width / 2, 1), std::min(box.height / 2, 1));
+    constexpr BorderStyle kSolid = BorderStyle::Solid;
+    TFrame_GfxDrawBorder(*document.frame, context, box, inner, {kSunkenShade, kSunkenLight, kSunkenLight, kSunkenShade}, {kSolid, kSolid, kSolid, kSolid});
+}
+
+void DrawAltText(TDocument& document, THostDrawContext* context, const TImageUse& use, TRect box, int iconWidth) {
+    const std::string_view text = TStrHandle_View(use.altText);
+    const TDocFont* font = PlaceholderFont(document);
+    const int indent = iconWidth + 2 * kPlaceholderGap;
+    if (text.empty() || !font || box.width <= indent)
+        return;
+    const int height = font->metrics.height;
+    TRect_Offset(box, indent, std::clamp((box.height - height) / 2, 0, kPlaceholderGap));
+    TFrame_GfxDrawText(*document.frame, context, font->hostFont, text, TDocument_GetCharset(document), {box.x, box.y, box.width - indent, height}, kBlack);
+}
+
+void TImageUse_DrawPlaceholder(TDocument& document, THostDrawContext* context, const TImageUse& use, const TRect& box, int rowsReady) {
+    TFrame& frame = *document.frame;
+    const TRect savedClip = TFrame_GfxGetViewRect(frame, context);
+    TRect missing = box;
+    TRect_InsetEdges(missing, rowsReady, 0, 0, 0);
+    if (!TRect_Intersect(missing, savedClip, &missing))
+        return;
+    TFrame_GfxSetClipRect(frame, context, missing);
+    TBitmap* icon = IconFor(document, use);
+    if (icon) {
+        TRect place{box.x, box.y, icon->width, icon->height};
+        TRect_Offset(place, kPlaceholderGap, kPlaceholderGap);
+        DrawRows(document, context, *icon, place);
+    }
+    DrawAltText(document, context, use, box, icon ? icon->width : 0);
+    TImage_DrawBorder(document, context, box);
+    TFrame_GfxSetClipRect(frame, context, savedClip);
+}
+
+TSize Zoomed(const TFrame& frame, TSize size) {
+    return {TFrame_ScaleZoom(frame, size.width), TFrame_ScaleZoom(frame, size.height)};
+}
+
+TPoint TileOffset(const TFrame& frame, const TRect& area, const TBackground& background, TSize tile) {
+    TPoint offset{background.xIsPercent ? PercentOf(background.x, SaturatingSub(area.width, tile.width)) : background.x,
+                  background.yIsPercent ? PercentOf(background.y, SaturatingSub(area.height, tile.height)) : background.y};
+    if (!background.image->owner && background.attachment != CssKeyword::Fixed)
+        offset = {SaturatingSub(offset.x, frame.view.scrollX), SaturatingSub(offset.y, frame.view.scrollY)};
+    return offset;
+}
+
+/// A larger tile made of a tiny one, kept in the use when it is final and else in `spare`.
+TBitmap* PreTiled(TImageUse& use, ScopedImage& spare) {
+    if (!use.copy) {
+        spare.reset(TImage_CreateTiled(*use.entry().image, kPreTiledSize, kPreTiledSize));
+        if (spare && IsStill(use.entry()))
+            use.copy = spare.release();
+    }
+    const TImage* tiled = use.copy ? use.copy : spare.get();
+    return tiled ? TImage_GetFrame(*tiled, 0) : nullptr;
+}
+
+}  // namespace
+
+void TImageUse_Draw(TDocument& document, THostDrawContext* context, TImageUse& use, const TRect& box) {
+    if (!IsWorthDrawing(document, box))
+        return;
+    const ImageWorkScope work{document};
+    TBitmap* frame = SourceOf(document, use, {box.width, box.height});
+    if (const int rows = RowsReady(frame, box.height); rows < box.height)
+        TImageUse_DrawPlaceholder(document, context, use, box, rows);
+    if (frame)
+        DrawRows(document, context, *frame, box);
+}
+
+bool TImageUse_DrawMarker(TDocument& document, THostDrawContext* context, TImageUse& use, const TRect& box) {
+    if (!IsWorthDrawing(document, box))
+        return false;
+    const ImageWorkScope work{document};
+    TBitmap* frame = SourceOf(document, use, {box.width, box.height});
+    return frame && frame->flags.has(BitmapFlag::Decoded) && DrawRows(document, context, *frame, box);
+}
+
+void TImage_DrawBackground(TDocument& document, THostDrawContext* context, const TRect& area, const TBackground& background) {
+    if (!background.image || !IsWorthDrawing(document, area))
+        return;
+    TImageUse& use = *background.image;
+    TImageUse_ClearPending(document, use);
+    TBitmap* tile = CurrentFrame(use.entry());
+    if (!tile || !tile->flags.has(BitmapFlag::Decoded))
+        return;
+
+    const ImageWorkScope work{document};
+    TFrame& frame = *document.frame;
+    const bool both = background.repeat == CssKeyword::Repeat;
+    const TPoint offset = TileOffset(frame, area, background, Zoomed(frame, SizeOf(*tile)));
+    ScopedImage spareImage;
+    if (both && std::min(tile->width, tile->height) <= kTinyTile)
+        tile = PreTiled(use, spareImage);
+    TBitmap spare;
+    if (tile && (tile = ForDisplay(document, *tile, Zoomed(frame, SizeOf(*tile)), spare))) {
+        TFrame_GfxTileImage(frame, context, *tile, area, offset.x, offset.y, both || background.repeat == CssKeyword::RepeatX,
+                            both || background.repeat == CssKeyword::RepeatY);
+    }
+}
+
+TSize TImageUse_GetPlaceholderSize(TDocument& document, const TImageUse& use) {
+    const TBitmap* icon = IconFrame(document, BuiltinImage::Loading);
+    const TDocFont* font = PlaceholderFont(document);
+    TSize size = icon ? SizeOf(*icon) : TSize{};
+    if (font) {
+        size.height = std::max(size.height, font->metrics.height);
+        if (const std::string_view text = TStrHandle_View(use.altText); !text.empty())
+            size.width += kPlaceholderGap + ClampCoordinate(TDocument_MeasureText(document, *font, text, TDocument_GetCharset(document)));
+    }
+    return {size.width + 2 * kPlaceholderGap, size.height + 2 * kPlaceholderGap};
+}
+
+void TImageUse_DropCopy(TImageUse& use) {
+    TImage_Destroy(std::exchange(use.copy, nullptr));
+    use.copyFailed = false;
+}

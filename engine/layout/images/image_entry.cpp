@@ -1,0 +1,266 @@
+#include "layout/images/image_entry.h"
+
+#include <algorithm>
+
+#include "core/browser.h"
+#include "image/image.h"
+#include "layout/images/image_decoding.h"
+#include "layout/images/image_drawing.h"
+#include "layout/images/named_resources.h"
+#include "markup/parse_job.h"
+#include "net/resource/resource_handle.h"
+
+namespace {
+
+TImageEntry* NewEntry(TDocument& document) {
+    return static_cast<TImageEntry*>(TDocument_NewResource(document, DocResourceKind::Image));
+}
+
+TImageEntry& PlaceholderOf(TDocument& document) {
+    return *static_cast<TImageEntry*>(document.resources.firstChild);
+}
+
+TImageEntry* StartOrDiscard(TDocument& document, TImageEntry& entry, Flags<ImageFlag> flags = {}) {
+    if (TImageEntry_Start(document, entry, flags))
+        return &entry;
+    TNodePool_FreeSubtree(document.pool, &entry);
+    return nullptr;
+}
+
+/// The started entry of a load; the placeholder when it was refused.
+TImageEntry* EntryOf(TDocument& document, const TDocResourceResult& load) {
+    if (load.status != Status::Ok)
+        return load.status == Status::OutOfMemory ? nullptr : &PlaceholderOf(document);
+    auto& entry = *static_cast<TImageEntry*>(load.entry);
+    return load.isNew ? StartOrDiscard(document, entry) : &entry;
+}
+
+TImageEntry* EntryOf(TDocument& document, TUrl url) {
+    return EntryOf(document, TDocument_LoadResource(document, DocResourceKind::Image, url, ResourceFlag::BytesOnly));
+}
+
+TImageUse* NewUse(TDocument& document, TImageEntry& entry, ImageUseKind kind) {
+    auto* use = TNodePool_AllocNode<TImageUse>(document.pool);
+    if (use) {
+        use->kind = kind;
+        TNodePool_Append(document.pool, &entry, use);
+    }
+    return use;
+}
+
+void FreeUse(TDocument& document, TImageUse& use) {
+    TImage_Destroy(use.copy);
+    TMem_DisposeHandle(use.altText);
+    TNodePool_FreeSubtree(document.pool, &use);
+}
+
+// The uses of all entries go together, so the first entry to lose its own empties the whole list.
+void FreeUses(TDocument& document, TImageEntry& entry) {
+    while (TImageUse* use = *entry.uses())
+        FreeUse(document, *use);
+    document.imageUses.reset();
+    document.currentImage = nullptr;
+}
+
+int ScaledSide(int side, int to, int from) {
+    return static_cast<int>(int64_t{side} * to / from);
+}
+
+}  // namespace
+
+bool TImageList_AddPlaceholder(TDocument& document) {
+    const auto* first = static_cast<TDocResourceEntry*>(document.resources.firstChild);
+    if (first && first->kind == DocResourceKind::Image && PlaceholderOf(document).flags.has(ImageFlag::Placeholder))
+        return true;
+    TImageEntry* entry = NewEntry(document);
+    if (!entry)
+        return false;
+    entry->flags = ImageFlag::Failed | ImageFlag::Placeholder;
+    TNodePool_InsertAfter(document.pool, &document.resources, nullptr, entry);
+    return true;
+}
+
+TImageEntry* TImageEntry_Create(TDocument& document, TUrl url, TResourceHandle* handle, Flags<ImageFlag> flags) {
+    ScopedResourceHandle owned{handle};
+    ScopedAtom name{url ? TAtom_Retain(url) : TAtom_Intern("")};
+    TImageEntry* entry = name ? NewEntry(document) : nullptr;
+    if (!entry)
+        return nullptr;
+    entry->url = name.release();
+    entry->handle = owned.release();
+    // The window has not been told of this load, so it must not hear of its end.
+    entry->counted = true;
+    return StartOrDiscard(document, *entry, flags);
+}
+
+TImageEntry* TImageEntry_FindOrCreate(TDocument& document, std::string_view url, ResourceFlags flags) {
+    const TFrame& frame = *document.frame;
+    if (TNamedResList* source = frame.window->source) {
+        TImageEntry* entry = nullptr;
+        const Status status = TNamedResList_LoadImage(*source, document, url, entry);
+        if (status != Status::NotFound)
+            return status == Status::BadArgument ? &PlaceholderOf(document) : entry;
+    }
+    const TParseJob* job = frame.parseJobs.current;
+    if (!job || TStr_IsBlank(url))
+        return &PlaceholderOf(document);
+    return EntryOf(document, TDocument_LoadResourceUrl(document, DocResourceKind::Image, url, TParseJob_GetBaseUrl(*job), flags | ResourceFlag::BytesOnly));
+}
+
+bool TImageEntry_Start(TDocument& document, TImageEntry& entry, Flags<ImageFlag> flags) {
+    if (entry.flags.has(ImageFlag::Placeholder))
+        return true;
+    TImageEntry_ReleaseImages(document, entry, true);
+    const TFrame& frame = *document.frame;
+    entry.flags = flags;
+    if (TFrame_GetEngine(frame).settings.isOn(Setting::DeferImageDecoding))
+        entry.flags.set(ImageFlag::Deferred);
+    entry.state = frame.window->contentSwitches.has(ContentSwitch::NoImages) ? ImageState::Waiting : ImageState::AwaitingType;
+    entry.decodedSize = entry.naturalSize = kUnknownImageSize;
+    entry.framesDecoded = 0;
+    entry.nextFrameDue = TPlat_GetTickCount();
+    entry.image = TImage_Create(*document.documentClass->imageFormats);
+    if (entry.image)
+        return true;
+    entry.state = ImageState::Finished;
+    entry.flags.set(ImageFlag::Failed);
+    TDocument_FreeResource(document, entry);
+    return false;
+}
+
+Status TImageEntry_Reload(TDocument& document, TImageEntry& entry) {
+    if (!entry.handle)
+        return Status::BadArgument;
+    TImageEntry_ReleaseImages(document, entry, true);
+    const Status status = TDocument_ReloadResource(document, entry, WithCacheMode(ResourceFlag::BytesOnly, CacheMode::Bypass));
+    if (status != Status::Ok)
+        return status;
+    return TImageEntry_Start(document, entry, entry.flags & ImageFlag::Shown) ? Status::Ok : Status::OutOfMemory;
+}
+
+void TImageEntry_ReleaseImages(TDocument& document, TImageEntry& entry, bool keepUses) {
+    TImageEntry_EndDecoder(document, entry);
+    TImage_Destroy(std::exchange(entry.image, nullptr));
+    entry.state = ImageState::Finished;
+    if (!keepUses)
+        FreeUses(document, entry);
+    for (TImageUse* use : entry.uses()) {
+        TImageUse_DropCopy(*use);
+        use->specifiedSize = kUnknownImageSize;
+    }
+}
+
+TImageUse* TImageUse_FindOrCreate(TDocument& document, TImageEntry& entry, TBox* owner) {
+    for (TImageUse* use = owner ? *entry.uses() : nullptr; use; use = TNodePool_NextSibling(use)) {
+        if (use->owner == owner && use->kind == ImageUseKind::Element)
+            return use;
+    }
+    TImageUse* use = NewUse(document, entry, ImageUseKind::Element);
+    if (!use)
+        return nullptr;
+    if (!document.imageUses.push(use)) {
+        FreeUse(document, *use);
+        return nullptr;
+    }
+    use->owner = owner;
+    if (!document.currentImage)
+        document.currentImage = use;
+    return use;
+}
+
+TImageUse* TImageUse_Get(TDocument& document, std::string_view url, ResourceFlags flags) {
+    TImageEntry* entry = TImageEntry_FindOrCreate(document, url, flags);
+    return entry ? TImageUse_FindOrCreate(document, *entry, nullptr) : nullptr;
+}
+
+Status TImageUse_NewBackground(TDocument& document, TUrl url, TImageUse*& use) {
+    use = nullptr;
+    TImageEntry* entry = EntryOf(document, url);
+    if (entry && entry->flags.has(ImageFlag::Placeholder))
+        return Status::BadArgument;
+    if (!entry || !(use = NewUse(document, *entry, ImageUseKind::Background)))
+        return Status::OutOfMemory;
+    TImageUse_MarkInUse(*use);
+    return Status::Ok;
+}
+
+TImageUse* TImageUse_NewListMarker(TDocument& document, TUrl url) {
+    TImageEntry* entry = EntryOf(document, url);
+    return entry ? NewUse(document, *entry, ImageUseKind::ListMarker) : nullptr;
+}
+
+void TImageUse_FreeBackground(TDocument& document, TImageUse* use) {
+    if (use)
+        FreeUse(document, *use);
+}
+
+bool TImageEntry_SetAltText(TImageUse& use, std::string_view text) {
+    TStrHandle copy = TStrHandle_FromBytes(text);
+    if (copy)
+        TMem_DisposeHandle(std::exchange(use.altText, copy));
+    return copy;
+}
+
+void TImageUse_MarkInUse(TImageUse& use) {
+    TImageEntry& entry = use.entry();
+    if (entry.flags.has(ImageFlag::Shown))
+        return;
+    entry.flags.set(ImageFlag::Shown);
+    entry.nextFrameDue = TPlat_GetTickCount();
+}
+
+void TImageUse_ClearPending(TDocument& document, TImageUse& use) {
+    TImageEntry& entry = use.entry();
+    if (!entry.flags.has(ImageFlag::Deferred))
+        return;
+    entry.flags.clear(ImageFlag::Deferred);
+    TBrowser_WakeUp(TFrame_GetEngine(*document.frame));
+}
+
+bool TImageEntry_IsSettled(const TImageEntry& entry) {
+    if (!entry.handle || entry.flags.hasAny(ImageFlag::Failed | ImageFlag::SizeKnown))
+        return true;
+    return TResourceHandle_IsFinished(*entry.handle);
+}
+
+bool TImageEntry_IsDisplayable(TDocument& document, TDocResourceEntry& resource) {
+    if (resource.kind != DocResourceKind::Image)
+        return false;
+    if (const auto hook = document.documentClass->imageDisplayHook)
+        return hook(document, resource);
+    const auto& entry = static_cast<TImageEntry&>(resource);
+    if (!entry.handle)
+        return false;
+    const ResourceFlags load = TResourceHandle_GetFlags(*entry.handle);
+    return entry.flags.has(ImageFlag::FrameCompleted) ||
+           (load.has(ResourceFlag::Finished) && !load.hasAny(ResourceFlag::Failed | ResourceFlag::Aborted) &&
+            !entry.flags.has(ImageFlag::Failed));
+}
+
+bool TImageEntry_GetDisplaySize(TDocument& document, const TImageUse& use, TSize& size) {
+    const bool known = use.entry().flags.has(ImageFlag::SizeKnown);
+    if (!known && use.kind != ImageUseKind::Element) {
+        size = kUnknownImageSize;
+        return false;
+    }
+    size = known ? use.entry().naturalSize : TImageUse_GetPlaceholderSize(document, use);
+    size = {ClampCoordinate(TFrame_ScaleZoom(*document.frame, size.width)), ClampCoordinate(TFrame_ScaleZoom(*document.frame, size.height))};
+    return known;
+}
+
+TSize TImage_GetSizeLimits(const TDocument& document) {
+    const TImageLimits& limits = document.documentClass->imageLimits;
+    const TView& view = document.frame->view;
+    return {limits.maxWidth < 0 ? std::max(view.width, 0) : limits.maxWidth,
+            limits.maxHeight < 0 ? std::max(view.height, 0) : limits.maxHeight};
+}
+
+void TImage_ClampSize(const TDocument& document, TSize& size) {
+    if (size.width < 0 || size.height < 0)
+        return;
+    const TSize limits = TImage_GetSizeLimits(document);
+    if (limits.width > 0 && size.width > limits.width)
+        size = {limits.width, ScaledSide(size.height, limits.width, size.width)};
+    if (limits.height > 0 && size.height > limits.height)
+        size = {ScaledSide(size.width, limits.height, size.height), limits.height};
+}

@@ -1,0 +1,149 @@
+// The order in which layers are painted, and the walk through the boxes of one. Painting and hit
+// testing share both, so that a box is found exactly where it is seen.
+#pragma once
+
+#include <cstdint>
+
+#include "core/view.h"
+#include "layout/boxes/box_tree.h"
+
+/// A place in the view. Sums of many coordinates can pass 32 bits on the way down a tree.
+struct ViewOrigin {
+    int64_t x = 0;
+    int64_t y = 0;
+
+    /// Where a rectangle that is given from this origin lies in the view.
+    TRect place(const TRect& rect) const { return {Saturate32(x + rect.x), Saturate32(y + rect.y), rect.width, rect.height}; }
+};
+
+inline TRect TRect_Inside(TRect rect, const TEdges& edges) {
+    TRect_InsetEdges(rect, edges.top, edges.right, edges.bottom, edges.left);
+    return rect;
+}
+
+inline TRect TRect_Around(const TRect& rect, const TEdges& edges) {
+    return TRect_Inside(rect, {-edges.top, -edges.right, -edges.bottom, -edges.left});
+}
+
+/// All that a block can paint, given its border box.
+inline TRect TBlockBox_GetReach(const TBlockBox& block, const TRect& borderBox) {
+    return block.clipsContent() ? borderBox : TRect_Around(borderBox, block.extent);
+}
+
+enum class StackOrder { BackToFront, FrontToBack };
+
+/// Calls `visit(layer)` for the layers of a stack entry and of those under it, until one answers
+/// true. The recursion is as deep as positioned elements nest, which the parser bounds.
+template <typename Visit>
+bool TStackEntryBox_FindLayer(const TStackEntryBox& entry, StackOrder order, Visit visit) {
+    const bool backwards = order == StackOrder::FrontToBack;
+    bool ownVisited = !entry.layer;
+    for (const TBox* box = backwards ? entry.last() : entry.first(); box; box = backwards ? box->previous() : box->next()) {
+        const auto* child = box_cast<TStackEntryBox>(box);
+        if (!child)
+            continue;
+        const bool pastOwnLayer = (child->z < 0) == backwards;
+        if (pastOwnLayer && !std::exchange(ownVisited, true) && visit(*entry.layer))
+            return true;
+        if (TStackEntryBox_FindLayer(*child, order, visit))
+            return true;
+    }
+    return !ownVisited && visit(*entry.layer);
+}
+
+enum class WalkAnswer { GoOn, SkipContent, Stop };
+
+/// What a walk calls; a visitor derives from it and hides what it cares about. Rectangles are border
+/// boxes in the view. Only boxes whose content was not skipped are left.
+struct LayerVisitor {
+    WalkAnswer enterBlock(TBlockBox&, const TRect&) { return WalkAnswer::GoOn; }
+    WalkAnswer leaveBlock(TBlockBox&) { return WalkAnswer::GoOn; }
+    void enterTablePart(TTableFramedBox&, const TRect&) {}
+    WalkAnswer leaveMarquee(TMarqueeBox&) { return WalkAnswer::GoOn; }
+};
+
+/// Walks what belongs to one layer and has been laid out, in document order.
+template <typename Visitor>
+class LayerWalk {
+public:
+    LayerWalk(const TLayout& layout, Visitor& visitor) : layout_(layout), visitor_(visitor) {}
+
+    /// True when the visitor stopped it.
+    bool run(TLayerBox& layer) {
+        const TPoint start = TLayout_GetBoxOrigin(layout_, layer);
+        origin_ = {int64_t{start.x} - layout_.view->scrollX, int64_t{start.y} - layout_.view->scrollY};
+        for (TBox* box = layer.first(); box;) {
+            const WalkAnswer answer = enter(*box);
+            if (answer == WalkAnswer::Stop)
+                return true;
+            if (answer == WalkAnswer::GoOn) {
+                shift(*box, 1);
+                if (box->first()) {
+                    box = box->first();
+                    continue;
+                }
+                if (leave(*box))
+                    return true;
+            }
+            for (; !box->next() && box->up() != &layer; box = box->up()) {
+                if (leave(*box->up()))
+                    return true;
+            }
+            box = box->next();
+        }
+        return false;
+    }
+
+private:
+    static TPoint OffsetOf(const TBox& box) {
+        if (const auto* block = box_cast<TBlockBox>(&box))
+            return {block->rect.x + block->group1->offsetX, block->rect.y + block->group1->offsetY};
+        if (const auto* framed = box_cast<TTableFramedBox>(&box))
+            return {framed->rect.x, framed->rect.y};
+        const auto* layer = box_cast<TLayerBox>(&box);
+        return layer ? TPoint{layer->x, layer->y} : TPoint{};
+    }
+
+    void shift(const TBox& box, int sign) {
+        const TPoint offset = OffsetOf(box);
+        origin_ = {origin_.x + sign * offset.x, origin_.y + sign * offset.y};
+    }
+
+    WalkAnswer enter(TBox& box) {
+        if (auto* block = box_cast<TBlockBox>(&box)) {
+            if (!block->flags.has(BlockFlag::Entered))
+                return WalkAnswer::SkipContent;
+            const TPoint offset = OffsetOf(box);
+            return visitor_.enterBlock(*block, origin_.place({offset.x, offset.y, block->rect.width, block->rect.height}));
+        }
+        if (auto* area = box_cast<TInlineAreaBox>(&box)) {
+            const bool stop = visitor_.visitArea(*area, ViewOrigin{origin_.x + area->rect.x, origin_.y + area->rect.y});
+            return stop ? WalkAnswer::Stop : WalkAnswer::SkipContent;
+        }
+        if (auto* framed = box_cast<TTableFramedBox>(&box))
+            visitor_.enterTablePart(*framed, origin_.place(framed->rect));
+        const auto* layer = box_cast<TLayerBox>(&box);
+        return layer && layer->mode != LayerMode::Flow ? WalkAnswer::SkipContent : WalkAnswer::GoOn;
+    }
+
+    bool leave(TBox& box) {
+        shift(box, -1);
+        if (auto* block = box_cast<TBlockBox>(&box))
+            return visitor_.leaveBlock(*block) == WalkAnswer::Stop;
+        auto* marquee = box_cast<TMarqueeBox>(&box);
+        return marquee && visitor_.leaveMarquee(*marquee) == WalkAnswer::Stop;
+    }
+
+    const TLayout& layout_;
+    Visitor& visitor_;
+    ViewOrigin origin_;
+};
+
+/// Walks every layer of the layout with `visitor`, which also has
+/// `bool visitArea(TInlineAreaBox&, ViewOrigin)`, until it stops the walk.
+template <typename Visitor>
+void TLayout_WalkLayers(const TLayout& layout, StackOrder order, Visitor& visitor) {
+    if (const auto* root = box_cast<TStackEntryBox>(layout.root); root && layout.text) {
+        TStackEntryBox_FindLayer(*root, order, [&](TLayerBox& layer) { return LayerWalk{layout, visitor}.run(layer); });
+    }
+}

@@ -1,0 +1,91 @@
+#include "layout/paint/paint.h"
+
+#include "core/frame.h"
+#include "core/frames/frame_gfx.h"
+#include "core/window.h"
+#include "dom/focus_item.h"
+#include "layout/images/image_drawing.h"
+#include "layout/paint/paint_context.h"
+
+namespace {
+
+/// Blocks that are nested deeper in clipping blocks than this do not clip.
+constexpr size_t kMaxClipDepth = 4;
+
+/// Paints the blocks and table parts of each layer, and hands their lines on.
+class BlockPainter : public LayerVisitor {
+public:
+    explicit BlockPainter(const TPaintContext& context) : context_(context) {}
+
+    WalkAnswer enterBlock(TBlockBox& block, const TRect& rect) {
+        if (!context_.mayShow(TBlockBox_GetReach(block, rect)))
+            return WalkAnswer::SkipContent;
+        if (!block.group1.isDefault())
+            context_.drawSkin(rect, block.group0->border, block.group1->skin);
+        if (block.clipsContent() && clipDepth_ < kMaxClipDepth)
+            pushClip(block, TRect_Inside(rect, block.group0->border));
+        return WalkAnswer::GoOn;
+    }
+
+    WalkAnswer leaveBlock(TBlockBox& block) {
+        if (clipDepth_ > 0 && clips_[clipDepth_ - 1].block == &block)
+            TFrame_GfxSetClipRect(context_.frame, context_.canvas, clips_[--clipDepth_].outerClip);
+        return WalkAnswer::GoOn;
+    }
+
+    void enterTablePart(TTableFramedBox& box, const TRect& rect) {
+        context_.drawSkin(rect, box.border, box.skin);
+    }
+
+    bool visitArea(TInlineAreaBox& area, ViewOrigin origin) {
+        TPaint_PaintInlineArea(context_, area, origin);
+        return false;
+    }
+
+private:
+    struct Clip {
+        const TBlockBox* block = nullptr;
+        TRect outerClip;
+    };
+
+    void pushClip(const TBlockBox& block, TRect inside) {
+        const TRect outer = TFrame_GfxGetViewRect(context_.frame, context_.canvas);
+        clips_[clipDepth_++] = {&block, outer};
+        TRect_Intersect(inside, outer, &inside);
+        TFrame_GfxSetClipRect(context_.frame, context_.canvas, inside);
+    }
+
+    const TPaintContext& context_;
+    std::array<Clip, kMaxClipDepth> clips_;
+    size_t clipDepth_ = 0;
+};
+
+void TPaint_PaintRootBackground(const TPaintContext& context) {
+    const TView& view = *context.layout.view;
+    context.fill(context.area, view.backgroundColor == kNoColor ? kWhite : view.backgroundColor);
+    TImage_DrawBackground(*context.layout.document, context.canvas, TView_GetVisibleRect(view), view.background);
+}
+
+}  // namespace
+
+void TPaint_PaintView(TLayout& layout, THostDrawContext* canvas, const TRect* rect) {
+    if (!box_cast<TStackEntryBox>(layout.root))
+        return;
+    TFrame& frame = *layout.frame;
+    const TPaintContext context{layout, frame, canvas, rect ? *rect : TView_GetVisibleRect(*layout.view)};
+    TPaint_PaintRootBackground(context);
+    BlockPainter painter{context};
+    TLayout_WalkLayers(layout, StackOrder::BackToFront, painter);
+    if (frame.window->focusFrame == &frame && frame.focusedElement)
+        TFocusItem_PaintFocus(*layout.document, *frame.focusedElement, canvas);
+}
+
+void TPaint_RepaintView(TLayout& layout, const TRect* rect) {
+    THostDrawContext* canvas = TFrame_GfxGetDrawContext(*layout.frame);
+    if (!canvas)
+        return;
+    if (rect)
+        TFrame_GfxSetClipRect(*layout.frame, canvas, *rect);
+    TPaint_PaintView(layout, canvas, rect);
+    TFrame_GfxReleaseDrawContext(*layout.frame, canvas);
+}

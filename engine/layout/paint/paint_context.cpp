@@ -1,0 +1,56 @@
+#include "layout/paint/paint_context.h"
+
+#include <algorithm>
+
+#include "core/frames/frame_gfx.h"
+#include "layout/images/image_drawing.h"
+
+namespace {
+
+/// How far glyphs, and the borders of inline elements, may be expected to stick out of their line.
+constexpr int kInkMargin = 64;
+
+BorderStyle HostStyleOf(CssKeyword style) {
+    switch (style) {
+    case CssKeyword::Solid: return BorderStyle::Solid;
+    case CssKeyword::Dotted: return BorderStyle::Dotted;
+    case CssKeyword::Dashed: return BorderStyle::Dashed;
+    case CssKeyword::Double: return BorderStyle::Double;
+    case CssKeyword::Groove: return BorderStyle::Groove;
+    case CssKeyword::Ridge: return BorderStyle::Ridge;
+    case CssKeyword::Inset: return BorderStyle::Inset;
+    case CssKeyword::Outset: return BorderStyle::Outset;
+    default: return BorderStyle::None;
+    }
+}
+
+}  // namespace
+
+bool TPaintContext::mayShow(const TRect& rect) const {
+    return TRect_Intersect(TRect_Around(rect, {kInkMargin, kInkMargin, kInkMargin, kInkMargin}), area);
+}
+
+void TPaintContext::fill(const TRect& rect, TColor color) const {
+    if (color != kNoColor && rect.width > 0 && rect.height > 0)
+        TFrame_GfxFillRect(frame, canvas, rect, color);
+}
+
+void TPaintContext::drawBorder(const TRect& outer, const TEdges& widths, const TBorderLook& look) const {
+    if (widths == TEdges{})
+        return;
+    TBorderStyles styles;
+    std::transform(look.styles.begin(), look.styles.end(), styles.begin(), HostStyleOf);
+    TFrame_GfxDrawBorder(frame, canvas, outer, TRect_Inside(outer, widths), look.colors, styles);
+}
+
+void TPaintContext::drawBackground(const TRect& rect, const TBoxSkin& skin) const {
+    fill(rect, skin.backgroundColor);
+    TImage_DrawBackground(*layout.document, canvas, rect, skin.background);
+}
+
+void TPaintContext::drawSkin(const TRect& borderBox, const TEdges& border, const TBoxSkin& skin) const {
+    if (!skin.isVisible())
+        return;
+    drawBorder(borderBox, border, skin.border);
+    drawBackground(TRect_Inside(borderBox, border), skin);
+}

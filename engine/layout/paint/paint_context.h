@@ -1,0 +1,26 @@
+// The canvas of one painting, and the shapes that every kind of box draws on it.
+#pragma once
+
+#include "layout/paint/layer_walk.h"
+
+struct TPaintContext {
+    TLayout& layout;
+    TFrame& frame;
+    THostDrawContext* canvas;
+    /// What is to be painted.
+    TRect area;
+
+    /// Whether something that is laid out in `rect` may leave ink in the area.
+    bool mayShow(const TRect& rect) const;
+
+    /// Nothing for kNoColor.
+    void fill(const TRect& rect, TColor color) const;
+    /// The border of these widths that lies just inside `outer`.
+    void drawBorder(const TRect& outer, const TEdges& widths, const TBorderLook& look) const;
+    /// The colour, and over it the image.
+    void drawBackground(const TRect& rect, const TBoxSkin& skin) const;
+    /// The border and, inside it, the background.
+    void drawSkin(const TRect& borderBox, const TEdges& border, const TBoxSkin& skin) const;
+};
+
+void TPaint_PaintInlineArea(const TPaintContext& context, const TInlineAreaBox& area, ViewOrigin origin);
