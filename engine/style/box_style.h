@@ -139,12 +139,3 @@ bool TStyle_ComputeColumnWidth(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeMarquee(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeMarqueeContent(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeMarqueeSize(TLayout& layout, TElementBox& element);
-
-inline constexpr auto& TStyle_ComputeFloatBlock = TStyle_ComputeBlockGroups;
-inline constexpr auto& TStyle_ComputePositionedBlock = TStyle_ComputeBlockGroups;
-inline constexpr auto& TStyle_PrepareReplaced = TStyle_PrepareItem;
-inline constexpr auto& TStyle_PrepareControl = TStyle_PrepareItem;
-inline constexpr auto& TStyle_PreparePlugin = TStyle_PrepareItem;
-inline constexpr auto& TStyle_PrepareSubDoc = TStyle_PrepareItem;
-inline constexpr auto& TStyle_PlaceTablePositioned = TStyle_PlaceTableFloat;
-inline constexpr auto& TStyle_ComputeColumnGroupWidth = TStyle_ComputeColumnWidth;

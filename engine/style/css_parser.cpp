@@ -17,7 +17,8 @@ bool ReplaceSheet(TAtom*& sheet, std::string_view text) {
     return copy.get();
 }
 
-bool ParseSheet(TCssParser& parser, TAtom* url, std::string_view text, Charset charset, CssOrigin origin) {
+bool ParseSheet(TCssParser& parser, TAtom* url, std::string_view text, Charset charset,
+                CssOrigin origin) {
     CssParseContext context{parser, {text, charset}, url};
     TCss_ParseRules(context, origin);
     return !context.outOfMemory;
@@ -75,7 +76,8 @@ void TCssParser_Fin(TCssParser& parser) {
     TMem_Delete(std::exchange(parser.sheet, nullptr));
 }
 
-bool TCssParser_ParseText(TCssParser& parser, TAtom* sheetUrl, std::string_view text, Charset charset) {
+bool TCssParser_ParseText(TCssParser& parser, TAtom* sheetUrl, std::string_view text,
+                          Charset charset) {
     return ParseSheet(parser, sheetUrl, text, charset, CssOrigin::Author);
 }
 
@@ -87,7 +89,8 @@ CssParseContext TCssParser_BeginInlineText(TCssParser& parser, std::string_view 
             .bareNumbersArePixels = true};
 }
 
-bool TCssParser_ParseValue(TCssParser& parser, CssProp property, std::string_view text, CssDeclaration& declaration) {
+bool TCssParser_ParseValue(TCssParser& parser, CssProp property, std::string_view text,
+                           CssDeclaration& declaration) {
     CssParseContext context = TCssParser_BeginInlineText(parser, text);
     return TCss_ParsePropertyValue(context, TCssProp_GetInfo(property), declaration) &&
            context.tokens.at(CssTokenType::End);
@@ -97,13 +100,12 @@ Status TCssParser_KeepUrl(CssParseContext& context, std::string_view text, TAtom
     if (text.empty())
         return Status::BadArgument;
     const TFrame& frame = *context.parser.document->frame;
-    TUrl resolved = nullptr;
+    ScopedAtom resolved;
     const Status status = TDocUrl_Resolve(context.baseUrl, text, context.tokens.charset(),
                                           TFrame_GetEngine(frame).schemes, &frame, resolved);
     if (status != Status::Ok)
         return status;
-    const ScopedAtom reference{resolved};
-    url = TStyleSheet_KeepText(*context.parser.sheet, reference->text());
+    url = TStyleSheet_KeepText(*context.parser.sheet, resolved->text());
     return url ? Status::Ok : Status::OutOfMemory;
 }
 

@@ -29,3 +29,15 @@ TDocResourceEntry* TDocument_FindPluginStream(TDocument&, TAtom*, std::string_vi
 void TPluginStream_BindInstance(TDocResourceEntry&, TPluginInstance&) {}
 
 void TPluginHost_HideFrameInstances(TDocument&) {}
+
+void TPluginHost_HideObjectWindow(TPluginInstance&) {}
+
+THostSubWindow* TPluginInstance_GetHostWindow(const TPluginInstance&) {
+    return nullptr;
+}
+
+TSize TPluginInstance_GetSize(const TPluginInstance&) {
+    return {};
+}
+
+void TPluginInstance_ResizeWindow(TPluginInstance&, int, int) {}

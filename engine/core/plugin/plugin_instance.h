@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "base/atom.h"
+#include "base/rect.h"
 #include "base/status.h"
 
 struct TBox;
 struct TDocResourceEntry;
 struct TDocument;
 struct TFrame;
+struct THostSubWindow;
 struct TPluginInstance;
 struct TResourceHandle;
 
@@ -43,6 +45,12 @@ bool TPluginHost_HasPluginFor(TFrame& frame, std::string_view mimeType);
 void TPluginInstance_SetNotifyValue(TPluginInstance& instance, TBox& box);
 /// Hides the windows of a document's instances. Painting shows them again where they now belong.
 void TPluginHost_HideFrameInstances(TDocument& document);
+void TPluginHost_HideObjectWindow(TPluginInstance& instance);
+/// Null while the instance has no window.
+THostSubWindow* TPluginInstance_GetHostWindow(const TPluginInstance& instance);
+/// 0 by 0 for a hidden instance.
+TSize TPluginInstance_GetSize(const TPluginInstance& instance);
+void TPluginInstance_ResizeWindow(TPluginInstance& instance, int width, int height);
 
 /// Starts loading `url` (an attribute value) as a plug-in stream. Null when the load cannot start.
 TDocResourceEntry* TDocument_NewPluginResource(TDocument& document, TAtom* base,

@@ -121,7 +121,7 @@ TBlockBox* TBox_BuildInlineBlockBoxes(TLayout& layout, TElementBox& element) {
     TBlockBox& block = TLayerBox_GetContent(*layer);
     TBox_BindBlock(element, RenderKind::InlineBlock, block);
     const bool styled = TBox_StyleBlockText(layout, block) &&
-                        TStyle_ComputeFloatBlock(layout, element) &&
+                        TStyle_ComputeBlockGroups(layout, element) &&
                         TStyle_ComputeFlowText(layout, element);
     return styled ? &block : nullptr;
 }
@@ -152,5 +152,5 @@ TReplacedBox* TBox_BuildImageItem(TLayout& layout, TElementBox& element, LayoutC
                         {ReplacedInline, ReplacedFloat, ReplacedPositioned, ReplacedBlock}, *item))
         return nullptr;
     image.owner = item;
-    return TStyle_PrepareReplaced(layout, element) ? item : nullptr;
+    return TStyle_PrepareItem(layout, element) ? item : nullptr;
 }

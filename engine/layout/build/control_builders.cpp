@@ -43,8 +43,7 @@ TElementBox* TBox_BuildFormControl(TLayout& layout, TElementBox& parent, TCssDec
         return TBox_PlaceItem(layout, element, layoutClass,
                               {ControlInline, ControlFloat, ControlPositioned, ControlBlock},
                               *box) &&
-               TStyle_PrepareControl(layout, element) &&
-               MakeFocusable(layout, element, description);
+               TStyle_PrepareItem(layout, element) && MakeFocusable(layout, element, description);
     };
     TElementBox* element = TBox_BuildWith(layout, parent, declarations, build);
     if (element && !control)

@@ -12,13 +12,8 @@ namespace {
 
 /// A plain block, float or positioned element.
 TBlockBox* TBox_BuildBlock(TLayout& layout, TElementBox& element, LayoutClass layoutClass) {
-    auto* computeGroups = TStyle_ComputeBlockGroups;
-    if (IsFloating(layoutClass))
-        computeGroups = TStyle_ComputeFloatBlock;
-    else if (IsPositioned(layoutClass))
-        computeGroups = TStyle_ComputePositionedBlock;
     TBlockBox* block = TBox_BuildContainer(layout, element, layoutClass);
-    return block && computeGroups(layout, element) ? block : nullptr;
+    return block && TStyle_ComputeBlockGroups(layout, element) ? block : nullptr;
 }
 
 bool TBox_BuildInline(TLayout& layout, TElementBox& element) {

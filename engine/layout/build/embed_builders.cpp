@@ -49,7 +49,7 @@ bool TBox_NewPluginBox(TLayout& layout, TElementBox& element, LayoutClass layout
            TBox_PlaceItem(layout, element, layoutClass,
                           {PluginInline, PluginFloat, PluginPositioned, PluginInline}, *box) &&
            TBox_CreatePluginInstance(layout, element, *box, description) &&
-           TStyle_PreparePlugin(layout, element);
+           TStyle_PrepareItem(layout, element);
 }
 
 bool TBox_CreateSubDocFrame(TLayout& layout, const TElementBox& element, TSubDocBox& box) {
@@ -112,7 +112,7 @@ TElementBox* TBox_BuildSubDocElement(TLayout& layout, TElementBox& parent, TCssD
         return TBox_CreateSubDocFrame(layout, element, *box) &&
                TBox_PlaceItem(layout, element, layoutClass,
                               {SubDocInline, SubDocFloat, SubDocPositioned, SubDocInline}, *box) &&
-               TStyle_PrepareSubDoc(layout, element) &&
+               TStyle_PrepareItem(layout, element) &&
                TFrameBox_Load(layout, box->description, ResourceFlag::InlineFrame);
     };
     return TBox_BuildWith(layout, parent, declarations, build);

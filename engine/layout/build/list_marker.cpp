@@ -61,13 +61,13 @@ char* WriteDigits(CssKeyword type, int value, TMarkerTextBuffer& buffer) {
     return std::to_chars(out, buffer.data() + buffer.size(), value).ptr;
 }
 
-ListMarkerKind GlyphOf(CssKeyword type) {
+}  // namespace
+
+ListMarkerKind TListMarker_GetGlyph(CssKeyword type) {
     if (type == CssKeyword::Circle)
         return ListMarkerKind::Circle;
     return type == CssKeyword::Square ? ListMarkerKind::Square : ListMarkerKind::Disc;
 }
-
-}  // namespace
 
 std::string_view TListMarker_FormatText(CssKeyword type, int value, TMarkerTextBuffer& buffer) {
     if (type == CssKeyword::None)
@@ -86,7 +86,8 @@ TMarkerSize TStyle_GetReplacedIntrinsicSize(TLayout& layout, CssKeyword type, in
         return {size.width, size.height};
     const bool settled = !image;
     if (TListMarker_IsGlyph(type)) {
-        const TListMarkerSize glyph = TFrame_GfxGetListMarkerSize(*layout.frame, GlyphOf(type));
+        const TListMarkerSize glyph =
+            TFrame_GfxGetListMarkerSize(*layout.frame, TListMarker_GetGlyph(type));
         return {glyph.width, glyph.height, glyph.descent, settled};
     }
     TMarkerTextBuffer buffer;

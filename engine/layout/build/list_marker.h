@@ -6,6 +6,7 @@
 
 #include "style/css_keywords.h"
 
+enum class ListMarkerKind;
 struct TDocFont;
 struct TImageUse;
 struct TLayout;
@@ -17,6 +18,8 @@ using TMarkerTextBuffer = std::array<char, 16>;
 constexpr bool TListMarker_IsGlyph(CssKeyword type) {
     return type == CssKeyword::Disc || type == CssKeyword::Circle || type == CssKeyword::Square;
 }
+
+ListMarkerKind TListMarker_GetGlyph(CssKeyword type);
 
 /// The value in the digits of `type`, and a period. The answer lies in `buffer`.
 std::string_view TListMarker_FormatText(CssKeyword type, int value, TMarkerTextBuffer& buffer);

@@ -163,7 +163,7 @@ TElementBox* TBox_BuildTableColGroup(TLayout& layout, TElementBox& parent, TCssD
             return false;
         TBox_InsertTablePartSorted(layout, *table, *group);
         BindPart(layout, element, RenderKind::TableColGroup, *group);
-        return TStyle_ComputeColumnGroupWidth(layout, element);
+        return TStyle_ComputeColumnWidth(layout, element);
     };
     return TBox_BuildWith(layout, parent, declarations, table, build);
 }

@@ -94,8 +94,8 @@ bool SizeOutOfFlowBlock(TLayout& layout, TBlockBox& block, Measured measured) {
         return TStyle_ComputeDimensionsIn(layout, element) && ShrinkToFit(layout, block, measured);
     case RenderKind::Positioned:
         return TStyle_ComputePositioned(layout, element) && ShrinkToFit(layout, block, measured);
-    case RenderKind::TableFloat: return TStyle_PlaceTableFloat(layout, element);
-    case RenderKind::TablePositioned: return TStyle_PlaceTablePositioned(layout, element);
+    case RenderKind::TableFloat:
+    case RenderKind::TablePositioned: return TStyle_PlaceTableFloat(layout, element);
     default: return true;
     }
 }

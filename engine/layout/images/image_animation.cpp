@@ -1,6 +1,7 @@
 // Bringing an entry's frames to the screen: the rows of the first as they come, the others in time.
 #include <algorithm>
 
+#include "base/port/system.h"
 #include "core/browser.h"
 #include "image/image.h"
 #include "layout/images/image_decoding.h"
@@ -9,11 +10,13 @@ namespace {
 
 /// How often an image that is waiting for data is looked at.
 constexpr Millis kProgressInterval = 1000;
-/// For a frame that has no delay of its own, so that an animation never takes all the time there is.
+/// For a frame that has no delay of its own, so that an animation never takes all the time there
+/// is.
 constexpr Millis kShortestFrameDelay = 10;
 
 bool IsDecoded(const TImage& image, int index) {
-    return index < TImage_GetFrameCount(image) && TImage_GetFrame(image, index)->flags.has(BitmapFlag::Decoded);
+    return index < TImage_GetFrameCount(image) &&
+           TImage_GetFrame(image, index)->flags.has(BitmapFlag::Decoded);
 }
 
 Millis DelayOf(const TBitmap& frame, const TImageLimits& limits) {
@@ -53,7 +56,8 @@ Millis ShowFirstFrame(TDocument& document, TImageEntry& entry) {
 Millis ShowNextFrame(TDocument& document, TImageEntry& entry) {
     TImage& image = *entry.image;
     const int previous = image.currentFrame;
-    const bool wraps = entry.flags.has(ImageFlag::FirstPassDone) && previous + 1 == TImage_GetFrameCount(image);
+    const bool wraps =
+        entry.flags.has(ImageFlag::FirstPassDone) && previous + 1 == TImage_GetFrameCount(image);
     const int next = wraps ? 0 : previous + 1;
     const bool lastLoop = TImage_IsOnLastLoop(image);
     const bool decoding = entry.state == ImageState::Decoding;
@@ -73,8 +77,8 @@ Millis ShowNextFrame(TDocument& document, TImageEntry& entry) {
 
 bool CanAnimate(const TImageEntry& entry) {
     return entry.flags.has(ImageFlag::Shown) && !entry.flags.has(ImageFlag::AnimationFinished) &&
-           (entry.state == ImageState::Finished || entry.state == ImageState::Decoding) && entry.image &&
-           TImage_GetFrameCount(*entry.image) > 0;
+           (entry.state == ImageState::Finished || entry.state == ImageState::Decoding) &&
+           entry.image && TImage_GetFrameCount(*entry.image) > 0;
 }
 
 }  // namespace
@@ -87,7 +91,9 @@ Millis TImageEntry_StepAnimation(TDocument& document, TImageEntry& entry) {
         return left;
 
     const ImageWorkScope work{document};
-    const Millis wait = entry.flags.has(ImageFlag::FirstFrameShown) ? ShowNextFrame(document, entry) : ShowFirstFrame(document, entry);
+    const Millis wait = entry.flags.has(ImageFlag::FirstFrameShown)
+                            ? ShowNextFrame(document, entry)
+                            : ShowFirstFrame(document, entry);
     entry.nextFrameDue = now + (wait == kTickIdle ? 0 : wait);
     return wait;
 }

@@ -4,6 +4,7 @@
 // each is freed when it has been played, and every loop gets a new decoder.
 #include "layout/images/image_decoding.h"
 
+#include "base/port/system.h"
 #include "core/browser.h"
 #include "image/image_decoder.h"
 #include "layout/boxes/box_tree.h"
@@ -18,7 +19,8 @@ constexpr int kFramesAhead = 3;
 enum class Step { GoOn, Wait };
 
 bool HasEnded(const TResource& resource) {
-    return resource.body.flags.hasAny({ResourceFlag::Finished, ResourceFlag::Failed, ResourceFlag::Aborted});
+    return resource.body.flags.hasAny(
+        {ResourceFlag::Finished, ResourceFlag::Failed, ResourceFlag::Aborted});
 }
 
 Step Fail(TDocument& document, TImageEntry& entry) {
@@ -42,14 +44,16 @@ Step ChooseDecoder(TDocument& document, TImageEntry& entry) {
 }
 
 bool IsAcceptable(TSize size, const TImageLimits& limits) {
-    return size.width > 0 && size.width <= kMaxImageSide && size.height > 0 && size.height <= kMaxImageSide &&
+    return size.width > 0 && size.width <= kMaxImageSide && size.height > 0 &&
+           size.height <= kMaxImageSide &&
            (limits.maxPixels < 0 || int64_t{size.width} * size.height <= limits.maxPixels);
 }
 
 TSize DecodingLimits(const TDocument& document) {
     TSize limits = TImage_GetSizeLimits(document);
     const TFrame& frame = *document.frame;
-    if (frame.window->viewSwitches.has(ViewSwitch::FitToWidth) && (limits.width == 0 || limits.width > frame.view.width))
+    if (frame.window->viewSwitches.has(ViewSwitch::FitToWidth) &&
+        (limits.width == 0 || limits.width > frame.view.width))
         limits.width = frame.view.width;
     return limits;
 }
@@ -74,7 +78,8 @@ void AskForRelayout(TDocument& document, const TImageEntry& entry) {
 Step ReadHeader(TDocument& document, TImageEntry& entry) {
     const TResource& resource = *entry.handle->resource;
     TSize size;
-    const ProbeResult result = entry.decoderFuncs->probe(resource.body.bytes(), HasEnded(resource), size);
+    const ProbeResult result =
+        entry.decoderFuncs->probe(resource.body.bytes(), HasEnded(resource), size);
     if (result == ProbeResult::NeedData && !HasEnded(resource))
         return Step::Wait;
     if (result != ProbeResult::Known || !IsAcceptable(size, document.documentClass->imageLimits))
@@ -109,7 +114,8 @@ Step StartDecoding(TDocument& document, TImageEntry& entry) {
 }
 
 bool ShowsOnlyFirstFrame(const TWindow& window) {
-    return window.contentSwitches.has(ContentSwitch::NoAnimation) || window.viewSwitches.has(ViewSwitch::DisplayOff);
+    return window.contentSwitches.has(ContentSwitch::NoAnimation) ||
+           window.viewSwitches.has(ViewSwitch::DisplayOff);
 }
 
 void EndPass(TDocument& document, TImageEntry& entry, bool damaged) {
@@ -119,7 +125,8 @@ void EndPass(TDocument& document, TImageEntry& entry, bool damaged) {
     entry.flags.set(damaged ? ImageFlag::DecodeError : ImageFlag::FrameCompleted);
 
     const bool holdsAll = entry.framesDecoded >= TImage_GetFrameCount(image);
-    if (!damaged && !holdsAll && !TImage_IsOnLastLoop(image) && !ShowsOnlyFirstFrame(*document.frame->window)) {
+    if (!damaged && !holdsAll && !TImage_IsOnLastLoop(image) &&
+        !ShowsOnlyFirstFrame(*document.frame->window)) {
         if (BeginDecoder(document, entry))
             return;
         entry.flags.set(ImageFlag::AnimationFinished | ImageFlag::Failed);
@@ -134,7 +141,8 @@ Step Decode(TDocument& document, TImageEntry& entry) {
     if (entry.framesDecoded >= entry.frameBudget)
         return Step::Wait;
     const TResource& resource = *entry.handle->resource;
-    const DecodeResult result = entry.decoderFuncs->decode(*entry.decoder, *entry.image, resource.body.bytes(), HasEnded(resource), entry.decodedSize);
+    const DecodeResult result = entry.decoderFuncs->decode(
+        *entry.decoder, *entry.image, resource.body.bytes(), HasEnded(resource), entry.decodedSize);
     if (result == DecodeResult::NeedData)
         return Step::Wait;
 
@@ -143,7 +151,8 @@ Step Decode(TDocument& document, TImageEntry& entry) {
         entry.flags.set(ImageFlag::FrameCompleted);
         ++entry.framesDecoded;
         ends |= ShowsOnlyFirstFrame(*document.frame->window) ||
-                (entry.flags.has(ImageFlag::FirstPassDone) && entry.framesDecoded >= TImage_GetFrameCount(*entry.image));
+                (entry.flags.has(ImageFlag::FirstPassDone) &&
+                 entry.framesDecoded >= TImage_GetFrameCount(*entry.image));
     }
     // An image that is not on show yet does not wait for the next look at its progress.
     if (!entry.flags.has(ImageFlag::FirstFrameShown))
@@ -166,7 +175,8 @@ Step Advance(TDocument& document, TImageEntry& entry) {
 }  // namespace
 
 ImageWorkScope::ImageWorkScope(TDocument& document)
-    : engine_(TFrame_GetEngine(*document.frame)), wasAtWork_(TBrowser_ExchangeImageWorkFlag(engine_, true)) {}
+    : engine_(TFrame_GetEngine(*document.frame)),
+      wasAtWork_(TBrowser_ExchangeImageWorkFlag(engine_, true)) {}
 
 ImageWorkScope::~ImageWorkScope() {
     TBrowser_ExchangeImageWorkFlag(engine_, wasAtWork_);
@@ -200,7 +210,8 @@ bool TImageEntry_Stop(TDocument& document, TImageEntry& entry) {
     TImage_Clear(*entry.image);
     for (TImageUse* use : entry.uses())
         TImageUse_DropCopy(*use);
-    entry.flags.clear({ImageFlag::AnimationFinished, ImageFlag::FirstPassDone, ImageFlag::FirstFrameShown, ImageFlag::DecodeError});
+    entry.flags.clear({ImageFlag::AnimationFinished, ImageFlag::FirstPassDone,
+                       ImageFlag::FirstFrameShown, ImageFlag::DecodeError});
     entry.state = ImageState::ReadyToDecode;
     return true;
 }

@@ -24,7 +24,8 @@ TSize SizeOf(const TBitmap& bitmap) {
 
 /// The frame on show, or null when there is nothing to draw.
 TBitmap* CurrentFrame(const TImageEntry& entry) {
-    if (!entry.image || entry.flags.has(ImageFlag::Failed) || TImage_GetFrameCount(*entry.image) == 0)
+    if (!entry.image || entry.flags.has(ImageFlag::Failed) ||
+        TImage_GetFrameCount(*entry.image) == 0)
         return nullptr;
     TBitmap* frame = TImage_GetFrame(*entry.image, entry.image->currentFrame);
     return frame && frame->decodedRows > 0 ? frame : nullptr;
@@ -43,7 +44,10 @@ bool IsReadyAt(const TBitmap& frame, TSize size) {
 TBitmap* ForDisplay(const TDocument& document, TBitmap& frame, TSize size, TBitmap& spare) {
     if (IsReadyAt(frame, size))
         return &frame;
-    const PixelFormat format = frame.flags.has(BitmapFlag::Converted) ? frame.format : TImageFormatMap_Get(*document.documentClass->imageFormats, frame.format);
+    const PixelFormat format =
+        frame.flags.has(BitmapFlag::Converted)
+            ? frame.format
+            : TImageFormatMap_Get(*document.documentClass->imageFormats, frame.format);
     return TBitmap_InitScaledCopy(spare, format, size.width, size.height, frame) ? &spare : nullptr;
 }
 
@@ -56,12 +60,14 @@ void TImageUse_DrawCurrentFrame(TDocument& document, TImageUse& use, TBitmap& fr
         return;
     ScopedImage copy{TImage_Create(*document.documentClass->imageFormats)};
     TBitmap scaled;
-    use.copyFailed = !copy || !ForDisplay(document, frame, size, scaled) || !TImage_AddFrame(*copy, std::move(scaled));
+    use.copyFailed = !copy || !ForDisplay(document, frame, size, scaled) ||
+                     !TImage_AddFrame(*copy, std::move(scaled));
     if (!use.copyFailed)
         use.copy = copy.release();
 }
 
-/// The bitmap to draw `use` from, with its own copy brought up to date when the settings ask for one.
+/// The bitmap to draw `use` from, with its own copy brought up to date when the settings ask for
+/// one.
 TBitmap* SourceOf(TDocument& document, TImageUse& use, TSize size) {
     TBitmap* frame = CurrentFrame(use.entry());
     if (!frame || !IsStill(use.entry()) || !frame->flags.has(BitmapFlag::Decoded) ||
@@ -72,14 +78,16 @@ TBitmap* SourceOf(TDocument& document, TImageUse& use, TSize size) {
 }
 
 int RowsReady(const TBitmap* frame, int height) {
-    return frame ? static_cast<int>(CeilDiv(int64_t{frame->decodedRows} * height, frame->height)) : 0;
+    return frame ? static_cast<int>(CeilDiv(int64_t{frame->decodedRows} * height, frame->height))
+                 : 0;
 }
 
 bool DrawRows(TDocument& document, THostDrawContext* context, TBitmap& frame, const TRect& box) {
     TBitmap spare;
     TBitmap* bitmap = ForDisplay(document, frame, {box.width, box.height}, spare);
     if (bitmap)
-        TFrame_GfxDrawImage(*document.frame, context, *bitmap, {box.x, box.y, box.width, RowsReady(&frame, box.height)}, 0, 0);
+        TFrame_GfxDrawImage(*document.frame, context, *bitmap,
+                            {box.x, box.y, box.width, RowsReady(&frame, box.height)}, 0, 0);
     return bitmap;
 }
 
@@ -94,7 +102,9 @@ TBitmap* IconFrame(const TDocument& document, BuiltinImage which) {
 
 TBitmap* IconFor(const TDocument& document, const TImageUse& use) {
     const Flags<ImageFlag> flags = use.entry().flags;
-    TBitmap* icon = flags.has(ImageFlag::Placeholder) ? IconFrame(document, BuiltinImage::Placeholder) : nullptr;
+    TBitmap* icon = flags.has(ImageFlag::Placeholder)
+                        ? IconFrame(document, BuiltinImage::Placeholder)
+                        : nullptr;
     if (!icon && (use.copyFailed || flags.hasAny(ImageFlag::Failed | ImageFlag::DecodeError)))
         icon = IconFrame(document, BuiltinImage::Broken);
     return icon ? icon : IconFrame(document, BuiltinImage::Loading);
@@ -108,10 +118,13 @@ void TImage_DrawBorder(TDocument& document, THostDrawContext* context, const TRe
     TRect inner = box;
     TRect_Inset(inner, std::min(box.width / 2, 1), std::min(box.height / 2, 1));
     constexpr BorderStyle kSolid = BorderStyle::Solid;
-    TFrame_GfxDrawBorder(*document.frame, context, box, inner, {kSunkenShade, kSunkenLight, kSunkenLight, kSunkenShade}, {kSolid, kSolid, kSolid, kSolid});
+    TFrame_GfxDrawBorder(*document.frame, context, box, inner,
+                         {kSunkenShade, kSunkenLight, kSunkenLight, kSunkenShade},
+                         {kSolid, kSolid, kSolid, kSolid});
 }
 
-void DrawAltText(TDocument& document, THostDrawContext* context, const TImageUse& use, TRect box, int iconWidth) {
+void DrawAltText(TDocument& document, THostDrawContext* context, const TImageUse& use, TRect box,
+                 int iconWidth) {
     const std::string_view text = TStrHandle_View(use.altText);
     const TDocFont* font = PlaceholderFont(document);
     const int indent = iconWidth + 2 * kPlaceholderGap;
@@ -119,10 +132,13 @@ void DrawAltText(TDocument& document, THostDrawContext* context, const TImageUse
         return;
     const int height = font->metrics.height;
     TRect_Offset(box, indent, std::clamp((box.height - height) / 2, 0, kPlaceholderGap));
-    TFrame_GfxDrawText(*document.frame, context, font->hostFont, text, TDocument_GetCharset(document), {box.x, box.y, box.width - indent, height}, kBlack);
+    TFrame_GfxDrawText(*document.frame, context, font->hostFont, text,
+                       TDocument_GetCharset(document), {box.x, box.y, box.width - indent, height},
+                       kBlack);
 }
 
-void TImageUse_DrawPlaceholder(TDocument& document, THostDrawContext* context, const TImageUse& use, const TRect& box, int rowsReady) {
+void TImageUse_DrawPlaceholder(TDocument& document, THostDrawContext* context, const TImageUse& use,
+                               const TRect& box, int rowsReady) {
     TFrame& frame = *document.frame;
     const TRect savedClip = TFrame_GfxGetViewRect(frame, context);
     TRect missing = box;
@@ -145,11 +161,16 @@ TSize Zoomed(const TFrame& frame, TSize size) {
     return {TFrame_ScaleZoom(frame, size.width), TFrame_ScaleZoom(frame, size.height)};
 }
 
-TPoint TileOffset(const TFrame& frame, const TRect& area, const TBackground& background, TSize tile) {
-    TPoint offset{background.xIsPercent ? PercentOf(background.x, SaturatingSub(area.width, tile.width)) : background.x,
-                  background.yIsPercent ? PercentOf(background.y, SaturatingSub(area.height, tile.height)) : background.y};
+TPoint TileOffset(const TFrame& frame, const TRect& area, const TBackground& background,
+                  TSize tile) {
+    TPoint offset{
+        background.xIsPercent ? PercentOf(background.x, SaturatingSub(area.width, tile.width))
+                              : background.x,
+        background.yIsPercent ? PercentOf(background.y, SaturatingSub(area.height, tile.height))
+                              : background.y};
     if (!background.image->owner && background.attachment != CssKeyword::Fixed)
-        offset = {SaturatingSub(offset.x, frame.view.scrollX), SaturatingSub(offset.y, frame.view.scrollY)};
+        offset = {SaturatingSub(offset.x, frame.view.scrollX),
+                  SaturatingSub(offset.y, frame.view.scrollY)};
     return offset;
 }
 
@@ -166,7 +187,8 @@ TBitmap* PreTiled(TImageUse& use, ScopedImage& spare) {
 
 }  // namespace
 
-void TImageUse_Draw(TDocument& document, THostDrawContext* context, TImageUse& use, const TRect& box) {
+void TImageUse_Draw(TDocument& document, THostDrawContext* context, TImageUse& use,
+                    const TRect& box) {
     if (!IsWorthDrawing(document, box))
         return;
     const ImageWorkScope work{document};
@@ -177,15 +199,18 @@ void TImageUse_Draw(TDocument& document, THostDrawContext* context, TImageUse& u
         DrawRows(document, context, *frame, box);
 }
 
-bool TImageUse_DrawMarker(TDocument& document, THostDrawContext* context, TImageUse& use, const TRect& box) {
+bool TImageUse_DrawMarker(TDocument& document, THostDrawContext* context, TImageUse& use,
+                          const TRect& box) {
     if (!IsWorthDrawing(document, box))
         return false;
     const ImageWorkScope work{document};
     TBitmap* frame = SourceOf(document, use, {box.width, box.height});
-    return frame && frame->flags.has(BitmapFlag::Decoded) && DrawRows(document, context, *frame, box);
+    return frame && frame->flags.has(BitmapFlag::Decoded) &&
+           DrawRows(document, context, *frame, box);
 }
 
-void TImage_DrawBackground(TDocument& document, THostDrawContext* context, const TRect& area, const TBackground& background) {
+void TImage_DrawBackground(TDocument& document, THostDrawContext* context, const TRect& area,
+                           const TBackground& background) {
     if (!background.image || !IsWorthDrawing(document, area))
         return;
     TImageUse& use = *background.image;
@@ -203,7 +228,8 @@ void TImage_DrawBackground(TDocument& document, THostDrawContext* context, const
         tile = PreTiled(use, spareImage);
     TBitmap spare;
     if (tile && (tile = ForDisplay(document, *tile, Zoomed(frame, SizeOf(*tile)), spare))) {
-        TFrame_GfxTileImage(frame, context, *tile, area, offset.x, offset.y, both || background.repeat == CssKeyword::RepeatX,
+        TFrame_GfxTileImage(frame, context, *tile, area, offset.x, offset.y,
+                            both || background.repeat == CssKeyword::RepeatX,
                             both || background.repeat == CssKeyword::RepeatY);
     }
 }
@@ -215,7 +241,9 @@ TSize TImageUse_GetPlaceholderSize(TDocument& document, const TImageUse& use) {
     if (font) {
         size.height = std::max(size.height, font->metrics.height);
         if (const std::string_view text = TStrHandle_View(use.altText); !text.empty())
-            size.width += kPlaceholderGap + ClampCoordinate(TDocument_MeasureText(document, *font, text, TDocument_GetCharset(document)));
+            size.width +=
+                kPlaceholderGap + ClampCoordinate(TDocument_MeasureText(
+                                      document, *font, text, TDocument_GetCharset(document)));
     }
     return {size.width + 2 * kPlaceholderGap, size.height + 2 * kPlaceholderGap};
 }

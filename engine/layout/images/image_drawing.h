@@ -8,13 +8,16 @@ struct TBackground;
 struct THostDrawContext;
 
 /// Draws an element's image, scaled to `box`, with the placeholder over the rows that it lacks.
-void TImageUse_Draw(TDocument& document, THostDrawContext* context, TImageUse& use, const TRect& box);
+void TImageUse_Draw(TDocument& document, THostDrawContext* context, TImageUse& use,
+                    const TRect& box);
 
 /// False when the marker's image cannot be drawn yet.
-bool TImageUse_DrawMarker(TDocument& document, THostDrawContext* context, TImageUse& use, const TRect& box);
+bool TImageUse_DrawMarker(TDocument& document, THostDrawContext* context, TImageUse& use,
+                          const TRect& box);
 
 /// Tiles the background's image over `area`. Nothing without an image.
-void TImage_DrawBackground(TDocument& document, THostDrawContext* context, const TRect& area, const TBackground& background);
+void TImage_DrawBackground(TDocument& document, THostDrawContext* context, const TRect& area,
+                           const TBackground& background);
 
 /// The room that the icon and the alternate text take, before zooming.
 TSize TImageUse_GetPlaceholderSize(TDocument& document, const TImageUse& use);

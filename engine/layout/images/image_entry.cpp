@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/port/system.h"
 #include "core/browser.h"
 #include "image/image.h"
 #include "layout/images/image_decoding.h"
@@ -36,7 +37,8 @@ TImageEntry* EntryOf(TDocument& document, const TDocResourceResult& load) {
 }
 
 TImageEntry* EntryOf(TDocument& document, TUrl url) {
-    return EntryOf(document, TDocument_LoadResource(document, DocResourceKind::Image, url, ResourceFlag::BytesOnly));
+    return EntryOf(document, TDocument_LoadResource(document, DocResourceKind::Image, url,
+                                                    ResourceFlag::BytesOnly));
 }
 
 TImageUse* NewUse(TDocument& document, TImageEntry& entry, ImageUseKind kind) {
@@ -70,7 +72,8 @@ int ScaledSide(int side, int to, int from) {
 
 bool TImageList_AddPlaceholder(TDocument& document) {
     const auto* first = static_cast<TDocResourceEntry*>(document.resources.firstChild);
-    if (first && first->kind == DocResourceKind::Image && PlaceholderOf(document).flags.has(ImageFlag::Placeholder))
+    if (first && first->kind == DocResourceKind::Image &&
+        PlaceholderOf(document).flags.has(ImageFlag::Placeholder))
         return true;
     TImageEntry* entry = NewEntry(document);
     if (!entry)
@@ -80,7 +83,8 @@ bool TImageList_AddPlaceholder(TDocument& document) {
     return true;
 }
 
-TImageEntry* TImageEntry_Create(TDocument& document, TUrl url, TResourceHandle* handle, Flags<ImageFlag> flags) {
+TImageEntry* TImageEntry_Create(TDocument& document, TUrl url, TResourceHandle* handle,
+                                Flags<ImageFlag> flags) {
     ScopedResourceHandle owned{handle};
     ScopedAtom name{url ? TAtom_Retain(url) : TAtom_Intern("")};
     TImageEntry* entry = name ? NewEntry(document) : nullptr;
@@ -93,7 +97,8 @@ TImageEntry* TImageEntry_Create(TDocument& document, TUrl url, TResourceHandle* 
     return StartOrDiscard(document, *entry, flags);
 }
 
-TImageEntry* TImageEntry_FindOrCreate(TDocument& document, std::string_view url, ResourceFlags flags) {
+TImageEntry* TImageEntry_FindOrCreate(TDocument& document, std::string_view url,
+                                      ResourceFlags flags) {
     const TFrame& frame = *document.frame;
     if (TNamedResList* source = frame.window->source) {
         TImageEntry* entry = nullptr;
@@ -102,9 +107,12 @@ TImageEntry* TImageEntry_FindOrCreate(TDocument& document, std::string_view url,
             return status == Status::BadArgument ? &PlaceholderOf(document) : entry;
     }
     const TParseJob* job = frame.parseJobs.current;
+    // An empty URL would fetch the page itself.
     if (!job || TStr_IsBlank(url))
         return &PlaceholderOf(document);
-    return EntryOf(document, TDocument_LoadResourceUrl(document, DocResourceKind::Image, url, TParseJob_GetBaseUrl(*job), flags | ResourceFlag::BytesOnly));
+    return EntryOf(document, TDocument_LoadResourceUrl(document, DocResourceKind::Image, url,
+                                                       TParseJob_GetBaseUrl(*job),
+                                                       flags | ResourceFlag::BytesOnly));
 }
 
 bool TImageEntry_Start(TDocument& document, TImageEntry& entry, Flags<ImageFlag> flags) {
@@ -115,7 +123,9 @@ bool TImageEntry_Start(TDocument& document, TImageEntry& entry, Flags<ImageFlag>
     entry.flags = flags;
     if (TFrame_GetEngine(frame).settings.isOn(Setting::DeferImageDecoding))
         entry.flags.set(ImageFlag::Deferred);
-    entry.state = frame.window->contentSwitches.has(ContentSwitch::NoImages) ? ImageState::Waiting : ImageState::AwaitingType;
+    entry.state = frame.window->contentSwitches.has(ContentSwitch::NoImages)
+                      ? ImageState::Waiting
+                      : ImageState::AwaitingType;
     entry.decodedSize = entry.naturalSize = kUnknownImageSize;
     entry.framesDecoded = 0;
     entry.nextFrameDue = TPlat_GetTickCount();
@@ -132,10 +142,12 @@ Status TImageEntry_Reload(TDocument& document, TImageEntry& entry) {
     if (!entry.handle)
         return Status::BadArgument;
     TImageEntry_ReleaseImages(document, entry, true);
-    const Status status = TDocument_ReloadResource(document, entry, WithCacheMode(ResourceFlag::BytesOnly, CacheMode::Bypass));
+    const Status status = TDocument_ReloadResource(
+        document, entry, WithCacheMode(ResourceFlag::BytesOnly, CacheMode::Bypass));
     if (status != Status::Ok)
         return status;
-    return TImageEntry_Start(document, entry, entry.flags & ImageFlag::Shown) ? Status::Ok : Status::OutOfMemory;
+    return TImageEntry_Start(document, entry, entry.flags & ImageFlag::Shown) ? Status::Ok
+                                                                              : Status::OutOfMemory;
 }
 
 void TImageEntry_ReleaseImages(TDocument& document, TImageEntry& entry, bool keepUses) {
@@ -233,7 +245,8 @@ bool TImageEntry_IsDisplayable(TDocument& document, TDocResourceEntry& resource)
         return false;
     const ResourceFlags load = TResourceHandle_GetFlags(*entry.handle);
     return entry.flags.has(ImageFlag::FrameCompleted) ||
-           (load.has(ResourceFlag::Finished) && !load.hasAny(ResourceFlag::Failed | ResourceFlag::Aborted) &&
+           (load.has(ResourceFlag::Finished) &&
+            !load.hasAny(ResourceFlag::Failed | ResourceFlag::Aborted) &&
             !entry.flags.has(ImageFlag::Failed));
 }
 
@@ -244,7 +257,8 @@ bool TImageEntry_GetDisplaySize(TDocument& document, const TImageUse& use, TSize
         return false;
     }
     size = known ? use.entry().naturalSize : TImageUse_GetPlaceholderSize(document, use);
-    size = {ClampCoordinate(TFrame_ScaleZoom(*document.frame, size.width)), ClampCoordinate(TFrame_ScaleZoom(*document.frame, size.height))};
+    size = {ClampCoordinate(TFrame_ScaleZoom(*document.frame, size.width)),
+            ClampCoordinate(TFrame_ScaleZoom(*document.frame, size.height))};
     return known;
 }
 

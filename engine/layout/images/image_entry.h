@@ -86,7 +86,8 @@ inline TChildRange<TImageUse> TImageEntry::uses() const {
 /// A started entry for a resource that is open already. It takes `handle` over, also on failure.
 TImageEntry* TImageEntry_Create(TDocument& document, TUrl url, TResourceHandle* handle,
                                 Flags<ImageFlag> flags = {});
-/// The entry for a URL as an attribute or a script gives it; the placeholder when that is refused.
+/// The entry for a URL as an attribute or a script gives it, or for the window's named resource of
+/// that name; the placeholder when it is refused.
 TImageEntry* TImageEntry_FindOrCreate(TDocument& document, std::string_view url,
                                       ResourceFlags flags = {});
 /// Begins to read the entry's resource from its first byte, dropping whatever was decoded. Out of

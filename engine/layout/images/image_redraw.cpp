@@ -53,7 +53,9 @@ TRect AreaToRedraw(TLayout& layout, const TImageUse& use, ImageRedraw what) {
     const TBitmap* frame = image ? TImage_GetFrame(*image, image->currentFrame) : nullptr;
     const bool whole = what == ImageRedraw::Everything;
     if (use.kind == ImageUseKind::Element)
-        return whole ? ViewRectOf(layout, use) : frame ? ChangedBand(ViewRectOf(layout, use), *frame) : TRect{};
+        return whole   ? ViewRectOf(layout, use)
+               : frame ? ChangedBand(ViewRectOf(layout, use), *frame)
+                       : TRect{};
     if (!whole && !(frame && frame->flags.has(BitmapFlag::Decoded)))
         return {};
     TRect rect = ViewRectOf(layout, use);
@@ -66,7 +68,8 @@ TRect AreaToRedraw(TLayout& layout, const TImageUse& use, ImageRedraw what) {
 
 bool HasUseWithin(TLayout& layout, const TImageEntry& entry, const TRect& area) {
     for (const TImageUse* use : entry.uses()) {
-        if (use->kind == ImageUseKind::Background || (!TRect_IsEmpty(area) && TRect_Intersect(ViewRectOf(layout, *use), area)))
+        if (use->kind == ImageUseKind::Background ||
+            (!TRect_IsEmpty(area) && TRect_Intersect(ViewRectOf(layout, *use), area)))
             return true;
     }
     return false;
@@ -74,7 +77,8 @@ bool HasUseWithin(TLayout& layout, const TImageEntry& entry, const TRect& area) 
 
 }  // namespace
 
-void TImageEntry_RedrawProgress(TDocument& document, TImageEntry& entry, ImageRedraw what, TImageUse* onlyUse, bool fireLoad) {
+void TImageEntry_RedrawProgress(TDocument& document, TImageEntry& entry, ImageRedraw what,
+                                TImageUse* onlyUse, bool fireLoad) {
     TFrame& frame = *document.frame;
     TLayout& layout = frame.view.layout;
     const TRect visible = TView_GetVisibleRect(frame.view);

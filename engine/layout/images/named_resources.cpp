@@ -16,7 +16,8 @@ void FreeRecord(TNamedResource& record) {
 }
 
 TNamedResource* RecordAt(TNamedResList& list, int index) {
-    return index >= 0 && static_cast<size_t>(index) < list.records.size() ? &list.records[index] : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < list.records.size() ? &list.records[index]
+                                                                          : nullptr;
 }
 
 bool MakeResource(TNamedResource& record, TResourceManager& manager) {
@@ -24,13 +25,15 @@ bool MakeResource(TNamedResource& record, TResourceManager& manager) {
         return true;
     const ScopedAtom url{record.name ? TAtom_Retain(record.name) : TAtom_Intern("")};
     if (url)
-        record.resource = TResourceManager_CreateBorrowed(manager, url.get(), record.contentType, record.data, record.length);
+        record.resource = TResourceManager_CreateBorrowed(manager, url.get(), record.contentType,
+                                                          record.data, record.length);
     return record.resource;
 }
 
 TImageEntry* FindEntryOf(TDocument& document, const TResource* resource) {
     for (TDocResourceEntry* entry : TDocument_Resources(document)) {
-        if (entry->kind == DocResourceKind::Image && entry->handle && entry->handle->resource == resource)
+        if (entry->kind == DocResourceKind::Image && entry->handle &&
+            entry->handle->resource == resource)
             return static_cast<TImageEntry*>(entry);
     }
     return nullptr;
@@ -46,7 +49,8 @@ void TNamedResList_Destroy(TNamedResList& list) {
     list = {};
 }
 
-int TNamedResList_AddBytes(TNamedResList& list, std::string_view name, MimeType type, std::string_view bytes, Flags<NamedResourceFlag> flags) {
+int TNamedResList_AddBytes(TNamedResList& list, std::string_view name, MimeType type,
+                           std::string_view bytes, Flags<NamedResourceFlag> flags) {
     TNamedResource record{.flags = flags,
                           .name = name.empty() ? nullptr : TAtom_Intern(name),
                           .contentType = type,
@@ -61,11 +65,12 @@ int TNamedResList_AddBytes(TNamedResList& list, std::string_view name, MimeType 
 int TNamedResList_AddResource(TNamedResList& list, const TResourceHandle& handle) {
     TResource& resource = *handle.resource;
     TResource_AddRef(resource, 1);
-    return TNamedResList_Put(list, {.flags = {},
-                                    .name = TAtom_Retain(resource.originalUrl ? resource.originalUrl : resource.url),
-                                    .contentType = resource.body.contentType,
-                                    .length = resource.body.received,
-                                    .resource = &resource});
+    return TNamedResList_Put(
+        list, {.flags = {},
+               .name = TAtom_Retain(resource.originalUrl ? resource.originalUrl : resource.url),
+               .contentType = resource.body.contentType,
+               .length = resource.body.received,
+               .resource = &resource});
 }
 
 int TNamedResList_Put(TNamedResList& list, TNamedResource record) {
@@ -83,7 +88,9 @@ int TNamedResList_Put(TNamedResList& list, TNamedResource record) {
 
 bool TNamedResList_AddDocSlot(TNamedResList& list, int index, int value) {
     TNamedResource* record = RecordAt(list, index);
-    if (!record || (record->contentType != MimeType::Html && record->contentType != MimeType::PlainText) || !list.documentSlots.push(index))
+    if (!record ||
+        (record->contentType != MimeType::Html && record->contentType != MimeType::PlainText) ||
+        !list.documentSlots.push(index))
         return false;
     record->slotValue = value;
     return true;
@@ -119,7 +126,8 @@ const TNamedResource* TNamedResList_LookupByName(const TNamedResList& list, std:
 }
 
 int TNamedResList_GetSlot(const TNamedResList& list, int n) {
-    return n >= 0 && static_cast<size_t>(n) < list.documentSlots.size() ? list.documentSlots[n] : kNoNamedResource;
+    return n >= 0 && static_cast<size_t>(n) < list.documentSlots.size() ? list.documentSlots[n]
+                                                                        : kNoNamedResource;
 }
 
 std::string_view TNamedResource_GetBytes(const TNamedResource& record) {
@@ -130,7 +138,8 @@ std::string_view TNamedResource_GetBytes(const TNamedResource& record) {
 
 TResourceHandle* TNamedResList_Resolve(TNamedResList& list, TResourceManager& manager, int index) {
     TNamedResource* record = RecordAt(list, index);
-    return record && MakeResource(*record, manager) ? TResourceHandle_Create(*record->resource) : nullptr;
+    return record && MakeResource(*record, manager) ? TResourceHandle_Create(*record->resource)
+                                                    : nullptr;
 }
 
 bool TNamedResList_ResolveAll(TNamedResList& list, TResourceManager& manager) {
@@ -141,7 +150,8 @@ bool TNamedResList_ResolveAll(TNamedResList& list, TResourceManager& manager) {
     return true;
 }
 
-Status TNamedResList_LoadImage(TNamedResList& list, TDocument& document, std::string_view name, TImageEntry*& entry) {
+Status TNamedResList_LoadImage(TNamedResList& list, TDocument& document, std::string_view name,
+                               TImageEntry*& entry) {
     const int index = TNamedResList_Find(list, name);
     const TNamedResource* record = RecordAt(list, index);
     if (!record)
@@ -151,12 +161,14 @@ Status TNamedResList_LoadImage(TNamedResList& list, TDocument& document, std::st
     if ((entry = FindEntryOf(document, record->resource)))
         return Status::Ok;
 
-    TResourceHandle* handle = TNamedResList_Resolve(list, TFrame_GetEngine(*document.frame).resources, index);
+    TResourceHandle* handle =
+        TNamedResList_Resolve(list, TFrame_GetEngine(*document.frame).resources, index);
     if (!handle)
         return Status::OutOfMemory;
     if (record->flags.has(NamedResourceFlag::Truncated))
         handle->resource->body.flags.set(ResourceFlag::Aborted);
-    entry = TImageEntry_Create(document, record->flags.has(NamedResourceFlag::NoUrl) ? nullptr : record->name, handle);
+    entry = TImageEntry_Create(
+        document, record->flags.has(NamedResourceFlag::NoUrl) ? nullptr : record->name, handle);
     if (entry && record->flags.has(NamedResourceFlag::Deferred))
         entry->state = ImageState::AwaitingType;
     return entry ? Status::Ok : Status::OutOfMemory;

@@ -21,7 +21,8 @@ ItemHit THitTest_Item(TBox& box, ViewOrigin origin, TPoint point) {
         return {};
     auto& item = box.as<TInlineItem>();
     const TRect rect = origin.place(atomic ? atomic->contentRect() : item.rect);
-    return Holds(rect, point) && item.flow->group3->skin.isVisible() ? ItemHit{&item, rect} : ItemHit{};
+    return Holds(rect, point) && item.flow->group3->skin.isVisible() ? ItemHit{&item, rect}
+                                                                     : ItemHit{};
 }
 
 ItemHit THitTest_Line(const TLineBox& line, ViewOrigin origin, TPoint point) {
@@ -45,7 +46,8 @@ struct BoxFinder : LayerVisitor {
     WalkAnswer enterBlock(TBlockBox& block, const TRect& rect) {
         if (!Holds(TBlockBox_GetReach(block, rect), point))
             return WalkAnswer::SkipContent;
-        const bool isButton = block.flags.has(BlockFlag::ButtonContent) && block.group1->skin.isVisible();
+        const bool isButton =
+            block.flags.has(BlockFlag::ButtonContent) && block.group1->skin.isVisible();
         return isButton ? stopAt(block) : WalkAnswer::GoOn;
     }
 
@@ -78,7 +80,8 @@ struct TTextHit : LayerVisitor {
     TRect lineBelowRect{};
 
     WalkAnswer enterBlock(TBlockBox& block, const TRect& rect) const {
-        return Holds(TBlockBox_GetReach(block, rect), point) ? WalkAnswer::GoOn : WalkAnswer::SkipContent;
+        return Holds(TBlockBox_GetReach(block, rect), point) ? WalkAnswer::GoOn
+                                                             : WalkAnswer::SkipContent;
     }
 
     WalkAnswer leaveBlock(TBlockBox&) { return WalkAnswer::Stop; }
@@ -143,5 +146,6 @@ int32_t THitTest_TextOffsetAt(const TLayout& layout, int x, int y) {
     TLayout_WalkLayers(layout, StackOrder::FrontToBack, search);
     if (const auto* run = box_cast<TTextRunBox>(search.hit.item))
         return OffsetInRun(layout, *run, x - search.hit.rect.x);
-    return search.lineBelow ? OffsetAtEndOfLine(*search.lineBelow, x >= search.lineBelowRect.x) : kNoTextOffset;
+    return search.lineBelow ? OffsetAtEndOfLine(*search.lineBelow, x >= search.lineBelowRect.x)
+                            : kNoTextOffset;
 }

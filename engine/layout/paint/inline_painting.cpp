@@ -3,6 +3,7 @@
 
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
+#include "core/host/sub_window_funcs.h"
 #include "core/plugin/plugin_instance.h"
 #include "core/window.h"
 #include "dom/form_control.h"
@@ -22,12 +23,14 @@ bool SelectsImages(const TPaintContext& context) {
 }
 
 bool IsBlinkedOut(const TPaintContext& context, const TFlowBox& flow) {
-    return flow.decoration.has(TextDecoration::Blink) && !flow.decoration.has(TextDecoration::BlinkOver) &&
+    return flow.decoration.has(TextDecoration::Blink) &&
+           !flow.decoration.has(TextDecoration::BlinkOver) &&
            context.layout.document->flags.has(DocumentFlag::BlinkPhase) &&
            !context.frame.window->viewSwitches.has(ViewSwitch::DisplayOff);
 }
 
-void DrawText(const TPaintContext& context, const TFlowBox& flow, const RunText& run, std::string_view part, TRect rect, TColor color) {
+void DrawText(const TPaintContext& context, const TFlowBox& flow, const RunText& run,
+              std::string_view part, TRect rect, TColor color) {
     THostFont* font = flow.group2->hostFont;
     if (!run.isSpaced()) {
         TFrame_GfxDrawText(context.frame, context.canvas, font, part, run.charset(), rect, color);
@@ -38,13 +41,15 @@ void DrawText(const TPaintContext& context, const TFlowBox& flow, const RunText&
         const int advance = run.measure(character);
         rect.width = std::max(advance, advance - flow.group2->letterSpacing);
         if (character != " ")
-            TFrame_GfxDrawText(context.frame, context.canvas, font, character, run.charset(), rect, color);
+            TFrame_GfxDrawText(context.frame, context.canvas, font, character, run.charset(), rect,
+                               color);
         TRect_Offset(rect, advance, 0);
     }
 }
 
 /// Draws the run in up to three pieces: before the selection, in it and after it.
-void TPaint_PaintText(const TPaintContext& context, const TTextRunBox& box, const TRect& rect, TColor color) {
+void TPaint_PaintText(const TPaintContext& context, const TTextRunBox& box, const TRect& rect,
+                      TColor color) {
     const RunText run{context.layout, box};
     const TSelection& selection = context.layout.selection;
     const auto within = [&](int32_t offset) -> size_t {
@@ -93,7 +98,8 @@ void TPaint_PaintTextRun(const TPaintContext& context, const TTextRunBox& run, c
 
 void DrawItemBorder(const TPaintContext& context, const TAtomicItem& item, const TRect& content) {
     const FlowMetrics& style = *item.flow->group2;
-    context.drawBorder(TRect_Around(content, style.border + style.padding), style.border, item.flow->group3->skin.border);
+    context.drawBorder(TRect_Around(content, style.border + style.padding), style.border,
+                       item.flow->group3->skin.border);
 }
 
 bool HasFocusMark(const TPaintContext& context, const TReplacedBox& box) {
@@ -106,7 +112,8 @@ void TPaint_PaintReplaced(const TPaintContext& context, const TReplacedBox& box,
     TDocument& document = *context.layout.document;
     if (TRect_Intersect(content, TView_GetVisibleRect(*context.layout.view)))
         TImageUse_ClearPending(document, *box.image);
-    context.drawBackground(TRect_Around(content, box.flow->group2->padding), box.flow->group3->skin);
+    context.drawBackground(TRect_Around(content, box.flow->group2->padding),
+                           box.flow->group3->skin);
     TImageUse_Draw(document, context.canvas, *box.image, content);
     DrawItemBorder(context, box, content);
     if (HasFocusMark(context, box)) {
@@ -115,7 +122,8 @@ void TPaint_PaintReplaced(const TPaintContext& context, const TReplacedBox& box,
     }
 }
 
-void TPaint_PaintControl(const TPaintContext& context, const TControlBox& box, const TRect& content) {
+void TPaint_PaintControl(const TPaintContext& context, const TControlBox& box,
+                         const TRect& content) {
     const TFormControl* control = box.control;
     if (!control || !control->widget)
         return;
@@ -179,31 +187,39 @@ void TPaint_PaintInline(const TPaintContext& context, const TInlineItem& edge, T
     context.drawBorder(rect, border, edge.flow->group3->skin.border);
 }
 
-void TPaint_PaintInlineFragment(const TPaintContext& context, const TInlineItem& fragment, const TRect& rect) {
+void TPaint_PaintInlineFragment(const TPaintContext& context, const TInlineItem& fragment,
+                                const TRect& rect) {
     const TEdges& border = fragment.flow->group2->border;
-    context.drawSkin(rect, {.top = border.top, .bottom = border.bottom}, fragment.flow->group3->skin);
+    context.drawSkin(rect, {.top = border.top, .bottom = border.bottom},
+                     fragment.flow->group3->skin);
 }
 
-void TPaint_PaintListMarker(const TPaintContext& context, const TMarkerItem& marker, const TRect& rect) {
+void TPaint_PaintListMarker(const TPaintContext& context, const TMarkerItem& marker,
+                            const TRect& rect) {
     const TFlowBox& flow = *marker.flow;
     if (marker.type == CssKeyword::None || IsBlinkedOut(context, flow))
         return;
     if (TListMarker_IsGlyph(marker.type)) {
-        TFrame_GfxDrawListMarker(context.frame, context.canvas, TListMarker_GetGlyph(marker.type), rect, flow.color);
+        TFrame_GfxDrawListMarker(context.frame, context.canvas, TListMarker_GetGlyph(marker.type),
+                                 rect, flow.color);
         return;
     }
     TMarkerTextBuffer buffer;
-    TFrame_GfxDrawText(context.frame, context.canvas, flow.group2->hostFont, TListMarker_FormatText(marker.type, marker.value, buffer), Charset::Latin1, rect, flow.color);
+    TFrame_GfxDrawText(context.frame, context.canvas, flow.group2->hostFont,
+                       TListMarker_FormatText(marker.type, marker.value, buffer), Charset::Latin1,
+                       rect, flow.color);
 }
 
-void TPaint_PaintListMarkerImage(const TPaintContext& context, const TListMarkerImageBox& marker, const TRect& rect) {
+void TPaint_PaintListMarkerImage(const TPaintContext& context, const TListMarkerImageBox& marker,
+                                 const TRect& rect) {
     TDocument& document = *context.layout.document;
     TImageUse_ClearPending(document, *marker.image);
     if (!TImageUse_DrawMarker(document, context.canvas, *marker.image, rect))
         TPaint_PaintListMarker(context, marker, rect);
 }
 
-void TPaint_PaintInlineItem(const TPaintContext& context, const TInlineItem& item, ViewOrigin origin) {
+void TPaint_PaintInlineItem(const TPaintContext& context, const TInlineItem& item,
+                            ViewOrigin origin) {
     if (!item.flow->group3->skin.isVisible()) {
         HideNativeWindow(context, item);
         return;
@@ -215,8 +231,13 @@ void TPaint_PaintInlineItem(const TPaintContext& context, const TInlineItem& ite
     case BoxKind::InlineMark: TPaint_PaintInline(context, item, rect); break;
     case BoxKind::InlineFragment: TPaint_PaintInlineFragment(context, item, rect); break;
     case BoxKind::ListMarker: TPaint_PaintListMarker(context, item.as<TMarkerItem>(), rect); break;
-    case BoxKind::ListMarkerImage: TPaint_PaintListMarkerImage(context, item.as<TListMarkerImageBox>(), rect); break;
-    default: PaintAtomicItem(context, item.as<TAtomicItem>(), origin.place(item.as<TAtomicItem>().contentRect())); break;
+    case BoxKind::ListMarkerImage:
+        TPaint_PaintListMarkerImage(context, item.as<TListMarkerImageBox>(), rect);
+        break;
+    default:
+        PaintAtomicItem(context, item.as<TAtomicItem>(),
+                        origin.place(item.as<TAtomicItem>().contentRect()));
+        break;
     }
 }
 
@@ -233,7 +254,8 @@ void TPaint_PaintLine(const TPaintContext& context, const TLineBox& line, ViewOr
 
 }  // namespace
 
-void TPaint_PaintInlineArea(const TPaintContext& context, const TInlineAreaBox& area, ViewOrigin origin) {
+void TPaint_PaintInlineArea(const TPaintContext& context, const TInlineAreaBox& area,
+                            ViewOrigin origin) {
     for (const TBox* line : area.lines->children())
         TPaint_PaintLine(context, line->as<TLineBox>(), origin);
 }

@@ -13,7 +13,9 @@ struct ViewOrigin {
     int64_t y = 0;
 
     /// Where a rectangle that is given from this origin lies in the view.
-    TRect place(const TRect& rect) const { return {Saturate32(x + rect.x), Saturate32(y + rect.y), rect.width, rect.height}; }
+    TRect place(const TRect& rect) const {
+        return {Saturate32(x + rect.x), Saturate32(y + rect.y), rect.width, rect.height};
+    }
 };
 
 inline TRect TRect_Inside(TRect rect, const TEdges& edges) {
@@ -38,7 +40,8 @@ template <typename Visit>
 bool TStackEntryBox_FindLayer(const TStackEntryBox& entry, StackOrder order, Visit visit) {
     const bool backwards = order == StackOrder::FrontToBack;
     bool ownVisited = !entry.layer;
-    for (const TBox* box = backwards ? entry.last() : entry.first(); box; box = backwards ? box->previous() : box->next()) {
+    for (const TBox* box = backwards ? entry.last() : entry.first(); box;
+         box = backwards ? box->previous() : box->next()) {
         const auto* child = box_cast<TStackEntryBox>(box);
         if (!child)
             continue;
@@ -53,8 +56,8 @@ bool TStackEntryBox_FindLayer(const TStackEntryBox& entry, StackOrder order, Vis
 
 enum class WalkAnswer { GoOn, SkipContent, Stop };
 
-/// What a walk calls; a visitor derives from it and hides what it cares about. Rectangles are border
-/// boxes in the view. Only boxes whose content was not skipped are left.
+/// What a walk calls; a visitor derives from it and hides what it cares about. Rectangles are
+/// border boxes in the view. Only boxes whose content was not skipped are left.
 struct LayerVisitor {
     WalkAnswer enterBlock(TBlockBox&, const TRect&) { return WalkAnswer::GoOn; }
     WalkAnswer leaveBlock(TBlockBox&) { return WalkAnswer::GoOn; }
@@ -71,7 +74,8 @@ public:
     /// True when the visitor stopped it.
     bool run(TLayerBox& layer) {
         const TPoint start = TLayout_GetBoxOrigin(layout_, layer);
-        origin_ = {int64_t{start.x} - layout_.view->scrollX, int64_t{start.y} - layout_.view->scrollY};
+        origin_ = {int64_t{start.x} - layout_.view->scrollX,
+                   int64_t{start.y} - layout_.view->scrollY};
         for (TBox* box = layer.first(); box;) {
             const WalkAnswer answer = enter(*box);
             if (answer == WalkAnswer::Stop)
@@ -114,10 +118,12 @@ private:
             if (!block->flags.has(BlockFlag::Entered))
                 return WalkAnswer::SkipContent;
             const TPoint offset = OffsetOf(box);
-            return visitor_.enterBlock(*block, origin_.place({offset.x, offset.y, block->rect.width, block->rect.height}));
+            return visitor_.enterBlock(
+                *block, origin_.place({offset.x, offset.y, block->rect.width, block->rect.height}));
         }
         if (auto* area = box_cast<TInlineAreaBox>(&box)) {
-            const bool stop = visitor_.visitArea(*area, ViewOrigin{origin_.x + area->rect.x, origin_.y + area->rect.y});
+            const bool stop = visitor_.visitArea(
+                *area, ViewOrigin{origin_.x + area->rect.x, origin_.y + area->rect.y});
             return stop ? WalkAnswer::Stop : WalkAnswer::SkipContent;
         }
         if (auto* framed = box_cast<TTableFramedBox>(&box))
@@ -144,6 +150,8 @@ private:
 template <typename Visitor>
 void TLayout_WalkLayers(const TLayout& layout, StackOrder order, Visitor& visitor) {
     if (const auto* root = box_cast<TStackEntryBox>(layout.root); root && layout.text) {
-        TStackEntryBox_FindLayer(*root, order, [&](TLayerBox& layer) { return LayerWalk{layout, visitor}.run(layer); });
+        TStackEntryBox_FindLayer(*root, order, [&](TLayerBox& layer) {
+            return LayerWalk{layout, visitor}.run(layer);
+        });
     }
 }

@@ -63,7 +63,8 @@ private:
 void TPaint_PaintRootBackground(const TPaintContext& context) {
     const TView& view = *context.layout.view;
     context.fill(context.area, view.backgroundColor == kNoColor ? kWhite : view.backgroundColor);
-    TImage_DrawBackground(*context.layout.document, context.canvas, TView_GetVisibleRect(view), view.background);
+    TImage_DrawBackground(*context.layout.document, context.canvas, TView_GetVisibleRect(view),
+                          view.background);
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void TPaint_PaintView(TLayout& layout, THostDrawContext* canvas, const TRect* re
     if (!box_cast<TStackEntryBox>(layout.root))
         return;
     TFrame& frame = *layout.frame;
-    const TPaintContext context{layout, frame, canvas, rect ? *rect : TView_GetVisibleRect(*layout.view)};
+    const TPaintContext context{layout, frame, canvas,
+                                rect ? *rect : TView_GetVisibleRect(*layout.view)};
     TPaint_PaintRootBackground(context);
     BlockPainter painter{context};
     TLayout_WalkLayers(layout, StackOrder::BackToFront, painter);

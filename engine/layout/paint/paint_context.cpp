@@ -27,7 +27,8 @@ BorderStyle HostStyleOf(CssKeyword style) {
 }  // namespace
 
 bool TPaintContext::mayShow(const TRect& rect) const {
-    return TRect_Intersect(TRect_Around(rect, {kInkMargin, kInkMargin, kInkMargin, kInkMargin}), area);
+    return TRect_Intersect(TRect_Around(rect, {kInkMargin, kInkMargin, kInkMargin, kInkMargin}),
+                           area);
 }
 
 void TPaintContext::fill(const TRect& rect, TColor color) const {
@@ -35,7 +36,8 @@ void TPaintContext::fill(const TRect& rect, TColor color) const {
         TFrame_GfxFillRect(frame, canvas, rect, color);
 }
 
-void TPaintContext::drawBorder(const TRect& outer, const TEdges& widths, const TBorderLook& look) const {
+void TPaintContext::drawBorder(const TRect& outer, const TEdges& widths,
+                               const TBorderLook& look) const {
     if (widths == TEdges{})
         return;
     TBorderStyles styles;
@@ -48,7 +50,8 @@ void TPaintContext::drawBackground(const TRect& rect, const TBoxSkin& skin) cons
     TImage_DrawBackground(*layout.document, canvas, rect, skin.background);
 }
 
-void TPaintContext::drawSkin(const TRect& borderBox, const TEdges& border, const TBoxSkin& skin) const {
+void TPaintContext::drawSkin(const TRect& borderBox, const TEdges& border,
+                             const TBoxSkin& skin) const {
     if (!skin.isVisible())
         return;
     drawBorder(borderBox, border, skin.border);

@@ -23,4 +23,5 @@ struct TPaintContext {
     void drawSkin(const TRect& borderBox, const TEdges& border, const TBoxSkin& skin) const;
 };
 
-void TPaint_PaintInlineArea(const TPaintContext& context, const TInlineAreaBox& area, ViewOrigin origin);
+void TPaint_PaintInlineArea(const TPaintContext& context, const TInlineAreaBox& area,
+                            ViewOrigin origin);

@@ -28,4 +28,5 @@ private:
     const FlowMetrics& style_;
     const TCharsetInfo& charset_;
     std::string_view text_;
+    bool keepsSpaces_;  ///< then a space is a letter like any other
 };

@@ -4,15 +4,10 @@
 #include "dom/doc_item.h"
 #include "layout/build/element_builders.h"
 #include "layout/images/image_entry.h"
-#include "layout/images/named_resources.h"
 #include "markup/build/doc_builder.h"
 #include "net/resource/resource_handle.h"
 
 namespace {
-
-TImageEntry* PlaceholderEntry(TDocument& document) {
-    return static_cast<TImageEntry*>(*TDocument_Resources(document));
-}
 
 TImageEntry* OwnImageEntry(TDocBuilder& builder) {
     TUrl url = builder.job->sourceUrl.get();
@@ -28,15 +23,6 @@ TImageEntry* EntryFor(TDocBuilder& builder, std::string_view source) {
     TDocument& document = *builder.document;
     if (document.flags.has(DocumentFlag::ShowsOwnResource))
         return OwnImageEntry(builder);
-    // An empty URL would fetch the page itself.
-    if (TStr_IsBlank(source))
-        return PlaceholderEntry(document);
-    if (TNamedResList* files = builder.frame->window->source) {
-        TImageEntry* entry = nullptr;
-        const Status status = TNamedResList_LoadImage(*files, document, source, entry);
-        if (status != Status::NotFound)
-            return status == Status::BadArgument ? PlaceholderEntry(document) : entry;
-    }
     return TImageEntry_FindOrCreate(document, source);
 }
 

@@ -21,7 +21,8 @@ ContainingBlock ViewAsContainer(const TLayout& layout) {
 }
 
 ContainingBlock PositionedContainer(const TLayout& layout, const TElementBox& element) {
-    for (const TElementBox* above = element.parentElement(); above; above = above->parentElement()) {
+    for (const TElementBox* above = element.parentElement(); above;
+         above = above->parentElement()) {
         auto* block = box_cast<TBlockBox>(above->layoutBox);
         if (!block || TCssDecl_GetPosition(above->computed) == CssKeyword::Static)
             continue;
@@ -87,16 +88,23 @@ bool SizeBlock(TLayout& layout, const TElementBox& element, TBlockBox& block,
     if (!width && hasRoom && autoWidth == AutoWidth::FillsContainer)
         width = room;
     if (autoWidth == AutoWidth::SpansOffsets) {
-        const TEdges offsets = TStyle_GetPositionOffsets(layout, element, container.width, container.height);
-        width = width ? width : SpanBetween(offsets.left, offsets.right, container.width, edges.horizontal());
+        const TEdges offsets =
+            TStyle_GetPositionOffsets(layout, element, container.width, container.height);
+        width = width
+                    ? width
+                    : SpanBetween(offsets.left, offsets.right, container.width, edges.horizontal());
         if (metrics.height < 0)
-            metrics.height = SpanBetween(offsets.top, offsets.bottom, container.height, edges.vertical()).value_or(kAutoSize);
+            metrics.height =
+                SpanBetween(offsets.top, offsets.bottom, container.height, edges.vertical())
+                    .value_or(kAutoSize);
     }
 
-    block.contentWidth = width ? HeldBetween(*width, metrics.minWidth, metrics.maxWidth) : kAutoSize;
+    block.contentWidth =
+        width ? HeldBetween(*width, metrics.minWidth, metrics.maxWidth) : kAutoSize;
     block.flags.set(BlockFlag::ShrinkToFit, !width);
     if (hasRoom && autoWidth == AutoWidth::FillsContainer && block.contentWidth < room)
-        margin.left += TStyle_GetAlignmentShift(TStyle_GetBlockAlignment(element), room - block.contentWidth);
+        margin.left +=
+            TStyle_GetAlignmentShift(TStyle_GetBlockAlignment(element), room - block.contentWidth);
     block.margin = margin;
     return TStyleBlock_Store(layout.styleBlocks, block.group0, metrics);
 }
@@ -105,8 +113,11 @@ void SetRelativeOffsets(const TLayout& layout, const TElementBox& element, Block
     if (TCssDecl_GetPosition(element.computed) != CssKeyword::Relative)
         return;
     const ContainingBlock container = TStyle_GetContainingBlockSize(layout, element);
-    const TEdges offsets = TStyle_GetPositionOffsets(layout, element, container.width, container.height);
-    const auto shift = [](int start, int end) { return start != kAutoOffset ? start : end != kAutoOffset ? -end : 0; };
+    const TEdges offsets =
+        TStyle_GetPositionOffsets(layout, element, container.width, container.height);
+    const auto shift = [](int start, int end) {
+        return start != kAutoOffset ? start : end != kAutoOffset ? -end : 0;
+    };
     paint.offsetX = shift(offsets.left, offsets.right);
     paint.offsetY = shift(offsets.top, offsets.bottom);
 }
@@ -114,7 +125,8 @@ void SetRelativeOffsets(const TLayout& layout, const TElementBox& element, Block
 /// Only relative offsets can have changed with the containing block.
 bool LayOutBlock(TLayout& layout, TElementBox& element, AutoWidth autoWidth) {
     TBlockBox& block = BlockOf(element);
-    return SizeBlock(layout, element, block, TStyle_GetContainingBlockSize(layout, element), autoWidth) &&
+    return SizeBlock(layout, element, block, TStyle_GetContainingBlockSize(layout, element),
+                     autoWidth) &&
            (TCssDecl_GetPosition(element.computed) != CssKeyword::Relative ||
             TStyle_ComputeBlockPaint(layout, element, block));
 }
@@ -124,7 +136,8 @@ bool HandBackgroundToView(TLayout& layout, const ElementStyle& style, TBoxSkin& 
     if (!TStyle_UpdateSkin(layout, style, nullptr, skin))
         return false;
     const TColor color = std::exchange(skin.backgroundColor, kNoColor);
-    TView_SetBackground(*layout.view, color == kNoColor ? kWhite : color, std::exchange(skin.background, {}));
+    TView_SetBackground(*layout.view, color == kNoColor ? kWhite : color,
+                        std::exchange(skin.background, {}));
     return true;
 }
 
@@ -141,15 +154,20 @@ int TCssDecl_GetHeight(const TLayout& layout, TCssDeclRef computed, int base) {
 ContainingBlock TStyle_GetContainingBlockSize(const TLayout& layout, const TElementBox& element) {
     const CssKeyword position = TCssDecl_GetPosition(element.computed);
     if (IsOutOfFlow(position))
-        return position == CssKeyword::Fixed ? ViewAsContainer(layout) : PositionedContainer(layout, element);
+        return position == CssKeyword::Fixed ? ViewAsContainer(layout)
+                                             : PositionedContainer(layout, element);
     const TElementBox* parent = element.parentElement();
     TBlockBox* block = parent ? TBox_FindSelfOrBlockAncestor(*parent) : nullptr;
-    return block ? ContainingBlock{block, block->contentWidth, block->group0->height} : ViewAsContainer(layout);
+    return block ? ContainingBlock{block, block->contentWidth, block->group0->height}
+                 : ViewAsContainer(layout);
 }
 
-TEdges TStyle_GetPositionOffsets(const TLayout& layout, const TElementBox& element, int containingWidth, int containingHeight) {
+TEdges TStyle_GetPositionOffsets(const TLayout& layout, const TElementBox& element,
+                                 int containingWidth, int containingHeight) {
     const ElementStyle style{layout, element.computed};
-    const auto offset = [&](CssProp property, int base) { return style.length(property, base).value_or(kAutoOffset); };
+    const auto offset = [&](CssProp property, int base) {
+        return style.length(property, base).value_or(kAutoOffset);
+    };
     return {offset(CssProp::Top, containingHeight), offset(CssProp::Right, containingWidth),
             offset(CssProp::Bottom, containingHeight), offset(CssProp::Left, containingWidth)};
 }
@@ -167,7 +185,8 @@ CssKeyword TStyle_GetBlockAlignment(const TElementBox& element) {
     if (element.computed.keyword(CssProp::MarginLeft) == CssKeyword::Auto)
         return autoRight ? CssKeyword::Center : CssKeyword::Right;
     const TElementBox* parent = element.parentElement();
-    return parent && !autoRight ? parent->computed.keyword(CssProp::BlockAlign, CssKeyword::Left) : CssKeyword::Left;
+    return parent && !autoRight ? parent->computed.keyword(CssProp::BlockAlign, CssKeyword::Left)
+                                : CssKeyword::Left;
 }
 
 int TStyle_GetAlignmentShift(CssKeyword alignment, int spare) {
@@ -176,7 +195,8 @@ int TStyle_GetAlignmentShift(CssKeyword alignment, int spare) {
     return alignment == CssKeyword::Center ? spare / 2 : alignment == CssKeyword::Right ? spare : 0;
 }
 
-void TStyle_NarrowEdges(const TLayout& layout, int room, TEdges& margin, TEdges& border, TEdges& padding) {
+void TStyle_NarrowEdges(const TLayout& layout, int room, TEdges& margin, TEdges& border,
+                        TEdges& padding) {
     if (!TStyle_FitsToWidth(layout))
         return;
     const int forEdges = std::max(room - std::max(room / 2, kLeastContentWidth), 0);
@@ -188,7 +208,8 @@ void TStyle_NarrowEdges(const TLayout& layout, int room, TEdges& margin, TEdges&
     TakeFromSides(border, TakeFromSides(padding, TakeFromSides(margin, excess())));
 }
 
-bool TStyle_SizeBlockInFlow(TLayout& layout, const TElementBox& element, TBlockBox& block, const ContainingBlock& container) {
+bool TStyle_SizeBlockInFlow(TLayout& layout, const TElementBox& element, TBlockBox& block,
+                            const ContainingBlock& container) {
     return SizeBlock(layout, element, block, container, AutoWidth::FillsContainer);
 }
 
@@ -199,7 +220,8 @@ bool TStyle_ComputeBlockPaint(TLayout& layout, const TElementBox& element, TBloc
     if (style.keyword(CssProp::Overflow) == CssKeyword::Hidden)
         paint.overflow = CssKeyword::Hidden;
     SetRelativeOffsets(layout, element, paint);
-    return TStyle_ComputeSkin(layout, style, &block, paint.skin) && TStyle_StorePaint(layout, block.group1, paint);
+    return TStyle_ComputeSkin(layout, style, &block, paint.skin) &&
+           TStyle_StorePaint(layout, block.group1, paint);
 }
 
 bool TStyle_ComputeWrapperPaint(TLayout& layout, const TElementBox& element, TBlockBox& block) {
@@ -234,7 +256,8 @@ bool TStyle_ComputeRootBackground(TLayout& layout, TElementBox& root) {
 }
 
 bool TStyle_ComputeBlockGroups(TLayout& layout, TElementBox& element) {
-    return TStyle_ComputeBlockEdges(layout, element) && TStyle_ComputeBlockPaint(layout, element, BlockOf(element));
+    return TStyle_ComputeBlockEdges(layout, element) &&
+           TStyle_ComputeBlockPaint(layout, element, BlockOf(element));
 }
 
 bool TStyle_ComputeBlockEdges(TLayout& layout, TElementBox& element) {

@@ -23,15 +23,20 @@ int TStyle_GetAlignmentShift(CssKeyword alignment, int spare);
 
 /// Under fit-to-width, narrows the horizontal edges until they leave the content a fair part of the
 /// room. Otherwise does nothing.
-void TStyle_NarrowEdges(const TLayout& layout, int room, TEdges& margin, TEdges& border, TEdges& padding);
+void TStyle_NarrowEdges(const TLayout& layout, int room, TEdges& margin, TEdges& border,
+                        TEdges& padding);
 
 /// Margins, metrics and content width of a block in the flow.
-[[nodiscard]] bool TStyle_SizeBlockInFlow(TLayout& layout, const TElementBox& element, TBlockBox& block, const ContainingBlock& container);
+[[nodiscard]] bool TStyle_SizeBlockInFlow(TLayout& layout, const TElementBox& element,
+                                          TBlockBox& block, const ContainingBlock& container);
 
 /// The block's skin, overflow and relative offsets.
-[[nodiscard]] bool TStyle_ComputeBlockPaint(TLayout& layout, const TElementBox& element, TBlockBox& block);
+[[nodiscard]] bool TStyle_ComputeBlockPaint(TLayout& layout, const TElementBox& element,
+                                            TBlockBox& block);
 /// For a block that only wraps what has the element's skin: nothing but the relative offsets.
-[[nodiscard]] bool TStyle_ComputeWrapperPaint(TLayout& layout, const TElementBox& element, TBlockBox& block);
+[[nodiscard]] bool TStyle_ComputeWrapperPaint(TLayout& layout, const TElementBox& element,
+                                              TBlockBox& block);
 /// For the wrapper of an item, and the outer block of a floating or positioned table: no edges, the
 /// element's clear, and the width of its content.
-[[nodiscard]] bool TStyle_SizeWrapper(TLayout& layout, const TElementBox& element, TBlockBox& block);
+[[nodiscard]] bool TStyle_SizeWrapper(TLayout& layout, const TElementBox& element,
+                                      TBlockBox& block);

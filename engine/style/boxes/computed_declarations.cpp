@@ -33,7 +33,8 @@ CssLength WithoutFontUnits(CssLength length, float fontSize) {
 std::optional<int> HostSizePlace(const TCssDeclEntry* size) {
     if (size && size->kind != CssValueKind::Keyword)
         return std::nullopt;
-    const auto* found = std::find(std::begin(kHostFontSizes), std::end(kHostFontSizes), size ? size->keyword : CssKeyword::Undefined);
+    const auto* found = std::find(std::begin(kHostFontSizes), std::end(kHostFontSizes),
+                                  size ? size->keyword : CssKeyword::Undefined);
     if (found == std::end(kHostFontSizes))
         return std::nullopt;
     return static_cast<int>(found - kHostFontSizes);
@@ -42,7 +43,9 @@ std::optional<int> HostSizePlace(const TCssDeclEntry* size) {
 /// An entry of a computed list with this font size, as a child takes it over.
 TCssDeclEntry HandedDown(TCssDeclEntry entry, float fontSize) {
     if (entry.property == CssProp::FontSize)
-        return HostSizePlace(&entry) ? entry : TCssDeclEntry::OfLength(entry.property, {fontSize, CssUnit::Px});
+        return HostSizePlace(&entry)
+                   ? entry
+                   : TCssDeclEntry::OfLength(entry.property, {fontSize, CssUnit::Px});
     if (entry.property == CssProp::LineHeight && entry.length.isPercent())
         entry.length = {CssLength_PercentOf(entry.length, fontSize), CssUnit::Px};
     entry.length = WithoutFontUnits(entry.length, fontSize);
@@ -66,7 +69,8 @@ void ApplySpecified(TCssDeclEditor& editor, TCssDeclRef specified, TCssDeclRef p
 
 FontWeight WeightOf(CssKeyword keyword) {
     if (keyword >= CssKeyword::Weight100 && keyword <= CssKeyword::Weight900)
-        return static_cast<FontWeight>(static_cast<int>(keyword) - static_cast<int>(CssKeyword::Weight100));
+        return static_cast<FontWeight>(static_cast<int>(keyword) -
+                                       static_cast<int>(CssKeyword::Weight100));
     return keyword == CssKeyword::Bold ? FontWeight::Bold : FontWeight::Normal;
 }
 
@@ -83,19 +87,25 @@ void ResolveRelativeWeight(TCssDeclEditor& editor, TCssDeclRef parent) {
     const bool heavy = inherited > FontWeight::W500;
     CssKeyword resolved = heavy ? CssKeyword::Weight400 : CssKeyword::Weight100;
     if (weight == CssKeyword::Bolder)
-        resolved = heavy ? CssKeyword::Weight900 : inherited < FontWeight::Normal ? CssKeyword::Weight400 : CssKeyword::Weight700;
+        resolved = heavy                            ? CssKeyword::Weight900
+                   : inherited < FontWeight::Normal ? CssKeyword::Weight400
+                                                    : CssKeyword::Weight700;
     TCssDeclEditor_PutKeyword(editor, CssProp::FontWeight, resolved);
 }
 
 float SizeRelativeTo(const TCssDeclEntry& size, float parentSize) {
     if (size.kind == CssValueKind::Keyword)
-        return size.is(CssKeyword::Larger) ? parentSize * kFontSizeStep : parentSize / kFontSizeStep;
-    return size.length.isPercent() ? CssLength_PercentOf(size.length, parentSize) : CssLength_ToPixels(size.length, parentSize);
+        return size.is(CssKeyword::Larger) ? parentSize * kFontSizeStep
+                                           : parentSize / kFontSizeStep;
+    return size.length.isPercent() ? CssLength_PercentOf(size.length, parentSize)
+                                   : CssLength_ToPixels(size.length, parentSize);
 }
 
 bool ChooseFont(TLayout& layout, TCssDeclEditor& editor, TCssDeclRef parent) {
     const CssKeyword slant = KeywordOf(editor, CssProp::FontStyle);
-    TFontSpec spec{.slant = slant == CssKeyword::Italic ? FontSlant::Italic : slant == CssKeyword::Oblique ? FontSlant::Oblique : FontSlant::Normal,
+    TFontSpec spec{.slant = slant == CssKeyword::Italic    ? FontSlant::Italic
+                            : slant == CssKeyword::Oblique ? FontSlant::Oblique
+                                                           : FontSlant::Normal,
                    .smallCaps = KeywordOf(editor, CssProp::FontVariant) == CssKeyword::SmallCaps,
                    .weight = WeightOf(KeywordOf(editor, CssProp::FontWeight))};
 
@@ -105,7 +115,8 @@ bool ChooseFont(TLayout& layout, TCssDeclEditor& editor, TCssDeclRef parent) {
         editor.font.size = static_cast<float>(hostSizes[*place]);
         spec.size = -*place;
     } else {
-        const float parentSize = parent ? parent.list->font.size : static_cast<float>(hostSizes.front());
+        const float parentSize =
+            parent ? parent.list->font.size : static_cast<float>(hostSizes.front());
         editor.font.size = std::min(SizeRelativeTo(*size, parentSize), kMaxFontSize);
         spec.size = std::max<int>(std::lround(editor.font.size * TStyle_GetTextScale(layout)), 1);
     }
@@ -113,9 +124,10 @@ bool ChooseFont(TLayout& layout, TCssDeclEditor& editor, TCssDeclRef parent) {
     const TCssDeclEntry* family = editor.find(CssProp::FontFamily);
     TAtom* families = family ? family->text : nullptr;
     TDocFont* inherited = TCssDeclRef_GetFont(parent);
-    editor.font.face = inherited && inherited->spec == spec && inherited->families.get() == families
-                           ? inherited
-                           : TDocument_GetFont(*layout.document, families, spec, layout.text->textCharset);
+    editor.font.face =
+        inherited && inherited->spec == spec && inherited->families.get() == families
+            ? inherited
+            : TDocument_GetFont(*layout.document, families, spec, layout.text->textCharset);
     return editor.font.face;
 }
 

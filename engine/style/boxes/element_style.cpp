@@ -31,10 +31,13 @@ bool IsDrawn(CssKeyword borderStyle) {
     return borderStyle != CssKeyword::None && borderStyle != CssKeyword::Hidden;
 }
 
-bool SetUpBackground(TLayout& layout, const ElementStyle& style, TBox* owner, TBackground& background) {
+bool SetUpBackground(TLayout& layout, const ElementStyle& style, TBox* owner,
+                     TBackground& background) {
     TAtom* url = style.declarations().text(CssProp::BackgroundImage);
-    TImageUse* image = background.image && background.image->entry().url == url ? background.image : nullptr;
-    if (url && !image && TImageUse_NewBackground(*layout.document, url, image) == Status::OutOfMemory)
+    TImageUse* image =
+        background.image && background.image->entry().url == url ? background.image : nullptr;
+    if (url && !image &&
+        TImageUse_NewBackground(*layout.document, url, image) == Status::OutOfMemory)
         return false;
     background = {.image = image};
     if (!image)
@@ -93,7 +96,8 @@ ElementStyle::ElementStyle(const TLayout& layout, TCssDeclRef computed)
 // Percentages round down, so that those which add up to 100 fit side by side.
 int ElementStyle::pixels(CssLength length, int base) const {
     if (length.isPercent())
-        return Rounded(std::trunc(CssLength_PercentOf(length, static_cast<float>(std::max(base, 0)))));
+        return Rounded(
+            std::trunc(CssLength_PercentOf(length, static_cast<float>(std::max(base, 0)))));
     const bool absolute = length.unit == CssUnit::Px || length.unit == CssUnit::Pt;
     return Rounded(CssLength_ToPixels(length, fontSize_) * (absolute ? zoom_ : textScale_));
 }
@@ -129,7 +133,8 @@ int ElementStyle::borderWidth(BoxSide side) const {
 }
 
 TEdges ElementStyle::border() const {
-    return {borderWidth(BoxSide::Top), borderWidth(BoxSide::Right), borderWidth(BoxSide::Bottom), borderWidth(BoxSide::Left)};
+    return {borderWidth(BoxSide::Top), borderWidth(BoxSide::Right), borderWidth(BoxSide::Bottom),
+            borderWidth(BoxSide::Left)};
 }
 
 TBorderLook ElementStyle::borderLook() const {
@@ -137,8 +142,10 @@ TBorderLook ElementStyle::borderLook() const {
     const TColor textColor = TCssDecl_GetColor(computed_);
     for (BoxSide side : kBoxSides) {
         const auto index = static_cast<size_t>(side);
-        look.styles[index] = keyword(CssProp_OnSide(CssProp::BorderTopStyle, side), CssKeyword::None);
-        look.colors[index] = computed_.color(CssProp_OnSide(CssProp::BorderTopColor, side), textColor);
+        look.styles[index] =
+            keyword(CssProp_OnSide(CssProp::BorderTopStyle, side), CssKeyword::None);
+        look.colors[index] =
+            computed_.color(CssProp_OnSide(CssProp::BorderTopColor, side), textColor);
     }
     return look;
 }
@@ -148,7 +155,8 @@ std::optional<int> ElementStyle::lineHeight() const {
     const CssLength* height = computed_.length(CssProp::LineHeight);
     if (!height)
         return std::nullopt;
-    const float nominal = height->isPercent() ? CssLength_PercentOf(*height, fontSize_) : CssLength_ToPixels(*height, fontSize_);
+    const float nominal = height->isPercent() ? CssLength_PercentOf(*height, fontSize_)
+                                              : CssLength_ToPixels(*height, fontSize_);
     return std::min(Rounded(nominal * textScale_), kMaxEdge);
 }
 

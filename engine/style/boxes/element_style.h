@@ -63,10 +63,12 @@ private:
 /// Turns `skin` from what `owner` has into what its style asks for, starting to load a new
 /// background image. The caller frees the old one once nothing refers to it. False when out of
 /// memory.
-[[nodiscard]] bool TStyle_ComputeSkin(TLayout& layout, const ElementStyle& style, TBox* owner, TBoxSkin& skin);
+[[nodiscard]] bool TStyle_ComputeSkin(TLayout& layout, const ElementStyle& style, TBox* owner,
+                                      TBoxSkin& skin);
 
 /// The same for a skin that a box holds by itself, freeing the old image.
-[[nodiscard]] bool TStyle_UpdateSkin(TLayout& layout, const ElementStyle& style, TBox* owner, TBoxSkin& skin);
+[[nodiscard]] bool TStyle_UpdateSkin(TLayout& layout, const ElementStyle& style, TBox* owner,
+                                     TBoxSkin& skin);
 
 /// Stores a group whose skin TStyle_ComputeSkin has made, and frees the image that it replaces.
 template <typename Group>

@@ -16,7 +16,8 @@ constexpr int kSuperscriptDivisor = 3;
 const TFlowBox* EnclosingFlow(const TElementBox& element, const TFlowBox& flow) {
     if (flow.parentFlow())
         return flow.parentFlow();
-    for (const TElementBox* above = element.parentElement(); above; above = above->parentElement()) {
+    for (const TElementBox* above = element.parentElement(); above;
+         above = above->parentElement()) {
         if (const auto* block = box_cast<TBlockBox>(above->layoutBox))
             return block->flow;
         if (const auto* inlineFlow = box_cast<TFlowBox>(above->layoutBox))
@@ -33,8 +34,10 @@ int BaselineShift(const ElementStyle& style, const FlowMetrics& parent, int abov
     case CssKeyword::Super: return -parentHeight / kSuperscriptDivisor;
     case CssKeyword::TextTop: return above - parent.ascent;
     case CssKeyword::TextBottom: return parent.descent - (height - above);
-    case CssKeyword::Middle: return above - (height + (parent.font ? parent.font->metrics.xHeight : 0)) / 2;
-    default: return -style.edge(CssProp::VerticalAlign, style.lineHeight().value_or(parent.lineHeight));
+    case CssKeyword::Middle:
+        return above - (height + (parent.font ? parent.font->metrics.xHeight : 0)) / 2;
+    default:
+        return -style.edge(CssProp::VerticalAlign, style.lineHeight().value_or(parent.lineHeight));
     }
 }
 
@@ -52,7 +55,8 @@ bool ComputeInlineMetrics(TLayout& layout, TElementBox& element, int containingW
 bool HasPercentEdge(TCssDeclRef computed) {
     for (CssProp top : {CssProp::MarginTop, CssProp::PaddingTop}) {
         for (BoxSide side : kBoxSides) {
-            if (const CssLength* edge = computed.length(CssProp_OnSide(top, side)); edge && edge->isPercent())
+            if (const CssLength* edge = computed.length(CssProp_OnSide(top, side));
+                edge && edge->isPercent())
                 return true;
         }
     }
@@ -77,17 +81,21 @@ FlowMetrics TStyle_GetTextMetrics(const TLayout& layout, const ElementStyle& sty
     return metrics;
 }
 
-void TStyle_AlignVertically(const ElementStyle& style, const TFlowBox& flow, int above, FlowMetrics& metrics) {
-    const FlowMetrics& parent = flow.parentFlow() ? *flow.parentFlow()->group2 : kDefaultStyleGroup<FlowMetrics>;
+void TStyle_AlignVertically(const ElementStyle& style, const TFlowBox& flow, int above,
+                            FlowMetrics& metrics) {
+    const FlowMetrics& parent =
+        flow.parentFlow() ? *flow.parentFlow()->group2 : kDefaultStyleGroup<FlowMetrics>;
     const CssKeyword alignment = style.keyword(CssProp::VerticalAlign);
     const bool toLineEdge = alignment == CssKeyword::Top || alignment == CssKeyword::Bottom;
     metrics.verticalAlign = toLineEdge ? alignment : parent.verticalAlign;
-    metrics.baselineShift = ClampCoordinate(int64_t{parent.baselineShift} + BaselineShift(style, parent, above, metrics.lineHeight));
+    metrics.baselineShift = ClampCoordinate(
+        int64_t{parent.baselineShift} + BaselineShift(style, parent, above, metrics.lineHeight));
     metrics.baselineOffset = ClampCoordinate(metrics.baselineShift - above);
 }
 
 // A line keeps the colour of the element that asked for it through all of that element's content.
-bool TStyle_ComputeFlowPaint(TLayout& layout, const TElementBox& element, TFlowBox& flow, FlowSkin skin) {
+bool TStyle_ComputeFlowPaint(TLayout& layout, const TElementBox& element, TFlowBox& flow,
+                             FlowSkin skin) {
     const ElementStyle style{layout, element.computed};
     FlowPaint paint;
     if (skin == FlowSkin::Own) {
@@ -117,14 +125,18 @@ bool TStyle_ComputeFlowPaint(TLayout& layout, const TElementBox& element, TFlowB
 }
 
 bool TStyle_ComputeText(TLayout& layout, TElementBox& element, TFlowBox& flow) {
-    return TStyleBlock_Store(layout.styleBlocks, flow.group2, TStyle_GetTextMetrics(layout, {layout, element.computed})) &&
+    return TStyleBlock_Store(layout.styleBlocks, flow.group2,
+                             TStyle_GetTextMetrics(layout, {layout, element.computed})) &&
            TStyle_ComputeFlowPaint(layout, element, flow, FlowSkin::None);
 }
 
 bool TStyle_ComputeTextBox(TLayout& layout, TElementBox& element) {
-    const int base = HasPercentEdge(element.computed) ? TStyle_GetContainingBlockSize(layout, element).width : kAutoSize;
+    const int base = HasPercentEdge(element.computed)
+                         ? TStyle_GetContainingBlockSize(layout, element).width
+                         : kAutoSize;
     return ComputeInlineMetrics(layout, element, base) &&
-           TStyle_ComputeFlowPaint(layout, element, element.layoutBox->as<TFlowBox>(), FlowSkin::Own);
+           TStyle_ComputeFlowPaint(layout, element, element.layoutBox->as<TFlowBox>(),
+                                   FlowSkin::Own);
 }
 
 // Only percentages can have changed since the element was built.
@@ -134,15 +146,16 @@ bool TStyle_ComputeInlineEdges(TLayout& layout, TElementBox& element) {
 
 bool TStyle_ComputeInlineEdgesPercent(TLayout& layout, TElementBox& element) {
     return !HasPercentEdge(element.computed) ||
-           ComputeInlineMetrics(layout, element, TStyle_GetContainingBlockSize(layout, element).width);
+           ComputeInlineMetrics(layout, element,
+                                TStyle_GetContainingBlockSize(layout, element).width);
 }
 
 bool TStyle_ComputeListMarker(TLayout& layout, TElementBox& element, TBox& box) {
     auto& marker = box.as<TMarkerItem>();
     auto* pictured = box_cast<TListMarkerImageBox>(&box);
     FlowMetrics metrics = TStyle_GetTextMetrics(layout, {layout, element.computed});
-    const TMarkerSize size = TStyle_GetReplacedIntrinsicSize(layout, marker.type, marker.value, metrics.font,
-                                                             pictured ? pictured->image : nullptr);
+    const TMarkerSize size = TStyle_GetReplacedIntrinsicSize(
+        layout, marker.type, marker.value, metrics.font, pictured ? pictured->image : nullptr);
     if (pictured)
         pictured->sizePending = !size.settled;
     marker.rect.width = size.width;

@@ -9,9 +9,12 @@ FlowMetrics TStyle_GetTextMetrics(const TLayout& layout, const ElementStyle& sty
 
 /// Applies the element's vertical-align to metrics whose box reaches `above` pixels over its own
 /// baseline, within the flow that encloses `flow`.
-void TStyle_AlignVertically(const ElementStyle& style, const TFlowBox& flow, int above, FlowMetrics& metrics);
+void TStyle_AlignVertically(const ElementStyle& style, const TFlowBox& flow, int above,
+                            FlowMetrics& metrics);
 
 enum class FlowSkin { None, Own };
 
-/// The flow's colours, decorations and visibility, and with `FlowSkin::Own` its background and border.
-[[nodiscard]] bool TStyle_ComputeFlowPaint(TLayout& layout, const TElementBox& element, TFlowBox& flow, FlowSkin skin);
+/// The flow's colours, decorations and visibility, and with `FlowSkin::Own` its background and
+/// border.
+[[nodiscard]] bool TStyle_ComputeFlowPaint(TLayout& layout, const TElementBox& element,
+                                           TFlowBox& flow, FlowSkin skin);

@@ -23,37 +23,49 @@ TFlowBox& FlowOf(const TElementBox& element) {
 
 /// `side`, as it becomes when the other side goes from `from` to `to`.
 int InProportion(int side, int from, int to) {
-    return from > 0 ? std::max(ClampCoordinate(int64_t{side} * to / from), side > 0 && to > 0 ? 1 : 0) : side;
+    return from > 0
+               ? std::max(ClampCoordinate(int64_t{side} * to / from), side > 0 && to > 0 ? 1 : 0)
+               : side;
 }
 
 /// One item being sized: its edges come from its style, and its content size from its kind.
 class ItemSizer {
 public:
     ItemSizer(TLayout& layout, TElementBox& element, Pass pass)
-        : layout_(layout), element_(element), style_(layout, element.computed),
-          container_(pass == Pass::Layout ? TStyle_GetContainingBlockSize(layout, element) : kUnknownContainer),
+        : layout_(layout),
+          element_(element),
+          style_(layout, element.computed),
+          container_(pass == Pass::Layout ? TStyle_GetContainingBlockSize(layout, element)
+                                          : kUnknownContainer),
           metrics_(TStyle_GetTextMetrics(layout, style_)) {
         metrics_.margin = style_.margin(container_.width);
         metrics_.border = style_.border();
         metrics_.padding = style_.padding(container_.width);
         if (container_.width >= 0)
-            TStyle_NarrowEdges(layout, container_.width, metrics_.margin, metrics_.border, metrics_.padding);
+            TStyle_NarrowEdges(layout, container_.width, metrics_.margin, metrics_.border,
+                               metrics_.padding);
     }
 
     std::optional<int> width() const { return style_.length(CssProp::Width, container_.width); }
     std::optional<int> height() const { return style_.length(CssProp::Height, container_.height); }
-    /// For windows, whose percentage height has always meant the view's when nothing nearer has one.
+    /// For windows, whose percentage height has always meant the view's when nothing nearer has
+    /// one.
     std::optional<int> heightInView() const {
-        return style_.length(CssProp::Height, container_.height >= 0 ? container_.height : layout_.view->height);
+        return style_.length(CssProp::Height,
+                             container_.height >= 0 ? container_.height : layout_.view->height);
     }
     int textDescent() const { return metrics_.descent; }
 
     /// Within the element's least and greatest width, and under fit-to-width within its room.
     int heldWidth(int width) const {
         width = held(width, CssProp::MinWidth, CssProp::MaxWidth, container_.width);
-        return container_.width >= 0 && TStyle_FitsToWidth(layout_) ? std::min(width, std::max(room(), 1)) : width;
+        return container_.width >= 0 && TStyle_FitsToWidth(layout_)
+                   ? std::min(width, std::max(room(), 1))
+                   : width;
     }
-    int heldHeight(int height) const { return held(height, CssProp::MinHeight, CssProp::MaxHeight, container_.height); }
+    int heldHeight(int height) const {
+        return held(height, CssProp::MinHeight, CssProp::MaxHeight, container_.height);
+    }
 
     /// For an item whose own box already has the element's edges.
     void dropEdges() { metrics_.margin = metrics_.border = metrics_.padding = {}; }
@@ -61,11 +73,14 @@ public:
     /// Stores the metrics of an item whose baseline lies `sink` above the bottom of its margin box.
     bool store(TFlowBox& flow, TSize size, int sink = 0) {
         const RenderKind kind = element_.renderKind;
-        if (container_.width >= 0 && (kind == RenderKind::ReplacedBlock || kind == RenderKind::ControlBlock))
-            metrics_.margin.left += TStyle_GetAlignmentShift(TStyle_GetBlockAlignment(element_), room() - size.width);
+        if (container_.width >= 0 &&
+            (kind == RenderKind::ReplacedBlock || kind == RenderKind::ControlBlock))
+            metrics_.margin.left +=
+                TStyle_GetAlignmentShift(TStyle_GetBlockAlignment(element_), room() - size.width);
         metrics_.width = size.width;
         metrics_.height = size.height;
-        metrics_.lineHeight = metrics_.ascent = ClampCoordinate(size.height + metrics_.edges().vertical());
+        metrics_.lineHeight = metrics_.ascent =
+            ClampCoordinate(size.height + metrics_.edges().vertical());
         metrics_.descent = 0;
         TStyle_AlignVertically(style_, flow, metrics_.lineHeight - sink, metrics_);
         return TStyleBlock_Store(layout_.styleBlocks, flow.group2, metrics_);
@@ -74,7 +89,8 @@ public:
 private:
     int room() const { return container_.width - metrics_.edges().horizontal(); }
     int held(int size, CssProp least, CssProp most, int base) const {
-        return std::max(std::min(size, style_.length(most, base).value_or(size)), style_.length(least, base).value_or(0));
+        return std::max(std::min(size, style_.length(most, base).value_or(size)),
+                        style_.length(least, base).value_or(0));
     }
 
     TLayout& layout_;
@@ -100,14 +116,16 @@ bool SizeImage(TLayout& layout, TElementBox& element, Pass pass) {
         size.height = InProportion(own.height, own.width, *width);
     else if (known && height && !width)
         size.width = InProportion(own.width, own.height, *height);
-    box.image->specifiedSize = {TFrame_UnscaleZoom(*layout.frame, size.width), TFrame_UnscaleZoom(*layout.frame, size.height)};
+    box.image->specifiedSize = {TFrame_UnscaleZoom(*layout.frame, size.width),
+                                TFrame_UnscaleZoom(*layout.frame, size.height)};
 
     TImage_ClampSize(*layout.document, size);
     const int heldWidth = sizer.heldWidth(size.width);
     if (heldWidth != size.width && (height ? TStyle_FitsToWidth(layout) : known))
         size.height = InProportion(size.height, size.width, heldWidth);
     const int heldHeight = sizer.heldHeight(size.height);
-    size.width = known && !width ? sizer.heldWidth(InProportion(heldWidth, size.height, heldHeight)) : heldWidth;
+    size.width = known && !width ? sizer.heldWidth(InProportion(heldWidth, size.height, heldHeight))
+                                 : heldWidth;
     size.height = heldHeight;
     return sizer.store(flow, size);
 }
@@ -131,8 +149,9 @@ bool SizePlugin(TLayout& layout, TElementBox& element, Pass pass) {
     if (hidden)
         return sizer.store(flow, {});
     const bool stretches = pass == Pass::Measure && element.computed.length(CssProp::Width);
-    const TSize size{std::max(sizer.heldWidth(sizer.width().value_or(stretches ? 0 : present.width)), 1),
-                     sizer.heldHeight(sizer.heightInView().value_or(present.height))};
+    const TSize size{
+        std::max(sizer.heldWidth(sizer.width().value_or(stretches ? 0 : present.width)), 1),
+        sizer.heldHeight(sizer.heightInView().value_or(present.height))};
     if (pass == Pass::Layout && instance && size != present)
         TPluginInstance_ResizeWindow(*instance, size.width, size.height);
     return sizer.store(flow, size);
@@ -153,8 +172,10 @@ TSize ResizeSubDoc(TSubDocBox& box, TSize size) {
 bool SizeSubDoc(TLayout& layout, TElementBox& element, Pass pass) {
     TFlowBox& flow = FlowOf(element);
     ItemSizer sizer{layout, element, pass};
-    const TSize size{sizer.heldWidth(sizer.width().value_or(0)), sizer.heldHeight(sizer.heightInView().value_or(0))};
-    return sizer.store(flow, pass == Pass::Layout ? ResizeSubDoc(flow.item->as<TSubDocBox>(), size) : size);
+    const TSize size{sizer.heldWidth(sizer.width().value_or(0)),
+                     sizer.heldHeight(sizer.heightInView().value_or(0))};
+    return sizer.store(
+        flow, pass == Pass::Layout ? ResizeSubDoc(flow.item->as<TSubDocBox>(), size) : size);
 }
 
 /// The block that holds nothing but the element's item, if there is one.
@@ -172,7 +193,8 @@ TFlowBox& ItemFlowOfInlineBlock(const TElementBox& element) {
 
 bool TStyle_InitBlockGroup0(TLayout& layout, TElementBox& element) {
     TBlockBox* wrapper = WrapperOf(element);
-    return !wrapper || (TStyle_SizeWrapper(layout, element, *wrapper) && TStyle_ComputeWrapperPaint(layout, element, *wrapper));
+    return !wrapper || (TStyle_SizeWrapper(layout, element, *wrapper) &&
+                        TStyle_ComputeWrapperPaint(layout, element, *wrapper));
 }
 
 bool TStyle_PrepareItem(TLayout& layout, TElementBox& element) {
@@ -181,21 +203,37 @@ bool TStyle_PrepareItem(TLayout& layout, TElementBox& element) {
            TStyle_ComputeFlowPaint(layout, element, FlowOf(element), FlowSkin::Own);
 }
 
-bool TStyle_ComputeImageSize(TLayout& layout, TElementBox& element) { return SizeImage(layout, element, Pass::Measure); }
+bool TStyle_ComputeImageSize(TLayout& layout, TElementBox& element) {
+    return SizeImage(layout, element, Pass::Measure);
+}
 
-bool TStyle_ComputeReplaced(TLayout& layout, TElementBox& element) { return SizeImage(layout, element, Pass::Layout); }
+bool TStyle_ComputeReplaced(TLayout& layout, TElementBox& element) {
+    return SizeImage(layout, element, Pass::Layout);
+}
 
-bool TStyle_ComputeControlWidth(TLayout& layout, TElementBox& element) { return SizeControl(layout, element, Pass::Measure); }
+bool TStyle_ComputeControlWidth(TLayout& layout, TElementBox& element) {
+    return SizeControl(layout, element, Pass::Measure);
+}
 
-bool TStyle_ComputeControl(TLayout& layout, TElementBox& element) { return SizeControl(layout, element, Pass::Layout); }
+bool TStyle_ComputeControl(TLayout& layout, TElementBox& element) {
+    return SizeControl(layout, element, Pass::Layout);
+}
 
-bool TStyle_ComputePluginSize(TLayout& layout, TElementBox& element) { return SizePlugin(layout, element, Pass::Measure); }
+bool TStyle_ComputePluginSize(TLayout& layout, TElementBox& element) {
+    return SizePlugin(layout, element, Pass::Measure);
+}
 
-bool TStyle_ComputePlugin(TLayout& layout, TElementBox& element) { return SizePlugin(layout, element, Pass::Layout); }
+bool TStyle_ComputePlugin(TLayout& layout, TElementBox& element) {
+    return SizePlugin(layout, element, Pass::Layout);
+}
 
-bool TStyle_ComputeSubDocSize(TLayout& layout, TElementBox& element) { return SizeSubDoc(layout, element, Pass::Measure); }
+bool TStyle_ComputeSubDocSize(TLayout& layout, TElementBox& element) {
+    return SizeSubDoc(layout, element, Pass::Measure);
+}
 
-bool TStyle_ComputeSubDoc(TLayout& layout, TElementBox& element) { return SizeSubDoc(layout, element, Pass::Layout); }
+bool TStyle_ComputeSubDoc(TLayout& layout, TElementBox& element) {
+    return SizeSubDoc(layout, element, Pass::Layout);
+}
 
 bool TStyle_ComputeFlowText(TLayout& layout, TElementBox& element) {
     return TStyle_ComputeFlowPaint(layout, element, ItemFlowOfInlineBlock(element), FlowSkin::None);
@@ -206,7 +244,8 @@ bool TStyle_ComputeFlowEdges(TLayout& layout, TElementBox& element) {
     const auto& block = element.layoutBox->as<TBlockBox>();
     ItemSizer sizer{layout, element, Pass::Measure};
     sizer.dropEdges();
-    const TSize size{std::max(block.rect.width + block.margin.horizontal(), 0), std::max(block.rect.height + block.margin.vertical(), 0)};
+    const TSize size{std::max(block.rect.width + block.margin.horizontal(), 0),
+                     std::max(block.rect.height + block.margin.vertical(), 0)};
     const int sink = block.margin.bottom + block.group0->insets().bottom + sizer.textDescent();
     return sizer.store(ItemFlowOfInlineBlock(element), size, sink);
 }

@@ -1,4 +1,5 @@
-// The style of a marquee. Its outer block is the element's box; the block that moves only sets lines.
+// The style of a marquee. Its outer block is the element's box; the block that moves only sets
+// lines.
 #include <algorithm>
 
 #include "core/browser.h"
@@ -47,7 +48,8 @@ bool TStyle_ComputeMarquee(TLayout& layout, TElementBox& element) {
     params.interval = TCssDecl_GetMarqueeSpeed(computed, TFrame_GetEngine(*layout.frame).settings);
 
     const BlockMetrics lines = TStyle_GetLineMetrics({layout, computed}, kAutoSize);
-    return TStyleBlock_Store(layout.styleBlocks, element.layoutBox->as<TBlockBox>().group0, lines) &&
+    return TStyleBlock_Store(layout.styleBlocks, element.layoutBox->as<TBlockBox>().group0,
+                             lines) &&
            TStyle_ComputeBlockPaint(layout, element, OuterBlockOf(element));
 }
 
@@ -56,5 +58,6 @@ bool TStyle_ComputeMarqueeContent(TLayout& layout, TElementBox& element) {
 }
 
 bool TStyle_ComputeMarqueeSize(TLayout& layout, TElementBox& element) {
-    return TStyle_SizeBlockInFlow(layout, element, OuterBlockOf(element), TStyle_GetContainingBlockSize(layout, element));
+    return TStyle_SizeBlockInFlow(layout, element, OuterBlockOf(element),
+                                  TStyle_GetContainingBlockSize(layout, element));
 }

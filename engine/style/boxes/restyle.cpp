@@ -16,7 +16,8 @@ enum class Damage { None, Repaint, Reposition, Relayout };
 Damage DamageOf(CssProp property) {
     if (property == CssProp::Left || property == CssProp::Top)
         return Damage::Reposition;
-    return TCssProp_GetInfo(property).traits.has(CssTrait::PaintOnly) ? Damage::Repaint : Damage::Relayout;
+    return TCssProp_GetInfo(property).traits.has(CssTrait::PaintOnly) ? Damage::Repaint
+                                                                      : Damage::Relayout;
 }
 
 Damage DamageOfChange(const TElementBox& element, TCssDeclRef before) {
@@ -24,7 +25,8 @@ Damage DamageOfChange(const TElementBox& element, TCssDeclRef before) {
     if (before == after)
         return Damage::None;
     // Lines hold the pieces that paint an inline element's background only if it has one.
-    if (element.renderKind == RenderKind::Inline && !TCssDecl_HasBackground(before) && TCssDecl_HasBackground(after))
+    if (element.renderKind == RenderKind::Inline && !TCssDecl_HasBackground(before) &&
+        TCssDecl_HasBackground(after))
         return Damage::Relayout;
     Damage damage = before.list->font == after.list->font ? Damage::Repaint : Damage::Relayout;
     for (int id = 0; id < kCssLonghandCount; ++id) {
@@ -65,9 +67,11 @@ void Repair(TLayout& layout, TElementBox& element, Damage damage) {
         TLayout_ComputeContentSize(layout);
         TFocusChain_UpdateRects(*layout.document);
     }
-    // A repaint can be for borders, backgrounds or hidden content anywhere in the element's subtree.
+    // A repaint can be for borders, backgrounds or hidden content anywhere in the element's
+    // subtree.
     const bool isInline = element.renderKind == RenderKind::Inline;
-    const TRect area = damage == Damage::Repaint && isInline ? TDomNode_ViewRect(layout, element) : TView_GetVisibleRect(frame.view);
+    const TRect area = damage == Damage::Repaint && isInline ? TDomNode_ViewRect(layout, element)
+                                                             : TView_GetVisibleRect(frame.view);
     TFrame_GfxInvalidateRect(frame, area);
     TFrame_GfxUpdateWindow(frame);
 }
@@ -92,13 +96,16 @@ bool RestyleBlock(TLayout& layout, TElementBox& element, TBlockBox& block) {
     case RenderKind::Marquee:
         if (!TStyle_ComputeMarquee(layout, element))
             return false;
-        if (TDocMarqueeEntry* entry = TBox_FindAncestorOfKind<TMarqueeBox>(block)->entry; entry && block.flags.has(BlockFlag::Entered))
+        if (TDocMarqueeEntry* entry = TBox_FindAncestorOfKind<TMarqueeBox>(block)->entry;
+            entry && block.flags.has(BlockFlag::Entered))
             TDocument_SetupMarquee(*layout.document, *entry, MarqueeSetup::IfStopped);
         return true;
     case RenderKind::ListItem:
-        return RestyleMarker(layout, element, block) && TStyle_ComputeBlockPaint(layout, element, block);
+        return RestyleMarker(layout, element, block) &&
+               TStyle_ComputeBlockPaint(layout, element, block);
     case RenderKind::InlineBlock:
-        return TStyle_ComputeFlowText(layout, element) && TStyle_ComputeBlockPaint(layout, element, block);
+        return TStyle_ComputeFlowText(layout, element) &&
+               TStyle_ComputeBlockPaint(layout, element, block);
     default: return TStyle_ComputeBlockPaint(layout, element, block);
     }
 }
@@ -119,7 +126,8 @@ bool TStyle_ComputeRenderNode(TLayout& layout, TElementBox& element) {
     return TStyle_InitBlockGroup0(layout, element) && TStyle_PrepareItem(layout, element);
 }
 
-bool TStyle_RestyleElement(TLayout& layout, TElementBox& element, TCssDeclRef specified, bool repaint) {
+bool TStyle_RestyleElement(TLayout& layout, TElementBox& element, TCssDeclRef specified,
+                           bool repaint) {
     TCssDeclRef_Assign(element.specified, specified, layout.document->declStore);
     Damage damage = Damage::None;
     const bool restyled = RestyleSubtree(layout, element, damage);
@@ -133,7 +141,8 @@ bool TStyle_RestyleElement(TLayout& layout, TElementBox& element, TCssDeclRef sp
 }
 
 // A script may ask for sizes in its next statement, so the relayout cannot wait for a tick.
-bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element, const TCssDeclEntry& entry) {
+bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
+                                  const TCssDeclEntry& entry) {
     TCssDeclEditor editor;
     TCssDeclEditor_Merge(editor, element.specified);
     TCssDeclEditor_PutEntry(editor, entry);

@@ -20,11 +20,13 @@ Box& HolderOf(const TElementBox& element) {
 bool StoreLineMetrics(TLayout& layout, const ElementStyle& style, TBlockBox& content) {
     content.margin = {};
     content.contentWidth = kAutoSize;
-    return TStyleBlock_Store(layout.styleBlocks, content.group0, TStyle_GetLineMetrics(style, kAutoSize));
+    return TStyleBlock_Store(layout.styleBlocks, content.group0,
+                             TStyle_GetLineMetrics(style, kAutoSize));
 }
 
 /// Restyles a box without undoing the border styles that layout has chosen for it.
-bool UpdateSkinKeepingBorderStyles(TLayout& layout, const ElementStyle& style, TTableFramedBox& box) {
+bool UpdateSkinKeepingBorderStyles(TLayout& layout, const ElementStyle& style,
+                                   TTableFramedBox& box) {
     const auto styles = box.skin.border.styles;
     const bool updated = TStyle_UpdateSkin(layout, style, &box, box.skin);
     box.skin.border = {style.borderLook().colors, styles};
@@ -53,7 +55,8 @@ bool SizeTable(TLayout& layout, const TElementBox& element, const ContainingBloc
     table.specifiedWidth = width.value_or(0);
     table.widthNotFixed = !width;
     const bool outermost = !TBox_FindAncestorOfKind<TTableBox>(wrapper);
-    const int heightBase = container.height < 0 && outermost ? layout.view->height : container.height;
+    const int heightBase =
+        container.height < 0 && outermost ? layout.view->height : container.height;
     table.specifiedHeight = style.length(CssProp::Height, heightBase).value_or(kAutoSize);
 
     if (!TStyle_SizeWrapper(layout, element, wrapper))
@@ -67,11 +70,13 @@ bool SizeTable(TLayout& layout, const TElementBox& element, const ContainingBloc
 void LimitAutomaticWidth(const TElementBox& element, int room) {
     TTableBox& table = TableOf(element);
     if (table.widthNotFixed)
-        table.specifiedWidth = room < 0 ? kAutoSize : std::max(room - BlockOf(element).margin.horizontal(), 0);
+        table.specifiedWidth =
+            room < 0 ? kAutoSize : std::max(room - BlockOf(element).margin.horizontal(), 0);
 }
 
 /// A size in pixels or as a percentage, with the flag that says which; 0 and no flag for "auto".
-int CellSize(const ElementStyle& style, CssProp property, CellFlag fixed, CellFlag percent, Flags<CellFlag>& flags) {
+int CellSize(const ElementStyle& style, CssProp property, CellFlag fixed, CellFlag percent,
+             Flags<CellFlag>& flags) {
     const std::optional<int> percentage = style.percentage(property);
     const std::optional<int> pixels = style.length(property, kAutoSize);
     flags.set(percent, percentage.has_value());
@@ -84,14 +89,16 @@ CssKeyword CellAlignment(const ElementStyle& style) {
     if (!style.declarations().find(CssProp::VerticalAlign))
         return CssKeyword::Undefined;
     const CssKeyword alignment = style.keyword(CssProp::VerticalAlign);
-    const bool known = alignment == CssKeyword::Top || alignment == CssKeyword::Middle || alignment == CssKeyword::Bottom;
+    const bool known = alignment == CssKeyword::Top || alignment == CssKeyword::Middle ||
+                       alignment == CssKeyword::Bottom;
     return known ? alignment : CssKeyword::Baseline;
 }
 
 void SetCellBorders(const ElementStyle& style, TTableCellBox& cell, bool isEmpty) {
     cell.border = style.border();
     for (BoxSide side : kBoxSides)
-        cell.skin.border.styles[static_cast<size_t>(side)] = style.keyword(CssProp_OnSide(CssProp::BorderTopStyle, side));
+        cell.skin.border.styles[static_cast<size_t>(side)] =
+            style.keyword(CssProp_OnSide(CssProp::BorderTopStyle, side));
     if (isEmpty && style.keyword(CssProp::EmptyCells) == CssKeyword::Hide)
         cell.skin.border.colors.fill(kNoColor);
 }
@@ -100,7 +107,8 @@ void SetCellBorders(const ElementStyle& style, TTableCellBox& cell, bool isEmpty
 
 bool TStyle_ComputeTable(TLayout& layout, TElementBox& element) {
     TBlockBox& wrapper = BlockOf(element);
-    if (element.renderKind != RenderKind::TableInFlow && !TStyle_SizeWrapper(layout, element, wrapper.up()->as<TBlockBox>()))
+    if (element.renderKind != RenderKind::TableInFlow &&
+        !TStyle_SizeWrapper(layout, element, wrapper.up()->as<TBlockBox>()))
         return false;
     return TStyle_ComputeTableSize(layout, element) && TStyle_ComputeTablePaint(layout, element);
 }
@@ -119,7 +127,8 @@ bool TStyle_PlaceTableInFlow(TLayout& layout, TElementBox& element) {
     if (!SizeTable(layout, element, container))
         return false;
     TableOf(element).attrs.align = TStyle_GetBlockAlignment(element);
-    LimitAutomaticWidth(element, container.width < 0 ? kAutoSize : TFloatBand_GetRoomForBlock(BlockOf(element)));
+    LimitAutomaticWidth(
+        element, container.width < 0 ? kAutoSize : TFloatBand_GetRoomForBlock(BlockOf(element)));
     return true;
 }
 
@@ -136,7 +145,8 @@ bool TStyle_ComputeTableCell(TLayout& layout, TElementBox& element) {
     auto& cell = HolderOf<TTableCellBox>(element);
     if (!UpdateSkinKeepingBorderStyles(layout, {layout, element.computed}, cell))
         return false;
-    if (const TElementBox* row = element.parentElement(); row && cell.skin.backgroundColor == kNoColor)
+    if (const TElementBox* row = element.parentElement();
+        row && cell.skin.backgroundColor == kNoColor)
         cell.skin.backgroundColor = TCssDecl_GetBackgroundColor(row->computed);
     return true;
 }
@@ -146,10 +156,14 @@ bool TStyle_ComputeCellSize(TLayout& layout, TElementBox& element) {
         return false;
     const ElementStyle style{layout, element.computed};
     auto& cell = HolderOf<TTableCellBox>(element);
-    cell.specifiedWidth = CellSize(style, CssProp::Width, CellFlag::FixedWidth, CellFlag::PercentWidth, cell.flags);
+    cell.specifiedWidth =
+        CellSize(style, CssProp::Width, CellFlag::FixedWidth, CellFlag::PercentWidth, cell.flags);
     const TElementBox* row = element.parentElement();
-    const ElementStyle heightSource = row && !element.computed.length(CssProp::Height) ? ElementStyle{layout, row->computed} : style;
-    cell.specifiedHeight = CellSize(heightSource, CssProp::Height, CellFlag::FixedHeight, CellFlag::PercentHeight, cell.flags);
+    const ElementStyle heightSource = row && !element.computed.length(CssProp::Height)
+                                          ? ElementStyle{layout, row->computed}
+                                          : style;
+    cell.specifiedHeight = CellSize(heightSource, CssProp::Height, CellFlag::FixedHeight,
+                                    CellFlag::PercentHeight, cell.flags);
     cell.verticalAlign = CellAlignment(style);
     cell.padding = style.padding(kAutoSize);
     SetCellBorders(style, cell, BlockOf(element).flags.has(BlockFlag::EmptyCell));
@@ -195,12 +209,14 @@ bool TStyle_ComputeCaptionContentWidth(TLayout&, TElementBox& element) {
 // A column without a width has its group's.
 bool TStyle_ComputeColumnWidth(TLayout& layout, TElementBox& element) {
     const TElementBox* group = element.parentElement();
-    const bool ofGroup = group && group->renderKind == RenderKind::TableColGroup && !element.computed.length(CssProp::Width);
+    const bool ofGroup = group && group->renderKind == RenderKind::TableColGroup &&
+                         !element.computed.length(CssProp::Width);
     const ElementStyle style{layout, ofGroup ? group->computed : element.computed};
     auto& column = element.layoutBox->as<TTableColumnBox>();
     const std::optional<int> percentage = style.percentage(CssProp::Width);
     column.widthIsPercent = percentage.has_value();
-    column.width = percentage ? *percentage : style.length(CssProp::Width, kAutoSize).value_or(kAutoSize);
+    column.width =
+        percentage ? *percentage : style.length(CssProp::Width, kAutoSize).value_or(kAutoSize);
     if (ofGroup && column.attrs.relativeWidth != kNoRelativeWidth)
         column.width = kAutoSize;
     return true;

@@ -18,19 +18,38 @@ struct Word {
     CssKeyword keyword;
 };
 
-constexpr Word kTextAlignments[] = {{"left", K::Left}, {"right", K::Right}, {"center", K::Center}, {"middle", K::Center}, {"justify", K::Justify}};
-constexpr Word kCellAlignments[] = {{"top", K::Top}, {"middle", K::Middle}, {"center", K::Middle}, {"bottom", K::Bottom}, {"baseline", K::Baseline}};
-constexpr Word kItemAlignments[] = {{"top", K::Top}, {"texttop", K::TextTop}, {"middle", K::Middle}, {"absmiddle", K::Middle}, {"center", K::Middle}, {"bottom", K::Baseline}, {"baseline", K::Baseline}, {"absbottom", K::Bottom}};
+constexpr Word kTextAlignments[] = {{"left", K::Left},
+                                    {"right", K::Right},
+                                    {"center", K::Center},
+                                    {"middle", K::Center},
+                                    {"justify", K::Justify}};
+constexpr Word kCellAlignments[] = {{"top", K::Top},
+                                    {"middle", K::Middle},
+                                    {"center", K::Middle},
+                                    {"bottom", K::Bottom},
+                                    {"baseline", K::Baseline}};
+constexpr Word kItemAlignments[] = {{"top", K::Top},           {"texttop", K::TextTop},
+                                    {"middle", K::Middle},     {"absmiddle", K::Middle},
+                                    {"center", K::Middle},     {"bottom", K::Baseline},
+                                    {"baseline", K::Baseline}, {"absbottom", K::Bottom}};
 constexpr Word kFloatSides[] = {{"left", K::Left}, {"right", K::Right}};
 constexpr Word kCaptionSides[] = {{"top", K::Top}, {"bottom", K::Bottom}};
-constexpr Word kBullets[] = {{"disc", K::Disc}, {"circle", K::Circle}, {"square", K::Square}, {"none", K::None}};
+constexpr Word kBullets[] = {
+    {"disc", K::Disc}, {"circle", K::Circle}, {"square", K::Square}, {"none", K::None}};
 /// These alone mind their case.
-constexpr Word kNumberings[] = {{"1", K::Decimal}, {"a", K::LowerAlpha}, {"A", K::UpperAlpha}, {"i", K::LowerRoman}, {"I", K::UpperRoman}};
-constexpr Word kMarqueeBehaviors[] = {{"scroll", K::Scroll}, {"slide", K::Slide}, {"alternate", K::Alternate}};
-constexpr Word kMarqueeDirections[] = {{"left", K::Rtl}, {"right", K::Ltr}, {"up", K::Up}, {"down", K::Down}};
+constexpr Word kNumberings[] = {{"1", K::Decimal},
+                                {"a", K::LowerAlpha},
+                                {"A", K::UpperAlpha},
+                                {"i", K::LowerRoman},
+                                {"I", K::UpperRoman}};
+constexpr Word kMarqueeBehaviors[] = {
+    {"scroll", K::Scroll}, {"slide", K::Slide}, {"alternate", K::Alternate}};
+constexpr Word kMarqueeDirections[] = {
+    {"left", K::Rtl}, {"right", K::Ltr}, {"up", K::Up}, {"down", K::Down}};
 
 /// SIZE 1 to 7 of FONT.
-constexpr CssKeyword kFontSizes[] = {K::XxSmall, K::Small, K::Medium, K::Large, K::XLarge, K::XxLarge, K::XxLarge};
+constexpr CssKeyword kFontSizes[] = {K::XxSmall, K::Small,   K::Medium, K::Large,
+                                     K::XLarge,  K::XxLarge, K::XxLarge};
 
 struct TableFrame {
     std::string_view name;
@@ -64,17 +83,23 @@ std::optional<CssLength> DimensionOf(const TElementNode& element, AttrId id) {
     const std::optional<int> count = ReadCount(element.value(id), rest);
     if (!count || rest.find('*') != rest.npos)
         return std::nullopt;
-    return CssLength{static_cast<float>(*count), rest.find('%') != rest.npos ? CssUnit::Percent : CssUnit::Px};
+    return CssLength{static_cast<float>(*count),
+                     rest.find('%') != rest.npos ? CssUnit::Percent : CssUnit::Px};
 }
 
 /// One element's attributes on their way into the cascade.
 class Hints {
 public:
     Hints(TDocument& document, const TElementNode& element, TCssCascade& cascade)
-        : document(document), sheet(*document.cssParser.sheet), element(element), cascade(cascade) {}
+        : document(document),
+          sheet(*document.cssParser.sheet),
+          element(element),
+          cascade(cascade) {}
 
     void put(const TCssDeclEntry& entry) { cascade.offer(entry, CssOrigin::Attribute); }
-    void put(CssProp property, CssKeyword keyword) { put(TCssDeclEntry::OfKeyword(property, keyword)); }
+    void put(CssProp property, CssKeyword keyword) {
+        put(TCssDeclEntry::OfKeyword(property, keyword));
+    }
     void put(CssProp property, CssLength length) { put(TCssDeclEntry::OfLength(property, length)); }
     void put(CssProp property, TColor color) {
         if (color != kNoColor)
@@ -88,7 +113,8 @@ public:
 
     TColor color(AttrId id) const {
         const std::string_view value = TStr_TrimSpace(element.value(id));
-        return value.empty() || TStr_EqualsNoCase(value, "transparent") ? kNoColor : TColor_ParseHtml(value);
+        return value.empty() || TStr_EqualsNoCase(value, "transparent") ? kNoColor
+                                                                        : TColor_ParseHtml(value);
     }
     CssKeyword word(AttrId id, std::span<const Word> words) const {
         const std::string_view value = TStr_TrimSpace(element.value(id));
@@ -110,7 +136,8 @@ public:
         }
     }
     void mapDimension(AttrId id, CssProp property, bool allowZero) {
-        if (const auto length = DimensionOf(element, id); length && (allowZero || length->value > 0))
+        if (const auto length = DimensionOf(element, id);
+            length && (allowZero || length->value > 0))
             put(property, *length);
     }
 
@@ -128,7 +155,8 @@ void Background(Hints& hints) {
     if (TStr_IsBlank(source) || !job)
         return;
     TUrl url = nullptr;
-    const Status status = TDocument_ResolveUrl(hints.document, TParseJob_GetBaseUrl(*job), source, url);
+    const Status status =
+        TDocument_ResolveUrl(hints.document, TParseJob_GetBaseUrl(*job), source, url);
     if (status == Status::Ok)
         hints.put(TCssDeclEntry::OfText(P::BackgroundImage, CssValueKind::Url, url));
     hints.outOfMemory |= status == Status::OutOfMemory;
@@ -162,13 +190,15 @@ void Center(Hints& hints) {
 void TDefaultStyle_Body(Hints& hints) {
     const TFrame& frame = *hints.document.frame;
     const TSettingValues& settings = TFrame_GetEngine(frame).settings;
-    const auto offer = [&](int ofFrame, Setting setting, std::initializer_list<CssProp> properties) {
+    const auto offer = [&](int ofFrame, Setting setting,
+                           std::initializer_list<CssProp> properties) {
         const CssLength margin = Pixels(ofFrame >= 0 ? ofFrame : settings.get(setting));
         for (CssProp property : properties)
             hints.cascade.offer(TCssDeclEntry::OfLength(property, margin), CssOrigin::Default);
     };
     offer(frame.view.policy.marginWidth, Setting::PageMarginWidth, {P::MarginLeft, P::MarginRight});
-    offer(frame.view.policy.marginHeight, Setting::PageMarginHeight, {P::MarginTop, P::MarginBottom});
+    offer(frame.view.policy.marginHeight, Setting::PageMarginHeight,
+          {P::MarginTop, P::MarginBottom});
 }
 
 void Body(Hints& hints) {
@@ -181,7 +211,8 @@ void Body(Hints& hints) {
         hints.mapPixels(id, {P::MarginTop, P::MarginBottom});
     hints.mapPixels(AttrId::RightMargin, {P::MarginRight});
     hints.mapPixels(AttrId::BottomMargin, {P::MarginBottom});
-    hints.sheet.linkColors = {hints.color(AttrId::Link), hints.color(AttrId::VLink), hints.color(AttrId::ALink)};
+    hints.sheet.linkColors = {hints.color(AttrId::Link), hints.color(AttrId::VLink),
+                              hints.color(AttrId::ALink)};
 }
 
 void Link(Hints& hints) {
@@ -220,14 +251,16 @@ CssDeclaration FontDeclarations(Hints& hints, std::optional<int> size) {
 }
 
 void Font(Hints& hints) {
-    CssDeclaration declarations = FontDeclarations(hints, FontSizeOf(hints.element, hints.sheet.baseFont.size));
+    CssDeclaration declarations =
+        FontDeclarations(hints, FontSizeOf(hints.element, hints.sheet.baseFont.size));
     for (const TCssDeclEntry& entry : declarations.entries())
         hints.put(entry);
 }
 
 void SetBaseFont(Hints& hints) {
     const std::optional<int> size = FontSizeOf(hints.element, BaseFont::kDefaultSize);
-    hints.sheet.baseFont = {hints.element.parentElement(), size.value_or(BaseFont::kDefaultSize), FontDeclarations(hints, size)};
+    hints.sheet.baseFont = {hints.element.parentElement(), size.value_or(BaseFont::kDefaultSize),
+                            FontDeclarations(hints, size)};
 }
 
 // A base font reaches the elements that follow it under the same parent, or BODY when it stands in
@@ -336,7 +369,8 @@ void Cell(Hints& hints) {
     if (hints.element.has(AttrId::NoWrap))
         hints.put(P::WhiteSpace, K::Nowrap);
     const TElementNode* table = TDocNode_FindAncestor(hints.element, TagId::Table);
-    if (const std::optional<int> padding = table ? CountOf(*table, AttrId::CellPadding) : std::nullopt)
+    if (const std::optional<int> padding =
+            table ? CountOf(*table, AttrId::CellPadding) : std::nullopt)
         hints.putSides(P::PaddingTop, Pixels(*padding));
 }
 
@@ -384,7 +418,8 @@ constexpr auto kHandlersByTag = [] {
 
 }  // namespace
 
-bool TAttrStyle_DispatchHtml(TDocument& document, const TElementNode& element, TCssCascade& cascade) {
+bool TAttrStyle_DispatchHtml(TDocument& document, const TElementNode& element,
+                             TCssCascade& cascade) {
     Hints hints{document, element, cascade};
     ApplyBaseFont(hints);
     if (const Handler handler = kHandlersByTag[static_cast<size_t>(element.tag)])

@@ -9,4 +9,5 @@ struct TElementNode;
 /// Offers the declarations that the element's attributes stand for, and those that it gets from the
 /// attributes of others: its table's CELLPADDING, BODY's link colours, a BASEFONT. False when out
 /// of memory.
-[[nodiscard]] bool TAttrStyle_DispatchHtml(TDocument& document, const TElementNode& element, TCssCascade& cascade);
+[[nodiscard]] bool TAttrStyle_DispatchHtml(TDocument& document, const TElementNode& element,
+                                           TCssCascade& cascade);

@@ -13,11 +13,13 @@ namespace {
 
 bool OfferStyleAttribute(TDocument& document, const TElementNode& element, TCssCascade& cascade) {
     std::string_view text = element.value(AttrId::Style);
-    if (text.empty() || document.frame->window->contentSwitches.has(ContentSwitch::NoStyleAttributes))
+    if (text.empty() ||
+        document.frame->window->contentSwitches.has(ContentSwitch::NoStyleAttributes))
         return true;
     TByteBuffer decoded;
     if (text.find('&') != text.npos) {
-        if (!TText_Decode(decoded, text, document.frame, element.tree->text.textCharset, DecodeMode::AsWritten))
+        if (!TText_Decode(decoded, text, document.frame, element.tree->text.textCharset,
+                          DecodeMode::AsWritten))
             return false;
         text = decoded.text();
     }
@@ -40,8 +42,9 @@ void KeepInTable(TCssDeclEditor& editor) {
 
 }  // namespace
 
-bool TDocument_CascadeIntoDeclarations(TDocument& document, TCssDeclEditor& editor, TElementNode& element,
-                                       Flags<PseudoClass> state, bool* usedFocusRule) {
+bool TDocument_CascadeIntoDeclarations(TDocument& document, TCssDeclEditor& editor,
+                                       TElementNode& element, Flags<PseudoClass> state,
+                                       bool* usedFocusRule) {
     TStyleSheet& sheet = *document.cssParser.sheet;
     element.style.pseudoClasses = state;
     if (!TStyleSheet_MatchElement(sheet, element))
@@ -57,14 +60,16 @@ bool TDocument_CascadeIntoDeclarations(TDocument& document, TCssDeclEditor& edit
     }
     if (usedFocusRule)
         *usedFocusRule = focusRule;
-    if (!TAttrStyle_DispatchHtml(document, element, cascade) || !OfferStyleAttribute(document, element, cascade))
+    if (!TAttrStyle_DispatchHtml(document, element, cascade) ||
+        !OfferStyleAttribute(document, element, cascade))
         return false;
     if (TTag_GetInfo(element.tag).flags.has(TagFlag::TablePart))
         KeepInTable(editor);
     return true;
 }
 
-bool TStyle_BuildDeclarations(TDocument& document, TElementNode& element, Flags<PseudoClass> state, TCssDeclRef& declarations) {
+bool TStyle_BuildDeclarations(TDocument& document, TElementNode& element, Flags<PseudoClass> state,
+                              TCssDeclRef& declarations) {
     TCssDeclEditor editor;
     return TDocument_CascadeIntoDeclarations(document, editor, element, state) &&
            TCssDeclEditor_Commit(editor, document.declStore, declarations);
@@ -81,5 +86,6 @@ bool TStyle_MoveBodyBackgroundToRoot(TCssDeclStore& store, TCssDeclRef& root, TC
         TCssDeclEditor_PutEntry(rootEditor, entry ? *entry : TCssDeclEntry{.property = property});
         TCssDeclEditor_Remove(bodyEditor, property);
     }
-    return TCssDeclEditor_Commit(rootEditor, store, root) && TCssDeclEditor_Commit(bodyEditor, store, body);
+    return TCssDeclEditor_Commit(rootEditor, store, root) &&
+           TCssDeclEditor_Commit(bodyEditor, store, body);
 }

@@ -13,8 +13,12 @@ class TCssCascade {
 public:
     explicit TCssCascade(TCssDeclEditor& editor) : editor_(editor) {}
 
-    void offer(const TCssDeclEntry& entry, CssOrigin origin, uint32_t specificity = 0, CssRuleNumber order = 0) {
-        const uint64_t strength = (uint64_t{RankOf(origin, entry.important)} << kSpecificityBits | specificity) << kOrderBits | order;
+    void offer(const TCssDeclEntry& entry, CssOrigin origin, uint32_t specificity = 0,
+               CssRuleNumber order = 0) {
+        const uint64_t strength =
+            (uint64_t{RankOf(origin, entry.important)} << kSpecificityBits | specificity)
+                << kOrderBits |
+            order;
         uint64_t& best = best_[static_cast<size_t>(entry.property)];
         if (strength >= best) {
             best = strength;
@@ -31,7 +35,8 @@ private:
         constexpr uint8_t kOriginCount = static_cast<uint8_t>(CssOrigin::StyleAttribute) + 1;
         if (!important)
             return static_cast<uint8_t>(origin);
-        return origin == CssOrigin::User ? 2 * kOriginCount : kOriginCount + static_cast<uint8_t>(origin);
+        return origin == CssOrigin::User ? 2 * kOriginCount
+                                         : kOriginCount + static_cast<uint8_t>(origin);
     }
 
     TCssDeclEditor& editor_;

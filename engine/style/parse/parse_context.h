@@ -25,4 +25,5 @@ struct CssParseContext {
 CssParseContext TCssParser_BeginInlineText(TCssParser& parser, std::string_view text);
 
 /// Resolves a URL of the text into an atom that lives as long as the document.
-[[nodiscard]] Status TCssParser_KeepUrl(CssParseContext& context, std::string_view text, TAtom*& url);
+[[nodiscard]] Status TCssParser_KeepUrl(CssParseContext& context, std::string_view text,
+                                        TAtom*& url);
