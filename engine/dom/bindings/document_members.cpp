@@ -1,0 +1,168 @@
+// The document: where it came from, its title, cookies and colours, and writing into it.
+#include "core/browser.h"
+#include "core/frames/frame_gfx.h"
+#include "core/loading/network.h"
+#include "dom/bindings/access.h"
+#include "dom/bindings/member_tables.h"
+#include "layout/boxes/element_boxes.h"
+#include "net/http/cookie_jar.h"
+#include "style/box_style.h"
+
+namespace {
+
+using enum HostKind;
+
+TJsValue GetUrl(const TDomAccess& access) {
+    const TResourceHandle* shown = access.frame().shown;
+    return access.text(TAtom_View(ScopedAtom{shown ? TResourceHandle_GetFullUrl(*shown) : nullptr}));
+}
+
+TJsValue GetReferrer(const TDomAccess& access) {
+    const TResourceHandle* shown = access.frame().shown;
+    return access.text(TAtom_View(shown ? shown->resource->referrer : nullptr));
+}
+
+TJsValue GetDomain(const TDomAccess& access) {
+    return access.text(TUrlParts_GetHostName(TUrl_Parse(TAtom_View(TFrame_GetUrl(access.frame())))));
+}
+
+TJsValue GetLastModified(const TDomAccess& access) {
+    const TResourceHandle* shown = access.frame().shown;
+    return access.text(
+        shown ? TResourceHandle_FindHeader(*shown, HttpHeader::LastModified).value_or("") : "");
+}
+
+TCookieJar& CookiesOf(const TDomScope& scope) {
+    return TBrowser_GetCookieJar(TFrame_GetEngine(scope.frame()));
+}
+
+TJsValue GetCookie(const TDomAccess& access) {
+    const TUrl url = TFrame_GetUrl(access.frame());
+    const ScopedStr header{
+        url ? TCookieJar_BuildHeader(CookiesOf(access), url->text(), TUrl_IsHttps(url)) : nullptr};
+    return access.text(TStrHandle_View(header));
+}
+
+void SetCookie(const TDomAccess& access, const TJsValue& value) {
+    const TUrl url = TFrame_GetUrl(access.frame());
+    if (url &&
+        TCookieJar_SetCookie(CookiesOf(access), url->text(), ValueText{value}) == Status::OutOfMemory)
+        TJsContext_Abort(access.context);
+}
+
+/// The TITLE comes before the body, or never.
+bool WaitsForTitle(const TDomScope& scope) {
+    if (const TElementNode* title = scope.findFirst(scope.root(), TagId::Title))
+        return scope.waitsFor(*title);
+    return !scope.layout().root && scope.waitsForBuilder();
+}
+
+TJsValue GetTitle(const TDomAccess& access) {
+    if (access.self.kind() == Title && access.waitsFor(access.element()))
+        return {};
+    return access.text(TStrHandle_View(access.frame().title));
+}
+
+void SetTitle(const TDomAccess& access, const TJsValue& value) {
+    if (!WaitsForTitle(access))
+        TFrame_SetTitle(access.frame(), ValueText{value}, access.charset());
+}
+
+template <TagId Tag>
+TJsValue GetFirstElement(const TDomAccess& access) {
+    return access.wrap(access.findFirst(access.root(), Tag));
+}
+
+// Colours. These are what the page shows, not attributes.
+
+/// Null without a BODY, and while the script has to wait for it.
+TElementBox* BodyBoxOf(const TDomScope& scope) {
+    const TElementNode* body = scope.findFirst(scope.root(), TagId::Body);
+    return body && !scope.waitsFor(*body) ? body->box : nullptr;
+}
+
+TJsValue ColorValue(const TDomScope& scope, TColor color) {
+    TByteBuffer text;
+    if (!TCssDeclEntry_Format(TCssDeclEntry::OfColor(CssProp::Color, color), text))
+        TJsContext_Abort(scope.context);
+    return scope.text(text.text());
+}
+
+TJsValue GetBackgroundColor(const TDomAccess& access) {
+    return BodyBoxOf(access) ? ColorValue(access, access.frame().view.backgroundColor) : TJsValue{};
+}
+
+// Through the root's style, from which the view takes its background again at every restyle.
+void SetBackgroundColor(const TDomAccess& access, const TJsValue& value) {
+    TColor color = kNoColor;
+    TLayout& layout = access.layout();
+    if (!BodyBoxOf(access) || !layout.rootElement || !TCss_ParseColor(ValueText{value}, color))
+        return;
+    TStyle_SetElementDeclaration(layout, *layout.rootElement,
+                                 TCssDeclEntry::OfColor(CssProp::BackgroundColor, color));
+    TFrame_GfxRepaint(access.frame());
+}
+
+TJsValue GetTextColor(const TDomAccess& access) {
+    const TElementBox* body = BodyBoxOf(access);
+    return body ? ColorValue(access, TCssDecl_GetColor(body->computed)) : TJsValue{};
+}
+
+void SetTextColor(const TDomAccess& access, const TJsValue& value) {
+    TColor color = kNoColor;
+    TElementBox* body = BodyBoxOf(access);
+    if (body && TCss_ParseColor(ValueText{value}, color))
+        TStyle_SetElementDeclaration(access.layout(), *body,
+                                     TCssDeclEntry::OfColor(CssProp::Color, color));
+}
+
+template <int TView::*Size>
+TJsValue GetContentSize(const TDomAccess& access) {
+    return TJsValue::Int(access.frame().view.*Size);
+}
+
+constexpr TDomPropertyEntry kProperties[] = {
+    {"URL", Document, GetUrl},
+    {"referrer", Document, GetReferrer},
+    {"domain", Document, GetDomain},
+    {"lastModified", Document, GetLastModified},
+    {"cookie", Document, GetCookie, SetCookie},
+    {"title", Document, GetTitle, SetTitle},
+    {"text", Title, GetTitle, SetTitle},
+    {"body", Document, GetFirstElement<TagId::Body>},
+    {"documentElement", Document, GetFirstElement<TagId::Html>},
+    {"bgColor", {Document, Body}, GetBackgroundColor, SetBackgroundColor},
+    {"fgColor", Document, GetTextColor, SetTextColor},
+    {"text", Body, GetTextColor, SetTextColor},
+    {"width", Document, GetContentSize<&TView::contentWidth>},
+    {"height", Document, GetContentSize<&TView::contentHeight>},
+};
+
+TJsValue TJsDom_WriteText(const TDomCall& call, std::string_view end) {
+    if (call.waitsForDocument() || !call.job())
+        return {};
+    JsStringRef text = TJsArgs_Join(call.args, 0, call.args.count(), {});
+    if (text)
+        text = TJsString_Concat(*text, end);
+    if (!text || !TParseJob_Write(*call.job(), text->text()))
+        TJsContext_Abort(call.context);
+    return {};
+}
+
+template <void (*End)(TParseJob&)>
+TJsValue EndWrittenText(const TDomCall& call) {
+    if (call.job())
+        End(*call.job());
+    return {};
+}
+
+constexpr TDomMethodEntry kMethods[] = {
+    {"write", Document, 1, [](const TDomCall& call) { return TJsDom_WriteText(call, ""); }},
+    {"writeln", Document, 1, [](const TDomCall& call) { return TJsDom_WriteText(call, "\n"); }},
+    {"open", Document, 0, EndWrittenText<TParseJob_DocumentClose>, Takes::Anything},
+    {"close", Document, 0, EndWrittenText<TParseJob_EndWrite>, Takes::Anything},
+};
+
+}  // namespace
+
+const TDomMemberTable kDocumentMembers{kProperties, kMethods};

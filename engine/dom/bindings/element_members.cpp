@@ -1,0 +1,166 @@
+// What particular elements have beyond their attributes: images, tables, focus.
+#include "core/frames/focus.h"
+#include "dom/bindings/attributes.h"
+#include "dom/bindings/member_tables.h"
+#include "dom/bindings/named_access.h"
+#include "dom/host/script_host.h"
+#include "dom/input.h"
+#include "layout/boxes/box_tree.h"
+#include "layout/images/image_entry.h"
+#include "style/box_style.h"
+
+namespace {
+
+using enum HostKind;
+
+// Images.
+
+TReplacedBox* ReplacedBoxOf(const TElementNode& image) {
+    return image.imageUse ? box_cast<TReplacedBox>(image.imageUse->owner) : nullptr;
+}
+
+template <int FlowMetrics::*Size>
+TJsValue GetImageSize(const TDomAccess& access) {
+    if (access.waitsFor(access.element()))
+        return {};
+    const TReplacedBox* box = ReplacedBoxOf(access.element());
+    if (!box)
+        return TDomAttr_ReflectInt(access);
+    const int size = *box->flow->group2.*Size;
+    if (size < 0 && access.waitsForBuilder())
+        access.frame().flags.set(FrameFlag::ScriptAwaitsLayout);
+    return TJsValue::Int(std::max(size, 0));
+}
+
+TJsValue GetComplete(const TDomAccess& access) {
+    const TImageUse* use = access.element().imageUse;
+    return use ? TJsValue::Boolean(use->entry().flags.has(ImageFlag::FrameCompleted)) : TJsValue{};
+}
+
+void SetImageSource(const TDomAccess& access, const TJsValue& value) {
+    TElementNode& element = access.element();
+    if (access.waitsFor(element))
+        return;
+    TDomAttr_SetReflected(access, value);
+    // For an image that is in no page this is all: it is loaded ahead of its use.
+    TImageEntry* entry = TImageEntry_FindOrCreate(access.document(), ValueText{value});
+    if (!entry || (element.imageUse && !TImageUse_Replace(access.document(), element.imageUse, *entry)))
+        TJsContext_Abort(access.context);
+}
+
+void TJsImage_Construct(TJsContext& context, TJsArgs args) {
+    if (!TJsArgs_ConvertAll(context, args, JsHint::Number))
+        return;
+    TDomBinding& binding = TScriptDocState_Of(context).ownBinding();
+    TParseJob* job = binding.frame->parseJobs.current;
+    TElementNode* element = job ? THostScriptCall(*job, "img") : nullptr;
+    TJsDomWrapper* image = element ? TScriptDocState_NodeWrapper(context, binding, *element) : nullptr;
+    if (!image) {
+        TJsContext_Abort(context);
+        return;
+    }
+    TDomAttr_Write({context, *image}, "width", ValueText{TJsValue::Int(TJsValue_ToInt32(args[0]))});
+    TDomAttr_Write({context, *image}, "height", ValueText{TJsValue::Int(TJsValue_ToInt32(args[1]))});
+    TJsContext_ReturnObject(context, image->object);
+}
+
+// Tables.
+
+template <TagId Tag>
+TJsValue GetTablePart(const TDomAccess& access) {
+    return access.wrap(TDocNode_FindChild(access.element(), Tag));
+}
+
+/// How many elements of its own kind come before the scope's element below `container`.
+TJsValue TJsDomProp_Index(const TDomScope& scope, const TDocNode* container) {
+    int32_t index = 0;
+    for (const TDocNode* node = container; node; node = TDocNode_Following(*node, container)) {
+        if (node == scope.node())
+            return TJsValue::Int(index);
+        index += HostKind_OfNode(*node) == scope.self.kind();
+    }
+    return {};
+}
+
+TJsValue GetIndexInParent(const TDomAccess& access) {
+    return TJsDomProp_Index(access, access.element().up());
+}
+
+TJsValue GetRowIndex(const TDomAccess& access) {
+    return TJsDomProp_Index(access, TDocNode_FindAncestor(access.element(), TagId::Table));
+}
+
+template <int (*Size)(const TView&)>
+TJsValue GetViewSize(const TDomAccess& access) {
+    return TJsValue::Int(Size(access.frame().view));
+}
+
+TJsValue GetScriptText(const TDomAccess& access) {
+    return access.text(TElementNode_GetFirstText(access.element()));
+}
+
+constexpr TDomPropertyEntry kProperties[] = {
+    {"src", Image, TDomAttr_ReflectUrl, SetImageSource},
+    {"width", Image, GetImageSize<&FlowMetrics::width>},
+    {"height", Image, GetImageSize<&FlowMetrics::height>},
+    {"complete", Image, GetComplete},
+
+    {"caption", Table, GetTablePart<TagId::Caption>},
+    {"tHead", Table, GetTablePart<TagId::THead>},
+    {"tFoot", Table, GetTablePart<TagId::TFoot>},
+    {"rowIndex", TableRow, GetRowIndex},
+    {"sectionRowIndex", TableRow, GetIndexInParent},
+    {"cellIndex", TableCell, GetIndexInParent},
+
+    {"clientWidth", Body, GetViewSize<TView_GetVisibleWidth>},
+    {"clientHeight", Body, GetViewSize<TView_GetVisibleHeight>},
+    {"innerWidth", Window, GetViewSize<TView_GetVisibleWidth>},
+    {"innerHeight", Window, GetViewSize<TView_GetVisibleHeight>},
+    {"text", Script, GetScriptText},
+};
+
+// Focus and clicks.
+
+TJsValue TJsDom_focus(const TDomCall& call) {
+    TElementBox* box = call.elementBox();
+    if (!box || !box->focusItem)
+        return {};
+    const TFormControl* control = call.element().control;
+    const bool takesKeys = control && control->isTextEntry();
+    const bool changeTakesOver =
+        TWindow_FocusElement(*call.frame().window, call.frame(), box->focusItem, true, takesKeys);
+    if (takesKeys && !changeTakesOver)
+        TDomEvent_FocusControl(call.layout(), *box, false);
+    return {};
+}
+
+TJsValue TJsDom_blur(const TDomCall& call) {
+    if (const TElementBox* box = call.elementBox(); box && box->focusItem)
+        TWindow_BlurElement(*call.frame().window, call.frame(), box->focusItem);
+    return {};
+}
+
+TJsValue TJsDom_click(const TDomCall& call) {
+    if (TElementBox* box = call.elementBox())
+        TDomEvent_Dispatch(call.layout(), box, {.type = DomEventType::Click});
+    return {};
+}
+
+constexpr KindSet kFocusable{Select, Input, TextArea, Anchor};
+
+constexpr TDomMethodEntry kMethods[] = {
+    {"focus", kFocusable, 0, TJsDom_focus, Takes::Anything},
+    {"blur", kFocusable, 0, TJsDom_blur, Takes::Anything},
+    {"click", Input, 0, TJsDom_click, Takes::Anything},
+};
+
+}  // namespace
+
+const TDomMemberTable kElementMembers{kProperties, kMethods};
+
+TJsValue TJsImage_Constructor(TJsContext& context) {
+    static constexpr TJsHostData kIdentity;
+    return TScriptDocState_NativeFunction(
+        context,
+        {.name = "Image", .step = TJsImage_Construct, .data = &kIdentity, .constructs = true});
+}

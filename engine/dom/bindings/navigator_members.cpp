@@ -1,0 +1,120 @@
+// What scripts are told of the browser, its screen and its plug-ins.
+#include "core/plugin/plugin_queries.h"
+#include "dom/bindings/member_tables.h"
+#include "dom/bindings/named_access.h"
+#include "dom/host/script_host.h"
+
+namespace {
+
+using enum HostKind;
+
+template <std::string_view TNavigatorInfo::*Field>
+TJsValue GetConstantText(const TDomAccess& access) {
+    return access.text(access.host().navigator.*Field);
+}
+
+template <ScopedStr TScriptHost::*Field>
+TJsValue GetSettingText(const TDomAccess& access) {
+    return access.text(TStrHandle_View(access.host().*Field));
+}
+
+template <int TNavigatorInfo::*Field>
+TJsValue GetScreenNumber(const TDomAccess& access) {
+    return TJsValue::Int(access.host().navigator.*Field);
+}
+
+template <HostKind Kind>
+TJsValue GetArray(const TDomAccess& access) {
+    return access.wrap({.kind = Kind});
+}
+
+TJsValue Wrap(const TDomScope& scope, const TPluginRecord* plugin) {
+    return plugin ? scope.wrap({.kind = Plugin, .plugin = plugin}) : TJsValue::Null();
+}
+
+TJsValue Wrap(const TDomScope& scope, const TPluginMimeType* type) {
+    return type ? scope.wrap({.kind = MimeTypeEntry, .mimeType = type}) : TJsValue::Null();
+}
+
+TJsValue GetLength(const TDomAccess& access) {
+    const TBrowser& browser = *access.host().browser;
+    if (access.self.kind() == Plugin)
+        return TJsValue::Int(TPluginHost_CountMimeTypesOf(*access.self.key.plugin));
+    return TJsValue::Int(access.self.kind() == PluginArray ? TPluginHost_CountPlugins(browser)
+                                                           : TPluginHost_CountMimeTypes(browser));
+}
+
+template <std::string_view TPluginInfo::*Field>
+TJsValue GetPluginText(const TDomAccess& access) {
+    return access.text(TPluginRecord_GetInfo(*access.self.key.plugin).*Field);
+}
+
+template <std::string_view TPluginMimeTypeInfo::*Field>
+TJsValue GetMimeTypeText(const TDomAccess& access) {
+    return access.text(TPluginMimeType_GetInfo(*access.self.key.mimeType).*Field);
+}
+
+TJsValue GetEnabledPlugin(const TDomAccess& access) {
+    return Wrap(access, TPluginHost_GetMimeTypePlugin(*access.self.key.mimeType));
+}
+
+constexpr TDomPropertyEntry kProperties[] = {
+    {"appCodeName", Navigator, GetConstantText<&TNavigatorInfo::appCodeName>},
+    {"appName", Navigator, GetConstantText<&TNavigatorInfo::appName>},
+    {"appVersion", Navigator, GetConstantText<&TNavigatorInfo::appVersion>},
+    {"language", Navigator, GetSettingText<&TScriptHost::language>},
+    {"platform", Navigator, GetSettingText<&TScriptHost::platform>},
+    {"userAgent", Navigator, GetSettingText<&TScriptHost::userAgent>},
+
+    {"width", Screen, GetScreenNumber<&TNavigatorInfo::width>},
+    {"height", Screen, GetScreenNumber<&TNavigatorInfo::height>},
+    {"availTop", Screen, GetScreenNumber<&TNavigatorInfo::availTop>},
+    {"availLeft", Screen, GetScreenNumber<&TNavigatorInfo::availLeft>},
+    {"availWidth", Screen, GetScreenNumber<&TNavigatorInfo::availWidth>},
+    {"availHeight", Screen, GetScreenNumber<&TNavigatorInfo::availHeight>},
+    {"colorDepth", Screen, GetScreenNumber<&TNavigatorInfo::colorDepth>},
+    {"pixelDepth", Screen, GetScreenNumber<&TNavigatorInfo::pixelDepth>},
+
+    {"plugins", {Navigator, Document}, GetArray<PluginArray>},
+    {"mimeTypes", Navigator, GetArray<MimeTypeArray>},
+    {"length", {PluginArray, MimeTypeArray, Plugin}, GetLength},
+    {"name", Plugin, GetPluginText<&TPluginInfo::name>},
+    {"description", Plugin, GetPluginText<&TPluginInfo::description>},
+    {"filename", Plugin, GetPluginText<&TPluginInfo::fileName>},
+    {"type", MimeTypeEntry, GetMimeTypeText<&TPluginMimeTypeInfo::type>},
+    {"description", MimeTypeEntry, GetMimeTypeText<&TPluginMimeTypeInfo::description>},
+    {"suffixes", MimeTypeEntry, GetMimeTypeText<&TPluginMimeTypeInfo::extensions>},
+    {"enabledPlugin", MimeTypeEntry, GetEnabledPlugin},
+};
+
+TJsValue TJsWindow_refresh(const TDomCall& call) {
+    TPluginHost_ReloadPluginWindows(*call.host().browser, TJsValue_ToBoolean(call.args[0]));
+    return {};
+}
+
+TJsValue AnswerYes(const TDomCall&) {
+    return TJsValue::Boolean(true);
+}
+
+constexpr TDomMethodEntry kMethods[] = {
+    {"javaEnabled", Navigator, 0, AnswerYes, Takes::Anything},
+    {"taintEnabled", Navigator, 0, AnswerYes, Takes::Anything},
+    {"refresh", PluginArray, 1, TJsWindow_refresh, Takes::Anything},
+};
+
+}  // namespace
+
+const TDomMemberTable kNavigatorMembers{kProperties, kMethods};
+
+TJsValue TJsPlugins_Item(const TDomScope& scope, TJsName name) {
+    const TBrowser& browser = *scope.host().browser;
+    const bool byIndex = name.isIndex();
+    if (const TPluginRecord* plugin = scope.self.key.plugin)
+        return Wrap(scope, byIndex ? TPluginHost_GetMimeTypeOf(*plugin, name.index)
+                                   : TPluginHost_FindMimeTypeOf(*plugin, name.text()));
+    if (scope.self.kind() == PluginArray)
+        return Wrap(scope, byIndex ? TPluginHost_GetPluginAt(browser, name.index)
+                                   : TPluginHost_FindPluginByName(browser, name.text()));
+    return Wrap(scope, byIndex ? TPluginHost_GetMimeTypeAt(browser, name.index)
+                               : TPluginHost_FindMimeType(browser, name.text()));
+}

@@ -1,0 +1,163 @@
+// The window: its relatives, its parts, its timers.
+#include "core/frames/frame_stop.h"
+#include "core/loading/frame_load.h"
+#include "core/window.h"
+#include "dom/bindings/access.h"
+#include "dom/bindings/member_tables.h"
+#include "dom/host/script_host.h"
+
+namespace {
+
+using enum HostKind;
+
+TJsValue GetSelf(const TDomAccess& access) {
+    return TJsValue::Object(*access.self.object);
+}
+
+TJsValue GetTop(const TDomAccess& access) {
+    return access.window(access.frame().window->topFrame);
+}
+
+// A frame that an inner FRAMESET divides has no document, and is no window.
+TJsValue GetParent(const TDomAccess& access) {
+    TFrame* parent = access.frame().parent;
+    while (parent && parent->flags.has(FrameFlag::NestedFrameset))
+        parent = parent->parent;
+    return parent ? access.window(parent) : GetSelf(access);
+}
+
+TJsValue GetOpener(const TDomAccess& access) {
+    return access.window(access.frame().opener);
+}
+
+TJsValue GetFrameCount(const TDomAccess& access) {
+    int32_t count = 0;
+    for (const TDocNode* node = access.root(); node; node = access.following(*node, access.root()))
+        count += node->is(TagId::Frame) || node->is(TagId::IFrame);
+    return TJsValue::Int(count);
+}
+
+template <HostKind Kind>
+TJsValue GetPart(const TDomAccess& access) {
+    return access.wrap({.kind = Kind});
+}
+
+TJsValue GetBar(const TDomAccess& access) {
+    return access.wrap({.kind = Bar, .name = TAtom_Find(access.entry.name)});
+}
+
+TJsValue GetName(const TDomAccess& access) {
+    return access.text(TAtom_View(access.frame().name));
+}
+
+void SetName(const TDomAccess& access, const TJsValue& value) {
+    if (access.frame().isFrameset())
+        return;
+    if (const ScopedAtom name{TAtom_Intern(ValueText{value})})
+        TAtom_Assign(access.frame().name, name.get());
+    else
+        TJsContext_Abort(access.context);
+}
+
+template <TStrHandle TWindow::*Text>
+TJsValue GetStatus(const TDomAccess& access) {
+    return access.text(TStrHandle_View(access.frame().window->*Text));
+}
+
+template <TStrHandle TWindow::*Text>
+void SetStatus(const TDomAccess& access, const TJsValue& value) {
+    if (TStrHandle text = TStrHandle_FromBytes(ValueText{value}))
+        TMem_DisposeHandle(std::exchange(access.frame().window->*Text, text));
+    else
+        TJsContext_Abort(access.context);
+}
+
+constexpr TDomPropertyEntry OfAnyOrigin(std::string_view name, TDomGetter get) {
+    return {.name = name, .kinds = Window, .get = get, .crossOrigin = CrossOrigin::Read};
+}
+
+constexpr TDomPropertyEntry kProperties[] = {
+    OfAnyOrigin("window", GetSelf),
+    OfAnyOrigin("self", GetSelf),
+    OfAnyOrigin("frames", GetSelf),
+    OfAnyOrigin("top", GetTop),
+    OfAnyOrigin("parent", GetParent),
+    OfAnyOrigin("opener", GetOpener),
+    OfAnyOrigin("length", GetFrameCount),
+    // Once the window has gone its wrapper is severed, and answers true.
+    OfAnyOrigin("closed", [](const TDomAccess&) { return TJsValue::Boolean(false); }),
+
+    {"document", Window, GetPart<Document>},
+    {"history", Window, GetPart<History>},
+    {"navigator", Window, GetPart<Navigator>},
+    {"screen", Window, GetPart<Screen>},
+    {"locationbar", Window, GetBar},
+    {"menubar", Window, GetBar},
+    {"personalbar", Window, GetBar},
+    {"scrollbars", Window, GetBar},
+    {"statusbar", Window, GetBar},
+    {"toolbar", Window, GetBar},
+
+    {"name", Window, GetName, SetName},
+    {"status", Window, GetStatus<&TWindow::statusText>, SetStatus<&TWindow::statusText>},
+    {"defaultStatus", Window, GetStatus<&TWindow::defaultStatusText>,
+     SetStatus<&TWindow::defaultStatusText>},
+};
+
+template <bool Repeats>
+TJsValue TJsWindow_SetTimer(const TDomCall& call) {
+    constexpr int kFirstExtraArgument = 2;
+    TDomTimer timer{.owner = call.self.binding->state,
+                    .caller = &TScriptDocState_Of(call.context),
+                    .delay = TJsNumber_ToInt32Saturated(TJsValue_ToNumber(call.args[1])),
+                    .repeats = Repeats};
+    const uint32_t id = TDomTimerList_Add(call.host().timers, std::move(timer), call.args[0],
+                                          call.args.from(kFirstExtraArgument));
+    if (id == 0)
+        TJsContext_Abort(call.context);
+    return TJsValue::Integer(id);
+}
+
+TJsValue TJsWindow_ClearTimer(const TDomCall& call) {
+    TDomTimerList_RemoveById(call.host().timers, TJsValue_ToUint32(call.args[0]),
+                             TScriptDocState_Of(call.context));
+    return {};
+}
+
+template <void (*Scroll)(TFrame&, int, int)>
+TJsValue TJsDomWrapper_Scroll(const TDomCall& call) {
+    Scroll(call.frame(), ClampCoordinate(call.integer(0)), ClampCoordinate(call.integer(1)));
+    return {};
+}
+
+TJsValue TJsWindow_stop(const TDomCall& call) {
+    TFrameTree_SetFlags(call.frame(), FrameFlag::CancelLoads);
+    return {};
+}
+
+TJsValue TJsWindow_close(const TDomCall& call) {
+    TFrame_DispatchEventToTree(*call.frame().window->topFrame,
+                               {.kind = TUnloadAction::Kind::CloseWindowByScript});
+    return {};
+}
+
+constexpr TDomMethodEntry kMethods[] = {
+    {"setTimeout", Window, 6, TJsWindow_SetTimer<false>, Takes::CodeAndDelay},
+    {"setInterval", Window, 6, TJsWindow_SetTimer<true>, Takes::CodeAndDelay},
+    {"clearTimeout", Window, 1, TJsWindow_ClearTimer, Takes::Numbers},
+    {"clearInterval", Window, 1, TJsWindow_ClearTimer, Takes::Numbers},
+    {"scroll", Window, 2, TJsDomWrapper_Scroll<TFrame_ScrollTo>, Takes::Numbers, TooFew::GoesAhead},
+    {"scrollTo", Window, 2, TJsDomWrapper_Scroll<TFrame_ScrollTo>, Takes::Numbers,
+     TooFew::GoesAhead},
+    {"scrollBy", Window, 2, TJsDomWrapper_Scroll<TFrame_ScrollBy>, Takes::Numbers,
+     TooFew::GoesAhead},
+    {"stop", Window, 0, TJsWindow_stop, Takes::Anything},
+    {"close", Window, 0, TJsWindow_close, Takes::Anything, TooFew::GoesAhead, CrossOrigin::Read},
+    // Pages only ask whether it exists; no search is made.
+    {"find", Window, 3, [](const TDomCall&) { return TJsValue::Boolean(true); }, Takes::Anything,
+     TooFew::GoesAhead},
+};
+
+}  // namespace
+
+const TDomMemberTable kWindowMembers{kProperties, kMethods};

@@ -1,0 +1,182 @@
+// The entry points through which documents drive their scripts.
+#include "dom/script_engine.h"
+
+#include <algorithm>
+
+#include "core/browser.h"
+#include "dom/host/event_object.h"
+#include "dom/host/script_host.h"
+#include "script/script.h"
+
+namespace {
+
+constexpr Millis kScriptSlice = 100;
+
+bool Store(ScopedStr& slot, std::string_view text) {
+    TStrHandle copy = TStrHandle_FromBytes(text);
+    if (copy)
+        slot.reset(copy);
+    return copy != nullptr;
+}
+
+bool TScriptEngine_Init(TContentEngine& engine, const TNavigatorInfo& navigator) {
+    Owned<TScriptHost> host{TMem_New<TScriptHost>()};
+    if (!host || !Store(host->platform, "Pocket PC") || !TDomMembers_Init(host->members) ||
+        !TJsRuntime_Init(host->runtime))
+        return false;
+    host->browser = engine.browser;
+    host->navigator = navigator;
+    engine.host = host.release();
+    return true;
+}
+
+template <ScopedStr TScriptHost::*Field>
+bool TScriptEngine_SetString(TContentEngine& engine, std::string_view text) {
+    return engine.host && Store(engine.host->*Field, text);
+}
+
+void TScriptDocState_Free(TScriptDocState& state) {
+    TScriptHost& host = *state.host;
+    TDomTimerList_RemoveByOwner(host.timers, state);
+    TScriptDocState_EndDialog(state);
+    for (TDomBinding& binding : state.bindings)
+        TDomBinding_Sever(binding, true);
+    state.functions.forEach([](const auto&, TJsObject* function) { TJsObject_Unlock(function); });
+    if (state.environment)
+        TJsEnvironment_Destroy(state.environment);
+    TList_Remove(host.states, &state);
+}
+
+void TScriptEngine_Fin(TContentEngine& engine) {
+    const Owned<TScriptHost> host{std::exchange(engine.host, nullptr)};
+    if (!host)
+        return;
+    for (TScriptDocState& state : host->states)
+        TScriptDocState_Free(state);
+    TJsRuntime_Fin(host->runtime);
+}
+
+void TScriptEngine_SetWindowEntries(TContentEngine& engine, TFrame& frame, bool destroyed) {
+    if (!engine.host)
+        return;
+    for (TScriptDocState& state : engine.host->states) {
+        if (destroyed && state.dialog.openedFrame == &frame)
+            state.dialog.openedFrame = nullptr;
+        for (TDomBinding& binding : state.bindings) {
+            if (binding.frame != &frame)
+                continue;
+            TDomBinding_Sever(binding, destroyed);
+            if (destroyed)
+                TList_Remove(state.bindings, &binding);
+        }
+    }
+}
+
+bool MakeWindow(TScriptDocState& state) {
+    const ScopedJsContext context{TJsContext_New(*state.environment)};
+    TJsObject* global = context ? TJsEnvironment_InitGlobals(*state.environment, *context) : nullptr;
+    TDomBinding* binding =
+        global ? TScriptDocState_BindNode(*context, state, *state.frame, global) : nullptr;
+    const TJsDomWrapper* constants =
+        binding ? TScriptDocState_FindOrMake(*context, *binding, {.kind = HostKind::NodeConstants})
+                : nullptr;
+    return constants &&
+           TJsObject_PutByName(*context, *global, "Node", TJsValue::Object(*constants->object)) &&
+           TJsObject_PutByName(*context, *global, "event", TJsValue::Null());
+}
+
+bool TScriptEngine_CreateEnvironment(TScriptSlot& slot, TFrame& frame) {
+    TScriptHost& host = *slot.engine->host;
+    TScriptDocState* state = TList_Append(host.states);
+    if (!state)
+        return false;
+    state->host = &host;
+    state->frame = &frame;
+    state->environment = TJsEnvironment_New(host.runtime, TDocument_GetCharset(frame.document));
+    if (state->environment)
+        state->environment->owner = state;
+    if (!state->environment || !MakeWindow(*state)) {
+        TScriptDocState_Free(*state);
+        return false;
+    }
+    slot.state = state;
+    slot.environment = state->environment;
+    return true;
+}
+
+void TScriptEngine_DestroyEnvironment(TScriptSlot& slot) {
+    if (slot.state)
+        TScriptDocState_Free(*std::exchange(slot.state, nullptr));
+    slot.environment = nullptr;
+}
+
+TJsContext* TScriptEngine_Compile(TScriptSlot& slot, std::string_view text, int line) {
+    // A script in the head can run before the page has shown what charset it is in.
+    slot.environment->charset = TDocument_GetCharset(slot.state->frame->document);
+    ScopedHostContext context{TScriptHost_NewContext(*slot.environment, "Script")};
+    const TJsSourceText source{text, line, JsCodeKind::Program, {}};
+    return context && TJsContext_Load(*context, source) ? context.release() : nullptr;
+}
+
+bool IsDiscarded(const TScriptSlot& slot) {
+    return !slot.state || slot.state->frame->flags.has(FrameFlag::Discarded);
+}
+
+Millis TScriptEngine_Tick(TScriptSlot& slot, bool parserWaits) {
+    if (IsDiscarded(slot))
+        return kTickIdle;
+    TScriptHost& host = *slot.state->host;
+    // The events that scripts raise must wait until the runtime has returned.
+    const bool wasInTick = std::exchange(host.browser->inTick, true);
+    Millis wait = TJsRuntime_Tick(host.runtime, kScriptSlice);
+    if (!parserWaits)
+        wait = std::min(wait, TDomTimerList_Tick(host.timers));
+    host.browser->inTick = wasInTick;
+    return wait;
+}
+
+void TScriptEngine_EndContext(TScriptSlot&, TJsContext* context) {
+    TScriptHost_EndContext(context);
+}
+
+void TScriptEngine_UnlockObject(TScriptSlot& slot, TJsObject* object) {
+    if (slot.environment)
+        TJsObject_Unlock(object);
+}
+
+void TScriptEngine_DetachObject(TScriptSlot& slot, TJsObject* object) {
+    if (slot.environment)
+        TJsObject_Detach(*object);
+    TScriptEngine_UnlockObject(slot, object);
+}
+
+bool TScriptEngine_IsRunning(TScriptSlot& slot, TJsContext* context) {
+    return context && !IsDiscarded(slot) && TJsContext_IsRunning(*context);
+}
+
+constexpr TScriptEngineFuncs kScriptEngineFuncs{
+    .init = TScriptEngine_Init,
+    .setUserAgent = TScriptEngine_SetString<&TScriptHost::userAgent>,
+    .setLanguage = TScriptEngine_SetString<&TScriptHost::language>,
+    .setPlatform = TScriptEngine_SetString<&TScriptHost::platform>,
+    .fin = TScriptEngine_Fin,
+    .frameGone = TScriptEngine_SetWindowEntries,
+    .createEnvironment = TScriptEngine_CreateEnvironment,
+    .compile = TScriptEngine_Compile,
+    .tick = TScriptEngine_Tick,
+    .endContext = TScriptEngine_EndContext,
+    .destroyEnvironment = TScriptEngine_DestroyEnvironment,
+    .newEventObject = TScriptEngine_NewEventObject,
+    .detachObject = TScriptEngine_DetachObject,
+    .startHandler = TScriptEngine_StartHandler,
+    .finishHandler = TScriptEngine_FinishHandler,
+    .isRunning = TScriptEngine_IsRunning,
+    .unlockObject = TScriptEngine_UnlockObject,
+};
+
+}  // namespace
+
+void TScriptEngine_Register(TContentEngine& engine, TBrowser& browser) {
+    engine.browser = &browser;
+    engine.funcs = &kScriptEngineFuncs;
+}
