@@ -88,5 +88,7 @@ inline bool TBrowser_ExchangeImageWorkFlag(TBrowser& engine, bool atWork) {
     return std::exchange(engine.imageWork, atWork);
 }
 
+TCookieJar& TBrowser_GetCookieJar(TBrowser& engine);
+
 /// Tells a host that sleeps that there is new work.
 void TBrowser_WakeUp(TBrowser& engine);

@@ -1,5 +1,6 @@
 // Stands in for the plug-in host: there is no plug-in for any type.
 #include "core/plugin/plugin_instance.h"
+#include "core/plugin/plugin_queries.h"
 #include "net/resource/resource_handle.h"
 
 bool TPluginHost_HasPluginFor(TFrame&, std::string_view) {
@@ -41,3 +42,53 @@ TSize TPluginInstance_GetSize(const TPluginInstance&) {
 }
 
 void TPluginInstance_ResizeWindow(TPluginInstance&, int, int) {}
+
+TPluginInfo TPluginRecord_GetInfo(const TPluginRecord&) {
+    return {};
+}
+
+TPluginMimeTypeInfo TPluginMimeType_GetInfo(const TPluginMimeType&) {
+    return {};
+}
+
+int TPluginHost_CountPlugins(const TBrowser&) {
+    return 0;
+}
+
+const TPluginRecord* TPluginHost_GetPluginAt(const TBrowser&, size_t) {
+    return nullptr;
+}
+
+const TPluginRecord* TPluginHost_FindPluginByName(const TBrowser&, std::string_view) {
+    return nullptr;
+}
+
+int TPluginHost_CountMimeTypes(const TBrowser&) {
+    return 0;
+}
+
+const TPluginMimeType* TPluginHost_GetMimeTypeAt(const TBrowser&, size_t) {
+    return nullptr;
+}
+
+const TPluginMimeType* TPluginHost_FindMimeType(const TBrowser&, std::string_view) {
+    return nullptr;
+}
+
+int TPluginHost_CountMimeTypesOf(const TPluginRecord&) {
+    return 0;
+}
+
+const TPluginMimeType* TPluginHost_GetMimeTypeOf(const TPluginRecord&, size_t) {
+    return nullptr;
+}
+
+const TPluginMimeType* TPluginHost_FindMimeTypeOf(const TPluginRecord&, std::string_view) {
+    return nullptr;
+}
+
+const TPluginRecord* TPluginHost_GetMimeTypePlugin(const TPluginMimeType&) {
+    return nullptr;
+}
+
+void TPluginHost_ReloadPluginWindows(TBrowser&, bool) {}

@@ -26,16 +26,11 @@ bool Belongs(const TDomScope& collection, const TDocNode& node) {
     if (key.name)
         return HasAttr(collection, node, AttrId::Name, key.name->text());
     switch (key.collection) {
-    case ByTag:
-        return node.is(key.tag);
-    case Links:
-        return (node.is(TagId::A) || node.is(TagId::Area)) && element->has(AttrId::Href);
-    case Cells:
-        return node.is(TagId::Td) || node.is(TagId::Th);
-    case Applets:
-        return node.is(TagId::Applet) || node.is(TagId::Object);
-    default:
-        return true;
+    case ByTag: return node.is(key.tag);
+    case Links: return (node.is(TagId::A) || node.is(TagId::Area)) && element->has(AttrId::Href);
+    case Cells: return node.is(TagId::Td) || node.is(TagId::Th);
+    case Applets: return node.is(TagId::Applet) || node.is(TagId::Object);
+    default: return true;
     }
 }
 
@@ -85,8 +80,8 @@ void ExtendNameIndex(const TDomScope& scope, const TDocNode& root) {
     TDomNameIndex& index = scope.self.binding->names;
     while (TDocNode* node = scope.following(index.lastVisited ? *index.lastVisited : root, &root)) {
         TElementNode* element = node->asElement();
-        if (element && !(IndexAttr(scope, *element, AttrId::Id) &&
-                         IndexAttr(scope, *element, AttrId::Name))) {
+        if (element &&
+            !(IndexAttr(scope, *element, AttrId::Id) && IndexAttr(scope, *element, AttrId::Name))) {
             TJsContext_Abort(scope.context);
             return;
         }
@@ -246,6 +241,7 @@ TElementNode* TDomCollection_FindFirst(const TDomScope& scope, AttrId id, std::s
         return nullptr;
     ExtendNameIndex(scope, *scope.root());
     TDomNameIndex& index = scope.self.binding->names;
-    TElementNode* const* found = (id == AttrId::Id ? index.byId : index.byName).find(TAtom_Find(value));
+    TElementNode* const* found =
+        (id == AttrId::Id ? index.byId : index.byName).find(TAtom_Find(value));
     return found ? *found : nullptr;
 }

@@ -1,7 +1,6 @@
 // The document: where it came from, its title, cookies and colours, and writing into it.
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
-#include "core/loading/network.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
 #include "layout/boxes/element_boxes.h"
@@ -14,7 +13,8 @@ using enum HostKind;
 
 TJsValue GetUrl(const TDomAccess& access) {
     const TResourceHandle* shown = access.frame().shown;
-    return access.text(TAtom_View(ScopedAtom{shown ? TResourceHandle_GetFullUrl(*shown) : nullptr}));
+    return access.text(
+        TAtom_View(ScopedAtom{shown ? TResourceHandle_GetFullUrl(*shown) : nullptr}));
 }
 
 TJsValue GetReferrer(const TDomAccess& access) {
@@ -23,7 +23,8 @@ TJsValue GetReferrer(const TDomAccess& access) {
 }
 
 TJsValue GetDomain(const TDomAccess& access) {
-    return access.text(TUrlParts_GetHostName(TUrl_Parse(TAtom_View(TFrame_GetUrl(access.frame())))));
+    return access.text(
+        TUrlParts_GetHostName(TUrl_Parse(TAtom_View(TFrame_GetUrl(access.frame())))));
 }
 
 TJsValue GetLastModified(const TDomAccess& access) {
@@ -45,8 +46,8 @@ TJsValue GetCookie(const TDomAccess& access) {
 
 void SetCookie(const TDomAccess& access, const TJsValue& value) {
     const TUrl url = TFrame_GetUrl(access.frame());
-    if (url &&
-        TCookieJar_SetCookie(CookiesOf(access), url->text(), ValueText{value}) == Status::OutOfMemory)
+    if (url && TCookieJar_SetCookie(CookiesOf(access), url->text(), ValueText{value}) ==
+                   Status::OutOfMemory)
         TJsContext_Abort(access.context);
 }
 

@@ -44,8 +44,10 @@ void SetImageSource(const TDomAccess& access, const TJsValue& value) {
     TDomAttr_SetReflected(access, value);
     // For an image that is in no page this is all: it is loaded ahead of its use.
     TImageEntry* entry = TImageEntry_FindOrCreate(access.document(), ValueText{value});
-    if (!entry || (element.imageUse && !TImageUse_Replace(access.document(), element.imageUse, *entry)))
+    if (!entry)
         TJsContext_Abort(access.context);
+    else if (element.imageUse)
+        TImageUse_MoveTo(access.document(), *element.imageUse, *entry);
 }
 
 void TJsImage_Construct(TJsContext& context, TJsArgs args) {
@@ -54,13 +56,15 @@ void TJsImage_Construct(TJsContext& context, TJsArgs args) {
     TDomBinding& binding = TScriptDocState_Of(context).ownBinding();
     TParseJob* job = binding.frame->parseJobs.current;
     TElementNode* element = job ? THostScriptCall(*job, "img") : nullptr;
-    TJsDomWrapper* image = element ? TScriptDocState_NodeWrapper(context, binding, *element) : nullptr;
+    TJsDomWrapper* image =
+        element ? TScriptDocState_NodeWrapper(context, binding, *element) : nullptr;
     if (!image) {
         TJsContext_Abort(context);
         return;
     }
     TDomAttr_Write({context, *image}, "width", ValueText{TJsValue::Int(TJsValue_ToInt32(args[0]))});
-    TDomAttr_Write({context, *image}, "height", ValueText{TJsValue::Int(TJsValue_ToInt32(args[1]))});
+    TDomAttr_Write({context, *image}, "height",
+                   ValueText{TJsValue::Int(TJsValue_ToInt32(args[1]))});
     TJsContext_ReturnObject(context, image->object);
 }
 

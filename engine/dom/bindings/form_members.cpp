@@ -50,7 +50,8 @@ template <Which State>
 TJsValue GetText(const TDomAccess& access, TFormControl& control) {
     if (State == Which::Current && !TFormControl_PullFromWidget(access.document(), control))
         return {};
-    return access.text(TStrHandle_View(State == Which::Current ? control.value : control.defaultValue));
+    return access.text(
+        TStrHandle_View(State == Which::Current ? control.value : control.defaultValue));
 }
 
 template <Which State>
@@ -159,9 +160,9 @@ void RemoveOption(const TDomScope& scope, TFormControl& select, size_t index) {
 
 bool AppendOption(const TDomScope& scope, TFormControl& select) {
     TElementNode* element = THostScriptCall(*scope.job(), "option");
-    return element &&
-           (element->control = TFormControl_NewOption(
-                scope.document(), {.element = element, .charset = select.charset, .select = &select}));
+    return element && (element->control = TFormControl_NewOption(
+                           scope.document(),
+                           {.element = element, .charset = select.charset, .select = &select}));
 }
 
 TJsValue GetOptionCount(const TDomAccess& access) {

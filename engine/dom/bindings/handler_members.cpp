@@ -43,8 +43,8 @@ void TJsDom_SetEventHandler(const TDomAccess& access, DomEventType type, const T
     if (!listeners || !TDocument_GetScriptSlot(document, true))
         return;
     TDocItem* item = HandlerOf(listeners, type);
-    if (!item && !TFocusItem_AddChild(*listeners,
-                                      item = TDocItem_NewScriptHandler(document, type, {}))) {
+    if (!item &&
+        !TFocusItem_AddChild(*listeners, item = TDocItem_NewScriptHandler(document, type, {}))) {
         TJsContext_Abort(access.context);
         return;
     }

@@ -42,8 +42,8 @@ TStrHandle JoinUrl(const TUrlParts& parts) {
 ScopedAtom Resolve(const TDomScope& scope, TUrl base, std::string_view text) {
     TFrame& caller = scope.callerFrame();
     ScopedAtom url;
-    if (TDocUrl_Resolve(base, text, scope.context.charset, TFrame_GetEngine(caller).schemes, &caller,
-                        url) == Status::OutOfMemory)
+    if (TDocUrl_Resolve(base, text, scope.context.charset, TFrame_GetEngine(caller).schemes,
+                        &caller, url) == Status::OutOfMemory)
         TJsContext_Abort(scope.context);
     return url;
 }
@@ -99,7 +99,8 @@ void SetUrlPart(const TDomAccess& access, const TJsValue& value) {
             Navigate(access, TStrHandle_View(url));
     } else if (TDocItem* link = LinkOf(access)) {
         const ScopedStr text = WithPart(access, TAtom_View(link->url), Part, value);
-        ScopedAtom url = text ? Resolve(access, access.baseUrl(), TStrHandle_View(text)) : ScopedAtom{};
+        ScopedAtom url =
+            text ? Resolve(access, access.baseUrl(), TStrHandle_View(text)) : ScopedAtom{};
         if (url)
             link->url = std::move(url);
     }
@@ -110,8 +111,9 @@ template <UrlPart Part>
 constexpr TDomPropertyEntry UrlPartRow(std::string_view name) {
     Flags<CrossOrigin> crossOrigin;
     crossOrigin.set(CrossOrigin::Write, Part == UrlPart::Href);
-    return {name,           {Location, Anchor, Area}, GetUrlPart<Part>, SetUrlPart<Part>,
-            Takes::Strings, crossOrigin};
+    return {
+        name,       {Location, Anchor, Area}, GetUrlPart<Part>, SetUrlPart<Part>, Takes::Strings,
+        crossOrigin};
 }
 
 TJsValue GetHistoryLength(const TDomAccess& access) {
@@ -222,24 +224,17 @@ std::string_view TJsDom_UrlPart(std::string_view url, UrlPart part) {
     const TUrlParts parts = TUrl_Parse(url);
     const std::string_view hostName = TUrlParts_GetHostName(parts);
     switch (part) {
-    case UrlPart::Href:
-        return url;
-    case UrlPart::Protocol:
-        return parts.scheme;
+    case UrlPart::Href: return url;
+    case UrlPart::Protocol: return parts.scheme;
     case UrlPart::Host:
         return parts.port.empty() || hostName.empty()
                    ? hostName
                    : std::string_view{hostName.begin(), parts.port.end()};
-    case UrlPart::HostName:
-        return hostName;
-    case UrlPart::Port:
-        return parts.port;
-    case UrlPart::PathName:
-        return parts.path;
-    case UrlPart::Search:
-        return parts.query;
-    case UrlPart::Hash:
-        return parts.fragment;
+    case UrlPart::HostName: return hostName;
+    case UrlPart::Port: return parts.port;
+    case UrlPart::PathName: return parts.path;
+    case UrlPart::Search: return parts.query;
+    case UrlPart::Hash: return parts.fragment;
     }
     return {};
 }
@@ -247,30 +242,17 @@ std::string_view TJsDom_UrlPart(std::string_view url, UrlPart part) {
 TStrHandle TJsDom_ReplaceUrlPart(std::string_view url, UrlPart part, std::string_view text) {
     TUrlParts parts = TUrl_Parse(url);
     switch (part) {
-    case UrlPart::Href:
-        return TStrHandle_FromBytes(text);
-    case UrlPart::Protocol:
-        parts.scheme = text;
-        break;
+    case UrlPart::Href: return TStrHandle_FromBytes(text);
+    case UrlPart::Protocol: parts.scheme = text; break;
     case UrlPart::Host:
         parts.host = text;
         parts.port = {};
         break;
-    case UrlPart::HostName:
-        parts.host = text;
-        break;
-    case UrlPart::Port:
-        parts.port = text;
-        break;
-    case UrlPart::PathName:
-        parts.path = text;
-        break;
-    case UrlPart::Search:
-        parts.query = text;
-        break;
-    case UrlPart::Hash:
-        parts.fragment = text;
-        break;
+    case UrlPart::HostName: parts.host = text; break;
+    case UrlPart::Port: parts.port = text; break;
+    case UrlPart::PathName: parts.path = text; break;
+    case UrlPart::Search: parts.query = text; break;
+    case UrlPart::Hash: parts.fragment = text; break;
     }
     return JoinUrl(parts);
 }
@@ -280,9 +262,9 @@ bool TJsDom_MakeRequest(const TDomScope& scope, TUrl base, std::string_view text
     const ScopedAtom url = Resolve(scope, base, text);
     if (!url)
         return false;
-    const Status status = TResourceRequest_Init(request, flags | ResourceFlag::Script,
-                                                HttpMethod::Get, url.get(), nullptr,
-                                                scope.host().browser->resources);
+    const Status status =
+        TResourceRequest_Init(request, flags | ResourceFlag::Script, HttpMethod::Get, url.get(),
+                              nullptr, scope.host().browser->resources);
     if (status == Status::OutOfMemory)
         TJsContext_Abort(scope.context);
     return status == Status::Ok;

@@ -99,22 +99,16 @@ TJsValue OfFormOrSelect(const TDomScope& owner, CollectionType type, TJsName nam
 
 TJsValue Find(const TDomScope& scope, TJsName name) {
     switch (scope.self.kind()) {
-    case HostKind::Document:
-        return OfDocument(scope, name);
+    case HostKind::Document: return OfDocument(scope, name);
     case HostKind::NodeList:
     case HostKind::Collection:
-    case HostKind::NamedNodeMap:
-        return OfList(scope, name);
-    case HostKind::Form:
-        return OfFormOrSelect(scope, CollectionType::FormControls, name);
-    case HostKind::Select:
-        return OfFormOrSelect(scope, CollectionType::Options, name);
+    case HostKind::NamedNodeMap: return OfList(scope, name);
+    case HostKind::Form: return OfFormOrSelect(scope, CollectionType::FormControls, name);
+    case HostKind::Select: return OfFormOrSelect(scope, CollectionType::Options, name);
     case HostKind::PluginArray:
     case HostKind::MimeTypeArray:
-    case HostKind::Plugin:
-        return TJsPlugins_Item(scope, name);
-    default:
-        return {};
+    case HostKind::Plugin: return TJsPlugins_Item(scope, name);
+    default: return {};
     }
 }
 

@@ -98,7 +98,8 @@ constexpr TDomPropertyEntry kProperties[] = {
     {"nodeValue", kElementKinds | Document, [](const TDomAccess&) { return TJsValue::Null(); }},
     {"nodeValue", Text, GetData, SetData},
     {"data", Text, GetData, SetData},
-    {"length", Text, [](const TDomAccess& access) { return TJsValue::Integer(CharCountOf(access)); }},
+    {"length", Text,
+     [](const TDomAccess& access) { return TJsValue::Integer(CharCountOf(access)); }},
     {"tagName", kElementKinds, GetTagName},
 
     {"parentNode", kNodeKinds, TJsDomProp_TreeLink<&TDocNode::up>},

@@ -68,7 +68,6 @@ bool StyleText::addFourSides(CssProp top) {
             return false;
         TCssDeclEntry& value = sides[static_cast<size_t>(side)] = *entry;
         value.property = top;
-        value.flags = {};
     }
     size_t count = sides.size();
     while (count > 1 && sides[count - 1] == sides[count == sides.size() ? 1 : 0])
@@ -90,35 +89,22 @@ bool StyleText::add(CssProp property) {
     case Background:
         return addParts({BackgroundColor, BackgroundImage, BackgroundRepeat, BackgroundAttachment,
                          BackgroundPosition});
-    case Border:
-        return addParts({BorderWidth, BorderStyle, BorderColor});
-    case BorderTop:
-        return addBorderSide(BoxSide::Top);
-    case BorderRight:
-        return addBorderSide(BoxSide::Right);
-    case BorderBottom:
-        return addBorderSide(BoxSide::Bottom);
-    case BorderLeft:
-        return addBorderSide(BoxSide::Left);
-    case BorderColor:
-        return addFourSides(BorderTopColor);
-    case BorderStyle:
-        return addFourSides(BorderTopStyle);
-    case BorderWidth:
-        return addFourSides(BorderTopWidth);
-    case Margin:
-        return addFourSides(MarginTop);
-    case Padding:
-        return addFourSides(PaddingTop);
+    case Border: return addParts({BorderWidth, BorderStyle, BorderColor});
+    case BorderTop: return addBorderSide(BoxSide::Top);
+    case BorderRight: return addBorderSide(BoxSide::Right);
+    case BorderBottom: return addBorderSide(BoxSide::Bottom);
+    case BorderLeft: return addBorderSide(BoxSide::Left);
+    case BorderColor: return addFourSides(BorderTopColor);
+    case BorderStyle: return addFourSides(BorderTopStyle);
+    case BorderWidth: return addFourSides(BorderTopWidth);
+    case Margin: return addFourSides(MarginTop);
+    case Padding: return addFourSides(PaddingTop);
     case Font:
         return find(FontSize) && find(FontFamily) &&
                addParts({FontStyle, FontVariant, FontWeight, FontSize, FontFamily});
-    case ListStyle:
-        return addParts({ListStyleType, ListStylePosition, ListStyleImage});
-    case Outline:
-        return addParts({OutlineColor, OutlineStyle, OutlineWidth});
-    default:
-        return addDeclared(property);
+    case ListStyle: return addParts({ListStyleType, ListStylePosition, ListStyleImage});
+    case Outline: return addParts({OutlineColor, OutlineStyle, OutlineWidth});
+    default: return addDeclared(property);
     }
 }
 
@@ -134,16 +120,16 @@ TJsValue TJsStyle_Get(const TDomAccess& access) {
 // Writing.
 
 // A link is cascaded anew whenever it is hovered or focused, which must not undo a script's work.
-void RememberForHighlight(TDocument& document, const TElementBox& box,
+bool RememberForHighlight(TDocument& document, const TElementBox& box,
                           std::span<const TCssDeclEntry> entries) {
     TDocItem* highlight = TDocItem_FindChildByKind(box.focusItem, DocItemKind::Highlight);
     if (!highlight)
-        return;
+        return true;
     TCssDeclEditor editor;
     TCssDeclEditor_Merge(editor, highlight->declarations);
     for (const TCssDeclEntry& entry : entries)
         TCssDeclEditor_PutEntry(editor, entry);
-    std::ignore = TCssDeclEditor_Commit(editor, document.declStore, highlight->declarations);
+    return TCssDeclEditor_Commit(editor, document.declStore, highlight->declarations);
 }
 
 void TJsStyle_Set(const TDomAccess& access, const TJsValue& value) {
@@ -152,7 +138,8 @@ void TJsStyle_Set(const TDomAccess& access, const TJsValue& value) {
     if (!box || !TCssParser_ParseValue(access.document().cssParser, access.entry.cssProperty,
                                        ValueText{value}, declaration))
         return;
-    RememberForHighlight(access.document(), *box, declaration.entries());
+    if (!RememberForHighlight(access.document(), *box, declaration.entries()))
+        return;
     for (const TCssDeclEntry& entry : declaration.entries()) {
         if (!TStyle_SetElementDeclaration(access.layout(), *box, entry))
             break;
@@ -207,15 +194,33 @@ constexpr TDomPropertyEntry kProperties[] = {
     {"zIndex", Style, GetZIndex, SetZIndex},
 
     // Paged and aural media keep no values.
-    {"azimuth", Style},         {"cue", Style},            {"cueAfter", Style},
-    {"cueBefore", Style},       {"elevation", Style},      {"marks", Style},
-    {"orphans", Style},         {"page", Style},           {"pageBreakAfter", Style},
-    {"pageBreakBefore", Style}, {"pageBreakInside", Style}, {"pause", Style},
-    {"pauseAfter", Style},      {"pauseBefore", Style},    {"pitch", Style},
-    {"pitchRange", Style},      {"playDuring", Style},     {"richness", Style},
-    {"size", Style},            {"speak", Style},          {"speakHeader", Style},
-    {"speakNumeral", Style},    {"speakPunctuation", Style}, {"speechRate", Style},
-    {"stress", Style},          {"voiceFamily", Style},    {"volume", Style},
+    {"azimuth", Style},
+    {"cue", Style},
+    {"cueAfter", Style},
+    {"cueBefore", Style},
+    {"elevation", Style},
+    {"marks", Style},
+    {"orphans", Style},
+    {"page", Style},
+    {"pageBreakAfter", Style},
+    {"pageBreakBefore", Style},
+    {"pageBreakInside", Style},
+    {"pause", Style},
+    {"pauseAfter", Style},
+    {"pauseBefore", Style},
+    {"pitch", Style},
+    {"pitchRange", Style},
+    {"playDuring", Style},
+    {"richness", Style},
+    {"size", Style},
+    {"speak", Style},
+    {"speakHeader", Style},
+    {"speakNumeral", Style},
+    {"speakPunctuation", Style},
+    {"speechRate", Style},
+    {"stress", Style},
+    {"voiceFamily", Style},
+    {"volume", Style},
     {"widows", Style},
 };
 

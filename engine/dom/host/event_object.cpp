@@ -155,16 +155,16 @@ TJsContext* TScriptEngine_StartHandler(TScriptSlot& slot, const TScriptHandlerCa
     ScopedHostContext context{TScriptHost_NewContext(*slot.environment, "Event")};
     if (!context)
         return nullptr;
-    TJsObject* self = call.node ? ObjectFor(*context, call.node, call.event->type)
-                                : slot.environment->global;
+    TJsObject* self =
+        call.node ? ObjectFor(*context, call.node, call.event->type) : slot.environment->global;
     const JsLocked function = self ? HandlerFunction(*context, call) : JsLocked{};
     if (!function)
         return nullptr;
     const TJsValue event = TJsValue::ObjectOrNull(call.eventObject);
-    const bool described = !call.eventObject ||
-                           Define(*context, *call.eventObject,
-                                  {{"currentNode", TJsValue::Object(*self)},
-                                   {"eventPhase", PhaseValue(call.event->phase)}});
+    const bool described =
+        !call.eventObject || Define(*context, *call.eventObject,
+                                    {{"currentNode", TJsValue::Object(*self)},
+                                     {"eventPhase", PhaseValue(call.event->phase)}});
     const bool started = described && SetGlobalEvent(*context, event) &&
                          TJsContext_Call(*context, *self, *function, {&event, 1});
     return started ? context.release() : nullptr;

@@ -7,9 +7,9 @@
 namespace {
 
 const TDomMemberTable* const kTables[] = {
-    &kNodeMembers,   &kCollectionMembers, &kDocumentMembers, &kElementMembers,   &kReflectedMembers,
-    &kFormMembers,   &kHandlerMembers,    &kWindowMembers,   &kDialogMembers,    &kLocationMembers,
-    &kStyleMembers,  &kNavigatorMembers,  &kInertMembers,
+    &kNodeMembers,  &kCollectionMembers, &kDocumentMembers, &kElementMembers, &kReflectedMembers,
+    &kFormMembers,  &kHandlerMembers,    &kWindowMembers,   &kDialogMembers,  &kLocationMembers,
+    &kStyleMembers, &kNavigatorMembers,  &kInertMembers,
 };
 
 bool Add(TDomMembers& members, std::string_view name, const TDomPropertyEntry* property,
@@ -36,7 +36,8 @@ bool AddStyleProperties(TDomMembers& members) {
         const auto property = static_cast<CssProp>(id);
         if (!TJsStyle_IsExposed(property))
             continue;
-        TDomPropertyEntry* entry = TList_Append(members.styleProperties, TJsStyle_EntryFor(property));
+        TDomPropertyEntry* entry =
+            TList_Append(members.styleProperties, TJsStyle_EntryFor(property));
         if (!entry || !TJsStyle_ScriptName(property, name) ||
             !Add(members, name.text(), entry, nullptr))
             return false;

@@ -35,7 +35,7 @@ struct TDomPropertyEntry {
     Takes takes = Takes::Strings;
     Flags<CrossOrigin> crossOrigin{};
     std::string_view attribute{};  ///< the one that it reflects, where that has another name
-    CssProp cssProperty{};  ///< of a style object
+    CssProp cssProperty{};         ///< of a style object
 };
 
 /// What a call with fewer arguments than the declared length does.

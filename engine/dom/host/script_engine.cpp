@@ -74,7 +74,8 @@ void TScriptEngine_SetWindowEntries(TContentEngine& engine, TFrame& frame, bool 
 
 bool MakeWindow(TScriptDocState& state) {
     const ScopedJsContext context{TJsContext_New(*state.environment)};
-    TJsObject* global = context ? TJsEnvironment_InitGlobals(*state.environment, *context) : nullptr;
+    TJsObject* global =
+        context ? TJsEnvironment_InitGlobals(*state.environment, *context) : nullptr;
     TDomBinding* binding =
         global ? TScriptDocState_BindNode(*context, state, *state.frame, global) : nullptr;
     const TJsDomWrapper* constants =

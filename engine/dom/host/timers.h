@@ -13,7 +13,7 @@ struct TScriptDocState;
 
 struct TDomTimer {
     uint32_t id = 0;
-    TScriptDocState* owner = nullptr;  ///< of the window object that it was set on
+    TScriptDocState* owner = nullptr;   ///< of the window object that it was set on
     TScriptDocState* caller = nullptr;  ///< of the script that set it, where it runs
     Millis delay = 0;
     bool repeats = false;
@@ -22,7 +22,7 @@ struct TDomTimer {
     TVector<TJsValue> arguments{};
     TVector<JsLocked> locks{};  ///< of the objects among those
 
-    Tick deadline = 0;  ///< it is due once this has passed
+    Tick deadline = 0;              ///< it is due once this has passed
     TJsContext* context = nullptr;  ///< while it runs
 };
 

@@ -46,12 +46,9 @@ int ArgumentsNeeded(const TDomMethodEntry& method) {
 
 bool ConvertArguments(TJsContext& context, TJsArgs args, Takes takes) {
     switch (takes) {
-    case Takes::Anything:
-        return true;
-    case Takes::Strings:
-        return TJsArgs_ConvertAll(context, args, JsHint::String);
-    case Takes::Numbers:
-        return TJsArgs_ConvertAll(context, args, JsHint::Number);
+    case Takes::Anything: return true;
+    case Takes::Strings: return TJsArgs_ConvertAll(context, args, JsHint::String);
+    case Takes::Numbers: return TJsArgs_ConvertAll(context, args, JsHint::Number);
     case Takes::CodeAndDelay:
         return (TJsValue_GetCallable(args[0]) || TJsArgs_GetString(context, args, 0)) &&
                TJsArgs_GetNumber(context, args, 1);
@@ -61,7 +58,8 @@ bool ConvertArguments(TJsContext& context, TJsArgs args, Takes takes) {
 
 // The receiver is checked at every step: its page can be replaced while the call waits.
 void CallMethod(TJsContext& context, TJsArgs args) {
-    const auto& member = *static_cast<const TDomMember*>(TJsFunction_GetNativeData(args.function()));
+    const auto& member =
+        *static_cast<const TDomMember*>(TJsFunction_GetNativeData(args.function()));
     const TDomMethodEntry& method = *member.method;
     TJsDomWrapper* self = TJsDomWrapper_Of(&args.self());
     const bool takesAnyWrapper = method.name == "write" || method.name == "writeln";
@@ -221,7 +219,8 @@ JsStringRef TJsDomWrapper_NextProperty(TJsContext& context, TJsObject& object,
     const TVector<TDomMember>& members = wrapper->binding->state->host->members.all;
     while (cursor.host < members.size()) {
         const TDomMember& member = members[cursor.host++];
-        if (!member.kinds().has(wrapper->kind()) || target.hasAdded(TJsName::Word(member.name.get())))
+        if (!member.kinds().has(wrapper->kind()) ||
+            target.hasAdded(TJsName::Word(member.name.get())))
             continue;
         JsStringRef name = TJsString_NewFromAtom(member.name.get());
         if (!name)

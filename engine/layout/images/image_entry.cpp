@@ -5,6 +5,7 @@
 #include "base/port/system.h"
 #include "core/browser.h"
 #include "image/image.h"
+#include "layout/boxes/inline_boxes.h"
 #include "layout/images/image_decoding.h"
 #include "layout/images/image_drawing.h"
 #include "layout/images/named_resources.h"
@@ -183,6 +184,29 @@ TImageUse* TImageUse_FindOrCreate(TDocument& document, TImageEntry& entry, TBox*
 TImageUse* TImageUse_Get(TDocument& document, std::string_view url, ResourceFlags flags) {
     TImageEntry* entry = TImageEntry_FindOrCreate(document, url, flags);
     return entry ? TImageUse_FindOrCreate(document, *entry, nullptr) : nullptr;
+}
+
+void TImageUse_MoveTo(TDocument& document, TImageUse& use, TImageEntry& entry) {
+    if (&use.entry() == &entry)
+        return;
+    const bool resized = use.entry().naturalSize != entry.naturalSize;
+    TImage_Destroy(std::exchange(use.copy, nullptr));
+    use.copyFailed = false;
+    TNodePool_Append(document.pool, &entry, &use);
+    TImageUse_MarkInUse(use);
+    TImageUse_ClearPending(document, use);
+
+    auto* box = box_cast<TReplacedBox>(use.owner);
+    if (!box)
+        return;
+    // The box keeps its size until the new one is known, so that a rollover does not flicker.
+    if (!TImageEntry_IsSettled(entry)) {
+        box->sizePending = true;
+    } else if (resized) {
+        document.frame->view.layout.flags.set(LayoutFlag::Restart);
+        ++document.relayoutCount;
+    }
+    TImageEntry_RedrawProgress(document, entry, ImageRedraw::Everything, &use);
 }
 
 Status TImageUse_NewBackground(TDocument& document, TUrl url, TImageUse*& use) {

@@ -105,6 +105,8 @@ void TImageEntry_ReleaseImages(TDocument& document, TImageEntry& entry, bool kee
 TImageUse* TImageUse_FindOrCreate(TDocument& document, TImageEntry& entry, TBox* owner);
 /// A new element use, as yet without a box, of the image at an attribute's URL.
 TImageUse* TImageUse_Get(TDocument& document, std::string_view url, ResourceFlags flags = {});
+/// Makes an element use show another image from now on.
+void TImageUse_MoveTo(TDocument& document, TImageUse& use, TImageEntry& entry);
 /// `Status::BadArgument` and no use when the document refuses the URL.
 [[nodiscard]] Status TImageUse_NewBackground(TDocument& document, TUrl url, TImageUse*& use);
 /// A refused URL gives a use of the placeholder, for which the ordinary marker is painted.
