@@ -26,7 +26,7 @@ struct TCertDbEntry {
     TStoredCert* stored;
     uint64_t serial;                 ///< Tells the order of insertion.
     TCertDbEntry* issuer = nullptr;  ///< Null for a root, and while the issuer is not held.
-    int32_t uses = 0;                ///< An entry in use cannot be removed or replaced.
+    int32_t uses = 0;  ///< The chains that hold it. In use, it cannot be removed or replaced.
 
     const TCertDescriptor& descriptor() const { return stored->descriptor; }
 };
@@ -70,7 +70,7 @@ struct TCertDbRecord {
 /// the same issuer, gives `AlreadyPresent` and that entry, whose object `replace` exchanges.
 [[nodiscard]] CertDbResult TCertDb_Insert(TCertDb& db, const TCertDbRecord& record, bool replace,
                                           TCertDbEntry*& entry);
-/// Needs the write lock. Lists that refer to the entry must not be read afterwards.
+/// Needs the write lock. A list of entries that names it must not be read afterwards.
 [[nodiscard]] CertDbResult TCertDb_Remove(TCertDb& db, TCertDbEntry* entry);
 
 // These three make something that the caller destroys; null when out of memory.

@@ -6,7 +6,7 @@
 
 enum class CertListKind : uint8_t {
     ServerChain = 1,    ///< Copies, as a server sent them: the leaf first.
-    DatabaseChain = 2,  ///< Entries of the database: the leaf first.
+    DatabaseChain = 2,  ///< Entries of the database, each in use: the leaf first.
     Entries = 3,        ///< Entries of the database.
 };
 

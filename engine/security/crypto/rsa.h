@@ -31,9 +31,10 @@ using TRsaBlock = TCryptoBuffer<kMaxModulusSize>;
 [[nodiscard]] RsaResult TRsa_PublicOp(const TRsaKey& key, Bytes input, TRsaBlock& output);
 [[nodiscard]] RsaResult TRsa_PrivateOp(const TRsaKey& key, Bytes input, TRsaBlock& output);
 
-/// Encrypts `data` for the holder of the private key.
+/// Encrypts `data` for the holder of the private key. Up to eight bytes of `paddingEnd` replace the
+/// last of the random padding.
 [[nodiscard]] RsaResult TRsa_PadPkcs1Type2(const TRsaKey& key, TCryptoRandom& random, Bytes data,
-                                           TRsaBlock& output);
+                                           TRsaBlock& output, Bytes paddingEnd = {});
 [[nodiscard]] RsaResult TRsa_SignPkcs1(const TRsaKey& key, Bytes data, TRsaBlock& signature);
 /// Recovers what `TRsa_SignPkcs1` signed.
 [[nodiscard]] RsaResult TRsa_PublicDecrypt(const TRsaKey& key, Bytes signature, TRsaBlock& data);

@@ -1,0 +1,43 @@
+#include "security/ssl/server_list.h"
+
+#include "base/port/system.h"
+
+TSslServerRecord* TSslServerList_Find(TSslServerList& list, const TAtom* host, uint16_t port) {
+    for (TSslServerRecord& record : list.records) {
+        if (record.host.get() == host && record.port == port) {
+            TList_MoveAfter(list.records, nullptr, &record);
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+TSslServerRecord* TSslServerList_Add(TSslServerList& list, TAtom* host, uint16_t port) {
+    if (list.records.count >= list.maxRecords) {
+        TSslServerRecord* oldest = TList_Last(list.records);
+        while (oldest && oldest->useCount > 0)
+            oldest = TList_Prev(list.records, oldest);
+        if (!oldest)
+            return nullptr;
+        TList_Remove(list.records, oldest);
+    }
+    return TList_InsertAfter(list.records, nullptr, {ScopedAtom{TAtom_Retain(host)}, port});
+}
+
+void TSslServerList_Clear(TSslServerList& list) {
+    for (TSslServerRecord& record : list.records) {
+        record.resumable = false;
+        if (record.useCount == 0)
+            TList_Remove(list.records, &record);
+    }
+}
+
+bool TSslServerList_IsResumable(const TSslServerList& list, TSslServerRecord& record) {
+    record.resumable = record.resumable && TPlat_MillisSince(record.storedTime) <= list.lifetime;
+    return record.resumable;
+}
+
+CertProblems TSslServerRecord_GetAcceptedProblems(const TSslServerRecord& record, Bytes leaf) {
+    const bool same = record.chain && AsText(record.chain->elements.front().der()) == AsText(leaf);
+    return same ? record.acceptedProblems : CertProblems{};
+}
