@@ -50,8 +50,13 @@ public:
         if (!reserve(count))
             return false;
         truncate(count);
-        for (T *slot = end(), *last = data_ + count; slot != last; ++slot)
-            new (slot) T();
+        if constexpr (std::is_scalar_v<T>) {
+            if (count > size_)
+                std::memset(end(), 0, (count - size_) * sizeof(T));
+        } else {
+            for (T *slot = end(), *last = data_ + count; slot != last; ++slot)
+                new (slot) T();
+        }
         size_ = count;
         return true;
     }

@@ -113,6 +113,12 @@ bool TBitmap_SizeFits(int32_t width, int32_t height);
 /// Converts the pixels and marks the bitmap converted.
 [[nodiscard]] bool TBitmap_ConvertFormat(TBitmap& bitmap, PixelFormat format);
 
+/// The column or row of a source of `from` pixels that lies under pixel `index` of `to`.
+constexpr int32_t TBitmap_SourceOf(int32_t index, int32_t from, int32_t to) {
+    return from == to ? index
+                      : static_cast<int32_t>((2 * int64_t{index} + 1) * from / (2 * int64_t{to}));
+}
+
 /// Makes `destination` the source at another size, or a copy at the same. The decoded and changed
 /// rows are scaled in proportion.
 [[nodiscard]] bool TBitmap_ScaleInto(const TBitmap& source, int32_t width, int32_t height,
