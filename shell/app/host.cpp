@@ -1,0 +1,216 @@
+#include "shell/app/host.h"
+
+#include "base/port/system.h"
+#include "base/scope.h"
+#include "core/browser.h"
+#include "core/host/entry_points.h"
+#include "core/host/set_up.h"
+#include "platform/drawn_window.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "shell/app/app.h"
+#include "shell/app/browser_window.h"
+#include "shell/app/paths.h"
+#include "shell/frame/main_frame.h"
+#include "shell/frame/message_box.h"
+#include "shell/port/port_tables.h"
+#include "shell/requests/download.h"
+#include "shell/requests/message_handler.h"
+
+namespace {
+
+constexpr size_t kTypedUrlCapacity = 30;
+constexpr size_t kSearchWordCapacity = 10;
+constexpr std::string_view kCookieFile = "BL3.cok";
+constexpr std::string_view kVisitedFile = "BL3.vis";
+constexpr Millis kReenteredTickDelay = 100;
+
+constexpr std::string_view kLinkStyleSheet =
+    "A:link{text-decoration:underline;}\n"
+    "A:visited{color:rgb(128,0,128);text-decoration:underline;}\n"
+    "A:active {color:red;}";
+
+constexpr struct {
+    Setting item;
+    int32_t value;
+} kFixedSettings[] = {
+    {Setting::HorizontalScrollBarHeight, platform::kScrollBarThickness},
+    {Setting::VerticalScrollBarWidth, platform::kScrollBarThickness},
+    {Setting::PageMarginWidth, 2},
+    {Setting::PageMarginHeight, 2},
+    {Setting::NavigationOption0, 19},
+    {Setting::NavigationOption1, 30},
+    {Setting::NavigationOption2, 19},
+    {Setting::NavigationOption3, 30},
+    {Setting::MaxImageWidth, 0},
+    {Setting::MaxImageHeight, 0},
+    {Setting::ForcedCharset, static_cast<int32_t>(Charset::Unknown)},
+    {Setting::CharsetOption, true},
+    {Setting::SelectRows, 1},
+    {Setting::MultipleSelectRows, 4},
+    {Setting::TextAreaRows, 4},
+    {Setting::TextAreaColumns, 20},
+    {Setting::AllowMixedContent, true},
+};
+
+constexpr MimeType kDownloadedTypes[] = {
+    MimeType::Unknown,     MimeType::JavaScript, MimeType::Css,       MimeType::Xbm,
+    MimeType::OctetStream, MimeType::BasicAudio, MimeType::Midi,      MimeType::MpegAudio,
+    MimeType::Aiff,        MimeType::Gsm,        MimeType::RealAudio, MimeType::Wav,
+    MimeType::MpegVideo,   MimeType::QuickTime,  MimeType::Avi,       MimeType::Vrml,
+    MimeType::FutureSplash, MimeType::Pdf,       MimeType::Zip,       MimeType::Director,
+    MimeType::Flash,       MimeType::Tar,        MimeType::Xhtml,
+};
+
+void SaveStore(std::string_view name, std::string_view bytes, std::string_view failure) {
+    if (!platform::WriteFile(Shell_ProgramFile(name), bytes))
+        Shell_MessageBox(failure, "File Write Error", kStopBox);
+}
+
+}  // namespace
+
+CBrowserHost::CBrowserHost()
+    : typedUrls{Shell_ProgramFile("BL3.his"), kTypedUrlCapacity},
+      searchWords{Shell_ProgramFile("BL3.fnd"), kSearchWordCapacity},
+      engine_{std::make_unique<TBrowser>()},
+      handler_{std::make_unique<CHostMessageHandler>(*this)} {}
+
+CBrowserHost::~CBrowserHost() = default;
+
+bool CBrowserHost::Initialize() {
+    TBrowser& engine = *engine_;
+    TPlat_ShowSoftKeyboard(false);
+    Shell_InitPortTables(graphics_, subWindows_);
+    started_ = TBrowser_StandardInitialize(engine);
+    if (!started_) {
+        Shell_MessageBox("Initialize error in TBrowser_StandardInitialize()", "Initialize error",
+                         kWarningBox);
+        return false;
+    }
+    TBrowser_RegisterStandardSchemes(engine);
+    TBrowser_SetHostFuncs(engine, graphics_, subWindows_);
+    TBrowser_SetWakeUpCallback(
+        engine, [](void*) { Shell_GetMainFrame().WakeUp(); }, nullptr);
+    ApplyFixedSettings();
+    TBrowser_SetUserAgent(engine, platform::Encode(Shell_GetPref().UserAgentName()));
+    LoadStores();
+    TBrowser_InstallPostConfirmation(engine);
+    TBrowser_EnableAuthentication(engine);
+    for (const MimeType type : kDownloadedTypes)
+        TBrowser_SetContentTypeHandled(engine, type);
+    return true;
+}
+
+bool CContentBrowserHost::Initialize() {
+    if (!CBrowserHost::Initialize())
+        return false;
+    TBrowser_ApplyNavigationOptions(GetEngine());
+    TBrowser_InitContentLayer(GetEngine());
+    return true;
+}
+
+void CBrowserHost::ApplyFixedSettings() {
+    TSettings items;
+    for (const auto& [item, value] : kFixedSettings)
+        items.set(item, value);
+    items.setText(Setting::DefaultStyleSheet, kLinkStyleSheet);
+    items.set(Setting::MaxVisitedEntries, Shell_GetPref().visitEntries);
+    TBrowser_ApplySettings(*engine_, items);
+}
+
+void CBrowserHost::LoadStores() {
+    if (const auto cookies = platform::ReadFile(Shell_ProgramFile(kCookieFile)))
+        TBrowser_SetCookieData(*engine_, *cookies);
+    if (const auto visited = platform::ReadFile(Shell_ProgramFile(kVisitedFile)))
+        TBrowser_LoadVisited(*engine_, AsBytes(*visited));
+    typedUrls.Load();
+    searchWords.Load();
+}
+
+void CBrowserHost::Terminate() {
+    if (started_) {
+        SaveCookies();
+        SaveVisited();
+    }
+    TBrowser_Finalize(*engine_);
+    Shell_FreeGraphicsPort();
+}
+
+void CBrowserHost::SaveCookies() {
+    if (const ScopedStr cookies = TBrowser_GetCookieData(*engine_))
+        SaveStore(kCookieFile, TStrHandle_View(cookies), "Cannot save Cookie.");
+}
+
+void CBrowserHost::SaveVisited() {
+    std::vector<uint8_t> bytes(TBrowser_SaveVisited(*engine_, {}));
+    bytes.resize(TBrowser_SaveVisited(*engine_, bytes));
+    SaveStore(kVisitedFile, AsText(bytes), "Cannot save file.");
+}
+
+TVisitedStore& CBrowserHost::GetHistoryStore() const {
+    return engine_->browserWindows.visited;
+}
+
+Millis CBrowserHost::Tick() {
+    if (std::exchange(ticking_, true))
+        return kReenteredTickDelay;
+    const ScopeExit done{[this] { ticking_ = false; }};
+
+    WatchMemory();
+    if (TBrowser_GetHostMsgCount(*engine_) > 0) {
+        DispatchHostMessages();
+        return kTickNow;
+    }
+    CMainFrame& frame = Shell_GetMainFrame();
+    if (frame.refreshButtonBarAfterLoad &&
+        TBrowser_GetWindowLoadState(*engine_, frame.GetCurrentEngineWindow()).isFinished()) {
+        frame.refreshButtonBarAfterLoad = false;
+        frame.buttonBar().UpdateButtons();
+    }
+    Shell_RunPendingDownload();
+    return TBrowser_Tick(*engine_);
+}
+
+Millis CBrowserHost::TickWindows() {
+    return TBrowser_TickDocuments(*engine_);
+}
+
+void CBrowserHost::DispatchHostMessages() {
+    THostMsg message;
+    if (!TBrowser_TakeHostMsg(*engine_, 0, message))
+        return;
+    handler_->Handle(message);
+    THostMsg_Free(message);
+}
+
+void CBrowserHost::WatchMemory() {
+    if (lowMemoryPending && !loading) {
+        lowMemoryPending = false;
+        ReportLowMemory();
+    }
+    if (period.errorReported || !Shell_GetApp().memoryWatcher.IsLow())
+        return;
+    period.errorReported = true;
+    StopAllWindows();
+    TWindow_ShowBlankPage(*engine_, Shell_GetMainFrame().GetCurrentEngineWindow());
+    Shell_MessageBox(
+        "Cannot display page because available memory space reached the limit. Set smaller value "
+        "in  [Memory Setting] in [Tool]-[Browser Setting]-[Memory], and try again.",
+        "Warning", kInformationBox);
+}
+
+void CBrowserHost::ReportLowMemory() {
+    StopAllWindows();
+    if (std::exchange(period.errorReported, true))
+        return;
+    Shell_MessageBox(
+        "Insufficient memory.\nClose additional windows\nif you have any, or the \n"
+        "page may be too large to load.",
+        "Browser Error", kStopBox);
+    Shell_GetMainFrame().buttonBar().UpdateButtons();
+}
+
+void CBrowserHost::StopAllWindows() {
+    for (const auto& window : Shell_GetMainFrame().windows)
+        TWindow_Stop(*engine_, window->engineWindow);
+}

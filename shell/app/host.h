@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+
+#include "base/status.h"
+#include "core/host/graphics_funcs.h"
+#include "core/host/sub_window_funcs.h"
+#include "shell/app/mru_list.h"
+
+class CBrowserWindow;
+class CHostMessageHandler;
+class CPageWnd;
+struct TBrowser;
+struct TVisitedStore;
+
+inline constexpr size_t kMaxBrowserWindows = 2;
+
+/// What has happened since the windows began to load.
+struct LoadingPeriod {
+    bool dialRefused = false;
+    bool errorReported = false;  ///< The user sees one error box a period.
+};
+
+/// Owns the engine: starts it, drives it, gives it windows, and saves its stores.
+class CBrowserHost {
+public:
+    CBrowserHost();
+    virtual ~CBrowserHost();
+
+    /// False, after telling the user, when the engine does not start. Terminate follows either way.
+    [[nodiscard]] virtual bool Initialize();
+    void Terminate();
+
+    TBrowser& GetEngine() const { return *engine_; }
+    TVisitedStore& GetHistoryStore() const;
+
+    /// Answers one request of the engine or gives it a slice of work; says when to come back.
+    Millis Tick();
+    /// Also while a dialog that a tick opened is waiting for the user.
+    bool IsTicking() const { return ticking_; }
+    /// Only animates the documents.
+    Millis TickWindows();
+
+    void StopAllWindows();
+    void ReportLowMemory();
+    void SaveVisited();
+
+    // The browser windows; see browser_window.cpp.
+
+    /// Null when there are two already.
+    CBrowserWindow* NewWindow();
+    void CloseWindow(size_t index);
+    void CloseWindowOfPage(const THostWindow* window);
+    /// Places the tab strip and the windows. The page of `created` has nothing to lay out yet.
+    void Layout(const CPageWnd* created = nullptr);
+
+    CMruList typedUrls;
+    CMruList searchWords;
+    bool loading = false;
+    /// The engine ran out of memory; the user is told when the loads have ended.
+    bool lowMemoryPending = false;
+    LoadingPeriod period;
+
+private:
+    void ApplyFixedSettings();
+    void LoadStores();
+    void SaveCookies();
+    void WatchMemory();
+    void DispatchHostMessages();
+
+    THostGraphicsFuncs graphics_;
+    THostSubWindowFuncs subWindows_;
+    std::unique_ptr<TBrowser> engine_;
+    std::unique_ptr<CHostMessageHandler> handler_;
+    bool started_ = false;
+    bool ticking_ = false;
+};
+
+/// Adds the engine's content layer: XHTML Mobile Profile and WML.
+class CContentBrowserHost : public CBrowserHost {
+public:
+    bool Initialize() override;
+};

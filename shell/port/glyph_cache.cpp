@@ -1,0 +1,183 @@
+#include "shell/port/glyph_cache.h"
+
+#include <bit>
+#include <cstring>
+
+#include "platform/files.h"
+#include "platform/text.h"
+#include "shell/app/app.h"
+#include "shell/app/paths.h"
+#include "shell/app/splash.h"
+#include "shell/frame/message_box.h"
+#include "shell/port/font.h"
+
+using platform::CodePage;
+using platform::FontSpec;
+
+namespace {
+
+constexpr std::string_view kCacheFile = "BLv30.che";
+constexpr std::string_view kFingerprintValue = "GlyphCacheFonts";
+
+constexpr int kLargestHeight = 17;
+constexpr uint8_t kFirstTrail = 0x40;
+constexpr uint8_t kLastTrail = 0xfc;
+constexpr uint8_t kNoTrail = 0x7f;
+constexpr char32_t kIdeograph = U'亜';
+
+enum Face { Fixed, Variable, kFaceCount };
+enum Style { Regular, Bold, Italic, kStyleCount };
+
+/// The file is this record as it lies in memory.
+struct Tables {
+    TCharWidths latin[kStyleCount][kFaceCount][kLargestHeight];
+    TCharWidths japanese[kFaceCount][kLargestHeight];  ///< In bold, like the next.
+    TDoubleByteWidths doubleByte[kLargestHeight];      ///< Of the variable-pitch face.
+};
+static_assert(sizeof(Tables) == 102'272 && std::endian::native == std::endian::little);
+
+Tables tables;
+
+bool IsLeadByte(size_t byte) {
+    return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc);
+}
+
+int16_t WidthOf(const platform::Font& font, std::string_view bytes, CodePage page) {
+    return static_cast<int16_t>(font.Width(platform::Decode(bytes, page)));
+}
+
+FontSpec SpecOf(int face, int style, int height) {
+    return {.family = std::string{face == Fixed ? kPreferredFixedFace : kPreferredFace},
+            .height = height,
+            .bold = style == Bold,
+            .italic = style == Italic,
+            .fixedPitch = face == Fixed};
+}
+
+Face FaceOf(const FontSpec& font) {
+    return font.fixedPitch ? Fixed : Variable;
+}
+
+TDoubleByteWidths MeasureDoubleBytes(const platform::Font& font) {
+    TDoubleByteWidths widths{};
+    for (int lead = kFirstNarrowLead; lead <= kLastNarrowLead; ++lead) {
+        for (int trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+            const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+            if (const auto index = TGlyphCache_IndexOf(bytes))
+                widths[*index] = WidthOf(font, bytes, CodePage::Japanese);
+        }
+    }
+    return widths;
+}
+
+void TGlyphCache_MeasureTableA() {
+    for (const Style style : {Regular, Bold, Italic}) {
+        for (const Face face : {Fixed, Variable}) {
+            for (int height = 1; height <= kLargestHeight; ++height)
+                tables.latin[style][face][height - 1] =
+                    Shell_MeasureLatin(platform::Font{SpecOf(face, style, height)});
+        }
+    }
+}
+
+void TGlyphCache_MeasureTablesBC() {
+    for (const Face face : {Fixed, Variable}) {
+        for (int height = 1; height <= kLargestHeight; ++height) {
+            FontSpec spec = SpecOf(face, Bold, height);
+            spec.plainAdvances = true;
+            const platform::Font font{spec};
+            tables.japanese[face][height - 1] = Shell_MeasureJapanese(font);
+            if (face == Variable)
+                tables.doubleByte[height - 1] = MeasureDoubleBytes(font);
+        }
+    }
+}
+
+bool TGlyphCache_Load() {
+    const auto file = platform::ReadFile(Shell_ProgramFile(kCacheFile));
+    if (!file || file->size() < sizeof tables ||
+        Shell_GetApp().registry.GetText(kPrefKey, kFingerprintValue) != platform::FontFingerprint())
+        return false;
+    std::memcpy(&tables, file->data(), sizeof tables);
+    return true;
+}
+
+bool TGlyphCache_Save() {
+    return platform::WriteFile(Shell_ProgramFile(kCacheFile),
+                               {reinterpret_cast<const char*>(&tables), sizeof tables});
+}
+
+void TGlyphCache_Build() {
+    TGlyphCache_MeasureTableA();
+    TGlyphCache_MeasureTablesBC();
+    if (TGlyphCache_Save())
+        Shell_GetApp().registry.Set(kPrefKey, kFingerprintValue, platform::FontFingerprint());
+    else
+        Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
+}
+
+/// The plain style is one pixel narrower than the bold one that was measured.
+template <typename Widths>
+Widths InWeightOf(const FontSpec& font, Widths widths) {
+    for (int16_t& width : widths)
+        width = static_cast<int16_t>(font.bold ? width : width - 1);
+    return widths;
+}
+
+}  // namespace
+
+std::optional<size_t> TGlyphCache_IndexOf(std::string_view bytes) {
+    if (bytes.size() != 2)
+        return std::nullopt;
+    const auto lead = static_cast<uint8_t>(bytes[0]);
+    const auto trail = static_cast<uint8_t>(bytes[1]);
+    if (lead < kFirstNarrowLead || lead > kLastNarrowLead || trail < kFirstTrail ||
+        trail > kLastTrail || trail == kNoTrail)
+        return std::nullopt;
+    return (lead - kFirstNarrowLead) * (UINT8_MAX + 1) + trail - kFirstTrail;
+}
+
+void TGlyphCache_LoadAtStartUp() {
+    if (!TGlyphCache_Load())
+        CCacheBuildDlg{TGlyphCache_Build}.DoModal();
+    else if (Shell_GetApp().registry.GetInt(kPrefKey, "fSplash").value_or(0) == 0)
+        CSplashDlg{}.DoModal();
+}
+
+bool TGlyphCache_HoldsFace(const FontSpec& font) {
+    return font.height >= 1 && font.height <= kLargestHeight &&
+           font.family == (font.fixedPitch ? kPreferredFixedFace : kPreferredFace);
+}
+
+TCharWidths TGlyphCache_GetWidthsA(const FontSpec& font) {
+    const Style style = font.bold ? Bold : font.italic ? Italic : Regular;
+    return tables.latin[style][FaceOf(font)][font.height - 1];
+}
+
+TCharWidths TGlyphCache_GetWidthsB(const FontSpec& font) {
+    return InWeightOf(font, tables.japanese[FaceOf(font)][font.height - 1]);
+}
+
+TDoubleByteWidths TGlyphCache_GetWidthsC(const FontSpec& font) {
+    return InWeightOf(font, tables.doubleByte[font.height - 1]);
+}
+
+TCharWidths Shell_MeasureLatin(const platform::Font& font) {
+    TCharWidths widths;
+    for (size_t byte = 0; byte < widths.size(); ++byte)
+        widths[byte] = WidthOf(font, std::string(1, static_cast<char>(byte)), CodePage::Western);
+    return widths;
+}
+
+TCharWidths Shell_MeasureJapanese(const platform::Font& font) {
+    TCharWidths widths;
+    for (size_t byte = 0; byte < widths.size(); ++byte) {
+        if (!IsLeadByte(byte))
+            widths[byte] = WidthOf(font, std::string(1, static_cast<char>(byte)), CodePage::Japanese);
+        else if (byte <= kLastNarrowLead && !font.spec().fixedPitch)
+            widths[byte] = kAskForWidth;
+        else
+            widths[byte] = static_cast<int16_t>(font.Advance(kIdeograph));
+    }
+    return widths;
+}

@@ -1,0 +1,34 @@
+// The widths of the preferred faces at the common sizes. They are measured once and kept in
+// "BLv30.che", until the installed fonts change.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/host/font_table.h"
+#include "platform/font.h"
+
+/// The Shift_JIS lead bytes of kana, punctuation, Greek and Cyrillic, which differ in width.
+inline constexpr uint8_t kFirstNarrowLead = 0x81;
+inline constexpr uint8_t kLastNarrowLead = 0x84;
+/// In place of a lead byte's width: each character must be measured.
+inline constexpr int16_t kAskForWidth = -30000;
+
+/// The characters with those lead bytes.
+using TDoubleByteWidths = std::array<int16_t, 960>;
+/// Nothing unless the bytes are one such character.
+std::optional<size_t> TGlyphCache_IndexOf(std::string_view bytes);
+
+/// Reads the cache, or builds it behind the start-up screen. Shows the splash screen when the user
+/// has not turned that off.
+void TGlyphCache_LoadAtStartUp();
+
+bool TGlyphCache_HoldsFace(const platform::FontSpec& font);
+// For a font whose face it holds: windows-1252, Shift_JIS by first byte, and the characters above.
+TCharWidths TGlyphCache_GetWidthsA(const platform::FontSpec& font);
+TCharWidths TGlyphCache_GetWidthsB(const platform::FontSpec& font);
+TDoubleByteWidths TGlyphCache_GetWidthsC(const platform::FontSpec& font);
+
+// The first two for any font, without the cache.
+TCharWidths Shell_MeasureLatin(const platform::Font& font);
+TCharWidths Shell_MeasureJapanese(const platform::Font& font);

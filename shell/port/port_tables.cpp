@@ -1,0 +1,26 @@
+#include "shell/port/port_tables.h"
+
+#include "platform/drawn_window.h"
+#include "shell/port/font.h"
+#include "shell/port/font_table.h"
+#include "shell/port/glyph_cache.h"
+
+void Shell_InitPortTables(THostGraphicsFuncs& graphics, THostSubWindowFuncs& subWindows) {
+    graphics.verticalScrollBarWidth = platform::kScrollBarThickness;
+    graphics.horizontalScrollBarHeight = platform::kScrollBarThickness;
+    graphics.fontTable = &Shell_BuildFontTable();
+    subWindows.graphics = &graphics;
+    TGlyphCache_LoadAtStartUp();
+
+    Shell_FillCanvasSlots(graphics);
+    Shell_FillImageSlots(graphics, subWindows);
+    Shell_FillTextSlots(graphics, subWindows);
+    Shell_FillWindowSlots(graphics);
+    Shell_FillFormControlSlots(graphics);
+    Shell_FillSubWindowSlots(subWindows);
+}
+
+void Shell_FreeGraphicsPort() {
+    Shell_FreeFontTable();
+    CBL3Font::ForgetRecentFonts();
+}
