@@ -26,6 +26,8 @@ std::string Decode(std::string_view bytes, CodePage page = CodePage::Default);
 /// Characters that the code page lacks become '?'.
 std::string Encode(std::string_view text, CodePage page = CodePage::Default);
 
+bool IsUtf8(std::string_view bytes);
+
 /// The first `count` characters of the text.
 std::string_view FirstCharacters(std::string_view text, size_t count);
 size_t CountCharacters(std::string_view text);

@@ -21,6 +21,10 @@ QString FoldCaseAndKana(std::string_view text) {
 
 }  // namespace
 
+bool IsUtf8(std::string_view bytes) {
+    return FromQt(ToQt(bytes)) == bytes;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return ToQt(a).compare(ToQt(b), Qt::CaseInsensitive) == 0;
 }

@@ -37,6 +37,10 @@ std::string Shell_WideToAddress(std::string_view text) {
     return platform::Decode(bytes) == text ? bytes : std::string{text};
 }
 
+std::string Shell_AddressToWide(std::string_view bytes) {
+    return platform::IsUtf8(bytes) ? std::string{bytes} : platform::Decode(bytes);
+}
+
 Charset Shell_GetTextCharset(const TFrame* frame) {
     return frame ? TDocument_GetCharset(frame->document) : Charset::Unknown;
 }

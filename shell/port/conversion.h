@@ -14,6 +14,7 @@ std::string Shell_WideToMultiByte(std::string_view text, Charset charset = Chars
 
 /// For URLs and file names: the default code page when that has all the characters, else UTF-8.
 std::string Shell_WideToAddress(std::string_view text);
+std::string Shell_AddressToWide(std::string_view bytes);
 
 /// The character set in which the texts of the frame's document are kept. Null is allowed.
 Charset Shell_GetTextCharset(const TFrame* frame);

@@ -1,0 +1,152 @@
+// Icons are drawn on a grid of 64 x 64, four times the size at which the tool bars show them.
+#include "shell/frame/artwork.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/draw_context.h"
+#include "platform/font.h"
+
+using platform::Color;
+using platform::Picture;
+using platform::Point;
+
+namespace {
+
+constexpr int kGrid = 64;
+constexpr int kStrokeWidth = 7;
+constexpr int kFullTurn = 360;
+
+constexpr Color kInk = 0x3a4656;
+constexpr Color kFaint = 0x9aa4b2;
+constexpr Color kBlue = 0x1f5fa8;
+constexpr Color kGreen = 0x2e8b46;
+constexpr Color kRed = 0xc8372d;
+constexpr Color kGold = 0xe09b1a;
+
+using Stroke = std::vector<Point>;
+
+/// Clockwise, in degrees from three o'clock.
+Stroke Arc(Point center, int radius, int from, int to) {
+    constexpr int kStep = 12;
+    Stroke points;
+    for (int degrees = from; degrees <= to; degrees += kStep) {
+        const double angle = 2 * std::numbers::pi * degrees / kFullTurn;
+        points.push_back({center.x + static_cast<int>(std::lround(radius * std::cos(angle))),
+                          center.y + static_cast<int>(std::lround(radius * std::sin(angle)))});
+    }
+    return points;
+}
+
+Picture Icon(Color color, const std::vector<Stroke>& strokes, const std::vector<Stroke>& fills = {}) {
+    Picture icon{{kGrid, kGrid}, platform::PixelFormat::Argb32};
+    platform::DrawContext context{icon};
+    context.SetSmooth(kStrokeWidth);
+    for (const Stroke& fill : fills)
+        context.FillPolygon(fill, color);
+    for (const Stroke& stroke : strokes)
+        context.Polyline(stroke, color);
+    return icon;
+}
+
+Picture RightArrow(Color color) {
+    return Icon(color, {{{8, 32}, {54, 32}}, {{34, 12}, {54, 32}, {34, 52}}});
+}
+
+Picture Cross(Color color) {
+    return Icon(color, {{{14, 14}, {50, 50}}, {{50, 14}, {14, 50}}});
+}
+
+Picture Plug(Color color) {
+    return Icon(color, {{{23, 6}, {23, 20}}, {{41, 6}, {41, 20}}, {{32, 44}, {32, 59}}},
+                {{{12, 20}, {52, 20}, {52, 34}, {40, 47}, {24, 47}, {12, 34}}});
+}
+
+Picture FourArrows(Color color) {
+    return Icon(color, {{{32, 14}, {32, 50}}, {{14, 32}, {50, 32}}},
+                {{{32, 0}, {44, 15}, {20, 15}},
+                 {{32, 64}, {44, 49}, {20, 49}},
+                 {{0, 32}, {15, 20}, {15, 44}},
+                 {{64, 32}, {49, 20}, {49, 44}}});
+}
+
+/// A lark on the wing, above the brim of the world.
+void DrawEmblem(platform::DrawContext& context, Point origin, int scale) {
+    const auto placed = [&](Stroke points) {
+        for (Point& point : points)
+            point = {origin.x + point.x * scale, origin.y + point.y * scale};
+        return points;
+    };
+    context.SetSmooth(3 * scale);
+    context.FillEllipse({origin.x, origin.y, kGrid * scale, kGrid * scale}, kBlue);
+    context.Polyline(Arc({origin.x + 32 * scale, origin.y + 92 * scale}, 44 * scale, 246, 294), kGold);
+    context.FillPolygon(placed({{9, 38}, {25, 30}, {17, 11}, {37, 24}, {44, 19}, {49, 20}, {56, 23},
+                                {49, 26}, {43, 35}, {31, 39}, {22, 38}, {15, 43}}),
+                        platform::kWhite);
+}
+
+}  // namespace
+
+std::vector<Picture> Shell_DrawCommandBarImages() {
+    return {
+        Icon(kBlue, {{{56, 32}, {10, 32}}, {{30, 12}, {10, 32}, {30, 52}}}),
+        RightArrow(kBlue),
+        Icon(kGreen, {Arc({32, 33}, 22, 24, 312)}, {{{59, 3}, {59, 28}, {34, 28}}}),
+        Plug(kFaint),
+        Icon(kGold, {}, {{{4, 10}, {24, 10}, {31, 18}, {60, 18}, {60, 54}, {4, 54}}}),
+        Icon(kGold, {},
+             {{{32, 2}, {41, 22}, {63, 24}, {46, 39}, {51, 60}, {32, 49}, {13, 60}, {18, 39},
+               {1, 24}, {23, 22}}}),
+        FourArrows(kFaint),
+        Plug(kGreen),
+        Cross(kRed),
+        FourArrows(kBlue),
+    };
+}
+
+std::vector<Picture> Shell_DrawJumpBarImages() {
+    constexpr Point kCenter{kGrid / 2, kGrid / 2};
+    constexpr int kRadius = 22;
+    constexpr int kGrowth = 36;
+    constexpr int kLength = kGrowth * (Image_FirstBusyLoop - Image_FirstBusy);
+    constexpr int kTurn = kFullTurn / (Image_LastBusy - Image_FirstBusyLoop + 1);
+    std::vector<Picture> images{RightArrow(kGreen)};
+    for (int length = kGrowth; length <= kLength; length += kGrowth)
+        images.push_back(Icon(kBlue, {Arc(kCenter, kRadius, 0, length)}));
+    for (int start = kTurn; start <= kFullTurn; start += kTurn)
+        images.push_back(Icon(kBlue, {Arc(kCenter, kRadius, start, start + kLength)}));
+    return images;
+}
+
+std::vector<Picture> Shell_DrawFindBarImages() {
+    return {Icon(kBlue, {{{12, 22}, {32, 44}, {52, 22}}}),
+            Icon(kBlue, {{{12, 42}, {32, 20}, {52, 42}}}), Cross(kInk)};
+}
+
+Picture Shell_DrawSecurityImage() {
+    return Icon(kGold, {Arc({32, 22}, 13, 156, 384)}, {{{10, 28}, {54, 28}, {54, 60}, {10, 60}}});
+}
+
+Picture Shell_DrawProgramIcon() {
+    Picture icon{{kGrid, kGrid}, platform::PixelFormat::Argb32};
+    platform::DrawContext context{icon};
+    DrawEmblem(context, {}, 1);
+    return icon;
+}
+
+Picture Shell_DrawProductPicture(std::string_view note) {
+    constexpr platform::Size kSize{220, 236};
+    constexpr int kEmblemScale = 2;
+    constexpr int kEmblemTop = 20;
+    constexpr int kNameTop = 158;
+    constexpr int kNoteTop = 200;
+    Picture picture{kSize, platform::PixelFormat::Rgb32};
+    platform::DrawContext context{picture};
+    DrawEmblem(context, {(kSize.width - kGrid * kEmblemScale) / 2, kEmblemTop}, kEmblemScale);
+    const auto centered = [&](std::string_view text, const platform::Font& font, int top, Color color) {
+        context.Text({(kSize.width - font.Width(text)) / 2, top}, text, font, color);
+    };
+    centered("Brimlark v3.0", platform::Font{{.height = 30, .bold = true}}, kNameTop, kBlue);
+    centered(note, platform::Font{{.height = 14}}, kNoteTop, kInk);
+    return picture;
+}

@@ -1,0 +1,34 @@
+// The program's icons and pictures. They are drawn, not loaded.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/picture.h"
+
+enum CommandBarImage {
+    Image_Back,
+    Image_Forward,
+    Image_Refresh,
+    Image_Disconnected,
+    Image_Open,
+    Image_Add,
+    Image_ScrollModeOff,
+    Image_Connected,
+    Image_Stop,
+    Image_ScrollModeOn,
+};
+std::vector<platform::Picture> Shell_DrawCommandBarImages();
+
+/// The arrow, then a ring that grows, then the ring going round.
+enum JumpBarImage { Image_Jump, Image_FirstBusy, Image_FirstBusyLoop = 7, Image_LastBusy = 21 };
+std::vector<platform::Picture> Shell_DrawJumpBarImages();
+
+enum FindBarImage { Image_FindNext, Image_FindPrevious, Image_CloseBar };
+std::vector<platform::Picture> Shell_DrawFindBarImages();
+
+platform::Picture Shell_DrawSecurityImage();
+platform::Picture Shell_DrawProgramIcon();
+
+/// The emblem and the product's name, with a line of text below.
+platform::Picture Shell_DrawProductPicture(std::string_view note);

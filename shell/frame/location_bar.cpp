@@ -1,0 +1,233 @@
+// The main frame's location bar with its completion list, its page-search bar, and the roads by
+// which pages are opened.
+#include <algorithm>
+
+#include "base/port/system.h"
+#include "core/host/entry_points.h"
+#include "core/window.h"
+#include "platform/form.h"
+#include "shell/app/app.h"
+#include "shell/app/command_line.h"
+#include "shell/app/file_url.h"
+#include "shell/app/host.h"
+#include "shell/frame/artwork.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/main_frame.h"
+#include "shell/frame/message_box.h"
+#include "shell/lists/favorites.h"
+#include "shell/port/conversion.h"
+
+using platform::ComboBox;
+using platform::CommandState;
+using platform::Key;
+
+namespace {
+
+constexpr int kLongestEntry = 1024;
+constexpr int kCompletionHeight = 74;
+
+std::string WithScheme(const std::string& typed) {
+    return typed.find("://") == std::string::npos ? "http://" + typed : typed;
+}
+
+void FillWith(ComboBox& box, const CMruList& list) {
+    box.Clear();
+    for (const std::string& entry : list.entries())
+        box.Add(Shell_AddressToWide(entry));
+    box.SelectAll();
+}
+
+}  // namespace
+
+void CMainFrame::OpenUrl(TWindow* window, std::string_view url) {
+    const std::string normalized =
+        url.starts_with(kFileUrlPrefix) ? Shell_NormalizeFileUrl(url) : std::string{url};
+    TBrowser_OpenUrl(Shell_GetEngine(), window, normalized);
+}
+
+void CMainFrame::OpenAddress(std::string_view address) {
+    const std::string url = Shell_WideToAddress(address);
+    TPlat_ShowSoftKeyboard(false);
+    HideUrlCompletion();
+    FocusPage();
+    if (!url.empty())
+        OpenUrl(GetCurrentEngineWindow(), url);
+}
+
+void CMainFrame::OpenStartPage() {
+    OpenAddress(Shell_GetPref().startPageUrl);
+}
+
+void CMainFrame::Open(const CommandLine& commandLine) {
+    switch (commandLine.kind) {
+    case CommandLine::Kind::Nothing: break;
+    case CommandLine::Kind::Url: OpenAddress(commandLine.text); break;
+    case CommandLine::Kind::Shortcut:
+        OpenAddress(Shell_ReadInternetShortcut(commandLine.text).value_or(""));
+        break;
+    case CommandLine::Kind::Archive:
+        if (!Shell_OpenLocalArchive(commandLine.text))
+            Shell_MessageBox("Cannot open file.", "File Read Error", kStopBox);
+        break;
+    }
+}
+
+void CMainFrame::OnCopyData(std::string_view line) {
+    platform::BringScreenToFront();
+    const CommandLine commandLine = Shell_ParseCommandLine(line);
+    // An archive runs the engine, which a dialog may have stopped in the middle of a tick.
+    if (commandLine.kind == CommandLine::Kind::Archive && platform::Dialog::Top())
+        platform::Beep();
+    else
+        Open(commandLine);
+}
+
+void CMainFrame::CreateLocationBar() {
+    jumpBar_.AddButton(Command_UrlJump, Image_Jump, "Go");
+    securityBar_.AddButton(Command_Security, 0, "Security");
+    platform::Form{locationBand_, platform::Spacing::Bands}.Row(
+        {&location_, &jumpBar_, &securityBar_}, &location_);
+    commands.Add(Command_UrlJump, [this] { OpenAddress(WithScheme(location_.Text())); });
+    commands.Add(
+        Command_LocationBar, [this] { OnToggleLocationBar(); },
+        [this] { return CommandState{.checked = locationBand_.IsShown()}; });
+
+    location_.SetLimit(kLongestEntry);
+    location_.onKeyDown = [this](const auto& event) { return OnBoxKey(event, location_); };
+    location_.onEdit = [this] { OnLocationEditChange(); };
+    location_.onChoose = [this](int index) { OpenAddress(location_.ItemText(index)); };
+    location_.onDropDown = [this] {
+        HideUrlCompletion();
+        FillWith(location_, Shell_GetBrowserHost().typedUrls);
+    };
+    location_.onFocus = [this](bool gained) {
+        TPlat_ShowSoftKeyboard(gained);
+        if (Focused() != &completion_)
+            HideUrlCompletion();
+    };
+
+    completion_.Show(false);
+    completion_.onSelectionChange = [this] {
+        location_.SetText(completion_.ItemText(completion_.Selection()));
+        OpenAddress(location_.Text());
+    };
+    completion_.onFocus = [this](bool gained) {
+        if (!gained)
+            HideUrlCompletion();
+    };
+}
+
+bool CMainFrame::OnBoxKey(const platform::Event& event, ComboBox& box) {
+    if (event.key == Key::Enter && &box == &location_)
+        OnGo();
+    else if (event.key == Key::Enter || event.key == Key::Escape)
+        OnEscape();
+    else
+        return event.key == Key::Tab;
+    return true;
+}
+
+void CMainFrame::OnGo() {
+    const std::string address = WithScheme(location_.Text());
+    Shell_GetBrowserHost().typedUrls.Add(Shell_WideToAddress(address));
+    OpenAddress(address);
+}
+
+void CMainFrame::OnLocationEditChange() {
+    completion_.Clear();
+    const std::string prefix = Shell_WideToAddress(WithScheme(location_.Text()));
+    for (const std::string& url : Shell_GetBrowserHost().typedUrls.FindPrefix(prefix))
+        completion_.Add(Shell_AddressToWide(url));
+    const platform::Rect box = location_.Bounds();
+    const platform::Point corner = FromScreen(location_.ToScreen({0, box.height}));
+    completion_.SetBounds(platform::Rect::At(corner, {box.width, kCompletionHeight}));
+    completion_.BringToTop();
+    completion_.Show(completion_.Count() > 0);
+}
+
+void CMainFrame::HideUrlCompletion() {
+    completion_.Show(false);
+}
+
+void CMainFrame::RestoreLocationText() {
+    if (const ScopedAtom url = TWindow_GetUrl(Shell_GetEngine(), GetCurrentEngineWindow()))
+        location_.SetText(Shell_AddressToWide(TAtom_View(url)));
+}
+
+void CMainFrame::ResetLocationBar() {
+    HideUrlCompletion();
+    RestoreLocationText();
+}
+
+void CMainFrame::OnToggleLocationBar() {
+    ResetLocationBar();
+    Shell_GetPref().locationBar = !locationBand_.IsShown();
+    ShowInitialBands();
+    Shell_GetApp().SaveSettings();
+}
+
+void CMainFrame::OnOpenFile() {
+    ResetLocationBar();
+    const auto path = platform::ChooseFileToOpen(
+        "HTML (*.html,*.htm)|*.html,*.htm|GIF (*.gif)|*.gif|"
+        "JPEG (*.jpeg,*.jpg,*.jpe)|*.jpeg,*.jpg,*.jpe|TEXT (*.txt)|*.txt|ALL (*.*)|*.*||");
+    const std::string url = path ? Shell_FileUrlOf(*path) : "";
+    if (path)
+        Shell_GetBrowserHost().typedUrls.Add(url);
+    OpenAddress(url);
+}
+
+void CMainFrame::CreateSearchBar() {
+    findBar_.AddButton(Command_FindNext, Image_FindNext, "Find Next");
+    findBar_.AddButton(Command_FindPrevious, Image_FindPrevious, "Find Previous");
+    findBar_.AddButton(Command_CloseSearch, Image_CloseBar, "Close");
+    platform::Form{searchBand_, platform::Spacing::Bands}.Row({&search_, &findBar_}, &search_);
+    searchBand_.Show(false);
+    commands.Add(Command_FindNext, [this] { Find(true); });
+    commands.Add(Command_FindPrevious, [this] { Find(false); });
+    commands.Add(Command_CloseSearch, [this] { OnCloseSearch(); });
+    commands.Add(
+        Command_PageSearch, [this] { OnPageSearch(); },
+        [this] { return CommandState{.checked = searchBand_.IsShown()}; });
+
+    search_.SetLimit(kLongestEntry);
+    search_.onKeyDown = [this](const auto& event) { return OnBoxKey(event, search_); };
+    search_.onFocus = TPlat_ShowSoftKeyboard;
+    search_.onDropDown = [this] { FillWith(search_, Shell_GetBrowserHost().searchWords); };
+}
+
+void CMainFrame::OnPageSearch() {
+    ResetLocationBar();
+    if (searchBand_.IsShown()) {
+        OnCloseSearch();
+    } else {
+        searchBand_.Show();
+        search_.SetFocus();
+    }
+}
+
+void CMainFrame::OnCloseSearch() {
+    FocusPage();
+    searchBand_.Show(false);
+}
+
+void CMainFrame::Find(bool forward) {
+    TWindow* window = GetCurrentEngineWindow();
+    const std::string word = search_.Text();
+    if (!window || word.empty())
+        return;
+    FocusPage();
+    Shell_GetBrowserHost().searchWords.Add(Shell_WideToAddress(word));
+
+    Flags<FindOption> options;
+    if (!forward)
+        options.set(FindOption::Backward);
+    if (!Shell_GetPref().caseSensitiveSearch)
+        options.set(FindOption::IgnoreCase);
+    // A word that the page's character set cannot spell is not in the page.
+    const Charset charset = Shell_GetTextCharset(window->selectionFrame);
+    const std::string bytes = Shell_WideToMultiByte(word, charset);
+    if (Shell_MultiByteToWide(bytes, charset) != word ||
+        !TWindow_FindText(Shell_GetEngine(), window, bytes, options))
+        platform::Beep();
+}

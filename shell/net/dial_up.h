@@ -1,0 +1,15 @@
+#pragma once
+
+struct CBrowserPref;
+
+/// The chosen phonebook entry is connected.
+bool Shell_IsConnected();
+/// The same, or the browser does not dial at all.
+bool Shell_IsEntryConnected();
+/// False when the user cancelled or dialling failed.
+bool Shell_DialUpConnect();
+/// False when there was nothing to hang up, or the user cancelled.
+bool Shell_DialUpHangUp();
+
+/// Sets the name servers, and whether the system's resolver is used in their place.
+void Shell_FindNameServers(CBrowserPref& pref);

@@ -1,0 +1,25 @@
+// Stand-ins for downloads, dial-up, the lists and the page dialogs. Each goes when its feature is
+// written.
+#include "core/browser.h"
+#include "shell/app/app.h"
+#include "shell/lists/favorites.h"
+#include "shell/net/dial_up.h"
+#include "shell/requests/download.h"
+#include "shell/requests/page_dialogs.h"
+
+void Shell_OfferDownload(TDownloadItem& item) {
+    TDownloadTable_CancelItem(Shell_GetEngine().downloads, item);
+}
+void Shell_RunPendingDownload() {}
+
+void Shell_SaveImage(const TResourceHandle&) {}
+void Shell_ShowCertificate(TCertList&) {}
+
+bool Shell_IsConnected() { return false; }
+bool Shell_IsEntryConnected() { return true; }
+bool Shell_DialUpConnect() { return false; }
+bool Shell_DialUpHangUp() { return false; }
+void Shell_FindNameServers(CBrowserPref& pref) { pref.dnsPrimary = pref.dnsSecondary = "0.0.0.0"; }
+
+std::optional<std::string> Shell_ReadInternetShortcut(std::string_view) { return std::nullopt; }
+bool Shell_OpenLocalArchive(std::string_view) { return false; }
