@@ -15,11 +15,25 @@ void Shell_RunPendingDownload() {}
 void Shell_SaveImage(const TResourceHandle&) {}
 void Shell_ShowCertificate(TCertList&) {}
 
-bool Shell_IsConnected() { return false; }
-bool Shell_IsEntryConnected() { return true; }
-bool Shell_DialUpConnect() { return false; }
-bool Shell_DialUpHangUp() { return false; }
-void Shell_FindNameServers(CBrowserPref& pref) { pref.dnsPrimary = pref.dnsSecondary = "0.0.0.0"; }
+bool Shell_IsConnected() {
+    return false;
+}
+bool Shell_IsEntryConnected() {
+    return true;
+}
+bool Shell_DialUpConnect() {
+    return false;
+}
+bool Shell_DialUpHangUp() {
+    return false;
+}
+void Shell_FindNameServers(CBrowserPref& pref) {
+    pref.dnsPrimary = pref.dnsSecondary = "0.0.0.0";
+}
 
-std::optional<std::string> Shell_ReadInternetShortcut(std::string_view) { return std::nullopt; }
-bool Shell_OpenLocalArchive(std::string_view) { return false; }
+std::optional<std::string> Shell_ReadInternetShortcut(std::string_view) {
+    return std::nullopt;
+}
+bool Shell_OpenLocalArchive(std::string_view) {
+    return false;
+}

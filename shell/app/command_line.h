@@ -6,7 +6,7 @@
 
 struct CommandLine {
     enum class Kind {
-        Nothing,   ///< Empty, or an unknown option.
+        Nothing,  ///< Empty, or an unknown option.
         Url,
         Shortcut,  ///< "-u" and the path of an Internet shortcut.
         Archive,   ///< "-m" and the path of a saved web archive.

@@ -43,7 +43,8 @@ void SetHandler(Registry& registry, const std::string& key, std::string_view ico
                 std::string_view arguments) {
     const std::string program = platform::ProgramPath();
     registry.Set(key + "\\DefaultIcon", "", program + std::string{icon});
-    registry.Set(key + "\\Shell\\Open\\Command", "", '"' + program + "\" " + std::string{arguments});
+    registry.Set(key + "\\Shell\\Open\\Command", "",
+                 '"' + program + "\" " + std::string{arguments});
 }
 
 void Shell_BackupAssociation(Registry& registry, const Association& association) {

@@ -54,12 +54,12 @@ constexpr struct {
 };
 
 constexpr MimeType kDownloadedTypes[] = {
-    MimeType::Unknown,     MimeType::JavaScript, MimeType::Css,       MimeType::Xbm,
-    MimeType::OctetStream, MimeType::BasicAudio, MimeType::Midi,      MimeType::MpegAudio,
-    MimeType::Aiff,        MimeType::Gsm,        MimeType::RealAudio, MimeType::Wav,
-    MimeType::MpegVideo,   MimeType::QuickTime,  MimeType::Avi,       MimeType::Vrml,
-    MimeType::FutureSplash, MimeType::Pdf,       MimeType::Zip,       MimeType::Director,
-    MimeType::Flash,       MimeType::Tar,        MimeType::Xhtml,
+    MimeType::Unknown,      MimeType::JavaScript, MimeType::Css,       MimeType::Xbm,
+    MimeType::OctetStream,  MimeType::BasicAudio, MimeType::Midi,      MimeType::MpegAudio,
+    MimeType::Aiff,         MimeType::Gsm,        MimeType::RealAudio, MimeType::Wav,
+    MimeType::MpegVideo,    MimeType::QuickTime,  MimeType::Avi,       MimeType::Vrml,
+    MimeType::FutureSplash, MimeType::Pdf,        MimeType::Zip,       MimeType::Director,
+    MimeType::Flash,        MimeType::Tar,        MimeType::Xhtml,
 };
 
 void SaveStore(std::string_view name, std::string_view bytes, std::string_view failure) {
@@ -176,7 +176,7 @@ Millis CBrowserHost::TickWindows() {
 }
 
 void CBrowserHost::DispatchHostMessages() {
-    THostMsg message;
+    THostMsg message{};
     if (!TBrowser_TakeHostMsg(*engine_, 0, message))
         return;
     handler_->Handle(message);

@@ -81,7 +81,8 @@ void CPageWnd::BlitBackBuffer(const Rect& area) {
 }
 
 void CPageWnd::InvalidateDirect(const TRect& area) {
-    // Beyond this, painting everything between the pieces is quicker than walking the page for each.
+    // Beyond this, painting everything between the pieces is quicker than walking the page for
+    // each.
     constexpr size_t kMostPieces = 16;
     regionIncomplete_ = regionIncomplete_ || invalid_.rects.size() >= kMostPieces ||
                         !TRegion_AddRect(invalid_, area);
@@ -181,7 +182,8 @@ void CPageWnd::CreateBorders() {
     for (int row = 0; row + 1 < grid_->rowCount; ++row)
         borders_.push_back(std::make_unique<CFrameBorderWnd>(*this, BorderKind::BelowRow, row));
     for (int column = 0; column + 1 < grid_->colCount; ++column)
-        borders_.push_back(std::make_unique<CFrameBorderWnd>(*this, BorderKind::AfterColumn, column));
+        borders_.push_back(
+            std::make_unique<CFrameBorderWnd>(*this, BorderKind::AfterColumn, column));
 }
 
 void CPageWnd::RemoveCell(const CPageWnd& cell) {
@@ -224,7 +226,8 @@ void CPageWnd::PlaceCells(Relayout relayout) {
         border->Place();
 }
 
-void Shell_ScrollRectIntoView(CPageWnd& page, const TRect& view, const TRect& target, bool partial) {
+void Shell_ScrollRectIntoView(CPageWnd& page, const TRect& view, const TRect& target,
+                              bool partial) {
     const bool sharesRows = target.y < view.bottom() && view.y < target.bottom();
     const bool sharesColumns = target.x < view.right() && view.x < target.right();
     const TPoint start{

@@ -183,8 +183,9 @@ void CBrowserPref::Load(const platform::Registry& registry) {
 void CBrowserPref::Save(platform::Registry& registry) const {
     for (const RegistryValue& value : kRegistryValues) {
         if (value.use == Use::Saved)
-            registry.Set(kPrefKey, value.name,
-                         std::visit([&](auto field) { return ToValue(this->*field); }, value.field));
+            registry.Set(
+                kPrefKey, value.name,
+                std::visit([&](auto field) { return ToValue(this->*field); }, value.field));
     }
 }
 

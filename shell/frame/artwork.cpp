@@ -38,7 +38,8 @@ Stroke Arc(Point center, int radius, int from, int to) {
     return points;
 }
 
-Picture Icon(Color color, const std::vector<Stroke>& strokes, const std::vector<Stroke>& fills = {}) {
+Picture Icon(Color color, const std::vector<Stroke>& strokes,
+             const std::vector<Stroke>& fills = {}) {
     Picture icon{{kGrid, kGrid}, platform::PixelFormat::Argb32};
     platform::DrawContext context{icon};
     context.SetSmooth(kStrokeWidth);
@@ -79,9 +80,20 @@ void DrawEmblem(platform::DrawContext& context, Point origin, int scale) {
     };
     context.SetSmooth(3 * scale);
     context.FillEllipse({origin.x, origin.y, kGrid * scale, kGrid * scale}, kBlue);
-    context.Polyline(Arc({origin.x + 32 * scale, origin.y + 92 * scale}, 44 * scale, 246, 294), kGold);
-    context.FillPolygon(placed({{9, 38}, {25, 30}, {17, 11}, {37, 24}, {44, 19}, {49, 20}, {56, 23},
-                                {49, 26}, {43, 35}, {31, 39}, {22, 38}, {15, 43}}),
+    context.Polyline(Arc({origin.x + 32 * scale, origin.y + 92 * scale}, 44 * scale, 246, 294),
+                     kGold);
+    context.FillPolygon(placed({{9, 38},
+                                {25, 30},
+                                {17, 11},
+                                {37, 24},
+                                {44, 19},
+                                {49, 20},
+                                {56, 23},
+                                {49, 26},
+                                {43, 35},
+                                {31, 39},
+                                {22, 38},
+                                {15, 43}}),
                         platform::kWhite);
 }
 
@@ -95,8 +107,16 @@ std::vector<Picture> Shell_DrawCommandBarImages() {
         Plug(kFaint),
         Icon(kGold, {}, {{{4, 10}, {24, 10}, {31, 18}, {60, 18}, {60, 54}, {4, 54}}}),
         Icon(kGold, {},
-             {{{32, 2}, {41, 22}, {63, 24}, {46, 39}, {51, 60}, {32, 49}, {13, 60}, {18, 39},
-               {1, 24}, {23, 22}}}),
+             {{{32, 2},
+               {41, 22},
+               {63, 24},
+               {46, 39},
+               {51, 60},
+               {32, 49},
+               {13, 60},
+               {18, 39},
+               {1, 24},
+               {23, 22}}}),
         FourArrows(kFaint),
         Plug(kGreen),
         Cross(kRed),
@@ -143,7 +163,8 @@ Picture Shell_DrawProductPicture(std::string_view note) {
     Picture picture{kSize, platform::PixelFormat::Rgb32};
     platform::DrawContext context{picture};
     DrawEmblem(context, {(kSize.width - kGrid * kEmblemScale) / 2, kEmblemTop}, kEmblemScale);
-    const auto centered = [&](std::string_view text, const platform::Font& font, int top, Color color) {
+    const auto centered = [&](std::string_view text, const platform::Font& font, int top,
+                              Color color) {
         context.Text({(kSize.width - font.Width(text)) / 2, top}, text, font, color);
     };
     centered("Brimlark v3.0", platform::Font{{.height = 30, .bold = true}}, kNameTop, kBlue);

@@ -68,7 +68,8 @@ void CButtonBar::OnButtonCommand(size_t index) {
     if (!page || !page->softKeys[index].action)
         return;
     page->SetFocus();
-    TBrowser_SendInput(
-        Shell_GetEngine(), Shell_GetMainFrame().GetCurrentEngineWindow(),
-        {.code = InputCode::WmlAction, .frame = page->frame, .target = page->softKeys[index].action});
+    TBrowser_SendInput(Shell_GetEngine(), Shell_GetMainFrame().GetCurrentEngineWindow(),
+                       {.code = InputCode::WmlAction,
+                        .frame = page->frame,
+                        .target = page->softKeys[index].action});
 }

@@ -34,7 +34,8 @@ constexpr struct {
 constexpr struct {
     Command command;
     int percent;
-} kZooms[] = {{Command_Zoom100, 100}, {Command_Zoom75, 75}, {Command_Zoom50, 50}, {Command_Zoom25, 25}};
+} kZooms[] = {
+    {Command_Zoom100, 100}, {Command_Zoom75, 75}, {Command_Zoom50, 50}, {Command_Zoom25, 25}};
 
 constexpr struct {
     Command command;
@@ -85,8 +86,8 @@ ScopedResourceHandle RetainImage(TFrame& frame, const TLinkInfo& info) {
         info.imageUrl && MimeType_IsKnown(info.imageType)
             ? TDocument_FindResource(frame.document, DocResourceKind::Image, info.imageUrl.get())
             : nullptr;
-    return ScopedResourceHandle{entry && entry->handle ? TResourceHandle_Duplicate(*entry->handle, {})
-                                                       : nullptr};
+    return ScopedResourceHandle{
+        entry && entry->handle ? TResourceHandle_Duplicate(*entry->handle, {}) : nullptr};
 }
 
 }  // namespace
@@ -99,8 +100,8 @@ void CMainFrame::AddNavigationCommands() {
                 TWindow_HistoryGo(Shell_GetEngine(), window.engineWindow, steps);
             },
             [steps = steps](auto& window) {
-                return CommandState{
-                    TWindow_GetHistoryEntry(Shell_GetEngine(), window.engineWindow, steps) != nullptr};
+                return CommandState{TWindow_GetHistoryEntry(Shell_GetEngine(), window.engineWindow,
+                                                            steps) != nullptr};
             });
     }
     AddWindowCommand(*this, Command_RefreshOrStop, [this](auto& window) {
@@ -154,13 +155,15 @@ void CMainFrame::AddEditCommands() {
         *this, Command_Copy,
         [](auto& window) { field() ? field()->Copy() : CopyPageSelection(window.engineWindow); },
         [](auto& window) {
-            return CommandState{field() ? field()->HasSelection()
-                                        : TWindow_HasSelection(Shell_GetEngine(), window.engineWindow)};
+            return CommandState{field()
+                                    ? field()->HasSelection()
+                                    : TWindow_HasSelection(Shell_GetEngine(), window.engineWindow)};
         });
     AddWindowCommand(
         *this, Command_SelectAll,
         [](auto& window) {
-            field() ? field()->SelectAll() : TWindow_SelectAll(Shell_GetEngine(), window.engineWindow);
+            field() ? field()->SelectAll()
+                    : TWindow_SelectAll(Shell_GetEngine(), window.engineWindow);
         },
         [](auto&) { return CommandState{!field() || !field()->Text().empty()}; });
 }
@@ -189,11 +192,12 @@ void CMainFrame::AddViewCommands() {
     }
     for (const auto& row : kCharsets) {
         AddWindowCommand(*this, row.command, [&row](CBrowserWindow& window) {
-            TWindow_Reparse(Shell_GetEngine(), window.engineWindow, Shell_CharsetHint(row.charset));
+            TWindow_Reparse(Shell_GetEngine(), window.engineWindow, {row.charset});
         });
     }
     AddViewSwitch(*this, Command_WrapContent, TWindow_SetWrapContent, [](auto& window) {
-        return CommandState{.checked = window.engineWindow->viewSwitches.has(ViewSwitch::FitToWidth)};
+        return CommandState{.checked =
+                                window.engineWindow->viewSwitches.has(ViewSwitch::FitToWidth)};
     });
     AddViewSwitch(*this, Command_ShowImages, TWindow_SetShowImages, [](auto& window) {
         return CommandState{.checked = !Lacks(window, ContentSwitch::NoImages)};
@@ -224,7 +228,9 @@ void CMainFrame::AddContextCommands() {
             if (const CBrowserWindow* window = Shell_GetBrowserHost().NewWindow())
                 TBrowser_OpenUrl(Shell_GetEngine(), window->engineWindow, context_.link);
         },
-        [this] { return CommandState{!context_.link.empty() && windows.size() < kMaxBrowserWindows}; });
+        [this] {
+            return CommandState{!context_.link.empty() && windows.size() < kMaxBrowserWindows};
+        });
     commands.Add(
         Command_SaveImage, [this] { Shell_SaveImage(*context_.image.get()); },
         [this] { return CommandState{context_.image.get() != nullptr}; });

@@ -221,7 +221,8 @@ bool CFocusNavigator::ApproachCandidate(const TFocusTarget& candidate, Direction
     }
 
     const TFocusTarget& from = report_.current.element ? report_.current : candidate;
-    const bool liesAhead = forward ? dx >= 0 && view_.x <= rect.x : dx <= 0 && rect.right() <= view_.right();
+    const bool liesAhead =
+        forward ? dx >= 0 && view_.x <= rect.x : dx <= 0 && rect.right() <= view_.right();
     if (Shell_GetFocusElementPosition(candidate) == Shell_GetFocusElementPosition(from) ||
         (dy == 0 && liesAhead)) {
         MoveView(dx, 0);

@@ -76,7 +76,8 @@ void CFrameBorderWnd::OnPointerMove(Point point) {
         return;
     dragDistance_ = Along(point) - dragStart_;
     const Point home = Bounds().origin();
-    dragLine_->Move(vertical_ ? Point{home.x + dragDistance_, 0} : Point{0, home.y + dragDistance_});
+    dragLine_->Move(vertical_ ? Point{home.x + dragDistance_, 0}
+                              : Point{0, home.y + dragDistance_});
 }
 
 void CFrameBorderWnd::OnPointerUp(Point) {

@@ -30,7 +30,8 @@ void OnArrow(CBrowserWindow& window, Direction direction) {
         direction = forward ? Direction::Right : Direction::Left;
 
     if (!selects)
-        Scroll(window, IsVertical(direction) ? platform::Axis::Vertical : platform::Axis::Horizontal,
+        Scroll(window,
+               IsVertical(direction) ? platform::Axis::Vertical : platform::Axis::Horizontal,
                forward ? ScrollAction::LineForward : ScrollAction::LineBack);
     else if (walksHistory)
         TWindow_HistoryGo(Shell_GetEngine(), window.engineWindow, forward ? 1 : -1);

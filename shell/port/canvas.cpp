@@ -69,7 +69,8 @@ void Shell_GfxDrawBorder(THostPage*, THostDrawContext* context, const TRect& out
         const int next = (edge + 1) % kEdgeCount;
         const Point corners[] = {outside[edge], outside[next], inside[next], inside[edge]};
         if (colors[edge] != kNoColor)
-            CDrawContext::Of(context).FillPolygon(corners, EdgeColor(edge, colors[edge], styles[edge]));
+            CDrawContext::Of(context).FillPolygon(corners,
+                                                  EdgeColor(edge, colors[edge], styles[edge]));
     }
 }
 

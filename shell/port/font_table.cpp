@@ -15,9 +15,12 @@ constexpr struct {
     Script script;
     Charset charset;
 } kScripts[] = {
-    {Script::Japanese, Charset::ShiftJis},       {Script::Latin, Charset::Latin1},
-    {Script::Korean, Charset::EucKr},            {Script::TraditionalChinese, Charset::Big5},
-    {Script::SimplifiedChinese, Charset::Gb2312}, {Script::Cyrillic, Charset::Koi8r},
+    {Script::Japanese, Charset::ShiftJis},
+    {Script::Latin, Charset::Latin1},
+    {Script::Korean, Charset::EucKr},
+    {Script::TraditionalChinese, Charset::Big5},
+    {Script::SimplifiedChinese, Charset::Gb2312},
+    {Script::Cyrillic, Charset::Koi8r},
 };
 
 struct FontTable {

@@ -38,8 +38,9 @@ private:
 class CButtonWnd : public CFormControl {
 public:
     explicit CButtonWnd(const THostControlCreateRequest& request)
-        : CFormControl{request},
-          button_{CPageWnd::Of(request.page), ToWide(request.value), [this] { NotifyEngine(); }} {
+        : CFormControl{request}, button_{CPageWnd::Of(request.page), ToWide(request.value), [this] {
+                                             NotifyEngine();
+                                         }} {
         button_.Resize(SizeFor(request));
     }
 

@@ -64,8 +64,9 @@ void CFormControl::TakeFocus() {
 }
 
 void CFormControl::NotifyEngine() const {
-    TBrowser_SendInput(Shell_GetEngine(), nullptr,
-                       {.code = InputCode::ControlNotify, .frame = page_.frame, .control = control_});
+    TBrowser_SendInput(
+        Shell_GetEngine(), nullptr,
+        {.code = InputCode::ControlNotify, .frame = page_.frame, .control = control_});
 }
 
 void CFormControl::AdoptEdit(platform::Edit& edit, bool multiLine) {
@@ -146,7 +147,8 @@ void Shell_GfxMoveFormControl(THostPage*, THostControl* control, FormControlKind
     ControlOf(control).window().Move({x, y});
 }
 
-void Shell_GfxOffsetFormControl(THostPage*, THostControl* control, FormControlKind, int dx, int dy) {
+void Shell_GfxOffsetFormControl(THostPage*, THostControl* control, FormControlKind, int dx,
+                                int dy) {
     const platform::Rect bounds = ControlOf(control).window().Bounds();
     ControlOf(control).window().Move({SaturatingSub(bounds.x, dx), SaturatingSub(bounds.y, dy)});
 }

@@ -39,7 +39,8 @@ protected:
     /// Tells the engine of a click, a new selection or the focus. A script may answer by
     /// destroying the control.
     void NotifyEngine() const;
-    /// Makes an edit report its focus, and leave Escape, and Enter unless it has lines, to the frame.
+    /// Makes an edit report its focus, and leave Escape, and Enter unless it has lines, to the
+    /// frame.
     void AdoptEdit(platform::Edit& edit, bool multiLine);
     /// The properties that every edit has, but for its text.
     bool SetEditProperty(platform::Edit& edit, const THostControlRequest& request);

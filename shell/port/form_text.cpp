@@ -59,7 +59,9 @@ public:
     }
 
 private:
-    std::string Value() const { return multiLine_ ? WithCarriageReturns(edit_.Text()) : edit_.Text(); }
+    std::string Value() const {
+        return multiLine_ ? WithCarriageReturns(edit_.Text()) : edit_.Text();
+    }
 
     bool multiLine_;
     platform::Edit edit_;
@@ -69,14 +71,16 @@ private:
 class CFileWnd : public CFormControl {
 public:
     explicit CFileWnd(const THostControlCreateRequest& request)
-        : CFormControl{request}, frame_{static_cast<platform::Window&>(CPageWnd::Of(request.page))} {
+        : CFormControl{request},
+          frame_{static_cast<platform::Window&>(CPageWnd::Of(request.page))} {
         constexpr int kButtonCharacters = 10;
         constexpr int kSpareCharacters = 2;
         constexpr int kGap = 14;
         constexpr int kInnerPadding = 6;
         const int64_t size = request.size;
         const int height = lineHeight() + kInnerPadding;
-        frame_.Resize({WidthOf(size + kButtonCharacters + kSpareCharacters), lineHeight() + kEditPaddingY});
+        frame_.Resize(
+            {WidthOf(size + kButtonCharacters + kSpareCharacters), lineHeight() + kEditPaddingY});
         edit_.SetBounds({0, 0, WidthOf(size), height});
         browse_.SetBounds({WidthOf(size, kGap), 1, WidthOf(kButtonCharacters, -kGap), height - 1});
         edit_.SetReadOnly(request.readOnly);

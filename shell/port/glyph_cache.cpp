@@ -173,7 +173,8 @@ TCharWidths Shell_MeasureJapanese(const platform::Font& font) {
     TCharWidths widths;
     for (size_t byte = 0; byte < widths.size(); ++byte) {
         if (!IsLeadByte(byte))
-            widths[byte] = WidthOf(font, std::string(1, static_cast<char>(byte)), CodePage::Japanese);
+            widths[byte] =
+                WidthOf(font, std::string(1, static_cast<char>(byte)), CodePage::Japanese);
         else if (byte <= kLastNarrowLead && !font.spec().fixedPitch)
             widths[byte] = kAskForWidth;
         else

@@ -75,7 +75,8 @@ struct TileRun {
         : first{Saturate32(anchor)}, last{first} {
         if (!repeats)
             return;
-        first = visibleStart - static_cast<int>(((visibleStart - anchor) % length + length) % length);
+        first =
+            visibleStart - static_cast<int>(((visibleStart - anchor) % length + length) % length);
         last = visibleStart + visibleLength - 1;
     }
     int first;
@@ -88,11 +89,14 @@ void Shell_GfxTileImage(THostPage*, THostDrawContext* hostContext, TBitmap& bitm
     if (bitmap.width <= 0 || bitmap.height <= 0 || !context.AddDirtyRect(area))
         return;
     const Rect visible = Intersection(ToPlatform(area), context.clip());
-    const TileRun across{int64_t{area.x} + offsetX, bitmap.width, repeatX, visible.x, visible.width};
-    const TileRun down{int64_t{area.y} + offsetY, bitmap.height, repeatY, visible.y, visible.height};
+    const TileRun across{int64_t{area.x} + offsetX, bitmap.width, repeatX, visible.x,
+                         visible.width};
+    const TileRun down{int64_t{area.y} + offsetY, bitmap.height, repeatY, visible.y,
+                       visible.height};
     for (int64_t y = down.first; y <= down.last; y += bitmap.height) {
         for (int64_t x = across.first; x <= across.last; x += bitmap.width)
-            DrawBitmap(context.target(), visible, bitmap, {static_cast<int>(x), static_cast<int>(y)});
+            DrawBitmap(context.target(), visible, bitmap,
+                       {static_cast<int>(x), static_cast<int>(y)});
     }
 }
 

@@ -1,7 +1,7 @@
 // The child windows of plug-ins.
 #include <cstdlib>
 
-#include "core/host/entry_points.h"
+#include "core/plugin/plugin_instance.h"
 #include "shell/app/app.h"
 #include "shell/app/page_wnd.h"
 #include "shell/port/draw_context.h"
@@ -42,7 +42,8 @@ private:
             Tell({.kind = PluginEventKind::KeyDown, .key = key});
             return false;  // So that its character follows.
         case EventKind::Character:
-            return Tell({.kind = PluginEventKind::KeyDown, .key = static_cast<int>(event.character)});
+            return Tell(
+                {.kind = PluginEventKind::KeyDown, .key = static_cast<int>(event.character)});
         case EventKind::KeyUp: return Tell({.kind = PluginEventKind::KeyUp, .key = key});
         default: return CSubWnd::OnEvent(event);
         }
@@ -51,7 +52,8 @@ private:
     bool Paint(const platform::Rect& area) {
         CDrawContext context{*this};
         context.SetClip(area);
-        return Tell({.kind = PluginEventKind::Paint, .paintRect = ToEngine(area), .context = &context});
+        return Tell(
+            {.kind = PluginEventKind::Paint, .paintRect = ToEngine(area), .context = &context});
     }
 
     bool Tell(THostPluginEvent event) {

@@ -15,8 +15,8 @@ bool IsBold(const TFontSpec& spec) {
     return spec.weight > FontWeight::Normal;
 }
 
-THostFont* Shell_GfxCreateFont(THostPage*, const THostFontEntry& entry, int height, std::string_view,
-                               const TFontSpec& spec, Charset charset) {
+THostFont* Shell_GfxCreateFont(THostPage*, const THostFontEntry& entry, int height,
+                               std::string_view, const TFontSpec& spec, Charset charset) {
     const auto& face = *static_cast<const FontFace*>(entry.face);
     // A Latin face that stands in for another script has no widths for that script's bytes.
     const bool standsIn = face.script == Script::Latin && charset >= Charset::Windows874 &&
@@ -53,8 +53,8 @@ void Shell_SubWinDrawText(THostSubWindow*, THostDrawContext* context, THostFont*
                                    CBL3Font::FaceOf(font), color);
 }
 
-void Shell_GfxDrawText(THostPage*, THostDrawContext* context, THostFont* font, std::string_view text,
-                       Charset charset, const TRect& box, TColor color) {
+void Shell_GfxDrawText(THostPage*, THostDrawContext* context, THostFont* font,
+                       std::string_view text, Charset charset, const TRect& box, TColor color) {
     if (CDrawContext::Of(context).AddDirtyRect(box))
         Shell_SubWinDrawText(nullptr, context, font, text, charset, box, color);
 }
@@ -97,8 +97,8 @@ int SubWindowFontHeight(int size, Charset charset) {
 }
 
 THostFont* Shell_SubWinCreateFont(std::string_view face, const TFontSpec& spec, Charset charset) {
-    const bool japanese = charset != Charset::Latin1 &&
-                          (charset < Charset::Windows874 || charset > Charset::Gb2312);
+    const bool japanese =
+        charset != Charset::Latin1 && (charset < Charset::Windows874 || charset > Charset::Gb2312);
     if (face.empty())
         face = japanese ? "MS UI Gothic" : kPreferredFace;
     return new CBL3Font{{.family = Shell_MultiByteToWide(face),

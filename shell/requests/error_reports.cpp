@@ -77,8 +77,9 @@ void CHostMessageHandler::ReportError(std::string_view type, std::string_view ca
     if (std::exchange(host_.period.errorReported, true))
         return;
     host_.StopAllWindows();
-    Shell_MessageBox(std::string{"Cannot read page. \n"}.append(advice).append("\nType:").append(type),
-                     caption, kWarningBox);
+    Shell_MessageBox(
+        std::string{"Cannot read page. \n"}.append(advice).append("\nType:").append(type), caption,
+        kWarningBox);
 }
 
 void CHostMessageHandler::OnLoadError(const TLoadErrorMsg& error) {

@@ -62,8 +62,9 @@ std::vector<std::string> SplitCommand(std::string_view command) {
 std::string Substitute(std::string_view word, const Mail& mail) {
     std::string result;
     while (!word.empty()) {
-        const auto* found = std::find_if(std::begin(kPlaceholders), std::end(kPlaceholders),
-                                         [&](const auto& row) { return word.starts_with(row.name); });
+        const auto* found =
+            std::find_if(std::begin(kPlaceholders), std::end(kPlaceholders),
+                         [&](const auto& row) { return word.starts_with(row.name); });
         const bool isPlaceholder = found != std::end(kPlaceholders);
         result += isPlaceholder ? std::string_view{mail.*found->field} : word.substr(0, 1);
         word.remove_prefix(isPlaceholder ? found->name.size() : 1);
@@ -85,7 +86,8 @@ std::string QuestionAbout(const Mail& mail) {
     if (mail.cc.empty() && mail.bcc.empty())
         return "Starting e-mail application.\nContinue?";
     return "Starting e-mail application with address below in CC/BCC of mail.  Continue?\n--" +
-           (mail.cc.empty() ? "" : "\nCc:" + mail.cc) + (mail.bcc.empty() ? "" : "\nBcc:" + mail.bcc);
+           (mail.cc.empty() ? "" : "\nCc:" + mail.cc) +
+           (mail.bcc.empty() ? "" : "\nBcc:" + mail.bcc);
 }
 
 void Shell_AskAndStartMail(const Mail& mail) {

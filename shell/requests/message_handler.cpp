@@ -80,7 +80,8 @@ void CHostMessageHandler::OnAuthenticate(THostMsg& message) {
                             : TBrowser_GetCredentials(engine, TAtom_View(challenge.url), realm);
     if (stored && stored->user && stored->password) {
         TBrowser_ReplyHostMsg(
-            engine, message, {true, TStrHandle_View(stored->user), TStrHandle_View(stored->password)});
+            engine, message,
+            {true, TStrHandle_View(stored->user), TStrHandle_View(stored->password)});
         return;
     }
     CUserAuthDlg dialog{Shell_AddressToWide(realm)};

@@ -1,5 +1,6 @@
 #include "shell/requests/questions.h"
 
+#include "security/cert/cert_list.h"
 #include "shell/frame/message_box.h"
 #include "shell/port/conversion.h"
 
@@ -8,20 +9,23 @@ namespace {
 constexpr std::string_view kMask = "=***";
 
 constexpr struct CertificateProblem {
-    uint32_t bits;
+    CertProblems bits;
     bool fatal;
     std::string_view text;
 } kCertificateProblems[] = {
-    {0x30000, true, "Server Certificate not valid.\n(Basic constraints error)\n"},
-    {0x8000000, true, "Certificate not valid.\n\n(Fail to verify)\n"},
-    {0x1, false,
+    {{CertProblem::IssuerNotCa, CertProblem::KeyUsage},
+     true,
+     "Server Certificate not valid.\n(Basic constraints error)\n"},
+    {CertProblem::BadSignature, true, "Certificate not valid.\n\n(Fail to verify)\n"},
+    {CertProblem::RootNotFound, false,
      "Certificate not valid.\n"
      "(The issuer of root certificate is not registered in the certificate database)\n"},
-    {0x10000000, false,
+    {CertProblem::RootNotTrusted, false,
      "Certificate not valid.\n(The root certificate is not valid in the certificate database)\n"},
-    {0x8, false, "Certificate not valid.\n(Root certificate has expired)\n"},
-    {0x2, false, "Server certificate not valid.\n(CN is not identical to the host name)\n"},
-    {0x4, false, "Certificate not valid.\n(This certificate has expired)\n"},
+    {CertProblem::RootExpired, false, "Certificate not valid.\n(Root certificate has expired)\n"},
+    {CertProblem::HostMismatch, false,
+     "Server certificate not valid.\n(CN is not identical to the host name)\n"},
+    {CertProblem::Expired, false, "Certificate not valid.\n(This certificate has expired)\n"},
 };
 
 std::string Shown(TUrl url) {
@@ -65,8 +69,8 @@ bool OnConfirmCookie(const TCookieMsg& question) {
 
 bool OnConfirmRedirect(const TRedirectMsg& question) {
     return Shell_MessageBox(
-        "URL : " + Shown(question.url) + "\nRedirectTo : " + Cut(Shown(question.target)), "Redirect",
-        kYesNoBox);
+        "URL : " + Shown(question.url) + "\nRedirectTo : " + Cut(Shown(question.target)),
+        "Redirect", kYesNoBox);
 }
 
 bool OnConfirmPost(const TRepostMsg& question) {
@@ -81,29 +85,30 @@ bool OnConfirmPost(const TRepostMsg& question) {
 bool OnConfirmCertificate(TCertificateMsg& question) {
     constexpr platform::BoxStyle kQuestionBox{platform::BoxButtons::YesNo,
                                               platform::BoxIcon::Exclamation};
-    const uint32_t problems = question.problems;
-    uint32_t known = 0;
+    const auto problems = CertProblems::FromBits(question.problems);
+    CertProblems unexplained = problems;
     for (const CertificateProblem& problem : kCertificateProblems) {
-        known |= problem.bits;
-        if (problem.fatal && (problems & problem.bits)) {
-            question.problems = problems & problem.bits;
+        unexplained = unexplained.without(problem.bits);
+        if (problem.fatal && problems.hasAny(problem.bits)) {
+            question.problems = (problems & problem.bits).bits();
             return Refuse(problem.text);
         }
     }
-    if (problems == 0 || (problems & ~known))
+    if (problems.empty() || !unexplained.empty())
         return Refuse("Server certificate not valid.\n");
 
     for (const CertificateProblem& problem : kCertificateProblems) {
-        if ((problems & problem.bits) &&
+        if (problems.hasAny(problem.bits) &&
             !Shell_MessageBox(std::string{problem.text} + "\nContinue? \n", "SSL Warning",
                               kQuestionBox)) {
-            question.problems = problem.bits;
+            question.problems = problem.bits.bits();
             return false;
         }
     }
     return true;
 }
 
-int OnSelectCertificate(const TSelectCertificateMsg&) {
-    return THostAnswer::kNoCertificate;
+int OnSelectCertificate(const TSelectCertificateMsg& question) {
+    const auto first = TCertListSet_FirstOffered(*question.candidates);
+    return first ? static_cast<int>(*first) : THostAnswer::kNoCertificate;
 }

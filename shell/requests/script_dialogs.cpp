@@ -33,7 +33,8 @@ CScriptAlertDlg::CScriptAlertDlg(std::string_view text) : CScriptDlg{"JavaScript
     AddChoices(BoxButtons::Ok);
 }
 
-CScriptConfirmDlg::CScriptConfirmDlg(std::string_view text) : CScriptDlg{"JavaScript Confirm", text} {
+CScriptConfirmDlg::CScriptConfirmDlg(std::string_view text)
+    : CScriptDlg{"JavaScript Confirm", text} {
     AddChoices(BoxButtons::OkCancel);
 }
 

@@ -79,8 +79,8 @@ bool LoadAndSettle(const std::string& url) {
     const auto settled = [&] {
         return loaded() && (frame.IsEngineIdle() || TPlat_MillisSince(start) > kSettleTimeoutMs);
     };
-    return user::RunUntil(settled, kLoadTimeoutMs) && !Shell_GetBrowserHost().period.errorReported &&
-           TWindow_GetUrl(engine, window);
+    return user::RunUntil(settled, kLoadTimeoutMs) &&
+           !Shell_GetBrowserHost().period.errorReported && TWindow_GetUrl(engine, window);
 }
 
 bool TakePicture(const Options& options) {

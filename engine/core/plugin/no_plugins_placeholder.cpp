@@ -92,3 +92,7 @@ const TPluginRecord* TPluginHost_GetMimeTypePlugin(const TPluginMimeType&) {
 }
 
 void TPluginHost_ReloadPluginWindows(TBrowser&, bool) {}
+
+bool TFrame_SendControlEvent(TBrowser&, TFrame*, TPluginInstance*, THostPluginEvent&) {
+    return false;
+}

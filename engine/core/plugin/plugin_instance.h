@@ -10,9 +10,11 @@
 #include "base/status.h"
 
 struct TBox;
+struct TBrowser;
 struct TDocResourceEntry;
 struct TDocument;
 struct TFrame;
+struct THostPluginEvent;
 struct THostSubWindow;
 struct TPluginInstance;
 struct TResourceHandle;
@@ -62,3 +64,7 @@ TDocResourceEntry* TDocument_NewPluginStreamEntry(TDocument& document, TAtom* ur
 TDocResourceEntry* TDocument_FindPluginStream(TDocument& document, TAtom* base,
                                               std::string_view url);
 void TPluginStream_BindInstance(TDocResourceEntry& stream, TPluginInstance& instance);
+
+/// Hands an event of the instance's sub-window to its plug-in, and answers whether that took it.
+bool TFrame_SendControlEvent(TBrowser& engine, TFrame* frame, TPluginInstance* instance,
+                             THostPluginEvent& event);
