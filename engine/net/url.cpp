@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/str.h"
+#include "net/mime/mime_lexer.h"
 #include "net/url_schemes.h"
 
 namespace {
@@ -234,7 +235,7 @@ TUrl TUrl_StripFragment(TUrl url) {
 
 bool TUrl_WriteEscaped(TStrWriter& writer, std::string_view text) {
     for (const char& c : text) {
-        if (c == ' ' || TChar_IsControl(c))
+        if (c == ' ' || TMimeLex_IsCtl(c))
             TStrWriter_WritePercentEncoded(writer, {&c, 1});
         else
             TStrWriter_WriteChar(writer, c);

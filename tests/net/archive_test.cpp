@@ -136,7 +136,7 @@ TEST_F(Archive, APageThatIsNotHtmlStaysFirstAndAUrlCannotForgeLines) {
     Page written{{{MimeType::Wml, "a\r\n\r\nb", "deck"}, {MimeType::Wbmp, "w", "1"}, {MimeType::Gif, "g", "2"}}};
     Page read;
     ASSERT_EQ(read.Read(PageFormat::WebArchive, written.Write(PageFormat::WebArchive)), Status::Ok);
-    EXPECT_EQ(read.Parts(), (std::vector<Part>{{MimeType::Wml, "a%0D%0A%0D%0Ab", "deck"},
+    EXPECT_EQ(read.Parts(), (std::vector<Part>{{MimeType::Wml, "a%0d%0a%0d%0ab", "deck"},
                                                {MimeType::Gif, "g", "2"},
                                                {MimeType::Wbmp, "w", "1"}}));
 }

@@ -64,16 +64,16 @@ TEST_F(Http, ABrokenResponseIsAnErrorAndIsNotCachedAsWhole) {
 
 TEST_F(Http, WritesTheRequestInItsFixedOrder) {
     const std::string host = "127.0.0.1:" + std::to_string(server.Port());
-    TCookieJar_SetCookie(context().cookieJar, server.Url("/"), "id=1");
+    TCookieJar_SetCookie(context().cookieJar, server.Url("/"), "id=\x82\xA0");
     Fetch("http://me:secret@" + host + "/a b\r\nX: 1?q#fragment",
           {.mode = CacheMode::Bypass, .post = "a=\0b"s, .referrer = "http://me:secret@h/\n#f"});
     EXPECT_EQ(LastRequest().head,
-              "POST /a%20b%0D%0AX:%201?q HTTP/1.1\r\n"
+              "POST /a%20b%0d%0aX:%201?q HTTP/1.1\r\n"
               "Accept: image/png, image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"
               "Host: " + host + "\r\n"
               "User-Agent: Brimlark HTTP Stream Library\r\n"
-              "Referer: http://h/%0A\r\n"
-              "Cookie: id=1\r\n"
+              "Referer: http://h/%0a\r\n"
+              "Cookie: id=\x82\xA0\r\n"
               "Pragma: no-cache\r\n"
               "Cache-Control: no-cache\r\n"
               "Connection: Keep-Alive\r\n"

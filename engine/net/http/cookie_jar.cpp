@@ -6,6 +6,7 @@
 #include "base/text_cursor.h"
 #include "base/vector.h"
 #include "net/http/host_address.h"
+#include "net/mime/mime_lexer.h"
 #include "net/url.h"
 
 namespace {
@@ -65,7 +66,7 @@ bool HasTwoDots(std::string_view domain) {
 }
 
 bool HoldsControl(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), TChar_IsControl);
+    return std::any_of(text.begin(), text.end(), TMimeLex_IsCtl);
 }
 
 bool IsExpired(const TCookie& cookie, TDate now) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "base/char_class.h"
-
 namespace {
 
 constexpr std::string_view kDashes = "--";
@@ -39,7 +37,7 @@ void TMimeLex_ScanComment(std::string_view& text) {
 
 std::string_view TMimeLex_ScanToken(std::string_view& text) {
     const auto end = std::find_if(text.begin(), text.end(), [](char c) {
-        return c == ' ' || TChar_IsControl(c) || TMimeLex_IsTspecial(c);
+        return c == ' ' || TMimeLex_IsCtl(c) || TMimeLex_IsTspecial(c);
     });
     const std::string_view token{text.begin(), end};
     text.remove_prefix(token.size());

@@ -9,6 +9,11 @@
 
 inline constexpr std::string_view kMimeLineEnd = "\r\n";
 
+/// The control bytes of ASCII. Those above 127 are text in some charset.
+constexpr bool TMimeLex_IsCtl(char c) {
+    return static_cast<unsigned char>(c) < ' ' || c == '\x7F';
+}
+
 /// Skips blanks and comments, which nest.
 void TMimeLex_SkipCfws(std::string_view& text);
 

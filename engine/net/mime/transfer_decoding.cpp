@@ -18,7 +18,7 @@ void TMimeDecode_QuotedPrintableLine(ByteWriter& out, std::string_view text, boo
                             TChar_IsXDigit(text[2]);
         if (escape)
             out.u8(TChar_DigitValue(text[1]) * kHex + TChar_DigitValue(text[2]));
-        else if (c == '\t' || !TChar_IsControl(c))
+        else if (c == '\t' || !TMimeLex_IsCtl(c))
             out.u8(c);
         text.remove_prefix(escape ? kEscapeLength : 1);
     }
