@@ -1,4 +1,5 @@
-// Reads the input as a web archive and as a page-state stream. Where its chunks end must not matter.
+// Reads the input as a web archive and as a page-state stream. Where its chunks end must not
+// matter.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -18,7 +19,8 @@ std::string Reread(PageFormat format, Bytes input, size_t chunkSize) {
     }
     std::string written;
     uint8_t buffer[1000];
-    for (int32_t count; status == Status::Ok && (count = TPageSaver_Write(saver, format, buffer)) > 0;)
+    for (int32_t count;
+         status == Status::Ok && (count = TPageSaver_Write(saver, format, buffer)) > 0;)
         written.append(buffer, buffer + count);
     TPageSaver_Free(saver);
     return written;

@@ -50,7 +50,8 @@ struct Page : TPageSaver {
     std::vector<Part> Parts() const {
         std::vector<Part> parts;
         for (const TSavedResource& resource : resources)
-            parts.push_back({resource.contentType, std::string{resource.url->text()}, std::string{resource.bodyText()}});
+            parts.push_back({resource.contentType, std::string{resource.url->text()},
+                             std::string{resource.bodyText()}});
         return parts;
     }
 };
@@ -97,22 +98,27 @@ for part in message.get_payload():
                               .c_str()),
               0);
     const std::vector<Part> parts = Sample();
-    EXPECT_TRUE(device.Read("parts") == "text/html shift_jis " + parts[0].url + " " + parts[0].body +
-                                            "image/gif None " + parts[1].url + " " + parts[1].body +
-                                            "text/css shift_jis " + parts[2].url + " ");
+    EXPECT_TRUE(device.Read("parts") == "text/html shift_jis " + parts[0].url + " " +
+                                            parts[0].body + "image/gif None " + parts[1].url + " " +
+                                            parts[1].body + "text/css shift_jis " + parts[2].url +
+                                            " ");
 }
 
 TEST_F(Archive, FindsThePageInAMailMessage) {
     const std::string png = "\x89PNG\r\n\x1A\n\0\0"s;
-    const std::string related = "Content-Type: multipart/related; boundary=in\r\n\r\npreamble\r\n"
-                                "--in\r\nContent-Type: text/x-odd\r\n\r\nodd\r\n"
-                                "--in\r\nContent-Type: application/octet-stream\r\nContent-ID: <p@h>\r\n"
-                                "Content-Transfer-Encoding: binary\r\n\r\n" + png + "\r\n"
-                                "--in\r\nContent-Type: text/html\r\nContent-Location: http://h/\r\n"
-                                "Content-Transfer-Encoding: quoted-printable\r\n\r\n<a=\r\n=3D>\r\n"
-                                "--in--\r\nepilogue\r\n";
+    const std::string related =
+        "Content-Type: multipart/related; boundary=in\r\n\r\npreamble\r\n"
+        "--in\r\nContent-Type: text/x-odd\r\n\r\nodd\r\n"
+        "--in\r\nContent-Type: application/octet-stream\r\nContent-ID: <p@h>\r\n"
+        "Content-Transfer-Encoding: binary\r\n\r\n" +
+        png +
+        "\r\n"
+        "--in\r\nContent-Type: text/html\r\nContent-Location: http://h/\r\n"
+        "Content-Transfer-Encoding: quoted-printable\r\n\r\n<a=\r\n=3D>\r\n"
+        "--in--\r\nepilogue\r\n";
     const std::string plain = "--out\r\nContent-Type: text/plain\r\n\r\nplain\r\n";
-    const std::string alternatives = "Content-Type: multipart/alternative; boundary=out\r\n\r\n" + plain;
+    const std::string alternatives =
+        "Content-Type: multipart/alternative; boundary=out\r\n\r\n" + plain;
     const struct {
         std::string message;
         std::vector<Part> parts;
@@ -123,7 +129,8 @@ TEST_F(Archive, FindsThePageInAMailMessage) {
           {MimeType::Unknown, "0", "odd\n"}}},
         {alternatives + "--out\r\nContent-Type: text/html\r\n\r\n<p>\r\n--out--\r\n",
          {{MimeType::Html, "0", "<p>\n"}}},
-        {"Content-Type: text/plain\r\n\r\nno line end", {{MimeType::PlainText, "0", "no line end"}}},
+        {"Content-Type: text/plain\r\n\r\nno line end",
+         {{MimeType::PlainText, "0", "no line end"}}},
     };
     for (const auto& [message, parts] : cases) {
         Page page;
@@ -133,7 +140,9 @@ TEST_F(Archive, FindsThePageInAMailMessage) {
 }
 
 TEST_F(Archive, APageThatIsNotHtmlStaysFirstAndAUrlCannotForgeLines) {
-    Page written{{{MimeType::Wml, "a\r\n\r\nb", "deck"}, {MimeType::Wbmp, "w", "1"}, {MimeType::Gif, "g", "2"}}};
+    Page written{{{MimeType::Wml, "a\r\n\r\nb", "deck"},
+                  {MimeType::Wbmp, "w", "1"},
+                  {MimeType::Gif, "g", "2"}}};
     Page read;
     ASSERT_EQ(read.Read(PageFormat::WebArchive, written.Write(PageFormat::WebArchive)), Status::Ok);
     EXPECT_EQ(read.Parts(), (std::vector<Part>{{MimeType::Wml, "a%0d%0a%0d%0ab", "deck"},
@@ -154,7 +163,8 @@ TEST_F(Archive, TheStateStreamWritesASharedBodyOnce) {
     const ScopedStr body{TStrHandle_FromBytes("body")};
     Page page;
     for (int i = 0; i < 2; ++i)
-        ASSERT_TRUE(page.resources.push({MimeType::Css, "", url.get(), head.get(), body.get(), 4, -1, {7, 8}}));
+        ASSERT_TRUE(page.resources.push(
+            {MimeType::Css, "", url.get(), head.get(), body.get(), 4, -1, {7, 8}}));
     const std::string stream = page.Write(PageFormat::StateStream);
     EXPECT_EQ(stream, "BL30PS00" + Words({2, 9, 1, 2, 4, -1, 0, 7, 8}) + "uhdbody" +
                           Words({-1000, 0, 0, 0, 0, 0, 0, 0}));

@@ -10,13 +10,14 @@ protected:
     /// The user answers each question with the next password, and then cancels.
     Auth() {
         net->http.askForCredentials = true;
-        net->http.onAuthenticate = {[](THttpLoad& load, const THttpAuthQuestion& question, void* data) {
-                                        auto& test = *static_cast<Auth*>(data);
-                                        test.asking = &load;
-                                        test.realms.emplace_back(question.realm);
-                                        return Status::Ok;
-                                    },
-                                    this};
+        net->http.onAuthenticate = {
+            [](THttpLoad& load, const THttpAuthQuestion& question, void* data) {
+                auto& test = *static_cast<Auth*>(data);
+                test.asking = &load;
+                test.realms.emplace_back(question.realm);
+                return Status::Ok;
+            },
+            this};
         onStep = [this] {
             THttpLoad* load = std::exchange(asking, nullptr);
             if (load && realms.size() <= passwords.size())
@@ -38,11 +39,10 @@ protected:
 
 TEST(Digest, GivesTheResponseOfRfc2617) {
     const auto text = [](std::string_view bytes) { return ScopedStr{TStrHandle_FromBytes(bytes)}; };
-    THttpCredentials credentials{
-        text("Mufasa"), text("Circle Of Life"), text("testrealm@host.com"),
-        text("realm=\"testrealm@host.com\", qop=\"auth,auth-int\", "
-             "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", "
-             "opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"")};
+    THttpCredentials credentials{text("Mufasa"), text("Circle Of Life"), text("testrealm@host.com"),
+                                 text("realm=\"testrealm@host.com\", qop=\"auth,auth-int\", "
+                                      "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", "
+                                      "opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"")};
     const THttpDigestRequest request{"GET", "/dir/index.html", "0a4f113b"};
     EXPECT_EQ(Take(THttpAuth_BuildDigest(credentials, request)),
               "Digest username=\"Mufasa\", realm=\"testrealm@host.com\", "
@@ -62,7 +62,8 @@ TEST_F(Auth, BasicAsksUntilThePasswordIsRightAndThenCoversTheFolder) {
     server.Serve("*", [](const HttpRequest& request) {
         return request.Header("Authorization") == kBasicAnswer
                    ? HttpReply::Ok("in" + request.body)
-                   : HttpReply::WithStatus(401, "WWW-Authenticate: basic realm=\"a, b\"\r\n", "out");
+                   : HttpReply::WithStatus(401, "WWW-Authenticate: basic realm=\"a, b\"\r\n",
+                                           "out");
     });
     EXPECT_EQ(Fetch("/a/b/c.html", {.post = "=1"}).body, "in=1");
     EXPECT_EQ(Fetch("/a/b/d/e.html").body, "in");
@@ -79,8 +80,8 @@ TEST_F(Auth, DigestRenewsAStaleNonceWithoutAskingAgain) {
         const std::string sent = Param(request.Header("Authorization"), "nonce=");
         if (sent == nonce)
             return HttpReply::Ok("in", "text/html", "Authentication-Info: nextnonce=\"next\"\r\n");
-        return HttpReply::WithStatus(401, "WWW-Authenticate: Digest realm=r, qop=auth, nonce=" + nonce +
-                                              (sent.empty() ? "\r\n" : ", stale=TRUE\r\n"));
+        return HttpReply::WithStatus(401, "WWW-Authenticate: Digest realm=r, qop=auth, nonce=" +
+                                              nonce + (sent.empty() ? "\r\n" : ", stale=TRUE\r\n"));
     });
     for (const char* expected : {"first", "next", "fresh"}) {
         nonce = expected;
@@ -96,7 +97,8 @@ TEST_F(Auth, LogsInAtAProxyAndAtTheServerBehindIt) {
     passwords = {"Circle Of Life", "open sesame"};
     server.Serve("*", [](const HttpRequest& request) {
         // md5(md5("Aladdin:p:Circle Of Life") ":n:" md5("GET:/x")), worked out with md5sum.
-        if (Param(request.Header("Proxy-Authorization"), "response=") != "0ecd5d7bf51496376035cccefc126cc5")
+        if (Param(request.Header("Proxy-Authorization"), "response=") !=
+            "0ecd5d7bf51496376035cccefc126cc5")
             return HttpReply::WithStatus(407, "Proxy-Authenticate: Digest realm=p, nonce=n\r\n");
         if (request.Header("Authorization") != kBasicAnswer)
             return HttpReply::WithStatus(401, "WWW-Authenticate: Basic realm=s\r\n");
@@ -136,7 +138,8 @@ TEST_F(Auth, CredentialsGoOnlyToTheirOwnServer) {
     };
     store("https://me:pw@h/a/page");
     EXPECT_TRUE(known("https://h:443/a/b/c"));
-    for (const char* url : {"http://h:443/a/", "https://h:65535/a/", "https://h/ab/", "https://g/a/"})
+    for (const char* url :
+         {"http://h:443/a/", "https://h:65535/a/", "https://h/ab/", "https://g/a/"})
         EXPECT_FALSE(known(url)) << url;
 
     for (int i = 0; i < 5; ++i)

@@ -64,9 +64,11 @@ TEST_F(Cache, ResumesACutBodyOnlyWithExactlyItsRest) {
                                .ThenClose());
         Fetch(path);
         Restart();
-        const HttpReply part = HttpReply::WithStatus(206, "Content-Range: " + std::string{range} + "\r\n", rest);
+        const HttpReply part =
+            HttpReply::WithStatus(206, "Content-Range: " + std::string{range} + "\r\n", rest);
         server.Serve(path, [&](const HttpRequest& request) {
-            const bool resumes = request.Header("Range") == "bytes=4-" && request.Header("If-Range") == "e";
+            const bool resumes =
+                request.Header("Range") == "bytes=4-" && request.Header("If-Range") == "e";
             return resumes ? part : HttpReply::Ok("0123456789");
         });
         const size_t before = RequestCount();
@@ -167,8 +169,9 @@ TEST_F(Cache, WritesItsFilesFieldByField) {
 
     const std::string index = device.Read(kIndex);
     ByteReader reader{index};
-    const int32_t words[] = {144, 1, clock.start.day, 0, 4, 4, int32_t(head.size()), 9, 0, 4,
-                             0,   0, 0, 1, 14, 0, 1, 1, 43, 0};
+    const int32_t words[] = {
+        144, 1, clock.start.day, 0, 4, 4, int32_t(head.size()), 9, 0, 4, 0, 0, 0, 1, 14, 0, 1, 1,
+        43,  0};
     for (int32_t word : words)
         EXPECT_EQ(reader.i32le(), word) << "before offset " << reader.position();
     EXPECT_EQ(reader.text(59), "http://h/a.cssed/" + kFolder + "00000001.dcf");

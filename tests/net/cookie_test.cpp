@@ -71,8 +71,9 @@ TEST_F(Cookies, TheLeastRecentlyUsedMakesRoom) {
 
 TEST_F(Cookies, SurviveARestartWhenTheyHaveADate) {
     const std::string port = ":" + std::to_string(server.Port());
-    server.Serve("/", HttpReply::Ok("", "text/html",
-                                    "Set-Cookie: kept=a=b" + kNextYear + "\r\nSet-Cookie: gone=1\r\n"));
+    server.Serve("/",
+                 HttpReply::Ok("", "text/html",
+                               "Set-Cookie: kept=a=b" + kNextYear + "\r\nSet-Cookie: gone=1\r\n"));
     Alias("example.com");
     Fetch("http://example.com" + port + "/");
     const std::string file = Take(TCookieJar_Save(jar()));

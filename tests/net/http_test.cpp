@@ -20,7 +20,8 @@ TEST_F(Http, BodiesArriveEqualHoweverTheyAreFramedAndCut) {
         {kChunkedHead + "10;x=y\r\n" + body.substr(0, 16) + "\r\nA\r\n" + body.substr(16) +
              "\r\n0\r\nTrailer: 1\r\n\r\n",
          false},
-        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Busy\r\n\r\n" + HttpReply::Ok(body).bytes, false},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Busy\r\n\r\n" + HttpReply::Ok(body).bytes,
+         false},
         {body, true},
     };
     for (const auto& [bytes, close] : cases) {
@@ -70,15 +71,17 @@ TEST_F(Http, WritesTheRequestInItsFixedOrder) {
     EXPECT_EQ(LastRequest().head,
               "POST /a%20b%0d%0aX:%201?q HTTP/1.1\r\n"
               "Accept: image/png, image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"
-              "Host: " + host + "\r\n"
-              "User-Agent: Brimlark HTTP Stream Library\r\n"
-              "Referer: http://h/%0a\r\n"
-              "Cookie: id=\x82\xA0\r\n"
-              "Pragma: no-cache\r\n"
-              "Cache-Control: no-cache\r\n"
-              "Connection: Keep-Alive\r\n"
-              "Content-Type: application/x-www-form-urlencoded\r\n"
-              "Content-Length: 4\r\n\r\n");
+              "Host: " +
+                  host +
+                  "\r\n"
+                  "User-Agent: Brimlark HTTP Stream Library\r\n"
+                  "Referer: http://h/%0a\r\n"
+                  "Cookie: id=\x82\xA0\r\n"
+                  "Pragma: no-cache\r\n"
+                  "Cache-Control: no-cache\r\n"
+                  "Connection: Keep-Alive\r\n"
+                  "Content-Type: application/x-www-form-urlencoded\r\n"
+                  "Content-Length: 4\r\n\r\n");
     EXPECT_EQ(LastRequest().body, "a=\0b"s);
 
     for (const char* form : {"--xyz\r\n\r\n1\r\n--xyz--\r\n", "--xyz--\r\n"}) {
@@ -214,7 +217,8 @@ TEST_F(Http, FollowsTenRedirectsButNotEleven) {
     });
     const ScopedResourceHandle handle = Open("/10#place");
     EXPECT_EQ(Finish(handle).body, "there");
-    EXPECT_EQ(ScopedAtom{TResourceHandle_GetFullUrl(*handle)}->text(), server.Url("/0#place"));
+    EXPECT_EQ(
+        ScopedAtom { TResourceHandle_GetFullUrl(*handle) } -> text(), server.Url("/0#place"));
     EXPECT_EQ(handle->resource->originalUrl->text(), server.Url("/10"));
     EXPECT_EQ(Fetch("/11").error, NetStatus::TooManyRedirects);
 }
@@ -252,9 +256,11 @@ TEST_F(Http, AsksBeforeRedirectingAndBeforePostingAgain) {
     EXPECT_EQ(RequestCount(), 0u);
     EXPECT_EQ(answer("/new", back, THttpLoad_AnswerRepost).body, "new");
     EXPECT_EQ(answer("/old", {}, THttpLoad_RefuseRedirect).error, NetStatus::RedirectRefused);
-    EXPECT_EQ(answer("/old", {}, [&](THttpLoad& load) {
-                  THttpLoad_AcceptRedirect(load, Atom(server.Url("/new")).get());
-              }).body,
+    EXPECT_EQ(answer("/old", {},
+                     [&](THttpLoad& load) {
+                         THttpLoad_AcceptRedirect(load, Atom(server.Url("/new")).get());
+                     })
+                  .body,
               "new");
 }
 
@@ -273,7 +279,8 @@ TEST_F(Http, AProxyGetsTheWholeUrlButNotItsPassword) {
 TEST_F(Http, AStreamSendsABodyInPiecesAndReadsNoBodyForHead) {
     server.Serve("/", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n"));
     const ScopedHttpStream stream{THttpStream_Create(context())};
-    ASSERT_EQ(THttpStream_Start(*stream, {HttpMethod::Head, Atom(server.Url("/")).get()}), NetStatus::Ok);
+    ASSERT_EQ(THttpStream_Start(*stream, {HttpMethod::Head, Atom(server.Url("/")).get()}),
+              NetStatus::Ok);
     ASSERT_EQ(THttpStream_AddHeaderLines(*stream, "user-agent: applet"), NetStatus::Ok);
     ASSERT_EQ(THttpStream_AddHeaderLines(*stream, "A: 1\nB: 2"), NetStatus::BadArgument);
     ASSERT_EQ(THttpStream_SetBodyLength(*stream, BodyKind::PlainText, 6), NetStatus::Ok);

@@ -11,7 +11,8 @@ TEST(MimeTypes, FindsTypesByNameExtensionAndId) {
     TMimeTypes types;
     for (int id = 0; id < static_cast<int>(MimeType::FirstRegistered); ++id) {
         const auto type = static_cast<MimeType>(id);
-        EXPECT_EQ(TMimeTypes_Lookup(types, TMimeTypes_GetName(types, type), MimeLookup::ByName), type);
+        EXPECT_EQ(TMimeTypes_Lookup(types, TMimeTypes_GetName(types, type), MimeLookup::ByName),
+                  type);
     }
     const MimeType added = TMimeTypes_Register(types, "model/x", "m3d html", MimeType::Unknown, {});
     EXPECT_EQ(TMimeTypes_Lookup(types, "M3D", MimeLookup::ByExtension), added);
@@ -39,7 +40,8 @@ TEST(MimeTypes, GuessesFromTheFirstBytes) {
 
 TEST(FieldValues, ReadsContentTypeAndCacheControl) {
     const TMimeTypes types;
-    for (const char* value : {"Text/HTML; charset=Shift_JIS", "text/html ;a=b; charset = \"x-sjis\""}) {
+    for (const char* value :
+         {"Text/HTML; charset=Shift_JIS", "text/html ;a=b; charset = \"x-sjis\""}) {
         EXPECT_EQ(TMime_ParseContentType(types, value).type, MimeType::Html);
         EXPECT_EQ(TMime_ParseContentType(types, value).charset, Charset::ShiftJis) << value;
     }
@@ -85,7 +87,8 @@ TEST(MimeHeader, JoinsContinuationsAndSkipsComments) {
     TMimeHeader header;
     EXPECT_EQ(TMimeHeader_FeedLine(header, " continues nothing"), Status::Failed);
     EXPECT_EQ(TMimeHeader_FeedLine(header, "Bad name: x"), Status::Failed);
-    EXPECT_EQ(TMimeHeader_FeedLine(header, "content-type: (a (b\\)) c) multipart/mixed;"), Status::TryLater);
+    EXPECT_EQ(TMimeHeader_FeedLine(header, "content-type: (a (b\\)) c) multipart/mixed;"),
+              Status::TryLater);
     EXPECT_EQ(TMimeHeader_FeedLine(header, "\tx=1; Boundary = \"a;b\""), Status::TryLater);
     EXPECT_EQ(TMimeHeader_FeedLine(header, ""), Status::Ok);
     EXPECT_EQ(TMimeHeader_GetValueItem(header, "Content-Type"), "multipart/mixed");

@@ -121,8 +121,11 @@ protected:
         RunUntil([&] { return net->manager.active.empty(); });
         Step();
         const TResource& resource = *handle->resource;
-        return {std::string{resource.body.text()}, resource.error, resource.httpStatus,
-                TResourceHandle_GetContentType(*handle), resource.has(ResourceFlag::Failed),
+        return {std::string{resource.body.text()},
+                resource.error,
+                resource.httpStatus,
+                TResourceHandle_GetContentType(*handle),
+                resource.has(ResourceFlag::Failed),
                 resource.fromCache};
     }
 

@@ -37,9 +37,9 @@ TEST_F(Resources, LoadsMoreFilesThanItKeepsOpen) {
 
 TEST_F(Resources, ReportsWhatCannotBeLoaded) {
     File("a", "text");
-    for (const char* url : {"file:///My%20Documents/b", "file:///My%20Documents/a%00",
-                            "file:///My%20Documents/a%4", "pict:///CORE/ARROW/UP",
-                            "pict://elsewhere/core/arrow/up"})
+    for (const char* url :
+         {"file:///My%20Documents/b", "file:///My%20Documents/a%00", "file:///My%20Documents/a%4",
+          "pict:///CORE/ARROW/UP", "pict://elsewhere/core/arrow/up"})
         EXPECT_EQ(Fetch(url).error, NetStatus::FileNotFound) << url;
     EXPECT_TRUE(Fetch("x-quilmarn:anything").failed);
     EXPECT_FALSE(Open("gopher://h/"));
@@ -73,7 +73,8 @@ TEST_F(Resources, SharesAsTheCacheModeAllows) {
         const ScopedResourceHandle first = Open(url + "#one", {mode});
         const ScopedResourceHandle second = Open(url + "#two", {mode});
         EXPECT_EQ(first->resource == second->resource, whileLoading);
-        EXPECT_EQ(ScopedAtom{TResourceHandle_GetFullUrl(*second)}->text(), url + "#two");
+        EXPECT_EQ(
+            ScopedAtom { TResourceHandle_GetFullUrl(*second) } -> text(), url + "#two");
         Finish(first);
         EXPECT_EQ(Open(url, {mode})->resource == second->resource, whenFinished);
     }

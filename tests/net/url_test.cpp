@@ -67,11 +67,11 @@ TEST(Url, ResolvesReferencesAgainstABase) {
 
 TEST(Url, LeavesARegisteredSchemeToItsResolver) {
     TUrlSchemeTable schemes;
-    const UrlScheme id = TUrlSchemeTable_Register(
-        schemes, "tel:", {}, [](TUrl, std::string_view, ScopedAtom& result) {
-            result = Atom("tel:+1");
-            return Status::Ok;
-        });
+    const UrlScheme id = TUrlSchemeTable_Register(schemes, "tel:", {},
+                                                  [](TUrl, std::string_view, ScopedAtom& result) {
+                                                      result = Atom("tel:+1");
+                                                      return Status::Ok;
+                                                  });
     ScopedAtom result;
     UrlScheme found = UrlScheme::Unknown;
     ASSERT_EQ(TUrl_Resolve(nullptr, "TEL:1", &schemes, result, &found), Status::Ok);
@@ -80,10 +80,13 @@ TEST(Url, LeavesARegisteredSchemeToItsResolver) {
 }
 
 TEST(Url, RewritesQueriesAndDecodesForms) {
-    EXPECT_EQ(ScopedAtom{TUrl_ReplaceQuery(Atom("http://h/p?old#f").get(), "a=1")}->text(),
-              "http://h/p?a=1#f");
-    EXPECT_EQ(ScopedAtom{TUrl_ReplaceQuery(Atom("http://h").get(), "")}->text(), "http://h?");
-    EXPECT_EQ(ScopedAtom{TUrl_DecodeToString(Atom("a+b%41%4").get())}->text(), "a bA");
+    EXPECT_EQ(
+        ScopedAtom { TUrl_ReplaceQuery(Atom("http://h/p?old#f").get(), "a=1") } -> text(),
+        "http://h/p?a=1#f");
+    EXPECT_EQ(
+        ScopedAtom { TUrl_ReplaceQuery(Atom("http://h").get(), "") } -> text(), "http://h?");
+    EXPECT_EQ(
+        ScopedAtom { TUrl_DecodeToString(Atom("a+b%41%4").get()) } -> text(), "a bA");
 }
 
 TEST(Mailto, CollectsAddressesAndKeepsTheFirstSubject) {

@@ -89,11 +89,11 @@ TStrHandle THttpAuth_BuildDigest(THttpCredentials& credentials, const THttpDiges
     };
     char count[kNonceCountDigits];
     TStr_EmitUIntPadded(count, credentials.nonceCount++, kHex, '0', kNonceCountDigits);
-    const DigestTerms terms{
-        credentials.nextNonce ? TStrHandle_View(credentials.nextNonce) : param("nonce=").value_or(""),
-        param("algorithm=").value_or("MD5"),
-        ChooseQop(param("qop=").value_or(""), !request.bodyDigest.empty()),
-        {count, kNonceCountDigits}};
+    const DigestTerms terms{credentials.nextNonce ? TStrHandle_View(credentials.nextNonce)
+                                                  : param("nonce=").value_or(""),
+                            param("algorithm=").value_or("MD5"),
+                            ChooseQop(param("qop=").value_or(""), !request.bodyDigest.empty()),
+                            {count, kNonceCountDigits}};
 
     TStrBuilder value;
     TStrWriter_Write(value, "Digest username=\"");
@@ -107,8 +107,8 @@ TStrHandle THttpAuth_BuildDigest(THttpCredentials& credentials, const THttpDiges
     if (const auto opaque = param("opaque="))
         TStrWriter_Write(value, ", opaque=\"", *opaque, '"');
     if (!terms.qop.empty()) {
-        TStrWriter_Write(value, ", qop=", terms.qop, ", cnonce=\"", request.clientNonce, "\", nc=",
-                         terms.nonceCount);
+        TStrWriter_Write(value, ", qop=", terms.qop, ", cnonce=\"", request.clientNonce,
+                         "\", nc=", terms.nonceCount);
     }
     return value.finish();
 }

@@ -30,18 +30,12 @@ void TSecureChannel_Destroy(TSslConnection* channel) {
 
 NetStatus TSecureChannel_Handshake(TSslConnection& channel) {
     switch (TSslConnection_Step(channel)) {
-    case SslResult::Ok:
-        return NetStatus::Ok;
-    case SslResult::TryLater:
-        return NetStatus::TryLater;
-    case SslResult::TlsRefused:
-        return NetStatus::TlsRefused;
-    case SslResult::SendFailed:
-        return NetStatus::SendFailed;
-    case SslResult::ReceiveFailed:
-        return NetStatus::ReceiveFailed;
-    default:
-        return NetStatus::HandshakeFailed;
+    case SslResult::Ok: return NetStatus::Ok;
+    case SslResult::TryLater: return NetStatus::TryLater;
+    case SslResult::TlsRefused: return NetStatus::TlsRefused;
+    case SslResult::SendFailed: return NetStatus::SendFailed;
+    case SslResult::ReceiveFailed: return NetStatus::ReceiveFailed;
+    default: return NetStatus::HandshakeFailed;
     }
 }
 
