@@ -13,6 +13,7 @@ namespace {
 constexpr int kFontPixels = 12;
 constexpr int kIndicatorSide = 14;
 constexpr int kTabPadding = 10;
+constexpr int kRowHeight = 18;
 constexpr int kButtonPadding = 16;
 constexpr QSize kSmallestButton{52, 22};
 constexpr QColor kFaceColor{0xf1, 0xf3, 0xf6};
@@ -41,7 +42,8 @@ public:
                            const QWidget* widget) const override {
         if (type == CT_PushButton)
             return QSize{contents.width() + kButtonPadding, 0}.expandedTo(kSmallestButton);
-        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        return type == CT_ItemViewItem ? size.expandedTo({0, kRowHeight}) : size;
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
