@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "base/charset/charset.h"
 #include "core/document/document_class.h"
@@ -75,7 +77,8 @@ struct TBrowser {
 
 /// Gets the engine ready, with its default settings. After a failure it must not be used, but it
 /// must still be finalised.
-[[nodiscard]] bool TBrowser_StandardInitialize(TBrowser& engine);
+[[nodiscard]] bool TBrowser_StandardInitialize(TBrowser& engine,
+                                               std::optional<std::string_view> cacheFolder = {});
 /// The host closes its windows first.
 void TBrowser_Finalize(TBrowser& engine);
 
@@ -83,6 +86,20 @@ void TBrowser_Finalize(TBrowser& engine);
 bool TBrowser_TakeReserveBlock(TBrowser& engine);
 /// Frees what the settings allow; when there is nothing, tells the host and answers false.
 bool TBrowser_OnOutOfMemory(TBrowser& engine, size_t requestedSize);
+
+/// Marks the engine as being inside a tick for as long as it lives.
+class TickScope {
+public:
+    explicit TickScope(TBrowser& engine)
+        : engine_(engine), wasInTick_(std::exchange(engine.inTick, true)) {}
+    TickScope(const TickScope&) = delete;
+    TickScope& operator=(const TickScope&) = delete;
+    ~TickScope() { engine_.inTick = wasInTick_; }
+
+private:
+    TBrowser& engine_;
+    bool wasInTick_;
+};
 
 inline bool TBrowser_ExchangeImageWorkFlag(TBrowser& engine, bool atWork) {
     return std::exchange(engine.imageWork, atWork);

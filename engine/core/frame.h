@@ -39,7 +39,6 @@ enum class FrameFlag : uint32_t {
     InTick = 0x1000,     ///< window updates wait for the end of the tick
     Discarded = 0x2000,  ///< runs no more scripts
     ScriptAwaitsLayout = 0x4000,
-    ToBeRestored = 0x8000,  ///< a history move is going to reload it
 
     // Stop requests; they last until a new document opens.
     Finish = 0x10000,   ///< end the document's streams
@@ -62,6 +61,8 @@ struct TFrame {
 
     TResourceHandle* shown = nullptr;
     TResourceHandle* pending = nullptr;
+    /// Why the pending load was asked for. Its resource's flags change with whoever shares it.
+    ResourceFlags pendingFlags;
     std::optional<LoadPhase> phase;  ///< as last reported to the host
 
     TParseJobList parseJobs{};

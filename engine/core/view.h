@@ -48,7 +48,6 @@ struct TView {
 };
 
 void TView_Init(TView& view, TFrame& frame);
-void TView_Finalize(TView& view);
 bool TView_Open(TView& view);
 void TView_Close(TView& view);
 

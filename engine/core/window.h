@@ -135,8 +135,8 @@ struct TWindow {
     TNamedResList* source = nullptr;  ///< where a script-created window reads its documents
 };
 
-bool TWindowClass_Init(TWindowClass&, TFrameClass&, THistoryClass&, const TVisitedLimits&);
-bool TWindowClass_InitScriptWindows(TWindowClass&, TFrameClass&, THistoryClass&,
+void TWindowClass_Init(TWindowClass&, TFrameClass&, THistoryClass&, const TVisitedLimits&);
+void TWindowClass_InitScriptWindows(TWindowClass&, TFrameClass&, THistoryClass&,
                                     const TVisitedLimits&);
 void TWindowClass_Finalize(TWindowClass&);
 

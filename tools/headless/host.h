@@ -48,6 +48,7 @@ public:
 
     /// Windows take most settings when they are opened.
     void Set(Setting item, int32_t value);
+    void Set(ExtraSetting item, int32_t value);
     void SetText(Setting item, std::string_view text);
 
     /// Null when memory runs out.
@@ -78,8 +79,8 @@ private:
     void ConfigureEngine();
     void HandleMessage();
     THostAnswer Answer(THostMsg& msg);
+    /// Whether an HTTP transfer, which takes real time, is under way.
     bool IsLoading();
-    bool WaitForLoads(Millis wait);
 
     HeadlessOptions options_;
     TFakeClock clock_;

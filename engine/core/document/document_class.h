@@ -64,7 +64,6 @@ struct TDocumentClass {
     }
 };
 
-void TDocumentClass_Init(TDocumentClass& documentClass);
 void TDocumentClass_Finalize(TDocumentClass& documentClass);
 
 bool TDocumentClass_RegisterDecoder(TDocumentClass&, MimeType, const TImageDecoderFuncs&);

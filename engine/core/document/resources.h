@@ -51,6 +51,9 @@ Status TDocument_ReloadResource(TDocument& document, TDocResourceEntry& entry, R
 void TDocument_CountResource(TDocument& document, TDocResourceEntry& entry);
 /// Ends the entry's load and releases its URL; the node stays.
 void TDocument_FreeResource(TDocument& document, TDocResourceEntry& entry);
+/// Stops the loads; the entries stay, with what has arrived.
+void TDocument_StopResources(TDocument& document);
+/// Frees the decoded images and, without `keepLoads`, every entry.
 void TDocument_EndResources(TDocument& document, bool keepLoads);
 
 void TDocument_GetLoadState(TDocument& document, TLoadState& state);

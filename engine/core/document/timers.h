@@ -34,6 +34,7 @@ struct TDocBlinkEntry {
 struct TMarqueeTimer {
     static constexpr int kEndless = -1;
 
+    bool started = false;
     bool vertical = false;
     bool forward = false;  ///< rightwards or downwards
     int low = 0;           ///< the two ends of the way

@@ -1,8 +1,8 @@
 // A window's back-and-forward history.
 //
-// A navigation inside one frame of a frameset is a step in which only that frame differs. So only
-// the current entry holds the state of the whole frame tree. Every other entry holds the subtree in
-// which it differs from its neighbour, and a move swaps these subtrees in and out, step by step.
+// Every entry has a tree with a node for each frame. A navigation inside one frame of a frameset
+// makes an entry that shares the pages of all other frames with the one before it, and a move
+// reloads just the frames whose pages differ.
 #pragma once
 
 #include <optional>
@@ -23,8 +23,6 @@ struct THistoryEntry {
     ScopedStr title;
     Charset titleCharset = Charset::Unknown;
     THistoryFrameState* root = nullptr;
-    /// The node of the neighbour's tree whose place `root` takes; null in the current entry.
-    THistoryFrameState* anchor = nullptr;
 };
 
 enum class HistoryPhase { ListChanged, Moving };
@@ -51,14 +49,14 @@ struct THistory {
 };
 
 void THistory_Init(THistory& history, THistoryClass& historyClass, TWindow& window);
+void THistory_Notify(THistory& history, HistoryPhase phase);
+void THistory_DeleteEntry(THistory& history, THistoryEntry& entry);
 void THistory_Clear(THistory& history);
 void THistory_Trim(THistory& history, bool dropOlder, bool dropNewer);
 
 /// Call it just before the frame's pending load replaces what it shows.
 void THistory_RecordLoad(THistory& history, TFrame& frame);
 bool THistory_SaveCurrent(THistory& history);
-/// The states of a frame that is being destroyed stay, but name it no longer.
-void THistory_ForgetFrame(THistory& history, const TFrame& frame);
 
 /// Asks for a move, towards newer entries when positive. The pages that will go receive "unload",
 /// then the host is asked with HostMsg_ConfirmHistoryMove.

@@ -114,7 +114,6 @@ struct TLoadRequestMsg {
 
 struct THistoryMoveMsg {
     int steps;
-    bool targetIsCached;
     TUrl currentUrl;
     TUrl targetUrl;
 };
@@ -245,6 +244,7 @@ struct THostMsg {
     THostMsgKind kind = HostMsg_None;
     /// Tells the requester that no answer will come.
     void (*abandon)(THostMsg&) = nullptr;
+    bool settled = false;  ///< it has been answered or abandoned
 
     TBrowser* engine = nullptr;
     /// Whom the message is about, where that is a window or a frame, and the host's side of them.
@@ -284,7 +284,8 @@ struct THostMsg {
 
 /// Empties a message without freeing anything.
 void THostMsg_Init(THostMsg& msg);
-/// Frees what the message owns and empties it, so freeing twice is harmless.
+/// Abandons the message if it is still open, frees what it owns and empties it, so freeing twice is
+/// harmless.
 void THostMsg_Free(THostMsg& msg);
 /// Runs the abandon callback, unless the message was answered or abandoned before.
 void THostMsg_Abandon(THostMsg& msg);

@@ -10,6 +10,7 @@
 
 #include "base/list.h"
 #include "core/host/message.h"
+#include "core/host/script_dialog.h"
 
 /// Messages in the order of their posting.
 struct THostMsgQueue {
@@ -74,6 +75,10 @@ struct TCustomMsgHooks {
 
 bool TBrowser_PostCustomHostMsg(TBrowser&, int kind, TFrame* requester, const TCustomMsgHooks&,
                                 std::span<const uint8_t> data);
+
+/// Takes a dialog off the waiting list and gives it its new state. Null when it was not waiting; it
+/// may then have been freed.
+TScriptDialog* TBrowser_EndDialog(TBrowser&, TScriptDialog* dialog, ScriptDialogState state);
 
 // Withdrawal: each matching message is taken out of the queue, abandoned and freed.
 

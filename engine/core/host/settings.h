@@ -115,8 +115,8 @@ enum class Setting : uint8_t {
     MarkupReaderOption2,
     NoNegativeLeading,
     ForcedCharset,  ///< a charset id; -1 honours the document
-    DefaultConverter,
-    CharsetOption,
+    DefaultConverter,  ///< for text that the user types
+    UnicodeConverter,  ///< for Unicode documents
     PageMarginWidth,
     PageMarginHeight,
     HorizontalScrollBarHeight,
@@ -238,3 +238,7 @@ void TExtraSettings_Init(TExtraSettings& block, bool markAll = false);
 /// text, and a scale factor that is not positive, keep their earlier values.
 void TBrowser_ApplySettings(TBrowser& engine, const TSettings& block);
 void TBrowser_ApplyExtraSettings(TBrowser& engine, const TExtraSettings& block);
+
+/// The engine's own values, which start-up applies.
+void TBrowser_LoadDefaultSettings(TBrowser& engine);
+void TBrowser_LoadDefaultExtraSettings(TBrowser& engine);

@@ -8,6 +8,7 @@
 
 #include "base/status.h"
 #include "core/frame.h"
+#include "core/frames/unload.h"
 #include "core/host/message.h"
 #include "net/resource/content_sniffer.h"
 
@@ -26,8 +27,8 @@ bool TFrame_LoadString(TFrame& frame, TUrl url, MimeType type, std::string_view 
 bool TFrame_LoadBlankPage(TFrame& frame, TUrl url);
 bool TFrame_IsSameDocumentRequest(const TResourceRequest& request, const TResourceHandle* shown);
 
-/// Takes over the handle.
-void TFrame_SetPendingLoad(TFrame& frame, TResourceHandle* handle);
+/// Takes over the handle; `flags` are those of its request.
+void TFrame_SetPendingLoad(TFrame& frame, TResourceHandle* handle, ResourceFlags flags);
 /// For `handled` see TWindow_NotifyProgress.
 void TFrame_CancelPendingLoad(TFrame& frame, bool handled = false);
 /// The same, but the load goes on and its handle is now the caller's.
@@ -54,6 +55,6 @@ void TFrame_RecordVisit(TFrame& frame);
 /// Tells the window that the shown resource has ended, once.
 void TFrame_ReportEnd(TFrame& frame);
 
-/// Queues "unload" in every document of the subtree. When the last has handled it, the root gets
-/// FrameFlag::ReadyToReplace and `action` is done. False, with the flag set, when there is none.
-bool TFrame_DispatchEventToTree(TFrame& root, const TUnloadAction& action);
+/// Prepares the converter for a body by its declarations, its bytes and the hint.
+TCharsetState TFrame_ChooseConverter(TFrame& frame, TResourceHandle& handle,
+                                     const TCharsetHint& hint = {});

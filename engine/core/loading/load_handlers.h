@@ -50,6 +50,7 @@ void TLoadHandlerRegistry_RemoveHandler(TLoadHandlerRegistry&, TLoadHandler& han
 /// Null unbinds the type. False when out of memory.
 bool TLoadHandlerRegistry_SetHandler(TLoadHandlerRegistry&, MimeType, TLoadHandler* handler,
                                      TLoadHandler** previous = nullptr);
+bool TLoadHandlerRegistry_BindDocumentKind(TLoadHandlerRegistry&, MimeType, const TDocKind& kind);
 TLoadHandler* TLoadHandlerRegistry_GetHandlerForId(TLoadHandlerRegistry&, MimeType);
 
 /// Hands a load, the pending one of `frame` if that is given, to its type's handler. TryLater

@@ -1,0 +1,203 @@
+#include "core/document/style_imports.h"
+
+#include <optional>
+
+#include "base/str.h"
+#include "core/browser.h"
+#include "core/loading/doc_url.h"
+
+namespace {
+
+using Sheet = TImportChain::Sheet;
+
+/// A server can answer every import with a sheet that names new ones.
+constexpr int kMaxImportDepth = 8;
+constexpr size_t kMaxSheetsInChain = 256;
+
+bool SwitchedOff(const TDocument& document, ContentSwitch what) {
+    return document.frame->window->contentSwitches.has(what);
+}
+
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+/// Takes the text up to `end` off `text`, and `end` with it; nothing when there is no such byte.
+std::optional<std::string_view> TakeUntil(std::string_view& text, std::string_view end) {
+    const size_t position = text.find(end);
+    const std::string_view taken = text.substr(0, position);
+    text.remove_prefix(position == text.npos ? text.size() : position + end.size());
+    return position == text.npos ? std::nullopt : std::optional{taken};
+}
+
+/// Takes the quoted or url() form of an address off the front of `text`.
+std::optional<std::string_view> TakeAddress(std::string_view& text) {
+    constexpr std::string_view kUrlOpening = "url(";
+    if (!text.empty() && IsQuote(text.front())) {
+        const std::string_view quote = text.substr(0, 1);
+        text.remove_prefix(1);
+        return TakeUntil(text, quote);
+    }
+    if (!TStr_StartsWithNoCase(text, kUrlOpening))
+        return std::nullopt;
+    text = TStr_SkipSpace(text.substr(kUrlOpening.size()));
+    if (!text.empty() && IsQuote(text.front()))
+        return TakeAddress(text);
+    return TakeUntil(text, ")");
+}
+
+/// The address of the next @import rule, which is taken off `text`.
+std::optional<std::string_view> TakeImport(std::string_view& text) {
+    constexpr std::string_view kKeyword = "@import";
+    for (size_t at; (at = text.find_first_of("@/")) != text.npos;) {
+        text.remove_prefix(at);
+        if (text.starts_with("/*")) {
+            text.remove_prefix(2);
+            TakeUntil(text, "*/");
+            continue;
+        }
+        const bool isRule = TStr_StartsWithNoCase(text, kKeyword) && text.size() > kKeyword.size() &&
+                            TChar_IsCtlOrSpace(text[kKeyword.size()]);
+        text = isRule ? TStr_SkipSpace(text.substr(kKeyword.size())) : text.substr(1);
+        if (const auto address = isRule ? TakeAddress(text) : std::nullopt)
+            return address;
+    }
+    return std::nullopt;
+}
+
+/// Whether a sheet may not import `url`: that would close a cycle or go too deep.
+bool TDocument_IsImportQueued(const TImportChain& chain, size_t importer, TUrl url) {
+    int depth = 0;
+    for (size_t i = importer; i != Sheet::kNoImporter; i = chain.sheets[i].importer) {
+        const Sheet& sheet = chain.sheets[i];
+        if (++depth > kMaxImportDepth || (sheet.handle && sheet.url.get() == url))
+            return true;
+    }
+    return false;
+}
+
+/// A sheet that is refused is left out.
+Status QueueSheet(TDocument& document, size_t importer, TUrl url) {
+    const TDocResourceResult load =
+        TDocument_LoadResource(document, DocResourceKind::StyleSheet, url, ResourceFlag::Text);
+    if (load.status != Status::Ok || !load.entry->handle)
+        return load.status == Status::OutOfMemory ? load.status : Status::Ok;
+    Sheet sheet{.importer = importer, .url = ScopedAtom{TAtom_Retain(url)}, .handle = load.entry->handle};
+    return document.imports.sheets.push(std::move(sheet)) ? Status::Ok : Status::OutOfMemory;
+}
+
+/// A sheet's URLs are relative to where it came from, after any redirect.
+TUrl BaseOf(const Sheet& sheet) {
+    return sheet.handle ? TResourceHandle_GetUrl(*sheet.handle) : sheet.url.get();
+}
+
+/// False when out of memory.
+bool TDocument_QueueImports(TDocument& document, size_t importer) {
+    if (SwitchedOff(document, ContentSwitch::NoImportedSheets))
+        return true;
+    TImportChain& chain = document.imports;
+    TUrl base = BaseOf(chain.sheets[importer]);
+    const Charset charset = chain.sheets[importer].charset;
+    std::string_view text = TStrHandle_View(chain.sheets[importer].text);
+    while (const std::optional<std::string_view> address = TakeImport(text)) {
+        if (chain.sheets.size() == kMaxSheetsInChain)
+            break;
+        ScopedAtom url;
+        Status status = TDocUrl_Resolve(base, *address, charset,
+                                        TFrame_GetEngine(*document.frame).schemes, document.frame, url);
+        if (status == Status::Ok && !TDocument_IsImportQueued(chain, importer, url.get()))
+            status = QueueSheet(document, importer, url.get());
+        if (status == Status::OutOfMemory)
+            return false;
+    }
+    return true;
+}
+
+/// An error page is no style sheet.
+bool ReadSheet(TDocument& document, Sheet& sheet) {
+    const HttpStatus status = sheet.handle->resource->httpStatus;
+    const bool usable = status == HttpStatus::None || status == HttpStatus::Ok;
+    sheet.text.reset(usable ? TDocument_ReadResourceText(document, *sheet.handle, sheet.charset)
+                            : TStrHandle_FromBytes(""));
+    return static_cast<bool>(sheet.text);
+}
+
+/// Reads the sheets that have arrived and queues what they import.
+Status CollectSheets(TDocument& document) {
+    TVector<Sheet>& sheets = document.imports.sheets;
+    Status status = Status::Ok;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        if (sheets[i].text)
+            continue;
+        if (!TResourceHandle_IsFinished(*sheets[i].handle))
+            status = Status::TryLater;
+        else if (!ReadSheet(document, sheets[i]) || !TDocument_QueueImports(document, i))
+            return Status::OutOfMemory;
+    }
+    return status;
+}
+
+bool ParseAfterImports(TDocument& document, size_t index) {
+    const TVector<Sheet>& sheets = document.imports.sheets;
+    for (size_t i = index + 1; i < sheets.size(); ++i) {
+        if (sheets[i].importer == index && !ParseAfterImports(document, i))
+            return false;
+    }
+    const Sheet& sheet = sheets[index];
+    return TCssParser_ParseText(document.cssParser, BaseOf(sheet), TStrHandle_View(sheet.text), sheet.charset);
+}
+
+Status TDocument_ParseImportedStyleSheets(TDocument& document) {
+    Status status = CollectSheets(document);
+    if (status == Status::TryLater)
+        return status;
+    if (status == Status::Ok && !ParseAfterImports(document, 0))
+        status = Status::OutOfMemory;
+    TDocument_FreeImports(document);
+    return status;
+}
+
+bool BeginInlineSheet(TDocument& document, std::string_view text, TUrl sheetUrl) {
+    Sheet sheet{.url = ScopedAtom{TAtom_Retain(sheetUrl)},
+                .text = ScopedStr{TStrHandle_FromBytes(text)},
+                .charset = TDocument_GetCharset(document)};
+    return sheet.text && document.imports.sheets.push(std::move(sheet)) && TDocument_QueueImports(document, 0);
+}
+
+}  // namespace
+
+Status TDocument_AddStyleSheetText(TDocument& document, std::string_view text, TUrl sheetUrl) {
+    if (document.imports.sheets.empty()) {
+        if (SwitchedOff(document, ContentSwitch::NoStyleElements))
+            return Status::Ok;
+        if (!BeginInlineSheet(document, text, sheetUrl)) {
+            TDocument_FreeImports(document);
+            return Status::OutOfMemory;
+        }
+    }
+    return TDocument_ParseImportedStyleSheets(document);
+}
+
+Status TDocument_LoadStyleSheetUrl(TDocument& document, TUrl url) {
+    if (document.imports.sheets.empty()) {
+        if (SwitchedOff(document, ContentSwitch::NoLinkedSheets))
+            return Status::Ok;
+        const Status status = QueueSheet(document, Sheet::kNoImporter, url);
+        if (document.imports.sheets.empty())
+            return status;
+    }
+    return TDocument_ParseImportedStyleSheets(document);
+}
+
+void TDocument_PrefetchStyleSheet(TDocument& document, TUrl url) {
+    if (!SwitchedOff(document, ContentSwitch::NoLinkedSheets))
+        TDocument_LoadResource(document, DocResourceKind::StyleSheet, url, ResourceFlag::Text);
+}
+
+void TDocument_FreeImports(TDocument& document) {
+    document.imports.sheets.reset();
+}
+
+bool TDocument_MediaMatches(const TDocument& document, Flags<CssMedia> media) {
+    return TCssMedia_Matches(document.documentClass->cssConfig, media);
+}

@@ -1,0 +1,75 @@
+#include "core/loading/doc_url.h"
+
+#include "base/str.h"
+#include "core/frame.h"
+#include "net/url_schemes.h"
+
+namespace {
+
+constexpr uint8_t kDelete = 0x7f;
+
+UrlScheme SchemeOf(std::string_view text, TUrl base, const TUrlSchemeTable& schemes) {
+    std::string_view name = TUrl_Parse(text).scheme;
+    if (name.empty())
+        name = TUrl_Parse(TAtom_View(base)).scheme;
+    return TUrlSchemeTable_Lookup(schemes, name);
+}
+
+bool IsStandard(UrlScheme scheme) {
+    return scheme >= UrlScheme::Http && scheme <= UrlScheme::Pictogram;
+}
+
+bool AppendEscaped(TByteBuffer& out, uint8_t byte) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    if (byte == ' ' || byte > kDelete) {
+        const char escape[] = {'%', kDigits[byte / kHex], kDigits[byte % kHex]};
+        return out.append(std::string_view{escape, sizeof escape});
+    }
+    if (byte < ' ' || byte == kDelete)
+        return true;
+    return out.push(byte == '\\' ? '/' : byte);
+}
+
+bool AppendStandard(TByteBuffer& out, std::string_view text, Charset from, Charset to) {
+    TByteBuffer converted;
+    const bool differs = to != Charset::Unknown && from != Charset::Unknown && to != from;
+    if (differs && TCharset_ConvertInto(converted, text, to, from))
+        text = converted.text();
+    for (uint8_t byte : text) {
+        if (!AppendEscaped(out, byte))
+            return false;
+    }
+    return true;
+}
+
+bool AppendWithoutLineBreaks(TByteBuffer& out, std::string_view text) {
+    for (uint8_t byte : text) {
+        if (!TChar_IsLineBreak(byte) && !out.push(byte))
+            return false;
+    }
+    return true;
+}
+
+Charset UrlCharset(const TUrlSchemeTable& schemes, const TFrame* frame) {
+    if (schemes.encodeUrlsInUtf8)
+        return Charset::Utf8;
+    const Charset charset = frame ? TFrame_GetDocumentCharset(*frame) : Charset::Unknown;
+    // A URL in 16-bit units would be full of NULs.
+    return TCharset_IsUnicode(charset) ? Charset::Utf8 : charset;
+}
+
+}  // namespace
+
+Status TDocUrl_Resolve(TUrl base, std::string_view text, Charset textCharset,
+                       const TUrlSchemeTable& schemes, const TFrame* frame, ScopedAtom& result) {
+    text = TStr_TrimSpace(text);
+    const UrlScheme scheme = SchemeOf(text, base, schemes);
+    if (scheme == UrlScheme::JavaScript)
+        return TUrl_Resolve(base, text, &schemes, result);
+
+    TByteBuffer cleaned;
+    const bool made = IsStandard(scheme)
+                          ? AppendStandard(cleaned, text, textCharset, UrlCharset(schemes, frame))
+                          : AppendWithoutLineBreaks(cleaned, text);
+    return made ? TUrl_Resolve(base, cleaned.text(), &schemes, result) : Status::OutOfMemory;
+}

@@ -1,0 +1,124 @@
+#include "core/loading/network.h"
+
+#include <limits>
+
+#include "core/browser.h"
+#include "core/host/set_up.h"
+
+namespace {
+
+TBrowser& EngineOf(void* data) {
+    return *static_cast<TBrowser*>(data);
+}
+
+Status StatusOfPost(bool posted) {
+    return posted ? Status::Ok : Status::OutOfMemory;
+}
+
+bool TBrowser_OnConfirmCookie(TCookieJar& jar, TUrl url, std::string_view value, void* engine) {
+    TStrHandle copy = TStrHandle_FromBytes(value);
+    if (!copy)
+        return false;
+    THostMsg msg{.kind = HostMsg_ConfirmCookie};
+    msg.cookie = {&jar, TAtom_Retain(url), copy};
+    return TBrowser_PostHostMsg(EngineOf(engine), msg);
+}
+
+Status TBrowser_OnConfirmRedirect(THttpLoad& load, HttpStatus status, ResourceFlags kind, TUrl from,
+                                  TUrl to, void* engine) {
+    THostMsg msg{.kind = HostMsg_ConfirmRedirect};
+    msg.redirect = {&load, status, kind, TAtom_Retain(from), TAtom_Retain(to)};
+    msg.abandon = [](THostMsg& dropped) { THttpLoad_RefuseRedirect(*dropped.redirect.load); };
+    return StatusOfPost(TBrowser_PostHostMsg(EngineOf(engine), msg));
+}
+
+bool TBrowser_OnConfirmPost(THttpLoad& load, TUrl url, std::string_view body, void* engine) {
+    TStrHandle copy = TStrHandle_FromBytes(body);
+    if (!copy)
+        return false;
+    THostMsg msg{.kind = HostMsg_ConfirmPost};
+    msg.repost = {&load, TAtom_Retain(url), copy};
+    msg.abandon = [](THostMsg& dropped) { THttpLoad_RefuseRepost(*dropped.repost.load); };
+    return TBrowser_PostHostMsg(EngineOf(engine), msg);
+}
+
+Status TBrowser_OnAuthenticate(THttpLoad& load, const THttpAuthQuestion& question, void* engine) {
+    ScopedStr challenge{TStrHandle_FromBytes(question.challenge)};
+    ScopedStr realm{TStrHandle_FromBytes(question.realm)};
+    if (!challenge || !realm)
+        return Status::OutOfMemory;
+    THostMsg msg{.kind = HostMsg_Authenticate};
+    msg.authenticate = {
+        .load = &load,
+        .forProxy = question.forProxy,
+        .digest = question.scheme == AuthScheme::Digest,
+        .challenge = challenge.release(),
+        .realm = realm.release(),
+        .url = TAtom_Retain(question.url),
+        .proxyHost = TAtom_Retain(question.proxyHost),
+        .proxyPort = question.proxyPort,
+    };
+    msg.abandon = [](THostMsg& dropped) { THttpLoad_CancelCredentials(*dropped.authenticate.load); };
+    return StatusOfPost(TBrowser_PostHostMsg(EngineOf(engine), msg));
+}
+
+void TBrowser_OnNetworkNotify(THttpLoad&, TUrl url, int32_t code, void* data) {
+    TBrowser& engine = EngineOf(data);
+    const uint32_t bit = code >= 0 && code < std::numeric_limits<uint32_t>::digits ? 1u << code : 0;
+    if ((engine.settings.get(Setting::NetworkNotifyMask) & bit) == 0)
+        return;
+    THostMsg msg{.kind = HostMsg_NetworkNotify};
+    msg.networkNotify = {TAtom_Retain(url), bit};
+    TBrowser_PostHostMsg(engine, msg);
+}
+
+void TBrowser_OnHttpRequestGone(THttpLoad& load, void* engine) {
+    TBrowser_DropHostMsgsForHttpRequest(EngineOf(engine), &load);
+}
+
+}  // namespace
+
+bool TBrowser_InitNetwork(TBrowser& engine, std::optional<std::string_view> cacheFolder) {
+    TResourceManager_Init(engine.resources, engine.mimeTypes, engine.schemes);
+    engine.resources.codec = &engine.mimeCodec;
+    if (!(engine.network = TMem_New<TEngineNetwork>()))
+        return false;
+    TFileHandler_Init(engine.network->file);
+    TContentHandler_Init(engine.network->content);
+    TBuiltinHandler_Init(engine.network->pictograms);
+
+    THttpHandler& http = engine.network->http;
+    if (!THttpHandler_Init(http, cacheFolder.value_or(kDefaultCacheFolder)))
+        return false;
+    http.onRedirect = {TBrowser_OnConfirmRedirect, &engine};
+    http.onAuthenticate = {TBrowser_OnAuthenticate, &engine};
+    http.onProgress = {TBrowser_OnNetworkNotify, &engine};
+    http.onLoadGone = {TBrowser_OnHttpRequestGone, &engine};
+    return true;
+}
+
+void TBrowser_TermNetwork(TBrowser& engine) {
+    TResourceManager_Term(engine.resources);
+    if (!engine.network)
+        return;
+    THttpHandler_Term(engine.network->http);
+    TMem_Delete(std::exchange(engine.network, nullptr));
+}
+
+void TBrowser_SetCookieMode(TBrowser& engine, CookieMode mode) {
+    const TCookieQuestion ask{TBrowser_OnConfirmCookie, &engine};
+    THttpContext_SetCookieOptions(engine.network->http.context, mode,
+                                  mode == CookieMode::Ask ? ask : TCookieQuestion{});
+}
+
+void TBrowser_EnableRedirectConfirmation(TBrowser& engine) {
+    engine.network->http.askBeforeRedirect = true;
+}
+
+void TBrowser_EnableAuthentication(TBrowser& engine) {
+    engine.network->http.askForCredentials = true;
+}
+
+void TBrowser_InstallPostConfirmation(TBrowser& engine) {
+    engine.network->http.onRepost = {TBrowser_OnConfirmPost, &engine};
+}
