@@ -3,6 +3,7 @@
 #include "core/frames/frame_iter.h"
 #include "core/host/default_host.h"
 #include "core/loading/network.h"
+#include "core/loading/secure_questions.h"
 #include "layout/images/image_entry.h"
 #include "markup/markup_sniffing.h"
 
@@ -81,13 +82,20 @@ bool TBrowser_StandardInitialize(TBrowser& engine, std::optional<std::string_vie
     TScriptEngine_Register(engine.scriptEngine, engine);
 
     const bool ready = THostMsgQueue_Init(engine.hostMsgs) && TBrowser_InitNetwork(engine, cacheFolder) &&
-                       TBrowser_RegisterLoadHandlers(engine) &&
+                       TBrowser_RegisterLoadHandlers(engine) && TDocumentClass_Init(engine.documentClass) &&
                        TDocumentClass_RegisterContentEngine(engine.documentClass, engine.scriptEngine) &&
                        TBrowser_TakeReserveBlock(engine);
     if (!ready)
         return false;
     TBrowser_LoadDefaultSettings(engine);
     TBrowser_LoadDefaultExtraSettings(engine);
+    return true;
+}
+
+bool TBrowser_InitializeWithSslContext(TBrowser& engine, TSslContext& context) {
+    if (!TBrowser_StandardInitialize(engine))
+        return false;
+    TBrowser_UseSslContext(engine, context);
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "net/url_schemes.h"
 
 struct TEngineNetwork;
+struct TSslContext;
 
 struct THostFuncs {
     const THostGraphicsFuncs* gfx = nullptr;
@@ -79,6 +80,8 @@ struct TBrowser {
 /// must still be finalised.
 [[nodiscard]] bool TBrowser_StandardInitialize(TBrowser& engine,
                                                std::optional<std::string_view> cacheFolder = {});
+/// The same, but HTTPS uses a context of the host's.
+[[nodiscard]] bool TBrowser_InitializeWithSslContext(TBrowser& engine, TSslContext& context);
 /// The host closes its windows first.
 void TBrowser_Finalize(TBrowser& engine);
 

@@ -9,8 +9,11 @@
 #include "markup/parse_job.h"
 
 TestPage::TestPage(const HeadlessOptions& options) : host(options) {
-    if (host.started())
-        site.Install(engine());
+    if (!host.started())
+        return;
+    site.Install(engine());
+    host.Set(ExtraSetting::WordWrap, true);
+    host.Set(ExtraSetting::JapaneseLineBreaking, true);
 }
 
 TestPage::TestPage(std::string_view html, const HeadlessOptions& options) : TestPage(options) {

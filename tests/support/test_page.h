@@ -6,7 +6,8 @@
 //     EXPECT_THAT(page.dialogs(), ElementsAre("alert: 1"));
 //
 // Every action runs the engine until it is idle. The window is 240 x 320 with page margins of 2,
-// and a character of the default font is 5 x 10: see tools/headless/page.h.
+// and a character of the default font is 5 x 10: see tools/headless/page.h. Lines break between
+// words, which in the browser is an option.
 #pragma once
 
 #include <string>

@@ -65,6 +65,7 @@ std::string DescribeDocumentError(const TDocumentErrorMsg& report) {
         "insecure content in a secure page",
         "too much form text to remember",
         "a required input is empty",
+        "a file to be sent cannot be read",
     };
     const std::string text = kTexts[static_cast<size_t>(report.error)];
     return report.url ? text + ": " + report.url->c_str() : text;
@@ -124,6 +125,9 @@ void HeadlessHost::ConfigureEngine() {
     TBrowser_ApplyNavigationOptions(engine);
     TBrowser_InstallPostConfirmation(engine);
     TBrowser_EnableAuthentication(engine);
+    TBrowser_InstallCertificateCheck(engine);
+    TBrowser_InstallCertificateSelection(engine);
+    TBrowser_LoadBuiltinResources(engine);
 
     TSettings settings;
     FillFirstStartSettings(settings);
@@ -174,6 +178,8 @@ THostAnswer HeadlessHost::Answer(THostMsg& msg) {
     const auto logDialog = [&](const std::string& kind) {
         const Charset charset = TDocument_GetCharset(msg.frame->document);
         dialogs.push_back(kind + ": " + ToUtf8(TStrHandle_View(msg.script.text), charset));
+        if (onDialog)
+            onDialog(dialogs.back());
     };
     switch (msg.kind) {
         case HostMsg_LoadRequest:

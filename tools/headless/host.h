@@ -67,6 +67,8 @@ public:
 
     /// Sees each message first. True means that it has replied or abandoned it.
     std::function<bool(THostMsg&)> onMessage;
+    /// Sees each line of `dialogs` as it is added.
+    std::function<void(const std::string&)> onDialog;
     bool confirmAnswer = true;
     std::optional<std::string> promptAnswer;  ///< nothing cancels
 

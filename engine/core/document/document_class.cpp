@@ -3,8 +3,37 @@
 #include <span>
 
 #include "core/browser.h"
+#include "image/image.h"
+
+namespace {
+
+struct BuiltinDecoder {
+    MimeType type;
+    void (*fill)(TImageDecoderFuncs&);
+};
+
+constexpr BuiltinDecoder kBuiltinDecoders[] = {
+    {MimeType::Gif, TGifDecoder_InitFuncs},   {MimeType::Jpeg, TJpegDecoder_InitFuncs},
+    {MimeType::Png, TPngDecoder_InitFuncs},   {MimeType::Mng, TMngDecoder_InitFuncs},
+    {MimeType::Wbmp, TWbmpDecoder_InitFuncs}, {MimeType::Bmp, TBmpDecoder_InitFuncs},
+};
+
+}  // namespace
+
+bool TDocumentClass_Init(TDocumentClass& documentClass) {
+    for (const auto [type, fill] : kBuiltinDecoders) {
+        TImageDecoderFuncs funcs;
+        fill(funcs);
+        TDocumentClass_RegisterDecoder(documentClass, type, funcs);
+    }
+    documentClass.imageFormats = TMem_New<TImageFormatMap>();
+    return documentClass.imageFormats != nullptr;
+}
 
 void TDocumentClass_Finalize(TDocumentClass& documentClass) {
+    for (TImage*& image : documentClass.builtinImages)
+        TImage_Destroy(std::exchange(image, nullptr));
+    TMem_Delete(std::exchange(documentClass.imageFormats, nullptr));
     TCssConfig_Fin(documentClass.cssConfig);
     if (TContentEngine* engine = std::exchange(documentClass.contentEngine, nullptr))
         engine->funcs->fin(*engine);
@@ -14,14 +43,14 @@ bool TDocumentClass_RegisterDecoder(TDocumentClass& documentClass, MimeType type
                                     const TImageDecoderFuncs& funcs) {
     if (documentClass.decoderCount == TDocumentClass::kMaxDecoders)
         return false;
-    documentClass.decoders[documentClass.decoderCount++] = {type, &funcs};
+    documentClass.decoders[documentClass.decoderCount++] = {type, funcs};
     return true;
 }
 
 const TImageDecoderFuncs* TDocumentClass_FindDecoder(const TDocumentClass& documentClass, MimeType type) {
     for (const auto& decoder : std::span{documentClass.decoders}.first(documentClass.decoderCount)) {
         if (decoder.type == type)
-            return decoder.funcs;
+            return &decoder.funcs;
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/charset/charset.h"
+#include "image/image_decoder.h"
 #include "net/mime_types.h"
 #include "net/url.h"
 #include "style/css_parser.h"
@@ -15,12 +16,11 @@ struct TDocument;
 struct TDomEvent;
 struct TFrame;
 struct TImage;
-struct TImageDecoderFuncs;
 struct TImageFormatMap;
 
 struct TDecoderRegistration {
     MimeType type{};
-    const TImageDecoderFuncs* funcs = nullptr;
+    TImageDecoderFuncs funcs;
 };
 
 enum class BuiltinImage { Loading, Broken, Placeholder };
@@ -64,6 +64,8 @@ struct TDocumentClass {
     }
 };
 
+/// Registers the image decoders. False when out of memory.
+[[nodiscard]] bool TDocumentClass_Init(TDocumentClass& documentClass);
 void TDocumentClass_Finalize(TDocumentClass& documentClass);
 
 bool TDocumentClass_RegisterDecoder(TDocumentClass&, MimeType, const TImageDecoderFuncs&);

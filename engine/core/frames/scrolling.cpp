@@ -5,6 +5,7 @@
 #include "base/str.h"
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
+#include "core/plugin/plugin_instance.h"
 #include "dom/geometry.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
@@ -36,6 +37,7 @@ void RepaintEverything(TView& view) {
     TDocument& document = view.frame->document;
     TFormControls_UpdateWidgets(document);
     TDocument_HideFrameWindows(document);
+    TPluginHost_HideFrameInstances(document);
     UpdateBothBars(view);
     TPaint_RepaintView(view.layout);
 }

@@ -6,6 +6,7 @@
 #include "core/loading/frame_load.h"
 #include "core/loading/network.h"
 #include "core/loading/progress.h"
+#include "core/loading/secure_questions.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ void FreePayload(THostMsg& msg) {
         case HostMsg_Authenticate:
             return ReleaseAll(msg.authenticate.challenge, msg.authenticate.realm, msg.authenticate.url,
                               msg.authenticate.proxyHost);
+        case HostMsg_ConfirmCertificate:
+        case HostMsg_SelectCertificate:
+            return THostMsg_FreeCertificates(msg);
         case HostMsg_ScriptAlert:
         case HostMsg_ScriptConfirm:
         case HostMsg_ScriptPrompt:
@@ -121,6 +125,10 @@ bool Complete(TBrowser& engine, THostMsg& msg, const THostAnswer& answer) {
             return true;
         case HostMsg_Authenticate:
             return THttpLoad_AnswerCredentials(*msg.authenticate.load, answer.user, answer.password);
+        case HostMsg_ConfirmCertificate:
+        case HostMsg_SelectCertificate:
+            THostMsg_AnswerCertificates(msg, answer);
+            return true;
         case HostMsg_ScriptAlert:
         case HostMsg_ScriptConfirm:
         case HostMsg_ScriptPrompt:
@@ -139,7 +147,7 @@ bool Complete(TBrowser& engine, THostMsg& msg, const THostAnswer& answer) {
 }  // namespace
 
 void THostMsg_Init(THostMsg& msg) {
-    msg = {};
+    msg = THostMsg{};
 }
 
 void THostMsg_Free(THostMsg& msg) {

@@ -13,6 +13,7 @@
 #include "core/host/graphics_funcs.h"
 #include "net/resource/resource.h"
 #include "net/resource/resource_request.h"
+#include "security/cert/cert_problems.h"
 
 struct TBrowser;
 struct TCacheEntry;
@@ -151,7 +152,7 @@ struct TAuthenticateMsg {
 
 struct TCertificateMsg {
     TSslConnection* connection;
-    uint32_t problems;  ///< the host may narrow these to what it showed before it replies
+    CertProblems problems;  ///< the host may narrow these to what it showed before it replies
     TCertList* chain;
 };
 
@@ -241,7 +242,9 @@ struct TCustomMsg {
 
 /// Copied by value into and out of the queue; `kind` says which payload is in use.
 struct THostMsg {
-    THostMsgKind kind = HostMsg_None;
+    explicit THostMsg(THostMsgKind ofKind = HostMsg_None) : kind(ofKind), openWindow{} {}
+
+    THostMsgKind kind;
     /// Tells the requester that no answer will come.
     void (*abandon)(THostMsg&) = nullptr;
     bool settled = false;  ///< it has been answered or abandoned
@@ -254,7 +257,7 @@ struct THostMsg {
     THostPage* hostPage = nullptr;
 
     union {
-        TOpenWindowMsg openWindow{};  ///< the largest, so that a new message is all zero
+        TOpenWindowMsg openWindow;  ///< the largest, so that a new message is all zero
         TLoadRequestMsg loadRequest;
         THistoryMoveMsg historyMove;
         TCookieMsg cookie;

@@ -32,7 +32,7 @@ bool PostScriptDialog(TBrowser& engine, THostMsgKind kind, TScriptDialog& dialog
 }
 
 bool PostDownloadMsg(TBrowser& engine, THostMsgKind kind, TDownloadItem& item) {
-    THostMsg msg{.kind = kind};
+    THostMsg msg{kind};
     msg.download = &item;
     return TBrowser_PostHostMsg(engine, msg);
 }
@@ -49,7 +49,11 @@ THostFocus FocusOf(const TFrame* frame, THostControl* control) {
 }  // namespace
 
 THostMsg THostMsg_About(TWindow& window, THostMsgKind kind) {
-    return {.kind = kind, .engine = window.engine, .window = &window, .hostWindow = window.hostWindow};
+    THostMsg msg{kind};
+    msg.engine = window.engine;
+    msg.window = &window;
+    msg.hostWindow = window.hostWindow;
+    return msg;
 }
 
 THostMsg THostMsg_About(TFrame& frame, THostMsgKind kind) {
@@ -157,7 +161,8 @@ bool TBrowser_PostDocumentError(TBrowser& engine, TFrame& frame, DocumentError e
 }
 
 void TBrowser_PostOutOfMemory(TBrowser& engine, DocumentError error, size_t requestedSize) {
-    THostMsg msg{.kind = HostMsg_DocumentError, .engine = &engine};
+    THostMsg msg{HostMsg_DocumentError};
+    msg.engine = &engine;
     msg.documentError = {ErrorScope::Engine, error, nullptr, requestedSize};
     TBrowser_SetReservedHostMsg(engine, msg);
 }
@@ -204,7 +209,7 @@ bool TBrowser_PostCustomHostMsg(TBrowser& engine, int kind, TFrame* requester, c
     if (!data.empty())
         std::memcpy(copy, data.data(), data.size());
     const auto customKind = static_cast<THostMsgKind>(kind);
-    THostMsg msg = requester ? THostMsg_About(*requester, customKind) : THostMsg{.kind = customKind};
+    THostMsg msg = requester ? THostMsg_About(*requester, customKind) : THostMsg{customKind};
     msg.abandon = hooks.abandon;
     msg.custom = {copy, hooks.reply, hooks.release};
     return TBrowser_PostHostMsg(engine, msg);

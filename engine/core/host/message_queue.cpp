@@ -78,7 +78,7 @@ bool ComesFromScript(const THostMsg& msg) {
 }  // namespace
 
 bool THostMsgQueue_Init(THostMsgQueue& queue) {
-    queue.reserved = TList_Append(queue.messages);
+    queue.reserved = TList_Append(queue.messages, THostMsg{});
     if (queue.reserved)
         TList_Unlink(queue.messages, queue.reserved);
     return queue.reserved != nullptr;

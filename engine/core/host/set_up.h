@@ -7,6 +7,7 @@
 
 #include "base/bytes.h"
 #include "core/browser.h"
+#include "image/bitmap.h"
 
 struct TSchemeHandler;
 
@@ -20,6 +21,13 @@ void TBrowser_SetHostFuncsForClass(TBrowser& engine, HostTables tables, const TH
                                    const THostSubWindowFuncs&);
 /// For a host that sleeps longer than a tick asked: it is called when there is new work.
 void TBrowser_SetWakeUpCallback(TBrowser& engine, void (*wakeUp)(void* data), void* data);
+
+/// Chooses the format that images are converted to for the screen.
+void TBrowser_SetColorMode(TBrowser& engine, PixelFormat decoded, PixelFormat display);
+/// Makes the icons of loading and broken images, in that format.
+bool TBrowser_LoadBuiltinResources(TBrowser& engine);
+/// Replaces one icon. A file that is cut off or damaged leaves the old one.
+bool TBrowser_LoadBuiltinResource(TBrowser& engine, BuiltinImage slot, MimeType type, Bytes file);
 
 /// What the browser calls itself before servers and scripts. False when out of memory.
 bool TBrowser_SetUserAgent(TBrowser& engine, std::string_view text);
@@ -47,6 +55,12 @@ void TBrowser_ApplyNavigationOptions(TBrowser& engine);
 void TBrowser_EnableRedirectConfirmation(TBrowser& engine);
 void TBrowser_EnableAuthentication(TBrowser& engine);
 void TBrowser_InstallPostConfirmation(TBrowser& engine);
+void TBrowser_InstallCertificateCheck(TBrowser& engine);
+void TBrowser_InstallCertificateSelection(TBrowser& engine);
+
+/// The trusted roots, for the host to add to until it commits; null while a handshake uses them.
+TCertList* TBrowser_LockRootCertificates(TBrowser& engine);
+void TBrowser_CommitRootCertificates(TBrowser& engine);
 
 /// The text of the cookie file; null when out of memory.
 ScopedStr TBrowser_GetCookieData(TBrowser& engine);

@@ -5,6 +5,7 @@
 #include "core/browser.h"
 #include "core/host/set_up.h"
 #include "core/loading/network.h"
+#include "core/loading/secure_questions.h"
 #include "net/http/host_address.h"
 
 namespace {
@@ -130,6 +131,12 @@ void AllowLocalFiles(TBrowser& engine, bool allowed) {
         TResourceManager_UnregisterHandler(engine.resources, UrlScheme::File);
 }
 
+void SetSecureVersions(TBrowser& engine, uint32_t bits) {
+    SslOptions& options = TBrowser_GetSslContext(engine).options;
+    options = options.without(kAllSslVersions) | SslOptions::FromBits(bits);
+    engine.network->http.secureVersions = SecureVersions::FromBits(bits);
+}
+
 // The next two pass an item on to its module. Items that they do not name are read where they are
 // needed.
 
@@ -164,7 +171,7 @@ void PassToNetwork(TBrowser& engine, Setting item, int32_t value) {
         case MaxRunningLoads: http.requestLimit = value; break;
         case HttpPipelining: http.pipelining = value; break;
         case DefaultExpirySeconds: http.defaultExpirySeconds = value; break;
-        case SslProtocols: http.secureVersions = SecureVersions::FromBits(value); break;
+        case SslProtocols: SetSecureVersions(engine, value); break;
         case Setting::CookieMode: TBrowser_SetCookieMode(engine, ::CookieMode{value}); break;
         case MaxRedirects: engine.resources.redirectLimit = value; break;
         case MaxServerAuthAttempts: engine.resources.serverAuthLimit = value; break;

@@ -8,6 +8,7 @@
 #include "core/host/entry_points.h"
 #include "core/loading/frame_load.h"
 #include "core/loading/network.h"
+#include "core/loading/secure_questions.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ Millis TBrowser_TickDocuments(TBrowser& engine) {
 
 Millis TBrowser_GetNetworkWait(TBrowser& engine, int32_t* networkLoads) {
     const Millis wait = TResourceManager_Poll(engine.resources, networkLoads);
-    return std::min(wait, THttpConnTable_Poll(engine.network->http.context.connections));
+    return std::min({wait, THttpConnTable_Poll(engine.network->http.context.connections), TSslContext_GetNextTimeout(TBrowser_GetSslContext(engine))});
 }
 
 Millis TWindow_Tick(TBrowser& engine, TWindow* window) {

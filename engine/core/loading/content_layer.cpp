@@ -15,7 +15,7 @@ struct DroppedAttribute {
 };
 
 constexpr DroppedAttribute kDroppedAttributes[] = {
-    {TagId::Frameset, AttrId::Border}, {TagId::Frameset, AttrId::FrameBorder},
+    {TagId::FrameSet, AttrId::Border}, {TagId::FrameSet, AttrId::FrameBorder},
     {TagId::Frame, AttrId::NoResize},  {TagId::Frame, AttrId::Scrolling},
     {TagId::Frame, AttrId::FrameBorder},
 };

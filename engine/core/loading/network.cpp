@@ -4,6 +4,7 @@
 
 #include "core/browser.h"
 #include "core/host/set_up.h"
+#include "core/loading/secure_questions.h"
 
 namespace {
 
@@ -19,14 +20,14 @@ bool TBrowser_OnConfirmCookie(TCookieJar& jar, TUrl url, std::string_view value,
     TStrHandle copy = TStrHandle_FromBytes(value);
     if (!copy)
         return false;
-    THostMsg msg{.kind = HostMsg_ConfirmCookie};
+    THostMsg msg{HostMsg_ConfirmCookie};
     msg.cookie = {&jar, TAtom_Retain(url), copy};
     return TBrowser_PostHostMsg(EngineOf(engine), msg);
 }
 
 Status TBrowser_OnConfirmRedirect(THttpLoad& load, HttpStatus status, ResourceFlags kind, TUrl from,
                                   TUrl to, void* engine) {
-    THostMsg msg{.kind = HostMsg_ConfirmRedirect};
+    THostMsg msg{HostMsg_ConfirmRedirect};
     msg.redirect = {&load, status, kind, TAtom_Retain(from), TAtom_Retain(to)};
     msg.abandon = [](THostMsg& dropped) { THttpLoad_RefuseRedirect(*dropped.redirect.load); };
     return StatusOfPost(TBrowser_PostHostMsg(EngineOf(engine), msg));
@@ -36,7 +37,7 @@ bool TBrowser_OnConfirmPost(THttpLoad& load, TUrl url, std::string_view body, vo
     TStrHandle copy = TStrHandle_FromBytes(body);
     if (!copy)
         return false;
-    THostMsg msg{.kind = HostMsg_ConfirmPost};
+    THostMsg msg{HostMsg_ConfirmPost};
     msg.repost = {&load, TAtom_Retain(url), copy};
     msg.abandon = [](THostMsg& dropped) { THttpLoad_RefuseRepost(*dropped.repost.load); };
     return TBrowser_PostHostMsg(EngineOf(engine), msg);
@@ -47,7 +48,7 @@ Status TBrowser_OnAuthenticate(THttpLoad& load, const THttpAuthQuestion& questio
     ScopedStr realm{TStrHandle_FromBytes(question.realm)};
     if (!challenge || !realm)
         return Status::OutOfMemory;
-    THostMsg msg{.kind = HostMsg_Authenticate};
+    THostMsg msg{HostMsg_Authenticate};
     msg.authenticate = {
         .load = &load,
         .forProxy = question.forProxy,
@@ -67,7 +68,7 @@ void TBrowser_OnNetworkNotify(THttpLoad&, TUrl url, int32_t code, void* data) {
     const uint32_t bit = code >= 0 && code < std::numeric_limits<uint32_t>::digits ? 1u << code : 0;
     if ((engine.settings.get(Setting::NetworkNotifyMask) & bit) == 0)
         return;
-    THostMsg msg{.kind = HostMsg_NetworkNotify};
+    THostMsg msg{HostMsg_NetworkNotify};
     msg.networkNotify = {TAtom_Retain(url), bit};
     TBrowser_PostHostMsg(engine, msg);
 }
@@ -88,8 +89,9 @@ bool TBrowser_InitNetwork(TBrowser& engine, std::optional<std::string_view> cach
     TBuiltinHandler_Init(engine.network->pictograms);
 
     THttpHandler& http = engine.network->http;
-    if (!THttpHandler_Init(http, cacheFolder.value_or(kDefaultCacheFolder)))
+    if (!THttpHandler_Init(http, cacheFolder.value_or(kDefaultCacheFolder)) || !TSslContext_Init(engine.network->ssl))
         return false;
+    TBrowser_UseSslContext(engine, engine.network->ssl);
     http.onRedirect = {TBrowser_OnConfirmRedirect, &engine};
     http.onAuthenticate = {TBrowser_OnAuthenticate, &engine};
     http.onProgress = {TBrowser_OnNetworkNotify, &engine};
@@ -102,7 +104,12 @@ void TBrowser_TermNetwork(TBrowser& engine) {
     if (!engine.network)
         return;
     THttpHandler_Term(engine.network->http);
+    TSslContext_Term(engine.network->ssl);
     TMem_Delete(std::exchange(engine.network, nullptr));
+}
+
+TCookieJar& TBrowser_GetCookieJar(TBrowser& engine) {
+    return engine.network->http.context.cookieJar;
 }
 
 void TBrowser_SetCookieMode(TBrowser& engine, CookieMode mode) {

@@ -8,10 +8,12 @@
 #include "net/schemes/content_handler.h"
 #include "net/schemes/file_handler.h"
 #include "net/schemes/http_handler.h"
+#include "security/ssl/ssl_client.h"
 
 struct TBrowser;
 
 struct TEngineNetwork {
+    TSslContext ssl;
     THttpHandler http;
     TFileHandler file;
     TContentHandler content;
