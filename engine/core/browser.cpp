@@ -17,11 +17,11 @@ struct DocumentType {
 };
 
 constexpr DocumentType kDocumentTypes[] = {
-    {MimeType::Html, &kHtmlDocKind},    {MimeType::Xhtml, &kHtmlDocKind},
-    {MimeType::PlainText, &kPlainTextDocKind},
-    {MimeType::Gif, &kWrapperDocKind},  {MimeType::Jpeg, &kWrapperDocKind},
-    {MimeType::Png, &kWrapperDocKind},  {MimeType::Mng, &kWrapperDocKind},
-    {MimeType::Wbmp, &kWrapperDocKind}, {MimeType::Bmp, &kWrapperDocKind},
+    {MimeType::Html, &kHtmlDocKind},           {MimeType::Xhtml, &kHtmlDocKind},
+    {MimeType::PlainText, &kPlainTextDocKind}, {MimeType::Gif, &kWrapperDocKind},
+    {MimeType::Jpeg, &kWrapperDocKind},        {MimeType::Png, &kWrapperDocKind},
+    {MimeType::Mng, &kWrapperDocKind},         {MimeType::Wbmp, &kWrapperDocKind},
+    {MimeType::Bmp, &kWrapperDocKind},
 };
 
 bool TBrowser_RegisterLoadHandlers(TBrowser& engine) {
@@ -42,13 +42,15 @@ void InitSniffing(TBrowser& engine) {
 
 void InitWindowClasses(TBrowser& engine) {
     TFrameClass_Init(engine.frameClass, engine);
-    TWindowClass_Init(engine.browserWindows, engine.frameClass, engine.historyClass, engine.visitedLimits);
+    TWindowClass_Init(engine.browserWindows, engine.frameClass, engine.historyClass,
+                      engine.visitedLimits);
     TWindowClass_InitScriptWindows(engine.scriptWindows, engine.frameClass, engine.historyClass,
                                    engine.visitedLimits);
 }
 
 bool EvictFromCache(TBrowser& engine) {
-    const auto policy = static_cast<CacheEvictionPolicy>(engine.settings.get(Setting::CacheEviction));
+    const auto policy =
+        static_cast<CacheEvictionPolicy>(engine.settings.get(Setting::CacheEviction));
     const bool allowed = policy == CacheEvictionPolicy::Always ||
                          (policy == CacheEvictionPolicy::UnlessImagesAtWork && !engine.imageWork);
     return allowed && TDocCache_EvictOneFromMemory(engine.network->http.cache);
@@ -57,7 +59,8 @@ bool EvictFromCache(TBrowser& engine) {
 bool ReleaseDecodedImages(TBrowser& engine) {
     if (engine.imageWork || engine.settings.isOn(Setting::KeepImagesWhenMemoryIsShort))
         return false;
-    for (TWindow* window = engine.browserWindows.windows; window; window = TWindowClass_Next(*window)) {
+    for (TWindow* window = engine.browserWindows.windows; window;
+         window = TWindowClass_Next(*window)) {
         if (!window->topFrame)
             continue;
         for (TFrame& frame : FrameTree{*window->topFrame}) {
@@ -81,10 +84,11 @@ bool TBrowser_StandardInitialize(TBrowser& engine, std::optional<std::string_vie
     TBrowser_InstallDefaultHostFuncs(engine);
     TScriptEngine_Register(engine.scriptEngine, engine);
 
-    const bool ready = THostMsgQueue_Init(engine.hostMsgs) && TBrowser_InitNetwork(engine, cacheFolder) &&
-                       TBrowser_RegisterLoadHandlers(engine) && TDocumentClass_Init(engine.documentClass) &&
-                       TDocumentClass_RegisterContentEngine(engine.documentClass, engine.scriptEngine) &&
-                       TBrowser_TakeReserveBlock(engine);
+    const bool ready =
+        THostMsgQueue_Init(engine.hostMsgs) && TBrowser_InitNetwork(engine, cacheFolder) &&
+        TBrowser_RegisterLoadHandlers(engine) && TDocumentClass_Init(engine.documentClass) &&
+        TDocumentClass_RegisterContentEngine(engine.documentClass, engine.scriptEngine) &&
+        TBrowser_TakeReserveBlock(engine);
     if (!ready)
         return false;
     TBrowser_LoadDefaultSettings(engine);
@@ -123,8 +127,9 @@ bool TBrowser_TakeReserveBlock(TBrowser& engine) {
 bool TBrowser_OnOutOfMemory(TBrowser& engine, size_t requestedSize) {
     if (EvictFromCache(engine) || ReleaseDecodedImages(engine))
         return true;
-    TBrowser_PostOutOfMemory(engine, engine.imageWork ? DocumentError::OutOfMemoryForImages : DocumentError::OutOfMemory,
-                             requestedSize);
+    TBrowser_PostOutOfMemory(
+        engine, engine.imageWork ? DocumentError::OutOfMemoryForImages : DocumentError::OutOfMemory,
+        requestedSize);
     return false;
 }
 

@@ -41,7 +41,8 @@ void EndScripts(TScriptSlot& slot) {
 void FreeFrameWindows(TDocument& document) {
     for (TDocFrameWindow& windows : document.frameWindows) {
         if (windows.host.page && !windows.frame)
-            document.frame->window->gfx->ReplaceFrameWindow(windows.host.container, windows.host.page);
+            document.frame->window->gfx->ReplaceFrameWindow(windows.host.container,
+                                                            windows.host.page);
     }
     TList_Clear(document.frameWindows);
 }
@@ -68,14 +69,17 @@ Millis TickResources(TDocument& document) {
 /// A layout that works in slices has its own mark for this.
 void FollowImageSizes(TDocument& document) {
     TLayout& layout = document.frame->view.layout;
-    if (std::exchange(document.relayoutCount, 0) > 0 && layout.options->sliceBudget == kUnlimitedBudget)
+    if (std::exchange(document.relayoutCount, 0) > 0 &&
+        layout.options->sliceBudget == kUnlimitedBudget)
         TLayout_Relayout(layout, LayoutRequest::Everything);
 }
 
 Millis TickRefresh(TDocument& document) {
-    if (!document.flags.has(DocumentFlag::RefreshPending) || document.flags.has(DocumentFlag::ScriptsDisabled))
+    if (!document.flags.has(DocumentFlag::RefreshPending) ||
+        document.flags.has(DocumentFlag::ScriptsDisabled))
         return kTickIdle;
-    const Millis left = SaturatingSub(document.refresh.delay, TPlat_MillisSince(document.refresh.start));
+    const Millis left =
+        SaturatingSub(document.refresh.delay, TPlat_MillisSince(document.refresh.start));
     if (left > 0)
         return left;
     TDocument_ReloadForRefresh(document);
@@ -95,10 +99,10 @@ bool TDocument_Open(TDocument& document, bool reusePool) {
     if (!reusePool)
         TDocument_EndResources(document, false);
     document.flags.set(DocumentFlag::Active);
-    const bool opened = OpenImages(document) && TDocDom_Open(document) &&
-                        TCssDeclStore_Init(document.declStore) &&
-                        TCssParser_Init(document.cssParser, document.documentClass->cssConfig, document) &&
-                        TDocument_NewBlinkTimer(document);
+    const bool opened =
+        OpenImages(document) && TDocDom_Open(document) && TCssDeclStore_Init(document.declStore) &&
+        TCssParser_Init(document.cssParser, document.documentClass->cssConfig, document) &&
+        TDocument_NewBlinkTimer(document);
     if (!opened)
         TDocument_Close(document, false);
     return opened;
@@ -154,7 +158,8 @@ Millis TDocument_Tick(TDocument& document, DocumentPass pass) {
 }
 
 void TDocument_StartRefreshCountdown(TDocument& document) {
-    if (document.refresh.delay == TDocRefresh::kNone || document.frame->flags.has(FrameFlag::CancelLoads))
+    if (document.refresh.delay == TDocRefresh::kNone ||
+        document.frame->flags.has(FrameFlag::CancelLoads))
         return;
     document.flags.set(DocumentFlag::RefreshPending);
     document.refresh.start = TPlat_GetTickCount();
@@ -187,7 +192,8 @@ bool TDocument_AddOwnedObject(TDocument& document, ScopedHandle handle) {
 Status TDocument_ResolveUrl(TDocument& document, TUrl base, std::string_view text, TUrl& url) {
     url = nullptr;
     ScopedAtom resolved;
-    const Status status = TDocUrl_ResolveAttr(base, text, TDocument_GetCharset(document), *document.frame, resolved);
+    const Status status =
+        TDocUrl_ResolveAttr(base, text, TDocument_GetCharset(document), *document.frame, resolved);
     if (status != Status::Ok)
         return status;
     TUrl kept = resolved.get();
@@ -234,14 +240,16 @@ TDocFrameWindow* TDocument_CreateFrameWindow(TDocument& document, int width, int
     TFrame& frame = *document.frame;
     const TSize size{TFrame_ScaleZoom(frame, width), TFrame_ScaleZoom(frame, height)};
     TDocFrameWindow* windows = TList_Append(document.frameWindows, {.size = size});
-    if (windows && !TFrame_GfxCreateFrameWindow(frame, {0, 0, size.width, size.height}, windows->host))
+    if (windows &&
+        !TFrame_GfxCreateFrameWindow(frame, {0, 0, size.width, size.height}, windows->host))
         TList_Remove(document.frameWindows, std::exchange(windows, nullptr));
     return windows;
 }
 
 void TDocument_HideFrameWindow(TDocument& document, TDocFrameWindow& windows) {
     if (windows.host.page)
-        document.frame->window->gfx->ShowFrameWindow(windows.host.container, windows.host.page, false);
+        document.frame->window->gfx->ShowFrameWindow(windows.host.container, windows.host.page,
+                                                     false);
 }
 
 void TDocument_HideFrameWindows(TDocument& document) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/number.h"
+#include "core/browser.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"
-#include "core/browser.h"
 #include "dom/focus_chain.h"
 #include "markup/parse_job.h"
 
@@ -44,8 +44,10 @@ bool TFrameClass_HasFreeSlot(const TFrameClass& frameClass, const TWindow& windo
            std::ranges::any_of(frameClass.slots, [](const auto& slot) { return !slot; });
 }
 
-TFrame* TFrame_Create(TFrameClass& frameClass, TWindow& window, TFrame* parent, THostPage* hostPage) {
-    TFrame* frame = TFrameClass_HasFreeSlot(frameClass, window) ? TFrame_Alloc(frameClass) : nullptr;
+TFrame* TFrame_Create(TFrameClass& frameClass, TWindow& window, TFrame* parent,
+                      THostPage* hostPage) {
+    TFrame* frame =
+        TFrameClass_HasFreeSlot(frameClass, window) ? TFrame_Alloc(frameClass) : nullptr;
     if (!frame)
         return nullptr;
     ++window.frameCount;
@@ -141,7 +143,8 @@ void TFrame_ScrollToFragmentAndFocus(TFrame& frame) {
     TView_ScrollToFragment(frame.view);
 
     TWindow& window = *frame.window;
-    if (!window.contentSwitches.has(ContentSwitch::FocusFirstVisible) || window.focusFrame != &frame)
+    if (!window.contentSwitches.has(ContentSwitch::FocusFirstVisible) ||
+        window.focusFrame != &frame)
         return;
     if (TDocument_GetFocusRectForNode(frame.document, frame.focusedElement).visible)
         return;

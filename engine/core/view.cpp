@@ -28,8 +28,11 @@ void TakeClientSize(TView& view) {
     const auto spare = [&](ViewFlag bar, int size) {
         return IsAutomatic(view) && !view.flags.has(bar) ? size : 0;
     };
-    view.width = std::max(client.width - spare(ViewFlag::VerticalBarShown, Gfx(view).verticalScrollBarWidth), 0);
-    view.height = std::max(client.height - spare(ViewFlag::HorizontalBarShown, Gfx(view).horizontalScrollBarHeight), 0);
+    view.width = std::max(
+        client.width - spare(ViewFlag::VerticalBarShown, Gfx(view).verticalScrollBarWidth), 0);
+    view.height = std::max(
+        client.height - spare(ViewFlag::HorizontalBarShown, Gfx(view).horizontalScrollBarHeight),
+        0);
     view.paintClip = TView_GetVisibleRect(view);
 }
 

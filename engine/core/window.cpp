@@ -35,9 +35,10 @@ TWindowOptions OptionsFromSettings(const TBrowser& engine) {
 }
 
 void ApplyOverrides(TWindowOptions& options, const TWindowOptions& given, const TBrowser& engine) {
-    const auto allowed = Flags<WindowOverride>::FromBits(engine.settings.get(Setting::WindowOverrides));
-    const auto extra =
-        Flags<ExtraWindowOverride>::FromBits(engine.extraSettings.get(ExtraSetting::WindowOverrides));
+    const auto allowed =
+        Flags<WindowOverride>::FromBits(engine.settings.get(Setting::WindowOverrides));
+    const auto extra = Flags<ExtraWindowOverride>::FromBits(
+        engine.extraSettings.get(ExtraSetting::WindowOverrides));
 
     if (allowed.has(WindowOverride::Zoom))
         options.zoom = given.zoom;
@@ -50,7 +51,8 @@ void ApplyOverrides(TWindowOptions& options, const TWindowOptions& given, const 
     view.set(ViewSwitch::FitToWidth, allowed.has(WindowOverride::FitToWidth));
     view.set(ViewSwitch::NoTables, allowed.has(WindowOverride::Tables));
     view.set(ViewSwitch::NoWordWrap, extra.has(ExtraWindowOverride::WordWrap));
-    view.set(ViewSwitch::NoJapaneseLineBreaking, extra.has(ExtraWindowOverride::JapaneseLineBreaking));
+    view.set(ViewSwitch::NoJapaneseLineBreaking,
+             extra.has(ExtraWindowOverride::JapaneseLineBreaking));
     options.viewSwitches = options.viewSwitches.without(view) | (given.viewSwitches & view);
 
     ContentSwitches content;

@@ -54,7 +54,8 @@ struct MemorySite::Handler : TSchemeHandler {
     static PollResult Poll(TSchemeLoad& base, TResource& resource, Millis& wait) {
         auto& load = static_cast<Load&>(base);
         const Response& response = *load.response;
-        if (response.stallAt == 0 || (load.begun && static_cast<size_t>(resource.body.received) >= response.stallAt)) {
+        if (response.stallAt == 0 ||
+            (load.begun && static_cast<size_t>(resource.body.received) >= response.stallAt)) {
             wait = kTickIdle;
             return PollResult::Waiting;
         }
@@ -63,7 +64,8 @@ struct MemorySite::Handler : TSchemeHandler {
 
         const size_t sent = resource.body.received;
         const size_t count = std::min(response.chunkSize, response.stallAt - sent);
-        if (!TResource_AppendBody(resource.body, std::string_view{response.body}.substr(sent, count)))
+        if (!TResource_AppendBody(resource.body,
+                                  std::string_view{response.body}.substr(sent, count)))
             return PollResult::Failed;
         if (static_cast<size_t>(resource.body.received) < response.body.size())
             return PollResult::Again;
@@ -94,13 +96,15 @@ void MemorySite::Install(TBrowser& engine) {
     TBrowser_SetResourceComponent(engine, UrlScheme::Https, handler_.get());
 }
 
-MemorySite::Response& MemorySite::Add(std::string_view name, std::string_view body, std::string_view contentType) {
+MemorySite::Response& MemorySite::Add(std::string_view name, std::string_view body,
+                                      std::string_view contentType) {
     return responses_[UrlOf(name)] = {std::string{body}, std::string{contentType}};
 }
 
 std::vector<std::string> MemorySite::requestedNames() const {
     std::vector<std::string> names;
     for (const Request& request : requests)
-        names.push_back(request.url.substr(request.url.starts_with(kSiteRoot) ? kSiteRoot.size() : 0));
+        names.push_back(
+            request.url.substr(request.url.starts_with(kSiteRoot) ? kSiteRoot.size() : 0));
     return names;
 }

@@ -23,8 +23,9 @@ TestPage::TestPage(std::string_view html, const HeadlessOptions& options) : Test
 void TestPage::Load(std::string_view html, std::string_view name) {
     site.Add(name, html, name.ends_with(".html") ? "text/html" : "");
     // The name may be that of the page that is shown now, with other content.
-    TBrowser_OpenUrl(engine(), &window(), MemorySite::UrlOf(name), nullptr,
-                     WithCacheMode(ResourceFlag::Link, frame().shown ? CacheMode::Bypass : CacheMode::Default));
+    TBrowser_OpenUrl(
+        engine(), &window(), MemorySite::UrlOf(name), nullptr,
+        WithCacheMode(ResourceFlag::Link, frame().shown ? CacheMode::Bypass : CacheMode::Default));
     Run();
 }
 
@@ -64,7 +65,8 @@ void TestPage::Click(std::string_view id, TFrame* target) {
         return Send({.code = InputCode::ControlNotify, .frame = target, .control = found->control});
     TView& shown = FrameOr(target).view;
     const TRect rect = TFocusItem_ComputeRect(shown.layout, *found->box, true).rect;
-    Click(rect.x + rect.width / 2 - shown.scrollX, rect.y + rect.height / 2 - shown.scrollY, target);
+    Click(rect.x + rect.width / 2 - shown.scrollX, rect.y + rect.height / 2 - shown.scrollY,
+          target);
 }
 
 TWindow& TestPage::window() {
@@ -98,7 +100,8 @@ TElementNode* TestPage::element(std::string_view id, TFrame* in) {
 HeadlessControl& TestPage::control(size_t index, TFrame* in) {
     std::list<HeadlessControl>& controls = page(in).controls;
     if (index >= controls.size())
-        throw std::runtime_error{"the page has only " + std::to_string(controls.size()) + " controls"};
+        throw std::runtime_error{"the page has only " + std::to_string(controls.size()) +
+                                 " controls"};
     return *std::next(controls.begin(), index);
 }
 

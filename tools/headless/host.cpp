@@ -42,8 +42,8 @@ void FillFirstStartSettings(TSettings& block) {
     block.set(Setting::BreakEmptyListItems, true);
     for (Setting timeout : {Setting::SendTimeout, Setting::ReceiveTimeout})
         block.set(timeout, 120'000);
-    for (Setting slice : {Setting::ParserTimeSlice, Setting::BuilderTimeSlice, Setting::LayoutTimeSlice,
-                          Setting::BackgroundLayoutTimeSlice})
+    for (Setting slice : {Setting::ParserTimeSlice, Setting::BuilderTimeSlice,
+                          Setting::LayoutTimeSlice, Setting::BackgroundLayoutTimeSlice})
         block.set(slice, kMillisPerSecond);
     block.setText(Setting::DefaultStyleSheet, kLinkStyleSheet);
     block.setText(Setting::UserAgent, kUserAgent);
@@ -75,20 +75,18 @@ std::string DescribeDocumentError(const TDocumentErrorMsg& report) {
 std::optional<std::string> DescribeError(const THostMsg& msg) {
     using std::to_string;
     switch (msg.kind) {
-        case HostMsg_LoadError:
-            return "cannot load " + std::string{TAtom_View(msg.loadError.url)} + ": error " +
-                   to_string(static_cast<int>(msg.loadError.error));
-        case HostMsg_DocumentError:
-            return DescribeDocumentError(msg.documentError);
-        case HostMsg_XmlError:
-            return "XML error in line " + to_string(msg.xmlError.line) + ": " +
-                   std::string{TStrHandle_View(msg.xmlError.text)};
-        case HostMsg_WmlError:
-            return "WML error " + to_string(static_cast<int>(msg.wmlError.kind));
-        case HostMsg_FrameText:
-            return "input does not match the format " + std::string{TStrHandle_View(msg.frameText.mask)};
-        default:
-            return std::nullopt;
+    case HostMsg_LoadError:
+        return "cannot load " + std::string{TAtom_View(msg.loadError.url)} + ": error " +
+               to_string(static_cast<int>(msg.loadError.error));
+    case HostMsg_DocumentError: return DescribeDocumentError(msg.documentError);
+    case HostMsg_XmlError:
+        return "XML error in line " + to_string(msg.xmlError.line) + ": " +
+               std::string{TStrHandle_View(msg.xmlError.text)};
+    case HostMsg_WmlError: return "WML error " + to_string(static_cast<int>(msg.wmlError.kind));
+    case HostMsg_FrameText:
+        return "input does not match the format " +
+               std::string{TStrHandle_View(msg.frameText.mask)};
+    default: return std::nullopt;
     }
 }
 
@@ -103,10 +101,13 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
         HeadlessWindow* opened = WindowOf(opener.hostWindow).host->OpenWindow();
         return opened ? opened->window : nullptr;
     };
-    graphics_.CloseWindow = [](THostWindow* window) { WindowOf(window).host->CloseWindow(WindowOf(window)); };
+    graphics_.CloseWindow = [](THostWindow* window) {
+        WindowOf(window).host->CloseWindow(WindowOf(window));
+    };
     if (options.fakeClock)
         TPlat_ReplaceClock(&clock_);
-    started_ = TBrowser_StandardInitialize(*engine_, kNoDiskCache) && TBrowser_InitContentLayer(*engine_);
+    started_ =
+        TBrowser_StandardInitialize(*engine_, kNoDiskCache) && TBrowser_InitContentLayer(*engine_);
     if (started_)
         ConfigureEngine();
 }
@@ -182,34 +183,29 @@ THostAnswer HeadlessHost::Answer(THostMsg& msg) {
             onDialog(dialogs.back());
     };
     switch (msg.kind) {
-        case HostMsg_LoadRequest:
-            requestedUrls.emplace_back(TAtom_View(msg.loadRequest.request.url));
-            return {.accepted = !requestedUrls.back().starts_with("mailto:")};
-        case HostMsg_ScriptAlert:
-            logDialog("alert");
-            return {.accepted = true};
-        case HostMsg_ScriptConfirm:
-            logDialog("confirm");
-            return {.accepted = confirmAnswer};
-        case HostMsg_ScriptPrompt:
-            logDialog("prompt");
-            return promptAnswer ? THostAnswer{.accepted = true, .text = *promptAnswer} : THostAnswer{};
-        case HostMsg_OpenWindow: {
-            const TOpenWindowMsg& open = msg.openWindow;
-            return {.accepted = true, .frame = TFrame_OpenInNewWindow(*msg.frame, open.name, open.features, open.origin)};
-        }
-        case HostMsg_CloseWindow:
-            // As in the browser, the last window stays.
-            if (windows_.size() == 1)
-                return {};
-            CloseWindow(WindowOf(msg.hostWindow));
-            return {.accepted = true};
-        case HostMsg_Authenticate:
-        case HostMsg_ConfirmCertificate:
-        case HostMsg_SelectCertificate:
+    case HostMsg_LoadRequest:
+        requestedUrls.emplace_back(TAtom_View(msg.loadRequest.request.url));
+        return {.accepted = !requestedUrls.back().starts_with("mailto:")};
+    case HostMsg_ScriptAlert: logDialog("alert"); return {.accepted = true};
+    case HostMsg_ScriptConfirm: logDialog("confirm"); return {.accepted = confirmAnswer};
+    case HostMsg_ScriptPrompt:
+        logDialog("prompt");
+        return promptAnswer ? THostAnswer{.accepted = true, .text = *promptAnswer} : THostAnswer{};
+    case HostMsg_OpenWindow: {
+        const TOpenWindowMsg& open = msg.openWindow;
+        return {.accepted = true,
+                .frame = TFrame_OpenInNewWindow(*msg.frame, open.name, open.features, open.origin)};
+    }
+    case HostMsg_CloseWindow:
+        // As in the browser, the last window stays.
+        if (windows_.size() == 1)
             return {};
-        default:
-            return {.accepted = true};
+        CloseWindow(WindowOf(msg.hostWindow));
+        return {.accepted = true};
+    case HostMsg_Authenticate:
+    case HostMsg_ConfirmCertificate:
+    case HostMsg_SelectCertificate: return {};
+    default: return {.accepted = true};
     }
 }
 
@@ -252,7 +248,8 @@ bool HeadlessHost::RunUntil(const std::function<bool()>& done) {
         const uint64_t allocations = TMem_AllocationCount();
         const Millis wait = Step();
         const bool stalled = options_.fakeClock && !engine_->resources.active.empty() &&
-                             allocations == TMem_AllocationCount() && TBrowser_GetNetworkWait(*engine_) > kTickNow;
+                             allocations == TMem_AllocationCount() &&
+                             TBrowser_GetNetworkWait(*engine_) > kTickNow;
         stalledSteps = stalled ? stalledSteps + 1 : 0;
         if (IsLoading()) {
             if (wait > kTickNow || stalled)

@@ -47,7 +47,9 @@ void AppendFrame(std::string& dump, int depth, const TFrame& frame) {
     if (const TParseJob* job = frame.parseJobs.current; job && job->tree.root)
         AppendChildren(dump, depth, *job->tree.root, job->tree.text);
     for (const TFrame* child = frame.firstChild; child; child = child->nextSibling) {
-        AppendLine(dump, depth, "frame " + Quoted(TAtom_View(child->name), TDocument_GetCharset(frame.document)));
+        AppendLine(
+            dump, depth,
+            "frame " + Quoted(TAtom_View(child->name), TDocument_GetCharset(frame.document)));
         AppendFrame(dump, depth + 1, *child);
     }
 }

@@ -5,7 +5,8 @@
 
 struct TFrame;
 
-/// A line for each node, indented by its depth. The documents of child frames follow their parent's.
+/// A line for each node, indented by its depth. The documents of child frames follow their
+/// parent's.
 ///
 ///     P class="intro"
 ///       "Hello"

@@ -1,4 +1,5 @@
 // Loads a page without a screen and prints its tree, style, boxes or text.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -11,7 +12,8 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: pagedump [--size WxH] --tree|--style|--boxes|--text URL\n";
+constexpr std::string_view kUsage =
+    "usage: pagedump [--size WxH] --tree|--style|--boxes|--text URL\n";
 constexpr int kMaxSide = 32767;
 
 struct Dump {

@@ -36,12 +36,14 @@ TDocTimer* TDocument_NewBlinkTimer(TDocument& document) {
 
 bool TDocument_AddBlinkElement(TDocument& document, TElementBox& element) {
     const bool limited = TimeSetting(document, Setting::BlinkDuration) != kEndless;
-    return TList_Append(document.timers.blinking, {.element = &element, .stopped = limited}) != nullptr;
+    return TList_Append(document.timers.blinking, {.element = &element, .stopped = limited}) !=
+           nullptr;
 }
 
 void TDocument_UpdateBlinkRects(TDocument& document) {
     for (TDocBlinkEntry& entry : document.timers.blinking)
-        entry.rect = TDomNode_UnionBoxRects(document.frame->view.layout, ElementToRepaint(*entry.element));
+        entry.rect =
+            TDomNode_UnionBoxRects(document.frame->view.layout, ElementToRepaint(*entry.element));
 }
 
 void TDocument_RepaintBlinking(TDocument& document, const TRect& visible) {

@@ -99,7 +99,8 @@ bool LoadIcon(TBrowser& engine, BuiltinImage slot, const IconArt& art) {
 }  // namespace
 
 bool TBrowser_LoadBuiltinResources(TBrowser& engine) {
-    return LoadIcon(engine, BuiltinImage::Loading, kLoadingIcon) && LoadIcon(engine, BuiltinImage::Broken, kBrokenIcon);
+    return LoadIcon(engine, BuiltinImage::Loading, kLoadingIcon) &&
+           LoadIcon(engine, BuiltinImage::Broken, kBrokenIcon);
 }
 
 bool TBrowser_LoadBuiltinResource(TBrowser& engine, BuiltinImage slot, MimeType type, Bytes file) {

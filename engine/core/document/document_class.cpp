@@ -47,8 +47,10 @@ bool TDocumentClass_RegisterDecoder(TDocumentClass& documentClass, MimeType type
     return true;
 }
 
-const TImageDecoderFuncs* TDocumentClass_FindDecoder(const TDocumentClass& documentClass, MimeType type) {
-    for (const auto& decoder : std::span{documentClass.decoders}.first(documentClass.decoderCount)) {
+const TImageDecoderFuncs* TDocumentClass_FindDecoder(const TDocumentClass& documentClass,
+                                                     MimeType type) {
+    for (const auto& decoder :
+         std::span{documentClass.decoders}.first(documentClass.decoderCount)) {
         if (decoder.type == type)
             return &decoder.funcs;
     }
@@ -62,7 +64,8 @@ void TDocumentClass_SetMixedContentCheck(TDocumentClass& documentClass, bool off
 bool TDocumentClass_CheckMixedContent(TFrame& frame, TUrl resourceUrl, TUrl pageUrl) {
     if (!pageUrl || !TUrl_IsHttps(pageUrl) || TUrl_IsHttps(resourceUrl))
         return true;
-    TBrowser_PostDocumentError(TFrame_GetEngine(frame), frame, DocumentError::MixedContent, resourceUrl);
+    TBrowser_PostDocumentError(TFrame_GetEngine(frame), frame, DocumentError::MixedContent,
+                               resourceUrl);
     return false;
 }
 

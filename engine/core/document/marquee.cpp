@@ -21,7 +21,8 @@ struct MarqueeBoxes {
     /// Within the container's border box.
     TRect window() const {
         const TEdges insets = container.group0->insets();
-        return {insets.left, insets.top, container.contentWidth, container.rect.height - insets.vertical()};
+        return {insets.left, insets.top, container.contentWidth,
+                container.rect.height - insets.vertical()};
     }
 };
 
@@ -31,7 +32,8 @@ std::optional<MarqueeBoxes> BoxesOf(const TDocMarqueeEntry& marquee) {
     auto* box = content ? TBox_FindAncestorOfKind<TMarqueeBox>(*content) : nullptr;
     if (!box)
         return std::nullopt;
-    return MarqueeBoxes{box->up()->as<TBlockBox>(), box->params, TBox_GetContentLayer(*box), *content};
+    return MarqueeBoxes{box->up()->as<TBlockBox>(), box->params, TBox_GetContentLayer(*box),
+                        *content};
 }
 
 bool DisplayIsOff(const TDocument& document) {
@@ -109,8 +111,10 @@ TDocTimer* TDocument_NewMarqueeTimer(TDocument& document, TElementBox& element) 
 }
 
 TDocMarqueeEntry* TDocument_AddMarquee(TDocument& document, TDocTimer& timer) {
-    const bool waits = TFrame_GetEngine(*document.frame).settings.isOn(Setting::MarqueeStartsInView);
-    return timer.marquee = TList_Append(document.timers.marquees, {.timer = &timer, .waitsForView = waits});
+    const bool waits =
+        TFrame_GetEngine(*document.frame).settings.isOn(Setting::MarqueeStartsInView);
+    return timer.marquee =
+               TList_Append(document.timers.marquees, {.timer = &timer, .waitsForView = waits});
 }
 
 bool TDocument_AddToList(TDocMarqueeEntry& marquee, TFocusItem& item) {
@@ -177,6 +181,7 @@ void TDocument_StepMarquee(TDocument& document, TDocMarqueeEntry& marquee) {
     TDocument_MoveMarqueeContent(document, marquee, travel.position);
     Repaint(document, boxes->container);
 
-    if (!DisplayIsOff(document) && (travel.loopsLeft > 0 || travel.loopsLeft == TMarqueeTimer::kEndless))
+    if (!DisplayIsOff(document) &&
+        (travel.loopsLeft > 0 || travel.loopsLeft == TMarqueeTimer::kEndless))
         StartStepTimer(document, marquee, boxes->params);
 }

@@ -15,7 +15,8 @@ Status AsLoadStatus(Status status) {
 /// After Stop, a page gets only what the cache holds.
 ResourceFlags RequestFlags(const TFrame& frame, ResourceFlags given) {
     const ResourceFlags flags = TFrame_GetCacheMode(frame) | given | ResourceFlag::SubResource;
-    const bool stopped = frame.flags.has(FrameFlag::CancelLoads) && CacheModeOf(flags) != CacheMode::Bypass;
+    const bool stopped =
+        frame.flags.has(FrameFlag::CancelLoads) && CacheModeOf(flags) != CacheMode::Bypass;
     return stopped ? WithCacheMode(flags, CacheMode::Offline) : flags;
 }
 
@@ -34,7 +35,8 @@ Status OpenHandle(TFrame& frame, TUrl url, ResourceFlags flags, ScopedResourceHa
 void StartCounting(TDocument& document, TDocResourceEntry& entry, TResourceHandle* handle) {
     entry.handle = handle;
     entry.counted = false;
-    TWindow_NotifyProgress(*document.frame->window, LoadEvent::Started, *document.frame, handle, true);
+    TWindow_NotifyProgress(*document.frame->window, LoadEvent::Started, *document.frame, handle,
+                           true);
 }
 
 void EndLoad(TDocument& document, TDocResourceEntry& entry) {
@@ -75,7 +77,8 @@ TDocResourceEntry* TDocument_NewResource(TDocument& document, DocResourceKind ki
 TDocResourceResult TDocument_LoadResource(TDocument& document, DocResourceKind kind, TUrl url,
                                           ResourceFlags flags) {
     TFrame& frame = *document.frame;
-    if (kind == DocResourceKind::Image && frame.window->contentSwitches.has(ContentSwitch::NoImages))
+    if (kind == DocResourceKind::Image &&
+        frame.window->contentSwitches.has(ContentSwitch::NoImages))
         return Made(TDocument_NewResource(document, kind));
     if (kind != DocResourceKind::PluginStream) {
         if (TDocResourceEntry* existing = TDocument_FindResource(document, kind, url))
@@ -97,9 +100,11 @@ TDocResourceResult TDocument_LoadResource(TDocument& document, DocResourceKind k
 }
 
 TDocResourceResult TDocument_LoadResourceUrl(TDocument& document, DocResourceKind kind,
-                                             std::string_view text, TUrl base, ResourceFlags flags) {
+                                             std::string_view text, TUrl base,
+                                             ResourceFlags flags) {
     ScopedAtom url;
-    const Status status = TDocUrl_ResolveAttr(base, text, TDocument_GetCharset(document), *document.frame, url);
+    const Status status =
+        TDocUrl_ResolveAttr(base, text, TDocument_GetCharset(document), *document.frame, url);
     if (status != Status::Ok)
         return {AsLoadStatus(status)};
     return TDocument_LoadResource(document, kind, url.get(), flags);
@@ -115,7 +120,8 @@ TDocResourceResult TDocument_LoadObjectData(TDocument& document, TUrl base, std:
     return TDocument_LoadResourceUrl(document, DocResourceKind::ObjectData, text, base);
 }
 
-Status TDocument_ReloadResource(TDocument& document, TDocResourceEntry& entry, ResourceFlags flags) {
+Status TDocument_ReloadResource(TDocument& document, TDocResourceEntry& entry,
+                                ResourceFlags flags) {
     if (!entry.handle)
         return Status::BadArgument;
     ScopedRequest request;
@@ -132,7 +138,8 @@ Status TDocument_ReloadResource(TDocument& document, TDocResourceEntry& entry, R
 
 void TDocument_CountResource(TDocument& document, TDocResourceEntry& entry) {
     if (entry.handle && !std::exchange(entry.counted, true))
-        TWindow_NotifyProgress(*document.frame->window, LoadEvent::Ended, *document.frame, entry.handle, true);
+        TWindow_NotifyProgress(*document.frame->window, LoadEvent::Ended, *document.frame,
+                               entry.handle, true);
 }
 
 void TDocument_FreeResource(TDocument& document, TDocResourceEntry& entry) {
@@ -177,7 +184,8 @@ void TDocument_GetLoadState(TDocument& document, TLoadState& state) {
     }
 }
 
-TStrHandle TDocument_ReadResourceText(TDocument& document, TResourceHandle& handle, Charset& charset) {
+TStrHandle TDocument_ReadResourceText(TDocument& document, TResourceHandle& handle,
+                                      Charset& charset) {
     const TCharsetState converter = TFrame_ChooseConverter(*document.frame, handle);
     charset = TCharsetState_InternalCharset(converter);
     return TResourceHandle_ReadAll(handle, converter);

@@ -56,7 +56,8 @@ std::optional<std::string_view> TakeImport(std::string_view& text) {
             TakeUntil(text, "*/");
             continue;
         }
-        const bool isRule = TStr_StartsWithNoCase(text, kKeyword) && text.size() > kKeyword.size() &&
+        const bool isRule = TStr_StartsWithNoCase(text, kKeyword) &&
+                            text.size() > kKeyword.size() &&
                             TChar_IsCtlOrSpace(text[kKeyword.size()]);
         text = isRule ? TStr_SkipSpace(text.substr(kKeyword.size())) : text.substr(1);
         if (const auto address = isRule ? TakeAddress(text) : std::nullopt)
@@ -82,7 +83,8 @@ Status QueueSheet(TDocument& document, size_t importer, TUrl url) {
         TDocument_LoadResource(document, DocResourceKind::StyleSheet, url, ResourceFlag::Text);
     if (load.status != Status::Ok || !load.entry->handle)
         return load.status == Status::OutOfMemory ? load.status : Status::Ok;
-    Sheet sheet{.importer = importer, .url = ScopedAtom{TAtom_Retain(url)}, .handle = load.entry->handle};
+    Sheet sheet{
+        .importer = importer, .url = ScopedAtom{TAtom_Retain(url)}, .handle = load.entry->handle};
     return document.imports.sheets.push(std::move(sheet)) ? Status::Ok : Status::OutOfMemory;
 }
 
@@ -103,8 +105,9 @@ bool TDocument_QueueImports(TDocument& document, size_t importer) {
         if (chain.sheets.size() == kMaxSheetsInChain)
             break;
         ScopedAtom url;
-        Status status = TDocUrl_Resolve(base, *address, charset,
-                                        TFrame_GetEngine(*document.frame).schemes, document.frame, url);
+        Status status =
+            TDocUrl_Resolve(base, *address, charset, TFrame_GetEngine(*document.frame).schemes,
+                            document.frame, url);
         if (status == Status::Ok && !TDocument_IsImportQueued(chain, importer, url.get()))
             status = QueueSheet(document, importer, url.get());
         if (status == Status::OutOfMemory)
@@ -144,7 +147,8 @@ bool ParseAfterImports(TDocument& document, size_t index) {
             return false;
     }
     const Sheet& sheet = sheets[index];
-    return TCssParser_ParseText(document.cssParser, BaseOf(sheet), TStrHandle_View(sheet.text), sheet.charset);
+    return TCssParser_ParseText(document.cssParser, BaseOf(sheet), TStrHandle_View(sheet.text),
+                                sheet.charset);
 }
 
 Status TDocument_ParseImportedStyleSheets(TDocument& document) {
@@ -161,7 +165,8 @@ bool BeginInlineSheet(TDocument& document, std::string_view text, TUrl sheetUrl)
     Sheet sheet{.url = ScopedAtom{TAtom_Retain(sheetUrl)},
                 .text = ScopedStr{TStrHandle_FromBytes(text)},
                 .charset = TDocument_GetCharset(document)};
-    return sheet.text && document.imports.sheets.push(std::move(sheet)) && TDocument_QueueImports(document, 0);
+    return sheet.text && document.imports.sheets.push(std::move(sheet)) &&
+           TDocument_QueueImports(document, 0);
 }
 
 }  // namespace

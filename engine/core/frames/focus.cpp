@@ -42,8 +42,8 @@ bool ChangeIsDue(TFrame& frame, TFormControl& control, bool activate) {
 void TellElement(TFrame& frame, TFocusItem& item, DomEventType type) {
     TLayout& layout = frame.view.layout;
     TDomEvent_FireById(layout, item, type);
-    const auto options = Flags<InputOption>::FromBits(
-        TFrame_GetEngine(frame).settings.get(Setting::InputOptions));
+    const auto options =
+        Flags<InputOption>::FromBits(TFrame_GetEngine(frame).settings.get(Setting::InputOptions));
     if (options.has(InputOption::NoPointer))
         TDomEvent_SetHover(layout, type == DomEventType::Focus ? item.box : nullptr);
 }
@@ -59,7 +59,8 @@ bool HasOwnContent(const TFrame& frame) {
 
 /// The nearest frame with content on one side of the focus frame, wrapping round.
 TFrame* FindNeighbourFrame(TWindow& window, bool grouped, bool forward) {
-    TFrame& root = grouped ? *TWindow_GetFrameGroupRoot(window, window.focusFrame) : *window.topFrame;
+    TFrame& root =
+        grouped ? *TWindow_GetFrameGroupRoot(window, window.focusFrame) : *window.topFrame;
     const TFrame* start = window.focusFrame ? window.focusFrame : &root;
 
     // Of the frames before the start and of those after it: the first, or backwards the last.
@@ -94,8 +95,10 @@ TFocusReport TWindow_GetSpatialFocusReport(TFrame& frame) {
     return {
         .frame = &frame,
         .current = TDocument_GetBoxRectForNode(document, image),
-        .previous = TDocument_GetBoxRectForNode(document, TDocument_FindFocusable(document, image, false)),
-        .next = TDocument_GetBoxRectForNode(document, TDocument_FindFocusable(document, image, true)),
+        .previous =
+            TDocument_GetBoxRectForNode(document, TDocument_FindFocusable(document, image, false)),
+        .next =
+            TDocument_GetBoxRectForNode(document, TDocument_FindFocusable(document, image, true)),
     };
 }
 
@@ -117,8 +120,9 @@ bool TWindow_FocusElement(TWindow& window, TFrame& frame, TFocusItem* element, b
         return false;
     const bool changed = control && ChangeIsDue(*oldFrame, *control, activate);
     if (changed) {
-        TDomEvent_Dispatch(oldFrame->view.layout, oldElement->box,
-                           {.type = DomEventType::Change, .focusMove = {&frame, element, activate}});
+        TDomEvent_Dispatch(
+            oldFrame->view.layout, oldElement->box,
+            {.type = DomEventType::Change, .focusMove = {&frame, element, activate}});
     }
     TWindow_SetFocusElement(window, frame, element, oldFrame, oldElement, scroll);
     return changed;
@@ -143,7 +147,8 @@ void TWindow_SetFocusElement(TWindow& window, TFrame& frame, TFocusItem* element
     if (control && control->kind != FormControlKind::Select && !ShowsWml(frame))
         TFormControl_SaveState(frame.document, *control);
 
-    TBrowser_PostFocusChanged(*window.engine, frame, WidgetOf(element), oldFrame, WidgetOf(oldElement));
+    TBrowser_PostFocusChanged(*window.engine, frame, WidgetOf(element), oldFrame,
+                              WidgetOf(oldElement));
     if (oldFrame != &frame) {
         TellDocument(oldFrame, DomEventType::Blur);
         TellDocument(&frame, DomEventType::Focus);
@@ -157,9 +162,11 @@ void TWindow_BlurElement(TWindow& window, TFrame& frame, TFocusItem* element) {
 
 void TWindow_SetFocusFrame(TWindow& window, TFrame& frame) {
     window.focusFrame = &frame;
-    for (TFrame* child = &frame; child->parent && child->parent->isFrameset(); child = child->parent) {
+    for (TFrame* child = &frame; child->parent && child->parent->isFrameset();
+         child = child->parent) {
         int index = 0;
-        for (TFrame* sibling = child->parent->firstChild; sibling != child; sibling = sibling->nextSibling)
+        for (TFrame* sibling = child->parent->firstChild; sibling != child;
+             sibling = sibling->nextSibling)
             ++index;
         child->parent->frameset.focusChildIndex = index;
     }
@@ -225,7 +232,8 @@ TFocusReport TWindow_GetFocusReport(TWindow& window, TFocusItem* element) {
     if (!element)
         element = frame->focusedElement;
     const auto neighbour = [&](FocusDirection direction) {
-        return TDocument_GetFocusRectForNode(document, TFocus_FindNext(document, element, direction).item);
+        return TDocument_GetFocusRectForNode(document,
+                                             TFocus_FindNext(document, element, direction).item);
     };
     return {frame, TDocument_GetFocusRectForNode(document, element),
             neighbour(FocusDirection::Previous), neighbour(FocusDirection::Next)};
@@ -234,7 +242,8 @@ TFocusReport TWindow_GetFocusReport(TWindow& window, TFocusItem* element) {
 TFocusTarget TDocument_GetFocusRectForNode(TDocument& document, TFocusItem* element) {
     if (!element)
         return {};
-    return {.element = element, .visible = IsInView(document, element->rect), .rect = element->rect};
+    return {
+        .element = element, .visible = IsInView(document, element->rect), .rect = element->rect};
 }
 
 TFocusTarget TDocument_GetBoxRectForNode(TDocument& document, TImageUse* image) {

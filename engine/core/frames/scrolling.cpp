@@ -72,7 +72,8 @@ void FollowVisibleArea(TView& view) {
 int PositionShowing(int start, int end, int position, int visibleSize) {
     if (end <= position)
         return start;
-    return start >= SaturatingAdd(position, visibleSize) ? SaturatingSub(end, visibleSize) : position;
+    return start >= SaturatingAdd(position, visibleSize) ? SaturatingSub(end, visibleSize)
+                                                         : position;
 }
 
 bool AppendPercentDecoded(TByteBuffer& out, std::string_view text) {
@@ -80,7 +81,8 @@ bool AppendPercentDecoded(TByteBuffer& out, std::string_view text) {
     while (!text.empty()) {
         const bool escaped = text.size() >= kEscapeLength && text[0] == '%' &&
                              TChar_IsXDigit(text[1]) && TChar_IsXDigit(text[2]);
-        if (!out.push(escaped ? TChar_DigitValue(text[1]) * kHex + TChar_DigitValue(text[2]) : text[0]))
+        if (!out.push(escaped ? TChar_DigitValue(text[1]) * kHex + TChar_DigitValue(text[2])
+                              : text[0]))
             return false;
         text.remove_prefix(escaped ? kEscapeLength : 1);
     }
@@ -139,9 +141,9 @@ void TView_ScrollTo(TView& view, int x, int y) {
 }
 
 void TView_ScrollRectIntoView(TView& view, const TRect& rect) {
-    TView_ScrollTo(view,
-                   PositionShowing(rect.x, rect.right(), view.scrollX, TView_GetVisibleWidth(view)),
-                   PositionShowing(rect.y, rect.bottom(), view.scrollY, TView_GetVisibleHeight(view)));
+    TView_ScrollTo(
+        view, PositionShowing(rect.x, rect.right(), view.scrollX, TView_GetVisibleWidth(view)),
+        PositionShowing(rect.y, rect.bottom(), view.scrollY, TView_GetVisibleHeight(view)));
 }
 
 void TView_SetPendingScroll(TView& view, const TPendingScroll& scroll) {

@@ -31,7 +31,8 @@ public:
             }
             return true;
         }
-        if (!control.isTextEntry() && !control.isCheckable() && control.kind != FormControlKind::Option)
+        if (!control.isTextEntry() && !control.isCheckable() &&
+            control.kind != FormControlKind::Option)
             return true;
         if (control.kind == FormControlKind::Password)
             return values.push({place, control.kind});
@@ -82,7 +83,8 @@ bool THistory_SaveFormValues(THistory& history, THistoryPage& page, TDocument& d
 bool SaveRequest(THistoryPage& page, const TResourceHandle& shown) {
     const TResource& resource = *shown.resource;
     ScopedAtom url{TResourceHandle_GetFullUrl(shown)};
-    if (!url || (resource.method == HttpMethod::Post && !page.body.append(resource.requestBodyText())))
+    if (!url ||
+        (resource.method == HttpMethod::Post && !page.body.append(resource.requestBodyText())))
         return false;
     page.url = std::move(url);
     page.referrer.reset(TAtom_Retain(resource.referrer));
@@ -112,7 +114,8 @@ bool SavePage(THistory& history, THistoryPage& page, TFrame& frame) {
         return false;
     page.scroll = ScrollOf(frame);
     TDocument& document = frame.document;
-    return !document.documentClass->rememberFormValues || THistory_SaveFormValues(history, page, document);
+    return !document.documentClass->rememberFormValues ||
+           THistory_SaveFormValues(history, page, document);
 }
 
 /// An inline frame may have gone on to another page since its values were saved.
@@ -122,10 +125,12 @@ bool IsShownIn(const THistoryPage& page, const TFrame& frame) {
 }
 
 const THistoryPage* PageWithFormValues(THistory& history, const TFrame& frame) {
-    if (!history.current || TFrame_GetContentFlags(frame).hasAny(ResourceFlag::Reload | ResourceFlag::Refresh))
+    if (!history.current ||
+        TFrame_GetContentFlags(frame).hasAny(ResourceFlag::Reload | ResourceFlag::Refresh))
         return nullptr;
     const THistoryFrameState* node = THistory_FindFrameState(history.current->root, frame);
-    return node && IsShownIn(*node->page, frame) && !node->page->formValues.empty() ? node->page : nullptr;
+    return node && IsShownIn(*node->page, frame) && !node->page->formValues.empty() ? node->page
+                                                                                    : nullptr;
 }
 
 }  // namespace
@@ -177,7 +182,8 @@ THistoryFrameState* THistory_FindFrameState(THistoryFrameState* root, const TFra
         return root;
     THistoryFrameState* parent = THistory_FindFrameState(root, *frame.parent);
     THistoryFrameState* node = parent ? parent->firstChild : nullptr;
-    for (const TFrame* each = frame.parent->firstChild; node && each != &frame; each = each->nextSibling)
+    for (const TFrame* each = frame.parent->firstChild; node && each != &frame;
+         each = each->nextSibling)
         node = node->nextSibling;
     return node;
 }
@@ -192,9 +198,11 @@ std::optional<TSavedFormValue> THistory_FindFormValue(THistory& history, const T
     const THistoryPage* page = PageWithFormValues(history, frame);
     if (!page)
         return std::nullopt;
-    const TControlPlace place{formIndex, controlIndex,
-                              kind == FormControlKind::Option ? optionIndex : TControlPlace::kNoOption};
-    const THistoryFormValue* value = std::ranges::lower_bound(page->formValues, place, {}, &THistoryFormValue::place);
+    const TControlPlace place{
+        formIndex, controlIndex,
+        kind == FormControlKind::Option ? optionIndex : TControlPlace::kNoOption};
+    const THistoryFormValue* value =
+        std::ranges::lower_bound(page->formValues, place, {}, &THistoryFormValue::place);
     if (value == page->formValues.end() || value->place != place || value->kind != kind)
         return std::nullopt;
     return TSavedFormValue{TStrHandle_View(value->text), value->checked};

@@ -46,7 +46,8 @@ bool LoadsSamePageAgain(const TFrame& frame) {
         return false;
     const TResource& shown = *frame.shown->resource;
     const TResource& pending = *frame.pending->resource;
-    return shown.url == pending.url && shown.method == HttpMethod::Get && pending.method == HttpMethod::Get &&
+    return shown.url == pending.url && shown.method == HttpMethod::Get &&
+           pending.method == HttpMethod::Get &&
            TStrHandle_View(frame.shown->fragment) == TStrHandle_View(frame.pending->fragment);
 }
 

@@ -21,8 +21,8 @@ int ReachableSteps(const THistory& history, int steps) {
 
 /// Calls `visit(frame, target)` for the topmost frames that show other pages in the target tree.
 template <typename Visit>
-void ForEachChangedFrame(TFrame& frame, const THistoryFrameState* now, const THistoryFrameState& target,
-                         Visit& visit) {
+void ForEachChangedFrame(TFrame& frame, const THistoryFrameState* now,
+                         const THistoryFrameState& target, Visit& visit) {
     if (!now || now->page != target.page)
         return visit(frame, target);
     if (!frame.isFrameset())
@@ -37,7 +37,8 @@ void ForEachChangedFrame(TFrame& frame, const THistoryFrameState* now, const THi
 }
 
 template <typename Visit>
-void ForEachChangedFrame(THistory& history, const THistoryEntry& from, const THistoryEntry& to, Visit visit) {
+void ForEachChangedFrame(THistory& history, const THistoryEntry& from, const THistoryEntry& to,
+                         Visit visit) {
     if (to.root)
         ForEachChangedFrame(*history.window->topFrame, from.root, *to.root, visit);
 }
@@ -46,25 +47,30 @@ void ForEachChangedFrame(THistory& history, const THistoryEntry& from, const THi
 bool THistory_DispatchPageEvent(THistory& history, const THistoryEntry& target, int steps) {
     std::array<TFrame*, kMaxFramesPerWindow> leaving;
     size_t count = 0;
-    ForEachChangedFrame(history, *history.current, target, [&](TFrame& changed, const THistoryFrameState&) {
-        TFrameTree_SetFlags(changed, {FrameFlag::Finish, FrameFlag::CancelLoads});
-        for (TFrame& frame : FrameTree{changed}) {
-            if (TFrame_TakesUnload(frame) && count < leaving.size()) {
-                frame.flags.set(FrameFlag::UnloadSent);
-                leaving[count++] = &frame;
+    ForEachChangedFrame(
+        history, *history.current, target, [&](TFrame& changed, const THistoryFrameState&) {
+            TFrameTree_SetFlags(changed, {FrameFlag::Finish, FrameFlag::CancelLoads});
+            for (TFrame& frame : FrameTree{changed}) {
+                if (TFrame_TakesUnload(frame) && count < leaving.size()) {
+                    frame.flags.set(FrameFlag::UnloadSent);
+                    leaving[count++] = &frame;
+                }
             }
-        }
-    });
-    return TFrame_DispatchUnload(std::span{leaving}.first(count), {TUnloadAction::Kind::HistoryMove, steps});
+        });
+    return TFrame_DispatchUnload(std::span{leaving}.first(count),
+                                 {TUnloadAction::Kind::HistoryMove, steps});
 }
 
 bool RequestAgain(TFrame& frame, const THistoryPage& page, bool goingBack) {
-    const ResourceFlag direction = goingBack ? ResourceFlag::HistoryBack : ResourceFlag::HistoryForward;
+    const ResourceFlag direction =
+        goingBack ? ResourceFlag::HistoryBack : ResourceFlag::HistoryForward;
     ScopedRequest request;
-    if (TResourceRequest_Init(request, WithCacheMode(direction, CacheMode::PreferCache), page.method,
-                              page.url.get(), page.referrer.get(), TFrame_GetEngine(frame).resources) != Status::Ok)
+    if (TResourceRequest_Init(request, WithCacheMode(direction, CacheMode::PreferCache),
+                              page.method, page.url.get(), page.referrer.get(),
+                              TFrame_GetEngine(frame).resources) != Status::Ok)
         return false;
-    if (page.method == HttpMethod::Post && !TResourceRequest_SetBody(request, page.bodyKind, page.body.text()))
+    if (page.method == HttpMethod::Post &&
+        !TResourceRequest_SetBody(request, page.bodyKind, page.body.text()))
         return false;
     if (!TFrame_StartLoad(frame, request))
         return false;
@@ -136,13 +142,15 @@ bool THistory_MoveTo(THistory& history, int steps) {
         return true;
     THistory_Notify(history, HistoryPhase::Moving);
     history.current = target;
-    ForEachChangedFrame(history, *left, *target, [&](TFrame& frame, const THistoryFrameState& state) {
-        THistory_RestoreFrame(frame, state, steps < 0);
-        if (!frame.parent && frame.isFrameset()) {
-            TFrame_SetTitle(frame, TStrHandle_View(target->title), target->titleCharset);
-            TBrowser_PostFrameChanged(TFrame_GetEngine(frame), frame, FrameChange::DocumentOrTitle);
-        }
-    });
+    ForEachChangedFrame(
+        history, *left, *target, [&](TFrame& frame, const THistoryFrameState& state) {
+            THistory_RestoreFrame(frame, state, steps < 0);
+            if (!frame.parent && frame.isFrameset()) {
+                TFrame_SetTitle(frame, TStrHandle_View(target->title), target->titleCharset);
+                TBrowser_PostFrameChanged(TFrame_GetEngine(frame), frame,
+                                          FrameChange::DocumentOrTitle);
+            }
+        });
     THistory_Notify(history, HistoryPhase::Moving);
     if (std::exchange(history.currentIsReplaceable, false))
         THistory_DeleteEntry(history, *left);

@@ -17,8 +17,8 @@ bool PostWithDialog(TBrowser& engine, THostMsg& msg, TScriptDialog* dialog) {
     return true;
 }
 
-bool PostScriptDialog(TBrowser& engine, THostMsgKind kind, TScriptDialog& dialog, std::string_view text,
-                      std::string_view defaultText) {
+bool PostScriptDialog(TBrowser& engine, THostMsgKind kind, TScriptDialog& dialog,
+                      std::string_view text, std::string_view defaultText) {
     ScopedStr textCopy{TStrHandle_FromBytes(text)};
     ScopedStr defaultCopy{TStrHandle_FromBytes(defaultText)};
     if (!textCopy || !defaultCopy)
@@ -63,7 +63,8 @@ THostMsg THostMsg_About(TFrame& frame, THostMsgKind kind) {
     return msg;
 }
 
-bool TBrowser_PostLoadRequest(TBrowser& engine, TFrame& frame, TFrame* opener, TResourceRequest& request) {
+bool TBrowser_PostLoadRequest(TBrowser& engine, TFrame& frame, TFrame* opener,
+                              TResourceRequest& request) {
     THostMsg msg = THostMsg_About(frame, HostMsg_LoadRequest);
     msg.loadRequest = {opener, std::exchange(request, {})};
     msg.abandon = [](THostMsg& dropped) {
@@ -76,10 +77,15 @@ bool TBrowser_PostLoadRequest(TBrowser& engine, TFrame& frame, TFrame* opener, T
 }
 
 bool TBrowser_PostOpenWindow(TBrowser& engine, TFrame& opener, TAtom* name, TAtom* features,
-                             WindowOrigin origin, TResourceRequest* request, TScriptDialog* dialog) {
+                             WindowOrigin origin, TResourceRequest* request,
+                             TScriptDialog* dialog) {
     THostMsg msg = THostMsg_About(opener, HostMsg_OpenWindow);
-    msg.openWindow = {TAtom_Retain(name), TAtom_Retain(features), origin, request != nullptr,
-                      request ? std::exchange(*request, {}) : TResourceRequest{}, dialog};
+    msg.openWindow = {TAtom_Retain(name),
+                      TAtom_Retain(features),
+                      origin,
+                      request != nullptr,
+                      request ? std::exchange(*request, {}) : TResourceRequest{},
+                      dialog};
     msg.abandon = [](THostMsg& dropped) {
         TBrowser_EndDialog(*dropped.engine, dropped.openWindow.dialog, ScriptDialogState::Dropped);
     };
@@ -92,12 +98,14 @@ bool TBrowser_PostConfirmHistoryMove(TBrowser& engine, TWindow& window, int step
     if (!target)
         return history.moving = false;
     THostMsg msg = THostMsg_About(window, HostMsg_ConfirmHistoryMove);
-    msg.historyMove = {steps, TAtom_Retain(history.current->url.get()), TAtom_Retain(target->url.get())};
+    msg.historyMove = {steps, TAtom_Retain(history.current->url.get()),
+                       TAtom_Retain(target->url.get())};
     msg.abandon = [](THostMsg& dropped) { dropped.window->history.moving = false; };
     return history.moving = TBrowser_PostHostMsg(engine, msg);
 }
 
-bool TBrowser_PostCloseWindow(TBrowser& engine, TFrame* requester, TWindow& window, CloseReason reason) {
+bool TBrowser_PostCloseWindow(TBrowser& engine, TFrame* requester, TWindow& window,
+                              CloseReason reason) {
     THostMsg msg = THostMsg_About(window, HostMsg_CloseWindow);
     // The user's wish to close must outlast whatever the page does meanwhile.
     msg.frame = reason == CloseReason::Script ? requester : nullptr;
@@ -147,16 +155,19 @@ bool TBrowser_PostConnectRequest(TBrowser& engine, TWindow& window, ConnectState
 bool TBrowser_PostLoadError(TBrowser& engine, TFrame& frame, NetStatus error, HttpStatus httpStatus,
                             TUrl url, ResourceFlags requestFlags, bool handled) {
     THostMsg msg = THostMsg_About(frame, HostMsg_LoadError);
-    msg.loadError = {error, httpStatus, TAtom_Retain(url), requestFlags & kRequestKindFlags, handled};
+    msg.loadError = {error, httpStatus, TAtom_Retain(url), requestFlags & kRequestKindFlags,
+                     handled};
     return TBrowser_PostHostMsg(engine, msg);
 }
 
 bool TBrowser_PostDocumentError(TBrowser& engine, TWindow& window, DocumentError error, TUrl url) {
-    return PostError(engine, THostMsg_About(window, HostMsg_DocumentError), ErrorScope::Window, error, url);
+    return PostError(engine, THostMsg_About(window, HostMsg_DocumentError), ErrorScope::Window,
+                     error, url);
 }
 
 bool TBrowser_PostDocumentError(TBrowser& engine, TFrame& frame, DocumentError error, TUrl url) {
-    const ErrorScope scope = error == DocumentError::MixedContent ? ErrorScope::FrameResource : ErrorScope::Frame;
+    const ErrorScope scope =
+        error == DocumentError::MixedContent ? ErrorScope::FrameResource : ErrorScope::Frame;
     return PostError(engine, THostMsg_About(frame, HostMsg_DocumentError), scope, error, url);
 }
 
@@ -167,7 +178,8 @@ void TBrowser_PostOutOfMemory(TBrowser& engine, DocumentError error, size_t requ
     TBrowser_SetReservedHostMsg(engine, msg);
 }
 
-bool TBrowser_PostFrameText(TBrowser& engine, TFrame& frame, std::string_view mask, std::string_view value) {
+bool TBrowser_PostFrameText(TBrowser& engine, TFrame& frame, std::string_view mask,
+                            std::string_view value) {
     ScopedStr maskCopy{TStrHandle_FromBytes(mask)};
     ScopedStr valueCopy{TStrHandle_FromBytes(value)};
     if (!maskCopy || !valueCopy)
@@ -180,12 +192,14 @@ bool TBrowser_PostFrameText(TBrowser& engine, TFrame& frame, std::string_view ma
 bool TBrowser_PostFocusChanged(TBrowser& engine, TFrame& frame, THostControl* control,
                                TFrame* previousFrame, THostControl* previousControl) {
     THostMsg msg = THostMsg_About(frame, HostMsg_FocusChanged);
-    msg.focusChanged = {FocusOf(&frame, control), FocusOf(previousFrame, previousControl), previousFrame};
+    msg.focusChanged = {FocusOf(&frame, control), FocusOf(previousFrame, previousControl),
+                        previousFrame};
     TFrame_GfxFocusChanged(frame, msg.focusChanged.now, msg.focusChanged.before);
     return TBrowser_PostHostMsg(engine, msg);
 }
 
-bool TBrowser_PostElementNotify(TBrowser& engine, TFrame& frame, TUrl url, TAtom* name, std::string_view text) {
+bool TBrowser_PostElementNotify(TBrowser& engine, TFrame& frame, TUrl url, TAtom* name,
+                                std::string_view text) {
     TStrHandle copy = TStrHandle_FromBytes(text);
     if (!copy)
         return false;
@@ -200,8 +214,8 @@ bool TBrowser_PostObjectNotify(TBrowser& engine, TFrame& frame, TAtom* text) {
     return TBrowser_PostHostMsg(engine, msg);
 }
 
-bool TBrowser_PostCustomHostMsg(TBrowser& engine, int kind, TFrame* requester, const TCustomMsgHooks& hooks,
-                                std::span<const uint8_t> data) {
+bool TBrowser_PostCustomHostMsg(TBrowser& engine, int kind, TFrame* requester,
+                                const TCustomMsgHooks& hooks, std::span<const uint8_t> data) {
     assert(kind >= HostMsg_FirstCustom);
     void* copy = TMem_Alloc(data.size());
     if (!copy)

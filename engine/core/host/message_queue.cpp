@@ -45,33 +45,26 @@ bool Names(const THostMsg& msg, const TFrame& frame) {
 
 bool OutlivesDocument(THostMsgKind kind) {
     switch (kind) {
-        case HostMsg_LoadRequest:
-        case HostMsg_FrameNotify:
-        case HostMsg_FrameChanged:
-        case HostMsg_LoadError:
-        case HostMsg_XmlError:
-        case HostMsg_WmlError:
-        case HostMsg_DocumentError:
-        case HostMsg_FrameText:
-        case HostMsg_ElementNotify:
-            return true;
-        default:
-            return false;
+    case HostMsg_LoadRequest:
+    case HostMsg_FrameNotify:
+    case HostMsg_FrameChanged:
+    case HostMsg_LoadError:
+    case HostMsg_XmlError:
+    case HostMsg_WmlError:
+    case HostMsg_DocumentError:
+    case HostMsg_FrameText:
+    case HostMsg_ElementNotify: return true;
+    default: return false;
     }
 }
 
 bool ComesFromScript(const THostMsg& msg) {
     switch (msg.kind) {
-        case HostMsg_LoadRequest:
-            return msg.loadRequest.request.flags.has(ResourceFlag::Script);
-        case HostMsg_OpenWindow:
-            return msg.openWindow.origin == WindowOrigin::Script;
-        case HostMsg_CloseWindow:
-            return msg.closeReason == CloseReason::Script;
-        case HostMsg_LoadError:
-            return msg.loadError.requestKind.has(ResourceFlag::Script);
-        default:
-            return IsScriptDialog(msg);
+    case HostMsg_LoadRequest: return msg.loadRequest.request.flags.has(ResourceFlag::Script);
+    case HostMsg_OpenWindow: return msg.openWindow.origin == WindowOrigin::Script;
+    case HostMsg_CloseWindow: return msg.closeReason == CloseReason::Script;
+    case HostMsg_LoadError: return msg.loadError.requestKind.has(ResourceFlag::Script);
+    default: return IsScriptDialog(msg);
     }
 }
 
@@ -130,8 +123,10 @@ bool TBrowser_TakeHostMsg(TBrowser& engine, int index, THostMsg& out) {
     return element != nullptr;
 }
 
-TScriptDialog* TBrowser_EndDialog(TBrowser& engine, TScriptDialog* dialog, ScriptDialogState state) {
-    for (TScriptDialog** link = &engine.hostMsgs.waitingDialogs; *link; link = &(*link)->nextWaiting) {
+TScriptDialog* TBrowser_EndDialog(TBrowser& engine, TScriptDialog* dialog,
+                                  ScriptDialogState state) {
+    for (TScriptDialog** link = &engine.hostMsgs.waitingDialogs; *link;
+         link = &(*link)->nextWaiting) {
         if (*link == dialog) {
             *link = std::exchange(dialog->nextWaiting, nullptr);
             dialog->state = state;
@@ -148,7 +143,8 @@ void TBrowser_DropHostMsgsForFrame(TBrowser& engine, TFrame& frame, bool documen
 }
 
 void TBrowser_DropHostMsgsForDocument(TBrowser& engine, TFrame& frame) {
-    Withdraw(engine.hostMsgs, [&](const THostMsg& msg) { return Names(msg, frame) && ComesFromScript(msg); });
+    Withdraw(engine.hostMsgs,
+             [&](const THostMsg& msg) { return Names(msg, frame) && ComesFromScript(msg); });
 }
 
 void TBrowser_DropHostMsgsForWindow(TBrowser& engine, TWindow* window) {
@@ -168,14 +164,17 @@ void TBrowser_DropHostMsgsForHttpRequest(TBrowser& engine, THttpLoad* load) {
 
 void TBrowser_DropHostMsgsForSslContext(TBrowser& engine, TSslConnection* connection) {
     Withdraw(engine.hostMsgs, [&](const THostMsg& msg) {
-        return (msg.kind == HostMsg_ConfirmCertificate && msg.certificate.connection == connection) ||
-               (msg.kind == HostMsg_SelectCertificate && msg.selectCertificate.connection == connection);
+        return (msg.kind == HostMsg_ConfirmCertificate &&
+                msg.certificate.connection == connection) ||
+               (msg.kind == HostMsg_SelectCertificate &&
+                msg.selectCertificate.connection == connection);
     });
 }
 
 void TBrowser_DropHostMsgsForDownload(TBrowser& engine, TDownloadItem& item) {
     Withdraw(engine.hostMsgs, [&](const THostMsg& msg) {
-        return (msg.kind == HostMsg_Download || msg.kind == HostMsg_DownloadEnd) && msg.download == &item;
+        return (msg.kind == HostMsg_Download || msg.kind == HostMsg_DownloadEnd) &&
+               msg.download == &item;
     });
 }
 

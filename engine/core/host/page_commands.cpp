@@ -53,7 +53,8 @@ bool HasDocument(const TFrame* frame) {
 }
 
 TLayout* SelectionLayout(const TWindow* window) {
-    return window && HasDocument(window->selectionFrame) ? &window->selectionFrame->view.layout : nullptr;
+    return window && HasDocument(window->selectionFrame) ? &window->selectionFrame->view.layout
+                                                         : nullptr;
 }
 
 }  // namespace
@@ -106,7 +107,8 @@ bool TWindow_HasFocusElement(const TFocusReport& report) {
     return report.frame && report.frame->focusedElement;
 }
 
-std::optional<TPoint> TWindow_GetScrollOffset(const TFocusReport& report, FocusDirection direction) {
+std::optional<TPoint> TWindow_GetScrollOffset(const TFocusReport& report,
+                                              FocusDirection direction) {
     const TFocusTarget& target = direction == FocusDirection::Next ? report.next : report.previous;
     if (!report.frame || !target)
         return std::nullopt;
@@ -115,11 +117,13 @@ std::optional<TPoint> TWindow_GetScrollOffset(const TFocusReport& report, FocusD
                   DistanceOutside(target.rect.y - view.y, target.rect.height, view.height)};
 }
 
-void TWindow_FocusElementForHost(TBrowser& engine, TWindow* window, TFrame* frame, TFocusItem* element) {
+void TWindow_FocusElementForHost(TBrowser& engine, TWindow* window, TFrame* frame,
+                                 TFocusItem* element) {
     MoveFocus(engine, window, frame, element, false);
 }
 
-void TWindow_FocusElementAndScrollForHost(TBrowser& engine, TWindow* window, TFrame* frame, TFocusItem* element) {
+void TWindow_FocusElementAndScrollForHost(TBrowser& engine, TWindow* window, TFrame* frame,
+                                          TFocusItem* element) {
     MoveFocus(engine, window, frame, element, true);
 }
 
@@ -135,7 +139,9 @@ void TFrame_ShowFocus(TBrowser& engine, TFrame* frame, bool show) {
 }
 
 TImageUse* TFrame_GetFocusedControl(TBrowser&, TFrame* frame) {
-    return frame && frame->view.layout.flags.has(LayoutFlag::ImageSelection) ? frame->document.currentImage : nullptr;
+    return frame && frame->view.layout.flags.has(LayoutFlag::ImageSelection)
+               ? frame->document.currentImage
+               : nullptr;
 }
 
 bool TWindow_MoveFocus(TBrowser&, TFrame* frame, int x, int y, TLinkInfo& info) {
@@ -166,7 +172,8 @@ bool TWindow_HasModifiedForms(TBrowser&, TWindow* window) {
         return false;
     // The control that is being edited has not been compared yet.
     TFrame* focused = window->focusFrame;
-    if (focused && focused->focusedElement && TResourceHandle_GetContentType(*focused->shown) != MimeType::Wml) {
+    if (focused && focused->focusedElement &&
+        TResourceHandle_GetContentType(*focused->shown) != MimeType::Wml) {
         if (TFormControl* control = TDomNode_Control(focused->focusedElement->box))
             TFormControl_IsModified(focused->document, *control);
     }
@@ -179,7 +186,8 @@ bool TWindow_HasModifiedForms(TBrowser&, TWindow* window) {
 
 TElementNode* TFrame_FindFormControl(TBrowser&, TFrame* frame, std::string_view id) {
     const TParseJob* job = frame ? frame->parseJobs.current : nullptr;
-    for (TDocNode* node = job ? job->tree.root : nullptr; node; node = TDocNode_Following(*node, nullptr)) {
+    for (TDocNode* node = job ? job->tree.root : nullptr; node;
+         node = TDocNode_Following(*node, nullptr)) {
         TElementNode* element = node->asElement();
         if (element && TElementNode_GetAttrValue(*element, AttrId::Id) == id)
             return element;
@@ -187,7 +195,8 @@ TElementNode* TFrame_FindFormControl(TBrowser&, TFrame* frame, std::string_view 
     return nullptr;
 }
 
-ScopedStr TFrame_GetFormValueByIndex(TBrowser&, TFrame* frame, const TElementNode& element, AttrId id) {
+ScopedStr TFrame_GetFormValueByIndex(TBrowser&, TFrame* frame, const TElementNode& element,
+                                     AttrId id) {
     const std::optional<std::string_view> value = TElementNode_GetAttrValue(element, id);
     if (!value)
         return {};
@@ -219,7 +228,8 @@ ScopedStr TWindow_CopySelection(TBrowser&, TWindow* window, std::string_view sep
     return ScopedStr{layout ? TSelection_CopyText(*layout, separator) : nullptr};
 }
 
-bool TWindow_FindText(TBrowser&, TWindow* window, std::string_view text, Flags<FindOption> options) {
+bool TWindow_FindText(TBrowser&, TWindow* window, std::string_view text,
+                      Flags<FindOption> options) {
     TLayout* layout = SelectionLayout(window);
     return layout && TFind_Next(*layout, text, options);
 }

@@ -10,7 +10,8 @@ THttpContext& HttpContext(TBrowser& engine) {
 
 TCacheStats StatsOf(const TCacheTier& tier) {
     return {tier.items.count, tier.limits.totalBytes, tier.limits.bodyBytes,
-            TCacheTier_TotalSize(tier, CacheSize::Total), TCacheTier_TotalSize(tier, CacheSize::Bodies)};
+            TCacheTier_TotalSize(tier, CacheSize::Total),
+            TCacheTier_TotalSize(tier, CacheSize::Bodies)};
 }
 
 }  // namespace
@@ -29,11 +30,13 @@ bool TBrowser_SetResourceComponent(TBrowser& engine, UrlScheme scheme, TSchemeHa
            TResourceManager_RegisterHandler(engine.resources, scheme, *handler);
 }
 
-void TBrowser_SetHostFuncs(TBrowser& engine, const THostGraphicsFuncs& gfx, const THostSubWindowFuncs& subWindows) {
+void TBrowser_SetHostFuncs(TBrowser& engine, const THostGraphicsFuncs& gfx,
+                           const THostSubWindowFuncs& subWindows) {
     TBrowser_SetHostFuncsForClass(engine, HostTables::Main, gfx, subWindows);
 }
 
-void TBrowser_SetHostFuncsForClass(TBrowser& engine, HostTables tables, const THostGraphicsFuncs& gfx,
+void TBrowser_SetHostFuncsForClass(TBrowser& engine, HostTables tables,
+                                   const THostGraphicsFuncs& gfx,
                                    const THostSubWindowFuncs& subWindows) {
     engine.hostFuncs[static_cast<size_t>(tables)] = {&gfx, &subWindows};
 }
@@ -64,11 +67,13 @@ bool TBrowser_SetContentSizeLimit(TBrowser& engine, MimeType type, int32_t bytes
 }
 
 bool TBrowser_SetContentTypeHandled(TBrowser& engine, MimeType type, std::string_view suffixes) {
-    return TDownloadTable_RegisterHostHandler(engine.downloads, type, suffixes, DownloadReport::AtStart);
+    return TDownloadTable_RegisterHostHandler(engine.downloads, type, suffixes,
+                                              DownloadReport::AtStart);
 }
 
 bool TBrowser_SetContentTypeEndHandler(TBrowser& engine, MimeType type, std::string_view suffixes) {
-    return TDownloadTable_RegisterHostHandler(engine.downloads, type, suffixes, DownloadReport::AtEnd);
+    return TDownloadTable_RegisterHostHandler(engine.downloads, type, suffixes,
+                                              DownloadReport::AtEnd);
 }
 
 int TBrowser_CountDownloads(TBrowser& engine) {
@@ -102,7 +107,8 @@ void TBrowser_CloseIdleConnections(TBrowser& engine) {
 std::optional<TStoredCredentials> TBrowser_FindCredentials(TBrowser& engine, std::string_view url,
                                                            std::optional<std::string_view> realm) {
     const ScopedAtom atom{TAtom_Intern(url)};
-    const THttpCredentials* found = atom ? THttpContext_FindCredentials(HttpContext(engine), atom.get(), realm) : nullptr;
+    const THttpCredentials* found =
+        atom ? THttpContext_FindCredentials(HttpContext(engine), atom.get(), realm) : nullptr;
     if (!found)
         return std::nullopt;
     return TStoredCredentials{TStrHandle_View(found->user), TStrHandle_View(found->password),

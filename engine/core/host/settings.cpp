@@ -12,8 +12,9 @@ namespace {
 
 using enum Setting;
 
-constexpr Setting kTextItems[] = {DnsPrimary, DnsSecondary, ProxyHost, NoProxyHosts,      StartPageUrl,
-                                  UserAgent,  Language,     Platform,  DefaultStyleSheet, UserStyleSheet};
+constexpr Setting kTextItems[] = {DnsPrimary,        DnsSecondary,  ProxyHost, NoProxyHosts,
+                                  StartPageUrl,      UserAgent,     Language,  Platform,
+                                  DefaultStyleSheet, UserStyleSheet};
 
 struct Default {
     Setting item;
@@ -70,7 +71,8 @@ bool TakeOver(TSettingValues& inForce, const TSettingValues& given, Setting item
         return given.hasText(item) && inForce.storeText(item, given.text(item));
     const int32_t value = given.get(item);
     const bool isScale = item >= Zoom && item <= ThirdScale;
-    if ((isScale && value <= 0) || (item == MaxConnections && (value < 1 || value > kMaxConnections)))
+    if ((isScale && value <= 0) ||
+        (item == MaxConnections && (value < 1 || value > kMaxConnections)))
         return false;
     inForce.store(item, value);
     return true;
@@ -78,7 +80,8 @@ bool TakeOver(TSettingValues& inForce, const TSettingValues& given, Setting item
 
 void ApplyProxy(TBrowser& engine) {
     const TSettingValues& settings = engine.settings;
-    const ScopedAtom host{settings.hasText(ProxyHost) ? TAtom_Intern(settings.text(ProxyHost)) : nullptr};
+    const ScopedAtom host{settings.hasText(ProxyHost) ? TAtom_Intern(settings.text(ProxyHost))
+                                                      : nullptr};
     const ScopedStr exceptions{TStrHandle_FromBytes(settings.text(NoProxyHosts))};
     THttpContext_SetProxy(engine.network->http.context, host.get(), settings.get(HttpProxyPort),
                           settings.get(HttpsProxyPort), exceptions.get());
@@ -86,9 +89,10 @@ void ApplyProxy(TBrowser& engine) {
 
 void ApplyCacheLimits(TBrowser& engine) {
     const auto get = [&](Setting item) { return engine.settings.get(item); };
-    TDocCache_SetLimits(engine.network->http.cache,
-                        {get(MemoryCacheEntries), get(MemoryCacheTotalBytes), get(MemoryCacheBodyBytes)},
-                        {get(DiskCacheEntries), get(DiskCacheTotalBytes), get(DiskCacheBodyBytes)});
+    TDocCache_SetLimits(
+        engine.network->http.cache,
+        {get(MemoryCacheEntries), get(MemoryCacheTotalBytes), get(MemoryCacheBodyBytes)},
+        {get(DiskCacheEntries), get(DiskCacheTotalBytes), get(DiskCacheBodyBytes)});
 }
 
 void ApplyCookieLimits(TBrowser& engine) {
@@ -104,7 +108,8 @@ void ApplyNameServers(TBrowser& engine) {
 }
 
 void ApplyVisitedLimits(TBrowser& engine) {
-    engine.visitedLimits = {engine.settings.get(MaxVisitedEntries), engine.settings.get(MaxVisitedDays)};
+    engine.visitedLimits = {engine.settings.get(MaxVisitedEntries),
+                            engine.settings.get(MaxVisitedDays)};
     TVisitedStore_ExpireOld(engine.browserWindows.visited);
     TVisitedStore_TrimToMax(engine.browserWindows.visited);
 }
@@ -274,7 +279,8 @@ void TBrowser_ApplyExtraSettings(TBrowser& engine, const TExtraSettings& block) 
         if (block.marks[index])
             engine.extraSettings.numbers[index] = block.values.numbers[index];
     }
-    engine.layoutOptions.bottomFromLastChild = engine.extraSettings.isOn(ExtraSetting::ContentBottomFromLastChild);
+    engine.layoutOptions.bottomFromLastChild =
+        engine.extraSettings.isOn(ExtraSetting::ContentBottomFromLastChild);
 }
 
 void TBrowser_LoadDefaultSettings(TBrowser& engine) {

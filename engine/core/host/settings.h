@@ -114,7 +114,7 @@ enum class Setting : uint8_t {
     MarkupReaderOption1 = 100,
     MarkupReaderOption2,
     NoNegativeLeading,
-    ForcedCharset,  ///< a charset id; -1 honours the document
+    ForcedCharset,     ///< a charset id; -1 honours the document
     DefaultConverter,  ///< for text that the user types
     UnicodeConverter,  ///< for Unicode documents
     PageMarginWidth,

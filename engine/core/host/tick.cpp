@@ -15,7 +15,8 @@ namespace {
 void StopOversizedPage(TBrowser& engine, TWindow& window) {
     TFrame& top = *window.topFrame;
     const ResourceFlags quiet = kHistoryMoveFlags | ResourceFlag::Aborted;
-    if (top.shown && !top.flags.has(FrameFlag::CancelLoads) && !TResourceHandle_GetFlags(*top.shown).hasAny(quiet))
+    if (top.shown && !top.flags.has(FrameFlag::CancelLoads) &&
+        !TResourceHandle_GetFlags(*top.shown).hasAny(quiet))
         TBrowser_PostDocumentError(engine, window, DocumentError::PageTooLarge);
     TFrameTree_SetFlags(top, FrameFlag::CancelLoads);
 }
@@ -76,7 +77,8 @@ Millis TBrowser_TickDocuments(TBrowser& engine) {
         return kTickIdle;
     const TickScope inTick{engine};
     Millis wait = kTickIdle;
-    for (TWindow* window = engine.browserWindows.windows; window; window = TWindowClass_Next(*window)) {
+    for (TWindow* window = engine.browserWindows.windows; window;
+         window = TWindowClass_Next(*window)) {
         for (TFrame& frame : FrameTree{*window->topFrame})
             wait = std::min(wait, AnimateFrame(frame));
     }
@@ -85,7 +87,8 @@ Millis TBrowser_TickDocuments(TBrowser& engine) {
 
 Millis TBrowser_GetNetworkWait(TBrowser& engine, int32_t* networkLoads) {
     const Millis wait = TResourceManager_Poll(engine.resources, networkLoads);
-    return std::min({wait, THttpConnTable_Poll(engine.network->http.context.connections), TSslContext_GetNextTimeout(TBrowser_GetSslContext(engine))});
+    return std::min({wait, THttpConnTable_Poll(engine.network->http.context.connections),
+                     TSslContext_GetNextTimeout(TBrowser_GetSslContext(engine))});
 }
 
 Millis TWindow_Tick(TBrowser& engine, TWindow* window) {
@@ -106,13 +109,15 @@ Millis TWindow_Tick(TBrowser& engine, TWindow* window) {
 Status TBrowser_CreateDocument(TBrowser& engine, TFrame& frame) {
     if (!frame.pending)
         return Status::Failed;
-    const auto create = engine.createDocumentHook ? engine.createDocumentHook : TBrowser_CreateDocumentForFrame;
+    const auto create =
+        engine.createDocumentHook ? engine.createDocumentHook : TBrowser_CreateDocumentForFrame;
     return create(engine, frame);
 }
 
 Status TBrowser_CreateDocumentForFrame(TBrowser& engine, TFrame& frame) {
-    return TLoadHandlerRegistry_Open(engine.loadHandlers, TResourceHandle_GetContentType(*frame.pending),
-                                     *frame.pending, &frame);
+    return TLoadHandlerRegistry_Open(engine.loadHandlers,
+                                     TResourceHandle_GetContentType(*frame.pending), *frame.pending,
+                                     &frame);
 }
 
 Status TBrowser_WaitForResource(TBrowser& engine, TResourceHandle& handle, Millis& wait) {

@@ -28,10 +28,12 @@ bool ReloadFrame(TFrame& frame, CacheMode mode) {
     if (frame.shown->resource->has(ResourceFlag::NeverShare))
         return true;
     ScopedRequest request;
-    if (TResourceRequest_InitFromHandle(request, WithCacheMode(ResourceFlag::Reload, mode), *frame.shown) != Status::Ok ||
+    if (TResourceRequest_InitFromHandle(request, WithCacheMode(ResourceFlag::Reload, mode),
+                                        *frame.shown) != Status::Ok ||
         !TFrame_RequestLoad(frame, nullptr, request))
         return false;
-    TFrame_SetPendingScroll(frame, {frame.view.scrollX, frame.view.scrollY, TFocusChain_IndexOfFocused(frame.document)});
+    TFrame_SetPendingScroll(frame, {frame.view.scrollX, frame.view.scrollY,
+                                    TFocusChain_IndexOfFocused(frame.document)});
     return true;
 }
 
@@ -47,7 +49,8 @@ void RebuildPages(TBrowser& engine, TWindow* window, Rebuild rebuild) {
 bool IsCached(TBrowser& engine, const THistoryEntry& entry) {
     const THistoryPage* page = entry.root ? entry.root->page : nullptr;
     const ScopedAtom url{page && page->url ? TUrl_StripFragment(page->url.get()) : nullptr};
-    return url && TDocCache_Lookup(engine.network->http.cache, {url.get(), page->method, page->body.text()}, true);
+    return url && TDocCache_Lookup(engine.network->http.cache,
+                                   {url.get(), page->method, page->body.text()}, true);
 }
 
 TResourceHandle* ShownIn(const TWindow* window) {
@@ -66,7 +69,8 @@ void SetSwitch(TBrowser& engine, TWindow* window, ViewSwitch which, bool on) {
     ChangeWindow(engine, window, [&](TWindow& changed) { changed.viewSwitches.set(which, on); });
 }
 
-void ReplaceSwitches(TBrowser& engine, TWindow* window, ContentSwitches mask, ContentSwitches values) {
+void ReplaceSwitches(TBrowser& engine, TWindow* window, ContentSwitches mask,
+                     ContentSwitches values) {
     ChangeWindow(engine, window, [&](TWindow& changed) {
         changed.contentSwitches = changed.contentSwitches.without(mask) | (values & mask);
     });
@@ -78,12 +82,14 @@ void SetSwitch(TBrowser& engine, TWindow* window, ContentSwitch which, bool on) 
 
 }  // namespace
 
-TWindow* TBrowser_CreateWindow(TBrowser& engine, THostWindow* window, THostContainer* container, THostPage* page) {
+TWindow* TBrowser_CreateWindow(TBrowser& engine, THostWindow* window, THostContainer* container,
+                               THostPage* page) {
     return TBrowser_CreateWindowOfClass(engine, window, container, page, HostTables::Main);
 }
 
-TWindow* TBrowser_CreateWindowOfClass(TBrowser& engine, THostWindow* window, THostContainer* container,
-                                      THostPage* page, HostTables tables) {
+TWindow* TBrowser_CreateWindowOfClass(TBrowser& engine, THostWindow* window,
+                                      THostContainer* container, THostPage* page,
+                                      HostTables tables) {
     return TWindow_Create(engine.browserWindows, engine, window, container, page, nullptr, tables);
 }
 
@@ -98,14 +104,16 @@ void TBrowser_CloseWindow(TBrowser& engine, TWindow* window) {
 
 void TWindow_FireHostEvent(TBrowser& engine, TWindow* window) {
     ChangeWindow(engine, window, [&](TWindow& closing) {
-        if (!TFrame_DispatchEventToTree(*closing.topFrame, {TUnloadAction::Kind::CloseWindowByHost}))
+        if (!TFrame_DispatchEventToTree(*closing.topFrame,
+                                        {TUnloadAction::Kind::CloseWindowByHost}))
             TBrowser_PostCloseWindow(engine, nullptr, closing, CloseReason::User);
     });
 }
 
 int TBrowser_CountLoadingWindows(TBrowser& engine) {
     int count = 0;
-    for (TWindow* window = engine.browserWindows.windows; window; window = TWindowClass_Next(*window))
+    for (TWindow* window = engine.browserWindows.windows; window;
+         window = TWindowClass_Next(*window))
         count += window->activeLoads > 0;
     return count;
 }
@@ -130,14 +138,18 @@ void TFrame_SetVisible(TBrowser& engine, TFrame* frame, bool visible) {
     SetSwitch(engine, frame ? frame->window : nullptr, ViewSwitch::Hidden, !visible);
 }
 
-bool TBrowser_OpenUrl(TBrowser& engine, TWindow* window, std::string_view text, TUrl referrer, ResourceFlags flags) {
+bool TBrowser_OpenUrl(TBrowser& engine, TWindow* window, std::string_view text, TUrl referrer,
+                      ResourceFlags flags) {
     if (!window)
         return false;
-    const Charset charset = TCharset_GetConverter(engine.charsetDefaults.defaultConverterIndex).internalCharsetId;
+    const Charset charset =
+        TCharset_GetConverter(engine.charsetDefaults.defaultConverterIndex).internalCharsetId;
     ScopedAtom url;
     ScopedRequest request;
-    if (TDocUrl_Resolve(nullptr, text, charset, engine.schemes, window->topFrame, url) != Status::Ok ||
-        TResourceRequest_Init(request, flags, HttpMethod::Get, url.get(), referrer, engine.resources) != Status::Ok)
+    if (TDocUrl_Resolve(nullptr, text, charset, engine.schemes, window->topFrame, url) !=
+            Status::Ok ||
+        TResourceRequest_Init(request, flags, HttpMethod::Get, url.get(), referrer,
+                              engine.resources) != Status::Ok)
         return false;
     if (request.scheme != UrlScheme::Unknown)
         return TFrame_RequestLoad(*window->topFrame, nullptr, request);
@@ -156,7 +168,9 @@ bool TWindow_Reload(TBrowser&, TWindow* window, bool full) {
 }
 
 void TWindow_Stop(TBrowser& engine, TWindow* window) {
-    ChangeWindow(engine, window, [](TWindow& stopped) { TFrameTree_SetFlags(*stopped.topFrame, FrameFlag::CancelLoads); });
+    ChangeWindow(engine, window, [](TWindow& stopped) {
+        TFrameTree_SetFlags(*stopped.topFrame, FrameFlag::CancelLoads);
+    });
 }
 
 void TWindow_Reparse(TBrowser& engine, TWindow* window, const TCharsetHint& hint) {
@@ -205,7 +219,9 @@ void TWindow_TrimHistory(TBrowser&, TWindow* window, bool dropOlder, bool dropNe
 
 bool TWindow_SelectHistoryEntry(TBrowser& engine, TWindow* window, bool forward) {
     const int step = forward ? 1 : -1;
-    for (int steps = step; const THistoryEntry* entry = TWindow_GetHistoryEntry(engine, window, steps); steps += step) {
+    for (int steps = step;
+         const THistoryEntry* entry = TWindow_GetHistoryEntry(engine, window, steps);
+         steps += step) {
         if (IsCached(engine, *entry)) {
             TWindow_HistoryGo(engine, window, steps);
             return true;
@@ -237,20 +253,24 @@ ScopedAtom TWindow_GetUrl(TBrowser& engine, TWindow* window) {
 }
 
 ScopedStr TWindow_GetTitle(TBrowser&, TWindow* window) {
-    return ScopedStr{window && window->topFrame->title ? TStrHandle_Dup(window->topFrame->title) : nullptr};
+    return ScopedStr{window && window->topFrame->title ? TStrHandle_Dup(window->topFrame->title)
+                                                       : nullptr};
 }
 
-std::optional<std::string_view> TWindow_GetFrameData(TBrowser& engine, TWindow* window, TFrame* frame) {
+std::optional<std::string_view> TWindow_GetFrameData(TBrowser& engine, TWindow* window,
+                                                     TFrame* frame) {
     const TResourceHandle* shown = frame ? frame->shown : ShownIn(window);
     if (!shown || !TResourceHandle_IsFinished(*shown) ||
-        !TMimeTypes_GetFlags(engine.mimeTypes, TResourceHandle_GetContentType(*shown)).has(MimeFlag::Text))
+        !TMimeTypes_GetFlags(engine.mimeTypes, TResourceHandle_GetContentType(*shown))
+             .has(MimeFlag::Text))
         return std::nullopt;
     return shown->resource->body.text();
 }
 
 bool TWindow_IsImageDocument(TBrowser& engine, TWindow* window) {
     const TResourceHandle* shown = ShownIn(window);
-    return shown && TMimeTypes_GetFlags(engine.mimeTypes, TResourceHandle_GetContentType(*shown)).has(MimeFlag::Image);
+    return shown && TMimeTypes_GetFlags(engine.mimeTypes, TResourceHandle_GetContentType(*shown))
+                        .has(MimeFlag::Image);
 }
 
 bool TWindow_IsSecure(TBrowser& engine, TWindow* window) {
@@ -263,15 +283,18 @@ TCertList* TWindow_GetCertificates(TBrowser&, TWindow* window) {
 }
 
 void TWindow_SetZoom(TBrowser& engine, TWindow* window, int numerator, int denominator) {
-    ChangeWindow(engine, window, [&](TWindow& w) { TWindow_SetZoomFactor(w, numerator, denominator); });
+    ChangeWindow(engine, window,
+                 [&](TWindow& w) { TWindow_SetZoomFactor(w, numerator, denominator); });
 }
 
 void TWindow_SetTextSize(TBrowser& engine, TWindow* window, int numerator, int denominator) {
-    ChangeWindow(engine, window, [&](TWindow& w) { TWindow_SetTextSizeFactor(w, numerator, denominator); });
+    ChangeWindow(engine, window,
+                 [&](TWindow& w) { TWindow_SetTextSizeFactor(w, numerator, denominator); });
 }
 
 void TWindow_SetScale3(TBrowser& engine, TWindow* window, int numerator, int denominator) {
-    ChangeWindow(engine, window, [&](TWindow& w) { TWindow_SetThirdFactor(w, numerator, denominator); });
+    ChangeWindow(engine, window,
+                 [&](TWindow& w) { TWindow_SetThirdFactor(w, numerator, denominator); });
 }
 
 void TWindow_SetWrapContent(TBrowser& engine, TWindow* window, bool fitToWidth) {

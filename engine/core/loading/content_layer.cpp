@@ -15,8 +15,8 @@ struct DroppedAttribute {
 };
 
 constexpr DroppedAttribute kDroppedAttributes[] = {
-    {TagId::FrameSet, AttrId::Border}, {TagId::FrameSet, AttrId::FrameBorder},
-    {TagId::Frame, AttrId::NoResize},  {TagId::Frame, AttrId::Scrolling},
+    {TagId::FrameSet, AttrId::Border},   {TagId::FrameSet, AttrId::FrameBorder},
+    {TagId::Frame, AttrId::NoResize},    {TagId::Frame, AttrId::Scrolling},
     {TagId::Frame, AttrId::FrameBorder},
 };
 
@@ -34,7 +34,8 @@ Status TBrowser_CreateDocumentHook(TBrowser& engine, TFrame& frame) {
     if (isDeck && frame.parent)
         TResourceHandle_SetContentType(*frame.pending, MimeType::Unknown);
     const Status status = TBrowser_CreateDocumentForFrame(engine, frame);
-    if (!frame.parent && frame.shown && TResourceHandle_GetContentType(*frame.shown) != MimeType::Wml)
+    if (!frame.parent && frame.shown &&
+        TResourceHandle_GetContentType(*frame.shown) != MimeType::Wml)
         TWmlWindowState_Reset(frame.window->wml);
     return status;
 }
@@ -43,9 +44,11 @@ Status TBrowser_CreateDocumentHook(TBrowser& engine, TFrame& frame) {
 
 bool TBrowser_InitContentLayer(TBrowser& engine) {
     engine.createDocumentHook = TBrowser_CreateDocumentHook;
-    return TBrowser_SetResourceComponent(engine, UrlScheme::Pictogram, &engine.network->pictograms) &&
+    return TBrowser_SetResourceComponent(engine, UrlScheme::Pictogram,
+                                         &engine.network->pictograms) &&
            THttpContext_SetAccept(engine.network->http.context, kMobileAcceptLine) &&
-           TLoadHandlerRegistry_BindDocumentKind(engine.loadHandlers, MimeType::WapXhtml, kHtmlDocKind) &&
+           TLoadHandlerRegistry_BindDocumentKind(engine.loadHandlers, MimeType::WapXhtml,
+                                                 kHtmlDocKind) &&
            TLoadHandlerRegistry_BindDocumentKind(engine.loadHandlers, MimeType::Wml, kWmlDocKind);
 }
 

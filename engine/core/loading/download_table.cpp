@@ -19,13 +19,15 @@ void TDownloadTable_StepItem(TDownloadTable& table, TDownloadItem& item) {
     if (!item.handle)
         return;
     const ResourceFlags flags = TResourceHandle_GetFlags(*item.handle);
-    if (item.state == DownloadState::Waiting && flags.hasAny(ResourceFlag::HasBuffer | ResourceFlag::Finished))
+    if (item.state == DownloadState::Waiting &&
+        flags.hasAny(ResourceFlag::HasBuffer | ResourceFlag::Finished))
         Advance(table, item, DownloadState::Arriving, item.handler->onStart);
     if (item.state != DownloadState::Arriving || !flags.has(ResourceFlag::Finished))
         return;
     Advance(table, item, DownloadState::Finished, item.handler->onEnd);
     if (item.handle && !flags.hasAny(ResourceFlag::Failed | ResourceFlag::Aborted))
-        TVisitedStore_AddNow(table.engine->browserWindows.visited, TResourceHandle_GetUrl(*item.handle), {});
+        TVisitedStore_AddNow(table.engine->browserWindows.visited,
+                             TResourceHandle_GetUrl(*item.handle), {});
 }
 
 }  // namespace
@@ -87,7 +89,8 @@ Status TDownloadTable_Start(TDownloadTable& table, TResourceHandle& handle) {
     TDownloadHandler* handler = TDownloadTable_FindHandler(table, handle);
     if (!handler)
         return Status::NotFound;
-    return TList_Append(table.items, {.handle = &handle, .handler = handler}) ? Status::Ok : Status::OutOfMemory;
+    return TList_Append(table.items, {.handle = &handle, .handler = handler}) ? Status::Ok
+                                                                              : Status::OutOfMemory;
 }
 
 Millis TDownloadTable_Tick(TDownloadTable& table) {

@@ -7,7 +7,8 @@
 
 namespace {
 
-Status DuplicateShown(const TFrame& frame, const TResourceRequest& request, TResourceHandle*& handle) {
+Status DuplicateShown(const TFrame& frame, const TResourceRequest& request,
+                      TResourceHandle*& handle) {
     handle = TResourceHandle_Duplicate(*frame.shown, TStrHandle_View(request.fragment));
     return handle ? Status::Ok : Status::OutOfMemory;
 }
@@ -90,7 +91,8 @@ bool TFrame_LoadString(TFrame& frame, TUrl url, MimeType type, std::string_view 
     if (!url || !TFrame_SetFlags(frame, FrameFlag::CancelLoads))
         return false;
     TResourceHandle* opened = nullptr;
-    if (TResourceManager_CreateLocal(TFrame_GetEngine(frame).resources, url, type, opened) != Status::Ok)
+    if (TResourceManager_CreateLocal(TFrame_GetEngine(frame).resources, url, type, opened) !=
+        Status::Ok)
         return false;
     ScopedResourceHandle handle{opened};
     if (!TResourceHandle_AppendBody(*handle, text))

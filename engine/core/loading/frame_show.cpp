@@ -90,7 +90,8 @@ void MoveWithinDocument(TFrame& frame) {
     if (TResourceHandle_GetContentType(*frame.shown) == MimeType::Wml) {
         TPendingScroll scroll;
         if (flags.has(ResourceFlag::Reload))
-            scroll = {frame.view.scrollX, frame.view.scrollY, TFocusChain_IndexOfFocused(frame.document)};
+            scroll = {frame.view.scrollX, frame.view.scrollY,
+                      TFocusChain_IndexOfFocused(frame.document)};
         TDocTypeHandler_Restart(frame.docHandler);
         TFrame_SetPendingScroll(frame, scroll);
     } else if (flags.hasAny(kHistoryMoveFlags)) {
@@ -191,7 +192,8 @@ Status TFrame_ShowResponse(TFrame& frame, const TDocKind& kind) {
 
 void TFrame_Reload(TFrame& frame, const TCharsetHint& hint) {
     if (ParseAgain(frame))
-        TParseJobList_GetProgress(frame.parseJobs, TFrame_ChooseConverter(frame, *frame.shown, hint));
+        TParseJobList_GetProgress(frame.parseJobs,
+                                  TFrame_ChooseConverter(frame, *frame.shown, hint));
 }
 
 void TFrame_Reformat(TFrame& frame) {
@@ -209,8 +211,9 @@ void TFrame_RecordVisit(TFrame& frame) {
     const bool inTopFrame = !frame.parent;
     if (resource.originalUrl && resource.originalUrl != resource.url)
         TVisitedStore_AddNow(store, resource.originalUrl, {.inTopFrame = inTopFrame});
-    TVisitedStore_AddNow(store, resource.url,
-                         {TStrHandle_View(frame.title), TDocument_GetCharset(frame.document), inTopFrame});
+    TVisitedStore_AddNow(
+        store, resource.url,
+        {TStrHandle_View(frame.title), TDocument_GetCharset(frame.document), inTopFrame});
     TWindow_NotifyProgress(*frame.window, LoadEvent::Ended, frame);
 }
 
@@ -221,7 +224,8 @@ void TFrame_ReportEnd(TFrame& frame) {
     TWindow_NotifyProgress(*frame.window, LoadEvent::Ended, frame, frame.shown);
 }
 
-TCharsetState TFrame_ChooseConverter(TFrame& frame, TResourceHandle& handle, const TCharsetHint& hint) {
+TCharsetState TFrame_ChooseConverter(TFrame& frame, TResourceHandle& handle,
+                                     const TCharsetHint& hint) {
     TContentSniffer sniffer;
     Sniff(sniffer, frame, handle, hint);
     TCharsetState converter;

@@ -73,7 +73,8 @@ void TLoadHandlerRegistry_Finalize(TLoadHandlerRegistry& registry) {
     registry.bindings.clear();
 }
 
-TLoadHandler* TLoadHandlerRegistry_GetLoaderHandler(TLoadHandlerRegistry& registry, const TDocKind& kind) {
+TLoadHandler* TLoadHandlerRegistry_GetLoaderHandler(TLoadHandlerRegistry& registry,
+                                                    const TDocKind& kind) {
     return FindOrAdd(registry, {.kind = LoadHandlerKind::Document, .document = &kind});
 }
 
@@ -85,7 +86,9 @@ TLoadHandler* TLoadHandlerRegistry_GetCustomHandler(TLoadHandlerRegistry& regist
                                                     decltype(TLoadHandler::open) open,
                                                     decltype(TLoadHandler::finalize) finalize,
                                                     void* data) {
-    return FindOrAdd(registry, {.kind = LoadHandlerKind::Custom, .open = open, .finalize = finalize, .data = data});
+    return FindOrAdd(
+        registry,
+        {.kind = LoadHandlerKind::Custom, .open = open, .finalize = finalize, .data = data});
 }
 
 void TLoadHandlerRegistry_RemoveHandler(TLoadHandlerRegistry& registry, TLoadHandler& handler) {
@@ -104,7 +107,8 @@ bool TLoadHandlerRegistry_SetHandler(TLoadHandlerRegistry& registry, MimeType ty
     return registry.bindings.set(type, handler);
 }
 
-bool TLoadHandlerRegistry_BindDocumentKind(TLoadHandlerRegistry& registry, MimeType type, const TDocKind& kind) {
+bool TLoadHandlerRegistry_BindDocumentKind(TLoadHandlerRegistry& registry, MimeType type,
+                                           const TDocKind& kind) {
     TLoadHandler* handler = TLoadHandlerRegistry_GetLoaderHandler(registry, kind);
     return handler && TLoadHandlerRegistry_SetHandler(registry, type, handler);
 }
@@ -127,12 +131,10 @@ Status TLoadHandlerRegistry_Open(TLoadHandlerRegistry& registry, MimeType type,
 Status TLoadHandler_Open(TLoadHandlerRegistry& registry, TLoadHandler& handler,
                          TResourceHandle& handle, TFrame* frame) {
     switch (handler.kind) {
-        case LoadHandlerKind::Document:
-            return TLoadHandler_OpenDocument(handler, handle, frame);
-        case LoadHandlerKind::Download:
-            return TLoadHandler_OpenDownload(*registry.engine, handle, frame);
-        case LoadHandlerKind::Custom:
-            return TLoadHandler_OpenCustom(handler, handle, frame);
+    case LoadHandlerKind::Document: return TLoadHandler_OpenDocument(handler, handle, frame);
+    case LoadHandlerKind::Download:
+        return TLoadHandler_OpenDownload(*registry.engine, handle, frame);
+    case LoadHandlerKind::Custom: return TLoadHandler_OpenCustom(handler, handle, frame);
     }
     return Refuse(handle, frame, Status::Failed);
 }

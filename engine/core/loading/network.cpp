@@ -59,7 +59,9 @@ Status TBrowser_OnAuthenticate(THttpLoad& load, const THttpAuthQuestion& questio
         .proxyHost = TAtom_Retain(question.proxyHost),
         .proxyPort = question.proxyPort,
     };
-    msg.abandon = [](THostMsg& dropped) { THttpLoad_CancelCredentials(*dropped.authenticate.load); };
+    msg.abandon = [](THostMsg& dropped) {
+        THttpLoad_CancelCredentials(*dropped.authenticate.load);
+    };
     return StatusOfPost(TBrowser_PostHostMsg(EngineOf(engine), msg));
 }
 
@@ -89,7 +91,8 @@ bool TBrowser_InitNetwork(TBrowser& engine, std::optional<std::string_view> cach
     TBuiltinHandler_Init(engine.network->pictograms);
 
     THttpHandler& http = engine.network->http;
-    if (!THttpHandler_Init(http, cacheFolder.value_or(kDefaultCacheFolder)) || !TSslContext_Init(engine.network->ssl))
+    if (!THttpHandler_Init(http, cacheFolder.value_or(kDefaultCacheFolder)) ||
+        !TSslContext_Init(engine.network->ssl))
         return false;
     TBrowser_UseSslContext(engine, engine.network->ssl);
     http.onRedirect = {TBrowser_OnConfirmRedirect, &engine};

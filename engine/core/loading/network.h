@@ -21,7 +21,8 @@ struct TEngineNetwork {
 };
 
 /// Makes `engine.network`. After a failure it must still be ended.
-[[nodiscard]] bool TBrowser_InitNetwork(TBrowser& engine, std::optional<std::string_view> cacheFolder);
+[[nodiscard]] bool TBrowser_InitNetwork(TBrowser& engine,
+                                        std::optional<std::string_view> cacheFolder);
 void TBrowser_TermNetwork(TBrowser& engine);
 
 /// In CookieMode::Ask every cookie becomes a HostMsg_ConfirmCookie.

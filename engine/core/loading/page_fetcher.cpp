@@ -35,8 +35,8 @@ bool CollectLinks(TPageFetcher& fetcher) {
 }  // namespace
 
 TWindow* TBrowser_CreateOffscreenWindow(TBrowser& engine) {
-    return TBrowser_CreateWindowOfClass(engine, &offscreenWindow, &offscreenContainer, &offscreenPage,
-                                        HostTables::Offscreen);
+    return TBrowser_CreateWindowOfClass(engine, &offscreenWindow, &offscreenContainer,
+                                        &offscreenPage, HostTables::Offscreen);
 }
 
 void TBrowser_DestroyOffscreenWindow(TBrowser& engine, TWindow* window) {
@@ -46,14 +46,17 @@ void TBrowser_DestroyOffscreenWindow(TBrowser& engine, TWindow* window) {
 Status TBrowser_LoadUrlOffscreen(TBrowser& engine, TWindow& window, std::string_view text) {
     ScopedAtom url;
     ScopedRequest request;
-    Status status = TDocUrl_Resolve(nullptr, text, Charset::Unknown, engine.schemes, window.topFrame, url);
+    Status status =
+        TDocUrl_Resolve(nullptr, text, Charset::Unknown, engine.schemes, window.topFrame, url);
     if (status == Status::Ok)
-        status = TResourceRequest_Init(request, ResourceFlag::Link, HttpMethod::Get, url.get(), nullptr, engine.resources);
+        status = TResourceRequest_Init(request, ResourceFlag::Link, HttpMethod::Get, url.get(),
+                                       nullptr, engine.resources);
     if (status != Status::Ok)
         return status;
     if (request.scheme == UrlScheme::Unknown)
         return Status::BadArgument;
-    return TFrame_RequestLoad(*window.topFrame, nullptr, request) ? Status::Ok : Status::OutOfMemory;
+    return TFrame_RequestLoad(*window.topFrame, nullptr, request) ? Status::Ok
+                                                                  : Status::OutOfMemory;
 }
 
 Status TBrowser_PumpOffscreen(TBrowser& engine, TWindow& window, bool* shown) {
@@ -77,7 +80,8 @@ bool TPageFetcher_Open(TPageFetcher& fetcher, TBrowser& engine, CacheMode mode) 
     TWindow* window = TBrowser_CreateOffscreenWindow(engine);
     if (!window)
         return false;
-    fetcher = {.engine = &engine, .window = window, .savedCacheMode = engine.resources.defaultCacheMode};
+    fetcher = {
+        .engine = &engine, .window = window, .savedCacheMode = engine.resources.defaultCacheMode};
     if (mode != CacheMode::Default && mode != CacheMode::SavedPage)
         engine.resources.defaultCacheMode = mode;
     return true;

@@ -12,11 +12,13 @@ namespace {
 /// A page that has taken nothing for this many steps is waiting for something that was not saved.
 constexpr int kPatientSteps = 50;
 
-TResourceDescriptor Describe(const TResource& resource, TUrl url, Charset charset, Flags<PageInfoOption> options) {
+TResourceDescriptor Describe(const TResource& resource, TUrl url, Charset charset,
+                             Flags<PageInfoOption> options) {
     const TResourceBody& body = resource.body;
     return {
         .contentType = body.contentType,
-        .charset = charset >= Charset::UsAscii ? TCharset_GetInfo(charset).name : std::string_view{},
+        .charset =
+            charset >= Charset::UsAscii ? TCharset_GetInfo(charset).name : std::string_view{},
         .url = url,
         .head = options.has(PageInfoOption::Headers) ? body.head : nullptr,
         .body = body.buffer,
@@ -39,8 +41,11 @@ Status TFrame_GetDocumentInfo(TFrame& frame, TPageInfo& info, Flags<PageInfoOpti
     const TResource& resource = *frame.shown->resource;
     if (resource.body.received == 0)
         return Status::Failed;
-    const Charset charset = IsText(TFrame_GetEngine(frame), resource) ? TFrame_GetDocumentCharset(frame) : Charset::Unknown;
-    TResourceDescriptor descriptor = Describe(resource, frame.parent ? RequestedUrl(resource) : resource.url, charset, options);
+    const Charset charset = IsText(TFrame_GetEngine(frame), resource)
+                                ? TFrame_GetDocumentCharset(frame)
+                                : Charset::Unknown;
+    TResourceDescriptor descriptor =
+        Describe(resource, frame.parent ? RequestedUrl(resource) : resource.url, charset, options);
     if (options.has(PageInfoOption::Certificates) &&
         !TServerCertificates_Save(resource.body.certificates, descriptor.certificateData))
         return Status::OutOfMemory;
@@ -49,11 +54,13 @@ Status TFrame_GetDocumentInfo(TFrame& frame, TPageInfo& info, Flags<PageInfoOpti
 
 Status TFrame_GetObjectInfos(TFrame& frame, TPageInfo& info, Flags<PageInfoOption> options) {
     for (TDocResourceEntry* entry : TDocument_Resources(frame.document)) {
-        const bool saved = entry->kind != DocResourceKind::PluginStream && entry->kind != DocResourceKind::ObjectData;
+        const bool saved = entry->kind != DocResourceKind::PluginStream &&
+                           entry->kind != DocResourceKind::ObjectData;
         if (!saved || !entry->handle || entry->handle->resource->body.received == 0)
             continue;
         const TResource& resource = *entry->handle->resource;
-        const Charset charset = TResourceHandle_GetCharsetInfo(*entry->handle, CharsetSource::Header);
+        const Charset charset =
+            TResourceHandle_GetCharsetInfo(*entry->handle, CharsetSource::Header);
         if (!info.resources.push(Describe(resource, RequestedUrl(resource), charset, options)))
             return Status::OutOfMemory;
     }
@@ -71,14 +78,16 @@ void PumpWhileServing(TBrowser& engine, TWindow& window, const TPageInfo& info) 
 
 }  // namespace
 
-Status TWindow_GetPageInfo(TBrowser& engine, TWindow* window, TPageInfo& info, Flags<PageInfoOption> options) {
+Status TWindow_GetPageInfo(TBrowser& engine, TWindow* window, TPageInfo& info,
+                           Flags<PageInfoOption> options) {
     TPageSaver_Init(info);
     info.mimeTypes = &engine.mimeTypes;
     if (!window)
         return Status::Failed;
     for (auto list : {TFrame_GetDocumentInfo, TFrame_GetObjectInfos}) {
         for (TFrame& frame : FrameTree{*window->topFrame}) {
-            const Status status = frame.document.isActive() ? list(frame, info, options) : Status::Ok;
+            const Status status =
+                frame.document.isActive() ? list(frame, info, options) : Status::Ok;
             if (status != Status::Ok)
                 return status;
         }
@@ -91,7 +100,8 @@ bool TWindow_LoadFromPageInfo(TBrowser& engine, TWindow* window, TPageInfo& info
     ScopedRequest request;
     if (!window || info.resources.empty() || !info.resources.front().url ||
         TResourceRequest_Init(request, WithCacheMode(ResourceFlag::SavedPage, CacheMode::SavedPage),
-                              HttpMethod::Get, info.resources.front().url, nullptr, manager) != Status::Ok)
+                              HttpMethod::Get, info.resources.front().url, nullptr,
+                              manager) != Status::Ok)
         return false;
 
     info.stillToServe = static_cast<int32_t>(info.resources.size());
@@ -109,7 +119,10 @@ bool TWindow_LoadFromPageInfo(TBrowser& engine, TWindow* window, TPageInfo& info
     // The pump has swallowed the messages that told the host about the page.
     TBrowser_PostFrameChanged(engine, *window->topFrame, FrameChange::DocumentOrTitle);
     TFrame* focused = window->focusFrame;
-    if (window->contentSwitches.has(ContentSwitch::FocusFirstVisible) && focused && focused->focusedElement)
-        TBrowser_PostFocusChanged(engine, *focused, TDomNode_ControlWidget(focused->focusedElement->box), nullptr, nullptr);
+    if (window->contentSwitches.has(ContentSwitch::FocusFirstVisible) && focused &&
+        focused->focusedElement)
+        TBrowser_PostFocusChanged(engine, *focused,
+                                  TDomNode_ControlWidget(focused->focusedElement->box), nullptr,
+                                  nullptr);
     return started;
 }

@@ -14,7 +14,8 @@ constexpr int kMostWhileLoading = 99;
 bool NeedsNetwork(const TFrame& frame, const TResourceHandle& handle) {
     const bool movesWithinDocument =
         &handle == frame.pending && frame.pendingFlags.has(ResourceFlag::SameDocument);
-    return handle.resource->usesNetwork && !TResourceHandle_IsFinished(handle) && !movesWithinDocument;
+    return handle.resource->usesNetwork && !TResourceHandle_IsFinished(handle) &&
+           !movesWithinDocument;
 }
 
 void CountStart(TWindow& window, TFrame& frame, TResourceHandle* handle) {
@@ -69,8 +70,8 @@ int PercentOf(const TLoadState& state) {
 
 }  // namespace
 
-void TWindow_NotifyProgress(TWindow& window, LoadEvent event, TFrame& frame, TResourceHandle* handle,
-                            bool handled) {
+void TWindow_NotifyProgress(TWindow& window, LoadEvent event, TFrame& frame,
+                            TResourceHandle* handle, bool handled) {
     if (event == LoadEvent::Started)
         return CountStart(window, frame, handle);
     if (handle)

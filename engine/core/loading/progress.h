@@ -15,7 +15,8 @@ enum class LoadEvent { Started, Ended };
 void TWindow_NotifyProgress(TWindow& window, LoadEvent event, TFrame& frame,
                             TResourceHandle* handle = nullptr, bool handled = false);
 
-/// Releases a handle, which may be null, and stops its load unless somebody else still waits for it.
+/// Releases a handle, which may be null, and stops its load unless somebody else still waits for
+/// it.
 void TResourceHandle_Drop(TResourceHandle* handle);
 /// Stops an unfinished load for all its holders.
 void TResourceHandle_Interrupt(TResourceHandle& handle);

@@ -17,11 +17,13 @@ bool TBrowser_OnConfirmCertificate(TSslConnection& connection, CertProblems prob
     return msg.certificate.chain && TBrowser_PostHostMsg(*static_cast<TBrowser*>(engine), msg);
 }
 
-bool TBrowser_OnSelectCertificate(TSslConnection& connection, const TCertListSet& candidates, void* engine) {
+bool TBrowser_OnSelectCertificate(TSslConnection& connection, const TCertListSet& candidates,
+                                  void* engine) {
     THostMsg msg{HostMsg_SelectCertificate};
     msg.abandon = Refuse;
     msg.selectCertificate = {&connection, TCertListSet_Clone(candidates)};
-    return msg.selectCertificate.candidates && TBrowser_PostHostMsg(*static_cast<TBrowser*>(engine), msg);
+    return msg.selectCertificate.candidates &&
+           TBrowser_PostHostMsg(*static_cast<TBrowser*>(engine), msg);
 }
 
 void TBrowser_OnSslContextGone(TSslConnection& connection, void* engine) {
@@ -48,9 +50,11 @@ void THostMsg_FreeCertificates(THostMsg& msg) {
 
 void THostMsg_AnswerCertificates(THostMsg& msg, const THostAnswer& answer) {
     if (msg.kind == HostMsg_ConfirmCertificate)
-        TSslConnection_AnswerVerification(*msg.certificate.connection, msg.certificate.problems, answer.accepted);
+        TSslConnection_AnswerVerification(*msg.certificate.connection, msg.certificate.problems,
+                                          answer.accepted);
     else
-        TSslConnection_AnswerClientCertificate(*msg.selectCertificate.connection, answer.certificate);
+        TSslConnection_AnswerClientCertificate(*msg.selectCertificate.connection,
+                                               answer.certificate);
 }
 
 void TBrowser_InstallCertificateCheck(TBrowser& engine) {
@@ -58,7 +62,8 @@ void TBrowser_InstallCertificateCheck(TBrowser& engine) {
 }
 
 void TBrowser_InstallCertificateSelection(TBrowser& engine) {
-    TBrowser_GetSslContext(engine).callbacks.clientCertificate = {TBrowser_OnSelectCertificate, &engine};
+    TBrowser_GetSslContext(engine).callbacks.clientCertificate = {TBrowser_OnSelectCertificate,
+                                                                  &engine};
 }
 
 TCertList* TBrowser_LockRootCertificates(TBrowser& engine) {
