@@ -184,7 +184,7 @@ bool CFocusNavigator::RevealFocused(Direction direction) {
     const bool forward = IsForward(direction);
     const TRect& rect = report_.current.rect;
     if (IsVertical(direction)) {
-        const int dy = Shell_ScrollStepThroughFocus(Span::Down(rect), Span::Down(view_), forward);
+        const int dy = Shell_ScrollStepHorizontal(Span::Down(rect), Span::Down(view_), forward);
         MoveView(0, dy);
         return dy != 0;
     }
@@ -194,7 +194,7 @@ bool CFocusNavigator::RevealFocused(Direction direction) {
             StepOrWrap(direction);
         return liesAhead;
     }
-    const int dx = Shell_ScrollStepThroughFocus(Span::Across(rect), Span::Across(view_), forward);
+    const int dx = Shell_ScrollStepHorizontal(Span::Across(rect), Span::Across(view_), forward);
     MoveView(dx, 0);
     return dx != 0;
 }
@@ -204,10 +204,10 @@ bool CFocusNavigator::ApproachCandidate(const TFocusTarget& candidate, Direction
     const bool forward = IsForward(direction);
     const TRect& rect = candidate.rect;
     const auto stepX = [&] {
-        return Shell_ScrollStepToCandidate(Span::Across(rect), Span::Across(view_), forward);
+        return Shell_ScrollStepVertical(Span::Across(rect), Span::Across(view_), forward);
     };
     const auto stepY = [&] {
-        return Shell_ScrollStepToCandidate(Span::Down(rect), Span::Down(view_), forward);
+        return Shell_ScrollStepVertical(Span::Down(rect), Span::Down(view_), forward);
     };
     const int dx = stepX();
     const int dy = stepY();

@@ -49,9 +49,9 @@ void Shell_ScrollRectByPageStep(TSize page, Direction direction, TRect& view) {
         Shell_ClampRectToView(page, sign * StepOf(Span::Across(view)), 0, view);
 }
 
-int Shell_ScrollStepToCandidate(Span element, Span view, bool forward) {
+int Shell_ScrollStepVertical(Span element, Span view, bool forward) {
     if (!forward)
-        return -Shell_ScrollStepToCandidate(Mirrored(element), Mirrored(view), true);
+        return -Shell_ScrollStepVertical(Mirrored(element), Mirrored(view), true);
     if (IsInside(element, view) || Covers(element, view))
         return 0;
     if (element.start > view.start)
@@ -60,9 +60,9 @@ int Shell_ScrollStepToCandidate(Span element, Span view, bool forward) {
     return showsItsEnd ? element.end - view.end : SaturatingSub(element.start, view.start);
 }
 
-int Shell_ScrollStepThroughFocus(Span element, Span view, bool forward) {
+int Shell_ScrollStepHorizontal(Span element, Span view, bool forward) {
     if (!forward)
-        return -Shell_ScrollStepThroughFocus(Mirrored(element), Mirrored(view), true);
+        return -Shell_ScrollStepHorizontal(Mirrored(element), Mirrored(view), true);
     if (element.end <= view.end)
         return 0;
     return Covers(element, view) ? StepOf(view) : Approach(element, view);

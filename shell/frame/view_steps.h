@@ -28,8 +28,10 @@ void Shell_ClampRectToView(TSize page, int dx, int dy, TRect& view);
 /// The same by one step, which is a fifth of the view.
 void Shell_ScrollRectByPageStep(TSize page, Direction direction, TRect& view);
 
+// Two rules, each of which serves both axes.
+
 /// For the element that is to get the focus: always towards it, by at most a step when it lies
 /// ahead. Positive is forward.
-int Shell_ScrollStepToCandidate(Span element, Span view, bool forward);
+int Shell_ScrollStepVertical(Span element, Span view, bool forward);
 /// For the element that has the focus: through it step by step, and never against the travel.
-int Shell_ScrollStepThroughFocus(Span element, Span view, bool forward);
+int Shell_ScrollStepHorizontal(Span element, Span view, bool forward);
