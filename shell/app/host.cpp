@@ -45,7 +45,7 @@ constexpr struct {
     {Setting::MaxImageWidth, 0},
     {Setting::MaxImageHeight, 0},
     {Setting::ForcedCharset, static_cast<int32_t>(Charset::Unknown)},
-    {Setting::CharsetOption, true},
+    {Setting::UnicodeConverter, static_cast<int32_t>(Converter::Latin)},
     {Setting::SelectRows, 1},
     {Setting::MultipleSelectRows, 4},
     {Setting::TextAreaRows, 4},

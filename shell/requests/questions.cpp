@@ -85,12 +85,12 @@ bool OnConfirmPost(const TRepostMsg& question) {
 bool OnConfirmCertificate(TCertificateMsg& question) {
     constexpr platform::BoxStyle kQuestionBox{platform::BoxButtons::YesNo,
                                               platform::BoxIcon::Exclamation};
-    const auto problems = CertProblems::FromBits(question.problems);
+    const auto problems = question.problems;
     CertProblems unexplained = problems;
     for (const CertificateProblem& problem : kCertificateProblems) {
         unexplained = unexplained.without(problem.bits);
         if (problem.fatal && problems.hasAny(problem.bits)) {
-            question.problems = (problems & problem.bits).bits();
+            question.problems = problems & problem.bits;
             return Refuse(problem.text);
         }
     }
@@ -101,7 +101,7 @@ bool OnConfirmCertificate(TCertificateMsg& question) {
         if (problems.hasAny(problem.bits) &&
             !Shell_MessageBox(std::string{problem.text} + "\nContinue? \n", "SSL Warning",
                               kQuestionBox)) {
-            question.problems = problem.bits.bits();
+            question.problems = problem.bits;
             return false;
         }
     }

@@ -11,7 +11,10 @@ struct CodeMap {
     uint16_t pages[PageCount][256];
 
     std::optional<uint16_t> find(uint32_t code) const {
-        const uint16_t mapped = code <= UINT16_MAX ? pages[pageOf[code >> 8]][code & 0xFF] : 0;
+        if (code > UINT16_MAX)
+            return std::nullopt;
+        const uint8_t page = pageOf[code >> 8];
+        const uint16_t mapped = page < PageCount ? pages[page][code & 0xFF] : 0;
         return mapped != 0 ? std::optional{mapped} : std::nullopt;
     }
 };
