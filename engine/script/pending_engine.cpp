@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "script/builtins/primitive.h"
 #include "script/script.h"
 
 const TJsValue TJsArgs::kMissing{};
@@ -44,24 +45,8 @@ bool TJsContext_Load(TJsContext&, const TJsSourceText&, JsScopeRef) {
     return false;
 }
 
-bool TJsContext_Abort(TJsContext& context, JsAbortCause cause) {
-    context.completion = JsCompletion::Aborted;
-    context.abortCause = cause;
-    return false;
-}
-
-void TJsObject_Detach(TJsObject&) {}
-
-bool TJsObject_PutByName(TJsContext&, TJsObject&, std::string_view, const TJsValue&, JsAttributes) {
-    return false;
-}
-
 JsLocked TJsError_New(TJsContext&, TJsErrorType) {
     return JsLocked{};
-}
-
-std::string_view TJsAbortCause_Text(JsAbortCause) {
-    return "scripts are not available";
 }
 
 bool TJsArgs_ConvertAll(TJsContext& context, TJsArgs, JsHint) {
@@ -95,14 +80,6 @@ void TJsContext_ReturnObject(TJsContext&, TJsObject*) {}
 
 void TJsContext_ReturnValue(TJsContext&, TJsValue) {}
 
-void TJsContext_Throw(TJsContext& context, const TJsValue&) {
-    TJsContext_Abort(context);
-}
-
-bool TJsContext_ThrowError(TJsContext& context, TJsErrorType) {
-    return TJsContext_Abort(context);
-}
-
 const TJsClass TJsErrorClass{};
 
 JsStringRef TJsError_ToText(TJsContext&, TJsObject&) {
@@ -127,43 +104,7 @@ bool TJsObject_DefaultValue(TJsContext& context, TJsObject&, JsHint, int) {
     return TJsContext_Abort(context);
 }
 
-bool TJsObject_DefineMethods(TJsContext& context, TJsObject&, std::span<const TJsMethodDesc>) {
-    return TJsContext_Abort(context);
-}
-
-bool TJsObject_Delete(TJsContext&, TJsObject&, TJsName) {
-    return false;
-}
-
-bool TJsObject_Get(TJsContext&, TJsObject&, TJsName, TJsValue& out) {
-    out = TJsValue{};
-    return true;
-}
-
-bool TJsObject_HasOwn(TJsContext&, TJsObject&, TJsName) {
-    return false;
-}
-
-JsLocked TJsObject_New(TJsContext& context, JsLevel, const TJsClass&, TJsObject*) {
+JsLocked TJsPrimitive_Wrap(TJsContext& context, const TJsValue&) {
     TJsContext_Abort(context);
     return JsLocked{};
 }
-
-JsStringRef TJsObject_NextProperty(TJsContext&, TJsObject&, TJsPropertyCursor&) {
-    return {};
-}
-
-bool TJsObject_Put(TJsContext& context, TJsObject&, TJsName, const TJsValue&, JsAttributes) {
-    return TJsContext_Abort(context);
-}
-
-bool TJsObject_PutStringByName(TJsContext& context, TJsObject&, std::string_view, std::string_view,
-                               JsAttributes) {
-    return TJsContext_Abort(context);
-}
-
-JsAttributes TJsObject_ReadOnly(TJsContext&, TJsObject&, TJsName) {
-    return {};
-}
-
-void TJsRuntime_CollectIfDue(TJsRuntime&) {}
