@@ -4,6 +4,7 @@
 
 #include "script/builtins/primitive.h"
 #include "script/heap/heap.h"
+#include "script/value/conversions.h"
 #include "script/vm/errors.h"
 #include "script/vm/function.h"
 #include "script/vm/native.h"
@@ -332,4 +333,17 @@ bool TJsObject_DefineMethods(TJsContext& context, TJsObject& object,
             return false;
     }
     return true;
+}
+
+bool TJsObject_DefaultValue(TJsContext& context, TJsObject& object, JsHint hint, int attempt) {
+    // The string hint tries toString first; the number hint, and no hint, valueOf.
+    const bool stringFirst = hint == JsHint::String;
+    const JsWord method = stringFirst == (attempt == 0) ? JsWord::ToString : JsWord::ValueOf;
+    TJsValue function;
+    TJsObject_GetChain(context, object, context.runtime.name(method), function);
+    TJsObject* callable = TJsValue_GetCallable(function);
+    if (!callable || TJsContext_IsInterrupted(context))
+        return false;
+    return TJsValueStack_Push(context, TJsValue::Object(object)) &&
+           TJsContext_PushCall(context, *callable, 0);
 }
