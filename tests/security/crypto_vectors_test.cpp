@@ -178,8 +178,11 @@ TEST(Ciphers, DecryptWhatTheyEncrypt) {
     const struct {
         CipherId id;
         size_t keySize;
-    } cases[] = {{CipherId::Rc4, 16}, {CipherId::Rc2Cbc, 16}, {CipherId::Rc2Cbc, 5},
-                 {CipherId::DesCbc, 8}, {CipherId::Des3Cbc, 24}};
+    } cases[] = {{CipherId::Rc4, 16},
+                 {CipherId::Rc2Cbc, 16},
+                 {CipherId::Rc2Cbc, 5},
+                 {CipherId::DesCbc, 8},
+                 {CipherId::Des3Cbc, 24}};
     const std::string text = "a text of forty bytes, cut into blocks..";
     for (const auto& [id, keySize] : cases) {
         const std::string key(keySize, '\x42');
