@@ -57,8 +57,12 @@ void BrowserTest::Type(std::string_view address) {
 }
 
 void BrowserTest::Open(std::string_view url) {
-    app->mainFrame->OpenUrl(app->mainFrame->GetCurrentEngineWindow(), url);
+    StartOpening(url);
     ASSERT_TRUE(RunUntilLoaded()) << url;
+}
+
+void BrowserTest::StartOpening(std::string_view url) {
+    app->mainFrame->OpenUrl(app->mainFrame->GetCurrentEngineWindow(), url);
 }
 
 bool BrowserTest::RunUntilLoaded() {

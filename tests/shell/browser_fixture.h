@@ -38,6 +38,8 @@ protected:
     /// Opens the address as if typed into the location bar, and waits for the page.
     void Type(std::string_view address);
     void Open(std::string_view url);
+    /// Only asks for it.
+    void StartOpening(std::string_view url);
     /// Until the current window has loaded and no request of the engine waits.
     [[nodiscard]] bool RunUntilLoaded();
     /// Until the current window has loaded this URL.
