@@ -153,10 +153,7 @@ bool TJsMatcher::State::previousIsWord(size_t position) {
 int32_t TJsMatcher::State::matchText(size_t position, std::string_view expected) const {
     const std::string_view rest = text.substr(std::min(position, text.size()));
     if (!ignoreCase) {
-        return rest.size() >= expected.size() &&
-                       std::memcmp(rest.data(), expected.data(), expected.size()) == 0
-                   ? static_cast<int32_t>(expected.size())
-                   : -1;
+        return rest.starts_with(expected) ? static_cast<int32_t>(expected.size()) : -1;
     }
     size_t at = 0;
     for (size_t offset = 0; offset < expected.size();) {
