@@ -82,3 +82,12 @@ bool TJsContext_PushCall(TJsContext& context, TJsObject& function, uint32_t argu
 /// The same for `new`; the this value only holds the place. False when the function cannot
 /// construct, after throwing.
 bool TJsContext_PushConstruct(TJsContext& context, TJsObject& function, uint32_t argumentCount);
+
+// The Object and Function constructors, and the methods of their prototypes, which the global
+// object is made with.
+void TJsObject_Constructor(TJsContext& context, TJsArgs args);
+void TJsFunction_Constructor(TJsContext& context, TJsArgs args);
+/// toString, toLocaleString, valueOf, hasOwnProperty, isPrototypeOf, propertyIsEnumerable.
+[[nodiscard]] bool TJsObject_DefineObjectMethods(TJsContext& context, TJsObject& prototype);
+/// toString, call, apply.
+[[nodiscard]] bool TJsFunction_DefineProtoMethods(TJsContext& context, TJsObject& prototype);

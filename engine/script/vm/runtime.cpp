@@ -124,7 +124,8 @@ void TJsEnvironment_Destroy(TJsEnvironment* environment) {
         context = next;
     }
     TJsObject_Unlock(std::exchange(environment->global, nullptr));
-    environment->prototypes = {};
+    for (TJsObject*& prototype : environment->prototypes)
+        TJsObject_Unlock(std::exchange(prototype, nullptr));
     environment->globalScope = nullptr;
     TJsEnvironment** link = &runtime.environments;
     while (*link != environment)
