@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/charset/character.h"
-#include "script/regexp/regexp.h"
+#include "script/builtins/regexp_object.h"
 #include "script/vm/context.h"
 #include "script/vm/errors.h"
 
