@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "script/builtins/regexp_object.h"
 #include "script/script.h"
 
 const TJsValue TJsArgs::kMissing{};
@@ -167,3 +168,8 @@ JsAttributes TJsObject_ReadOnly(TJsContext&, TJsObject&, TJsName) {
 }
 
 void TJsRuntime_CollectIfDue(TJsRuntime&) {}
+
+JsLocked TJsRegExp_NewLiteral(TJsContext& context, std::string_view, std::string_view) {
+    TJsContext_ThrowError(context, TJsErrorType::SyntaxError);
+    return JsLocked{};
+}

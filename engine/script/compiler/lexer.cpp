@@ -45,10 +45,10 @@ constexpr std::array<LexClass, 128> MakeLexClassTable() {
 constexpr std::array<LexClass, 128> TJsLexClassTable = MakeLexClassTable();
 
 constexpr std::string_view kKeywords[] = {
-    "break",  "case",  "catch",  "continue", "default",   "delete", "do",       "else",
-    "false",  "finally", "for",  "function", "if",        "in",     "instanceof", "new",
-    "null",   "return", "switch", "this",    "throw",     "true",   "try",      "typeof",
-    "undefined", "var", "void",  "while",    "with",
+    "break",     "case",    "catch",  "continue", "default", "delete", "do",         "else",
+    "false",     "finally", "for",    "function", "if",      "in",     "instanceof", "new",
+    "null",      "return",  "switch", "this",     "throw",   "true",   "try",        "typeof",
+    "undefined", "var",     "void",   "while",    "with",
 };
 static_assert(std::size(kKeywords) == kJsKeywordCount);
 
@@ -82,10 +82,10 @@ static_assert(KeywordsHaveOwnSlots());
 
 /// The punctuators' texts in the order of their symbols, which is byte order.
 constexpr std::string_view kPunctuators[] = {
-    "!",  "!=", "!==", "%",  "%=",   "&",    "&&", "&=", "(",  ")",   "*",   "*=",  "+",
-    "++", "+=", ",",   "-",  "--",   "-=",   ".",  "/",  "/*", "//",  "/=",  ":",   ";",
-    "<",  "<!--", "<<", "<<=", "<=", "=",    "==", "===", ">", ">=",  ">>",  ">>=", ">>>",
-    ">>>=", "?", "[",  "]",  "^",    "^=",   "{",  "|",  "|=", "||",  "}",   "~",
+    "!",    "!=",   "!==", "%",   "%=", "&",  "&&", "&=",  "(",  ")",  "*",  "*=",  "+",
+    "++",   "+=",   ",",   "-",   "--", "-=", ".",  "/",   "/*", "//", "/=", ":",   ";",
+    "<",    "<!--", "<<",  "<<=", "<=", "=",  "==", "===", ">",  ">=", ">>", ">>=", ">>>",
+    ">>>=", "?",    "[",   "]",   "^",  "^=", "{",  "|",   "|=", "||", "}",  "~",
 };
 static_assert(std::size(kPunctuators) == kJsPunctuatorCount);
 
@@ -329,7 +329,8 @@ bool TJsLexer_ScanNumber(TJsLexer& lexer) {
             at = SkipDigits(lexer, exponent);
     }
     lexer.position = at;
-    return PushConstant(lexer, TJsValue::Number(DecimalValue(lexer.text.substr(start, at - start))));
+    return PushConstant(lexer,
+                        TJsValue::Number(DecimalValue(lexer.text.substr(start, at - start))));
 }
 
 /// The escape after a backslash in a string; the position is on the byte after the backslash.

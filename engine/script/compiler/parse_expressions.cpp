@@ -156,7 +156,8 @@ std::optional<uint32_t> ParseArguments(TJsParser& parser) {
 
 /// Calls `new` on the global constructor of that name, as a literal does.
 bool EmitNewOf(TJsParser& parser, JsWord word) {
-    return TJsParser_EmitName(parser, JsSym::LeftIdentifier, parser.context.runtime.string(word).atom) &&
+    return TJsParser_EmitName(parser, JsSym::LeftIdentifier,
+                              parser.context.runtime.string(word).atom) &&
            TJsParser_EmitOp(parser, JsSym::New, 0, 0).has_value() &&
            ((*parser.out).back().c = 1, true);
 }
@@ -267,7 +268,8 @@ ExprResult ParsePrimary(TJsParser& parser) {
         return TJsParser_EmitOp(parser, JsSym::This) ? ExprResult{info} : std::nullopt;
     case JsSym::OpenParen: {
         TJsParser_TakeToken(parser);
-        ExprResult inner = WithIn(parser, [&] { return TJsParser_ParseRequiredExpression(parser); });
+        ExprResult inner =
+            WithIn(parser, [&] { return TJsParser_ParseRequiredExpression(parser); });
         if (!inner || !ExpectClosing(parser, JsSym::CloseParen))
             return std::nullopt;
         return TJsExprInfo{info.start, inner->reference};
@@ -403,9 +405,9 @@ ExprResult ParsePostfix(TJsParser& parser) {
         TJsParser_RaiseSyntaxError(parser, "invalid assignment");
         return std::nullopt;
     }
-    const JsSym opcode =
-        TJsParser_TakeToken(parser).kind == JsSym::Increment ? JsSym::PostIncrement
-                                                             : JsSym::PostDecrement;
+    const JsSym opcode = TJsParser_TakeToken(parser).kind == JsSym::Increment
+                             ? JsSym::PostIncrement
+                             : JsSym::PostDecrement;
     TJsInstrArray_MakeReference(*parser.out);
     if (!TJsParser_EmitOp(parser, opcode))
         return std::nullopt;
@@ -468,8 +470,7 @@ ExprResult ParseBinary(TJsParser& parser, JsPrecedence loosest) {
             TJsParser_SetLabel(parser, *jump);
         } else {
             const uint32_t right = TJsParser_Here(parser);
-            if (!ParseBinary(parser, tighter) ||
-                !EmitBinary(parser, *symbol, left->start, right))
+            if (!ParseBinary(parser, tighter) || !EmitBinary(parser, *symbol, left->start, right))
                 return std::nullopt;
         }
         left->reference = false;

@@ -56,8 +56,7 @@ bool ExpectSemicolon(TJsParser& parser) {
 
 bool ParseCondition(TJsParser& parser) {
     return TJsParser_Expect(parser, JsSym::OpenParen) &&
-           TJsParser_ParseRequiredExpression(parser) &&
-           TJsParser_Expect(parser, JsSym::CloseParen);
+           TJsParser_ParseRequiredExpression(parser) && TJsParser_Expect(parser, JsSym::CloseParen);
 }
 
 /// "{" statements "}".
@@ -154,8 +153,8 @@ bool ParseDoWhile(TJsParser& parser, int labels) {
 /// already on the stack.
 bool ParseForInRest(TJsParser& parser, int labels) {
     TJsParser_TakeToken(parser);
-    if (!TJsParser_ParseRequiredExpression(parser) || !TJsParser_Expect(parser, JsSym::CloseParen) ||
-        !TJsParser_EmitOp(parser, JsSym::ForIn))
+    if (!TJsParser_ParseRequiredExpression(parser) ||
+        !TJsParser_Expect(parser, JsSym::CloseParen) || !TJsParser_EmitOp(parser, JsSym::ForIn))
         return false;
     const std::optional<uint32_t> next = TJsParser_EmitOp(parser, JsSym::NextProperty, 0, 1);
     if (!next || !PushLoopScope(parser, Kind::ForIn, labels) || !ParseStatement(parser) ||
@@ -497,8 +496,7 @@ bool ParseStatementOf(TJsParser& parser, const TJsToken& token, int labels) {
     case JsSym::With: return ParseWith(parser);
     case JsSym::Try: return ParseTry(parser);
     case JsSym::Switch: return ParseSwitch(parser);
-    case JsSym::Function:
-        return TJsParser_ParseFunction(parser, JsCodeKind::Function) != nullptr;
+    case JsSym::Function: return TJsParser_ParseFunction(parser, JsCodeKind::Function) != nullptr;
     default: break;
     }
     if (IsLabel(parser, token))

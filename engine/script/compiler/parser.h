@@ -17,7 +17,8 @@ struct TJsJumpScope {
 
     Kind kind = Kind::Loop;
     TAtom* label = nullptr;  ///< Of a label; borrowed from its token.
-    bool labelsLoop = false;  ///< The label stands directly before a loop, which continue may reach.
+    bool labelsLoop =
+        false;  ///< The label stands directly before a loop, which continue may reach.
     TVector<uint32_t> breaks;     ///< Jumps to point past the statement.
     TVector<uint32_t> continues;  ///< Jumps to point at the loop's next round.
 
@@ -42,7 +43,7 @@ struct TJsParser {
 
 /// What the parsers know of the expression just compiled.
 struct TJsExprInfo {
-    uint32_t start = 0;  ///< Its first instruction.
+    uint32_t start = 0;      ///< Its first instruction.
     bool reference = false;  ///< Its last instruction can be made a reference.
 };
 
@@ -59,8 +60,7 @@ bool TJsParser_Expect(TJsParser& parser, JsSym kind);
 bool TJsParser_RaiseSyntaxError(TJsParser& parser, std::string_view message);
 /// "missing X. unexpected identifier y", from what was expected (nothing, an identifier or a
 /// punctuator) and the token found there (null at the end of the text).
-bool TJsParser_SyntaxError(TJsParser& parser, std::optional<JsSym> expected,
-                           const TJsToken* token);
+bool TJsParser_SyntaxError(TJsParser& parser, std::optional<JsSym> expected, const TJsToken* token);
 bool TJsParser_Abort(TJsParser& parser);
 
 /// Counts one level of nesting; false after the SyntaxError for too deep a text.

@@ -20,6 +20,9 @@ struct TJsNativeDesc {
     bool takesPrimitive = false;  ///< See `TJsMethodDesc`.
 };
 
+/// Of the objects that hold a call's variables, which are never a this value.
+extern const TJsClass TJsActivationClass;
+
 [[nodiscard]] JsLocked TJsFunction_NewNative(TJsContext& context, JsLevel level,
                                              const TJsNativeDesc& desc);
 /// Null for any other object.
