@@ -4,35 +4,11 @@
 #include <chrono>
 
 #include "security/ssl/connection.h"
+#include "security/ssl/ssl_client.h"
 #include "tests/security/test_authority.h"
 #include "tests/security/tls_server.h"
 
 namespace {
-
-constexpr std::string_view kTls10Priority =
-    "NONE:+VERS-TLS1.0:+RSA:+ARCFOUR-128:+3DES-CBC:+SHA1:+MD5:+COMP-NULL:+SIGN-ALL:%COMPAT";
-
-/// A context that trusts the test root.
-struct SecureContext {
-    SecureContext() {
-        EXPECT_TRUE(TSslContext_Init(context));
-        EXPECT_TRUE(TCertDb_Lock(context.certDb, CertDbAccess::Write));
-        TCertDbEntry* entry = nullptr;
-        EXPECT_EQ(TCertDb_Insert(context.certDb,
-                                 {CertStoreId::Copies,
-                                  CertCategory::Root,
-                                  {CertUsage::ServerChains, CertUsage::OtherChains},
-                                  "Brimlark Test Root",
-                                  AsBytes(root)},
-                                 false, entry),
-                  CertDbResult::Ok);
-        TCertDb_Unlock(context.certDb);
-    }
-    ~SecureContext() { TSslContext_Term(context); }
-
-    std::string root = TestAuthority::Get().Der("root");
-    TSslContext context;
-};
 
 /// One connection over a real socket, driven as the HTTP client drives it.
 class Session {
@@ -94,12 +70,7 @@ private:
 
 class TlsHandshake : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const TestAuthority& authority = TestAuthority::Get();
-        authority.Write("localhost.chain", authority.Read("localhost.pem"));
-        server = new TlsServer(authority.Path("localhost.chain"), authority.Path("localhost.key"),
-                               std::string{kTls10Priority});
-    }
+    static void SetUpTestSuite() { server = new TlsServer{}; }
     static void TearDownTestSuite() { delete std::exchange(server, nullptr); }
 
     void SetUp() override { ASSERT_TRUE(server->ready()) << "gnutls-serv did not start"; }

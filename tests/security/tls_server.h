@@ -13,10 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "tests/security/test_authority.h"
+
 extern char** environ;
+
+/// What every suite of TLS 1.0 that the client offers needs of the server.
+inline constexpr std::string_view kTls10Priority =
+    "NONE:+VERS-TLS1.0:+RSA:+ARCFOUR-128:+3DES-CBC:+SHA1:+MD5:+COMP-NULL:+SIGN-ALL:%COMPAT";
 
 class TlsServer {
 public:
+    /// Serves "localhost" with the test authority's certificate.
+    TlsServer()
+        : TlsServer(TestAuthority::Get().Path("localhost.pem"),
+                    TestAuthority::Get().Path("localhost.key"), std::string{kTls10Priority}) {}
+
     /// `gnutls-serv --http` with the certificate chain and key in these files.
     TlsServer(const std::string& chainFile, const std::string& keyFile, const std::string& priority)
         : port_(FreePort()) {
