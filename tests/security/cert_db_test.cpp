@@ -1,0 +1,86 @@
+// The certificate database: what may change while chains hold its entries.
+#include "security/cert/cert_db.h"
+
+#include <gtest/gtest.h>
+
+#include "security/cert/cert_list.h"
+#include "tests/security/test_authority.h"
+
+namespace {
+
+class CertDb : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(TCertDb_Lock(db, CertDbAccess::Write)); }
+
+    TCertDbEntry* Insert(const std::string& name, CertCategory category,
+                         std::string_view displayName = "", bool replace = false,
+                         CertDbResult expected = CertDbResult::Ok) {
+        ders.push_back(TestAuthority::Get().Der(name));
+        TCertDbEntry* entry = nullptr;
+        EXPECT_EQ(TCertDb_Insert(db,
+                                 {CertStoreId::Copies, category,
+                                  {CertUsage::ServerChains, CertUsage::OtherChains},
+                                  displayName, AsBytes(ders.back())},
+                                 replace, entry),
+                  expected)
+            << name;
+        return entry;
+    }
+
+    static size_t ChainLength(TCertDb& db, TCertDbEntry& entry) {
+        ScopedCertList chain{TCertDb_BuildChainList(db, entry, CertUsage::OtherChains)};
+        return chain ? TCertList_GetCount(*chain) : 0;
+    }
+
+    std::vector<std::string> ders;
+    TCertDb db;
+};
+
+TEST_F(CertDb, ChangesOnlyUnderTheWriteLock) {
+    TCertDb_Unlock(db);
+    ASSERT_TRUE(TCertDb_Lock(db, CertDbAccess::Read));
+    EXPECT_FALSE(TCertDb_Lock(db, CertDbAccess::Write));
+    Insert("root", CertCategory::Root, "", false, CertDbResult::NotLocked);
+    TCertDb_Unlock(db);
+    EXPECT_TRUE(TCertDb_Lock(db, CertDbAccess::Write));
+    EXPECT_FALSE(TCertDb_Lock(db, CertDbAccess::Read));
+}
+
+TEST_F(CertDb, KeepsAnEntryThatAChainHolds) {
+    TCertDbEntry* root = Insert("root", CertCategory::Root);
+    {
+        ScopedCertList chain{TCertDb_BuildChainList(db, *root, CertUsage::OtherChains)};
+        ASSERT_TRUE(chain);
+        EXPECT_EQ(TCertDb_Remove(db, root), CertDbResult::InUse);
+        Insert("root", CertCategory::Root, "New name", true, CertDbResult::InUse);
+        EXPECT_EQ(root->descriptor().displayName, "");
+    }
+    EXPECT_EQ(TCertDb_Remove(db, root), CertDbResult::Ok);
+    EXPECT_FALSE(TCertDb_Search(db, {CertCategory::Root}, {}));
+}
+
+TEST_F(CertDb, ReplacesAnEntryInItsPlace) {
+    TCertDbEntry* root = Insert("root", CertCategory::Root, "Old name");
+    EXPECT_EQ(Insert("root", CertCategory::Root, "New name", true, CertDbResult::AlreadyPresent),
+              root);
+    EXPECT_EQ(root->descriptor().displayName, "New name");
+    EXPECT_EQ(AsText(root->descriptor().der), TestAuthority::Get().Der("root"));
+    EXPECT_EQ(Insert("root", CertCategory::Root, "Third", false, CertDbResult::AlreadyPresent),
+              root);
+    EXPECT_EQ(root->descriptor().displayName, "New name");
+}
+
+TEST_F(CertDb, HangsCertificatesUnderTheirIssuerWhicheverCameFirst) {
+    TCertDbEntry* leaf = Insert("underv1", CertCategory::Other);
+    EXPECT_EQ(ChainLength(db, *leaf), 1u);
+    TCertDbEntry* issuer = Insert("v1issuer", CertCategory::Authority);
+    EXPECT_EQ(ChainLength(db, *leaf), 2u);
+    Insert("root", CertCategory::Root);
+    EXPECT_EQ(ChainLength(db, *leaf), 3u);
+
+    // The leaf must not keep pointing at a removed issuer.
+    EXPECT_EQ(TCertDb_Remove(db, issuer), CertDbResult::Ok);
+    EXPECT_EQ(ChainLength(db, *leaf), 1u);
+}
+
+}  // namespace
