@@ -18,9 +18,11 @@ protected:
         ders.push_back(TestAuthority::Get().Der(name));
         TCertDbEntry* entry = nullptr;
         EXPECT_EQ(TCertDb_Insert(db,
-                                 {CertStoreId::Copies, category,
+                                 {CertStoreId::Copies,
+                                  category,
                                   {CertUsage::ServerChains, CertUsage::OtherChains},
-                                  displayName, AsBytes(ders.back())},
+                                  displayName,
+                                  AsBytes(ders.back())},
                                  replace, entry),
                   expected)
             << name;

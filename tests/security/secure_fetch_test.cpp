@@ -11,7 +11,7 @@ const TDate kTomorrow{TDate_Now().day + 1};
 
 class SecureFetch : public NetTest {
 protected:
-    static void SetUpTestSuite() { tls = new TlsServer{}; }
+    static void SetUpTestSuite() { tls = TlsServer::Gnutls(); }
     static void TearDownTestSuite() { delete std::exchange(tls, nullptr); }
 
     void SetUp() override {
