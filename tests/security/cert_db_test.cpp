@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "security/cert/builtin_roots.h"
 #include "security/cert/cert_list.h"
 #include "tests/security/test_authority.h"
 
@@ -83,6 +84,36 @@ TEST_F(CertDb, HangsCertificatesUnderTheirIssuerWhicheverCameFirst) {
     // The leaf must not keep pointing at a removed issuer.
     EXPECT_EQ(TCertDb_Remove(db, issuer), CertDbResult::Ok);
     EXPECT_EQ(ChainLength(db, *leaf), 1u);
+}
+
+TEST(BuiltinRoots, AllGoIntoTheDatabaseOfAContext) {
+    SecureContext secure;
+    TCertList* roots = TSslContext_LockCertDb(secure.context);
+    ASSERT_TRUE(roots);
+    ASSERT_FALSE(TBuiltinRoots.empty());
+    for (const TCertDbRecord& record : TBuiltinRoots)
+        EXPECT_EQ(TCertList_AddBuiltinRoot(*roots, record, true), CertDbResult::Ok)
+            << record.displayName;
+    // Loading them twice changes nothing.
+    for (const TCertDbRecord& record : TBuiltinRoots)
+        EXPECT_EQ(TCertList_AddBuiltinRoot(*roots, record, true), CertDbResult::Ok);
+    EXPECT_EQ(TCertList_GetCount(*roots), TBuiltinRoots.size());
+    EXPECT_EQ(TCertList_AddBuiltinRoot(*roots, TBuiltinRoots[0], false),
+              CertDbResult::AlreadyPresent);
+    TSslContext_UnlockCertDb(secure.context);
+}
+
+TEST(ServerRecord, RemembersAcceptedProblemsOnlyForTheSameCertificate) {
+    // Else any other certificate with the same problem would pass unasked.
+    const TestAuthority& authority = TestAuthority::Get();
+    TSslServerRecord record;
+    record.chain.reset(TCertList_Create(CertListKind::ServerChain));
+    ASSERT_TRUE(TCertList_AddDer(*record.chain, AsBytes(authority.Der("localhost"))));
+    record.acceptedProblems = CertProblem::HostMismatch;
+    EXPECT_EQ(TSslServerRecord_GetAcceptedProblems(record, AsBytes(authority.Der("localhost"))),
+              CertProblem::HostMismatch);
+    EXPECT_EQ(TSslServerRecord_GetAcceptedProblems(record, AsBytes(authority.Der("other"))),
+              CertProblems{});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the client does with servers that misbehave, played message by message.
 #include <gtest/gtest.h>
 
+#include "base/port/system.h"
 #include "security/ssl/connection.h"
 #include "tests/security/scripted_peer.h"
 
@@ -108,6 +109,58 @@ TEST(ServerMessages, BringATemporaryKeyOnlyUnderAnExportSuite) {
         const auto records = peer.TakeRecords();
         ASSERT_FALSE(records.empty());
         EXPECT_EQ(records.back().second, wire::Number(2, 1) + wire::Number(uint8_t(alert), 1));
+    }
+}
+
+std::string OpenWithServerKey(Bytes encrypted) {
+    const std::string privateDer = TestAuthority::Get().KeyDer("localhost");
+    TRsaBlock block;
+    EXPECT_EQ(TRsa_PrivateOp(TRsaKey_ParsePrivate(AsBytes(privateDer)).value(), encrypted, block),
+              RsaResult::Ok);
+    return std::string{AsText(block)};
+}
+
+TEST(ServerMessages, ALowerVersionLeavesTheOfferedOneInTheSecret) {
+    // So that a server can tell that someone between lowered the version (RFC 2246, 7.4.7.1).
+    ScriptedPeer peer{{SslOption::Ssl3, SslOption::Tls1}};
+    ASSERT_EQ(peer.Step(), SslResult::TryLater);
+    peer.TakeSent();
+    peer.toClient = wire::ServerHello(SslSuite::Rc4Md5, 0x0300) + wire::Certificate({kLeaf}) +
+                    wire::ServerHelloDone();
+    ASSERT_EQ(peer.Step(), SslResult::TryLater);
+    EXPECT_EQ(peer.connection->records.version, SslVersion::Ssl3);
+    const auto records = peer.TakeRecords();
+    ASSERT_EQ(records.size(), 3u);
+    const size_t kMessageHeaderSize = 4;
+    const std::string secret =
+        OpenWithServerKey(AsBytes(records[0].second).subspan(kMessageHeaderSize));
+    EXPECT_EQ(secret.substr(secret.size() - kMasterSecretSize, 2), "\x03\x01");
+}
+
+TEST(ServerMessages, ResumeASessionOnlyWithItsOwnSuite) {
+    const std::string sessionId(kMaxSessionIdSize, 's');
+    const struct {
+        SslSuite answered;
+        SslResult result;
+    } cases[] = {{SslSuite::Rc4Md5, SslResult::TryLater}, {SslSuite::Rc4Sha, SslResult::Failed}};
+    for (const auto& [answered, result] : cases) {
+        ScriptedPeer peer{SslOption::Tls1};
+        TSslServerRecord* record = TSslServerList_Add(
+            peer.secure.context.servers, peer.connection->host.get(), ScriptedPeer::kPort);
+        ASSERT_TRUE(record);
+        record->resumable = true;
+        record->storedTime = TPlat_GetTickCount();
+        record->session = {SslVersion::Tls1, SslSuite::Rc4Md5, AsBytes(sessionId),
+                           AsBytes(std::string(kMasterSecretSize, 'm'))};
+        peer.Reconnect(SslOption::Tls1);
+        ASSERT_TRUE(peer.connection->resumed());
+
+        ASSERT_EQ(peer.Step(), SslResult::TryLater);
+        peer.TakeSent();
+        peer.toClient = wire::ServerHello(answered, 0x0301, sessionId);
+        EXPECT_EQ(peer.Step(), result) << static_cast<int>(answered);
+        const auto records = peer.TakeRecords();
+        EXPECT_EQ(records.empty(), result == SslResult::TryLater);
     }
 }
 

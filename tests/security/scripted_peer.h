@@ -80,13 +80,19 @@ public:
         current = this;
         secure.context.receive = Receive;
         secure.context.send = Send;
-        connection = TSslConnection_Create(secure.context, versions, host, kPort);
-        TSslConnection_SetSocket(*connection, kSocket);
+        Reconnect(versions, host);
     }
     ScriptedPeer(const ScriptedPeer&) = delete;
     ~ScriptedPeer() {
         TSslConnection_Destroy(connection);
         current = nullptr;
+    }
+
+    /// A new connection in place of the last, which sees what the context has learnt since.
+    void Reconnect(SslOptions versions, std::string_view host = "localhost") {
+        TSslConnection_Destroy(connection);
+        connection = TSslConnection_Create(secure.context, versions, host, kPort);
+        TSslConnection_SetSocket(*connection, kSocket);
     }
 
     /// Steps the handshake until it needs the server.
@@ -114,7 +120,10 @@ public:
     TSslConnection* connection = nullptr;
 
 private:
+public:
     static constexpr uint16_t kPort = 443;
+
+private:
     static constexpr TSocket kSocket{7};
 
     static int32_t Receive(TSocket, MutableBytes buffer) {
