@@ -73,6 +73,20 @@ TEST(Ssl2Handshake, MarksTheMasterKeyWhenItOfferedTheLaterProtocolsToo) {
     }
 }
 
+TEST(ServerMessages, EndTheHandshakeWithAnAlertThatIsKept) {
+    ScriptedPeer peer{SslOption::Tls1};
+    ASSERT_EQ(peer.Step(), SslResult::TryLater);
+    peer.TakeSent();
+    peer.toClient = wire::Record(ContentType::Alert, "\x02\x28");
+    EXPECT_EQ(peer.Step(), SslResult::AlertReceived);
+    EXPECT_EQ(peer.Step(), SslResult::AlertReceived) << "every later step repeats it";
+    const std::optional<TSslAlert> received = TSslConnection_GetLastAlert(*peer.connection);
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->origin, AlertOrigin::Received);
+    EXPECT_EQ(received->level, static_cast<uint8_t>(AlertLevel::Fatal));
+    EXPECT_EQ(received->description, static_cast<uint8_t>(Alert::HandshakeFailure));
+}
+
 TEST(ServerMessages, AcceptAChangeOfCipherOnlyWhereItIsDue) {
     ScriptedPeer peer{SslOption::Tls1};
     ASSERT_EQ(peer.Step(), SslResult::TryLater);
@@ -260,6 +274,10 @@ TEST(ServerMessages, LeadToAQuestionAboutEachProblemAndARefusalSendsNoData) {
             << what;
         EXPECT_EQ(TSslConnection_Write(*peer.connection, AsBytes("GET /")).result, refusal);
         EXPECT_EQ(peer.TakeSent(), "") << what;
+        const std::optional<TSslAlert> sent = TSslConnection_GetLastAlert(*peer.connection);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->origin, AlertOrigin::Sent);
+        EXPECT_EQ(sent->description, static_cast<uint8_t>(alert)) << what;
     }
 }
 
