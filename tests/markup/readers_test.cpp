@@ -22,7 +22,8 @@ TEST(Readers, ShowsPlainTextAsWrittenWithItsAddressesAsLinks) {
       A href="mailto:me@example.com"
         "me@example.com"
       "\n<b>not bold</b> &amp;\n        tab"
-)") << "in pieces of " << chunkSize;
+)") << "in pieces of "
+    << chunkSize;
     }
 }
 
