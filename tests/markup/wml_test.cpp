@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/host/input.h"
 #include "markup_fixture.h"
 
@@ -170,6 +172,44 @@ TEST_F(Wml, RefusesADeckThatItsAccessElementForbids) {
 TEST_F(Wml, ReportsABadVariableReference) {
     OpenDeck(R"deck(<card><p>a $(b c) d</p></card>)deck");
     EXPECT_THAT(page.host.errors, ElementsAre("WML error 3"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file{path, std::ios::binary};
+    return {std::istreambuf_iterator<char>{file}, {}};
+}
+
+// The deck that the start page offers, posting to a server in place of its own folder.
+TEST_F(Wml, RunsTheSampleDeckOfTheStartPage) {
+    std::string deck = ReadFile(PROGRAM_DIR "/../../assets/samples/deck.wml");
+    ASSERT_FALSE(deck.empty());
+    page.site.Add("samples/deck.wml", deck, kDeckType);
+    page.Open("samples/deck.wml");
+    EXPECT_THAT(softKeys(), ElementsAre("Send", "Start"));
+
+    Type(0, "Wren");
+    Type(1, "19x9");
+    PressSoftKey(0);
+    EXPECT_EQ(fragment(), "") << "the year does not match its mask";
+
+    Type(1, "1999");
+    Pick(2, 1);
+    PressSoftKey(0);
+    ASSERT_FALSE(page.site.requests.empty());
+    EXPECT_EQ(page.site.requests.back().body, "who=Wren&year=1999&colour=green");
+    EXPECT_EQ(fragment(), "#greet");
+    EXPECT_NE(BodyOutline(page).find("Hello, Wren, born in 1999, who likes green!"),
+              std::string::npos);
+
+    page.Advance(5000);
+    EXPECT_EQ(fragment(), "#later");
+    PressSoftKey(0);
+    EXPECT_EQ(fragment(), "#greet");
+    EXPECT_NE(BodyOutline(page).find("Wren"), std::string::npos);
 }
 
 }  // namespace
