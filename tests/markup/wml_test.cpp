@@ -213,3 +213,45 @@ TEST_F(Wml, RunsTheSampleDeckOfTheStartPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Wml, GivesTheColumnAndAddressOfAnError) {
+    std::string where;
+    page.host.onMessage = [&](THostMsg& msg) {
+        if (msg.kind == HostMsg_XmlError)
+            where = std::to_string(msg.xmlError.line) + ":" + std::to_string(msg.xmlError.column) +
+                    " " + std::string{TAtom_View(msg.xmlError.url)};
+        return false;
+    };
+    OpenDeck("<card>\n  <p>x</q></card>");
+    EXPECT_EQ(where, "5:7 http://test/deck.wml");  // where "</q>" starts
+}
+
+TEST_F(Wml, EndsHostileDecksWithAnError) {
+    std::string deep;
+    for (int level = 0; level < 100'000; ++level)
+        deep += "<p>";
+    const struct {
+        std::string cards;
+        const char* error;
+    } cases[] = {
+        {deep, "XML error in line 4: elements are nested too deeply"},
+        {"<card title=\"" + std::string(10'000'000, 'a') + "\"><p>x</p></card>", nullptr},
+        {std::string{"<card>\0</card>", 14}, "XML error in line 4: invalid character"},
+        {"<card><p>&#0;</p></card>", "XML error in line 4: reference to an invalid character"},
+        {"<card><p>&#99999999999;</p></card>",
+         "XML error in line 4: reference to an invalid character"},
+    };
+    int count = 0;
+    for (const auto& [cards, error] : cases) {
+        page.host.errors.clear();
+        OpenDeck(cards, 64 * 1024, "deck" + std::to_string(++count) + ".wml");
+        if (error)
+            EXPECT_THAT(page.host.errors, ElementsAre(error)) << cards.substr(0, 40);
+        else
+            EXPECT_THAT(page.host.errors, IsEmpty()) << cards.substr(0, 40);
+    }
+}
+
+}  // namespace
