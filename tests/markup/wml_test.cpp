@@ -161,10 +161,30 @@ TEST_F(Wml, BreaksAnEndlessLoopOfCardsAndStaysUsable) {
     EXPECT_EQ(BodyOutline(page), R"(BODY(P("ok")))");
 }
 
-TEST_F(Wml, RefusesADeckThatItsAccessElementForbids) {
-    OpenDeck(R"deck(<head><access domain="example.org"/></head><card><p>secret</p></card>)deck");
-    EXPECT_THAT(page.host.errors, ElementsAre("WML error 2"));
-    EXPECT_EQ(BodyOutline(page).find("secret"), std::string::npos);
+TEST_F(Wml, ShowsADeckOnlyToThePagesThatItsAccessElementNames) {
+    const struct {
+        const char* access;
+        bool shown;
+    } cases[] = {
+        {R"(<access domain="example.org"/>)", false},
+        {R"(<access domain="test" path="/private"/>)", false},
+        {R"(<access domain="test"/>)", true},
+        {R"(<access path="/"/>)", true},
+    };
+    int count = 0;
+    for (const auto [access, shown] : cases) {
+        const std::string name = "deck" + std::to_string(++count) + ".wml";
+        page.site.Add(name,
+                      Deck("<head>" + std::string{access} + "</head><card><p>secret</p></card>"),
+                      kDeckType);
+        page.host.errors.clear();
+        page.Load("<a id=link href=" + name + ">deck</a>",
+                  "from" + std::to_string(count) + ".html");
+        page.Click("link");
+        EXPECT_EQ(BodyOutline(page).find("secret") != std::string::npos, shown) << access;
+        EXPECT_EQ(page.host.errors, std::vector<std::string>(shown ? 0 : 1, "WML error 2"))
+            << access;
+    }
     page.Load("<p>ok</p>");
     EXPECT_EQ(BodyOutline(page), R"(BODY(P("ok")))");
 }
