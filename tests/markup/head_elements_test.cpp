@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "core/loading/network.h"
 #include "markup/parse_job.h"
 #include "markup_fixture.h"
 #include "net/resource/resource_handle.h"
+#include "tools/headless/style_dump.h"
 
 namespace {
 
@@ -65,6 +68,30 @@ TEST(HeadElements, TakesTheFirstTitleAndBase) {
     const TParseJob& job = *page.frame().parseJobs.current;
     EXPECT_EQ(TAtom_View(TParseJob_GetBaseUrl(job)), "http://other/dir/");
     EXPECT_EQ(TAtom_View(job.defaultTarget.get()), "side");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadElements, AppliesOnlyTheStyleSheetsForTheScreen) {
+    TestPage page;
+    page.site.Add("main.css", "p {font-weight: bold} body {background: yellow}", "text/css");
+    page.site.Add("alt.css", "p {text-decoration: underline}", "text/css");
+    page.site.Add("print.css", "p {font-style: italic}", "text/css");
+    page.Load(
+        "<link rel=stylesheet href=main.css><link rel='alternate stylesheet' href=alt.css>"
+        "<link rel=stylesheet href=print.css media=print>"
+        "<style media=print>p {color: blue}</style><style type=text/plain>p {color: green}"
+        "</style><style type=text/css>p {color: red}</style><p id=p>x</p>");
+    EXPECT_EQ(DumpStyle(*page.element("p")),
+              "color: #FF0000; display: block; font-weight: bold; margin-top: 1em; "
+              "margin-right: 0px; margin-bottom: 1em; margin-left: 0px");
+    EXPECT_EQ(DumpStyle(*page.tree().root->first()->asElement()),
+              "background-color: #FFFF00; display: block")
+        << "the body's background is the root's";
+    EXPECT_THAT(page.site.requestedNames(), testing::Not(testing::Contains("alt.css")));
+    EXPECT_THAT(page.site.requestedNames(), testing::Not(testing::Contains("print.css")));
 }
 
 }  // namespace
