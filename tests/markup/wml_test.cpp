@@ -126,6 +126,21 @@ TEST_F(Wml, MovesOnByTimerAndComesBackWithTheVariables) {
     EXPECT_EQ(BodyOutline(page), R"(BODY(TIMER P("two kept")))");
 }
 
+TEST_F(Wml, RunsTheTasksOfPicksAndOfComingBack) {
+    OpenDeck(R"deck(<card id="one"><onevent type="onenterbackward"><go href="#back"/></onevent>
+<p><select name="s"><option value="a">A</option><option value="b" onpick="#two">B</option>
+</select></p></card>
+<card id="two"><do type="prev"><prev/></do><p>two $(s)</p></card>
+<card id="back"><p>came back</p></card>)deck");
+    Pick(0, 0);
+    EXPECT_EQ(fragment(), "");
+    Pick(0, 1);
+    EXPECT_EQ(fragment(), "#two");
+    EXPECT_EQ(BodyOutline(page), R"(BODY(DO P("two b")))");
+    PressSoftKey(0);
+    EXPECT_EQ(fragment(), "#back");
+}
+
 TEST_F(Wml, ReportsAMalformedDeckAtItsLine) {
     const struct {
         const char* cards;
