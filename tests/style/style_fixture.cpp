@@ -19,6 +19,10 @@ std::string ComputedStyle(TestPage& page, std::string_view id) {
     return DumpStyle(*element);
 }
 
+std::string DumpStyleOf(const TElementNode& element) {
+    return DumpStyle(element);
+}
+
 std::string ComputedValue(TestPage& page, std::string_view property, std::string_view id) {
     const std::string list = "; " + ComputedStyle(page, id) + ";";
     const std::string key = "; " + std::string{property} + ": ";

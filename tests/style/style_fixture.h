@@ -13,6 +13,9 @@ std::string StyledPage(std::string_view sheet, std::string_view body);
 /// The computed list of the element with that ID, like `color: #FF0000; width: 50%`.
 std::string ComputedStyle(TestPage& page, std::string_view id = "t");
 
+/// The computed list of any element.
+std::string DumpStyleOf(const TElementNode& element);
+
 /// The value of one property in it, or "" when the list has none.
 std::string ComputedValue(TestPage& page, std::string_view property, std::string_view id = "t");
 
