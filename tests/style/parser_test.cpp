@@ -93,3 +93,24 @@ TEST(StyleSheetParser, TakesBareNumbersAsPixelsOnlyInStyleAttributes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Far longer than one block of the engine's heap.
+TEST(StyleSheetParser, KeepsLongSelectorListsAndValues) {
+    std::string selectors, families;
+    for (int i = 0; i < 2000; ++i)
+        selectors += ".c" + std::to_string(i) + ", ";
+    for (int i = 0; i < 800; ++i)
+        families += "Family" + std::to_string(i) + ", ";
+    families += "serif";
+    const std::string url = "http://test/" + std::string(6000, 'a') + ".png";
+    TestPage page{StyledPage(selectors + "em { color: red } span { font-family: " + families +
+                                 "; background-image: url(" + url + ") }",
+                             "<span id=t>x</span><i id=i class=c1999>y</i><em id=e>z</em>")};
+    EXPECT_EQ(ComputedStyle(page), "background-image: url(" + url + "); font-family: " + families);
+    EXPECT_EQ(ComputedValue(page, "color", "i"), "#FF0000");
+    EXPECT_EQ(ComputedValue(page, "color", "e"), "#FF0000");
+}
+
+}  // namespace
