@@ -1,6 +1,7 @@
 // Which elements a selector finds (CSS 2, chapter 5).
 #include <gtest/gtest.h>
 
+#include "dom/geometry.h"
 #include "tests/style/style_fixture.h"
 
 namespace {
@@ -96,6 +97,26 @@ TEST(Selectors, TestPseudoClasses) {
         {"a:focus", "<a id=t href=next.html>x</a>", false},
         {"span:lang(en)", "<span id=t lang=en>x</span>", false},
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Selectors, FollowTheStateOfLinks) {
+    TestPage page;
+    page.site.Add("seen.html", "<p>seen</p>");
+    page.Open("seen.html");
+    page.Load(StyledPage("a:link { left: 1px } a:visited { left: 2px } a:hover { top: 3px }",
+                         "<a id=s href=seen.html>seen</a> <a id=t href=new.html>new</a>"));
+    EXPECT_EQ(ComputedValue(page, "left", "s"), "2px");
+    EXPECT_EQ(ComputedValue(page, "left"), "1px");
+    EXPECT_EQ(ComputedValue(page, "top"), "");
+
+    TElementNode* link = page.element("t");
+    const TRect rect = TFocusItem_ComputeRect(page.layout(), *link->box, true).rect;
+    page.Send({.code = InputCode::PointerMove, .x = rect.x + 1, .y = rect.y + 1});
+    EXPECT_EQ(ComputedValue(page, "top"), "3px");
 }
 
 }  // namespace
