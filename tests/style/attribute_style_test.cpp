@@ -136,3 +136,17 @@ TEST(AttributeStyle, GivesWayToStyleSheetsAndStyleAttributes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AttributeStyle, TakesThePageMarginsFromTheSettings) {
+    TestPage page;
+    page.host.Set(Setting::PageMarginWidth, 7);
+    page.host.Set(Setting::PageMarginHeight, 3);
+    page.Load("<html><body><span id=t>x</span></body></html>");
+    EXPECT_EQ(DumpStyleOf(*page.element("t")->parentElement()),
+              "display: block; margin-top: 3px; margin-right: 7px; margin-bottom: 3px; "
+              "margin-left: 7px");
+}
+
+}  // namespace

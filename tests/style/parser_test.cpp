@@ -114,3 +114,18 @@ TEST(StyleSheetParser, KeepsLongSelectorListsAndValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StyleSheetParser, HonoursTheMediaOfTheSettings) {
+    constexpr int kHandheld = 16;
+    TestPage page;
+    page.host.Set(Setting::CssMedia, kHandheld);
+    page.Load(
+        StyledPage("@media screen { span { color: red } } @media handheld { span { width: 1px "
+                   "} } @media all { span { height: 1px } }",
+                   "<span id=t>x</span>"));
+    EXPECT_EQ(ComputedStyle(page), "height: 1px; width: 1px");
+}
+
+}  // namespace
