@@ -139,3 +139,38 @@ TEST(BoxStyle, NarrowsEdgesToFitTheWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A red picture of 40 x 20.
+constexpr std::string_view kPicture{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x28\x00\x00\x00"
+    "\x14\x08\x02\x00\x00\x00\x70\x24\xe8\xec\x00\x00\x00\x23\x49\x44\x41\x54\x78\xda\xed\xcd\xb1"
+    "\x0d\x00\x00\x08\xc0\xa0\xfe\xff\xb4\x9e\xe1\x20\x09\x3b\x4d\x9d\x48\x2c\x16\x8b\xc5\x62\xb1"
+    "\xf8\x4f\xbc\x7d\xfa\x1d\x0e\xa2\x1e\x87\x3d\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    92};
+
+// A size that is not given follows the other in the picture's proportions.
+TEST(BoxStyle, SizesImagesInTheirProportions) {
+    const struct {
+        const char* image;
+        const char* box;
+    } cases[] = {
+        {"<img src=a.png>", "image 2,2 40x20"},
+        {"<img src=a.png width=20>", "image 2,2 20x10"},
+        {"<img src=a.png style='height: 40px'>", "image 2,2 80x40"},
+        {"<img src=a.png width=10 height=30>", "image 2,2 10x30"},
+        {"<img src=a.png style='max-width: 10px'>", "image 2,2 10x5"},
+        {"<img src=a.png style='width: 50%'>", "image 2,2 118x59"},
+        {"<img src=a.png style='padding: 1px; border: 2px solid; margin: 3px'>", "image 8,8 40x20"},
+    };
+    for (auto [image, box] : cases) {
+        TestPage page;
+        page.site.Add("a.png", kPicture, "image/png");
+        page.Load(std::string{"<html><body>"} + image + "</body></html>");
+        const std::string boxes = DumpBoxes(page.frame());
+        EXPECT_NE(boxes.find(box), std::string::npos) << image << "\n" << boxes;
+    }
+}
+
+}  // namespace
