@@ -50,10 +50,6 @@ bool TJsContext_Abort(TJsContext& context, JsAbortCause cause) {
     return false;
 }
 
-void JsRef_Destroy(TJsScopeNode*) {}
-
-void JsRef_Destroy(TJsString*) {}
-
 void TJsObject_Detach(TJsObject&) {}
 
 bool TJsObject_PutByName(TJsContext&, TJsObject&, std::string_view, const TJsValue&, JsAttributes) {
@@ -62,22 +58,6 @@ bool TJsObject_PutByName(TJsContext&, TJsObject&, std::string_view, const TJsVal
 
 JsLocked TJsError_New(TJsContext&, TJsErrorType) {
     return JsLocked{};
-}
-
-double TJsValue_ToNumber(const TJsValue&) {
-    return NAN;
-}
-
-int32_t TJsNumber_ToInt32(double number) {
-    constexpr double kTwoTo32 = 4294967296.0;
-    if (!std::isfinite(number))
-        return 0;
-    const double wrapped = std::fmod(std::trunc(number), kTwoTo32);
-    return static_cast<int32_t>(static_cast<uint32_t>(wrapped < 0 ? wrapped + kTwoTo32 : wrapped));
-}
-
-std::string_view TJsValue_FormatText(JsTextBuffer&, const TJsValue&) {
-    return "undefined";
 }
 
 std::string_view TJsAbortCause_Text(JsAbortCause) {
@@ -143,13 +123,6 @@ JsLocked TJsFunction_NewNative(TJsContext& context, JsLevel, const TJsNativeDesc
     return JsLocked{};
 }
 
-int32_t TJsNumber_ToInt32Saturated(double number) {
-    if (std::isnan(number))
-        return 0;
-    return static_cast<int32_t>(
-        std::clamp(std::trunc(number), double{INT32_MIN}, double{INT32_MAX}));
-}
-
 bool TJsObject_DefaultValue(TJsContext& context, TJsObject&, JsHint, int) {
     return TJsContext_Abort(context);
 }
@@ -194,27 +167,3 @@ JsAttributes TJsObject_ReadOnly(TJsContext&, TJsObject&, TJsName) {
 }
 
 void TJsRuntime_CollectIfDue(TJsRuntime&) {}
-
-JsRef<TJsScopeNode> TJsScopeNode_New(TJsObject&, JsScopeRef) {
-    return {};
-}
-
-JsStringRef TJsString_Concat(TJsString&, std::string_view) {
-    return {};
-}
-
-JsStringRef TJsString_New(std::string_view) {
-    return {};
-}
-
-JsStringRef TJsString_NewFromAtom(TAtom*) {
-    return {};
-}
-
-TJsObject* TJsValue_GetCallable(const TJsValue&) {
-    return nullptr;
-}
-
-JsStringRef TJsValue_ToString(const TJsValue&) {
-    return {};
-}
