@@ -1,4 +1,5 @@
 // A tap goes to what is seen on top at that place.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +50,19 @@ TEST(HitTest, ATapFindsTheTextOfARelativelyMovedBlock) {
     page.site.Add("moved.html", "moved");
     page.Click(102, 55);
     EXPECT_EQ(page.url(), MemorySite::UrlOf("moved.html"));
+}
+
+TEST(HitTest, ARelativelyMovedBlockIsPaintedWhereItIsFound) {
+    TestPage page{
+        "<body style='margin:0'><div style='position:relative;left:10px;top:20px;"
+        "background:#ff0000;border:2px solid #00ff00;width:50px'>R</div>"};
+    std::vector<std::string> drawn;
+    for (const DrawOp& op : page.Paint()) {
+        if (op.kind != DrawOp::Kind::Text)
+            drawn.push_back(op.ToString());
+    }
+    EXPECT_THAT(drawn, testing::Contains("fill 12,22 50x10 #ff0000"));
+    EXPECT_THAT(drawn, testing::Contains(testing::StartsWith("border 10,20 54x14")));
 }
 
 }  // namespace
