@@ -122,6 +122,19 @@ TEST_F(Navigation, ZoomAndTextSizeLayThePageOutAgain) {
     EXPECT_EQ(window().textSize, TextSize::Largest);
 }
 
+TEST_F(Navigation, StopEndsTheLoadOfAServerThatStalls) {
+    server.Serve("/stall.html", HttpReply::Raw(""));
+    Open(server.Url("/a.html"));
+    StartOpening(server.Url("/stall.html"));
+    CMainFrame& frame = *app->mainFrame;
+    ASSERT_TRUE(user::RunUntil([&] { return frame.IsBusy(); }));
+    Command(Command_RefreshOrStop);
+    EXPECT_TRUE(user::RunUntil([&] { return !frame.IsBusy(); }));
+    EXPECT_TRUE(RunUntilLoaded());
+    EXPECT_EQ(CurrentUrl(), server.Url("/a.html"));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
 TEST_F(Navigation, AfterARestartTheAddressIsOfferedAndTheCookieSentAgain) {
     server.Serve("/cookie.html", HttpReply::Ok("<p>set", "text/html",
                                                "Set-Cookie: id=42; expires=Wed, 01 Jan 2031 "
