@@ -48,6 +48,26 @@ TEST_F(Navigation, TypingFollowingALinkAndGoingBackAndForward) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+TEST_F(Navigation, TypingOffersEarlierAddressesThatBeginWithTheText) {
+    Type(server.Url("/a.html"));
+    Type(server.Url("/b.html"));
+    Open(server.Url("/long.html"));
+    auto* location = user::Find<platform::ComboBox>();
+    location->SetFocus();
+    location->SetText("");
+    user::Type(server.Url("/").substr(std::string_view{"http://"}.size()));
+    auto* completion = user::Find<platform::ListBox>();
+    ASSERT_NE(completion, nullptr);
+    ASSERT_EQ(completion->Count(), 2);
+    EXPECT_EQ(completion->ItemText(0), server.Url("/b.html"));
+    EXPECT_EQ(completion->ItemText(1), server.Url("/a.html"));
+
+    user::ClickItem(*completion, 1);
+    ASSERT_TRUE(RunUntilShown(server.Url("/a.html")));
+    EXPECT_FALSE(completion->IsShown());
+    EXPECT_EQ(Shell_GetBrowserHost().typedUrls.entries().front(), server.Url("/b.html"));
+}
+
 TEST_F(Navigation, KeysScrollThePageToItsEndsAndByPages) {
     Open(server.Url("/long.html"));
     page().SetFocus();
