@@ -88,6 +88,22 @@ TEST_F(Navigation, KeysScrollThePageToItsEndsAndByPages) {
     EXPECT_GT(ScrollY(), page().ClientSize().height / 2);
 }
 
+TEST_F(Navigation, InALinkModeTheArrowsWalkTheLinksAndEnterFollowsOne) {
+    server.Serve("/links.html", HttpReply::Ok("<p><a href=1.html>one</a><p><a href=2.html>two</a>"
+                                              "<p><a href=3.html>three</a>"));
+    server.Serve("/2.html", HttpReply::Ok("<p>second link"));
+    for (const KeyMode mode : {KeyMode::SelectByJump, KeyMode::SelectByScroll}) {
+        app->pref.keyMode = mode;
+        Open(server.Url("/links.html"));
+        page().SetFocus();
+        for (const Key key : {Key::Down, Key::Down, Key::Down, Key::Up, Key::Enter}) {
+            user::PressKey(key);
+            user::Settle();
+        }
+        EXPECT_TRUE(RunUntilShown(server.Url("/2.html"))) << static_cast<int>(mode);
+    }
+}
+
 TEST_F(Navigation, TheBarTheWheelAndADragInScrollModeMoveThePage) {
     Open(server.Url("/long.html"));
     page().OnScroll(platform::Axis::Vertical, platform::ScrollAction::Track, 300);
