@@ -32,6 +32,20 @@ TEST_F(BrowserTest, AnUnknownOptionOpensTheStartPage) {
     EXPECT_EQ(CurrentUrl(), "file:///Program%20Files/Brimlark3/top.html");
 }
 
+TEST_F(BrowserTest, ABrowserThatCannotWriteItsStoresSaysSo) {
+    Start();
+    ASSERT_TRUE(RunUntilLoaded());
+    // A folder where a store belongs cannot be replaced by a file.
+    for (const char* store : {"BL3.cok", "BL3.vis"}) {
+        const std::filesystem::path path = device.root / "Program Files/Brimlark3" / store;
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+    }
+    Quit();
+    EXPECT_THAT(boxes, ::testing::ElementsAre("File Write Error: Cannot save Cookie.\nOK",
+                                              "File Write Error: Cannot save file.\nOK"));
+}
+
 /// Runs the browser program with one argument, and answers its exit status when it has ended.
 class SecondStart {
 public:
