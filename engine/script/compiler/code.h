@@ -51,6 +51,9 @@ struct TJsInstr {
     int32_t line = 0;
 };
 
+/// The catch target of a try statement without a catch clause.
+inline constexpr uint32_t kJsNoCatch = UINT32_MAX;
+
 /// The most instructions of one code object.
 inline constexpr uint32_t kJsMaxInstructions = uint32_t{1} << 24;
 

@@ -61,8 +61,8 @@ struct TJsFrame {
     bool constructing = false;
 
     // Of compiled code.
-    bool convertingCopy = false;  ///< An assignment has pushed a copy of its value to convert.
-    TJsCode* code = nullptr;      ///< One reference.
+    bool targetRead = false;  ///< A compound assignment or increment has read its target.
+    TJsCode* code = nullptr;  ///< One reference.
     const TJsInstr* pc = nullptr;
     JsScopeRef scope;
     /// Where declarations go. A function's activation is made only when something needs it.
