@@ -117,6 +117,9 @@ bool CallCompiled(TJsContext& context, TJsObject& object, TJsCallSite site, bool
     auto& function = static_cast<TJsFunction&>(object);
     if (FramesFull(context))
         return false;
+    TJsValue& self = context.stack[ThisSlot(context, site)];
+    if (self.isNullish())
+        self = TJsValue::Object(*context.environment.global);
     TJsCode& code = *function.code;
     if (code.kind == JsCodeKind::Program || code.kind == JsCodeKind::Eval) {
         TJsObject& global = *context.environment.global;
@@ -153,6 +156,8 @@ bool CallNativeFrame(TJsContext& context, TJsObject& object, TJsCallSite site, b
         return false;
     // A method sees an object as this, unless it asks for the primitive.
     TJsValue& self = context.stack[ThisSlot(context, site)];
+    if (self.isNullish())
+        self = TJsValue::Object(*context.environment.global);
     if (!self.isObject() && !function.takesPrimitive) {
         const JsLocked wrapper = TJsValue_ToObject(context, self);
         if (!wrapper)
@@ -184,15 +189,16 @@ bool TJsNativeFunction_Construct(TJsContext& context, TJsObject& object, TJsCall
            CallNativeFrame(context, function, site, true);
 }
 
+// A primitive is no instance of anything, whatever the function's "prototype" is.
 bool HasInstance(TJsContext& context, TJsObject& function, const TJsValue& value) {
+    if (!value.isObject())
+        return false;
     TJsValue prototype;
     TJsObject_GetChain(context, function, context.runtime.name(JsWord::Prototype), prototype);
     if (TJsContext_IsInterrupted(context))
         return false;
     if (!prototype.isObject())
         return TJsContext_ErrPropertyNotObject(context, "prototype");
-    if (!value.isObject())
-        return false;
     for (const TJsObject* object = value.object().prototype; object; object = object->prototype) {
         if (object == &prototype.object())
             return true;
