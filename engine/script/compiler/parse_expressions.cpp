@@ -149,7 +149,7 @@ std::optional<uint32_t> ParseArguments(TJsParser& parser) {
             TJsParser_TakeToken(parser);
         }
     });
-    if (!parsed || !ExpectClosing(parser, JsSym::CloseParen))
+    if (!parsed || !TJsParser_Expect(parser, JsSym::CloseParen))
         return std::nullopt;
     return count;
 }
