@@ -134,3 +134,15 @@ TEST(HtmlTree, PutsDeepContentBesideTheDeepestElement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HtmlTree, ReadsXhtmlSentAsSuch) {
+    TestPage page;
+    LoadInChunks(page,
+                 "<html xmlns='http://www.w3.org/1999/xhtml'><body><p>a<br/>b</p></body></html>", 1,
+                 "application/xhtml+xml", "page.xhtml");
+    EXPECT_EQ(BodyOutline(page), R"(BODY(P("a" BR "b")))");
+}
+
+}  // namespace

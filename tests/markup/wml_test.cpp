@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/host/input.h"
 #include "markup_fixture.h"
 
@@ -124,6 +126,21 @@ TEST_F(Wml, MovesOnByTimerAndComesBackWithTheVariables) {
     EXPECT_EQ(BodyOutline(page), R"(BODY(TIMER P("two kept")))");
 }
 
+TEST_F(Wml, RunsTheTasksOfPicksAndOfComingBack) {
+    OpenDeck(R"deck(<card id="one"><onevent type="onenterbackward"><go href="#back"/></onevent>
+<p><select name="s"><option value="a">A</option><option value="b" onpick="#two">B</option>
+</select></p></card>
+<card id="two"><do type="prev"><prev/></do><p>two $(s)</p></card>
+<card id="back"><p>came back</p></card>)deck");
+    Pick(0, 0);
+    EXPECT_EQ(fragment(), "");
+    Pick(0, 1);
+    EXPECT_EQ(fragment(), "#two");
+    EXPECT_EQ(BodyOutline(page), R"(BODY(DO P("two b")))");
+    PressSoftKey(0);
+    EXPECT_EQ(fragment(), "#back");
+}
+
 TEST_F(Wml, ReportsAMalformedDeckAtItsLine) {
     const struct {
         const char* cards;
@@ -159,10 +176,30 @@ TEST_F(Wml, BreaksAnEndlessLoopOfCardsAndStaysUsable) {
     EXPECT_EQ(BodyOutline(page), R"(BODY(P("ok")))");
 }
 
-TEST_F(Wml, RefusesADeckThatItsAccessElementForbids) {
-    OpenDeck(R"deck(<head><access domain="example.org"/></head><card><p>secret</p></card>)deck");
-    EXPECT_THAT(page.host.errors, ElementsAre("WML error 2"));
-    EXPECT_EQ(BodyOutline(page).find("secret"), std::string::npos);
+TEST_F(Wml, ShowsADeckOnlyToThePagesThatItsAccessElementNames) {
+    const struct {
+        const char* access;
+        bool shown;
+    } cases[] = {
+        {R"(<access domain="example.org"/>)", false},
+        {R"(<access domain="test" path="/private"/>)", false},
+        {R"(<access domain="test"/>)", true},
+        {R"(<access path="/"/>)", true},
+    };
+    int count = 0;
+    for (const auto [access, shown] : cases) {
+        const std::string name = "deck" + std::to_string(++count) + ".wml";
+        page.site.Add(name,
+                      Deck("<head>" + std::string{access} + "</head><card><p>secret</p></card>"),
+                      kDeckType);
+        page.host.errors.clear();
+        page.Load("<a id=link href=" + name + ">deck</a>",
+                  "from" + std::to_string(count) + ".html");
+        page.Click("link");
+        EXPECT_EQ(BodyOutline(page).find("secret") != std::string::npos, shown) << access;
+        EXPECT_EQ(page.host.errors, std::vector<std::string>(shown ? 0 : 1, "WML error 2"))
+            << access;
+    }
     page.Load("<p>ok</p>");
     EXPECT_EQ(BodyOutline(page), R"(BODY(P("ok")))");
 }
@@ -170,6 +207,86 @@ TEST_F(Wml, RefusesADeckThatItsAccessElementForbids) {
 TEST_F(Wml, ReportsABadVariableReference) {
     OpenDeck(R"deck(<card><p>a $(b c) d</p></card>)deck");
     EXPECT_THAT(page.host.errors, ElementsAre("WML error 3"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file{path, std::ios::binary};
+    return {std::istreambuf_iterator<char>{file}, {}};
+}
+
+// The deck that the start page offers, posting to a server in place of its own folder.
+TEST_F(Wml, RunsTheSampleDeckOfTheStartPage) {
+    std::string deck = ReadFile(PROGRAM_DIR "/../../assets/samples/deck.wml");
+    ASSERT_FALSE(deck.empty());
+    page.site.Add("samples/deck.wml", deck, kDeckType);
+    page.Open("samples/deck.wml");
+    EXPECT_THAT(softKeys(), ElementsAre("Send", "Start"));
+
+    Type(0, "Wren");
+    Type(1, "19x9");
+    PressSoftKey(0);
+    EXPECT_EQ(fragment(), "") << "the year does not match its mask";
+
+    Type(1, "1999");
+    Pick(2, 1);
+    PressSoftKey(0);
+    ASSERT_FALSE(page.site.requests.empty());
+    EXPECT_EQ(page.site.requests.back().body, "who=Wren&year=1999&colour=green");
+    EXPECT_EQ(fragment(), "#greet");
+    EXPECT_NE(BodyOutline(page).find("Hello, Wren, born in 1999, who likes green!"),
+              std::string::npos);
+
+    page.Advance(5000);
+    EXPECT_EQ(fragment(), "#later");
+    PressSoftKey(0);
+    EXPECT_EQ(fragment(), "#greet");
+    EXPECT_NE(BodyOutline(page).find("Wren"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Wml, GivesTheColumnAndAddressOfAnError) {
+    std::string where;
+    page.host.onMessage = [&](THostMsg& msg) {
+        if (msg.kind == HostMsg_XmlError)
+            where = std::to_string(msg.xmlError.line) + ":" + std::to_string(msg.xmlError.column) +
+                    " " + std::string{TAtom_View(msg.xmlError.url)};
+        return false;
+    };
+    OpenDeck("<card>\n  <p>x</q></card>");
+    EXPECT_EQ(where, "5:7 http://test/deck.wml");  // where "</q>" starts
+}
+
+TEST_F(Wml, EndsHostileDecksWithAnError) {
+    std::string deep;
+    for (int level = 0; level < 100'000; ++level)
+        deep += "<p>";
+    const struct {
+        std::string cards;
+        const char* error;
+    } cases[] = {
+        {deep, "XML error in line 4: elements are nested too deeply"},
+        {"<card title=\"" + std::string(10'000'000, 'a') + "\"><p>x</p></card>", nullptr},
+        {std::string{"<card>\0</card>", 14}, "XML error in line 4: invalid character"},
+        {"<card><p>&#0;</p></card>", "XML error in line 4: reference to an invalid character"},
+        {"<card><p>&#99999999999;</p></card>",
+         "XML error in line 4: reference to an invalid character"},
+    };
+    int count = 0;
+    for (const auto& [cards, error] : cases) {
+        page.host.errors.clear();
+        OpenDeck(cards, 64 * 1024, "deck" + std::to_string(++count) + ".wml");
+        if (error)
+            EXPECT_THAT(page.host.errors, ElementsAre(error)) << cards.substr(0, 40);
+        else
+            EXPECT_THAT(page.host.errors, IsEmpty()) << cards.substr(0, 40);
+    }
 }
 
 }  // namespace

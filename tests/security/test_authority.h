@@ -11,6 +11,7 @@
 #include <string>
 
 #include "security/cert/cert_list.h"
+#include "security/ssl/ssl_client.h"
 
 class TestAuthority {
 public:
@@ -119,4 +120,26 @@ struct TrustingDb {
     }
     std::string root = TestAuthority::Get().Der("root");
     TCertDb db;
+};
+
+/// An SSL context that trusts the test root, as the engine would with its built-in roots.
+struct SecureContext {
+    SecureContext() {
+        EXPECT_TRUE(TSslContext_Init(context));
+        EXPECT_TRUE(TCertDb_Lock(context.certDb, CertDbAccess::Write));
+        TCertDbEntry* entry = nullptr;
+        EXPECT_EQ(TCertDb_Insert(context.certDb,
+                                 {CertStoreId::Copies,
+                                  CertCategory::Root,
+                                  {CertUsage::ServerChains, CertUsage::OtherChains},
+                                  "Brimlark Test Root",
+                                  AsBytes(root)},
+                                 false, entry),
+                  CertDbResult::Ok);
+        TCertDb_Unlock(context.certDb);
+    }
+    ~SecureContext() { TSslContext_Term(context); }
+
+    std::string root = TestAuthority::Get().Der("root");
+    TSslContext context;
 };

@@ -112,6 +112,21 @@ TEST_F(Forms, EveryKindOfControlReachesTheServerByteForByte) {
     EXPECT_EQ(parts[8], Part("go", "Send"));
 }
 
+// The page's own text keeps its line breaks however often it is put back.
+TEST_F(Forms, AResetTextAreaAndAButtonsAmpersandsStayAsWritten) {
+    server.Serve("/form.html",
+                 HttpReply::Ok("<form method=post action=echo><textarea name=ta>one\ntwo\r\n"
+                               "three</textarea><input type=reset value=\"Undo &amp; redo &amp; "
+                               "more\"><input type=submit value=Post></form>"));
+    Open(server.Url("/form.html"));
+    for (int round = 0; round < 2; ++round) {
+        EditNumber(0).SetText("changed");
+        ASSERT_TRUE(user::Press("Undo & redo & more"));
+        user::Settle();
+    }
+    EXPECT_EQ(Submit("Post").body, "ta=one%0D%0Atwo%0D%0Athree");
+}
+
 TEST_F(Forms, JapaneseTextIsSentInThePagesCharacterSet) {
     server.Serve("/form.html", HttpReply::Ok("<form action=echo><input name=q>"
                                              "<input type=submit value=Search></form>",

@@ -48,6 +48,26 @@ TEST_F(Navigation, TypingFollowingALinkAndGoingBackAndForward) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+TEST_F(Navigation, TypingOffersEarlierAddressesThatBeginWithTheText) {
+    Type(server.Url("/a.html"));
+    Type(server.Url("/b.html"));
+    Open(server.Url("/long.html"));
+    auto* location = user::Find<platform::ComboBox>();
+    location->SetFocus();
+    location->SetText("");
+    user::Type(server.Url("/").substr(std::string_view{"http://"}.size()));
+    auto* completion = user::Find<platform::ListBox>();
+    ASSERT_NE(completion, nullptr);
+    ASSERT_EQ(completion->Count(), 2);
+    EXPECT_EQ(completion->ItemText(0), server.Url("/b.html"));
+    EXPECT_EQ(completion->ItemText(1), server.Url("/a.html"));
+
+    user::ClickItem(*completion, 1);
+    ASSERT_TRUE(RunUntilShown(server.Url("/a.html")));
+    EXPECT_FALSE(completion->IsShown());
+    EXPECT_EQ(Shell_GetBrowserHost().typedUrls.entries().front(), server.Url("/b.html"));
+}
+
 TEST_F(Navigation, KeysScrollThePageToItsEndsAndByPages) {
     Open(server.Url("/long.html"));
     page().SetFocus();
@@ -66,6 +86,22 @@ TEST_F(Navigation, KeysScrollThePageToItsEndsAndByPages) {
     user::PressKey(Key::Down);
     user::Settle();
     EXPECT_GT(ScrollY(), page().ClientSize().height / 2);
+}
+
+TEST_F(Navigation, InALinkModeTheArrowsWalkTheLinksAndEnterFollowsOne) {
+    server.Serve("/links.html", HttpReply::Ok("<p><a href=1.html>one</a><p><a href=2.html>two</a>"
+                                              "<p><a href=3.html>three</a>"));
+    server.Serve("/2.html", HttpReply::Ok("<p>second link"));
+    for (const KeyMode mode : {KeyMode::SelectByJump, KeyMode::SelectByScroll}) {
+        app->pref.keyMode = mode;
+        Open(server.Url("/links.html"));
+        page().SetFocus();
+        for (const Key key : {Key::Down, Key::Down, Key::Down, Key::Up, Key::Enter}) {
+            user::PressKey(key);
+            user::Settle();
+        }
+        EXPECT_TRUE(RunUntilShown(server.Url("/2.html"))) << static_cast<int>(mode);
+    }
 }
 
 TEST_F(Navigation, TheBarTheWheelAndADragInScrollModeMoveThePage) {
@@ -120,6 +156,19 @@ TEST_F(Navigation, ZoomAndTextSizeLayThePageOutAgain) {
 
     Command(Command_TextLargest);
     EXPECT_EQ(window().textSize, TextSize::Largest);
+}
+
+TEST_F(Navigation, StopEndsTheLoadOfAServerThatStalls) {
+    server.Serve("/stall.html", HttpReply::Raw(""));
+    Open(server.Url("/a.html"));
+    StartOpening(server.Url("/stall.html"));
+    CMainFrame& frame = *app->mainFrame;
+    ASSERT_TRUE(user::RunUntil([&] { return frame.IsBusy(); }));
+    Command(Command_RefreshOrStop);
+    EXPECT_TRUE(user::RunUntil([&] { return !frame.IsBusy(); }));
+    EXPECT_TRUE(RunUntilLoaded());
+    EXPECT_EQ(CurrentUrl(), server.Url("/a.html"));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 TEST_F(Navigation, AfterARestartTheAddressIsOfferedAndTheCookieSentAgain) {

@@ -1,6 +1,13 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include "platform/registry.h"
-#include "shell/app/paths.h"
+#include "platform/single_instance.h"
+#include "port/device_paths.h"
+#include "shell/frame/main_frame.h"
 #include "tests/shell/browser_fixture.h"
+
+extern char** environ;
 
 namespace {
 
@@ -23,6 +30,86 @@ TEST_F(BrowserTest, AnUnknownOptionOpensTheStartPage) {
     Start({"-x"});
     ASSERT_TRUE(RunUntilLoaded());
     EXPECT_EQ(CurrentUrl(), "file:///Program%20Files/Brimlark3/top.html");
+}
+
+TEST_F(BrowserTest, ABrowserThatCannotWriteItsStoresSaysSo) {
+    Start();
+    ASSERT_TRUE(RunUntilLoaded());
+    // A folder where a store belongs cannot be replaced by a file.
+    for (const char* store : {"BL3.cok", "BL3.vis"}) {
+        const std::filesystem::path path = device.root / "Program Files/Brimlark3" / store;
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+    }
+    Quit();
+    EXPECT_THAT(boxes, ::testing::ElementsAre("File Write Error: Cannot save Cookie.\nOK",
+                                              "File Write Error: Cannot save file.\nOK"));
+}
+
+/// Runs the browser program with one argument, and answers its exit status when it has ended.
+class SecondStart {
+public:
+    explicit SecondStart(const std::string& argument) {
+        std::string program = PROGRAM_DIR "/brimlark";
+        char* arguments[] = {program.data(), const_cast<char*>(argument.c_str()), nullptr};
+        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, arguments, environ), 0);
+    }
+    std::optional<int> Status() {
+        int status = 0;
+        if (!result_ && waitpid(pid_, &status, WNOHANG) == pid_)
+            result_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result_;
+    }
+
+private:
+    pid_t pid_ = 0;
+    std::optional<int> result_;
+};
+
+TEST_F(BrowserTest, ASecondStartHandsItsAddressToTheFirstAndEnds) {
+    namespace user = platform::testing;
+    server.Serve("/page.html", HttpReply::Ok("<p>handed over"));
+    Start();
+    ASSERT_TRUE(RunUntilLoaded());
+    platform::SingleInstance instance{device::Root()};
+    ASSERT_TRUE(instance.IsFirst());
+    instance.Listen([this](const std::string& text) { app->mainFrame->OnCopyData(text); });
+
+    SecondStart second{server.Url("/page.html")};
+    ASSERT_TRUE(user::RunUntil([&] { return second.Status().has_value(); }));
+    EXPECT_EQ(second.Status(), 0);
+    ASSERT_TRUE(RunUntilShown(server.Url("/page.html")));
+    EXPECT_THAT(PageText(), HasSubstr("handed over"));
+}
+
+TEST(CommandLine, FormsOfTheLine) {
+    using enum CommandLine::Kind;
+    const struct {
+        std::string_view line;
+        CommandLine::Kind kind;
+        std::string_view text;
+    } cases[] = {
+        {"", Nothing, ""},
+        {"-x", Nothing, ""},
+        {"-u \\Windows\\Favorites\\a.url", Shortcut, "\\Windows\\Favorites\\a.url"},
+        {"-m/My Documents/memo.mht", Archive, "/My Documents/memo.mht"},
+        {"www.example.com\\a b", Url, "www.example.com/a b"},
+    };
+    for (const auto& [line, kind, text] : cases) {
+        const CommandLine parsed = Shell_ParseCommandLine(line);
+        EXPECT_EQ(parsed.kind, kind) << line;
+        EXPECT_EQ(parsed.text, text) << line;
+    }
+}
+
+TEST(CommandLine, AHostFileBecomesItsFileUrl) {
+    TempDevice device;
+    const std::filesystem::path file = device.Write("host/a b#c.html", "<p>");
+    const std::string line = Shell_JoinArguments({file.string()});
+    EXPECT_TRUE(line.starts_with("file:///")) << line;
+    EXPECT_TRUE(line.ends_with("/host/a%20b%23c.html")) << line;
+    EXPECT_EQ(Shell_JoinArguments({"-m", file.string()}).substr(0, 2), "-m");
+    EXPECT_EQ(Shell_JoinArguments({"http://example.com/"}), "http://example.com/");
 }
 
 }  // namespace
