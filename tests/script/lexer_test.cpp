@@ -12,7 +12,6 @@ protected:
         TJsTokenArray tokens;
         if (!TJsLexer_Run(scripts.context(), tokens, text, 1, charset)) {
             std::string error = "error: " + scripts.exceptionText();
-            scripts.context().completion = JsCompletion::Normal;
             return error;
         }
         return DumpTokens(tokens);

@@ -12,7 +12,6 @@ protected:
         compiled = TJsCode_Compile(scripts.context(), TJsSourceText{.text = text, .kind = kind});
         if (!compiled) {
             std::string error = scripts.exceptionText();
-            scripts.context().completion = JsCompletion::Normal;
             return error;
         }
         return DumpCode(*compiled);
@@ -126,7 +125,7 @@ TEST_F(Parser, ReportsSyntaxErrors) {
 }
 
 TEST_F(Parser, RefusesNestingDeeperThanItsLimit) {
-    for (const char* open : {"(", "[", "{x:", "!", "function f(){", "if(1)", "a="}) {
+    for (const char* open : {"(", "[", "[{x:", "!", "function f(){", "if(1)", "a="}) {
         std::string text;
         for (int i = 0; i < 100'000; ++i)
             text += open;

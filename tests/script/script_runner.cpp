@@ -82,7 +82,10 @@ ScriptOutcome ScriptEnvironment::run(std::string_view text) {
 }
 
 std::string ScriptEnvironment::exceptionText() {
-    return ExceptionText(*context_, context_->result);
+    // The exception is caught here, so that its properties can be read.
+    const TJsValue exception = std::exchange(context_->result, TJsValue{});
+    context_->completion = JsCompletion::Normal;
+    return ExceptionText(*context_, exception);
 }
 
 ScriptOutcome RunScripts(std::span<const std::string_view> texts, Charset charset) {

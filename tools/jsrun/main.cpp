@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/whole_file.h"
 #include "script/script.h"
 
 namespace {
@@ -41,10 +40,22 @@ std::string ExceptionText(TJsContext& context, const TJsValue& exception) {
     return "uncaught exception: " + std::string{text ? text->text() : ""};
 }
 
+bool ReadFile(const char* path, std::string& text) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return false;
+    char chunk[4096];
+    for (size_t count; (count = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        text.append(chunk, count);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
+}
+
 /// Runs one file to its end; the exit status that it asks for.
 int RunFile(TJsEnvironment& environment, const char* path) {
-    TByteBuffer text;
-    if (!TFile_ReadWhole(path, text)) {
+    std::string text;
+    if (!ReadFile(path, text)) {
         std::fprintf(stderr, "%s: cannot read the file\n", path);
         return kExitScriptFailed;
     }
@@ -53,7 +64,7 @@ int RunFile(TJsEnvironment& environment, const char* path) {
         std::fprintf(stderr, "%s: out of memory\n", path);
         return kExitAborted;
     }
-    if (TJsContext_Load(*context, TJsSourceText{.text = text.text()})) {
+    if (TJsContext_Load(*context, TJsSourceText{.text = text})) {
         while (TJsContext_IsRunning(*context))
             TJsContext_Run(*context, kSlice);
     }
