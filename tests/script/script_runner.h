@@ -42,6 +42,7 @@ public:
     bool ready() const { return failure.empty(); }
     TJsContext& context() { return *context_; }
     TJsEnvironment& environment() { return *environment_; }
+    TJsRuntime& runtime() { return runtime_; }
 
     /// Runs the text in a context of its own, to its end.
     ScriptOutcome run(std::string_view text);
