@@ -32,6 +32,27 @@ TEST_F(BrowserTest, AnUnknownOptionOpensTheStartPage) {
     EXPECT_EQ(CurrentUrl(), "file:///Program%20Files/Brimlark3/top.html");
 }
 
+TEST_F(BrowserTest, TheGlyphWidthsAreMeasuredAgainWhenTheFileOrTheFontsChange) {
+    constexpr uintmax_t kCacheSize = 102'272;
+    const std::filesystem::path cache = device.root / "Program Files/Brimlark3/BLv30.che";
+    Start();
+    Quit();
+    ASSERT_EQ(std::filesystem::file_size(cache), kCacheSize);
+
+    std::filesystem::resize_file(cache, kCacheSize - 1);
+    Start();
+    Quit();
+    EXPECT_EQ(std::filesystem::file_size(cache), kCacheSize);
+
+    std::filesystem::resize_file(cache, kCacheSize + 1);
+    platform::Registry registry{platform::Registry::DefaultPath()};
+    registry.Set("Software\\Brimlark\\BrowserPref", "GlyphCacheFonts", "other fonts");
+    ASSERT_TRUE(registry.Save());
+    Start();
+    Quit();
+    EXPECT_EQ(std::filesystem::file_size(cache), kCacheSize);
+}
+
 TEST_F(BrowserTest, ABrowserThatCannotWriteItsStoresSaysSo) {
     Start();
     ASSERT_TRUE(RunUntilLoaded());
