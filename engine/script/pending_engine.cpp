@@ -1,126 +1,18 @@
-// Stands in for the script engine until its interpreter is written: a runtime that makes no
-// environment, so that documents load with their scripts switched off. Goes when the engine lands.
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-
+// Stands in for the standard library until it is written. Environments get no global object, so
+// documents load with their scripts switched off. Each stand-in goes when its part lands.
+#include "script/builtins/primitive.h"
+#include "script/builtins/regexp_object.h"
 #include "script/script.h"
 
-const TJsValue TJsArgs::kMissing{};
-
-bool TJsRuntime_Init(TJsRuntime&) {
-    return true;
-}
-
-void TJsRuntime_Fin(TJsRuntime&) {}
-
-Millis TJsRuntime_Tick(TJsRuntime&, Millis) {
-    return kTickIdle;
-}
-
-JsStringRef TJsRuntime_String(TJsRuntime&, std::string_view) {
-    return {};
-}
-
-TJsEnvironment* TJsEnvironment_New(TJsRuntime&, Charset) {
-    return nullptr;
-}
-
-void TJsEnvironment_Destroy(TJsEnvironment*) {}
-
-// Nothing below is reached while no environment exists.
+// Nothing below is reached while no environment has a global object.
 
 TJsObject* TJsEnvironment_InitGlobals(TJsEnvironment&, TJsContext&) {
     return nullptr;
 }
 
-TJsContext* TJsContext_New(TJsEnvironment&) {
-    return nullptr;
-}
-
-void TJsContext_Destroy(TJsContext*) {}
-
-bool TJsContext_Load(TJsContext&, const TJsSourceText&, JsScopeRef) {
-    return false;
-}
-
-bool TJsContext_Abort(TJsContext& context, JsAbortCause cause) {
-    context.completion = JsCompletion::Aborted;
-    context.abortCause = cause;
-    return false;
-}
-
-void JsRef_Destroy(TJsScopeNode*) {}
-
-void JsRef_Destroy(TJsString*) {}
-
-void TJsObject_Detach(TJsObject&) {}
-
-bool TJsObject_PutByName(TJsContext&, TJsObject&, std::string_view, const TJsValue&, JsAttributes) {
-    return false;
-}
-
-JsLocked TJsError_New(TJsContext&, TJsErrorType) {
+JsLocked TJsError_New(TJsContext& context, TJsErrorType) {
+    TJsContext_Abort(context);
     return JsLocked{};
-}
-
-double TJsValue_ToNumber(const TJsValue&) {
-    return NAN;
-}
-
-int32_t TJsNumber_ToInt32(double number) {
-    constexpr double kTwoTo32 = 4294967296.0;
-    if (!std::isfinite(number))
-        return 0;
-    const double wrapped = std::fmod(std::trunc(number), kTwoTo32);
-    return static_cast<int32_t>(static_cast<uint32_t>(wrapped < 0 ? wrapped + kTwoTo32 : wrapped));
-}
-
-std::string_view TJsValue_FormatText(JsTextBuffer&, const TJsValue&) {
-    return "undefined";
-}
-
-std::string_view TJsAbortCause_Text(JsAbortCause) {
-    return "scripts are not available";
-}
-
-bool TJsArgs_ConvertAll(TJsContext& context, TJsArgs, JsHint) {
-    return TJsContext_Abort(context);
-}
-
-std::optional<double> TJsArgs_GetNumber(TJsContext& context, TJsArgs, int) {
-    TJsContext_Abort(context);
-    return std::nullopt;
-}
-
-TJsString* TJsArgs_GetString(TJsContext& context, TJsArgs, int) {
-    TJsContext_Abort(context);
-    return nullptr;
-}
-
-JsStringRef TJsArgs_Join(TJsArgs, int, int, std::string_view) {
-    return {};
-}
-
-bool TJsContext_Call(TJsContext& context, TJsObject&, TJsObject&, std::span<const TJsValue>) {
-    return TJsContext_Abort(context);
-}
-
-JsCompletion TJsContext_GetCompletion(const TJsContext&, TJsValue& value) {
-    value = TJsValue{};
-    return JsCompletion::Normal;
-}
-
-void TJsContext_ReturnObject(TJsContext&, TJsObject*) {}
-
-void TJsContext_ReturnValue(TJsContext&, TJsValue) {}
-
-void TJsContext_Throw(TJsContext& context, const TJsValue&) {
-    TJsContext_Abort(context);
-}
-
-bool TJsContext_ThrowError(TJsContext& context, TJsErrorType) {
-    return TJsContext_Abort(context);
 }
 
 const TJsClass TJsErrorClass{};
@@ -129,92 +21,12 @@ JsStringRef TJsError_ToText(TJsContext&, TJsObject&) {
     return {};
 }
 
-JsLocked TJsFunction_Compile(TJsContext& context, const TJsSourceText&, JsScopeRef) {
+JsLocked TJsPrimitive_Wrap(TJsContext& context, const TJsValue&) {
     TJsContext_Abort(context);
     return JsLocked{};
 }
 
-const TJsHostData* TJsFunction_GetNativeData(const TJsObject&) {
-    return nullptr;
-}
-
-JsLocked TJsFunction_NewNative(TJsContext& context, JsLevel, const TJsNativeDesc&) {
-    TJsContext_Abort(context);
+JsLocked TJsRegExp_NewLiteral(TJsContext& context, std::string_view, std::string_view) {
+    TJsContext_ThrowError(context, TJsErrorType::SyntaxError);
     return JsLocked{};
-}
-
-int32_t TJsNumber_ToInt32Saturated(double number) {
-    if (std::isnan(number))
-        return 0;
-    return static_cast<int32_t>(
-        std::clamp(std::trunc(number), double{INT32_MIN}, double{INT32_MAX}));
-}
-
-bool TJsObject_DefaultValue(TJsContext& context, TJsObject&, JsHint, int) {
-    return TJsContext_Abort(context);
-}
-
-bool TJsObject_DefineMethods(TJsContext& context, TJsObject&, std::span<const TJsMethodDesc>) {
-    return TJsContext_Abort(context);
-}
-
-bool TJsObject_Delete(TJsContext&, TJsObject&, TJsName) {
-    return false;
-}
-
-bool TJsObject_Get(TJsContext&, TJsObject&, TJsName, TJsValue& out) {
-    out = TJsValue{};
-    return true;
-}
-
-bool TJsObject_HasOwn(TJsContext&, TJsObject&, TJsName) {
-    return false;
-}
-
-JsLocked TJsObject_New(TJsContext& context, JsLevel, const TJsClass&, TJsObject*) {
-    TJsContext_Abort(context);
-    return JsLocked{};
-}
-
-JsStringRef TJsObject_NextProperty(TJsContext&, TJsObject&, TJsPropertyCursor&) {
-    return {};
-}
-
-bool TJsObject_Put(TJsContext& context, TJsObject&, TJsName, const TJsValue&, JsAttributes) {
-    return TJsContext_Abort(context);
-}
-
-bool TJsObject_PutStringByName(TJsContext& context, TJsObject&, std::string_view, std::string_view,
-                               JsAttributes) {
-    return TJsContext_Abort(context);
-}
-
-JsAttributes TJsObject_ReadOnly(TJsContext&, TJsObject&, TJsName) {
-    return {};
-}
-
-void TJsRuntime_CollectIfDue(TJsRuntime&) {}
-
-JsRef<TJsScopeNode> TJsScopeNode_New(TJsObject&, JsScopeRef) {
-    return {};
-}
-
-JsStringRef TJsString_Concat(TJsString&, std::string_view) {
-    return {};
-}
-
-JsStringRef TJsString_New(std::string_view) {
-    return {};
-}
-
-JsStringRef TJsString_NewFromAtom(TAtom*) {
-    return {};
-}
-
-TJsObject* TJsValue_GetCallable(const TJsValue&) {
-    return nullptr;
-}
-
-JsStringRef TJsValue_ToString(const TJsValue&) {
-    return {};
 }

@@ -103,8 +103,9 @@ JsAttributes TJsObject_ReadOnly(TJsContext& context, TJsObject& object, TJsName 
 bool TJsObject_HasOwn(TJsContext& context, TJsObject& object, TJsName name);
 /// False when the property cannot be deleted.
 bool TJsObject_Delete(TJsContext& context, TJsObject& object, TJsName name);
-/// Pushes a call of valueOf or toString, whichever the hint puts first (`attempt` 0) or second (1).
-/// False when that is no function. A class that answers true without pushing a call converts to
+/// Pushes a call of valueOf or toString, whichever the hint puts first (`attempt` 0) or second (1),
+/// with the object as this: its result ends on top of the stack. False when that is no function. A
+/// class that answers true without pushing a call converts to
 /// "[object Class]".
 bool TJsObject_DefaultValue(TJsContext& context, TJsObject& object, JsHint hint, int attempt);
 /// The name of the next enumerable property, or null at the end.

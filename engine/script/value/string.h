@@ -29,7 +29,8 @@ struct TJsString {
     // Worked out on demand.
     Bytes bytes = Bytes::Unexamined;
     TAtom* atom = nullptr;
-    JsCharIndex* charIndex = nullptr;
+    JsCharIndex* charIndex =
+        nullptr;  ///< One block of the engine's allocator, freed with the string.
 
     std::string_view text() const { return {chars, length}; }
 };

@@ -122,9 +122,14 @@ SslResult TSslHs2_RecvServerFinished(TSslConnection& connection, ByteReader& bod
     return TSslConnection_GoTo(connection, SslState::Complete);
 }
 
-bool DislikesOurCertificate(ByteReader& body) {
+/// Such an error is only a warning, after which the server may still finish.
+bool DislikesOurCertificate(TSslConnection& connection, ByteReader& body) {
     const auto error = static_cast<Ssl2Error>(body.u16be());
-    return error == Ssl2Error::BadCertificate || error == Ssl2Error::UnsupportedCertificateType;
+    if (error != Ssl2Error::BadCertificate && error != Ssl2Error::UnsupportedCertificateType)
+        return false;
+    TSslConnection_NoteAlert(connection, AlertOrigin::Received, AlertLevel::Warning,
+                             static_cast<uint8_t>(error));
+    return true;
 }
 
 }  // namespace
@@ -202,7 +207,8 @@ SslResult TSslHs2_RecvServerVerify(TSslConnection& connection) {
 SslResult TSslHs2_RecvServerMessage(TSslConnection& connection) {
     return ReadMessage(connection, [&](MessageType type, ByteReader& body) {
         const TSslHandshake& handshake = *connection.handshake;
-        if (type == MessageType::Error && handshake.chosenChain && DislikesOurCertificate(body))
+        if (type == MessageType::Error && handshake.chosenChain &&
+            DislikesOurCertificate(connection, body))
             return SslResult::Ok;
         connection.deadline.reset();
         if (type == MessageType::RequestCertificate && !handshake.certificateRequested)

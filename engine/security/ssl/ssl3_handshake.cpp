@@ -298,6 +298,7 @@ SslResult TSslHs_BuildClientCertificate(TSslConnection& connection) {
     if (!chain && connection.records.version == SslVersion::Ssl3) {
         const uint8_t warning[] = {static_cast<uint8_t>(AlertLevel::Warning),
                                    static_cast<uint8_t>(Alert::NoCertificate)};
+        TSslConnection_NoteAlert(connection, AlertOrigin::Sent, AlertLevel::Warning, warning[1]);
         return GoToUnless(connection,
                           TSsl3_WriteRecord(connection.records, ContentType::Alert, warning),
                           SslState::BuildClientKeyExchange);
