@@ -19,7 +19,9 @@ enum class JsInstrFlag : uint32_t {
     BreakJump = 0x40,
     DoWhileJump = 0x80,
     DefaultDispatch = 0x100,  ///< The jump into a switch's default clause.
-    JumpTarget = 0x200,       ///< Some jump lands here, so no constant may be folded into it.
+    /// Of a reference to the target of a compound assignment or an increment: its value is read
+    /// as the reference is made, before the right side runs.
+    ReadsTarget = 0x200,
 };
 DECLARE_FLAGS(JsInstrFlag);
 using JsInstrFlags = Flags<JsInstrFlag>;

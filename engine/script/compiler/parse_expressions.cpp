@@ -149,7 +149,7 @@ std::optional<uint32_t> ParseArguments(TJsParser& parser) {
             TJsParser_TakeToken(parser);
         }
     });
-    if (!parsed || !ExpectClosing(parser, JsSym::CloseParen))
+    if (!parsed || !TJsParser_Expect(parser, JsSym::CloseParen))
         return std::nullopt;
     return count;
 }
@@ -408,7 +408,7 @@ ExprResult ParsePostfix(TJsParser& parser) {
     const JsSym opcode = TJsParser_TakeToken(parser).kind == JsSym::Increment
                              ? JsSym::PostIncrement
                              : JsSym::PostDecrement;
-    TJsInstrArray_MakeReference(*parser.out);
+    TJsInstrArray_MakeReference(*parser.out, true);
     if (!TJsParser_EmitOp(parser, opcode))
         return std::nullopt;
     return TJsExprInfo{info->start, false};
@@ -435,7 +435,7 @@ ExprResult ParseUnary(TJsParser& parser) {
             TJsParser_RaiseSyntaxError(parser, "invalid assignment");
             return std::nullopt;
         }
-        TJsInstrArray_MakeReference(*parser.out);
+        TJsInstrArray_MakeReference(*parser.out, true);
         emitted = TJsParser_EmitOp(parser, symbol).has_value();
         break;
     case JsSym::Delete:
@@ -509,12 +509,13 @@ bool TJsParser_BeginsExpression(const TJsToken& token) {
            token.kind == JsSym::OpenBrace;
 }
 
-void TJsInstrArray_MakeReference(TVector<TJsInstr>& instructions) {
+void TJsInstrArray_MakeReference(TVector<TJsInstr>& instructions, bool readsTarget) {
     TJsInstr& last = instructions.back();
     if (last.opcode == JsSym::Identifier)
         last.opcode = JsSym::LeftIdentifier;
     else if (last.opcode == JsSym::Dot)
         last.opcode = JsSym::MemberReference;
+    last.flags.set(JsInstrFlag::ReadsTarget, readsTarget);
 }
 
 ExprResult TJsParser_ParseAssignment(TJsParser& parser) {
@@ -532,7 +533,7 @@ ExprResult TJsParser_ParseAssignment(TJsParser& parser) {
         return std::nullopt;
     }
     const JsSym opcode = TJsParser_TakeToken(parser).kind;
-    TJsInstrArray_MakeReference(*parser.out);
+    TJsInstrArray_MakeReference(*parser.out, opcode != JsSym::Assign);
     if (!TJsParser_ParseAssignment(parser) || !TJsParser_EmitOp(parser, opcode))
         return std::nullopt;
     TJsParser_Leave(parser);

@@ -87,8 +87,9 @@ std::optional<TJsExprInfo> TJsParser_ParseAssignment(TJsParser& parser);
 /// Whether the token can begin an expression.
 bool TJsParser_BeginsExpression(const TJsToken& token);
 
-/// Turns the last instruction, a name or a member, into a reference.
-void TJsInstrArray_MakeReference(TVector<TJsInstr>& instructions);
+/// Turns the last instruction, a name or a member, into a reference; one that also reads the
+/// target's value, for an operator that updates it.
+void TJsInstrArray_MakeReference(TVector<TJsInstr>& instructions, bool readsTarget = false);
 
 /// A function after its keyword; a declaration or an expression by `kind`. The nested code, held
 /// by the current code's functions, or null after an error.

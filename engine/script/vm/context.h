@@ -61,7 +61,6 @@ struct TJsFrame {
     bool constructing = false;
 
     // Of compiled code.
-    bool targetRead = false;  ///< A compound assignment or increment has read its target.
     TJsCode* code = nullptr;  ///< One reference.
     const TJsInstr* pc = nullptr;
     JsScopeRef scope;

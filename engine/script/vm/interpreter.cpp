@@ -46,7 +46,6 @@ void EnterFinally(TJsContext& context, TJsFrame& frame, TJsBlock& block, JsTrans
     block.pending = transfer;
     TruncateTo(context, block.stackBase);
     frame.pc = frame.code->instructions.data() + block.tryInstr->b;
-    frame.targetRead = false;
     frame.converted = 0;
     frame.attempt = 0;
 }
@@ -85,7 +84,6 @@ void UnwindThrow(TJsContext& context) {
                     block->pending = JsTransfer::Throw;
                     TruncateTo(context, block->stackBase);
                     frame.pc = frame.code->instructions.data() + block->tryInstr->a;
-                    frame.targetRead = false;
                     frame.converted = 0;
                     frame.attempt = 0;
                 }
@@ -144,7 +142,6 @@ void JsInterp_JumpTo(TJsContext& context, TJsFrame& frame, uint32_t target) {
         return;
     }
     frame.pc = destination;
-    frame.targetRead = false;
 }
 
 bool TJsContext_PushCodeFrame(TJsContext& context, TJsObject* function, TJsCode& code,

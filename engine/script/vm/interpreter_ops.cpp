@@ -101,23 +101,28 @@ void ExecuteLeftIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr&
             JsInterp_Advance(frame);
         return;
     }
-    TJsValue ignored;
+    TJsValue current;
     TJsObject* holder = nullptr;
-    if (!LookUp(context, frame, NameOfInstr(instr), ignored, holder) &&
+    if (!LookUp(context, frame, NameOfInstr(instr), current, holder) &&
         TJsContext_IsInterrupted(context))
         return;
+    const bool reads = instr.flags.has(JsInstrFlag::ReadsTarget);
+    if (reads && !holder) {
+        TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
+        return;
+    }
     if (!context.stack.reserve(3)) {
         TJsContext_Abort(context);
         return;
     }
     context.stack.push(TJsValue::ObjectOrNull(holder));
     context.stack.push(instr.value);
-    context.stack.push(TJsValue{});
+    context.stack.push(reads ? std::move(current) : TJsValue{});
     JsInterp_Advance(frame);
 }
 
 /// [base, name] to the property, or to a reference when `reference`.
-void ExecuteMember(TJsContext& context, TJsFrame& frame, bool reference) {
+void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, bool reference) {
     const uint32_t baseSlot = Top(context, 1);
     if (context.stack[baseSlot].isNullish()) {
         TJsContext_ErrNoProperties(context, context.stack[baseSlot]);
@@ -133,7 +138,13 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, bool reference) {
                 return;
             context.stack[baseSlot] = TJsValue::Object(*wrapper);
         }
-        if (Push(context, TJsValue{}))
+        TJsValue current;
+        if (instr.flags.has(JsInstrFlag::ReadsTarget)) {
+            TJsObject_GetChain(context, context.stack[baseSlot].object(), *name, current);
+            if (TJsContext_IsInterrupted(context))
+                return;
+        }
+        if (Push(context, std::move(current)))
             JsInterp_Advance(frame);
         return;
     }
@@ -157,33 +168,17 @@ void ExecuteAssign(TJsContext& context, TJsFrame& frame) {
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
     if (!name || !JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context)))
         return;
-    ReplaceTop(context, 4, context.stack.pop());
+    TJsValue value = context.stack.pop();
+    ReplaceTop(context, 3, std::move(value));
     JsInterp_Advance(frame);
 }
 
-/// Reads the reference's current value into its placeholder, once.
-bool ReadTarget(TJsContext& context, TJsFrame& frame, uint32_t baseSlot, TJsName name) {
-    if (frame.targetRead)
-        return true;
-    TJsObject* base = context.stack[baseSlot].asObject();
-    if (!base) {
-        TJsContext_ErrNotDefined(context, name.text());
-        return false;
-    }
-    TJsValue current;
-    TJsObject_GetChain(context, *base, name, current);
-    if (TJsContext_IsInterrupted(context))
-        return false;
-    context.stack[baseSlot + 2] = std::move(current);
-    frame.targetRead = true;
-    return true;
-}
-
-/// "+=" and its kind: [base, name, placeholder, value] to the new value.
+/// "+=" and its kind: [base, name, current value, value] to the new value. The reference read the
+/// current value before the right side ran.
 void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, JsOperator op) {
     const uint32_t baseSlot = Top(context, 3);
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
-    if (!name || !ReadTarget(context, frame, baseSlot, *name))
+    if (!name)
         return;
     const JsHint hint = op == JsOperator::Add ? JsHint::None : JsHint::Number;
     if (!JsInterp_ToPrimitive(context, frame, baseSlot + 2, hint) ||
@@ -196,16 +191,16 @@ void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, JsOperator op) 
     context.stack[baseSlot + 3] = std::move(result);
     if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, baseSlot + 3))
         return;
-    ReplaceTop(context, 4, context.stack.pop());
+    TJsValue value = context.stack.pop();
+    ReplaceTop(context, 3, std::move(value));
     JsInterp_Advance(frame);
 }
 
-/// "++" and "--" in both places: [base, name, placeholder] to the new or the old number.
+/// "++" and "--" in both places: [base, name, current value] to the new or the old number.
 void ExecuteIncrement(TJsContext& context, TJsFrame& frame, JsSym opcode) {
     const uint32_t baseSlot = Top(context, 2);
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
-    if (!name || !ReadTarget(context, frame, baseSlot, *name) ||
-        !JsInterp_ToPrimitive(context, frame, baseSlot + 2, JsHint::Number))
+    if (!name || !JsInterp_ToPrimitive(context, frame, baseSlot + 2, JsHint::Number))
         return;
     const TJsValue old = TJsValue::Number(TJsValue_ToNumber(context.stack[baseSlot + 2]));
     const bool up = opcode == Increment || opcode == PostIncrement;
@@ -552,8 +547,8 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
             JsInterp_Advance(frame);
         return;
     case Function: ExecuteFunction(context, frame, instr); return;
-    case Dot: ExecuteMember(context, frame, false); return;
-    case MemberReference: ExecuteMember(context, frame, true); return;
+    case Dot: ExecuteMember(context, frame, instr, false); return;
+    case MemberReference: ExecuteMember(context, frame, instr, true); return;
     case Call:
     case New: ExecuteCall(context, frame, instr); return;
     case Assign: ExecuteAssign(context, frame); return;

@@ -13,7 +13,6 @@ void JsInterp_Execute(TJsContext& context, TJsFrame& frame, const TJsInstr& inst
 /// Moves on to the next instruction, the current one done.
 inline void JsInterp_Advance(TJsFrame& frame, uint32_t by = 1) {
     frame.pc += by;
-    frame.targetRead = false;
 }
 
 /// The stack of a statement of the frame begins here: in the innermost block, or above the call's
