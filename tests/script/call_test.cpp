@@ -59,12 +59,11 @@ protected:
         if (!objectPrototype)
             return false;
         environment->prototypes[static_cast<size_t>(JsBuiltin::Object)] = objectPrototype.release();
-        JsLocked functionPrototype = TJsFunction_NewNative(
-            context, JsLevel::Environment, {.name = "", .step = ReturnUndefined});
+        JsLocked functionPrototype = TJsFunction_NewNative(context, JsLevel::Environment,
+                                                           {.name = "", .step = ReturnUndefined});
         if (!functionPrototype)
             return false;
-        TJsObject_SetPrototype(*functionPrototype,
-                               environment->prototype(JsBuiltin::Object));
+        TJsObject_SetPrototype(*functionPrototype, environment->prototype(JsBuiltin::Object));
         environment->prototypes[static_cast<size_t>(JsBuiltin::Function)] =
             functionPrototype.release();
         const JsLocked global = TJsObject_NewPlain(context, JsLevel::Environment);
@@ -169,8 +168,7 @@ TEST_F(ScriptCalls, ConstructObjectsUnderTheFunctionsPrototype) {
         {"function O() { return {a: 5}; } print(new O().a);", "5\n"},
         {"function F() {} F.prototype = 3; print(Object.prototype.isPrototypeOf(new F()));",
          "true\n"},
-        {"var o = {}; print(o instanceof Object); print({} instanceof Function);",
-         "true\nfalse\n"},
+        {"var o = {}; print(o instanceof Object); print({} instanceof Function);", "true\nfalse\n"},
         // A primitive is no instance, before the prototype is even looked at.
         {"function F() {} F.prototype = 3; print(1 instanceof F);", "false\n"},
     };
@@ -185,8 +183,7 @@ TEST_F(ScriptCalls, RunTheMethodsOfObjectAndFunction) {
     } cases[] = {
         {"print({}.toString()); print(Object.prototype.toString.call(print));",
          "[object Object]\n[object Function]\n"},
-        {"var o = {toString: function() { return 'mine'; }}; print(o.toLocaleString());",
-         "mine\n"},
+        {"var o = {toString: function() { return 'mine'; }}; print(o.toLocaleString());", "mine\n"},
         {"var o = {a: 1}; print(o.hasOwnProperty('a')); print(o.hasOwnProperty('toString'));",
          "true\nfalse\n"},
         {"print({a: 1}.propertyIsEnumerable('a')); print({}.propertyIsEnumerable('toString'));",
@@ -223,8 +220,7 @@ TEST_F(ScriptCalls, ConvertObjectsThroughTheirOwnMethods) {
         {"var o = {valueOf: function() { return {}; }, toString: function() { return this === o; "
          "}}; print(o);",
          "true\n"},
-        {"var o = {toString: function() { return 'a'; }}; print({}.hasOwnProperty(o));",
-         "false\n"},
+        {"var o = {toString: function() { return 'a'; }}; print({}.hasOwnProperty(o));", "false\n"},
     };
     for (auto [source, printed] : cases)
         EXPECT_EQ(Run(source), printed) << source;
@@ -235,8 +231,7 @@ TEST_F(ScriptCalls, EndOnlyTheScriptThatRunsAway) {
     EXPECT_EQ(Run("try { while (true) {} } finally { print('never'); }"),
               "aborted: the script ran too long");
     EXPECT_EQ(Run("function f() { f(); } f();"), "aborted: too much recursion");
-    EXPECT_EQ(Run("var n = 0; for (var i = 0; i < 100000; ++i) n += i; print(n);"),
-              "4999950000\n");
+    EXPECT_EQ(Run("var n = 0; for (var i = 0; i < 100000; ++i) n += i; print(n);"), "4999950000\n");
 
     // A second context finishes while the first loops for ever.
     output.clear();
