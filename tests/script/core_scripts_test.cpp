@@ -96,6 +96,12 @@ TEST(ScriptCore, CallFunctionsAsTheStandardDoes) {
         {"function g() { return this } print(g.call(null) === this, typeof g.call(5))",
          "true object"},
         {"print(eval('var e1 = 1; e1'), delete e1)", "1 true"},
+        // Code that never names its arguments gets them when another function asks.
+        {"function f(a) { return g() } function g() { var x = f.arguments;"
+         "return x.length + ':' + x[0] + ':' + (x.callee === f) } print(f(7, 8))",
+         "2:7:true"},
+        {"function h(a, b) { h.arguments[0] = 5; return a } print(h(1), h.arguments)", "5 null"},
+        {"function k(a) { return eval('arguments[0]') } print(k('seen'))", "seen"},
     };
     ExpectScripts(cases);
 }
