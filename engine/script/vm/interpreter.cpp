@@ -9,8 +9,11 @@
 
 namespace {
 
-/// Steps between two readings of the clock.
+/// Instructions that run in a row before the loop looks round: at the clock, at other frames.
 constexpr uint32_t kStepsPerClockRead = 256;
+/// Rounds of the loop between two readings of the clock; a round that ran natives or ended a frame
+/// is short.
+constexpr uint32_t kClockReadsPerCheck = 4;
 
 TJsBlock* InnermostBlock(TJsContext& context, const TJsFrame& frame) {
     return context.blocks.size() > frame.firstBlock ? &context.blocks.back() : nullptr;
@@ -345,13 +348,21 @@ Millis TJsContext_Run(TJsContext& context, Millis slice) {
         }
         if (context.stop != JsStop::None)
             return context.stop == JsStop::Wait ? kJsWaitDelay : kTickNow;
-        if (++steps % kStepsPerClockRead == 0 && TPlat_MillisSince(start) >= slice)
+        if (++steps % kClockReadsPerCheck == 0 && TPlat_MillisSince(start) >= slice)
             return kTickNow;
         TJsFrame& frame = context.frames.back();
-        if (IsCompiledFrame(frame))
-            JsInterp_Execute(context, frame, *frame.pc);
-        else
+        if (!IsCompiledFrame(frame)) {
             TJsContext_StepNative(context);
+            continue;
+        }
+        // The frame stays where it is until the count of frames changes.
+        const size_t depth = context.frames.size();
+        for (uint32_t run = 0; run < kStepsPerClockRead; ++run) {
+            JsInterp_Execute(context, frame, *frame.pc);
+            if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
+                context.stop != JsStop::None)
+                break;
+        }
     }
 }
 

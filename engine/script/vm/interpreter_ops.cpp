@@ -29,12 +29,46 @@ TJsObject& GlobalObject(TJsContext& context) {
     return *context.environment.global;
 }
 
-/// The value of the name in the first object of the scope chain that has it. False when none has,
-/// or while the lookup waits; `holder` says which.
-bool LookUp(TJsContext& context, const TJsFrame& frame, TJsName name, TJsValue& out,
+enum class Lookup : uint8_t { Found, Missing, AskTheClass };
+
+/// A stored own property of an object whose class reads words as every object does, found without
+/// asking the class. Properties that are made when first read are for the class to make.
+Lookup FindStored(const TJsObject& object, TAtom* atom, uint32_t& hint, TJsValue& out) {
+    if (object.objectClass->get != &TJsObject_Get)
+        return Lookup::AskTheClass;
+    const TJsProperty* property = object.properties.find(atom, hint);
+    if (!property || property->value.isAbsent())
+        return Lookup::Missing;
+    if (!property->value.isVisible())
+        return Lookup::AskTheClass;
+    out = property->value;
+    return Lookup::Found;
+}
+
+/// The name's value in the object or its prototypes; false when none has it or the lookup waits.
+bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom, uint32_t& hint,
+                  TJsValue& out) {
+    for (TJsObject* holder = &object; holder; holder = holder->prototype) {
+        switch (FindStored(*holder, atom, hint, out)) {
+        case Lookup::Found: return true;
+        case Lookup::Missing: continue;
+        case Lookup::AskTheClass:
+            if (holder->objectClass->get(context, *holder, TJsName::Word(atom), out))
+                return true;
+            if (TJsContext_IsInterrupted(context))
+                return false;
+            continue;
+        }
+    }
+    return false;
+}
+
+/// The value of the instruction's name in the first object of the scope chain that has it. False
+/// when none has, or while the lookup waits; `holder` says which.
+bool LookUp(TJsContext& context, const TJsFrame& frame, const TJsInstr& instr, TJsValue& out,
             TJsObject*& holder) {
     for (const TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
-        if (TJsObject_GetChain(context, *node->object, name, out)) {
+        if (GetChainFast(context, *node->object, instr.name, instr.hint, out)) {
             holder = node->object;
             return true;
         }
@@ -65,7 +99,7 @@ TJsName NameOfInstr(const TJsInstr& instr) {
 void ExecuteIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     TJsValue value;
     TJsObject* holder = nullptr;
-    if (!LookUp(context, frame, NameOfInstr(instr), value, holder)) {
+    if (!LookUp(context, frame, instr, value, holder)) {
         if (!TJsContext_IsInterrupted(context))
             TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
         return;
@@ -103,8 +137,7 @@ void ExecuteLeftIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr&
     }
     TJsValue current;
     TJsObject* holder = nullptr;
-    if (!LookUp(context, frame, NameOfInstr(instr), current, holder) &&
-        TJsContext_IsInterrupted(context))
+    if (!LookUp(context, frame, instr, current, holder) && TJsContext_IsInterrupted(context))
         return;
     const bool reads = instr.flags.has(JsInstrFlag::ReadsTarget);
     if (reads && !holder) {
@@ -653,6 +686,13 @@ std::optional<TJsName> JsInterp_NameAt(TJsContext& context, TJsFrame& frame, uin
     TJsValue& value = context.stack[slot];
     if (value.isInt() && value.integer() >= 0)
         return TJsName::Index(static_cast<uint32_t>(value.integer()));
+    // A word whose atom is known, as every name that an instruction holds; an index begins with a
+    // digit.
+    if (value.isString()) {
+        const TJsString& string = value.string();
+        if (string.atom && string.length > 0 && !(string.chars[0] >= '0' && string.chars[0] <= '9'))
+            return TJsName::Word(string.atom);
+    }
     if (value.isObject() && !JsInterp_ToPrimitive(context, frame, slot, JsHint::String))
         return std::nullopt;
     if (!context.stack[slot].isString()) {
@@ -669,8 +709,25 @@ std::optional<TJsName> JsInterp_NameAt(TJsContext& context, TJsFrame& frame, uin
     return name;
 }
 
+namespace {
+
+/// Whether no object of the chain can have a read-only property or one that wants a conversion.
+bool HasOnlyPlainProperties(const TJsObject& object) {
+    for (const TJsObject* holder = &object; holder; holder = holder->prototype) {
+        if (holder->hasReadOnly || holder->objectClass->readOnly != &TJsObject_ReadOnly)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsName name,
                      uint32_t slot) {
+    if (HasOnlyPlainProperties(base)) {
+        base.objectClass->put(context, base, name, context.stack[slot], {});
+        return !TJsContext_IsInterrupted(context);
+    }
     const JsAttributes attributes = TJsObject_ReadOnlyChain(context, base, name);
     if (TJsContext_IsInterrupted(context))
         return false;
