@@ -72,10 +72,11 @@ void PopFrame(TJsContext& context) {
 /// Carries the exception that the context holds to the nearest catch or finally clause, or out of
 /// the context.
 void UnwindThrow(TJsContext& context) {
-    while (!context.frames.empty()) {
+    for (bool thrower = true; !context.frames.empty(); thrower = false) {
         TJsFrame& frame = context.frames.back();
+        // A caller has moved past its call instruction.
         if (!frame.native && context.errorLine == 0)
-            context.errorLine = frame.pc->line;
+            context.errorLine = (thrower ? frame.pc : frame.pc - 1)->line;
         while (TJsBlock* block = InnermostBlock(context, frame)) {
             if (block->kind == TJsBlock::Kind::Try) {
                 block->value = std::exchange(context.result, TJsValue{});

@@ -344,15 +344,15 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const auto operation = !functionClass ? nullptr
                            : constructing ? functionClass->construct
                                           : functionClass->call;
-    JsInterp_Advance(frame);
     if (!operation) {
-        // The instruction is done; what is left of the call goes with the exception.
+        // What is left of the call goes with the exception.
         if (constructing)
             TJsContext_ErrNotConstructor(context, name);
         else
             TJsContext_ErrNotFunction(context, name);
         return;
     }
+    JsInterp_Advance(frame);
     operation(context, *function, TJsCallSite{count, calleeSlot});
 }
 
