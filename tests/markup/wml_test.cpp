@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <random>
 
 #include "core/host/input.h"
 #include "markup_fixture.h"
@@ -286,6 +287,54 @@ TEST_F(Wml, EndsHostileDecksWithAnError) {
             EXPECT_THAT(page.host.errors, ElementsAre(error)) << cards.substr(0, 40);
         else
             EXPECT_THAT(page.host.errors, IsEmpty()) << cards.substr(0, 40);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// A card of well-formed pieces, and now and then one that is not.
+std::string DeckSoup(std::mt19937& random) {
+    static constexpr std::string_view kPieces[] = {
+        "<p>text $(v) $$ &amp;&lt;&#65;</p>",
+        "<p><b>bold</b><br/>\xe3\x81\x82</p>",
+        "<!-- c -->",
+        "<p><![CDATA[<x>]]></p>",
+        "<?pi x?>",
+        "\n",
+        "<p><a href='#c'>link</a></p>",
+        "<p align=\"left\"><input name=\"v\"/></p>",
+        "<do type=\"accept\"><go href=\"#c\"/></do>",
+    };
+    static constexpr std::string_view kFaults[] = {
+        "&bogus;", "<", "]]>", "<p a='1' a='2'>", "<p align=left>", "</b>", "<p>", "\x01",
+    };
+    std::uniform_int_distribution<size_t> pick{0, std::size(kPieces) - 1};
+    std::uniform_int_distribution<size_t> pickFault{0, std::size(kFaults) - 1};
+    std::bernoulli_distribution faulty{0.03};
+    std::string cards = "<card id=\"c\">";
+    for (int count = 0; count < 12; ++count)
+        cards += faulty(random) ? kFaults[pickFault(random)] : kPieces[pick(random)];
+    return cards + "</card>";
+}
+
+TEST(WmlDecks, NeverDependOnHowTheBytesAreSplit) {
+    std::mt19937 random{14};
+    for (int round = 0; round < 40; ++round) {
+        const std::string deck = Deck(DeckSoup(random));
+        std::string expected;
+        for (const size_t chunkSize : {SIZE_MAX, size_t{1}, size_t{5}}) {
+            TestPage page;
+            LoadInChunks(page, deck, chunkSize, kDeckType, "deck.wml");
+            std::string result = DumpTree(page.frame());
+            for (const std::string& error : page.host.errors)
+                result += error + "\n";
+            if (chunkSize == SIZE_MAX)
+                expected = result;
+            else
+                EXPECT_EQ(result, expected) << deck << "\nin pieces of " << chunkSize;
+        }
     }
 }
 

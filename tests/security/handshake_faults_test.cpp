@@ -87,6 +87,27 @@ TEST(ServerMessages, EndTheHandshakeWithAnAlertThatIsKept) {
     EXPECT_EQ(received->description, static_cast<uint8_t>(Alert::HandshakeFailure));
 }
 
+TEST(ServerMessages, MayChooseOnlyASuiteThatWasOffered) {
+    // The suites without encryption exist, but are not offered.
+    ScriptedPeer peer{SslOption::Tls1};
+    ASSERT_EQ(peer.Step(), SslResult::TryLater);
+    peer.TakeSent();
+    peer.toClient = wire::ServerHello(SslSuite::NullMd5);
+    EXPECT_EQ(peer.Step(), SslResult::NoCommonCipher);
+    EXPECT_EQ(peer.TakeRecords().back().second, "\x02\x28");
+}
+
+TEST(Ssl2Handshake, TakesTheFirstOfferedKindInTheServersOrder) {
+    ScriptedPeer peer{SslOption::Ssl2};
+    ASSERT_EQ(peer.Step(), SslResult::TryLater);
+    peer.TakeSent();
+    peer.toClient = wire::Ssl2ServerHello(
+        false, kLeaf, std::string{"\x09\x09\x09\x07\x00\xc0", 6} + std::string{kRc4Md5Kind},
+        kConnectionId);
+    ASSERT_EQ(peer.Step(), SslResult::TryLater);
+    EXPECT_EQ(peer.connection->session.suite, SslSuite::Ssl2Des3);
+}
+
 TEST(ServerMessages, AcceptAChangeOfCipherOnlyWhereItIsDue) {
     ScriptedPeer peer{SslOption::Tls1};
     ASSERT_EQ(peer.Step(), SslResult::TryLater);

@@ -40,7 +40,7 @@ std::string Mac(std::string_view payload) {
 std::string Sealed(std::string plain) {
     TCipher cipher;
     TCipher_Init(cipher, CipherId::DesCbc, CipherDirection::Encrypt, AsBytes(kKey), AsBytes(kIv));
-    TCipher_Process(cipher, {reinterpret_cast<uint8_t*>(plain.data()), plain.size()});
+    TCipher_Encrypt(cipher, {reinterpret_cast<uint8_t*>(plain.data()), plain.size()});
     return wire::Record(ContentType::ApplicationData, plain);
 }
 

@@ -57,14 +57,15 @@ private:
         Write("ca.ext", "basicConstraints=critical,CA:TRUE\nkeyUsage=keyCertSign,cRLSign\n");
         Write("server.ext",
               "basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n");
-        const bool made = MakeRoot("root", "Brimlark Test Root") &&
-                          MakeRoot("stranger", "Unknown Root") &&
-                          Issue("localhost", "localhost", "root", "server.ext") &&
-                          Issue("other", "localhost", "stranger", "server.ext") &&
-                          Issue("v1issuer", "Version 1 Issuer", "root", "") &&
-                          Issue("underv1", "localhost", "v1issuer", "server.ext") &&
-                          MakeVersion1Root("v1root", "Version 1 Root") &&
-                          Issue("underv1root", "localhost", "v1root", "server.ext");
+        const bool made =
+            MakeRoot("root", "Brimlark Test Root") && MakeRoot("stranger", "Unknown Root") &&
+            Issue("localhost", "localhost", "root", "server.ext") &&
+            Issue("other", "localhost", "stranger", "server.ext") &&
+            Issue("v1issuer", "Version 1 Issuer", "root", "") &&
+            Issue("underv1", "localhost", "v1issuer", "server.ext") &&
+            MakeVersion1Root("v1root", "Version 1 Root") &&
+            Issue("underv1root", "localhost", "v1root", "server.ext") &&
+            Issue("revoked", "localhost", "root", "server.ext") && MakeRevocationList();
         EXPECT_TRUE(made) << "openssl failed in " << folder;
     }
 
@@ -79,6 +80,18 @@ private:
                    ".key -out " + name + ".pem -subj '/CN=" + commonName +
                    "' -extensions v3_ca -addext keyUsage=keyCertSign,cRLSign") &&
                Finish(name);
+    }
+
+    /// The root's list of revoked certificates, which names "revoked", as "root.crl.der".
+    bool MakeRevocationList() const {
+        Write("index.txt", "");
+        Write("crlnumber", "01\n");
+        Write("ca.cnf",
+              "[ca]\ndefault_ca = test\n[test]\ndatabase = index.txt\ncrlnumber = crlnumber\n"
+              "default_md = sha1\ndefault_crl_days = 30\n");
+        const std::string ca = "openssl ca -config ca.cnf -keyfile root.key -cert root.pem ";
+        return Run(ca + "-revoke revoked.pem") && Run(ca + "-gencrl -out root.crl") &&
+               Run("openssl crl -in root.crl -outform DER -out root.crl.der");
     }
 
     bool MakeVersion1Root(const std::string& name, const std::string& commonName) const {

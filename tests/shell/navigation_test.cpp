@@ -158,6 +158,25 @@ TEST_F(Navigation, ZoomAndTextSizeLayThePageOutAgain) {
     EXPECT_EQ(window().textSize, TextSize::Largest);
 }
 
+TEST_F(Navigation, TheContextMenuOpensALinkInASecondWindowAndNoThird) {
+    Open(server.Url("/a.html"));
+    user::WhenMenuOpens("Open in New Window");
+    user::RightClick(page(), {10, 8});
+    ASSERT_TRUE(RunUntilShown(server.Url("/b.html")));
+    EXPECT_EQ(app->mainFrame->windows.size(), 2u);
+    EXPECT_EQ(&window(), app->mainFrame->windows[1].get());
+
+    for (const char* item : {"New Window", "Open in New Window"}) {
+        user::WhenMenuOpens(item);
+        user::RightClick(page(), {10, 8});
+        user::Settle();
+        EXPECT_EQ(app->mainFrame->windows.size(), 2u) << item;
+    }
+    Command(Command_CloseWindow);
+    ASSERT_TRUE(user::RunUntil([&] { return app->mainFrame->windows.size() == 1; }));
+    EXPECT_EQ(CurrentUrl(), server.Url("/a.html"));
+}
+
 TEST_F(Navigation, StopEndsTheLoadOfAServerThatStalls) {
     server.Serve("/stall.html", HttpReply::Raw(""));
     Open(server.Url("/a.html"));

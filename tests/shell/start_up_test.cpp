@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -32,6 +33,27 @@ TEST_F(BrowserTest, AnUnknownOptionOpensTheStartPage) {
     EXPECT_EQ(CurrentUrl(), "file:///Program%20Files/Brimlark3/top.html");
 }
 
+TEST_F(BrowserTest, TheGlyphWidthsAreMeasuredAgainWhenTheFileOrTheFontsChange) {
+    constexpr uintmax_t kCacheSize = 102'272;
+    const std::filesystem::path cache = device.root / "Program Files/Brimlark3/BLv30.che";
+    Start();
+    Quit();
+    ASSERT_EQ(std::filesystem::file_size(cache), kCacheSize);
+
+    std::filesystem::resize_file(cache, kCacheSize - 1);
+    Start();
+    Quit();
+    EXPECT_EQ(std::filesystem::file_size(cache), kCacheSize);
+
+    std::filesystem::resize_file(cache, kCacheSize + 1);
+    platform::Registry registry{platform::Registry::DefaultPath()};
+    registry.Set("Software\\Brimlark\\BrowserPref", "GlyphCacheFonts", "other fonts");
+    ASSERT_TRUE(registry.Save());
+    Start();
+    Quit();
+    EXPECT_EQ(std::filesystem::file_size(cache), kCacheSize);
+}
+
 TEST_F(BrowserTest, ABrowserThatCannotWriteItsStoresSaysSo) {
     Start();
     ASSERT_TRUE(RunUntilLoaded());
@@ -54,6 +76,7 @@ public:
         char* arguments[] = {program.data(), const_cast<char*>(argument.c_str()), nullptr};
         EXPECT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, arguments, environ), 0);
     }
+    void Signal(int signal) const { kill(pid_, signal); }
     std::optional<int> Status() {
         int status = 0;
         if (!result_ && waitpid(pid_, &status, WNOHANG) == pid_)
@@ -80,6 +103,30 @@ TEST_F(BrowserTest, ASecondStartHandsItsAddressToTheFirstAndEnds) {
     EXPECT_EQ(second.Status(), 0);
     ASSERT_TRUE(RunUntilShown(server.Url("/page.html")));
     EXPECT_THAT(PageText(), HasSubstr("handed over"));
+}
+
+TEST_F(BrowserTest, ATerminatedBrowserKeepsItsCookiesAndVisitedLinks) {
+    namespace user = platform::testing;
+    server.Serve("/cookie.html", HttpReply::Ok("<p>set", "text/html",
+                                               "Set-Cookie: id=42; expires=Wed, 01 Jan 2031 "
+                                               "00:00:00 GMT; path=/\r\n"));
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const std::string url = server.Url("/cookie.html?" + std::to_string(signal));
+        SecondStart browser{url};
+        ASSERT_TRUE(user::RunUntil([&] {
+            return server.Requests().size() > 0 &&
+                   server.Requests().back().target.ends_with(std::to_string(signal));
+        }));
+        // The page is seen once the visited links have been saved after it.
+        ASSERT_TRUE(user::RunUntil([&] {
+            return device.Read("Program Files/Brimlark3/BL3.vis").find(url) != std::string::npos;
+        }));
+        std::filesystem::remove(device.root / "Program Files/Brimlark3/BL3.cok");
+        browser.Signal(signal);
+        ASSERT_TRUE(user::RunUntil([&] { return browser.Status().has_value(); }));
+        EXPECT_EQ(browser.Status(), 0);
+        EXPECT_THAT(device.Read("Program Files/Brimlark3/BL3.cok"), HasSubstr("\tid\t42"));
+    }
 }
 
 TEST(CommandLine, FormsOfTheLine) {

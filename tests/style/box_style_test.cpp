@@ -7,12 +7,18 @@
 
 namespace {
 
-std::string Boxes(std::string_view sheet, std::string_view body,
-                  const HeadlessOptions& options = {}, int zoom = kUnitScale,
-                  bool fitToWidth = false) {
-    TestPage page{options};
-    page.host.Set(Setting::Zoom, zoom);
-    page.host.Set(Setting::FitToWidth, fitToWidth);
+/// The settings of the window that shows the page.
+struct Window {
+    int zoom = kUnitScale;
+    bool fitToWidth = false;
+    bool dropEdges = false;
+};
+
+std::string Boxes(std::string_view sheet, std::string_view body, Window window = {}) {
+    TestPage page;
+    page.host.Set(Setting::Zoom, window.zoom);
+    page.host.Set(Setting::FitToWidth, window.fitToWidth);
+    page.host.Set(Setting::DropEdgesWhenNarrowed, window.dropEdges);
     page.Load(StyledPage(sheet, body));
     return DumpBoxes(page.frame());
 }
@@ -115,7 +121,7 @@ TEST(BoxStyle, BuildsATableWhateverItsDisplay) {
 // Page margins, lengths and fonts all grow with the zoom.
 TEST(BoxStyle, ZoomsLengthsAndFonts) {
     EXPECT_EQ(Boxes("div { width: 50px; margin-left: 10px; border: 1px solid; height: 1em }",
-                    "<div>x</div>", {}, 2 * kUnitScale),
+                    "<div>x</div>", {.zoom = 2 * kUnitScale}),
               "root 0,0 240x32\n"
               "  block 4,4 232x24\n"
               "    block 24,4 104x24\n"
@@ -127,14 +133,22 @@ TEST(BoxStyle, ZoomsLengthsAndFonts) {
 // and the paddings 22 of their 100, in proportion.
 TEST(BoxStyle, NarrowsEdgesToFitTheWidth) {
     EXPECT_EQ(Boxes("div { margin: 0 100px; padding: 0 50px; border: 20px solid }", "<div>x</div>",
-                    {}, kUnitScale, true),
+                    {.fitToWidth = true}),
               "root 0,0 240x54\n"
               "  block 2,2 236x50\n"
               "    block 2,2 236x50\n"
               "      line 61,22 5x10\n"
               "        text 61,22 5x10 \"x\"\n");
-    EXPECT_EQ(Boxes("div { margin: 0 10px; padding: 0 5px; border: 2px solid }", "<div>x</div>", {},
-                    kUnitScale, true),
+    // The setting drops the side borders and paddings, and the margins keep 118 of their 200.
+    EXPECT_EQ(Boxes("div { margin: 0 100px; padding: 0 50px; border: 20px solid }", "<div>x</div>",
+                    {.fitToWidth = true, .dropEdges = true}),
+              "root 0,0 240x54\n"
+              "  block 2,2 236x50\n"
+              "    block 61,2 118x50\n"
+              "      line 61,22 5x10\n"
+              "        text 61,22 5x10 \"x\"\n");
+    EXPECT_EQ(Boxes("div { margin: 0 10px; padding: 0 5px; border: 2px solid }", "<div>x</div>",
+                    {.fitToWidth = true}),
               Boxes("div { margin: 0 10px; padding: 0 5px; border: 2px solid }", "<div>x</div>"));
 }
 

@@ -83,3 +83,23 @@ TEST(Cascade, GivesShorthandsTheInitialValuesThatTheyLeaveOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sheet's addresses are relative to the sheet; those of STYLE and style attributes to the page.
+TEST(Cascade, ResolvesAddressesAgainstTheirSheet) {
+    TestPage page;
+    page.site.Add("page/css/site.css", "#a { background-image: url(a.png) } @import 'more.css';");
+    page.site.Add("page/css/more.css", "#b { list-style-image: url('../b.png') }");
+    page.Load(
+        "<html><head><link rel=stylesheet href=css/site.css><style>@import 'css/more.css';"
+        "#c { background-image: url(c.png) }</style></head><body><p id=a>a</p><p id=b>b</p>"
+        "<p id=c style='list-style-image: url(d.png)'>c</p></body></html>",
+        "page/index.html");
+    EXPECT_EQ(ComputedValue(page, "background-image", "a"), "url(http://test/page/css/a.png)");
+    EXPECT_EQ(ComputedValue(page, "list-style-image", "b"), "url(http://test/page/b.png)");
+    EXPECT_EQ(ComputedValue(page, "background-image", "c"), "url(http://test/page/c.png)");
+    EXPECT_EQ(ComputedValue(page, "list-style-image", "c"), "url(http://test/page/d.png)");
+}
+
+}  // namespace

@@ -33,22 +33,30 @@ TJsProperty* FindProperty(const TJsObject& object, TJsName name) {
     return property && !property->value.isAbsent() ? property : nullptr;
 }
 
+// A method of a table becomes a function when first read.
+JsLocked TJsMethodDesc_Instantiate(TJsContext& context, const TJsObject& object, TJsName name,
+                                   const TJsMethodDesc& method) {
+    return TJsFunction_NewNative(context, object.level,
+                                 {.name = name.text(),
+                                  .step = method.native,
+                                  .length = method.length,
+                                  .takesPrimitive = method.takesPrimitive});
+}
+
+// A function's "prototype" is made when first read, with its "constructor" back to the function.
+JsLocked TJsObject_CreatePrototype(TJsContext& context, TJsObject& function) {
+    JsLocked prototype = TJsObject_NewPlain(context, function.level);
+    if (prototype && !TJsObject_Put(context, *prototype, context.runtime.name(JsWord::Constructor),
+                                    TJsValue::Object(function), JsAttribute::DontEnum))
+        return JsLocked{};
+    return prototype;
+}
+
 // Makes the value that stands in a property until it is first read.
-bool Instantiate(TJsContext& context, TJsObject& object, TJsName name, TJsValue& slot) {
-    JsLocked made;
-    if (slot.tag() == JsTag::DelayedMethod) {
-        const TJsMethodDesc& method = slot.method();
-        made = TJsFunction_NewNative(context, object.level,
-                                     {.name = name.text(),
-                                      .step = method.native,
-                                      .length = method.length,
-                                      .takesPrimitive = method.takesPrimitive});
-    } else {
-        made = TJsObject_NewPlain(context, object.level);
-        if (made && !TJsObject_PutByName(context, *made, "constructor", TJsValue::Object(object),
-                                         JsAttribute::DontEnum))
-            return false;
-    }
+bool Instantiate(TJsContext& context, TJsObject& object, TJsName name, const TJsValue& slot) {
+    const JsLocked made = slot.tag() == JsTag::DelayedMethod
+                              ? TJsMethodDesc_Instantiate(context, object, name, slot.method())
+                              : TJsObject_CreatePrototype(context, object);
     if (!made)
         return false;
     // The slot may have moved while the object was made.
@@ -346,4 +354,45 @@ bool TJsObject_DefaultValue(TJsContext& context, TJsObject& object, JsHint hint,
         return false;
     return TJsValueStack_Push(context, TJsValue::Object(object)) &&
            TJsContext_PushCall(context, *callable, 0);
+}
+
+namespace {
+
+// An index beyond those of arrays is named by its decimal text, which `holder` keeps.
+std::optional<TJsName> IndexName(uint64_t index, ScopedAtom& holder) {
+    if (index <= kJsMaxArrayIndex)
+        return TJsName::Index(static_cast<uint32_t>(index));
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, index);
+    holder.reset(TAtom_Intern({digits, static_cast<size_t>(written.ptr - digits)}));
+    if (!holder)
+        return std::nullopt;
+    return TJsName::Word(holder.get());
+}
+
+}  // namespace
+
+bool TJsObject_GetChainByIndex(TJsContext& context, TJsObject& object, uint64_t index,
+                               TJsValue& out) {
+    ScopedAtom holder;
+    const std::optional<TJsName> name = IndexName(index, holder);
+    if (!name) {
+        out = TJsValue{};
+        return TJsContext_Abort(context);
+    }
+    return TJsObject_GetChain(context, object, *name, out);
+}
+
+bool TJsObject_DeleteByIndex(TJsContext& context, TJsObject& object, uint64_t index) {
+    ScopedAtom holder;
+    const std::optional<TJsName> name = IndexName(index, holder);
+    if (!name)
+        return TJsContext_Abort(context);
+    return object.objectClass->remove(context, object, *name);
+}
+
+bool TJsObject_HasInstance(TJsContext& context, TJsObject& function, const TJsValue& value) {
+    if (!function.objectClass->hasInstance)
+        return TJsContext_ThrowError(context, TJsErrorType::TypeError);
+    return function.objectClass->hasInstance(context, function, value);
 }

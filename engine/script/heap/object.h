@@ -177,6 +177,9 @@ bool TJsObject_IsEnumerable(const TJsObject& object, TJsName name);
 bool TJsObject_GetChain(TJsContext& context, TJsObject& object, TJsName name, TJsValue& out);
 bool TJsObject_GetChainByName(TJsContext& context, TJsObject& object, std::string_view name,
                               TJsValue& out);
+/// The index may lie beyond those of arrays.
+bool TJsObject_GetChainByIndex(TJsContext& context, TJsObject& object, uint64_t index,
+                               TJsValue& out);
 bool TJsObject_HasChain(TJsContext& context, TJsObject& object, TJsName name);
 /// The answer of the first object that has the name; nothing when none has.
 JsAttributes TJsObject_ReadOnlyChain(TJsContext& context, TJsObject& object, TJsName name);
@@ -188,6 +191,13 @@ bool TJsObject_SetByName(TJsContext& context, TJsObject& object, std::string_vie
 /// The index may lie beyond those of arrays.
 bool TJsObject_SetByIndex(TJsContext& context, TJsObject& object, uint64_t index,
                           const TJsValue& value);
+
+/// Through the object's class; false when the property cannot be deleted.
+bool TJsObject_DeleteByIndex(TJsContext& context, TJsObject& object, uint64_t index);
+
+/// Whether `value` was made by `function`, by its class's operation: a TypeError when there is
+/// none, or when the function's "prototype" is no object.
+bool TJsObject_HasInstance(TJsContext& context, TJsObject& function, const TJsValue& value);
 
 // These define own properties with the ordinary put, whatever the class.
 

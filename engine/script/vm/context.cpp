@@ -120,3 +120,12 @@ JsCompletion TJsContext_GetCompletion(const TJsContext& context, TJsValue& value
     value = ended ? context.result : TJsValue{};
     return ended ? context.completion : JsCompletion::Normal;
 }
+
+bool TJsContext_FindFrame(const TJsContext& context, const TJsObject& self,
+                          const TJsObject& function) {
+    for (const TJsFrame& frame : context.frames) {
+        if (frame.function == &function && context.stack[frame.base - 1].asObject() == &self)
+            return true;
+    }
+    return false;
+}

@@ -138,11 +138,11 @@ bool CallCompiled(TJsContext& context, TJsObject& object, TJsCallSite site, bool
                                     site, constructing);
 }
 
-bool CallFunction(TJsContext& context, TJsObject& function, TJsCallSite site) {
+bool TJsFunction_Call(TJsContext& context, TJsObject& function, TJsCallSite site) {
     return CallCompiled(context, function, site, false);
 }
 
-bool ConstructFunction(TJsContext& context, TJsObject& function, TJsCallSite site) {
+bool TJsFunction_Construct(TJsContext& context, TJsObject& function, TJsCallSite site) {
     return MakeConstructedThis(context, function, site) &&
            CallCompiled(context, function, site, true);
 }
@@ -172,11 +172,11 @@ bool CallNativeFrame(TJsContext& context, TJsObject& object, TJsCallSite site, b
     return true;
 }
 
-bool CallNative(TJsContext& context, TJsObject& function, TJsCallSite site) {
+bool TJsNativeFunction_Call(TJsContext& context, TJsObject& function, TJsCallSite site) {
     return CallNativeFrame(context, function, site, false);
 }
 
-bool ConstructNative(TJsContext& context, TJsObject& object, TJsCallSite site) {
+bool TJsNativeFunction_Construct(TJsContext& context, TJsObject& object, TJsCallSite site) {
     auto& function = static_cast<TJsNativeFunction&>(object);
     if (!function.constructs)
         return TJsContext_ErrNotConstructor(context, TAtom_View(function.name));
@@ -243,8 +243,8 @@ const TJsClass TJsFunctionClass{
     .get = GetFunctionProperty,
     .hasOwn = HasFunctionProperty,
     .finalize = FinalizeFunction,
-    .construct = ConstructFunction,
-    .call = CallFunction,
+    .construct = TJsFunction_Construct,
+    .call = TJsFunction_Call,
     .hasInstance = HasInstance,
     .trace = TraceFunction,
 };
@@ -253,8 +253,8 @@ const TJsClass TJsNativeFunctionClass{
     .className = FunctionClassName,
     .typeofName = "function",
     .finalize = FinalizeNative,
-    .construct = ConstructNative,
-    .call = CallNative,
+    .construct = TJsNativeFunction_Construct,
+    .call = TJsNativeFunction_Call,
     .hasInstance = HasInstance,
 };
 
@@ -418,4 +418,9 @@ bool TJsContext_PushCall(TJsContext& context, TJsObject& function, uint32_t argu
 
 bool TJsContext_PushConstruct(TJsContext& context, TJsObject& function, uint32_t argumentCount) {
     return PushWith(context, function, argumentCount, function.objectClass->construct);
+}
+
+std::optional<JsCodeKind> TJsFunction_CodeKind(const TJsObject& function) {
+    const TJsCode* code = TJsFunction_GetCode(function);
+    return code ? std::optional{code->kind} : std::nullopt;
 }

@@ -1,6 +1,7 @@
 // Function objects, compiled and native, and how a call begins.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "script/vm/context.h"
@@ -63,6 +64,8 @@ const TJsHostData* TJsFunction_GetNativeData(const TJsObject& function);
                                                JsScopeRef scope);
 /// Null for any object but a compiled function.
 TJsCode* TJsFunction_GetCode(const TJsObject& function);
+/// Nothing for any object but a compiled function.
+std::optional<JsCodeKind> TJsFunction_CodeKind(const TJsObject& function);
 /// The arguments object of a call whose arguments are the top of the stack.
 [[nodiscard]] JsLocked TJsArguments_New(TJsContext& context, TJsFunction& function,
                                         TJsObject& activation, TJsCallSite site);
@@ -82,6 +85,10 @@ bool TJsContext_PushCall(TJsContext& context, TJsObject& function, uint32_t argu
 /// The same for `new`; the this value only holds the place. False when the function cannot
 /// construct, after throwing.
 bool TJsContext_PushConstruct(TJsContext& context, TJsObject& function, uint32_t argumentCount);
+
+/// Whether a call of `function` with `self` as this is under way in the context.
+bool TJsContext_FindFrame(const TJsContext& context, const TJsObject& self,
+                          const TJsObject& function);
 
 // The Object and Function constructors, and the methods of their prototypes, which the global
 // object is made with.

@@ -45,9 +45,10 @@ SslResult ReadMessage(TSslConnection& connection, Parse parse) {
     return parse(type, body);
 }
 
-std::optional<SslSuite> TSsl2_FindCipherSpec(const TSslCipherConfig& config, Bytes serverSpecs) {
+/// The server's order decides.
+std::optional<SslSuite> ChooseCipherSpec(const TSslCipherConfig& config, Bytes serverSpecs) {
     for (ByteReader specs{serverSpecs}; !specs.atEnd();) {
-        if (const std::optional<SslSuite> suite = TSsl_FindSuite(config.ssl2, specs.u24be()))
+        if (const std::optional<SslSuite> suite = TSsl2_FindCipherSpec(config, specs.u24be()))
             return suite;
     }
     return std::nullopt;
@@ -66,8 +67,7 @@ SslResult BeginSession(TSslConnection& connection, Bytes certificate, Bytes spec
     if (result != SslResult::Ok)
         return result;
 
-    const std::optional<SslSuite> suite =
-        TSsl2_FindCipherSpec(connection.context.cipherConfig, specs);
+    const std::optional<SslSuite> suite = ChooseCipherSpec(connection.context.cipherConfig, specs);
     if (!suite)
         return TSsl2_QueueError(connection, Ssl2Error::NoCipher, SslResult::NoCommonCipher);
     connection.session = {SslVersion::Ssl2, *suite};
@@ -139,9 +139,9 @@ SslResult TSslHs2_BuildClientHello(TSslConnection& connection) {
     if (!TSslConnection_Random(connection, handshake.randoms.client.resize(kChallengeSize)))
         return SslResult::Failed;
     TSuiteCodes specs;
-    TSsl_EncodeSuites(specs, connection.context.cipherConfig.ssl2, kSsl2SuiteCodeSize);
+    TSsl2_EncodeCipherSpecs(connection.context.cipherConfig, specs);
     if (!connection.speaksSsl2())
-        TSsl_EncodeSuites(specs, connection.context.cipherConfig.ssl3, kSsl2SuiteCodeSize);
+        TSsl3_EncodeCipherSuites(connection.context.cipherConfig, SuiteForm::ThreeBytes, specs);
 
     TSslMessage hello;
     hello.number(MessageType::ClientHello).number(handshake.offeredVersion);

@@ -100,7 +100,7 @@ TSslTransfer TSsl2_WriteAppData(TSslConnection& connection, Bytes data) {
 
 bool TSslContext_Init(TSslContext& context) {
     context.databaseList.db = &context.certDb;
-    return TCryptoRandom_Seed(context.random);
+    return TCryptoRandom_Init(context.random);
 }
 
 void TSslContext_Term(TSslContext& context) {
@@ -113,7 +113,7 @@ void TSslContext_Term(TSslContext& context) {
         for (TStoredCert& stored : store.entries)
             TCertStore_RemoveEntry(store, &stored);
     }
-    TCrypto_Wipe(context.random);
+    TCryptoRandom_Term(context.random);
 }
 
 TCertList* TSslContext_LockCertDb(TSslContext& context) {
