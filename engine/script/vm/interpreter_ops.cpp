@@ -15,7 +15,10 @@ uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
 }
 
 bool Push(TJsContext& context, TJsValue value) {
-    return TJsValueStack_Push(context, std::move(value));
+    if (!context.stack.reserve(1))
+        return TJsContext_Abort(context);
+    context.stack.push(std::move(value));
+    return true;
 }
 
 /// Replaces the top `count` values by `value`.
@@ -235,12 +238,16 @@ void ExecuteIncrement(TJsContext& context, TJsFrame& frame, JsSym opcode) {
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
     if (!name || !JsInterp_ToPrimitive(context, frame, baseSlot + 2, JsHint::Number))
         return;
-    const TJsValue old = TJsValue::Number(TJsValue_ToNumber(context.stack[baseSlot + 2]));
+    const TJsValue& current = context.stack[baseSlot + 2];
+    const TJsValue old = current.isInt() ? current : TJsValue::Number(TJsValue_ToNumber(current));
     const bool up = opcode == Increment || opcode == PostIncrement;
     TJsValue updated;
-    if (!TJsContext_ApplyOperator(context, up ? JsOperator::Add : JsOperator::Subtract, old,
-                                  TJsValue::Int(1), updated))
+    if (old.isInt()) {
+        updated = TJsValue::Integer(int64_t{old.integer()} + (up ? 1 : -1));
+    } else if (!TJsContext_ApplyOperator(context, up ? JsOperator::Add : JsOperator::Subtract, old,
+                                         TJsValue::Int(1), updated)) {
         return;
+    }
     if (!Push(context, updated))
         return;
     if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context)))
@@ -414,8 +421,37 @@ JsHint HintOf(JsOperator op) {
     }
 }
 
+/// The operators whose result on two ints is plain arithmetic, which need not go the long way.
+std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a, int64_t b) {
+    switch (op) {
+    case JsOperator::Add: return TJsValue::Integer(a + b);
+    case JsOperator::Subtract: return TJsValue::Integer(a - b);
+    case JsOperator::Less: return TJsValue::Boolean(a < b);
+    case JsOperator::Greater: return TJsValue::Boolean(a > b);
+    case JsOperator::LessOrEqual: return TJsValue::Boolean(a <= b);
+    case JsOperator::GreaterOrEqual: return TJsValue::Boolean(a >= b);
+    case JsOperator::Equal:
+    case JsOperator::StrictEqual: return TJsValue::Boolean(a == b);
+    case JsOperator::NotEqual:
+    case JsOperator::StrictNotEqual: return TJsValue::Boolean(a != b);
+    case JsOperator::BitAnd: return TJsValue::Int(static_cast<int32_t>(a & b));
+    case JsOperator::BitOr: return TJsValue::Int(static_cast<int32_t>(a | b));
+    case JsOperator::BitXor: return TJsValue::Int(static_cast<int32_t>(a ^ b));
+    default: return std::nullopt;
+    }
+}
+
 void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
     const uint32_t left = Top(context, 1);
+    if (context.stack[left].isInt() && context.stack.peek().isInt()) {
+        if (std::optional<TJsValue> result =
+                ApplyToInts(op, context.stack[left].integer(), context.stack.peek().integer())) {
+            context.stack.truncate(left + 1);
+            context.stack[left] = *result;
+            JsInterp_Advance(frame);
+            return;
+        }
+    }
     const uint32_t right = Top(context);
     const TJsValue& a = context.stack[left];
     const TJsValue& b = context.stack[right];
