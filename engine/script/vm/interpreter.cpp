@@ -211,7 +211,7 @@ void JsInterp_EndOfCode(TJsContext& context, TJsFrame& frame) {
     TJsContext_EndCall(context, std::move(result));
 }
 
-void JsInterp_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+void TJsContext_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     if (instr.b > 0) {
         UnwindJump(context, frame, instr.a, instr.b);
         return;

@@ -525,7 +525,7 @@ void ExecuteConditionalJump(TJsContext& context, TJsFrame& frame, const TJsInstr
     const bool truth = TJsValue_ToBoolean(context.stack.peek());
     context.stack.truncate(Top(context));
     if (truth == jumpWhen)
-        JsInterp_Jump(context, frame, instr);
+        TJsContext_Jump(context, frame, instr);
     else
         JsInterp_Advance(frame);
 }
@@ -643,7 +643,7 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         return;
     case Colon: frame.pc = frame.code->instructions.data() + instr.a; return;
     case Case: ExecuteCase(context, frame, instr); return;
-    case Jump: JsInterp_Jump(context, frame, instr); return;
+    case Jump: TJsContext_Jump(context, frame, instr); return;
     case JumpIfTrue: ExecuteConditionalJump(context, frame, instr, true); return;
     case JumpIfFalse: ExecuteConditionalJump(context, frame, instr, false); return;
     case Pop:
