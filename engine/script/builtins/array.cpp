@@ -87,13 +87,18 @@ bool ArrayDelete(TJsContext& context, TJsObject& object, TJsName name) {
 
 // Elements of any object, through its class and its prototypes.
 
+/// Undefined for a missing element; false only on a failure.
 bool GetAt(TJsContext& context, TJsObject& object, uint64_t index, TJsValue& out) {
-    if (index < kMaxLength)
-        return TJsObject_GetChain(context, object, TJsName::Index(static_cast<uint32_t>(index)),
-                                  out);
+    if (index < kMaxLength) {
+        TJsObject_GetChain(context, object, TJsName::Index(static_cast<uint32_t>(index)), out);
+        return !TJsContext_IsInterrupted(context);
+    }
     JsStringRef name = TJsValue_ToString(TJsValue::Number(static_cast<double>(index)));
     const std::optional<TJsName> word = name ? TJsName_FromString(*name) : std::nullopt;
-    return word ? TJsObject_GetChain(context, object, *word, out) : TJsContext_Abort(context);
+    if (!word)
+        return TJsContext_Abort(context);
+    TJsObject_GetChain(context, object, *word, out);
+    return !TJsContext_IsInterrupted(context);
 }
 
 bool HasAt(TJsContext& context, TJsObject& object, uint32_t index) {
@@ -319,13 +324,17 @@ enum JoinState : size_t { NextIndex, TextSlot };
 
 /// Whether an older frame of the context is already joining this object: an array that holds
 /// itself joins as empty there.
+template <bool Separated>
+void Join(TJsContext& context, TJsArgs args);
+
 bool IsJoining(TJsContext& context, TJsArgs args) {
     const TJsFrame& current = args.frame();
     for (const TJsFrame& frame : context.frames) {
         if (&frame == &current)
             break;
-        if (frame.native == current.native && frame.native != nullptr &&
-            context.stack[frame.base - 1].asObject() == &args.self())
+        if ((frame.native == Join<true> || frame.native == Join<false>)&&context
+                .stack[frame.base - 1]
+                .asObject() == &args.self())
             return true;
     }
     return false;
@@ -348,6 +357,9 @@ void Join(TJsContext& context, TJsArgs args) {
             return;
         }
         if (Separated && !args[0].isUndefined() && !TJsArgs_GetString(context, args, 0))
+            return;
+        // The separator keeps slot 0, the text so far comes after it.
+        if (args.count() == 0 && !JsBuiltin_AppendArgument(context, args, {}))
             return;
         if (!JsBuiltin_AppendArgument(context, args,
                                       TJsValue::String(context.runtime.string(JsWord::Empty))))
@@ -601,8 +613,7 @@ uint32_t TJsArray_GetLength(TJsContext& context, TJsObject& object) {
     if (const TJsArray* array = TJsArray_From(object))
         return array->length;
     TJsValue length;
-    if (!TJsObject_GetChain(context, object, context.runtime.name(JsWord::Length), length))
-        return 0;
+    TJsObject_GetChain(context, object, context.runtime.name(JsWord::Length), length);
     return TJsValue_ToUint32(length);
 }
 

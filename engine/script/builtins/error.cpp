@@ -104,8 +104,9 @@ JsLocked TJsError_New(TJsContext& context, TJsErrorType type) {
 JsStringRef TJsError_ToText(TJsContext& context, TJsObject& error) {
     TJsValue name;
     TJsValue message;
-    if (!TJsObject_GetChain(context, error, context.runtime.name(JsWord::Name), name) ||
-        !TJsObject_GetChain(context, error, context.runtime.name(JsWord::Message), message))
+    TJsObject_GetChain(context, error, context.runtime.name(JsWord::Name), name);
+    TJsObject_GetChain(context, error, context.runtime.name(JsWord::Message), message);
+    if (TJsContext_IsInterrupted(context))
         return {};
     TJsStringBuilder builder;
     TJsStringBuilder_AppendValue(builder, name);

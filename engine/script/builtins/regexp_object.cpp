@@ -64,7 +64,8 @@ void Construct(TJsContext& context, TJsArgs args) {
             return;
         }
         TJsValue source;
-        if (!TJsObject_Get(context, args[0].object(), context.runtime.name(JsWord::Source), source))
+        TJsObject_Get(context, args[0].object(), context.runtime.name(JsWord::Source), source);
+        if (TJsContext_IsInterrupted(context))
             return;
         if (!source.isString()) {
             TJsContext_Abort(context);
@@ -103,7 +104,8 @@ void ToString(TJsContext& context, TJsArgs args) {
     if (!self)
         return;
     TJsValue source;
-    if (!TJsObject_GetChain(context, *self, context.runtime.name(JsWord::Source), source))
+    TJsObject_GetChain(context, *self, context.runtime.name(JsWord::Source), source);
+    if (TJsContext_IsInterrupted(context))
         return;
     const JsRegExpFlags flags = TJsRegExp_Flags(*self->regexp);
     TJsStringBuilder builder;
@@ -207,7 +209,8 @@ bool TJsRegExp_CheckStatus(TJsContext& context, JsMatchStatus status) {
 std::optional<size_t> TJsRegExp_GetLastIndex(TJsContext& context, TJsObject& object,
                                              size_t charCount) {
     TJsValue value;
-    if (!TJsObject_GetChain(context, object, context.runtime.name(JsWord::LastIndex), value))
+    TJsObject_GetChain(context, object, context.runtime.name(JsWord::LastIndex), value);
+    if (TJsContext_IsInterrupted(context))
         return std::nullopt;
     const double index = TJsNumConv_ToInteger(TJsValue_ToNumber(value));
     if (index < 0 || index > static_cast<double>(charCount)) {
