@@ -42,7 +42,7 @@ bool Truncate(TJsContext& context, TJsArray& array, uint32_t length) {
     return true;
 }
 
-bool SetLength(TJsContext& context, TJsArray& array, const TJsValue& value) {
+bool TJsArray_SetLength(TJsContext& context, TJsArray& array, const TJsValue& value) {
     const double number = TJsValue_ToNumber(value);
     const uint32_t length = TJsValue_ToUint32(value);
     if (number != length)
@@ -58,11 +58,11 @@ bool ArrayGet(TJsContext& context, TJsObject& object, TJsName name, TJsValue& ou
     return TJsObject_Get(context, object, name, out);
 }
 
-bool ArrayPut(TJsContext& context, TJsObject& object, TJsName name, const TJsValue& value,
-              JsAttributes attributes) {
+bool TJsArray_Put(TJsContext& context, TJsObject& object, TJsName name, const TJsValue& value,
+                  JsAttributes attributes) {
     auto& array = static_cast<TJsArray&>(object);
     if (IsLength(context, name))
-        return SetLength(context, array, value);
+        return TJsArray_SetLength(context, array, value);
     if (!TJsObject_Put(context, object, name, value, attributes))
         return false;
     if (name.isIndex() && name.index != kMaxLength && name.index >= array.length)
@@ -228,8 +228,8 @@ void Unshift(TJsContext& context, TJsArgs args) {
 }
 
 /// Copies the elements [from, to) of `source` to `target` from `at` on; holes stay holes.
-bool CopyRange(TJsContext& context, TJsObject& source, uint32_t from, uint32_t to,
-               TJsObject& target, uint64_t at) {
+bool TJsArray_CopyRange(TJsContext& context, TJsObject& source, uint32_t from, uint32_t to,
+                        TJsObject& target, uint64_t at) {
     for (uint32_t k = from; k < to; ++k, ++at) {
         const bool present = HasAt(context, source, k);
         if (TJsContext_IsInterrupted(context))
@@ -253,7 +253,7 @@ void Slice(TJsContext& context, TJsArgs args) {
     if (!result)
         return;
     const uint32_t count = *end > *start ? *end - *start : 0;
-    if (CopyRange(context, self, *start, *start + count, *result, 0) &&
+    if (TJsArray_CopyRange(context, self, *start, *start + count, *result, 0) &&
         SetLengthOf(context, *result, count))
         TJsContext_ReturnObject(context, result.get());
 }
@@ -271,7 +271,7 @@ void Splice(TJsContext& context, TJsArgs args) {
         static_cast<uint32_t>(std::clamp(deleteInteger, 0.0, static_cast<double>(length - *start)));
     const uint32_t items = args.count() > 2 ? static_cast<uint32_t>(args.count() - 2) : 0;
     JsLocked removed = TJsArray_New(context);
-    if (!removed || !CopyRange(context, self, *start, *start + deleted, *removed, 0) ||
+    if (!removed || !TJsArray_CopyRange(context, self, *start, *start + deleted, *removed, 0) ||
         !SetLengthOf(context, *removed, deleted))
         return;
     if (items < deleted) {
@@ -307,7 +307,7 @@ void Concat(TJsContext& context, TJsArgs args) {
         TJsObject* object = item.asObject();
         if (object && TJsArray_IsArray(*object)) {
             const uint32_t length = TJsArray_GetLength(context, *object);
-            if (!CopyRange(context, *object, 0, length, *result, at))
+            if (!TJsArray_CopyRange(context, *object, 0, length, *result, at))
                 return;
             at += length;
         } else if (!SetAt(context, *result, at++, item)) {
@@ -548,7 +548,7 @@ void Sort(TJsContext& context, TJsArgs args) {
     TJsContext_ReturnObject(context, &self);
 }
 
-constexpr TJsMethodDesc kArrayMethods[] = {
+constexpr TJsMethodDesc TJsArrayMethods[] = {
     {"toString", Join<false>, 0},
     {"toLocaleString", Join<false>, 0},
     {"concat", Concat, 1},
@@ -563,13 +563,13 @@ constexpr TJsMethodDesc kArrayMethods[] = {
     {"unshift", Unshift, 1},
 };
 
-void Construct(TJsContext& context, TJsArgs args) {
+void TJsArray_Construct(TJsContext& context, TJsArgs args) {
     JsLocked array = TJsArray_New(context);
     if (!array)
         return;
     auto& result = static_cast<TJsArray&>(*array);
     if (args.count() == 1 && args[0].isNumber()) {
-        if (!SetLength(context, result, args[0]))
+        if (!TJsArray_SetLength(context, result, args[0]))
             return;
     } else {
         for (int i = 0; i < args.count(); ++i) {
@@ -580,7 +580,7 @@ void Construct(TJsContext& context, TJsArgs args) {
     TJsContext_ReturnObject(context, array.get());
 }
 
-JsLocked NewPrototype(TJsContext& context, TJsObject* parent) {
+JsLocked TJsArray_MakePrototype(TJsContext& context, TJsObject* parent) {
     return JsLocked{
         TJsHeap_AllocObject<TJsArray>(context, JsLevel::Environment, TJsArrayClass, parent)};
 }
@@ -589,7 +589,7 @@ JsLocked NewPrototype(TJsContext& context, TJsObject* parent) {
 
 const TJsClass TJsArrayClass{.className = ArrayClassName,
                              .get = ArrayGet,
-                             .put = ArrayPut,
+                             .put = TJsArray_Put,
                              .readOnly = ArrayReadOnly,
                              .hasOwn = ArrayHasOwn,
                              .remove = ArrayDelete};
@@ -606,7 +606,7 @@ JsLocked TJsArray_New(TJsContext& context, std::span<const TJsValue> elements) {
 
 bool TJsArray_Append(TJsContext& context, TJsObject& array, const TJsValue& value) {
     auto& record = static_cast<TJsArray&>(array);
-    return ArrayPut(context, array, TJsName::Index(record.length), value, {});
+    return TJsArray_Put(context, array, TJsName::Index(record.length), value, {});
 }
 
 uint32_t TJsArray_GetLength(TJsContext& context, TJsObject& object) {
@@ -620,9 +620,9 @@ uint32_t TJsArray_GetLength(TJsContext& context, TJsObject& object) {
 bool TJsArray_Register(TJsContext& context, TJsObject& global) {
     return JsBuiltin_Define(context, global,
                             {.name = "Array",
-                             .construct = Construct,
+                             .construct = TJsArray_Construct,
                              .length = 1,
                              .builtin = JsBuiltin::Array,
-                             .newPrototype = NewPrototype,
-                             .prototypeMethods = kArrayMethods});
+                             .newPrototype = TJsArray_MakePrototype,
+                             .prototypeMethods = TJsArrayMethods});
 }

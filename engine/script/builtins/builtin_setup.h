@@ -54,7 +54,7 @@ const TJsValue* JsBuiltin_ThisValue(TJsArgs args, const TJsClass& wrapperClass, 
 [[nodiscard]] bool TJsError_Register(TJsContext& context, TJsObject& global);
 
 /// The native of eval, which runs its text in the place of its own call.
-void TJsGlobal_Eval(TJsContext& context, TJsArgs args);
+void TJsGlobal_eval(TJsContext& context, TJsArgs args);
 
 extern const TJsClass TJsNumberClass;
 extern const TJsClass TJsBooleanClass;

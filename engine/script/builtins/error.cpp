@@ -23,7 +23,7 @@ constexpr JsBuiltin BuiltinOf(TJsErrorType type) {
                                   static_cast<size_t>(type));
 }
 
-void ToString(TJsContext& context, TJsArgs args) {
+void TJsError_toString(TJsContext& context, TJsArgs args) {
     TJsObject* self = args[TJsArgs::kThis].asObject();
     if (!self) {
         TJsContext_ErrIncompatible(context, args[TJsArgs::kThis]);
@@ -33,7 +33,7 @@ void ToString(TJsContext& context, TJsArgs args) {
 }
 
 constexpr TJsMethodDesc kErrorMethods[] = {
-    {"toString", ToString, 0},
+    {"toString", TJsError_toString, 0},
 };
 
 template <TJsErrorType Type>
