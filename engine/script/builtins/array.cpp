@@ -376,6 +376,7 @@ void Join(TJsContext& context, TJsArgs args) {
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
         if (!converted)
             return;
+        JsBuiltin_CountProgress(args);
         TJsStringBuilder_AppendBytes(builder, converted->text());
         context.stack.truncate(args.stackSlot(slot + 1));
         --args.frame().argumentCount;
@@ -503,6 +504,7 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
             if (!comparator) {
                 rightFirst = StringBefore(values[right], values[left]);
             } else if (context.stack.size() > args.stackSlot(args.count())) {
+                JsBuiltin_CountProgress(args);
                 const TJsValue answer = context.stack.pop();
                 rightFirst = TJsValue_ToNumber(answer) > 0;
             } else {

@@ -68,3 +68,10 @@ inline constexpr size_t kThisConversionState = 3;
 
 /// Pushes a value as one more argument. False after aborting the context.
 [[nodiscard]] bool JsBuiltin_AppendArgument(TJsContext& context, TJsArgs args, TJsValue value);
+
+/// For a native that calls script once a step and gets nearer its end with every call (sort's
+/// comparator, replace's function, join's conversions): such steps are work, not a loop, and the
+/// loop guard does not count them.
+inline void JsBuiltin_CountProgress(TJsArgs args) {
+    args.frame().steps = 0;
+}

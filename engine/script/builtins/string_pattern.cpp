@@ -299,6 +299,7 @@ void ReplaceByFunction(TJsContext& context, TJsArgs args, Replacement& replaceme
         TJsStringBuilder_AppendBytes(builder, args.slot(BuiltSlot).string().text());
         // The function has answered for the last match.
         if (context.stack.size() > args.stackSlot(args.count())) {
+            JsBuiltin_CountProgress(args);
             const TJsValue answer = context.stack.pop();
             TJsStringBuilder_AppendValue(builder, answer);
         }
