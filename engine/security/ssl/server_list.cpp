@@ -38,6 +38,7 @@ bool TSslServerList_IsResumable(const TSslServerList& list, TSslServerRecord& re
 }
 
 CertProblems TSslServerRecord_GetAcceptedProblems(const TSslServerRecord& record, Bytes leaf) {
-    const bool same = record.chain && AsText(record.chain->elements.front().der()) == AsText(leaf);
+    const bool same = record.chain && !record.chain->elements.empty() &&
+                      AsText(record.chain->elements.front().der()) == AsText(leaf);
     return same ? record.acceptedProblems : CertProblems{};
 }

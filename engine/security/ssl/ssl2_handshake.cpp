@@ -45,9 +45,10 @@ SslResult ReadMessage(TSslConnection& connection, Parse parse) {
     return parse(type, body);
 }
 
-std::optional<SslSuite> TSsl2_FindCipherSpec(const TSslCipherConfig& config, Bytes serverSpecs) {
+/// The server's order decides.
+std::optional<SslSuite> ChooseCipherSpec(const TSslCipherConfig& config, Bytes serverSpecs) {
     for (ByteReader specs{serverSpecs}; !specs.atEnd();) {
-        if (const std::optional<SslSuite> suite = TSsl_FindSuite(config.ssl2, specs.u24be()))
+        if (const std::optional<SslSuite> suite = TSsl2_FindCipherSpec(config, specs.u24be()))
             return suite;
     }
     return std::nullopt;
@@ -66,8 +67,7 @@ SslResult BeginSession(TSslConnection& connection, Bytes certificate, Bytes spec
     if (result != SslResult::Ok)
         return result;
 
-    const std::optional<SslSuite> suite =
-        TSsl2_FindCipherSpec(connection.context.cipherConfig, specs);
+    const std::optional<SslSuite> suite = ChooseCipherSpec(connection.context.cipherConfig, specs);
     if (!suite)
         return TSsl2_QueueError(connection, Ssl2Error::NoCipher, SslResult::NoCommonCipher);
     connection.session = {SslVersion::Ssl2, *suite};
@@ -122,9 +122,14 @@ SslResult TSslHs2_RecvServerFinished(TSslConnection& connection, ByteReader& bod
     return TSslConnection_GoTo(connection, SslState::Complete);
 }
 
-bool DislikesOurCertificate(ByteReader& body) {
+/// Such an error is only a warning, after which the server may still finish.
+bool DislikesOurCertificate(TSslConnection& connection, ByteReader& body) {
     const auto error = static_cast<Ssl2Error>(body.u16be());
-    return error == Ssl2Error::BadCertificate || error == Ssl2Error::UnsupportedCertificateType;
+    if (error != Ssl2Error::BadCertificate && error != Ssl2Error::UnsupportedCertificateType)
+        return false;
+    TSslConnection_NoteAlert(connection, AlertOrigin::Received, AlertLevel::Warning,
+                             static_cast<uint8_t>(error));
+    return true;
 }
 
 }  // namespace
@@ -134,9 +139,9 @@ SslResult TSslHs2_BuildClientHello(TSslConnection& connection) {
     if (!TSslConnection_Random(connection, handshake.randoms.client.resize(kChallengeSize)))
         return SslResult::Failed;
     TSuiteCodes specs;
-    TSsl_EncodeSuites(specs, connection.context.cipherConfig.ssl2, kSsl2SuiteCodeSize);
+    TSsl2_EncodeCipherSpecs(connection.context.cipherConfig, specs);
     if (!connection.speaksSsl2())
-        TSsl_EncodeSuites(specs, connection.context.cipherConfig.ssl3, kSsl2SuiteCodeSize);
+        TSsl3_EncodeCipherSuites(connection.context.cipherConfig, SuiteForm::ThreeBytes, specs);
 
     TSslMessage hello;
     hello.number(MessageType::ClientHello).number(handshake.offeredVersion);
@@ -202,7 +207,8 @@ SslResult TSslHs2_RecvServerVerify(TSslConnection& connection) {
 SslResult TSslHs2_RecvServerMessage(TSslConnection& connection) {
     return ReadMessage(connection, [&](MessageType type, ByteReader& body) {
         const TSslHandshake& handshake = *connection.handshake;
-        if (type == MessageType::Error && handshake.chosenChain && DislikesOurCertificate(body))
+        if (type == MessageType::Error && handshake.chosenChain &&
+            DislikesOurCertificate(connection, body))
             return SslResult::Ok;
         connection.deadline.reset();
         if (type == MessageType::RequestCertificate && !handshake.certificateRequested)

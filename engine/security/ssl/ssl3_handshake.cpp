@@ -136,7 +136,7 @@ SslResult TSslHs_ParseServerHello(TSslConnection& connection, ByteReader& body) 
     connection.handshake->randoms.server = body.bytes(kRandomSize);
     const Bytes sessionId = body.bytes(body.u8());
     const std::optional<SslSuite> suite =
-        TSsl_FindSuite(connection.context.cipherConfig.ssl3, body.u16be());
+        TSsl3_FindCipherSuite(connection.context.cipherConfig, body.u16be());
     if (body.u8() != kNoCompression[0] || !body.ok())
         return Malformed(connection);
     if (sessionId.size() > kMaxSessionIdSize)
@@ -262,7 +262,7 @@ SslResult TSslHs_BuildClientHello(TSslConnection& connection) {
     if (!TSslConnection_Random(connection, handshake.randoms.client.resize(kRandomSize)))
         return SslResult::Failed;
     TSuiteCodes suites;
-    TSsl_EncodeSuites(suites, connection.context.cipherConfig.ssl3, kSsl3SuiteCodeSize);
+    TSsl3_EncodeCipherSuites(connection.context.cipherConfig, SuiteForm::TwoBytes, suites);
     TSslMessage hello;
     hello.number(handshake.offeredVersion)
         .bytes(handshake.randoms.client)
@@ -298,6 +298,7 @@ SslResult TSslHs_BuildClientCertificate(TSslConnection& connection) {
     if (!chain && connection.records.version == SslVersion::Ssl3) {
         const uint8_t warning[] = {static_cast<uint8_t>(AlertLevel::Warning),
                                    static_cast<uint8_t>(Alert::NoCertificate)};
+        TSslConnection_NoteAlert(connection, AlertOrigin::Sent, AlertLevel::Warning, warning[1]);
         return GoToUnless(connection,
                           TSsl3_WriteRecord(connection.records, ContentType::Alert, warning),
                           SslState::BuildClientKeyExchange);

@@ -76,6 +76,7 @@ TSslTransfer QueueSsl3Data(TSslConnection& connection, Bytes data) {
         const uint8_t goodbye[] = {static_cast<uint8_t>(AlertLevel::Warning),
                                    static_cast<uint8_t>(Alert::CloseNotify)};
         connection.sentClose = true;
+        TSslConnection_NoteAlert(connection, AlertOrigin::Sent, AlertLevel::Warning, goodbye[1]);
         return {TSsl3_WriteRecord(records, ContentType::Alert, goodbye)};
     }
     const Bytes taken = data.first(std::min(data.size(), kMaxPlaintextSize));
@@ -99,7 +100,7 @@ TSslTransfer TSsl2_WriteAppData(TSslConnection& connection, Bytes data) {
 
 bool TSslContext_Init(TSslContext& context) {
     context.databaseList.db = &context.certDb;
-    return TCryptoRandom_Seed(context.random);
+    return TCryptoRandom_Init(context.random);
 }
 
 void TSslContext_Term(TSslContext& context) {
@@ -112,7 +113,7 @@ void TSslContext_Term(TSslContext& context) {
         for (TStoredCert& stored : store.entries)
             TCertStore_RemoveEntry(store, &stored);
     }
-    TCrypto_Wipe(context.random);
+    TCryptoRandom_Term(context.random);
 }
 
 TCertList* TSslContext_LockCertDb(TSslContext& context) {
@@ -175,6 +176,33 @@ void TSslConnection_SetSocket(TSslConnection& connection, TSocket socket) {
 
 SslOptions TSslConnection_GetFlags(const TSslConnection& connection) {
     return connection.options;
+}
+
+void TSslConnection_SetOptions(TSslConnection& connection, SslOptions options, bool on) {
+    connection.options.set(options, on);
+}
+
+void TSslConnection_SetVerifyCallback(TSslConnection& connection,
+                                      decltype(TSslCallbacks::verify) callback) {
+    connection.callbacks.verify = callback;
+}
+
+void TSslConnection_SetClientCertCallback(TSslConnection& connection,
+                                          decltype(TSslCallbacks::clientCertificate) callback) {
+    connection.callbacks.clientCertificate = callback;
+}
+
+void TSslConnection_SetTimeCallback(TSslConnection& connection,
+                                    decltype(TSslCallbacks::time) callback) {
+    connection.callbacks.time = callback;
+}
+
+SslState TSslConnection_GetState(const TSslConnection& connection) {
+    return connection.state;
+}
+
+std::optional<TSslAlert> TSslConnection_GetLastAlert(const TSslConnection& connection) {
+    return connection.lastAlert;
 }
 
 bool TSslConnection_IsWaitingForHost(const TSslConnection& connection) {

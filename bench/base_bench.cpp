@@ -1,0 +1,77 @@
+// The runtime library's containers cost the same per operation however much they hold.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/atom.h"
+#include "base/block_heap.h"
+#include "base/elem_pool.h"
+#include "bench/bench.h"
+
+namespace {
+
+constexpr size_t kFew = 10'000;
+constexpr size_t kMany = 1'000'000;
+constexpr size_t kOperations = 200'000;
+constexpr double kMostSlowdown = 5;
+/// The elements that the operations churn, so that the caches measure no difference.
+constexpr size_t kChurned = 1000;
+
+double PoolTime(size_t held) {
+    TElemPool pool{};
+    TElemPool_Init(pool, 32);
+    std::vector<void*> elements;
+    for (size_t i = 0; i < held; ++i)
+        elements.push_back(TElemPool_Alloc(pool));
+    const double time = bench::Time([&] {
+        for (size_t i = 0; i < kOperations; ++i)
+            TElemPool_Free(pool, std::exchange(elements[i % kChurned], TElemPool_Alloc(pool)));
+    });
+    TElemPool_Destroy(pool);
+    return time;
+}
+
+double HeapTime(size_t held) {
+    TBlockHeap heap{};
+    std::vector<void*> blocks;
+    for (size_t i = 0; i < held; ++i)
+        blocks.push_back(TBlockHeap_Alloc(heap, 16 + i % 200));
+    const double time = bench::Time([&] {
+        for (size_t i = 0; i < kOperations; ++i) {
+            void*& block = blocks[i % kChurned];
+            TBlockHeap_Free(heap, block);
+            block = TBlockHeap_Alloc(heap, 16 + i % 200);
+        }
+    });
+    TBlockHeap_Destroy(heap);
+    return time;
+}
+
+double AtomTime(size_t held) {
+    std::vector<TAtom*> atoms;
+    for (size_t i = 0; i < held; ++i)
+        atoms.push_back(TAtom_Intern("held-" + std::to_string(i)));
+    const double time = bench::Time([&] {
+        for (size_t i = 0; i < kOperations; ++i)
+            TAtom_Release(TAtom_Intern("probe-" + std::to_string(i % 1000)));
+    });
+    for (TAtom* atom : atoms)
+        TAtom_Release(atom);
+    return time;
+}
+
+BENCH(base) {
+    const struct {
+        const char* what;
+        double (*time)(size_t held);
+    } containers[] = {
+        {"element pool: free and allocate", PoolTime},
+        {"block heap: free and allocate", HeapTime},
+        {"atoms: intern and release", AtomTime},
+    };
+    for (auto [what, time] : containers)
+        bench::Ratio(std::string(what) + ", 1M held vs 10K", time(kMany), time(kFew),
+                     kMostSlowdown);
+}
+
+}  // namespace
