@@ -120,6 +120,11 @@ TEST_F(Navigation, OnlyLettersAndDigitsReachAPagesAccessKeys) {
 
 TEST_F(Navigation, TheBarTheWheelAndADragInScrollModeMoveThePage) {
     Open(server.Url("/long.html"));
+    // The arrow at the foot of the bar steps a tenth of the height.
+    const platform::Rect bounds = page().Bounds();
+    user::Click(page(), {bounds.width - platform::kScrollBarThickness / 2, bounds.height - 3});
+    user::Settle();
+    EXPECT_EQ(ScrollY(), page().ClientSize().height / 10);
     page().OnScroll(platform::Axis::Vertical, platform::ScrollAction::Track, 300);
     user::Settle();
     EXPECT_EQ(ScrollY(), 300);
