@@ -42,7 +42,7 @@ bool Truncate(TJsContext& context, TJsArray& array, uint32_t length) {
     return true;
 }
 
-bool SetLength(TJsContext& context, TJsArray& array, const TJsValue& value) {
+bool TJsArray_SetLength(TJsContext& context, TJsArray& array, const TJsValue& value) {
     const double number = TJsValue_ToNumber(value);
     const uint32_t length = TJsValue_ToUint32(value);
     if (number != length)
@@ -58,11 +58,11 @@ bool ArrayGet(TJsContext& context, TJsObject& object, TJsName name, TJsValue& ou
     return TJsObject_Get(context, object, name, out);
 }
 
-bool ArrayPut(TJsContext& context, TJsObject& object, TJsName name, const TJsValue& value,
-              JsAttributes attributes) {
+bool TJsArray_Put(TJsContext& context, TJsObject& object, TJsName name, const TJsValue& value,
+                  JsAttributes attributes) {
     auto& array = static_cast<TJsArray&>(object);
     if (IsLength(context, name))
-        return SetLength(context, array, value);
+        return TJsArray_SetLength(context, array, value);
     if (!TJsObject_Put(context, object, name, value, attributes))
         return false;
     if (name.isIndex() && name.index != kMaxLength && name.index >= array.length)
@@ -87,13 +87,18 @@ bool ArrayDelete(TJsContext& context, TJsObject& object, TJsName name) {
 
 // Elements of any object, through its class and its prototypes.
 
+/// Undefined for a missing element; false only on a failure.
 bool GetAt(TJsContext& context, TJsObject& object, uint64_t index, TJsValue& out) {
-    if (index < kMaxLength)
-        return TJsObject_GetChain(context, object, TJsName::Index(static_cast<uint32_t>(index)),
-                                  out);
+    if (index < kMaxLength) {
+        TJsObject_GetChain(context, object, TJsName::Index(static_cast<uint32_t>(index)), out);
+        return !TJsContext_IsInterrupted(context);
+    }
     JsStringRef name = TJsValue_ToString(TJsValue::Number(static_cast<double>(index)));
     const std::optional<TJsName> word = name ? TJsName_FromString(*name) : std::nullopt;
-    return word ? TJsObject_GetChain(context, object, *word, out) : TJsContext_Abort(context);
+    if (!word)
+        return TJsContext_Abort(context);
+    TJsObject_GetChain(context, object, *word, out);
+    return !TJsContext_IsInterrupted(context);
 }
 
 bool HasAt(TJsContext& context, TJsObject& object, uint32_t index) {
@@ -223,8 +228,8 @@ void Unshift(TJsContext& context, TJsArgs args) {
 }
 
 /// Copies the elements [from, to) of `source` to `target` from `at` on; holes stay holes.
-bool CopyRange(TJsContext& context, TJsObject& source, uint32_t from, uint32_t to,
-               TJsObject& target, uint64_t at) {
+bool TJsArray_CopyRange(TJsContext& context, TJsObject& source, uint32_t from, uint32_t to,
+                        TJsObject& target, uint64_t at) {
     for (uint32_t k = from; k < to; ++k, ++at) {
         const bool present = HasAt(context, source, k);
         if (TJsContext_IsInterrupted(context))
@@ -248,7 +253,7 @@ void Slice(TJsContext& context, TJsArgs args) {
     if (!result)
         return;
     const uint32_t count = *end > *start ? *end - *start : 0;
-    if (CopyRange(context, self, *start, *start + count, *result, 0) &&
+    if (TJsArray_CopyRange(context, self, *start, *start + count, *result, 0) &&
         SetLengthOf(context, *result, count))
         TJsContext_ReturnObject(context, result.get());
 }
@@ -266,7 +271,7 @@ void Splice(TJsContext& context, TJsArgs args) {
         static_cast<uint32_t>(std::clamp(deleteInteger, 0.0, static_cast<double>(length - *start)));
     const uint32_t items = args.count() > 2 ? static_cast<uint32_t>(args.count() - 2) : 0;
     JsLocked removed = TJsArray_New(context);
-    if (!removed || !CopyRange(context, self, *start, *start + deleted, *removed, 0) ||
+    if (!removed || !TJsArray_CopyRange(context, self, *start, *start + deleted, *removed, 0) ||
         !SetLengthOf(context, *removed, deleted))
         return;
     if (items < deleted) {
@@ -302,7 +307,7 @@ void Concat(TJsContext& context, TJsArgs args) {
         TJsObject* object = item.asObject();
         if (object && TJsArray_IsArray(*object)) {
             const uint32_t length = TJsArray_GetLength(context, *object);
-            if (!CopyRange(context, *object, 0, length, *result, at))
+            if (!TJsArray_CopyRange(context, *object, 0, length, *result, at))
                 return;
             at += length;
         } else if (!SetAt(context, *result, at++, item)) {
@@ -319,13 +324,17 @@ enum JoinState : size_t { NextIndex, TextSlot };
 
 /// Whether an older frame of the context is already joining this object: an array that holds
 /// itself joins as empty there.
+template <bool Separated>
+void Join(TJsContext& context, TJsArgs args);
+
 bool IsJoining(TJsContext& context, TJsArgs args) {
     const TJsFrame& current = args.frame();
     for (const TJsFrame& frame : context.frames) {
         if (&frame == &current)
             break;
-        if (frame.native == current.native && frame.native != nullptr &&
-            context.stack[frame.base - 1].asObject() == &args.self())
+        if ((frame.native == Join<true> || frame.native == Join<false>)&&context
+                .stack[frame.base - 1]
+                .asObject() == &args.self())
             return true;
     }
     return false;
@@ -349,6 +358,9 @@ void Join(TJsContext& context, TJsArgs args) {
         }
         if (Separated && !args[0].isUndefined() && !TJsArgs_GetString(context, args, 0))
             return;
+        // The separator keeps slot 0, the text so far comes after it.
+        if (args.count() == 0 && !JsBuiltin_AppendArgument(context, args, {}))
+            return;
         if (!JsBuiltin_AppendArgument(context, args,
                                       TJsValue::String(context.runtime.string(JsWord::Empty))))
             return;
@@ -364,6 +376,7 @@ void Join(TJsContext& context, TJsArgs args) {
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
         if (!converted)
             return;
+        JsBuiltin_CountProgress(args);
         TJsStringBuilder_AppendBytes(builder, converted->text());
         context.stack.truncate(args.stackSlot(slot + 1));
         --args.frame().argumentCount;
@@ -491,6 +504,7 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
             if (!comparator) {
                 rightFirst = StringBefore(values[right], values[left]);
             } else if (context.stack.size() > args.stackSlot(args.count())) {
+                JsBuiltin_CountProgress(args);
                 const TJsValue answer = context.stack.pop();
                 rightFirst = TJsValue_ToNumber(answer) > 0;
             } else {
@@ -536,7 +550,7 @@ void Sort(TJsContext& context, TJsArgs args) {
     TJsContext_ReturnObject(context, &self);
 }
 
-constexpr TJsMethodDesc kArrayMethods[] = {
+constexpr TJsMethodDesc TJsArrayMethods[] = {
     {"toString", Join<false>, 0},
     {"toLocaleString", Join<false>, 0},
     {"concat", Concat, 1},
@@ -551,13 +565,13 @@ constexpr TJsMethodDesc kArrayMethods[] = {
     {"unshift", Unshift, 1},
 };
 
-void Construct(TJsContext& context, TJsArgs args) {
+void TJsArray_Construct(TJsContext& context, TJsArgs args) {
     JsLocked array = TJsArray_New(context);
     if (!array)
         return;
     auto& result = static_cast<TJsArray&>(*array);
     if (args.count() == 1 && args[0].isNumber()) {
-        if (!SetLength(context, result, args[0]))
+        if (!TJsArray_SetLength(context, result, args[0]))
             return;
     } else {
         for (int i = 0; i < args.count(); ++i) {
@@ -568,7 +582,7 @@ void Construct(TJsContext& context, TJsArgs args) {
     TJsContext_ReturnObject(context, array.get());
 }
 
-JsLocked NewPrototype(TJsContext& context, TJsObject* parent) {
+JsLocked TJsArray_MakePrototype(TJsContext& context, TJsObject* parent) {
     return JsLocked{
         TJsHeap_AllocObject<TJsArray>(context, JsLevel::Environment, TJsArrayClass, parent)};
 }
@@ -577,7 +591,7 @@ JsLocked NewPrototype(TJsContext& context, TJsObject* parent) {
 
 const TJsClass TJsArrayClass{.className = ArrayClassName,
                              .get = ArrayGet,
-                             .put = ArrayPut,
+                             .put = TJsArray_Put,
                              .readOnly = ArrayReadOnly,
                              .hasOwn = ArrayHasOwn,
                              .remove = ArrayDelete};
@@ -594,24 +608,23 @@ JsLocked TJsArray_New(TJsContext& context, std::span<const TJsValue> elements) {
 
 bool TJsArray_Append(TJsContext& context, TJsObject& array, const TJsValue& value) {
     auto& record = static_cast<TJsArray&>(array);
-    return ArrayPut(context, array, TJsName::Index(record.length), value, {});
+    return TJsArray_Put(context, array, TJsName::Index(record.length), value, {});
 }
 
 uint32_t TJsArray_GetLength(TJsContext& context, TJsObject& object) {
     if (const TJsArray* array = TJsArray_From(object))
         return array->length;
     TJsValue length;
-    if (!TJsObject_GetChain(context, object, context.runtime.name(JsWord::Length), length))
-        return 0;
+    TJsObject_GetChain(context, object, context.runtime.name(JsWord::Length), length);
     return TJsValue_ToUint32(length);
 }
 
 bool TJsArray_Register(TJsContext& context, TJsObject& global) {
     return JsBuiltin_Define(context, global,
                             {.name = "Array",
-                             .construct = Construct,
+                             .construct = TJsArray_Construct,
                              .length = 1,
                              .builtin = JsBuiltin::Array,
-                             .newPrototype = NewPrototype,
-                             .prototypeMethods = kArrayMethods});
+                             .newPrototype = TJsArray_MakePrototype,
+                             .prototypeMethods = TJsArrayMethods});
 }

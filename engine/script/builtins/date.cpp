@@ -29,7 +29,7 @@ bool DateDefaultValue(TJsContext& context, TJsObject& object, JsHint hint, int a
                                   attempt);
 }
 
-const TJsClass kDateClass{.className = DateClassName, .defaultValue = DateDefaultValue};
+const TJsClass TJsDateClass{.className = DateClassName, .defaultValue = DateDefaultValue};
 
 double TimeClip(double time) {
     if (!std::isfinite(time) || std::fabs(time) > kMaxTime)
@@ -69,7 +69,7 @@ double DaysBeforeMonth(int64_t year, int32_t month) {
 
 /// The time value of the fields, computed wide so that no field can overflow; NaN when a field
 /// is no finite number.
-double FieldsToTime(const Fields& fields, bool utc) {
+double TJsDate_FromFields(const Fields& fields, bool utc) {
     for (double field : fields) {
         if (!std::isfinite(field))
             return kJsNaN;
@@ -104,7 +104,7 @@ void TakeArguments(TJsArgs args, int first, Fields& fields, int field, int count
 
 TJsObject* ThisDate(TJsContext& context, TJsArgs args) {
     TJsObject* self = args[TJsArgs::kThis].asObject();
-    if (!self || self->objectClass != &kDateClass) {
+    if (!self || self->objectClass != &TJsDateClass) {
         TJsContext_ErrIncompatible(context, args[TJsArgs::kThis]);
         return nullptr;
     }
@@ -221,7 +221,7 @@ void Set(TJsContext& context, TJsArgs args) {
         TakeArguments(args, 0, fields, First, Count);
         if (YearFirst)
             ApplyTwoDigitYear(fields);
-        time = FieldsToTime(fields, Utc);
+        time = TJsDate_FromFields(fields, Utc);
     }
     SetTime(*self, time);
     TJsContext_ReturnNumber(context, time);
@@ -232,7 +232,7 @@ double TimeFromArguments(TJsArgs args, bool utc) {
     Fields fields{0, 0, 1, 0, 0, 0, 0};
     TakeArguments(args, 0, fields, Year, kFieldCount);
     ApplyTwoDigitYear(fields);
-    return FieldsToTime(fields, utc);
+    return TJsDate_FromFields(fields, utc);
 }
 
 void Utc(TJsContext& context, TJsArgs args) {
@@ -250,7 +250,7 @@ void Parse(TJsContext& context, TJsArgs args) {
         TJsContext_ReturnNumber(context, ParseTime(text->text()));
 }
 
-void Construct(TJsContext& context, TJsArgs args) {
+void TJsDate_Construct(TJsContext& context, TJsArgs args) {
     if (!args.constructing()) {
         ReturnFormatted(context, Now(), kToString);
         return;
@@ -270,7 +270,7 @@ void Construct(TJsContext& context, TJsArgs args) {
         time = TimeFromArguments(args, false);
     }
     TJsObject& self = args.self();
-    self.objectClass = &kDateClass;
+    self.objectClass = &TJsDateClass;
     SetTime(self, time);
     TJsContext_ReturnObject(context, &self);
 }
@@ -280,7 +280,7 @@ constexpr TJsMethodDesc kConstructorMethods[] = {
     {"UTC", Utc, 7},
 };
 
-constexpr TJsMethodDesc kDateMethods[] = {
+constexpr TJsMethodDesc TJsDateMethods[] = {
     {"toString", ToText<kToString>, 0},
     {"toDateString", ToText<kToDateString>, 0},
     {"toTimeString", ToText<kToTimeString>, 0},
@@ -327,7 +327,7 @@ constexpr TJsMethodDesc kDateMethods[] = {
     {"setUTCMilliseconds", Set<Millis, 1, true>, 1},
 };
 
-bool FinishDate(TJsContext&, TJsObject&, TJsObject& prototype) {
+bool TJsDate_InitConstructor(TJsContext&, TJsObject&, TJsObject& prototype) {
     SetTime(prototype, kJsNaN);
     return true;
 }
@@ -337,11 +337,11 @@ bool FinishDate(TJsContext&, TJsObject&, TJsObject& prototype) {
 bool TJsDate_Register(TJsContext& context, TJsObject& global) {
     return JsBuiltin_Define(context, global,
                             {.name = "Date",
-                             .construct = Construct,
+                             .construct = TJsDate_Construct,
                              .length = 7,
                              .builtin = JsBuiltin::Date,
-                             .prototypeClass = &kDateClass,
-                             .prototypeMethods = kDateMethods,
+                             .prototypeClass = &TJsDateClass,
+                             .prototypeMethods = TJsDateMethods,
                              .constructorMethods = kConstructorMethods,
-                             .finish = FinishDate});
+                             .finish = TJsDate_InitConstructor});
 }

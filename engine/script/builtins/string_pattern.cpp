@@ -20,7 +20,7 @@ struct PatternArgument {
 
 /// match and search: a RegExp object, or a pattern and flags to compile. False when the step
 /// must end.
-bool ReadPattern(TJsContext& context, TJsArgs args, PatternArgument& pattern) {
+bool TJsString_PatternArgument(TJsContext& context, TJsArgs args, PatternArgument& pattern) {
     if (TJsRegExp* regexp = TJsRegExp_OfValue(args[0])) {
         pattern.regexp = regexp;
         pattern.object = args[0].asObject();
@@ -156,7 +156,8 @@ struct MatchPlace {
 };
 
 /// Appends the replacement template with its "$" sequences filled in.
-void ExpandTemplate(TJsStringBuilder& builder, const JsText& replacement, const MatchPlace& place) {
+void TJsString_ExpandTemplate(TJsStringBuilder& builder, const JsText& replacement,
+                              const MatchPlace& place) {
     const std::string_view pattern = replacement.text();
     const JsCapture& match = place.captures.front();
     for (size_t at = 0; at < pattern.size();) {
@@ -263,7 +264,7 @@ void ReplaceByTemplate(TJsContext& context, TJsArgs args, Replacement& replaceme
             break;
         TJsStringBuilder_AppendBytes(builder,
                                      text.text().substr(copied, replacement.start() - copied));
-        ExpandTemplate(builder, templateText, {text.text(), replacement.captures.span()});
+        TJsString_ExpandTemplate(builder, templateText, {text.text(), replacement.captures.span()});
         copied = replacement.end();
         if (!replacement.global())
             break;
@@ -298,6 +299,7 @@ void ReplaceByFunction(TJsContext& context, TJsArgs args, Replacement& replaceme
         TJsStringBuilder_AppendBytes(builder, args.slot(BuiltSlot).string().text());
         // The function has answered for the last match.
         if (context.stack.size() > args.stackSlot(args.count())) {
+            JsBuiltin_CountProgress(args);
             const TJsValue answer = context.stack.pop();
             TJsStringBuilder_AppendValue(builder, answer);
         }
@@ -371,7 +373,7 @@ void TJsString_Match(TJsContext& context, TJsArgs args) {
     if (!self)
         return;
     PatternArgument pattern;
-    if (!ReadPattern(context, args, pattern))
+    if (!TJsString_PatternArgument(context, args, pattern))
         return;
     const JsText text{*self, context.charset};
     TJsMatcher matcher{*pattern.regexp, text.text()};
@@ -413,7 +415,7 @@ void TJsString_Search(TJsContext& context, TJsArgs args) {
     if (!self)
         return;
     PatternArgument pattern;
-    if (!ReadPattern(context, args, pattern))
+    if (!TJsString_PatternArgument(context, args, pattern))
         return;
     const JsText text{*self, context.charset};
     TJsMatcher matcher{*pattern.regexp, text.text()};

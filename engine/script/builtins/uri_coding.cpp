@@ -49,7 +49,7 @@ struct Utf8Escape {
     size_t consumed = 0;
 };
 
-Utf8Escape ReadUtf8Escape(std::string_view text, size_t offset) {
+Utf8Escape TJsText_ReadUtf8Escape(std::string_view text, size_t offset) {
     Utf8Escape escape;
     const int lead = HexByteAt(text, offset + 1);
     size_t length = lead < 0x80   ? 1
@@ -174,7 +174,7 @@ JsUriStatus TJsText_DecodeUri(std::string_view text, Charset charset, JsUriSet r
         offset = percent;
         if (offset == text.size())
             break;
-        const Utf8Escape escape = ReadUtf8Escape(text, offset);
+        const Utf8Escape escape = TJsText_ReadUtf8Escape(text, offset);
         if (escape.length == 0)
             return JsUriStatus::Malformed;
         if (escape.length == 1 && Keeps(reserved, static_cast<uint8_t>(escape.bytes[0]))) {
