@@ -67,11 +67,11 @@ struct TJsMatcher::State {
     uint64_t steps = 0;
     Prefilter prefilter = Prefilter::Unknown;
 
-    State(const TJsRegExp& regexp, std::string_view text)
+    State(const TJsRegExp& regexp, std::string_view text, std::optional<bool> knownBytewise)
         : regexp(regexp),
           text(text),
           rule(JsCharRule_Of(regexp.charset)),
-          bytewise(JsCharRule_IsBytewise(rule, text)),
+          bytewise(knownBytewise ? *knownBytewise : JsCharRule_IsBytewise(rule, text)),
           ignoreCase(regexp.flags.has(JsRegExpFlag::IgnoreCase)),
           multiline(regexp.flags.has(JsRegExpFlag::Multiline)) {}
 
@@ -503,8 +503,8 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
     }
 }
 
-TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text)
-    : state_(new (std::nothrow) State(regexp, text)) {
+TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text, std::optional<bool> bytewise)
+    : state_(new (std::nothrow) State(regexp, text, bytewise)) {
     const size_t regCount = regexp.groupCount * kRegsPerGroup + regexp.loopCount * kRegsPerLoop +
                             regexp.lookCount * kRegsPerLook;
     if (state_ && (!state_->regs.resize(regCount) ||
