@@ -203,6 +203,17 @@ TEST(Builtins, CountTwoByteCharactersAsOne) {
     ExpectScripts(cases, Charset::ShiftJis);
 }
 
+TEST(Builtins, CountEveryCharsetsCharactersByOneRule) {
+    // EUC-KR: 0xB0A1 is a syllable. Length, positions and patterns agree on it.
+    const ScriptCase cases[] = {
+        {"var s = '\xB0\xA1"
+         "a\xB0\xA1'; print(s.length, s.indexOf('a'), s.charCodeAt(2), "
+         "s.lastIndexOf('\xB0\xA1'), s.search(/a/), s.split('a').length)",
+         "3 1 45217 2 1 2"},
+    };
+    ExpectScripts(cases, Charset::EucKr);
+}
+
 TEST(Builtins, EndOnlyTheScriptWhosePatternBacktracksWithoutEnd) {
     EXPECT_EQ(
         RunScript("var s = 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!'; print(/(a+)+$/.test(s))")
