@@ -171,7 +171,7 @@ bool TJsMatcher::State::classHas(const JsCharClass& charClass, int32_t code) con
     if (code == JsChar::kNone)
         return false;
     bool found = charClass.sets.hasAny(charClass.negatedSets);
-    if (!found && code < 0x100) {
+    if (!found && code < kJsFirstTwoByteCode) {
         const auto byte = static_cast<uint8_t>(code);
         JsClassSets sets;
         sets.set(JsClassSet::Digit, TChar_IsDigit(byte));
@@ -227,7 +227,7 @@ bool TJsMatcher::State::textHolds(std::string_view literal) const {
     if (!ignoreCase)
         return text.find(literal) != std::string_view::npos;
     for (char byte : literal) {
-        if (static_cast<uint8_t>(byte) >= 0x80)
+        if (TChar_IsNonAscii(static_cast<uint8_t>(byte)))
             return true;
     }
     if (literal.size() > text.size())
