@@ -67,6 +67,9 @@ TEST_F(Lexer, TellsDivisionFromAPattern) {
         {"x++ / 2", "LT1 x ++ / 2"},
         {"(a) /= 2", "LT1 ( a ) /= 2"},
         {"a[0] / this / 1", "LT1 a [ 0 ] / this / 1"},
+        {"x = /ab+c/gi", "LT1 x = [object RegExp]"},
+        {"} /[/]/", "LT1 } [object RegExp]"},
+        {"s.split(/=/)", "LT1 s . split ( [object RegExp] )"},
     };
     for (const auto& [text, tokens] : cases)
         EXPECT_EQ(Tokens(text), tokens) << text;

@@ -191,6 +191,9 @@ TEST(ScriptStatements, EvaluateOperators) {
          "true false true undefined"},
         {"var x = 1\nvar y = x\n++x\nprint(x, y)", "2 1"},
         {"var o = {a: 1}; print(delete o.a, 'a' in o, delete o.none)", "true false true"},
+        {"print(/=/.test('a=b'), 8 / 2 / 2, /b+/.exec('abbc')[0])", "true 2 bb"},
+        {"{} print(/x/.source)", "x"},
+        {"function f() { return /x/ } print(f() === f())", "true"},
     };
     ExpectScripts(cases);
 }

@@ -104,8 +104,27 @@ TEST_F(Navigation, InALinkModeTheArrowsWalkTheLinksAndEnterFollowsOne) {
     }
 }
 
+// F5 has the code of "t", and the keypad's 1 that of "a".
+TEST_F(Navigation, OnlyLettersAndDigitsReachAPagesAccessKeys) {
+    server.Serve("/keys.html", HttpReply::Ok("<a href=t.html accesskey=t>T</a>"));
+    server.Serve("/t.html", HttpReply::Ok("<p>by key"));
+    Open(server.Url("/keys.html"));
+    page().SetFocus();
+    user::PressKey(static_cast<Key>(static_cast<int>(Key::F1) + 4));
+    constexpr int kLongEnoughToLoadMs = 300;
+    EXPECT_FALSE(
+        user::RunUntil([&] { return CurrentUrl() == server.Url("/t.html"); }, kLongEnoughToLoadMs));
+    user::Type("t");
+    EXPECT_TRUE(RunUntilShown(server.Url("/t.html")));
+}
+
 TEST_F(Navigation, TheBarTheWheelAndADragInScrollModeMoveThePage) {
     Open(server.Url("/long.html"));
+    // The arrow at the foot of the bar steps a tenth of the height.
+    const platform::Rect bounds = page().Bounds();
+    user::Click(page(), {bounds.width - platform::kScrollBarThickness / 2, bounds.height - 3});
+    user::Settle();
+    EXPECT_EQ(ScrollY(), page().ClientSize().height / 10);
     page().OnScroll(platform::Axis::Vertical, platform::ScrollAction::Track, 300);
     user::Settle();
     EXPECT_EQ(ScrollY(), 300);

@@ -11,17 +11,21 @@ void ReleaseAtoms(TVector<TAtom*>& atoms) {
         TAtom_Release(atom);
 }
 
+/// Tokens left after the program are an error.
+bool TJsParser_CheckEnd(TJsParser& parser) {
+    const TJsToken* left = TJsParser_PeekToken(parser);
+    return !left || TJsParser_SyntaxError(parser, std::nullopt, left);
+}
+
 /// The program or function body after the lexer has run.
-bool ParseProgram(TJsContext& context, TJsCode& code, TJsTokenArray& tokens, int32_t firstLine) {
+bool TJsParser_Parse(TJsContext& context, TJsCode& code, TJsTokenArray& tokens, int32_t firstLine) {
     TJsParser parser{context, tokens};
     parser.code = &code;
     parser.out = &code.instructions;
     parser.line = firstLine;
     if (!TJsParser_ParseStatements(parser))
         return false;
-    if (const TJsToken* left = TJsParser_PeekToken(parser))
-        return TJsParser_SyntaxError(parser, std::nullopt, left);
-    return TJsParser_EmitOp(parser, JsSym::EndOfCode).has_value();
+    return TJsParser_CheckEnd(parser) && TJsParser_EmitOp(parser, JsSym::EndOfCode).has_value();
 }
 
 }  // namespace
@@ -58,7 +62,7 @@ JsCodeRef TJsCode_Compile(TJsContext& context, const TJsSourceText& source) {
 
     TJsTokenArray tokens;
     if (!TJsLexer_Run(context, tokens, source.text, source.firstLine, context.charset) ||
-        !ParseProgram(context, *code, tokens, source.firstLine) || TJsContext_HasFailed(context))
+        !TJsParser_Parse(context, *code, tokens, source.firstLine) || TJsContext_HasFailed(context))
         return {};
     return code;
 }

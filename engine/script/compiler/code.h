@@ -47,6 +47,8 @@ struct TJsInstr {
     TAtom* name = nullptr;        ///< One reference.
     TJsCode* function = nullptr;  ///< Held by the code's `functions`.
     TJsValue value;
+    /// Where the name was last found in an object's properties: a guess that saves a search.
+    mutable uint32_t hint = 0;
     /// The text that the instruction (after grouping: its statement) comes from, for messages.
     int32_t offset = 0;
     int32_t length = 0;

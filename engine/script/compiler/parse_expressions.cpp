@@ -74,7 +74,7 @@ bool EmitUnary(TJsParser& parser, JsSym symbol, uint32_t start) {
 }
 
 /// Folds when each operand is one constant: the left at `left`, the right at `right`.
-bool EmitBinary(TJsParser& parser, JsSym symbol, uint32_t left, uint32_t right) {
+bool TJsParser_EmitOperator(TJsParser& parser, JsSym symbol, uint32_t left, uint32_t right) {
     TVector<TJsInstr>& out = *parser.out;
     const std::optional<JsOperator> op = BinaryOperatorOf(symbol);
     if (op && right == left + 1 && out.size() == right + 1 && IsConstant(out[left]) &&
@@ -470,7 +470,8 @@ ExprResult ParseBinary(TJsParser& parser, JsPrecedence loosest) {
             TJsParser_SetLabel(parser, *jump);
         } else {
             const uint32_t right = TJsParser_Here(parser);
-            if (!ParseBinary(parser, tighter) || !EmitBinary(parser, *symbol, left->start, right))
+            if (!ParseBinary(parser, tighter) ||
+                !TJsParser_EmitOperator(parser, *symbol, left->start, right))
                 return std::nullopt;
         }
         left->reference = false;
@@ -546,7 +547,7 @@ ExprResult TJsParser_ParseExpression(TJsParser& parser) {
         TJsParser_TakeToken(parser);
         const uint32_t right = TJsParser_Here(parser);
         if (!TJsParser_ParseAssignment(parser) ||
-            !EmitBinary(parser, JsSym::Comma, left->start, right))
+            !TJsParser_EmitOperator(parser, JsSym::Comma, left->start, right))
             return std::nullopt;
         left->reference = false;
     }

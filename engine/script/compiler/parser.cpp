@@ -20,7 +20,7 @@ std::string_view TJsSymbol_FormatText(const TJsParser& parser, const TJsToken& t
     return JsSym_Name(token.kind);
 }
 
-bool ParseParameters(TJsParser& parser) {
+bool TJsParser_ParseParameters(TJsParser& parser) {
     if (TJsParser_At(parser, JsSym::CloseParen))
         return true;
     for (;;) {
@@ -217,9 +217,9 @@ TJsCode* TJsParser_ParseFunction(TJsParser& parser, JsCodeKind kind) {
     }
 
     FunctionState saved = EnterFunction(parser, *code);
-    const bool parsed = TJsParser_Expect(parser, JsSym::OpenParen) && ParseParameters(parser) &&
-                        TJsParser_Expect(parser, JsSym::CloseParen) &&
-                        ParseFunctionBody(parser, *code);
+    const bool parsed =
+        TJsParser_Expect(parser, JsSym::OpenParen) && TJsParser_ParseParameters(parser) &&
+        TJsParser_Expect(parser, JsSym::CloseParen) && ParseFunctionBody(parser, *code);
     LeaveFunction(parser, saved);
     if (!parsed)
         return nullptr;

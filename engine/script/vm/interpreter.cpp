@@ -9,8 +9,11 @@
 
 namespace {
 
-/// Steps between two readings of the clock.
+/// Instructions that run in a row before the loop looks round: at the clock, at other frames.
 constexpr uint32_t kStepsPerClockRead = 256;
+/// Rounds of the loop between two readings of the clock; a round that ran natives or ended a frame
+/// is short.
+constexpr uint32_t kClockReadsPerCheck = 4;
 
 TJsBlock* InnermostBlock(TJsContext& context, const TJsFrame& frame) {
     return context.blocks.size() > frame.firstBlock ? &context.blocks.back() : nullptr;
@@ -69,10 +72,11 @@ void PopFrame(TJsContext& context) {
 /// Carries the exception that the context holds to the nearest catch or finally clause, or out of
 /// the context.
 void UnwindThrow(TJsContext& context) {
-    while (!context.frames.empty()) {
+    for (bool thrower = true; !context.frames.empty(); thrower = false) {
         TJsFrame& frame = context.frames.back();
+        // A caller has moved past its call instruction.
         if (!frame.native && context.errorLine == 0)
-            context.errorLine = frame.pc->line;
+            context.errorLine = (thrower ? frame.pc : frame.pc - 1)->line;
         while (TJsBlock* block = InnermostBlock(context, frame)) {
             if (block->kind == TJsBlock::Kind::Try) {
                 block->value = std::exchange(context.result, TJsValue{});
@@ -207,7 +211,7 @@ void JsInterp_EndOfCode(TJsContext& context, TJsFrame& frame) {
     TJsContext_EndCall(context, std::move(result));
 }
 
-void JsInterp_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+void TJsContext_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     if (instr.b > 0) {
         UnwindJump(context, frame, instr.a, instr.b);
         return;
@@ -345,13 +349,21 @@ Millis TJsContext_Run(TJsContext& context, Millis slice) {
         }
         if (context.stop != JsStop::None)
             return context.stop == JsStop::Wait ? kJsWaitDelay : kTickNow;
-        if (++steps % kStepsPerClockRead == 0 && TPlat_MillisSince(start) >= slice)
+        if (++steps % kClockReadsPerCheck == 0 && TPlat_MillisSince(start) >= slice)
             return kTickNow;
         TJsFrame& frame = context.frames.back();
-        if (IsCompiledFrame(frame))
-            JsInterp_Execute(context, frame, *frame.pc);
-        else
+        if (!IsCompiledFrame(frame)) {
             TJsContext_StepNative(context);
+            continue;
+        }
+        // The frame stays where it is until the count of frames changes.
+        const size_t depth = context.frames.size();
+        for (uint32_t run = 0; run < kStepsPerClockRead; ++run) {
+            JsInterp_Execute(context, frame, *frame.pc);
+            if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
+                context.stop != JsStop::None)
+                break;
+        }
     }
 }
 

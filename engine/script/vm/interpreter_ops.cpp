@@ -15,7 +15,10 @@ uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
 }
 
 bool Push(TJsContext& context, TJsValue value) {
-    return TJsValueStack_Push(context, std::move(value));
+    if (!context.stack.reserve(1))
+        return TJsContext_Abort(context);
+    context.stack.push(std::move(value));
+    return true;
 }
 
 /// Replaces the top `count` values by `value`.
@@ -29,12 +32,46 @@ TJsObject& GlobalObject(TJsContext& context) {
     return *context.environment.global;
 }
 
-/// The value of the name in the first object of the scope chain that has it. False when none has,
-/// or while the lookup waits; `holder` says which.
-bool LookUp(TJsContext& context, const TJsFrame& frame, TJsName name, TJsValue& out,
+enum class Lookup : uint8_t { Found, Missing, AskTheClass };
+
+/// A stored own property of an object whose class reads words as every object does, found without
+/// asking the class. Properties that are made when first read are for the class to make.
+Lookup FindStored(const TJsObject& object, TAtom* atom, uint32_t& hint, TJsValue& out) {
+    if (object.objectClass->get != &TJsObject_Get)
+        return Lookup::AskTheClass;
+    const TJsProperty* property = object.properties.find(atom, hint);
+    if (!property || property->value.isAbsent())
+        return Lookup::Missing;
+    if (!property->value.isVisible())
+        return Lookup::AskTheClass;
+    out = property->value;
+    return Lookup::Found;
+}
+
+/// The name's value in the object or its prototypes; false when none has it or the lookup waits.
+bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom, uint32_t& hint,
+                  TJsValue& out) {
+    for (TJsObject* holder = &object; holder; holder = holder->prototype) {
+        switch (FindStored(*holder, atom, hint, out)) {
+        case Lookup::Found: return true;
+        case Lookup::Missing: continue;
+        case Lookup::AskTheClass:
+            if (holder->objectClass->get(context, *holder, TJsName::Word(atom), out))
+                return true;
+            if (TJsContext_IsInterrupted(context))
+                return false;
+            continue;
+        }
+    }
+    return false;
+}
+
+/// The value of the instruction's name in the first object of the scope chain that has it. False
+/// when none has, or while the lookup waits; `holder` says which.
+bool LookUp(TJsContext& context, const TJsFrame& frame, const TJsInstr& instr, TJsValue& out,
             TJsObject*& holder) {
     for (const TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
-        if (TJsObject_GetChain(context, *node->object, name, out)) {
+        if (GetChainFast(context, *node->object, instr.name, instr.hint, out)) {
             holder = node->object;
             return true;
         }
@@ -65,7 +102,7 @@ TJsName NameOfInstr(const TJsInstr& instr) {
 void ExecuteIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     TJsValue value;
     TJsObject* holder = nullptr;
-    if (!LookUp(context, frame, NameOfInstr(instr), value, holder)) {
+    if (!LookUp(context, frame, instr, value, holder)) {
         if (!TJsContext_IsInterrupted(context))
             TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
         return;
@@ -103,8 +140,7 @@ void ExecuteLeftIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr&
     }
     TJsValue current;
     TJsObject* holder = nullptr;
-    if (!LookUp(context, frame, NameOfInstr(instr), current, holder) &&
-        TJsContext_IsInterrupted(context))
+    if (!LookUp(context, frame, instr, current, holder) && TJsContext_IsInterrupted(context))
         return;
     const bool reads = instr.flags.has(JsInstrFlag::ReadsTarget);
     if (reads && !holder) {
@@ -202,12 +238,16 @@ void ExecuteIncrement(TJsContext& context, TJsFrame& frame, JsSym opcode) {
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
     if (!name || !JsInterp_ToPrimitive(context, frame, baseSlot + 2, JsHint::Number))
         return;
-    const TJsValue old = TJsValue::Number(TJsValue_ToNumber(context.stack[baseSlot + 2]));
+    const TJsValue& current = context.stack[baseSlot + 2];
+    const TJsValue old = current.isInt() ? current : TJsValue::Number(TJsValue_ToNumber(current));
     const bool up = opcode == Increment || opcode == PostIncrement;
     TJsValue updated;
-    if (!TJsContext_ApplyOperator(context, up ? JsOperator::Add : JsOperator::Subtract, old,
-                                  TJsValue::Int(1), updated))
+    if (old.isInt()) {
+        updated = TJsValue::Integer(int64_t{old.integer()} + (up ? 1 : -1));
+    } else if (!TJsContext_ApplyOperator(context, up ? JsOperator::Add : JsOperator::Subtract, old,
+                                         TJsValue::Int(1), updated)) {
         return;
+    }
     if (!Push(context, updated))
         return;
     if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context)))
@@ -311,15 +351,15 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const auto operation = !functionClass ? nullptr
                            : constructing ? functionClass->construct
                                           : functionClass->call;
-    JsInterp_Advance(frame);
     if (!operation) {
-        // The instruction is done; what is left of the call goes with the exception.
+        // What is left of the call goes with the exception.
         if (constructing)
             TJsContext_ErrNotConstructor(context, name);
         else
             TJsContext_ErrNotFunction(context, name);
         return;
     }
+    JsInterp_Advance(frame);
     operation(context, *function, TJsCallSite{count, calleeSlot});
 }
 
@@ -381,8 +421,37 @@ JsHint HintOf(JsOperator op) {
     }
 }
 
+/// The operators whose result on two ints is plain arithmetic, which need not go the long way.
+std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a, int64_t b) {
+    switch (op) {
+    case JsOperator::Add: return TJsValue::Integer(a + b);
+    case JsOperator::Subtract: return TJsValue::Integer(a - b);
+    case JsOperator::Less: return TJsValue::Boolean(a < b);
+    case JsOperator::Greater: return TJsValue::Boolean(a > b);
+    case JsOperator::LessOrEqual: return TJsValue::Boolean(a <= b);
+    case JsOperator::GreaterOrEqual: return TJsValue::Boolean(a >= b);
+    case JsOperator::Equal:
+    case JsOperator::StrictEqual: return TJsValue::Boolean(a == b);
+    case JsOperator::NotEqual:
+    case JsOperator::StrictNotEqual: return TJsValue::Boolean(a != b);
+    case JsOperator::BitAnd: return TJsValue::Int(static_cast<int32_t>(a & b));
+    case JsOperator::BitOr: return TJsValue::Int(static_cast<int32_t>(a | b));
+    case JsOperator::BitXor: return TJsValue::Int(static_cast<int32_t>(a ^ b));
+    default: return std::nullopt;
+    }
+}
+
 void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
     const uint32_t left = Top(context, 1);
+    if (context.stack[left].isInt() && context.stack.peek().isInt()) {
+        if (std::optional<TJsValue> result =
+                ApplyToInts(op, context.stack[left].integer(), context.stack.peek().integer())) {
+            context.stack.truncate(left + 1);
+            context.stack[left] = *result;
+            JsInterp_Advance(frame);
+            return;
+        }
+    }
     const uint32_t right = Top(context);
     const TJsValue& a = context.stack[left];
     const TJsValue& b = context.stack[right];
@@ -456,7 +525,7 @@ void ExecuteConditionalJump(TJsContext& context, TJsFrame& frame, const TJsInstr
     const bool truth = TJsValue_ToBoolean(context.stack.peek());
     context.stack.truncate(Top(context));
     if (truth == jumpWhen)
-        JsInterp_Jump(context, frame, instr);
+        TJsContext_Jump(context, frame, instr);
     else
         JsInterp_Advance(frame);
 }
@@ -574,7 +643,7 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         return;
     case Colon: frame.pc = frame.code->instructions.data() + instr.a; return;
     case Case: ExecuteCase(context, frame, instr); return;
-    case Jump: JsInterp_Jump(context, frame, instr); return;
+    case Jump: TJsContext_Jump(context, frame, instr); return;
     case JumpIfTrue: ExecuteConditionalJump(context, frame, instr, true); return;
     case JumpIfFalse: ExecuteConditionalJump(context, frame, instr, false); return;
     case Pop:
@@ -653,6 +722,13 @@ std::optional<TJsName> JsInterp_NameAt(TJsContext& context, TJsFrame& frame, uin
     TJsValue& value = context.stack[slot];
     if (value.isInt() && value.integer() >= 0)
         return TJsName::Index(static_cast<uint32_t>(value.integer()));
+    // A word whose atom is known, as every name that an instruction holds; an index begins with a
+    // digit.
+    if (value.isString()) {
+        const TJsString& string = value.string();
+        if (string.atom && string.length > 0 && !(string.chars[0] >= '0' && string.chars[0] <= '9'))
+            return TJsName::Word(string.atom);
+    }
     if (value.isObject() && !JsInterp_ToPrimitive(context, frame, slot, JsHint::String))
         return std::nullopt;
     if (!context.stack[slot].isString()) {
@@ -669,8 +745,25 @@ std::optional<TJsName> JsInterp_NameAt(TJsContext& context, TJsFrame& frame, uin
     return name;
 }
 
+namespace {
+
+/// Whether no object of the chain can have a read-only property or one that wants a conversion.
+bool HasOnlyPlainProperties(const TJsObject& object) {
+    for (const TJsObject* holder = &object; holder; holder = holder->prototype) {
+        if (holder->hasReadOnly || holder->objectClass->readOnly != &TJsObject_ReadOnly)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsName name,
                      uint32_t slot) {
+    if (HasOnlyPlainProperties(base)) {
+        base.objectClass->put(context, base, name, context.stack[slot], {});
+        return !TJsContext_IsInterrupted(context);
+    }
     const JsAttributes attributes = TJsObject_ReadOnlyChain(context, base, name);
     if (TJsContext_IsInterrupted(context))
         return false;

@@ -23,7 +23,7 @@ uint32_t JsInterp_StatementBase(const TJsContext& context, const TJsFrame& frame
 void JsInterp_JumpTo(TJsContext& context, TJsFrame& frame, uint32_t target);
 
 /// The effects of the control-flow instructions, in interpreter.cpp.
-void JsInterp_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+void TJsContext_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
 void JsInterp_Return(TJsContext& context, TJsValue result);
 void JsInterp_EndOfCode(TJsContext& context, TJsFrame& frame);
 void JsInterp_Try(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
