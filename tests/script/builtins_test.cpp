@@ -203,6 +203,33 @@ TEST(Builtins, CountTwoByteCharactersAsOne) {
     ExpectScripts(cases, Charset::ShiftJis);
 }
 
+TEST(Builtins, CountEveryCharsetsCharactersByOneRule) {
+    // EUC-KR: 0xB0A1 is a syllable. Length, positions and patterns agree on it.
+    const ScriptCase cases[] = {
+        {"var s = '\xB0\xA1"
+         "a\xB0\xA1'; print(s.length, s.indexOf('a'), s.charCodeAt(2), "
+         "s.lastIndexOf('\xB0\xA1'), s.search(/a/), s.split('a').length)",
+         "3 1 45217 2 1 2"},
+    };
+    ExpectScripts(cases, Charset::EucKr);
+}
+
+TEST(Builtins, MendTheFaultsOfTheirFirstDesign) {
+    // Wide arithmetic, the full range of dates, eval reached through call or sort, and NUL bytes.
+    const ScriptCase cases[] = {
+        {R"js(print('abc'.charAt(Infinity) === '', 'abc'.charCodeAt(-Infinity), Math.pow(1, Infinity), Math.pow(-1, -Infinity), (0xFFFFFFFF).toString(2), (255).toString(16.9)))js",
+         "true NaN NaN NaN 11111111111111111111111111111111 ff"},
+        {R"js(print(new Date(2000, 0, 1e10).getTime(), Date.UTC(275760, 8, 13), Date.UTC(275760, 8, 13, 0, 0, 0, 1), new Date(-8.64e15).getUTCFullYear()))js",
+         "NaN 8640000000000000 NaN -271821"},
+        {R"js(var a = [1, 2, 3, 4]; a.length = new Number(2); print(a, a.length))js", "1,2 2"},
+        {R"js(var x = 'global'; function f() { var x = 'local'; return [eval('x'), eval.call(null, 'x'), ['x'].sort(eval)] } print(f()))js",
+         "local,global,x"},
+        {R"js(var s = 'a\0b'; print(s.length, escape(s), unescape('%00').length, s.split('\0').length, String.fromCharCode(0).length))js",
+         "3 a%00b 1 2 1"},
+    };
+    ExpectScripts(cases);
+}
+
 TEST(Builtins, EndOnlyTheScriptWhosePatternBacktracksWithoutEnd) {
     EXPECT_EQ(
         RunScript("var s = 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!'; print(/(a+)+$/.test(s))")

@@ -369,19 +369,21 @@ void Join(TJsContext& context, TJsArgs args) {
     const int slot = static_cast<int>(textSlot) - 1;
     const std::string_view separator =
         Separated && !args[0].isUndefined() ? args[0].string().text() : ",";
-    TJsStringBuilder builder;
-    TJsStringBuilder_AppendBytes(builder, args.slot(slot).string().text());
     if (args.count() > slot + 1) {
         // An element has been converted.
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
         if (!converted)
             return;
         JsBuiltin_CountProgress(args);
-        TJsStringBuilder_AppendBytes(builder, converted->text());
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), converted->text()))
+            return;
         context.stack.truncate(args.stackSlot(slot + 1));
         --args.frame().argumentCount;
         ++next;
     }
+    // Primitives gather in a builder; the text so far waits in its slot while an object element
+    // converts, and grows there in place.
+    TJsStringBuilder builder;
     const uint32_t length = TJsArray_GetLength(context, self);
     for (; next < length; ++next) {
         if (next > 0)
@@ -395,25 +397,28 @@ void Join(TJsContext& context, TJsArgs args) {
             TJsStringBuilder_AppendValue(builder, element);
             continue;
         }
-        // Keep the text so far, and have the element converted as one more argument.
-        JsStringRef text = TJsStringBuilder_End(builder);
-        if (!text) {
+        if (builder.failed) {
             TJsContext_Abort(context);
             return;
         }
-        args.slot(slot) = TJsValue::String(std::move(text));
-        if (!JsBuiltin_AppendArgument(context, args, std::move(element)))
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()) ||
+            !JsBuiltin_AppendArgument(context, args, std::move(element)))
             return;
+        builder = TJsStringBuilder{};
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
         if (!converted)
             return;
-        builder = TJsStringBuilder{};
-        TJsStringBuilder_AppendBytes(builder, args.slot(slot).string().text());
-        TJsStringBuilder_AppendBytes(builder, converted->text());
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), converted->text()))
+            return;
         context.stack.truncate(args.stackSlot(slot + 1));
         --args.frame().argumentCount;
     }
-    TJsContext_ReturnString(context, TJsStringBuilder_End(builder));
+    if (builder.failed) {
+        TJsContext_Abort(context);
+        return;
+    }
+    if (JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+        TJsContext_ReturnValue(context, args.slot(slot));
 }
 
 // sort is a merge sort, stable, that stops at every call of the comparator and goes on when it

@@ -75,3 +75,14 @@ inline constexpr size_t kThisConversionState = 3;
 inline void JsBuiltin_CountProgress(TJsArgs args) {
     args.frame().steps = 0;
 }
+
+/// Appends text to the string in a slot, in place where the string has room. False after
+/// aborting the context.
+[[nodiscard]] inline bool JsBuiltin_AppendToSlot(TJsContext& context, TJsValue& slot,
+                                                 std::string_view text) {
+    JsStringRef longer = TJsString_Concat(slot.string(), text);
+    if (!longer)
+        return TJsContext_Abort(context);
+    slot = TJsValue::String(std::move(longer));
+    return true;
+}

@@ -16,6 +16,7 @@ constexpr double kMaxYears = 400'000;
 constexpr double kMillisPerSecond = 1000;
 constexpr int32_t kMonthsPerYear = 12;
 constexpr int32_t kYearOf1900 = 1900;
+constexpr double kEpochYear = 1970;
 constexpr int32_t kTwoDigitYears = 100;
 constexpr size_t kDateTextSize = 64;
 
@@ -76,7 +77,7 @@ double TJsDate_FromFields(const Fields& fields, bool utc) {
     }
     const double year =
         std::trunc(fields[Year]) + std::floor(std::trunc(fields[Month]) / kMonthsPerYear);
-    if (std::fabs(year - 1970) > kMaxYears)
+    if (std::fabs(year - kEpochYear) > kMaxYears)
         return kJsNaN;
     const double month = std::trunc(fields[Month]) -
                          std::floor(std::trunc(fields[Month]) / kMonthsPerYear) * kMonthsPerYear;

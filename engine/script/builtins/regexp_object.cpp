@@ -144,7 +144,7 @@ void TJsRegExp_ExecCore(TJsContext& context, TJsArgs args) {
         }
         start = *index;
     }
-    TJsMatcher matcher{regexp, text.text()};
+    TJsMatcher matcher{regexp, text.text(), text.bytewise()};
     const size_t from = text.offsetOf(start);
     const JsMatchStatus status = matcher.search(from);
     if (!TJsRegExp_CheckStatus(context, status))

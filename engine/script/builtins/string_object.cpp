@@ -256,7 +256,8 @@ void FromCharCode(TJsContext& context, TJsArgs args) {
         return;
     TJsStringBuilder builder;
     for (int i = 0; i < args.count(); ++i) {
-        const auto code = static_cast<uint16_t>(TJsValue_ToUint32(args[i]) & 0xFFFF);
+        // ToUint16.
+        const auto code = static_cast<uint16_t>(TJsValue_ToUint32(args[i]));
         TJsStringBuilder_AppendMultiByteChar(builder, code);
     }
     TJsContext_ReturnString(context, TJsStringBuilder_End(builder));
