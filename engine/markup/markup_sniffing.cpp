@@ -57,8 +57,9 @@ MimeType TMarkupSniff_DocumentType(TContentSniffer& sniffer, std::string_view by
     for (;;) {
         const TToken token = TScanner_Next(scanner);
         switch (token.kind) {
-        case TokenKind::NeedInput:
-        case TokenKind::EndOfInput: return MimeType::Undetected;
+        case TokenKind::NeedInput: return MimeType::Undetected;
+        // All of the body is here, and none of it tells.
+        case TokenKind::EndOfInput: return MimeType::Unknown;
         case TokenKind::StartTag: return TypeOfFirstTag(TagReader{token.content}.name());
         case TokenKind::Declaration:
             if (const MimeType type = TypeOfDoctype(token.content); type != MimeType::Unknown)

@@ -56,17 +56,21 @@ struct TJsFrame {
     uint32_t base = 0;
     uint32_t argumentCount = 0;
     uint32_t resultSlot = 0;
-    uint32_t firstBlock = 0;
+    uint32_t firstBlock = 0;  ///< The first of `TJsContext::blocks` that this call opened.
     uint32_t steps = 0;
     bool constructing = false;
 
     // Of compiled code.
-    bool convertingCopy = false;  ///< An assignment has pushed a copy of its value to convert.
-    TJsCode* code = nullptr;
-    TJsInstr* pc = nullptr;
+    TJsCode* code = nullptr;  ///< One reference.
+    const TJsInstr* pc = nullptr;
     JsScopeRef scope;
     /// Where declarations go. A function's activation is made only when something needs it.
     TJsObject* variables = nullptr;
+    uint32_t operands = 0;  ///< Where the operands begin, and the stack of a statement ends.
+    /// The operand that the current instruction has had converted so far, plus one; 0 for none.
+    uint32_t converted = 0;
+    uint8_t attempt = 0;  ///< Of the conversion under way: valueOf and toString in hint order.
+    TJsValue completion;  ///< Of program and eval code: the value of the last expression statement.
 
     // Of a native.
     TJsNative native = nullptr;
@@ -83,7 +87,8 @@ struct TJsBlock {
     enum class Kind : uint8_t { With, Try, Catch, Finally, ForIn };
 
     Kind kind = Kind::With;
-    JsScopeRef outerScope;  ///< Of a with or a catch clause.
+    uint32_t stackBase = 0;  ///< The stack of a statement inside the block ends here.
+    JsScopeRef outerScope;   ///< Of a with or a catch clause.
     TJsValue value;  ///< What a finally block will return or throw; the name that for-in has found.
 
     const TJsInstr* tryInstr = nullptr;
@@ -95,6 +100,9 @@ struct TJsBlock {
     TJsObject* enumerated = nullptr;
     TJsObject* current = nullptr;  ///< The enumerated object or one of its prototypes.
     TJsPropertyCursor cursor;
+    /// Receives each name found: the loop variable's object (null for the global one) and name.
+    TJsObject* target = nullptr;
+    TJsValue targetName;
 };
 
 struct TJsContext {

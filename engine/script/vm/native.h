@@ -87,6 +87,10 @@ bool TJsArgs_GetBoolean(TJsArgs args, int index);
 [[nodiscard]] JsStringRef TJsArgs_Join(TJsArgs args, int first, int end,
                                        std::string_view separator);
 
+/// Runs the newest frame's native for one step, its start callback first. The interpreter calls it
+/// while the newest frame is a native's.
+void TJsContext_StepNative(TJsContext& context);
+
 /// Has the object in that slot of the stack replaced by its primitive before the current step is
 /// run again.
 void TJsContext_PushConversion(TJsContext& context, uint32_t slot, JsHint hint);

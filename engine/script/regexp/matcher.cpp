@@ -1,0 +1,571 @@
+// The backtracking matcher.
+//
+// Every choice that could be taken back (an alternative, one more or one less repetition, the
+// failure of a negative lookahead) is an entry on the choice stack. The registers (captures, loop
+// counters, where lookaheads began) are written through an undo log, and going back to a choice
+// rolls the log back to where it stood when the choice was made. Nothing recurses.
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "base/char_class.h"
+#include "script/builtins/characters.h"
+#include "script/regexp/program.h"
+
+namespace {
+
+enum class ChoiceKind : uint8_t {
+    Resume,    ///< Go on at `pc` from `position`.
+    GiveBack,  ///< A greedy loop over a fixed-length atom: one repetition fewer.
+    TakeMore,  ///< A lazy loop over one character: one repetition more.
+};
+
+struct Choice {
+    ChoiceKind kind;
+    uint32_t pc;
+    int32_t position;
+    uint32_t undoHeight;
+    int32_t count = 0;   ///< Of a loop: repetitions beyond the fewest (give back) or in all (take).
+    int32_t length = 0;  ///< Of a give-back: the bytes of one repetition.
+};
+
+struct UndoEntry {
+    uint32_t reg;
+    int32_t value;
+};
+
+// The registers of each group, loop and lookahead.
+enum GroupReg : uint32_t { CaptureStart, CaptureEnd, OpenedAt, kRegsPerGroup };
+enum LoopReg : uint32_t { Counter, EnteredAt, kRegsPerLoop };
+enum LookReg : uint32_t { ChoiceHeight, StartedAt, kRegsPerLook };
+
+enum class Prefilter : uint8_t { Unknown, Possible, Impossible };
+
+bool IsWordByte(uint8_t byte) {
+    return TChar_IsAlnum(byte) || byte == '_';
+}
+
+bool IsLineBreak(int32_t code) {
+    return code == '\r' || code == '\n';
+}
+
+}  // namespace
+
+struct TJsMatcher::State {
+    const TJsRegExp& regexp;
+    std::string_view text;
+    JsCharRule rule;
+    bool bytewise;
+    bool ignoreCase;
+    bool multiline;
+
+    TVector<int32_t> regs;
+    TVector<UndoEntry> undo;
+    TVector<Choice> choices;
+    TVector<JsCapture> captures;
+    TVector<uint8_t> charStarts;  ///< Made when a word boundary needs the previous character.
+    uint64_t steps = 0;
+    Prefilter prefilter = Prefilter::Unknown;
+
+    State(const TJsRegExp& regexp, std::string_view text)
+        : regexp(regexp),
+          text(text),
+          rule(JsCharRule_Of(regexp.charset)),
+          bytewise(JsCharRule_IsBytewise(rule, text)),
+          ignoreCase(regexp.flags.has(JsRegExpFlag::IgnoreCase)),
+          multiline(regexp.flags.has(JsRegExpFlag::Multiline)) {}
+
+    uint32_t groupReg(uint32_t group, GroupReg reg) const { return group * kRegsPerGroup + reg; }
+    uint32_t loopReg(uint32_t loop, LoopReg reg) const {
+        return regexp.groupCount * kRegsPerGroup + loop * kRegsPerLoop + reg;
+    }
+    uint32_t lookReg(uint32_t look, LookReg reg) const {
+        return regexp.groupCount * kRegsPerGroup + regexp.loopCount * kRegsPerLoop +
+               look * kRegsPerLook + reg;
+    }
+
+    /// False when memory runs out.
+    bool set(uint32_t reg, int32_t value) {
+        if (!choices.empty() && !undo.push({reg, regs[reg]}))
+            return false;
+        regs[reg] = value;
+        return true;
+    }
+    void rollBack(uint32_t height) {
+        while (undo.size() > height) {
+            regs[undo.back().reg] = undo.back().value;
+            undo.truncate(undo.size() - 1);
+        }
+    }
+    bool push(const Choice& choice) { return choices.push(choice); }
+
+    JsChar charAt(size_t position) const {
+        if (bytewise) {
+            if (position >= text.size())
+                return {};
+            return {static_cast<uint8_t>(text[position]), 1};
+        }
+        return JsCharRule_Decode(rule, text, position);
+    }
+    size_t nextChar(size_t position) const {
+        return bytewise ? position + 1 : JsCharRule_Next(rule, text, position);
+    }
+
+    bool previousIsWord(size_t position);
+    bool currentIsWord(size_t position) const {
+        const JsChar c = charAt(position);
+        return c.length == 1 && IsWordByte(static_cast<uint8_t>(c.code));
+    }
+    int32_t fold(int32_t code) const { return JsChar_ToUpper(code, regexp.charset); }
+    /// The bytes of the text at `position` that equal `expected`, or -1.
+    int32_t matchText(size_t position, std::string_view expected) const;
+    bool classHas(const JsCharClass& charClass, int32_t code) const;
+    /// The bytes that the one-character atom consumes at `position`, or 0.
+    uint32_t testAtom(const JsInstr& atom, size_t position) const;
+    /// Whether the atom consumes the same number of bytes wherever it matches.
+    int32_t fixedLength(const JsInstr& atom) const;
+
+    bool evaluatePrefilter(uint32_t node) const;
+    bool textHolds(std::string_view literal) const;
+
+    JsMatchStatus run(size_t start);
+    JsMatchStatus simpleLoop(uint32_t& pc, int32_t& position, bool& failed);
+    /// Takes the next choice; false when none is left.
+    bool backtrack(uint32_t& pc, int32_t& position);
+};
+
+bool TJsMatcher::State::previousIsWord(size_t position) {
+    if (position == 0 || !IsWordByte(static_cast<uint8_t>(text[position - 1])))
+        return false;
+    if (bytewise)
+        return true;
+    // A word byte can be the second byte of a two-byte character; only a walk from the start
+    // tells, and it is made once for the text.
+    if (charStarts.empty()) {
+        if (!charStarts.resize(text.size() + 1))
+            return false;
+        for (size_t offset = 0; offset < text.size(); offset = nextChar(offset))
+            charStarts[offset] = 1;
+    }
+    return charStarts[position - 1] != 0;
+}
+
+int32_t TJsMatcher::State::matchText(size_t position, std::string_view expected) const {
+    const std::string_view rest = text.substr(std::min(position, text.size()));
+    if (!ignoreCase) {
+        return rest.starts_with(expected) ? static_cast<int32_t>(expected.size()) : -1;
+    }
+    size_t at = 0;
+    for (size_t offset = 0; offset < expected.size();) {
+        const JsChar want = JsCharRule_Decode(rule, expected, offset);
+        const JsChar have = JsCharRule_Decode(rule, rest, at);
+        if (have.length == 0 || (have.code != want.code && fold(have.code) != fold(want.code)))
+            return -1;
+        offset += want.length;
+        at += have.length;
+    }
+    return static_cast<int32_t>(at);
+}
+
+bool TJsMatcher::State::classHas(const JsCharClass& charClass, int32_t code) const {
+    if (code == JsChar::kNone)
+        return false;
+    bool found = charClass.sets.hasAny(charClass.negatedSets);
+    if (!found && code < 0x100) {
+        const auto byte = static_cast<uint8_t>(code);
+        JsClassSets sets;
+        sets.set(JsClassSet::Digit, TChar_IsDigit(byte));
+        sets.set(JsClassSet::Space, TChar_IsSpace(byte));
+        sets.set(JsClassSet::Word, IsWordByte(byte));
+        found = charClass.sets.hasAny(sets) || !charClass.negatedSets.without(sets).empty();
+    } else if (!found) {
+        // A two-byte character is no digit, space or word character.
+        found = !charClass.negatedSets.empty();
+    }
+    if (!found) {
+        const auto inRanges = [&](int32_t c) {
+            for (uint32_t i = 0; i < charClass.rangeCount; ++i) {
+                const JsCodeRange& range = regexp.ranges[charClass.firstRange + i];
+                if (c >= range.low && c <= range.high)
+                    return true;
+            }
+            return false;
+        };
+        found = inRanges(code) || (ignoreCase && (inRanges(JsChar_ToLower(code, regexp.charset)) ||
+                                                  inRanges(JsChar_ToUpper(code, regexp.charset))));
+    }
+    return found != charClass.negated;
+}
+
+uint32_t TJsMatcher::State::testAtom(const JsInstr& atom, size_t position) const {
+    switch (atom.op) {
+    case JsOp::Literal: {
+        const int32_t length = matchText(position, regexp.literal(atom.a, atom.b));
+        return length > 0 ? static_cast<uint32_t>(length) : 0;
+    }
+    case JsOp::AnyChar: {
+        const JsChar c = charAt(position);
+        return c.length && !IsLineBreak(c.code) ? c.length : 0;
+    }
+    case JsOp::Class: {
+        const JsChar c = charAt(position);
+        return classHas(regexp.classes[atom.a], c.code) ? c.length : 0;
+    }
+    default: return 0;
+    }
+}
+
+int32_t TJsMatcher::State::fixedLength(const JsInstr& atom) const {
+    if (atom.op == JsOp::Literal && !ignoreCase)
+        return static_cast<int32_t>(atom.b);
+    if (bytewise || (atom.op == JsOp::Class && regexp.classes[atom.a].onlySingleBytes))
+        return 1;
+    return -1;
+}
+
+bool TJsMatcher::State::textHolds(std::string_view literal) const {
+    if (!ignoreCase)
+        return text.find(literal) != std::string_view::npos;
+    for (char byte : literal) {
+        if (static_cast<uint8_t>(byte) >= 0x80)
+            return true;
+    }
+    if (literal.size() > text.size())
+        return false;
+    for (size_t at = 0; at + literal.size() <= text.size(); ++at) {
+        size_t i = 0;
+        while (i < literal.size() && TCharLowerTable[static_cast<uint8_t>(text[at + i])] ==
+                                         TCharLowerTable[static_cast<uint8_t>(literal[i])])
+            ++i;
+        if (i == literal.size())
+            return true;
+    }
+    return false;
+}
+
+bool TJsMatcher::State::evaluatePrefilter(uint32_t index) const {
+    const PatternNode& node = regexp.nodes[index];
+    switch (node.kind) {
+    case PatternNodeKind::Literal:
+        return textHolds(regexp.literal(node.textStart, node.textLength));
+    case PatternNodeKind::Disjunction:
+        for (uint32_t child = node.firstChild; child != kJsNoNode;
+             child = regexp.nodes[child].nextSibling) {
+            if (evaluatePrefilter(child))
+                return true;
+        }
+        return false;
+    case PatternNodeKind::Sequence:
+        for (uint32_t child = node.firstChild; child != kJsNoNode;
+             child = regexp.nodes[child].nextSibling) {
+            if (!evaluatePrefilter(child))
+                return false;
+        }
+        return true;
+    case PatternNodeKind::Group:
+    case PatternNodeKind::Lookahead: return evaluatePrefilter(node.firstChild);
+    case PatternNodeKind::Quantifier:
+        return node.min < 1 || node.max == 0 || evaluatePrefilter(node.firstChild);
+    default: return true;
+    }
+}
+
+JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, bool& failed) {
+    const JsInstr& loop = regexp.program[pc];
+    const JsInstr& atom = regexp.program[pc + 1];
+    const uint32_t exit = loop.b;
+    int32_t count = 0;
+    for (; count < loop.min; ++count) {
+        const uint32_t consumed = testAtom(atom, position);
+        if (consumed == 0) {
+            failed = true;
+            return JsMatchStatus::Matched;
+        }
+        position += static_cast<int32_t>(consumed);
+    }
+    if (!loop.greedy) {
+        if (count < loop.max &&
+            !push({ChoiceKind::TakeMore, pc, position, static_cast<uint32_t>(undo.size()), count}))
+            return JsMatchStatus::OutOfMemory;
+        pc = exit;
+        return JsMatchStatus::Matched;
+    }
+    const int32_t length = fixedLength(atom);
+    if (length > 0) {
+        const int32_t base = position;
+        int32_t extra = 0;
+        for (uint32_t consumed; count < loop.max && (consumed = testAtom(atom, position)) != 0;
+             ++count, ++extra)
+            position += static_cast<int32_t>(consumed);
+        if (extra > 0 && !push({ChoiceKind::GiveBack, pc, base, static_cast<uint32_t>(undo.size()),
+                                extra, length}))
+            return JsMatchStatus::OutOfMemory;
+    } else {
+        for (uint32_t consumed; count < loop.max && (consumed = testAtom(atom, position)) != 0;
+             ++count) {
+            if (!push({ChoiceKind::Resume, exit, position, static_cast<uint32_t>(undo.size())}))
+                return JsMatchStatus::OutOfMemory;
+            position += static_cast<int32_t>(consumed);
+        }
+    }
+    steps += static_cast<uint64_t>(count);
+    pc = exit;
+    return JsMatchStatus::Matched;
+}
+
+bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
+    while (!choices.empty()) {
+        ++steps;
+        Choice& choice = choices.back();
+        rollBack(choice.undoHeight);
+        switch (choice.kind) {
+        case ChoiceKind::Resume:
+            pc = choice.pc;
+            position = choice.position;
+            choices.truncate(choices.size() - 1);
+            return true;
+        case ChoiceKind::GiveBack: {
+            const JsInstr& loop = regexp.program[choice.pc];
+            --choice.count;
+            position = choice.position + choice.count * choice.length;
+            pc = loop.b;
+            if (choice.count == 0)
+                choices.truncate(choices.size() - 1);
+            return true;
+        }
+        case ChoiceKind::TakeMore: {
+            const JsInstr& loop = regexp.program[choice.pc];
+            const uint32_t consumed = testAtom(regexp.program[choice.pc + 1], choice.position);
+            if (consumed == 0) {
+                choices.truncate(choices.size() - 1);
+                continue;
+            }
+            choice.position += static_cast<int32_t>(consumed);
+            ++choice.count;
+            position = choice.position;
+            pc = loop.b;
+            if (choice.count >= loop.max)
+                choices.truncate(choices.size() - 1);
+            return true;
+        }
+        }
+    }
+    return false;
+}
+
+JsMatchStatus TJsMatcher::State::run(size_t start) {
+    std::fill(regs.begin(), regs.end(), JsCapture::kUnset);
+    undo.truncate(0);
+    choices.truncate(0);
+    uint32_t pc = 0;
+    auto position = static_cast<int32_t>(start);
+    const auto size = static_cast<int32_t>(text.size());
+
+    for (;;) {
+        if (++steps > kJsMatchStepBudget)
+            return JsMatchStatus::TooManySteps;
+        const JsInstr& instr = regexp.program[pc];
+        bool failed = false;
+        bool stored = true;
+        switch (instr.op) {
+        case JsOp::Literal:
+        case JsOp::BackReference: {
+            std::string_view expected;
+            if (instr.op == JsOp::Literal) {
+                expected = regexp.literal(instr.a, instr.b);
+            } else if (instr.a < regexp.groupCount) {
+                const int32_t from = regs[groupReg(instr.a, CaptureStart)];
+                if (from != JsCapture::kUnset)
+                    expected = text.substr(from, regs[groupReg(instr.a, CaptureEnd)] - from);
+            }
+            const int32_t length = matchText(position, expected);
+            failed = length < 0;
+            position += std::max(length, 0);
+            ++pc;
+            break;
+        }
+        case JsOp::AnyChar:
+        case JsOp::Class: {
+            const uint32_t consumed = testAtom(instr, position);
+            failed = consumed == 0;
+            position += static_cast<int32_t>(consumed);
+            ++pc;
+            break;
+        }
+        case JsOp::LineStart:
+            failed = !(position == 0 || (multiline && IsLineBreak(text[position - 1])));
+            ++pc;
+            break;
+        case JsOp::LineEnd:
+            failed = !(position == size || (multiline && IsLineBreak(charAt(position).code)));
+            ++pc;
+            break;
+        case JsOp::WordBoundary:
+        case JsOp::NotWordBoundary:
+            failed = (previousIsWord(position) != currentIsWord(position)) !=
+                     (instr.op == JsOp::WordBoundary);
+            ++pc;
+            break;
+        case JsOp::Split:
+            stored =
+                push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
+            pc = instr.a;
+            break;
+        case JsOp::Jump: pc = instr.a; break;
+        case JsOp::GroupOpen:
+            stored = set(groupReg(instr.a, OpenedAt), position);
+            ++pc;
+            break;
+        case JsOp::GroupClose:
+            stored = set(groupReg(instr.a, CaptureStart), regs[groupReg(instr.a, OpenedAt)]) &&
+                     set(groupReg(instr.a, CaptureEnd), position);
+            ++pc;
+            break;
+        case JsOp::LoopInit:
+            stored = set(loopReg(instr.a, Counter), 0);
+            ++pc;
+            break;
+        case JsOp::LoopBranch: {
+            const int32_t count = regs[loopReg(instr.a, Counter)];
+            if (count >= instr.max) {
+                pc = instr.b;
+            } else if (count < instr.min) {
+                ++pc;
+            } else if (instr.greedy) {
+                stored = push(
+                    {ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
+                ++pc;
+            } else {
+                stored = push(
+                    {ChoiceKind::Resume, pc + 1, position, static_cast<uint32_t>(undo.size())});
+                pc = instr.b;
+            }
+            break;
+        }
+        case JsOp::LoopEnter:
+            // Each repetition starts with the groups inside it unset.
+            stored = set(loopReg(instr.a, EnteredAt), position);
+            for (uint32_t g = instr.firstGroup; stored && g < instr.firstGroup + instr.groupCount;
+                 ++g)
+                stored = set(groupReg(g, CaptureStart), JsCapture::kUnset) &&
+                         set(groupReg(g, CaptureEnd), JsCapture::kUnset);
+            ++pc;
+            break;
+        case JsOp::LoopEnd: {
+            const int32_t count = regs[loopReg(instr.a, Counter)];
+            // A repetition beyond the fewest that matched nothing would repeat for ever.
+            if (position == regs[loopReg(instr.a, EnteredAt)] && count >= instr.min) {
+                failed = true;
+                break;
+            }
+            stored = set(loopReg(instr.a, Counter), count + 1);
+            pc = instr.b;
+            break;
+        }
+        case JsOp::SimpleLoop: {
+            const JsMatchStatus status = simpleLoop(pc, position, failed);
+            if (status != JsMatchStatus::Matched)
+                return status;
+            break;
+        }
+        case JsOp::LookStart:
+            stored = set(lookReg(instr.a, ChoiceHeight), static_cast<int32_t>(choices.size())) &&
+                     set(lookReg(instr.a, StartedAt), position);
+            ++pc;
+            break;
+        case JsOp::LookEnd:
+            // The lookahead is over: its choices go, its captures stay, and nothing is consumed.
+            choices.truncate(static_cast<size_t>(regs[lookReg(instr.a, ChoiceHeight)]));
+            position = regs[lookReg(instr.a, StartedAt)];
+            ++pc;
+            break;
+        case JsOp::NegativeStart:
+            stored =
+                set(lookReg(instr.a, ChoiceHeight), static_cast<int32_t>(choices.size())) &&
+                push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
+            ++pc;
+            break;
+        case JsOp::NegativeEnd:
+            choices.truncate(static_cast<size_t>(regs[lookReg(instr.a, ChoiceHeight)]));
+            failed = true;
+            break;
+        case JsOp::Succeed:
+            captures[0] = {static_cast<int32_t>(start), position};
+            for (uint32_t g = 0; g < regexp.groupCount; ++g) {
+                captures[g + 1] = {regs[groupReg(g, CaptureStart)], regs[groupReg(g, CaptureEnd)]};
+            }
+            return JsMatchStatus::Matched;
+        }
+        if (!stored)
+            return JsMatchStatus::OutOfMemory;
+        if (failed && !backtrack(pc, position))
+            return JsMatchStatus::NoMatch;
+    }
+}
+
+TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text)
+    : state_(new (std::nothrow) State(regexp, text)) {
+    const size_t regCount = regexp.groupCount * kRegsPerGroup + regexp.loopCount * kRegsPerLoop +
+                            regexp.lookCount * kRegsPerLook;
+    if (state_ && (!state_->regs.resize(regCount) ||
+                   !state_->captures.resize(regexp.groupCount + size_t{1}))) {
+        delete state_;
+        state_ = nullptr;
+    }
+}
+
+TJsMatcher::~TJsMatcher() {
+    delete state_;
+}
+
+bool TJsMatcher::mayMatch() {
+    if (!state_)
+        return true;
+    if (state_->prefilter == Prefilter::Unknown)
+        state_->prefilter = state_->evaluatePrefilter(state_->regexp.root) ? Prefilter::Possible
+                                                                           : Prefilter::Impossible;
+    return state_->prefilter == Prefilter::Possible;
+}
+
+JsMatchStatus TJsMatcher::matchAt(size_t start) {
+    if (!state_)
+        return JsMatchStatus::OutOfMemory;
+    if (start > state_->text.size())
+        return JsMatchStatus::NoMatch;
+    return state_->run(start);
+}
+
+JsMatchStatus TJsMatcher::search(size_t from) {
+    if (!state_)
+        return JsMatchStatus::OutOfMemory;
+    if (!mayMatch())
+        return JsMatchStatus::NoMatch;
+    const TJsRegExp& regexp = state_->regexp;
+    const std::string_view text = state_->text;
+    // A pattern that begins with a literal can only match where the literal is.
+    const JsInstr& first = regexp.program[0];
+    const bool leadingLiteral = first.op == JsOp::Literal && !state_->ignoreCase;
+    for (size_t p = from; p <= text.size();) {
+        if (leadingLiteral) {
+            const size_t found = text.find(regexp.literal(first.a, first.b), p);
+            if (found == std::string_view::npos)
+                return JsMatchStatus::NoMatch;
+            if (state_->bytewise)
+                p = found;
+            while (p < found)
+                p = state_->nextChar(p);
+            // Found inside a two-byte character: look again from the next character.
+            if (p != found)
+                continue;
+        }
+        const JsMatchStatus status = state_->run(p);
+        if (status != JsMatchStatus::NoMatch)
+            return status;
+        p = state_->nextChar(p);
+    }
+    return JsMatchStatus::NoMatch;
+}
+
+std::span<const JsCapture> TJsMatcher::captures() const {
+    return state_ ? state_->captures.span() : std::span<const JsCapture>{};
+}

@@ -1,0 +1,552 @@
+// Reads a pattern into its tree.
+//
+// A pattern is a disjunction of alternatives, each a sequence of terms; a term is an atom with an
+// optional quantifier. The reader works character by character in the pattern's charset, so the
+// second byte of a two-byte character is never taken for syntax.
+#include <algorithm>
+#include <new>
+#include <optional>
+
+#include "base/char_class.h"
+#include "script/builtins/characters.h"
+#include "script/regexp/program.h"
+
+namespace {
+
+constexpr char kBackspace = 8;
+
+class PatternParser {
+public:
+    PatternParser(TJsRegExp& regexp, std::string_view text, int terminator)
+        : regexp_(regexp),
+          text_(text),
+          terminator_(terminator),
+          rule_(JsCharRule_Of(regexp.charset)) {}
+
+    /// The top node, or `kJsNoNode` with `error_` set.
+    uint32_t parse();
+    JsPatternError error() const { return error_; }
+    size_t position() const { return position_; }
+
+private:
+    // The reader.
+    JsChar peek(size_t ahead = 0) const;
+    /// The current character, -1 at the end of the pattern. Outside a class, a literal's terminator
+    /// ends it; a literal cannot hold a line break at all.
+    int32_t current(bool inClass = false) const;
+    /// The same where the terminator is escaped.
+    int32_t escapedCurrent() const { return current(true); }
+    bool at(char c) const { return current() == static_cast<uint8_t>(c); }
+    void advance() { position_ += peek().length ? peek().length : 1; }
+    bool accept(char c);
+
+    uint32_t fail(JsPatternError error = JsPatternError::Syntax) {
+        if (error_ == JsPatternError::None)
+            error_ = error;
+        return kJsNoNode;
+    }
+    uint32_t newNode(PatternNodeKind kind);
+    PatternNode& node(uint32_t index) { return regexp_.nodes[index]; }
+    void appendChild(uint32_t parent, uint32_t& lastChild, uint32_t child);
+
+    uint32_t parseDisjunction(int depth);
+    uint32_t parseAlternative(int depth);
+    uint32_t parseAtom(int depth);
+    uint32_t parseGroup(int depth);
+    uint32_t parseEscape();
+    uint32_t parseClass();
+    bool parseQuantifier(uint32_t quantifier);
+    /// A decimal count, held to `kJsUnbounded`; nothing without a digit.
+    bool parseCount(int32_t& count);
+
+    /// The character of an escape that stands for one character, the backslash already read.
+    int32_t parseCharacterEscape(bool inClass);
+    int32_t parseHexDigits(int digits);
+    uint32_t newLiteral(int32_t code);
+    bool addRange(JsCharClass& charClass, int32_t low, int32_t high);
+
+    TJsRegExp& regexp_;
+    std::string_view text_;
+    int terminator_;
+    JsCharRule rule_;
+    size_t position_ = 0;
+    uint32_t groupsOpened_ = 0;
+    uint32_t highestBackReference_ = 0;
+    JsPatternError error_ = JsPatternError::None;
+};
+
+JsChar PatternParser::peek(size_t ahead) const {
+    size_t offset = position_;
+    for (; ahead > 0 && offset < text_.size(); --ahead)
+        offset = JsCharRule_Next(rule_, text_, offset);
+    return JsCharRule_Decode(rule_, text_, offset);
+}
+
+int32_t PatternParser::current(bool inClass) const {
+    const int32_t code = peek().code;
+    if (terminator_ == kJsPatternFromString)
+        return code;
+    if (code == '\r' || code == '\n' || (!inClass && code == terminator_))
+        return JsChar::kNone;
+    return code;
+}
+
+bool PatternParser::accept(char c) {
+    if (!at(c))
+        return false;
+    advance();
+    return true;
+}
+
+uint32_t PatternParser::newNode(PatternNodeKind kind) {
+    if (!regexp_.nodes.push(PatternNode{.kind = kind}))
+        return fail(JsPatternError::OutOfMemory);
+    return static_cast<uint32_t>(regexp_.nodes.size() - 1);
+}
+
+void PatternParser::appendChild(uint32_t parent, uint32_t& lastChild, uint32_t child) {
+    if (lastChild == kJsNoNode)
+        node(parent).firstChild = child;
+    else
+        node(lastChild).nextSibling = child;
+    lastChild = child;
+}
+
+uint32_t PatternParser::parse() {
+    const uint32_t top = parseDisjunction(0);
+    if (top == kJsNoNode)
+        return fail();
+    // An unbalanced ")" or anything else that no alternative took.
+    if (current() != JsChar::kNone)
+        return fail();
+    if (terminator_ != kJsPatternFromString) {
+        if (peek().code != terminator_)
+            return fail();
+        advance();
+    }
+    if (highestBackReference_ > groupsOpened_)
+        return fail();
+    regexp_.groupCount = groupsOpened_;
+    return top;
+}
+
+uint32_t PatternParser::parseDisjunction(int depth) {
+    const uint32_t first = parseAlternative(depth);
+    if (first == kJsNoNode || !at('|'))
+        return first;
+    const uint32_t disjunction = newNode(PatternNodeKind::Disjunction);
+    if (disjunction == kJsNoNode)
+        return disjunction;
+    uint32_t last = kJsNoNode;
+    appendChild(disjunction, last, first);
+    while (accept('|')) {
+        const uint32_t alternative = parseAlternative(depth);
+        if (alternative == kJsNoNode)
+            return alternative;
+        appendChild(disjunction, last, alternative);
+    }
+    return disjunction;
+}
+
+uint32_t PatternParser::parseAlternative(int depth) {
+    const uint32_t sequence = newNode(PatternNodeKind::Sequence);
+    if (sequence == kJsNoNode)
+        return sequence;
+    uint32_t last = kJsNoNode;
+    while (current() != JsChar::kNone && !at('|') && !at(')')) {
+        const uint32_t groupsBefore = groupsOpened_;
+        const uint32_t atom = parseAtom(depth);
+        if (atom == kJsNoNode)
+            return atom;
+        const uint32_t quantifier = newNode(PatternNodeKind::Quantifier);
+        if (quantifier == kJsNoNode)
+            return quantifier;
+        node(quantifier).firstGroup = groupsBefore;
+        node(quantifier).groupCount = groupsOpened_ - groupsBefore;
+        if (parseQuantifier(quantifier)) {
+            node(quantifier).firstChild = atom;
+            appendChild(sequence, last, quantifier);
+            continue;
+        }
+        if (error_ != JsPatternError::None)
+            return kJsNoNode;
+        regexp_.nodes.truncate(regexp_.nodes.size() - 1);
+        // Runs of characters become one literal, compared in one go.
+        if (last != kJsNoNode && node(last).kind == PatternNodeKind::Literal &&
+            node(atom).kind == PatternNodeKind::Literal &&
+            node(last).textStart + node(last).textLength == node(atom).textStart) {
+            node(last).textLength += node(atom).textLength;
+            regexp_.nodes.truncate(atom);
+            continue;
+        }
+        appendChild(sequence, last, atom);
+    }
+    return sequence;
+}
+
+uint32_t PatternParser::parseAtom(int depth) {
+    const int32_t c = current();
+    switch (c) {
+    case '.': advance(); return newNode(PatternNodeKind::AnyChar);
+    case '^': advance(); return newNode(PatternNodeKind::LineStart);
+    case '$': advance(); return newNode(PatternNodeKind::LineEnd);
+    case '[': advance(); return parseClass();
+    case '(': advance(); return parseGroup(depth + 1);
+    case '\\': advance(); return parseEscape();
+    case ')':
+    case '*':
+    case '+':
+    case '?': return fail();
+    default: advance(); return newLiteral(c);
+    }
+}
+
+uint32_t PatternParser::parseGroup(int depth) {
+    if (depth > kJsMaxPatternNesting)
+        return fail();
+    PatternNodeKind kind = PatternNodeKind::Group;
+    if (accept('?')) {
+        if (accept(':'))
+            kind = PatternNodeKind::Sequence;
+        else if (accept('='))
+            kind = PatternNodeKind::Lookahead;
+        else if (accept('!'))
+            kind = PatternNodeKind::NegativeLookahead;
+        else
+            return fail();
+    }
+    uint32_t group = kJsNoNode;
+    if (kind != PatternNodeKind::Sequence) {
+        group = newNode(kind);
+        if (group == kJsNoNode)
+            return group;
+        if (kind == PatternNodeKind::Group)
+            node(group).index = groupsOpened_++;
+    }
+    const uint32_t body = parseDisjunction(depth);
+    if (body == kJsNoNode)
+        return body;
+    if (!accept(')'))
+        return fail();
+    if (group == kJsNoNode)
+        return body;
+    node(group).firstChild = body;
+    return group;
+}
+
+uint32_t PatternParser::parseEscape() {
+    const int32_t c = escapedCurrent();
+    if (c == JsChar::kNone)
+        return fail();
+    const auto assertion = [&](PatternNodeKind kind) {
+        advance();
+        return newNode(kind);
+    };
+    const auto set = [&](JsClassSet member, bool negated) -> uint32_t {
+        advance();
+        JsCharClass charClass;
+        (negated ? charClass.negatedSets : charClass.sets) = member;
+        charClass.onlySingleBytes = !negated;
+        if (!regexp_.classes.push(charClass))
+            return fail(JsPatternError::OutOfMemory);
+        const uint32_t node = newNode(PatternNodeKind::Class);
+        if (node != kJsNoNode)
+            this->node(node).index = static_cast<uint32_t>(regexp_.classes.size() - 1);
+        return node;
+    };
+    switch (c) {
+    case 'b': return assertion(PatternNodeKind::WordBoundary);
+    case 'B': return assertion(PatternNodeKind::NotWordBoundary);
+    case 'd': return set(JsClassSet::Digit, false);
+    case 'D': return set(JsClassSet::Digit, true);
+    case 's': return set(JsClassSet::Space, false);
+    case 'S': return set(JsClassSet::Space, true);
+    case 'w': return set(JsClassSet::Word, false);
+    case 'W': return set(JsClassSet::Word, true);
+    default: break;
+    }
+    if (c >= '1' && c <= '9') {
+        int32_t group = 0;
+        parseCount(group);
+        const uint32_t reference = newNode(PatternNodeKind::BackReference);
+        if (reference == kJsNoNode)
+            return reference;
+        // A reference may come before its group, and then matches the empty text.
+        highestBackReference_ =
+            std::max(highestBackReference_, static_cast<uint32_t>(std::min(group, kJsUnbounded)));
+        node(reference).index = static_cast<uint32_t>(group - 1);
+        return reference;
+    }
+    const int32_t code = parseCharacterEscape(false);
+    return code == JsChar::kNone ? fail() : newLiteral(code);
+}
+
+int32_t PatternParser::parseHexDigits(int digits) {
+    int32_t code = 0;
+    for (int i = 0; i < digits; ++i) {
+        const int32_t c = peek(i).code;
+        if (c < 0 || c > 0xFF || !TChar_IsXDigit(static_cast<uint8_t>(c)))
+            return JsChar::kNone;
+        code = code * 16 + TChar_DigitValue(static_cast<uint8_t>(c));
+    }
+    for (int i = 0; i < digits; ++i)
+        advance();
+    return code;
+}
+
+int32_t PatternParser::parseCharacterEscape(bool inClass) {
+    const int32_t c = escapedCurrent();
+    if (c == JsChar::kNone)
+        return c;
+    advance();
+    switch (c) {
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'v': return '\v';
+    case 'c': {
+        const int32_t letter = current(inClass);
+        if (letter >= 0 && letter < 0x100 && TChar_IsAlpha(static_cast<uint8_t>(letter))) {
+            advance();
+            return letter & 0x1F;
+        }
+        return 'c';
+    }
+    case 'x':
+    case 'u': {
+        const int32_t code = parseHexDigits(c == 'x' ? 2 : 4);
+        return code == JsChar::kNone ? c : code;
+    }
+    case '0':
+        if (!inClass)
+            return 0;
+        [[fallthrough]];
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+        if (inClass) {
+            // Inside a class a backslash and digits are an octal code.
+            int32_t code = c - '0';
+            for (int more = 0; more < 2 && code < 0x20; ++more) {
+                const int32_t digit = current(true);
+                if (digit < '0' || digit > '7')
+                    break;
+                code = code * 8 + (digit - '0');
+                advance();
+            }
+            return code;
+        }
+        return c;
+    default: return c;
+    }
+}
+
+uint32_t PatternParser::newLiteral(int32_t code) {
+    char encoded[2];
+    const size_t length = JsChar_Encode(static_cast<uint32_t>(code), encoded);
+    const auto start = static_cast<uint32_t>(regexp_.bytes.size());
+    for (size_t i = 0; i < length; ++i) {
+        if (!regexp_.bytes.push(encoded[i]))
+            return fail(JsPatternError::OutOfMemory);
+    }
+    const uint32_t literal = newNode(PatternNodeKind::Literal);
+    if (literal != kJsNoNode) {
+        node(literal).textStart = start;
+        node(literal).textLength = static_cast<uint32_t>(length);
+    }
+    return literal;
+}
+
+bool PatternParser::addRange(JsCharClass& charClass, int32_t low, int32_t high) {
+    if (!regexp_.ranges.push({static_cast<uint16_t>(low), static_cast<uint16_t>(high)})) {
+        fail(JsPatternError::OutOfMemory);
+        return false;
+    }
+    ++charClass.rangeCount;
+    if (high >= 0x100)
+        charClass.onlySingleBytes = false;
+    return true;
+}
+
+uint32_t PatternParser::parseClass() {
+    JsCharClass charClass;
+    charClass.firstRange = static_cast<uint32_t>(regexp_.ranges.size());
+    charClass.negated = accept('^');
+    charClass.onlySingleBytes = !charClass.negated;
+
+    // One member: a character, or -1 for a set escape that has been taken in.
+    const auto member = [&]() -> std::optional<int32_t> {
+        const int32_t c = current(true);
+        if (c == JsChar::kNone)
+            return std::nullopt;
+        advance();
+        if (c != '\\')
+            return c;
+        const int32_t escaped = current(true);
+        const auto takeSet = [&](JsClassSet set, bool negated) {
+            advance();
+            (negated ? charClass.negatedSets : charClass.sets) |= set;
+            if (negated)
+                charClass.onlySingleBytes = false;
+            return std::optional<int32_t>{-1};
+        };
+        switch (escaped) {
+        case 'd': return takeSet(JsClassSet::Digit, false);
+        case 'D': return takeSet(JsClassSet::Digit, true);
+        case 's': return takeSet(JsClassSet::Space, false);
+        case 'S': return takeSet(JsClassSet::Space, true);
+        case 'w': return takeSet(JsClassSet::Word, false);
+        case 'W': return takeSet(JsClassSet::Word, true);
+        case 'b': advance(); return kBackspace;
+        default: break;
+        }
+        const int32_t code = parseCharacterEscape(true);
+        if (code == JsChar::kNone)
+            return std::nullopt;
+        return code;
+    };
+
+    while (current(true) != ']') {
+        const std::optional<int32_t> low = member();
+        if (!low)
+            return fail();
+        if (current(true) == '-' && peek(1).code != ']' && peek(1).code != JsChar::kNone) {
+            advance();
+            const std::optional<int32_t> high = member();
+            if (!high)
+                return fail();
+            if (*low < 0 || *high < 0) {
+                // A set on either side of "-" leaves the other side and the "-" members.
+                if ((*low >= 0 && !addRange(charClass, *low, *low)) ||
+                    !addRange(charClass, '-', '-') ||
+                    (*high >= 0 && !addRange(charClass, *high, *high)))
+                    return kJsNoNode;
+                continue;
+            }
+            if (*low > *high)
+                return fail();
+            if (!addRange(charClass, *low, *high))
+                return kJsNoNode;
+            continue;
+        }
+        if (*low >= 0 && !addRange(charClass, *low, *low))
+            return kJsNoNode;
+    }
+    advance();
+    if (!regexp_.classes.push(charClass))
+        return fail(JsPatternError::OutOfMemory);
+    const uint32_t node = newNode(PatternNodeKind::Class);
+    if (node != kJsNoNode)
+        this->node(node).index = static_cast<uint32_t>(regexp_.classes.size() - 1);
+    return node;
+}
+
+bool PatternParser::parseCount(int32_t& count) {
+    const int32_t first = current();
+    if (first < '0' || first > '9')
+        return false;
+    int64_t value = 0;
+    for (int32_t c = current(); c >= '0' && c <= '9'; c = current()) {
+        value = std::min<int64_t>(value * 10 + (c - '0'), kJsUnbounded);
+        advance();
+    }
+    count = static_cast<int32_t>(value);
+    return true;
+}
+
+bool PatternParser::parseQuantifier(uint32_t quantifier) {
+    PatternNode& q = node(quantifier);
+    const int32_t c = current();
+    if (c == '*' || c == '+' || c == '?') {
+        advance();
+        q.min = c == '+' ? 1 : 0;
+        q.max = c == '?' ? 1 : kJsUnbounded;
+    } else if (c == '{') {
+        const int32_t digit = peek(1).code;
+        if (digit < '0' || digit > '9')
+            return false;
+        advance();
+        parseCount(q.min);
+        q.max = q.min;
+        if (accept(',')) {
+            q.max = kJsUnbounded;
+            parseCount(q.max);
+        }
+        if (!accept('}') || q.max < q.min) {
+            fail();
+            return false;
+        }
+    } else {
+        return false;
+    }
+    q.greedy = !accept('?');
+    return true;
+}
+
+}  // namespace
+
+TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int terminator) {
+    TJsPatternResult result;
+    auto* regexp = new (std::nothrow) TJsRegExp;
+    if (!regexp) {
+        result.error = JsPatternError::OutOfMemory;
+        return result;
+    }
+    ScopedJsRegExp owned{regexp};
+    regexp->charset = charset;
+    PatternParser parser{*regexp, text, terminator};
+    regexp->root = parser.parse();
+    if (regexp->root == kJsNoNode) {
+        result.error = parser.error();
+        return result;
+    }
+    if (!JsPattern_Generate(*regexp)) {
+        result.error = JsPatternError::OutOfMemory;
+        return result;
+    }
+    result.end = parser.position();
+    result.regexp = std::move(owned);
+    return result;
+}
+
+void TJsRegExp_Free(TJsRegExp* regexp) {
+    delete regexp;
+}
+
+TJsFlagsResult TJsRegExp_ParseFlags(std::string_view text) {
+    TJsFlagsResult result;
+    for (; result.end < text.size(); ++result.end) {
+        JsRegExpFlag flag;
+        switch (text[result.end]) {
+        case 'g': flag = JsRegExpFlag::Global; break;
+        case 'i': flag = JsRegExpFlag::IgnoreCase; break;
+        case 'm': flag = JsRegExpFlag::Multiline; break;
+        default: return result;
+        }
+        if (result.flags.has(flag))
+            return result;
+        result.flags |= flag;
+    }
+    return result;
+}
+
+JsRegExpFlags TJsRegExp_Flags(const TJsRegExp& regexp) {
+    return regexp.flags;
+}
+
+void TJsRegExp_SetFlags(TJsRegExp& regexp, JsRegExpFlags flags) {
+    regexp.flags = flags;
+}
+
+uint32_t TJsRegExp_GroupCount(const TJsRegExp& regexp) {
+    return regexp.groupCount;
+}
+
+Charset TJsRegExp_Charset(const TJsRegExp& regexp) {
+    return regexp.charset;
+}

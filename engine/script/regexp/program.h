@@ -1,0 +1,130 @@
+// The compiled form of a pattern: its tree, kept for the literal prefilter, and the instructions
+// that the matcher runs. Private to the regular-expression folder.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/vector.h"
+#include "script/regexp/regexp.h"
+
+inline constexpr uint32_t kJsNoNode = UINT32_MAX;
+/// A repetition count that has no limit.
+inline constexpr int32_t kJsUnbounded = INT32_MAX;
+
+enum class PatternNodeKind : uint8_t {
+    Disjunction,  ///< Alternatives, tried first to last.
+    Sequence,     ///< Terms, matched first to last.
+    Group,
+    Empty,
+    Literal,
+    BackReference,
+    AnyChar,
+    LineStart,
+    LineEnd,
+    WordBoundary,
+    NotWordBoundary,
+    Class,  ///< Also "\d" and its kin.
+    Lookahead,
+    NegativeLookahead,
+    Quantifier,
+};
+
+struct PatternNode {
+    PatternNodeKind kind = PatternNodeKind::Empty;
+    uint32_t firstChild = kJsNoNode;
+    uint32_t nextSibling = kJsNoNode;
+
+    uint32_t textStart = 0;  ///< Of a literal, in the pattern's bytes.
+    uint32_t textLength = 0;
+    uint32_t index = 0;  ///< The group of a group or a back reference; the class of a class.
+
+    // Of a quantifier.
+    int32_t min = 0;
+    int32_t max = 0;
+    bool greedy = true;
+    uint32_t firstGroup = 0;  ///< The groups inside, which each repetition starts without.
+    uint32_t groupCount = 0;
+};
+
+/// The sets of "\d", "\s" and "\w".
+enum class JsClassSet : uint8_t {
+    Digit = 0x1,
+    Space = 0x2,
+    Word = 0x4,
+};
+DECLARE_FLAGS(JsClassSet);
+using JsClassSets = Flags<JsClassSet>;
+
+struct JsCodeRange {
+    uint16_t low;
+    uint16_t high;
+};
+
+struct JsCharClass {
+    uint32_t firstRange = 0;  ///< In the pattern's ranges.
+    uint32_t rangeCount = 0;
+    JsClassSets sets;         ///< "\d", "\s", "\w" among the members.
+    JsClassSets negatedSets;  ///< "\D", "\S", "\W" among the members.
+    bool negated = false;
+    bool onlySingleBytes = false;  ///< It can match no two-byte character.
+};
+
+enum class JsOp : uint8_t {
+    Literal,  ///< a: start of the bytes, b: their length.
+    AnyChar,
+    Class,  ///< a: the class.
+    LineStart,
+    LineEnd,
+    WordBoundary,
+    NotWordBoundary,
+    BackReference,  ///< a: the group.
+    Split,          ///< Goes on at a, and on failure at b.
+    Jump,           ///< To a.
+    GroupOpen,      ///< a: the group.
+    GroupClose,
+    LoopInit,    ///< a: the loop.
+    LoopBranch,  ///< a: the loop, b: where the loop is left. The body begins with a `LoopEnter`.
+    LoopEnter,
+    LoopEnd,  ///< b: the loop's `LoopBranch`.
+    /// A quantifier over the one-character atom that follows; b: where the loop is left.
+    SimpleLoop,
+    LookStart,  ///< a: the lookahead.
+    LookEnd,
+    NegativeStart,  ///< a: the lookahead, b: what follows its `NegativeEnd`.
+    NegativeEnd,
+    Succeed,
+};
+
+struct JsInstr {
+    JsOp op = JsOp::Succeed;
+    bool greedy = true;
+    uint32_t a = 0;
+    uint32_t b = 0;
+    int32_t min = 0;
+    int32_t max = 0;
+    uint32_t firstGroup = 0;
+    uint32_t groupCount = 0;
+};
+
+struct TJsRegExp {
+    JsRegExpFlags flags;
+    Charset charset = Charset::Latin1;
+    uint32_t groupCount = 0;
+    uint32_t loopCount = 0;
+    uint32_t lookCount = 0;
+
+    TVector<char> bytes;  ///< Of all the literals.
+    TVector<JsCodeRange> ranges;
+    TVector<JsCharClass> classes;
+    TVector<PatternNode> nodes;
+    uint32_t root = kJsNoNode;
+    TVector<JsInstr> program;
+
+    std::string_view literal(uint32_t start, uint32_t length) const {
+        return {bytes.data() + start, length};
+    }
+};
+
+/// Turns the tree into instructions. False when memory runs out.
+[[nodiscard]] bool JsPattern_Generate(TJsRegExp& regexp);

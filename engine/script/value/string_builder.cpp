@@ -1,0 +1,42 @@
+#include "script/value/string_builder.h"
+
+#include <charconv>
+
+#include "script/value/conversions.h"
+
+void TJsStringBuilder_AppendBytes(TJsStringBuilder& builder, std::string_view bytes) {
+    builder.failed |=
+        builder.buffer.size() + bytes.size() > kJsMaxStringLength || !builder.buffer.append(bytes);
+}
+
+void TJsStringBuilder_AppendChar(TJsStringBuilder& builder, char byte) {
+    TJsStringBuilder_AppendBytes(builder, {&byte, 1});
+}
+
+void TJsStringBuilder_AppendMultiByteChar(TJsStringBuilder& builder, uint16_t code) {
+    constexpr uint16_t kSingleByteLimit = 0x100;
+    if (code >= kSingleByteLimit)
+        TJsStringBuilder_AppendChar(builder, static_cast<char>(code >> 8));
+    TJsStringBuilder_AppendChar(builder, static_cast<char>(code & 0xff));
+}
+
+void TJsStringBuilder_AppendHexByte(TJsStringBuilder& builder, uint8_t byte) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    const char digits[] = {kHexDigits[byte >> 4], kHexDigits[byte & 0xf]};
+    TJsStringBuilder_AppendBytes(builder, {digits, sizeof digits});
+}
+
+void TJsStringBuilder_AppendValue(TJsStringBuilder& builder, const TJsValue& value) {
+    JsTextBuffer buffer;
+    TJsStringBuilder_AppendBytes(builder, TJsValue_FormatText(buffer, value));
+}
+
+JsStringRef TJsStringBuilder_End(const TJsStringBuilder& builder) {
+    return builder.failed ? JsStringRef{} : TJsString_New(builder.buffer.text());
+}
+
+void TJsStringBuilder_AppendInt(TJsStringBuilder& builder, int64_t number) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    TJsStringBuilder_AppendBytes(builder, {digits, static_cast<size_t>(written.ptr - digits)});
+}

@@ -1,0 +1,28 @@
+// The interpreter's side of a call: frames of compiled code begin here, and every call, compiled or
+// native, ends here. `TJsContext_Run` (context.h) is the interpreter's loop.
+//
+// A call's operands lie on top of the caller's stack: from its result slot on, whatever the call
+// instruction keeps there (the callee, or a reference), then the this value, then the arguments.
+// When the call ends they are all replaced by its result.
+#pragma once
+
+#include "script/compiler/code.h"
+#include "script/vm/context.h"
+
+/// Begins a frame that runs `code`, over the top `site.argumentCount` values of the stack, with the
+/// this value just below them. The caller has made `variables` (an activation, or the global object
+/// for global code, or the caller's for eval code) and the scope chain, and bound the declarations.
+/// False after aborting the context beyond the frame limit or when memory runs out.
+bool TJsContext_PushCodeFrame(TJsContext& context, TJsObject* function, TJsCode& code,
+                              JsScopeRef scope, TJsObject* variables, TJsCallSite site,
+                              bool constructing);
+
+/// Ends the newest frame, of compiled code or of a native, with `result`: the caller's operands of
+/// the call are replaced by it. A construction whose result is no object answers its this value.
+/// When the first frame ends the context has completed, with the result as its value.
+void TJsContext_EndCall(TJsContext& context, TJsValue result);
+
+/// The frame's this value.
+inline TJsValue& TJsFrame_This(TJsContext& context, const TJsFrame& frame) {
+    return context.stack[frame.base - 1];
+}

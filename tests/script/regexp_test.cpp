@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "script/regexp/regexp.h"
+
+namespace {
+
+/// "index:match|group1|group2", "none", or "error".
+std::string Search(std::string_view pattern, std::string_view flags, std::string_view text,
+                   Charset charset = Charset::Latin1) {
+    TJsPatternResult compiled = TJsRegExp_Compile(pattern, charset);
+    if (!compiled.regexp)
+        return "error";
+    TJsRegExp_SetFlags(*compiled.regexp, TJsRegExp_ParseFlags(flags).flags);
+    TJsMatcher matcher{*compiled.regexp, text};
+    switch (matcher.search(0)) {
+    case JsMatchStatus::NoMatch: return "none";
+    case JsMatchStatus::OutOfMemory: return "memory";
+    case JsMatchStatus::TooManySteps: return "steps";
+    case JsMatchStatus::Matched: break;
+    }
+    std::string out = std::to_string(matcher.match().start) + ":";
+    for (size_t i = 0; i < matcher.captures().size(); ++i) {
+        if (i > 0)
+            out += "|";
+        const JsCapture& capture = matcher.captures()[i];
+        out += capture.isSet() ? std::string{capture.in(text)} : "~";
+    }
+    return out;
+}
+
+struct Row {
+    const char* pattern;
+    const char* flags;
+    std::string_view text;
+    std::string_view expected;
+};
+
+void Check(std::initializer_list<Row> rows, Charset charset = Charset::Latin1) {
+    for (const Row& row : rows)
+        EXPECT_EQ(Search(row.pattern, row.flags, row.text, charset), row.expected)
+            << "/" << row.pattern << "/" << row.flags << " on \"" << row.text << "\"";
+}
+
+TEST(RegExp, MatchesAtomsAndAlternatives) {
+    Check({
+        {"abc", "", "xxabcx", "2:abc"},
+        {"a|b|c", "", "zzc", "2:c"},
+        {"ab|c", "", "xc", "1:c"},
+        {"a.c", "", "a\nc abc", "4:abc"},
+        {"\\d+", "", "ab123c", "2:123"},
+        {"\\D\\S\\W", "", "1 a_x -", "3:_x "},
+        {"\\s\\w", "", "a\tb", "1:\tb"},
+        {"[a-c]+", "", "xxbcay", "2:bca"},
+        {"[^a-c]", "", "abcd", "3:d"},
+        {"[]a]", "", "a]", "none"},
+        {"[a-]+", "", "x-a-", "1:-a-"},
+        {"[z-a]", "", "a", "error"},
+        {"[\\d-z]+", "", "a1-z", "1:1-z"},
+        {"[]", "", "abc", "none"},
+        {"[^]", "", "\n", "0:\n"},
+        {"[\\b]", "", "a\bb", "1:\b"},
+        {"\\cJ", "", "a\nb", "1:\n"},
+        {"\\x41\\u0042", "", "xAB", "1:AB"},
+        {"\\x4", "", "x4", "0:x4"},
+        {"\\0", "", std::string_view{"a\0b", 3}, std::string_view{"1:\0", 3}},
+        {"a\\/b", "", "a/b", "0:a/b"},
+    });
+}
+
+TEST(RegExp, RepeatsAsQuantifiersSay) {
+    Check({
+        {"a*", "", "", "0:"},
+        {"a+?", "", "aaa", "0:a"},
+        {"a{2}", "", "aaa", "0:aa"},
+        {"a{2,}b", "", "aaab", "0:aaab"},
+        {"a{2,3}", "", "aaaa", "0:aaa"},
+        {"a{2,}?", "", "aaaa", "0:aa"},
+        {"a{010}", "", "aaaaaaaaaaa", "0:aaaaaaaaaa"},
+        {"a{3,1}", "", "aaa", "error"},
+        {"a{2", "", "a{2", "error"},
+        {"a{", "", "a{", "0:a{"},
+        {"a{x}", "", "a{x}", "0:a{x}"},
+        {"x*y", "", "xxxy", "0:xxxy"},
+        {"(a*)*b", "", "aaac", "none"},
+        {"(a*)+b", "", "aab", "0:aab|aa"},
+        {"(?:(?:a\\d)b)+", "", "a1ba2bc", "0:a1ba2b"},
+        {"(a|ab)(c|bcd)(d*)", "", "abcd", "0:abcd|a|bcd|"},
+        {"(z)((a+)?(b+)?(c))*", "", "zaacbbbcac", "0:zaacbbbcac|z|ac|a|~|c"},
+        {"a[a-z]{2,4}", "", "abcdefghi", "0:abcde"},
+        {"a[a-z]{2,4}?", "", "abcdefghi", "0:abc"},
+        {".*?b", "", "aaab", "0:aaab"},
+        {"(a)?b\\1", "", "b", "0:b|~"},
+        {"(.)\\1", "", "abccd", "2:cc|c"},
+        {"\\2(a)(b)", "", "ab", "0:ab|a|b"},
+        {"\\3(a)(b)", "", "ab", "error"},
+    });
+}
+
+TEST(RegExp, LooksAheadAndAtBoundaries) {
+    Check({
+        {"(?=a)a", "", "ba", "1:a"},
+        {"(?!a).", "", "ab", "1:b"},
+        {"(?=(a+))a*b\\1", "", "baaabac", "3:aba|a"},
+        {"(.*?)a(?!(a+)b\\2c)\\2(.*)", "", "baaabaac", "0:baaabaac|ba|~|abaac"},
+        {"^b", "", "a\nb", "none"},
+        {"^b", "m", "a\nb", "2:b"},
+        {"a$", "m", "a\rb", "0:a"},
+        {"a$", "", "a\rb", "none"},
+        {"\\bfoo\\b", "", "afoo foo", "5:foo"},
+        {"\\Boo", "", "foo", "1:oo"},
+    });
+}
+
+TEST(RegExp, IgnoresCaseWhenAsked) {
+    Check({
+        {"(a)\\1", "i", "aA", "0:aA|a"},
+        {"[a-z]+", "i", "1QwE", "1:QwE"},
+        {"abc", "i", "xABC", "1:ABC"},
+        {"ABC", "", "abc", "none"},
+    });
+}
+
+TEST(RegExp, StepsThroughTwoByteCharactersWhole) {
+    // Shift_JIS: 0x82A0 is a kana, 0x8341 has an "A" as its second byte.
+    Check(
+        {
+            {".", "", "\x82\xA0x", "0:\x82\xA0"},
+            {"\\W\\D", "", "\x82\xA0\x82\xA0", "0:\x82\xA0\x82\xA0"},
+            {"[\\D][\\W]", "", "\x82\xA0\x82\xA0", "0:\x82\xA0\x82\xA0"},
+            {"[^a]", "", "a\x82\xA0", "1:\x82\xA0"},
+            {"A", "",
+             "\x83\x41"
+             "A",
+             "2:A"},
+            {"a", "i", "\x83\x61", "none"},
+            {"\\u82A0", "", "x\x82\xA0", "1:\x82\xA0"},
+            {"[\\u82A0-\\u82A2]", "", "\x82\xA1", "0:\x82\xA1"},
+            {"\\bA", "",
+             "\x83\x41"
+             "A",
+             "2:A"},
+            {"\\BA", "",
+             "x\x83\x41"
+             "A",
+             "none"},
+        },
+        Charset::ShiftJis);
+}
+
+TEST(RegExp, ReadsLineBreaksAsCharactersOnlyInStrings) {
+    EXPECT_EQ(Search("a\nb", "", "a\nb"), "0:a\nb");
+    EXPECT_EQ(Search("[\r\n]", "", "x\ry"), "1:\r");
+    TJsPatternResult literal = TJsRegExp_Compile("a\nb/", Charset::Latin1, '/');
+    EXPECT_EQ(literal.error, JsPatternError::Syntax);
+}
+
+TEST(RegExp, EndsALiteralAtItsTerminator) {
+    TJsPatternResult literal = TJsRegExp_Compile("a[/]b/gi;", Charset::Latin1, '/');
+    ASSERT_TRUE(literal.regexp);
+    EXPECT_EQ(literal.end, 6u);
+    const TJsFlagsResult flags = TJsRegExp_ParseFlags("gi;");
+    EXPECT_EQ(flags.flags, JsRegExpFlag::Global | JsRegExpFlag::IgnoreCase);
+    EXPECT_EQ(flags.end, 2u);
+    EXPECT_EQ(TJsRegExp_ParseFlags("gg").end, 1u);
+    EXPECT_EQ(TJsRegExp_Compile("a(b/", Charset::Latin1, '/').error, JsPatternError::Syntax);
+}
+
+TEST(RegExp, RefusesBrokenPatterns) {
+    for (const char* pattern :
+         {"(", ")", "a)", "*a", "a**", "+", "?", "(?x)", "\\", "[a", "[\\", "a|*"})
+        EXPECT_EQ(Search(pattern, "", "a"), "error") << pattern;
+}
+
+TEST(RegExp, LimitsNestingWithoutCrashing) {
+    std::string deep(5000, '(');
+    deep += "a";
+    deep += std::string(5000, ')');
+    EXPECT_EQ(Search(deep, "", "a"), "error");
+    std::string fine(300, '(');
+    fine += "a";
+    fine += std::string(300, ')');
+    EXPECT_EQ(Search(fine, "", "a").substr(0, 4), "0:a|");
+}
+
+TEST(RegExp, GivesUpOnEndlessBacktracking) {
+    EXPECT_EQ(Search("(a+)+$", "", std::string(40, 'a') + "b"), "steps");
+    // Long texts of simple repetitions stay cheap.
+    const std::string text = std::string(200000, 'a') + "b";
+    EXPECT_EQ(Search("a*b", "", text).size(), text.size() + 2);
+    EXPECT_EQ(Search(".*x", "", text), "none");
+}
+
+TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {
+    const struct {
+        const char* pattern;
+        const char* text;
+        bool possible;
+    } cases[] = {
+        {"ab+c", "abbbb", false}, {"abc|x*", "zzz", true}, {"a(?!q)", "a", true},
+        {"(?=q)a", "a", false},   {"x(y|z)", "xz", true},  {"x(y|z)", "xw", false},
+        {"Q", "q", false},
+    };
+    for (auto [pattern, text, possible] : cases) {
+        TJsPatternResult compiled = TJsRegExp_Compile(pattern, Charset::Latin1);
+        ASSERT_TRUE(compiled.regexp) << pattern;
+        TJsMatcher matcher{*compiled.regexp, text};
+        EXPECT_EQ(matcher.mayMatch(), possible) << pattern;
+    }
+}
+
+}  // namespace
