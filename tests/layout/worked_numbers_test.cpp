@@ -53,6 +53,21 @@ const Worked kWorked[] = {
      "<div style='width:10px;font-size:20px;word-spacing:-5px'>"
      "<div style='float:left'>ab cdef</div></div>",
      {"float 0,0 40x40"}},
+    {"a line break right after a wrapped line adds no empty line",
+     "<div style='width:50px'>aaaa bbbbb <br>c</div>",
+     {"text 0,10 5x10 \"c\""}},
+    {"a second line break does",
+     "<div style='width:50px'>aaaa bbbbb <br><br>c</div>",
+     {"text 0,20 5x10 \"c\""}},
+    {"a picture wider than an empty line stays on it",
+     "<div style='width:50px'><img width=80 height=10></div>",
+     {"image 0,0 80x10"}},
+    {"a picture wider than the rest of a line goes below",
+     "<div style='width:50px'>a <img width=80 height=10></div>",
+     {"image 0,10 80x10"}},
+    {"spaces at the start of a line are dropped",
+     "<div style='width:50px'>aaaa     bbbbbbb</div>",
+     {"text 0,10 35x10 \"bbbbbbb\""}},
     {"percentages beyond the whole are cut",
      "<table cellspacing=0 cellpadding=0 width=300><tr><td width=70%>a</td><td width=50%>b</td>"
      "<td>c</td></tr></table>",
@@ -111,6 +126,21 @@ TEST(WorkedNumbers, BoxesLieWhereTheRulesPutThem) {
                 << dump;
         }
     }
+}
+
+TEST(WorkedNumbers, LayersArePaintedInTheOrderOfTheirZIndex) {
+    std::string html = "<body style='margin:0'>flow";
+    for (const char* z : {"-1", "auto", "0", "2", "-5", "auto", "0"})
+        html +=
+            std::string{"<div style='position:absolute;top:0;z-index:"} + z + "'>" + z + "</div>";
+    TestPage page{html};
+    std::vector<std::string> painted;
+    for (const DrawOp& op : page.Paint()) {
+        if (op.kind == DrawOp::Kind::Text)
+            painted.push_back(op.text);
+    }
+    EXPECT_EQ(painted,
+              (std::vector<std::string>{"-5", "-1", "flow", "auto", "auto", "0", "0", "2"}));
 }
 
 TEST(WorkedNumbers, OverflowBelowAFixedHeightCountsInThePage) {
