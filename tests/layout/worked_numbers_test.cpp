@@ -111,6 +111,12 @@ const Worked kWorked[] = {
      "<table cellspacing=0 cellpadding=0 height=200><tr><td height=20%></td></tr>"
      "<tr><td height=30%></td></tr></table>",
      {"cell 0,0 0x80", "cell 0,80 0x120"}},
+    {"table parts go in their order, whatever the order of the markup",
+     "<table cellspacing=0 cellpadding=0><tfoot><tr><td>F</td></tr></tfoot>"
+     "<tbody><tr><td>B</td></tr></tbody><tbody><tr><td>D</td></tr></tbody><caption>C</caption>"
+     "<thead><tr><td>H</td></tr></thead></table>",
+     {"text 0,0 5x10 \"C\"", "text 0,10 5x10 \"H\"", "text 0,20 5x10 \"B\"", "text 0,30 5x10 \"D\"",
+      "text 0,40 5x10 \"F\""}},
     {"a bottom caption goes below the rows",
      "<table cellspacing=0 cellpadding=0><caption style='caption-side:bottom'>b</caption>"
      "<caption>a</caption><tr><td>x</td></tr></table>",
