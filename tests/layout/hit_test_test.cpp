@@ -69,6 +69,21 @@ TEST(HitTest, AFixedElementStaysInPlaceWhileThePageScrolls) {
     EXPECT_EQ(page.url(), MemorySite::UrlOf("fixed.html"));
 }
 
+TEST(HitTest, OnlyTheFourOutermostOfNestedClippingBlocksClip) {
+    std::string html = "<body style='margin:0'>";
+    for (const int width : {200, 180, 160, 140, 120})
+        html += "<div style='overflow:hidden;width:" + std::to_string(width) + "px'>";
+    TestPage page{html + "averyveryveryveryveryveryveryveryverylongword"};
+    int texts = 0;
+    for (const DrawOp& op : page.Paint()) {
+        if (op.kind == DrawOp::Kind::Text) {
+            ++texts;
+            EXPECT_EQ(op.clip.width, 140) << op.ToString();
+        }
+    }
+    EXPECT_EQ(texts, 1);
+}
+
 TEST(HitTest, ARelativelyMovedBlockIsPaintedWhereItIsFound) {
     TestPage page{
         "<body style='margin:0'><div style='position:relative;left:10px;top:20px;"
