@@ -52,6 +52,38 @@ TEST(HitTest, ATapFindsTheTextOfARelativelyMovedBlock) {
     EXPECT_EQ(page.url(), MemorySite::UrlOf("moved.html"));
 }
 
+TEST(HitTest, AFixedElementStaysInPlaceWhileThePageScrolls) {
+    TestPage page{
+        "<body style='margin:0'><div style='height:1000px'>page</div>"
+        "<a href=fixed.html style='position:fixed;top:0;left:100px'>fixed</a>"};
+    page.site.Add("fixed.html", "fixed");
+    TView_ScrollTo(page.view(), 0, 300);
+    page.Run();
+    std::vector<std::string> drawn;
+    for (const DrawOp& op : page.Paint()) {
+        if (op.kind == DrawOp::Kind::Text)
+            drawn.push_back(op.ToString());
+    }
+    EXPECT_THAT(drawn, testing::Contains(testing::StartsWith("text 100,0 ")));
+    page.Click(102, 5);
+    EXPECT_EQ(page.url(), MemorySite::UrlOf("fixed.html"));
+}
+
+TEST(HitTest, OnlyTheFourOutermostOfNestedClippingBlocksClip) {
+    std::string html = "<body style='margin:0'>";
+    for (const int width : {200, 180, 160, 140, 120})
+        html += "<div style='overflow:hidden;width:" + std::to_string(width) + "px'>";
+    TestPage page{html + "averyveryveryveryveryveryveryveryverylongword"};
+    int texts = 0;
+    for (const DrawOp& op : page.Paint()) {
+        if (op.kind == DrawOp::Kind::Text) {
+            ++texts;
+            EXPECT_EQ(op.clip.width, 140) << op.ToString();
+        }
+    }
+    EXPECT_EQ(texts, 1);
+}
+
 TEST(HitTest, ARelativelyMovedBlockIsPaintedWhereItIsFound) {
     TestPage page{
         "<body style='margin:0'><div style='position:relative;left:10px;top:20px;"
