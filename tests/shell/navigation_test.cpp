@@ -198,14 +198,18 @@ TEST_F(Navigation, TheContextMenuOpensALinkInASecondWindowAndNoThird) {
 
 TEST_F(Navigation, StopEndsTheLoadOfAServerThatStalls) {
     server.Serve("/stall.html", HttpReply::Raw(""));
-    Open(server.Url("/a.html"));
+    Open(server.Url("/long.html"));
     StartOpening(server.Url("/stall.html"));
     CMainFrame& frame = *app->mainFrame;
     ASSERT_TRUE(user::RunUntil([&] { return frame.IsBusy(); }));
+    // The page that is shown meanwhile still moves.
+    page().SetFocus();
+    user::PressKey(Key::End);
+    EXPECT_TRUE(user::RunUntil([&] { return ScrollY() > 0; }));
     Command(Command_RefreshOrStop);
     EXPECT_TRUE(user::RunUntil([&] { return !frame.IsBusy(); }));
     EXPECT_TRUE(RunUntilLoaded());
-    EXPECT_EQ(CurrentUrl(), server.Url("/a.html"));
+    EXPECT_EQ(CurrentUrl(), server.Url("/long.html"));
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
