@@ -48,6 +48,16 @@ TEST_F(Navigation, TypingFollowingALinkAndGoingBackAndForward) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+TEST_F(Navigation, AChosenFileOpensAndIsOfferedLater) {
+    const std::filesystem::path file = device.Write("host/my page.html", "<p>from a file");
+    user::WhenFileDialogOpens(file);
+    user::PressKey(platform::KeyOf('O'), {.control = true});
+    ASSERT_TRUE(
+        user::RunUntil([&] { return PageText().find("from a file") != std::string::npos; }));
+    EXPECT_TRUE(CurrentUrl().ends_with("/host/my%20page.html")) << CurrentUrl();
+    EXPECT_EQ(Shell_GetBrowserHost().typedUrls.entries().front(), CurrentUrl());
+}
+
 TEST_F(Navigation, TypingOffersEarlierAddressesThatBeginWithTheText) {
     Type(server.Url("/a.html"));
     Type(server.Url("/b.html"));
