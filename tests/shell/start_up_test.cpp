@@ -27,6 +27,14 @@ TEST_F(BrowserTest, AFirstStartInstallsTheProgramAndShowsTheStartPage) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+TEST_F(BrowserTest, HelpOpensInTheBrowser) {
+    Start();
+    ASSERT_TRUE(RunUntilLoaded());
+    platform::testing::PressKey(platform::Key::F1);
+    ASSERT_TRUE(RunUntilShown("file:///Program%20Files/Brimlark3/bl3_main.htm"));
+    EXPECT_THAT(PageText(), HasSubstr("Help"));
+}
+
 TEST_F(BrowserTest, AnUnknownOptionOpensTheStartPage) {
     Start({"-x"});
     ASSERT_TRUE(RunUntilLoaded());
