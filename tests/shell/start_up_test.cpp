@@ -137,6 +137,14 @@ TEST_F(BrowserTest, ATerminatedBrowserKeepsItsCookiesAndVisitedLinks) {
     }
 }
 
+TEST_F(BrowserTest, AHandedOverLineEndsAtItsFirstNul) {
+    server.Serve("/page.html", HttpReply::Ok("<p>handed over"));
+    Start();
+    ASSERT_TRUE(RunUntilLoaded());
+    app->mainFrame->OnCopyData(server.Url("/page.html") + std::string{"\0-x junk", 8});
+    EXPECT_TRUE(RunUntilShown(server.Url("/page.html")));
+}
+
 TEST(CommandLine, FormsOfTheLine) {
     using enum CommandLine::Kind;
     const struct {
