@@ -84,6 +84,21 @@ TEST(HitTest, OnlyTheFourOutermostOfNestedClippingBlocksClip) {
     EXPECT_EQ(texts, 1);
 }
 
+TEST(HitTest, AnInlineBorderOverSeveralLinesIsOpenWhereItContinues) {
+    TestPage page{
+        "<body style='margin:0'><div style='width:60px'>"
+        "<span style='border:2px solid #ff0000'>aaaa bbbb cccc</span></div>"};
+    std::vector<std::string> borders;
+    for (const DrawOp& op : page.Paint()) {
+        if (op.kind == DrawOp::Kind::Border)
+            borders.push_back(op.ToString());
+    }
+    // Top and bottom along each line; the left edge where it starts, the right where it ends.
+    EXPECT_EQ(borders,
+              (std::vector<std::string>{"border 2,-2 45x14 #ff0000", "border 0,-2 2x14 #ff0000",
+                                        "border 0,8 20x14 #ff0000", "border 20,8 2x14 #ff0000"}));
+}
+
 TEST(HitTest, ARelativelyMovedBlockIsPaintedWhereItIsFound) {
     TestPage page{
         "<body style='margin:0'><div style='position:relative;left:10px;top:20px;"
