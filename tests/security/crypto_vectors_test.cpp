@@ -139,7 +139,7 @@ std::string Process(CipherId id, CipherDirection direction, std::string_view key
                     std::string_view iv, std::string data) {
     TCipher cipher;
     TCipher_Init(cipher, id, direction, AsBytes(key), AsBytes(iv));
-    TCipher_Process(cipher, {reinterpret_cast<uint8_t*>(data.data()), data.size()});
+    TCipher_Encrypt(cipher, {reinterpret_cast<uint8_t*>(data.data()), data.size()});
     return data;
 }
 

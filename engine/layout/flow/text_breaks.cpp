@@ -103,27 +103,74 @@ Fill TakeLineFeed(RunScan& scan, int position) {
     return Fill::Forced;
 }
 
+BreakState HalfWidthKanaClass(uint8_t byte);
+bool MayBreakBeforeWide(BreakState before, BreakState character);
+
+bool AppliesJapaneseRules(const TLineBuilder& line) {
+    return !line.ignoreKinsoku && line.charset.converterIndex == Converter::Japanese;
+}
+
+bool IsWide(BreakState state) {
+    return state == BreakState::Wide || state == BreakState::WideNotAtEnd ||
+           state == BreakState::WideNotAtStart;
+}
+
+/// Half-width katakana and punctuation are single bytes of Shift_JIS, but they follow the rules of
+/// their full-width forms.
+bool IsRuledHalfWidth(const TLineBuilder& line, uint8_t byte) {
+    constexpr uint8_t kFirst = 0xA1;
+    constexpr uint8_t kLast = 0xDF;
+    return AppliesJapaneseRules(line) && line.charset.id == Charset::ShiftJis && byte >= kFirst &&
+           byte <= kLast;
+}
+
 Fill TLayout_ClassifySingleByte(RunScan& scan, int position) {
     const char c = scan.text[position];
     if (scan.keepsSpaces && c == '\n')
         return TakeLineFeed(scan, position);
     if (!scan.keepsSpaces && TChar_IsCtlOrSpace(c))
         return TakeSpace(scan, position);
+    if (IsRuledHalfWidth(scan.line, static_cast<uint8_t>(c))) {
+        const BreakState kind = HalfWidthKanaClass(static_cast<uint8_t>(c));
+        return TakeCharacter(scan, position, kind, MayBreakBeforeWide(scan.line.state, kind));
+    }
     const BreakState before = scan.line.state;
-    const bool mayBreak = before == BreakState::Word
-                              ? scan.breaksInWords
-                              : before != BreakState::Space && !scan.line.tiedToNext();
-    return TakeCharacter(scan, position, BreakState::Word, mayBreak);
+    bool mayBreak = before == BreakState::Word
+                        ? scan.breaksInWords
+                        : before != BreakState::Space && !scan.line.tiedToNext();
+    BreakState kind = BreakState::Word;
+    if (AppliesJapaneseRules(scan.line)) {
+        // Full-width brackets and stops may have been rewritten as these.
+        constexpr std::string_view kClosing = ")]}.,!?:;";
+        constexpr std::string_view kOpening = "([{";
+        if (kClosing.find(c) != kClosing.npos && IsWide(before))
+            mayBreak = false;
+        else if (kOpening.find(c) != kOpening.npos)
+            kind = BreakState::WideNotAtEnd;
+    }
+    return TakeCharacter(scan, position, kind, mayBreak);
 }
 
 BreakState WideCharacterClass(const TLineBuilder& line, const char* character) {
-    if (line.ignoreKinsoku || line.charset.converterIndex != Converter::Japanese)
+    if (!AppliesJapaneseRules(line))
         return BreakState::Wide;
     switch (TCharset_SjisLineBreakClass(character[0], character[1])) {
     case LineBreakClass::NotAtLineStart: return BreakState::WideNotAtStart;
     case LineBreakClass::NotAtLineEnd: return BreakState::WideNotAtEnd;
     default: return BreakState::Wide;
     }
+}
+
+BreakState HalfWidthKanaClass(uint8_t byte) {
+    // The stop, the closing bracket, the comma, the middle dot, the small kana, the prolonged sound
+    // mark and the two voicing marks; the opening bracket.
+    constexpr std::string_view kNotAtStart =
+        "\xA1\xA3\xA4\xA5\xA7\xA8\xA9\xAA\xAB\xAC\xAD\xAE\xAF\xB0\xDE\xDF";
+    constexpr char kOpeningBracket = '\xA2';
+    if (kNotAtStart.find(static_cast<char>(byte)) != kNotAtStart.npos)
+        return BreakState::WideNotAtStart;
+    return byte == static_cast<uint8_t>(kOpeningBracket) ? BreakState::WideNotAtEnd
+                                                         : BreakState::Wide;
 }
 
 /// The line-start and line-end prohibitions of Japanese (JIS X 4051).

@@ -67,11 +67,11 @@ struct TJsMatcher::State {
     uint64_t steps = 0;
     Prefilter prefilter = Prefilter::Unknown;
 
-    State(const TJsRegExp& regexp, std::string_view text)
+    State(const TJsRegExp& regexp, std::string_view text, std::optional<bool> knownBytewise)
         : regexp(regexp),
           text(text),
           rule(JsCharRule_Of(regexp.charset)),
-          bytewise(JsCharRule_IsBytewise(rule, text)),
+          bytewise(knownBytewise ? *knownBytewise : JsCharRule_IsBytewise(rule, text)),
           ignoreCase(regexp.flags.has(JsRegExpFlag::IgnoreCase)),
           multiline(regexp.flags.has(JsRegExpFlag::Multiline)) {}
 
@@ -153,10 +153,7 @@ bool TJsMatcher::State::previousIsWord(size_t position) {
 int32_t TJsMatcher::State::matchText(size_t position, std::string_view expected) const {
     const std::string_view rest = text.substr(std::min(position, text.size()));
     if (!ignoreCase) {
-        return rest.size() >= expected.size() &&
-                       std::memcmp(rest.data(), expected.data(), expected.size()) == 0
-                   ? static_cast<int32_t>(expected.size())
-                   : -1;
+        return rest.starts_with(expected) ? static_cast<int32_t>(expected.size()) : -1;
     }
     size_t at = 0;
     for (size_t offset = 0; offset < expected.size();) {
@@ -174,7 +171,7 @@ bool TJsMatcher::State::classHas(const JsCharClass& charClass, int32_t code) con
     if (code == JsChar::kNone)
         return false;
     bool found = charClass.sets.hasAny(charClass.negatedSets);
-    if (!found && code < 0x100) {
+    if (!found && code < kJsFirstTwoByteCode) {
         const auto byte = static_cast<uint8_t>(code);
         JsClassSets sets;
         sets.set(JsClassSet::Digit, TChar_IsDigit(byte));
@@ -230,7 +227,7 @@ bool TJsMatcher::State::textHolds(std::string_view literal) const {
     if (!ignoreCase)
         return text.find(literal) != std::string_view::npos;
     for (char byte : literal) {
-        if (static_cast<uint8_t>(byte) >= 0x80)
+        if (TChar_IsNonAscii(static_cast<uint8_t>(byte)))
             return true;
     }
     if (literal.size() > text.size())
@@ -506,8 +503,8 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
     }
 }
 
-TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text)
-    : state_(new (std::nothrow) State(regexp, text)) {
+TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text, std::optional<bool> bytewise)
+    : state_(new (std::nothrow) State(regexp, text, bytewise)) {
     const size_t regCount = regexp.groupCount * kRegsPerGroup + regexp.loopCount * kRegsPerLoop +
                             regexp.lookCount * kRegsPerLook;
     if (state_ && (!state_->regs.resize(regCount) ||

@@ -67,7 +67,7 @@ void TCipher_Init(TCipher& cipher, CipherId id, CipherDirection direction, Bytes
     }
 }
 
-void TCipher_Process(TCipher& cipher, MutableBytes data) {
+void TCipher_Encrypt(TCipher& cipher, MutableBytes data) {
     switch (cipher.id) {
     case CipherId::None: return;
     case CipherId::Rc4: return TRc4_Crypt(cipher.rc4, data);

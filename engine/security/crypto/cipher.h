@@ -55,5 +55,6 @@ constexpr bool TCipher_IsBlockCipher(CipherId id) {
 
 /// The key and IV have the lengths that the algorithm takes.
 void TCipher_Init(TCipher& cipher, CipherId id, CipherDirection direction, Bytes key, Bytes iv);
-/// Encrypts or decrypts in place. A block cipher takes whole blocks.
-void TCipher_Process(TCipher& cipher, MutableBytes data);
+/// Encrypts, or decrypts, in place in the direction chosen at Init. A block cipher takes whole
+/// blocks.
+void TCipher_Encrypt(TCipher& cipher, MutableBytes data);

@@ -1,0 +1,66 @@
+// Laying out a page costs in proportion to its size, whether it comes whole or in pieces.
+#include <string>
+
+#include "bench/bench.h"
+#include "tests/support/test_page.h"
+
+namespace {
+
+constexpr int kFew = 1000;
+constexpr int kScale = 4;
+constexpr double kMostSlowdown = 5;
+constexpr size_t kPieceSize = 512;
+
+std::string Repeat(std::string_view part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += part;
+    return out;
+}
+
+std::string Paragraphs(int count) {
+    return Repeat(
+        "<p>Some words of a paragraph, <b>bold</b> and <a href=x>linked</a>, long "
+        "enough to wrap on a small screen.</p>",
+        count);
+}
+
+std::string TableRows(int count) {
+    return "<table border=1>" +
+           Repeat("<tr><td>cell one</td><td>cell two with more words</td><td>3</td></tr>", count) +
+           "</table>";
+}
+
+std::string Floats(int count) {
+    return Repeat("<div style='float:left;width:60px'>floating text</div><p>beside it</p>", count);
+}
+
+double LoadTime(const std::string& html, size_t pieceSize) {
+    return bench::Time([&] {
+        TestPage page{HeadlessOptions{.fakeClock = false}};
+        page.host.Set(Setting::LayoutTimeSlice, 100);
+        page.site.Add("index.html", html, "text/html").chunkSize = pieceSize;
+        page.Open("index.html");
+    });
+}
+
+BENCH(layout) {
+    const struct {
+        const char* what;
+        std::string (*make)(int count);
+    } pages[] = {
+        {"paragraphs", Paragraphs},
+        {"table rows", TableRows},
+        {"floats", Floats},
+    };
+    for (auto [what, make] : pages) {
+        for (const size_t pieceSize : {SIZE_MAX, kPieceSize}) {
+            const std::string how = pieceSize == SIZE_MAX ? ", whole" : ", in pieces";
+            bench::Ratio(std::string{"layout: 4x the "} + what + how,
+                         LoadTime(make(kFew * kScale), pieceSize), LoadTime(make(kFew), pieceSize),
+                         kMostSlowdown);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// Images that arrive slowly: the alternative text first, then the rows that have come, then the
+// whole picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/document/document_class.h"
+#include "image/image.h"
+#include "tests/support/test_page.h"
+
+namespace {
+
+std::string ReadFixture(std::string_view name) {
+    std::ifstream file{std::string{TEST_DATA_DIR} + '/' + std::string{name}, std::ios::binary};
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string Describe(const std::vector<DrawOp>& ops) {
+    std::string text;
+    for (const DrawOp& op : ops)
+        text += op.ToString() + '\n';
+    return text;
+}
+
+bool IsPictureAt(const DrawOp& op, int x, int height) {
+    return op.kind == DrawOp::Kind::Image && op.rect.x == x && op.rect.y == 2 &&
+           op.rect.width == 40 && op.rect.height == height;
+}
+
+TEST(SlowImages, ShowTheirTextThenTheirRowsThenAll) {
+    TestPage page;
+    page.site.Add("gradient.png", ReadFixture("gradient.png"), "image/png").chunkSize = 64;
+    page.site.Add("index.html", "<img src=gradient.png alt=Gradient><img src=gradient.png>",
+                  "text/html");
+    page.StartOpening("index.html");
+    bool textShown = false;
+    int rowsShown = 0;
+    page.host.RunUntil([&] {
+        const std::vector<DrawOp> ops = page.Paint();
+        const bool whole =
+            std::ranges::any_of(ops, [](const DrawOp& op) { return IsPictureAt(op, 2, 30); });
+        textShown |= !whole && std::ranges::any_of(
+                                   ops, [](const DrawOp& op) { return op.text == "Gradient"; });
+        for (const DrawOp& op : ops) {
+            if (op.kind == DrawOp::Kind::Image && op.rect.x == 2 && op.rect.height < 30)
+                rowsShown = std::max(rowsShown, op.rect.height);
+        }
+        return false;
+    });
+    page.Run();
+    EXPECT_TRUE(textShown);
+    EXPECT_GT(rowsShown, 1);
+    const std::vector<DrawOp> ops = page.Paint();
+    EXPECT_TRUE(std::ranges::any_of(ops, [](const DrawOp& op) { return IsPictureAt(op, 2, 30); }))
+        << Describe(ops);
+    EXPECT_TRUE(std::ranges::any_of(ops, [](const DrawOp& op) { return IsPictureAt(op, 42, 30); }))
+        << Describe(ops);
+    EXPECT_EQ(std::ranges::count(page.site.requestedNames(), "gradient.png"), 1);
+}
+
+TEST(SlowImages, ACutOneShowsTheBrokenIcon) {
+    TestPage page;
+    page.site.Add("cut.png", ReadFixture("gradient.png").substr(0, 300), "image/png");
+    page.Load("<img src=cut.png alt=Cut width=40 height=30>");
+    const TImage* broken = page.document().documentClass->builtinImage(BuiltinImage::Broken);
+    ASSERT_TRUE(broken);
+    const std::vector<DrawOp> ops = page.Paint();
+    EXPECT_TRUE(std::ranges::any_of(ops, [&](const DrawOp& op) {
+        return op.kind == DrawOp::Kind::Image && op.bitmap == TImage_GetFrame(*broken, 0);
+    })) << Describe(ops);
+}
+
+}  // namespace
