@@ -1,5 +1,5 @@
-// A TLS server played by the test with the client's own keys and hashes, which asks for a second
-// handshake on the established connection.
+// A TLS server played by the test with the client's own keys and hashes: what passes on an
+// established connection, and a second handshake on it.
 #include <gtest/gtest.h>
 
 #include "tests/security/scripted_peer.h"
@@ -205,6 +205,91 @@ TEST(Renegotiation, IsRefusedWhenSwitchedOff) {
     server.SendMessage(kHelloRequest, "");
     uint8_t buffer[10];
     EXPECT_EQ(TSslConnection_Read(*peer.connection, buffer).result, SslResult::UnexpectedMessage);
+}
+
+/// A connection established with the scripted server.
+struct Established {
+    Established() {
+        EXPECT_EQ(peer.Step(), SslResult::TryLater);
+        server.AnswerHello(SslSuite::Des3Sha);
+        EXPECT_EQ(peer.Step(), SslResult::TryLater);
+        EXPECT_TRUE(server.TakeKeyExchange());
+        server.SendFinished();
+        EXPECT_EQ(peer.Step(), SslResult::Ok);
+    }
+    ScriptedPeer peer{SslOption::Tls1};
+    TlsServer server{peer};
+};
+
+TEST(ApplicationData, SkipsEmptyRecords) {
+    Established connection;
+    connection.server.Send(ContentType::ApplicationData, "");
+    connection.server.Send(ContentType::ApplicationData, "page");
+    EXPECT_EQ(ReadAll(*connection.peer.connection), "page");
+}
+
+TEST(ApplicationData, EndsWithTheClosingAlert) {
+    Established connection;
+    TSslConnection& client = *connection.peer.connection;
+    EXPECT_TRUE(TSslConnection_IsReusable(client));
+    EXPECT_EQ(TSslConnection_Write(client, {}).result, SslResult::Ok);
+    EXPECT_EQ(connection.server.NextRecord(ContentType::Alert), std::string("\1\0", 2));
+    EXPECT_EQ(TSslConnection_Write(client, AsBytes("more")).result, SslResult::Failed);
+
+    connection.server.Send(ContentType::Alert, std::string("\1\0", 2));
+    uint8_t buffer[10];
+    EXPECT_EQ(TSslConnection_Read(client, buffer).result, SslResult::Closed);
+    EXPECT_TRUE(
+        TSslServerList_IsResumable(connection.peer.secure.context.servers, *client.serverRecord));
+}
+
+TEST(ApplicationData, EndsTheSessionOnAFatalAlertOrAStrayChangeOfCipher) {
+    const struct {
+        ContentType type;
+        std::string payload;
+        SslResult result;
+    } cases[] = {
+        {ContentType::Alert, std::string("\2\x14", 2), SslResult::AlertReceived},
+        {ContentType::ChangeCipherSpec, "\1", SslResult::UnexpectedCipherChange},
+    };
+    for (const auto& [type, payload, result] : cases) {
+        Established connection;
+        TSslConnection& client = *connection.peer.connection;
+        connection.server.Send(type, payload);
+        EXPECT_FALSE(TSslConnection_IsReusable(client));
+        uint8_t buffer[10];
+        EXPECT_EQ(TSslConnection_Read(client, buffer).result, result);
+        EXPECT_FALSE(TSslServerList_IsResumable(connection.peer.secure.context.servers,
+                                                *client.serverRecord))
+            << "the session is not offered again";
+    }
+}
+
+TEST(ApplicationData, RefusesARecordWhoseMacWasChanged) {
+    Established connection;
+    connection.server.Send(ContentType::ApplicationData, "page");
+    connection.peer.toClient[10] ^= 1;
+    uint8_t buffer[10];
+    EXPECT_EQ(TSslConnection_Read(*connection.peer.connection, buffer).result, SslResult::BadMac);
+    EXPECT_EQ(connection.server.NextRecord(ContentType::Alert), "\x02\x14") << "bad_record_mac";
+    EXPECT_EQ(TSslConnection_Read(*connection.peer.connection, buffer).result, SslResult::BadMac);
+}
+
+TEST(ApplicationData, CutsLongWritesIntoRecordsOfSixteenKilobytes) {
+    Established connection;
+    const std::string page(40'000, 'p');
+    size_t sent = 0;
+    while (sent < page.size()) {
+        const TSslTransfer transfer =
+            TSslConnection_Write(*connection.peer.connection, AsBytes(page).subspan(sent));
+        ASSERT_EQ(transfer.result, SslResult::Ok);
+        EXPECT_LE(transfer.count, 16'384u);
+        sent += transfer.count;
+    }
+    std::string received;
+    while (received.size() < page.size())
+        received += connection.server.NextRecord(ContentType::ApplicationData);
+    EXPECT_EQ(received, page);
 }
 
 }  // namespace
