@@ -178,6 +178,8 @@ TEST(Builtins, CountsDatesInTheirValidRange) {
          R"js(105 string object string 1999)js"},
         {R"js(print(Date.parse(new Date(0).toString()), Date.parse(new Date(0).toUTCString())))js",
          R"js(0 0)js"},
+        {R"js(print(Date.prototype.toGMTString === Date.prototype.toUTCString, new Date(0).toGMTString()))js",
+         R"js(true Thu, 01 Jan 1970 00:00:00 UTC)js"},
     };
     ExpectScripts(cases);
 }
