@@ -115,6 +115,9 @@ RangeError)js"},
         {R"js(var s = [1, 4]; print(s.splice(1, 0, 2, 3).length, s))js", R"js(0 1,2,3,4)js"},
         {R"js(print([5, 1, 4].sort(function(a, b) { return a - b }), [1,2,3].toString(), [1,[2,3]].toString()))js",
          R"js(1,4,5 1,2,3 1,2,3)js"},
+        {R"js(function P(n) { this.n = n } P.prototype.toString = function () { return 'p' + this.n };
+              var a = [new P(3), new P(1), 'p2', undefined, , new P(0)]; a.sort(); print(a, a.length))js",
+         "p0,p1,p2,p3,, 6"},
     };
     ExpectScripts(cases);
 }
