@@ -115,6 +115,9 @@ RangeError)js"},
         {R"js(var s = [1, 4]; print(s.splice(1, 0, 2, 3).length, s))js", R"js(0 1,2,3,4)js"},
         {R"js(print([5, 1, 4].sort(function(a, b) { return a - b }), [1,2,3].toString(), [1,[2,3]].toString()))js",
          R"js(1,4,5 1,2,3 1,2,3)js"},
+        {R"js(function P(n) { this.n = n } P.prototype.toString = function () { return 'p' + this.n };
+              var a = [new P(3), new P(1), 'p2', undefined, , new P(0)]; a.sort(); print(a, a.length))js",
+         "p0,p1,p2,p3,, 6"},
     };
     ExpectScripts(cases);
 }
@@ -178,6 +181,8 @@ TEST(Builtins, CountsDatesInTheirValidRange) {
          R"js(105 string object string 1999)js"},
         {R"js(print(Date.parse(new Date(0).toString()), Date.parse(new Date(0).toUTCString())))js",
          R"js(0 0)js"},
+        {R"js(print(Date.prototype.toGMTString === Date.prototype.toUTCString, new Date(0).toGMTString()))js",
+         R"js(true Thu, 01 Jan 1970 00:00:00 UTC)js"},
     };
     ExpectScripts(cases);
 }

@@ -53,6 +53,7 @@ TEST(RegExp, MatchesAtomsAndAlternatives) {
         {"\\d+", "", "ab123c", "2:123"},
         {"\\D\\S\\W", "", "1 a_x -", "3:_x "},
         {"\\s\\w", "", "a\tb", "1:\tb"},
+        {"\\s", "", "a\xA0", "1:\xA0"},
         {"[a-c]+", "", "xxbcay", "2:bca"},
         {"[^a-c]", "", "abcd", "3:d"},
         {"[]a]", "", "a]", "none"},

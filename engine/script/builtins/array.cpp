@@ -424,20 +424,22 @@ void Join(TJsContext& context, TJsArgs args) {
 // sort is a merge sort, stable, that stops at every call of the comparator and goes on when it
 // has answered. The values to sort are copied into a scratch object's elements, merged into a
 // second one and back, and stored at the end. Undefined elements go after the others, and holes
-// after those.
+// after those. Without a comparator the values are compared by their strings, which are made
+// first, an object's by its own toString.
 enum SortState : size_t { Width, PairStart, Left, Right };
 
-/// The comparator, then the slots that sort appends.
-enum SortSlot : int { Comparator, UndefinedCount, Values, Merged, kSortSlots };
+/// While `Width` is 0 the sort is being set up: `PairStart` says how far, `Left` which value's
+/// string is being made.
+enum class SortSetUp : uint32_t { Nothing, Collected };
 
-/// Whether b sorts before a when they are compared as strings.
-bool StringBefore(const TJsValue& b, const TJsValue& a) {
-    JsTextBuffer bufferA;
-    JsTextBuffer bufferB;
-    return TJsValue_FormatText(bufferB, b) < TJsValue_FormatText(bufferA, a);
+/// The comparator, then the slots that sort appends.
+enum SortSlot : int { Comparator, UndefinedCount, Values, Merged, Keys, MergedKeys, kSortSlots };
+
+TJsValueArray& Scratch(TJsArgs args, SortSlot slot) {
+    return args.slot(slot).object().elements;
 }
 
-bool StartSort(TJsContext& context, TJsArgs args) {
+bool Collect(TJsContext& context, TJsArgs args) {
     TJsObject& self = args.self();
     if (args.count() > 1) {
         context.stack.truncate(args.stackSlot(1));
@@ -450,13 +452,13 @@ bool StartSort(TJsContext& context, TJsArgs args) {
         TJsContext_ErrNotFunction(context, TJsValue_TypeofName(comparator));
         return false;
     }
-    JsLocked values = TJsObject_New(context, JsLevel::Ordinary, TJsObjectClass, nullptr);
-    JsLocked merged =
-        values ? TJsObject_New(context, JsLevel::Ordinary, TJsObjectClass, nullptr) : JsLocked{};
-    if (!merged || !JsBuiltin_AppendArgument(context, args, TJsValue::Int(0)) ||
-        !JsBuiltin_AppendArgument(context, args, TJsValue::Object(*values)) ||
-        !JsBuiltin_AppendArgument(context, args, TJsValue::Object(*merged)))
+    if (!JsBuiltin_AppendArgument(context, args, TJsValue::Int(0)))
         return false;
+    for (int slot = Values; slot < kSortSlots; ++slot) {
+        JsLocked scratch = TJsObject_New(context, JsLevel::Ordinary, TJsObjectClass, nullptr);
+        if (!scratch || !JsBuiltin_AppendArgument(context, args, TJsValue::Object(*scratch)))
+            return false;
+    }
     const uint32_t length = TJsArray_GetLength(context, self);
     int32_t undefinedCount = 0;
     for (uint32_t i = 0; i < length; ++i) {
@@ -470,14 +472,44 @@ bool StartSort(TJsContext& context, TJsArgs args) {
             ++undefinedCount;
             continue;
         }
-        const size_t size = values->elements.size() + size_t{1};
-        if (!values->elements.reserve(size) || !merged->elements.reserve(size))
-            return TJsContext_Abort(context);
-        values->elements.append(std::move(element));
-        merged->elements.append({});
+        const size_t size = Scratch(args, Values).size() + size_t{1};
+        for (int slot = Values; slot < kSortSlots; ++slot) {
+            if (!Scratch(args, static_cast<SortSlot>(slot)).reserve(size))
+                return TJsContext_Abort(context);
+        }
+        Scratch(args, Values).append(std::move(element));
+        Scratch(args, Merged).append({});
+        Scratch(args, Keys).append({});
+        Scratch(args, MergedKeys).append({});
     }
     args.slot(UndefinedCount) = TJsValue::Int(undefinedCount);
-    args.state(Width) = 1;
+    args.state(PairStart) = static_cast<uint32_t>(SortSetUp::Collected);
+    args.state(Left) = 0;
+    return true;
+}
+
+/// The strings that the values compare by, when there is no comparator. False while an
+/// object's toString runs.
+bool MakeKeys(TJsContext& context, TJsArgs args) {
+    for (uint32_t& next = args.state(Left); next < Scratch(args, Values).size(); ++next) {
+        const TJsValue& value = Scratch(args, Values)[next];
+        if (!value.isObject()) {
+            JsStringRef key = TJsValue_ToString(value);
+            if (!key)
+                return TJsContext_Abort(context);
+            Scratch(args, Keys)[next] = TJsValue::String(std::move(key));
+            continue;
+        }
+        if (args.count() == kSortSlots && !JsBuiltin_AppendArgument(context, args, value))
+            return false;
+        TJsString* key = TJsArgs_GetString(context, args, kSortSlots);
+        if (!key)
+            return false;
+        JsBuiltin_CountProgress(args);
+        Scratch(args, Keys)[next] = TJsValue::String(*key);
+        context.stack.truncate(args.stackSlot(kSortSlots));
+        --args.frame().argumentCount;
+    }
     return true;
 }
 
@@ -486,8 +518,10 @@ bool StartSort(TJsContext& context, TJsArgs args) {
 bool MergeRuns(TJsContext& context, TJsArgs args) {
     TJsObject* comparator = TJsValue_GetCallable(args[Comparator]);
     for (;;) {
-        TJsValueArray& values = args.slot(Values).object().elements;
-        TJsValueArray& merged = args.slot(Merged).object().elements;
+        TJsValueArray& values = Scratch(args, Values);
+        TJsValueArray& merged = Scratch(args, Merged);
+        TJsValueArray& keys = Scratch(args, Keys);
+        TJsValueArray& mergedKeys = Scratch(args, MergedKeys);
         const uint32_t count = values.size();
         const uint32_t width = args.state(Width);
         if (width >= count)
@@ -495,6 +529,7 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
         const uint32_t low = args.state(PairStart);
         if (low >= count) {
             std::swap(args.slot(Values), args.slot(Merged));
+            std::swap(args.slot(Keys), args.slot(MergedKeys));
             args.state(Width) = width * 2;
             args.state(PairStart) = 0;
             continue;
@@ -507,7 +542,7 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
         while (left < middle && right < high) {
             bool rightFirst = false;
             if (!comparator) {
-                rightFirst = StringBefore(values[right], values[left]);
+                rightFirst = keys[right].string().text() < keys[left].string().text();
             } else if (context.stack.size() > args.stackSlot(args.count())) {
                 JsBuiltin_CountProgress(args);
                 const TJsValue answer = context.stack.pop();
@@ -521,14 +556,20 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
                 return false;
             }
             const uint32_t out = left + right - middle;
-            merged[out] = rightFirst ? values[right++] : values[left++];
+            const uint32_t taken = rightFirst ? right++ : left++;
+            merged[out] = values[taken];
+            mergedKeys[out] = keys[taken];
             args.state(Left) = left - low;
             args.state(Right) = right - middle;
         }
-        for (; left < middle; ++left)
+        for (; left < middle; ++left) {
             merged[left + right - middle] = values[left];
-        for (; right < high; ++right)
+            mergedKeys[left + right - middle] = keys[left];
+        }
+        for (; right < high; ++right) {
             merged[left + right - middle] = values[right];
+            mergedKeys[left + right - middle] = keys[right];
+        }
         args.state(PairStart) = high;
         args.state(Left) = 0;
         args.state(Right) = 0;
@@ -536,17 +577,25 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
 }
 
 void Sort(TJsContext& context, TJsArgs args) {
-    if (args.state(Width) == 0 && !StartSort(context, args))
-        return;
+    if (args.state(Width) == 0) {
+        if (args.state(PairStart) == static_cast<uint32_t>(SortSetUp::Nothing) &&
+            !Collect(context, args))
+            return;
+        if (args[Comparator].isUndefined() && !MakeKeys(context, args))
+            return;
+        args.state(Width) = 1;
+        args.state(PairStart) = 0;
+        args.state(Left) = 0;
+        args.state(Right) = 0;
+    }
     if (!MergeRuns(context, args))
         return;
     TJsObject& self = args.self();
-    const TJsValueArray& values = args.slot(Values).object().elements;
-    const uint32_t sorted = values.size();
+    const uint32_t sorted = Scratch(args, Values).size();
     const auto undefinedCount = static_cast<uint32_t>(args.slot(UndefinedCount).integer());
     const uint32_t length = TJsArray_GetLength(context, self);
     for (uint32_t i = 0; i < length; ++i) {
-        const bool stored = i < sorted                    ? SetAt(context, self, i, values[i])
+        const bool stored = i < sorted ? SetAt(context, self, i, Scratch(args, Values)[i])
                             : i < sorted + undefinedCount ? SetAt(context, self, i, {})
                                                           : DeleteAt(context, self, i);
         if (!stored)

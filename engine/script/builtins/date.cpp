@@ -289,7 +289,6 @@ constexpr TJsMethodDesc TJsDateMethods[] = {
     {"toLocaleDateString", ToText<kToLocaleDateString>, 0},
     {"toLocaleTimeString", ToText<kToLocaleTimeString>, 0},
     {"toUTCString", ToText<kToUtcString>, 0},
-    {"toGMTString", ToText<kToUtcString>, 0},
     {"valueOf", ValueOf, 0},
     {"getTime", ValueOf, 0},
     {"getYear", Get<Part::Year, false>, 0},
@@ -328,9 +327,13 @@ constexpr TJsMethodDesc TJsDateMethods[] = {
     {"setUTCMilliseconds", Set<Millis, 1, true>, 1},
 };
 
-bool TJsDate_InitConstructor(TJsContext&, TJsObject&, TJsObject& prototype) {
+bool TJsDate_InitConstructor(TJsContext& context, TJsObject&, TJsObject& prototype) {
     SetTime(prototype, kJsNaN);
-    return true;
+    // toGMTString is the very function of toUTCString, under a second name.
+    TJsValue utcString;
+    TJsObject_GetChainByName(context, prototype, "toUTCString", utcString);
+    return utcString.isObject() &&
+           TJsObject_PutByName(context, prototype, "toGMTString", utcString, JsAttribute::DontEnum);
 }
 
 }  // namespace

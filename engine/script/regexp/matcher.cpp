@@ -41,6 +41,9 @@ enum LookReg : uint32_t { ChoiceHeight, StartedAt, kRegsPerLook };
 
 enum class Prefilter : uint8_t { Unknown, Possible, Impossible };
 
+/// White space too where the charset is Latin-1's.
+constexpr uint8_t kNoBreakSpace = 0xA0;
+
 bool IsWordByte(uint8_t byte) {
     return TChar_IsAlnum(byte) || byte == '_';
 }
@@ -58,6 +61,7 @@ struct TJsMatcher::State {
     bool bytewise;
     bool ignoreCase;
     bool multiline;
+    bool latin;  ///< The charset has no two-byte characters, and 0xA0 is the no-break space.
 
     TVector<int32_t> regs;
     TVector<UndoEntry> undo;
@@ -73,7 +77,8 @@ struct TJsMatcher::State {
           rule(JsCharRule_Of(regexp.charset)),
           bytewise(knownBytewise ? *knownBytewise : JsCharRule_IsBytewise(rule, text)),
           ignoreCase(regexp.flags.has(JsRegExpFlag::IgnoreCase)),
-          multiline(regexp.flags.has(JsRegExpFlag::Multiline)) {}
+          multiline(regexp.flags.has(JsRegExpFlag::Multiline)),
+          latin(regexp.charset == Charset::Latin1 || regexp.charset == Charset::Windows1252) {}
 
     uint32_t groupReg(uint32_t group, GroupReg reg) const { return group * kRegsPerGroup + reg; }
     uint32_t loopReg(uint32_t loop, LoopReg reg) const {
@@ -175,7 +180,7 @@ bool TJsMatcher::State::classHas(const JsCharClass& charClass, int32_t code) con
         const auto byte = static_cast<uint8_t>(code);
         JsClassSets sets;
         sets.set(JsClassSet::Digit, TChar_IsDigit(byte));
-        sets.set(JsClassSet::Space, TChar_IsSpace(byte));
+        sets.set(JsClassSet::Space, TChar_IsSpace(byte) || (byte == kNoBreakSpace && latin));
         sets.set(JsClassSet::Word, IsWordByte(byte));
         found = charClass.sets.hasAny(sets) || !charClass.negatedSets.without(sets).empty();
     } else if (!found) {
