@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kSections = 400;
+constexpr int kSections = 1000;
 constexpr int kIdleRules = 5000;
 
 std::string LargeBody() {
@@ -42,13 +42,19 @@ double LoadTime(TestPage& page, const std::string& html) {
     return bench::Time([&] { page.Load(html, "page" + std::to_string(++loads) + ".html"); });
 }
 
+std::string Page(const std::string& sheet, const std::string& body) {
+    return "<html><head><style>" + sheet + "</style></head><body>" + body + "</body></html>";
+}
+
 }  // namespace
 
+// The first load pays for what every page needs once.
 BENCH(StyleRules) {
     const std::string body = LargeBody();
     TestPage page;
-    const double plain = LoadTime(page, "<html><body>" + body + "</body></html>");
-    const double idle = LoadTime(page, "<html><head><style>" + IdleSheet() +
-                                           "</style></head><body>" + body + "</body></html>");
+    const std::string plainPage = Page("", body);
+    LoadTime(page, plainPage);
+    const double plain = LoadTime(page, plainPage);
+    const double idle = LoadTime(page, Page(IdleSheet(), body));
     bench::Ratio("large page with 5,000 rules that match nothing", idle, plain, 2);
 }

@@ -55,6 +55,17 @@ TEST_P(AnyWidth, KeepsAllContent) {
     }
 }
 
+TEST_P(AnyWidth, ResizingEndsAsIfLoadedAtThatWidth) {
+    const std::string html = ReadFixture(GetParam());
+    TestPage resized{html, HeadlessOptions{.size = {1000, 320}}};
+    for (const int width : {240, 37, 480, 1, 320, 240}) {
+        resized.page().Resize({width, 320});
+        resized.Run();
+        TestPage fresh{html, HeadlessOptions{.size = {width, 320}}};
+        EXPECT_EQ(DumpBoxes(resized.frame()), DumpBoxes(fresh.frame())) << "at width " << width;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, AnyWidth,
                          testing::Values("mix.html", "tables.html", "floats.html", "lists.html",
                                          "forms.html", "japanese.html"),

@@ -75,6 +75,17 @@ TEST_F(Wml, ShowsACardWithItsVariablesAndSoftKeys) {
     EXPECT_EQ(BodyOutline(page), R"(BODY(P("two")))");
 }
 
+TEST_F(Wml, ConvertsVariablesAsTheirReferencesSay) {
+    OpenDeck(R"deck(<card><onevent type="onenterforward"><refresh>
+<setvar name="v" value="a b%41&amp;&lt;"/><setvar name="w_2" value="x"/></refresh></onevent>
+<p>[$(v)] [$(v:e)] [$(v:escape)] [$(v:u)] [$(v:unesc)] [$(v:n)] [$(v:N)] [$w_2] [$(w_2)x]</p>
+</card>)deck");
+    EXPECT_EQ(BodyOutline(page),
+              R"(BODY(P("[a b%41&<] [a%20b%2541%26%3c] [a%20b%2541%26%3c] [a bA&<] [a bA&<] )"
+              R"([a b%41&<] [a b%41&<] [x] [xx]")))");
+    EXPECT_THAT(page.host.errors, IsEmpty());
+}
+
 TEST_F(Wml, PostsTheFieldsOfACardWithItsSoftKey) {
     page.site.Add("post", "<wml><card><p>thanks</p></card></wml>", kDeckType);
     OpenDeck(R"deck(<card>
@@ -93,6 +104,38 @@ TEST_F(Wml, PostsTheFieldsOfACardWithItsSoftKey) {
     EXPECT_TRUE(sent.isPost);
     EXPECT_EQ(sent.body, "n=456&c=g");
     EXPECT_EQ(BodyOutline(page), R"(BODY(P("thanks")))");
+}
+
+TEST_F(Wml, SendsTheFieldsOfAGetInItsQuery) {
+    page.site.Add("find", "<wml><card><p>found</p></card></wml>", kDeckType);
+    OpenDeck(R"deck(<card><do type="accept"><go href="find?x=1">
+<postfield name="q" value="$(q)"/><setvar name="other" value="no"/></go></do>
+<p><input name="q" value="a b&amp;c"/></p></card>)deck");
+    PressSoftKey(0);
+    ASSERT_FALSE(page.site.requests.empty());
+    const MemorySite::Request& sent = page.site.requests.back();
+    EXPECT_EQ(sent.url, "http://test/find?x=1&q=a+b%26c");
+    EXPECT_FALSE(sent.isPost);
+    EXPECT_EQ(BodyOutline(page), R"(BODY(P("found")))");
+}
+
+TEST_F(Wml, TellsAnotherServerWhereATaskCameFromOnlyWhenTheDeckSaysSo) {
+    const struct {
+        const char* go;
+        const char* referrer;
+    } cases[] = {
+        {R"(<go href="http://other/a"/>)", ""},
+        {R"(<go href="http://other/a" sendreferer="true"/>)", "http://test/deck.wml"},
+        {R"(<go href="a"/>)", "http://test/deck.wml"},
+    };
+    page.site.Add("http://other/a", "<wml><card/></wml>", kDeckType);
+    page.site.Add("a", "<wml><card/></wml>", kDeckType);
+    for (const auto [go, referrer] : cases) {
+        OpenDeck(std::string{"<card><do type=\"accept\">"} + go + "</do></card>");
+        PressSoftKey(0);
+        ASSERT_FALSE(page.site.requests.empty());
+        EXPECT_EQ(page.site.requests.back().referrer, referrer) << go;
+    }
 }
 
 TEST_F(Wml, StaysOnACardWhoseInputItsMaskRefuses) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "script/regexp/regexp.h"
@@ -52,6 +53,7 @@ TEST(RegExp, MatchesAtomsAndAlternatives) {
         {"\\d+", "", "ab123c", "2:123"},
         {"\\D\\S\\W", "", "1 a_x -", "3:_x "},
         {"\\s\\w", "", "a\tb", "1:\tb"},
+        {"\\s", "", "a\xA0", "1:\xA0"},
         {"[a-c]+", "", "xxbcay", "2:bca"},
         {"[^a-c]", "", "abcd", "3:d"},
         {"[]a]", "", "a]", "none"},
@@ -137,6 +139,8 @@ TEST(RegExp, StepsThroughTwoByteCharactersWhole) {
             {"a", "i", "\x83\x61", "none"},
             {"\\u82A0", "", "x\x82\xA0", "1:\x82\xA0"},
             {"[\\u82A0-\\u82A2]", "", "\x82\xA1", "0:\x82\xA1"},
+            {"[\\x81-\\x9F]", "", "\x82\xA1\x9F", "2:\x9F"},
+            {"[^\\x00-\\xff]", "", "ab\x82\xA1", "2:\x82\xA1"},
             {"\\bA", "",
              "\x83\x41"
              "A",
@@ -182,6 +186,16 @@ TEST(RegExp, LimitsNestingWithoutCrashing) {
     fine += "a";
     fine += std::string(300, ')');
     EXPECT_EQ(Search(fine, "", "a").substr(0, 4), "0:a|");
+}
+
+TEST(RegExp, MatchesWithAnyNumberOfGroups) {
+    std::string pattern;
+    for (int i = 0; i < 600; ++i)
+        pattern += "(a)";
+    const std::string text(600, 'a');
+    const std::string found = Search(pattern, "", text);
+    EXPECT_EQ(found.substr(0, 2 + text.size()), "0:" + text);
+    EXPECT_EQ(std::count(found.begin(), found.end(), '|'), 600);
 }
 
 TEST(RegExp, GivesUpOnEndlessBacktracking) {

@@ -100,6 +100,13 @@ TEST(BuiltinRoots, AllGoIntoTheDatabaseOfAContext) {
     EXPECT_EQ(TCertList_GetCount(*roots), TBuiltinRoots.size());
     EXPECT_EQ(TCertList_AddBuiltinRoot(*roots, TBuiltinRoots[0], false),
               CertDbResult::AlreadyPresent);
+    // The store that keeps references holds sixteen; the one that copies, thirty-two.
+    const std::string root = TestAuthority::Get().Der("v1root");
+    TCertDbRecord another{
+        CertStoreId::References, CertCategory::Root, {CertUsage::ServerChains}, "", AsBytes(root)};
+    if (TBuiltinRoots.size() == kReferenceStoreSize) {
+        EXPECT_EQ(TCertList_AddBuiltinRoot(*roots, another, false), CertDbResult::StoreFull);
+    }
     TSslContext_UnlockCertDb(secure.context);
 }
 

@@ -4,6 +4,7 @@
 #include "base/port/system.h"
 #include "security/ssl/connection.h"
 #include "tests/security/scripted_peer.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 
@@ -319,6 +320,52 @@ TEST(ServerMessages, AcceptingOneProblemLeavesTheOthersToBeAsked) {
     const auto records = peer.TakeRecords();
     ASSERT_EQ(records.size(), 3u) << "key exchange, change of cipher, finished";
     EXPECT_EQ(records[1].first, ContentType::ChangeCipherSpec);
+}
+
+TEST(Handshake, GivesUpOnAServerThatDoesNotAnswerInTime) {
+    FakeClock clock;
+    ScriptedPeer peer{SslOption::Tls1};
+    ASSERT_EQ(peer.Step(), SslResult::TryLater);
+    clock.ticks += 19'000;
+    EXPECT_EQ(peer.Step(), SslResult::TryLater);
+    EXPECT_EQ(TSslContext_GetNextTimeout(peer.secure.context), 1'000);
+    clock.ticks += 1'001;
+    EXPECT_EQ(TSslContext_GetNextTimeout(peer.secure.context), 0);
+    EXPECT_EQ(peer.Step(), SslResult::TimedOut);
+}
+
+TEST(Handshake, WaitsForTheHostHoweverLongItTakes) {
+    FakeClock clock;
+    AskedPeer peer{{kLeaf}, "www.example.org", std::nullopt};
+    ASSERT_EQ(peer.Step(), SslResult::TryLater);
+    ASSERT_EQ(peer.asked.size(), 1u);
+    clock.ticks += 60'000;
+    EXPECT_EQ(peer.Step(), SslResult::TryLater);
+    EXPECT_EQ(peer.asked.size(), 1u);
+}
+
+TEST(Handshake, TellsTheCallerToTryAgainWithoutTlsWhenTheServerHangsUp) {
+    const struct {
+        SslOptions versions;
+        SslResult result;
+    } cases[] = {
+        {SslOption::Tls1, SslResult::TlsRefused},
+        {SslOption::Ssl3, SslResult::Closed},
+    };
+    for (const auto& [versions, result] : cases) {
+        ScriptedPeer peer{versions};
+        ASSERT_EQ(peer.Step(), SslResult::TryLater);
+        peer.hungUp = true;
+        EXPECT_EQ(peer.Step(), result) << versions.bits();
+    }
+}
+
+TEST(Handshake, NeedsAVersionToOffer) {
+    ScriptedPeer peer{SslOption::Tls1};
+    TSslContext_SetOptions(peer.secure.context, kAllSslVersions, false);
+    peer.Reconnect({});
+    EXPECT_EQ(peer.Step(), SslResult::NoVersionEnabled);
+    EXPECT_EQ(peer.TakeSent(), "");
 }
 
 }  // namespace

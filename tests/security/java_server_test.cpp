@@ -59,4 +59,57 @@ TEST_F(JavaServer, ServesAPageWithEachVersionAndSuite) {
     }
 }
 
+class JavaServerAskingForClients : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server =
+            TlsServer::Java({"SSL_RSA_WITH_RC4_128_SHA", "SSL_RSA_WITH_3DES_EDE_CBC_SHA"}, true);
+    }
+    static void TearDownTestSuite() { delete std::exchange(server, nullptr); }
+
+    void SetUp() override { ASSERT_TRUE(server->ready()) << "the Java server did not start"; }
+
+    static TlsServer* server;
+};
+
+TlsServer* JavaServerAskingForClients::server = nullptr;
+
+TEST_F(JavaServerAskingForClients, AcceptsTheUsersCertificateAndItsSignature) {
+    const TestAuthority& authority = TestAuthority::Get();
+    const std::string certificate = authority.Der("user");
+    const std::string key = authority.KeyDer("user");
+    for (SslOptions versions : {SslOptions{SslOption::Ssl3}, SslOptions{SslOption::Tls1}}) {
+        SecureContext secure;
+        ASSERT_TRUE(TCertDb_Lock(secure.context.certDb, CertDbAccess::Write));
+        TCertDbEntry* entry = nullptr;
+        ASSERT_EQ(TCertDb_Insert(secure.context.certDb,
+                                 {CertStoreId::Copies,
+                                  CertCategory::User,
+                                  {CertUsage::OtherChains, CertUsage::HasPrivateKey},
+                                  "Me",
+                                  AsBytes(certificate),
+                                  AsBytes(key)},
+                                 false, entry),
+                  CertDbResult::Ok);
+        TCertDb_Unlock(secure.context.certDb);
+
+        Session session{secure.context, server->port(), versions};
+        ASSERT_EQ(session.Handshake(), SslResult::Ok) << versions.bits();
+        const std::string page = session.Get("/");
+        EXPECT_NE(page.find("CN=A Brimlark User"), std::string::npos) << page;
+    }
+}
+
+TEST_F(JavaServerAskingForClients, IsToldWhenTheUserHasNoCertificate) {
+    // SSL 3.0 warns that there is none; TLS sends an empty list. The server then refuses.
+    for (SslOptions versions : {SslOptions{SslOption::Ssl3}, SslOptions{SslOption::Tls1}}) {
+        SecureContext secure;
+        Session session{secure.context, server->port(), versions};
+        EXPECT_NE(session.Handshake(), SslResult::Ok);
+        const std::optional<TSslAlert> alert = TSslConnection_GetLastAlert(session.connection());
+        ASSERT_TRUE(alert) << versions.bits();
+        EXPECT_EQ(alert->origin, AlertOrigin::Received) << versions.bits();
+    }
+}
+
 }  // namespace

@@ -116,6 +116,7 @@ public:
 
     std::string toClient;
     std::string fromClient;
+    bool hungUp = false;  ///< Once `toClient` is read, the server closes the connection.
     SecureContext secure;
     TSslConnection* connection = nullptr;
 
@@ -129,7 +130,7 @@ private:
     static int32_t Receive(TSocket, MutableBytes buffer) {
         std::string& pending = current->toClient;
         if (pending.empty())
-            return kSockWouldBlock;
+            return current->hungUp ? 0 : kSockWouldBlock;
         const size_t count = std::min(pending.size(), buffer.size());
         std::copy_n(pending.begin(), count, buffer.begin());
         pending.erase(0, count);

@@ -37,14 +37,32 @@ public:
             "IPv4", port);
     }
 
-    /// Java's server for "localhost", which speaks SSL 3.0 and TLS 1.0 with these suites.
-    static TlsServer* Java(std::initializer_list<std::string> suites) {
+    /// `openssl s_server -www` for "localhost". Its build speaks TLS 1.0 only with the suites
+    /// that do not encrypt.
+    static TlsServer* Openssl(const std::string& suites) {
+        const TestAuthority& authority = TestAuthority::Get();
+        const uint16_t port = FreePort();
+        return new TlsServer(
+            {"stdbuf", "-oL", "openssl", "s_server", "-www", "-tls1", "-accept",
+             std::to_string(port), "-cert", authority.Path("localhost.pem"), "-key",
+             authority.Path("localhost.key"), "-cipher", suites + ":@SECLEVEL=0"},
+            "ACCEPT", port);
+    }
+
+    /// Java's server for "localhost", which speaks SSL 3.0 and TLS 1.0 with these suites. With
+    /// `clientsOfRoot`, it asks for a certificate that the test root issued.
+    static TlsServer* Java(std::initializer_list<std::string> suites, bool clientsOfRoot = false) {
         const TestAuthority& authority = TestAuthority::Get();
         if (!authority.Run("openssl pkcs12 -export -in localhost.pem -inkey localhost.key "
-                           "-passout pass:test -out localhost.p12"))
+                           "-passout pass:testing -out localhost.p12") ||
+            (clientsOfRoot && !authority.Run("rm -f trust.p12 && keytool -importcert -noprompt "
+                                             "-file root.pem -alias root -storetype PKCS12 "
+                                             "-keystore trust.p12 -storepass testing")))
             return new TlsServer({}, "", 0);
         std::vector<std::string> arguments{"java", TEST_DATA_DIR "/ssl_server.java",
-                                           authority.Path("localhost.p12"), "test"};
+                                           authority.Path("localhost.p12"), "testing"};
+        if (clientsOfRoot)
+            arguments.insert(arguments.end(), {"--clients", authority.Path("trust.p12")});
         arguments.insert(arguments.end(), suites);
         return new TlsServer(std::move(arguments), "listening on ", 0);
     }

@@ -135,6 +135,19 @@ TEST_F(Forms, AResetTextAreaAndAButtonsAmpersandsStayAsWritten) {
     EXPECT_EQ(Submit("Post").body, "ta=one%0D%0Atwo%0D%0Athree");
 }
 
+TEST_F(Forms, EnterInATextFieldLeavesItWithoutSending) {
+    server.Serve("/form.html", HttpReply::Ok("<form action=echo><input name=q>"
+                                             "<input type=submit value=Search></form>"));
+    Open(server.Url("/form.html"));
+    platform::Edit& field = EditNumber(0);
+    TypeInto(field, "word");
+    user::PressKey(platform::Key::Enter);
+    user::Settle();
+    EXPECT_NE(platform::Window::Focused(), &field);
+    constexpr int kLongEnoughToSendMs = 300;
+    EXPECT_FALSE(user::RunUntil([&] { return server.Requests().size() > 1; }, kLongEnoughToSendMs));
+}
+
 TEST_F(Forms, JapaneseTextIsSentInThePagesCharacterSet) {
     server.Serve("/form.html", HttpReply::Ok("<form action=echo><input name=q>"
                                              "<input type=submit value=Search></form>",

@@ -48,6 +48,16 @@ TEST_F(Navigation, TypingFollowingALinkAndGoingBackAndForward) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+TEST_F(Navigation, AChosenFileOpensAndIsOfferedLater) {
+    const std::filesystem::path file = device.Write("host/my page.html", "<p>from a file");
+    user::WhenFileDialogOpens(file);
+    user::PressKey(platform::KeyOf('O'), {.control = true});
+    ASSERT_TRUE(
+        user::RunUntil([&] { return PageText().find("from a file") != std::string::npos; }));
+    EXPECT_TRUE(CurrentUrl().ends_with("/host/my%20page.html")) << CurrentUrl();
+    EXPECT_EQ(Shell_GetBrowserHost().typedUrls.entries().front(), CurrentUrl());
+}
+
 TEST_F(Navigation, TypingOffersEarlierAddressesThatBeginWithTheText) {
     Type(server.Url("/a.html"));
     Type(server.Url("/b.html"));
@@ -104,8 +114,27 @@ TEST_F(Navigation, InALinkModeTheArrowsWalkTheLinksAndEnterFollowsOne) {
     }
 }
 
+// F5 has the code of "t", and the keypad's 1 that of "a".
+TEST_F(Navigation, OnlyLettersAndDigitsReachAPagesAccessKeys) {
+    server.Serve("/keys.html", HttpReply::Ok("<a href=t.html accesskey=t>T</a>"));
+    server.Serve("/t.html", HttpReply::Ok("<p>by key"));
+    Open(server.Url("/keys.html"));
+    page().SetFocus();
+    user::PressKey(static_cast<Key>(static_cast<int>(Key::F1) + 4));
+    constexpr int kLongEnoughToLoadMs = 300;
+    EXPECT_FALSE(
+        user::RunUntil([&] { return CurrentUrl() == server.Url("/t.html"); }, kLongEnoughToLoadMs));
+    user::Type("t");
+    EXPECT_TRUE(RunUntilShown(server.Url("/t.html")));
+}
+
 TEST_F(Navigation, TheBarTheWheelAndADragInScrollModeMoveThePage) {
     Open(server.Url("/long.html"));
+    // The arrow at the foot of the bar steps a tenth of the height.
+    const platform::Rect bounds = page().Bounds();
+    user::Click(page(), {bounds.width - platform::kScrollBarThickness / 2, bounds.height - 3});
+    user::Settle();
+    EXPECT_EQ(ScrollY(), page().ClientSize().height / 10);
     page().OnScroll(platform::Axis::Vertical, platform::ScrollAction::Track, 300);
     user::Settle();
     EXPECT_EQ(ScrollY(), 300);
@@ -179,14 +208,18 @@ TEST_F(Navigation, TheContextMenuOpensALinkInASecondWindowAndNoThird) {
 
 TEST_F(Navigation, StopEndsTheLoadOfAServerThatStalls) {
     server.Serve("/stall.html", HttpReply::Raw(""));
-    Open(server.Url("/a.html"));
+    Open(server.Url("/long.html"));
     StartOpening(server.Url("/stall.html"));
     CMainFrame& frame = *app->mainFrame;
     ASSERT_TRUE(user::RunUntil([&] { return frame.IsBusy(); }));
+    // The page that is shown meanwhile still moves.
+    page().SetFocus();
+    user::PressKey(Key::End);
+    EXPECT_TRUE(user::RunUntil([&] { return ScrollY() > 0; }));
     Command(Command_RefreshOrStop);
     EXPECT_TRUE(user::RunUntil([&] { return !frame.IsBusy(); }));
     EXPECT_TRUE(RunUntilLoaded());
-    EXPECT_EQ(CurrentUrl(), server.Url("/a.html"));
+    EXPECT_EQ(CurrentUrl(), server.Url("/long.html"));
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 

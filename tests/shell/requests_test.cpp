@@ -118,6 +118,19 @@ TEST_F(Requests, EachLoadFailureGivesItsErrorBox) {
     }
 }
 
+TEST_F(Requests, ALoadingPeriodShowsOneErrorBoxAndTheNextMayShowAnother) {
+    const std::string refused = [] { return HttpTestServer{}.Url("/"); }();
+    server.Serve("/set.html", HttpReply::Ok("<frameset rows=\"*,*\"><frame src=\"" + refused +
+                                            "a\"><frame src=\"" + refused + "b\"></frameset>"));
+    for (int period = 1; period <= 2; ++period) {
+        StartOpening(server.Url("/set.html?" + std::to_string(period)));
+        ASSERT_TRUE(user::RunUntil([&] { return boxes.size() == size_t(period); }));
+        EXPECT_TRUE(RunUntilLoaded());
+        user::Settle();
+        EXPECT_EQ(boxes.size(), size_t(period));
+    }
+}
+
 struct Questions : BrowserTest {};
 
 TEST_F(Questions, EachCertificateProblemIsAskedAndAllMustBeAccepted) {

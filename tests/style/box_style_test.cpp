@@ -2,6 +2,8 @@
 // makes every character 5 x 10, and the body's content starts at 2, 2 and is 236 wide.
 #include <gtest/gtest.h>
 
+#include "layout/boxes/box_tree.h"
+#include "layout/boxes/element_boxes.h"
 #include "tests/style/style_fixture.h"
 #include "tools/headless/box_dump.h"
 
@@ -10,6 +12,7 @@ namespace {
 /// The settings of the window that shows the page.
 struct Window {
     int zoom = kUnitScale;
+    int textSize = kUnitScale;
     bool fitToWidth = false;
     bool dropEdges = false;
 };
@@ -17,6 +20,7 @@ struct Window {
 std::string Boxes(std::string_view sheet, std::string_view body, Window window = {}) {
     TestPage page;
     page.host.Set(Setting::Zoom, window.zoom);
+    page.host.Set(Setting::TextSize, window.textSize);
     page.host.Set(Setting::FitToWidth, window.fitToWidth);
     page.host.Set(Setting::DropEdgesWhenNarrowed, window.dropEdges);
     page.Load(StyledPage(sheet, body));
@@ -129,6 +133,17 @@ TEST(BoxStyle, ZoomsLengthsAndFonts) {
               "        text 26,6 10x20 \"x\"\n");
 }
 
+// The text size scales fonts and what is measured in them, and leaves pixels alone.
+TEST(BoxStyle, ScalesFontsByTheTextSize) {
+    EXPECT_EQ(Boxes("div { width: 50px; margin-left: 10px; border: 1px solid; height: 1em }",
+                    "<div>x</div>", {.textSize = 2 * kUnitScale}),
+              "root 0,0 240x26\n"
+              "  block 2,2 236x22\n"
+              "    block 12,2 52x22\n"
+              "      line 13,3 10x20\n"
+              "        text 13,3 10x20 \"x\"\n");
+}
+
 // Fit-to-width leaves the content half the room: 118 of 236. The margins give up all of their 200
 // and the paddings 22 of their 100, in proportion.
 TEST(BoxStyle, NarrowsEdgesToFitTheWidth) {
@@ -185,6 +200,54 @@ TEST(BoxStyle, SizesImagesInTheirProportions) {
         const std::string boxes = DumpBoxes(page.frame());
         EXPECT_NE(boxes.find(box), std::string::npos) << image << "\n" << boxes;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TFlowBox& FlowOf(TestPage& page, std::string_view id) {
+    TBox* box = page.element(id)->box->layoutBox;
+    auto* block = box_cast<TBlockBox>(box);
+    return block ? *block->flow : box->as<TFlowBox>();
+}
+
+// A line is drawn in the colour of the element that asks for it, through all of its content.
+TEST(BoxStyle, CarriesDecorationsIntoNestedFlows) {
+    TestPage page{
+        StyledPage("p { text-decoration: underline; color: red } em { color: blue }"
+                   "b { text-decoration: line-through }",
+                   "<p id=p>a <em id=e>b <b id=b>c</b></em></p>")};
+    for (const char* id : {"p", "e"}) {
+        EXPECT_EQ(FlowOf(page, id).decoration, TextDecoration::Underline) << id;
+        EXPECT_EQ(FlowOf(page, id).underlineColor, 0xFF0000u) << id;
+    }
+    const TFlowBox& inner = FlowOf(page, "b");
+    EXPECT_EQ(inner.decoration, TextDecoration::Underline | TextDecoration::LineThrough);
+    EXPECT_EQ(inner.underlineColor, 0xFF0000u);
+    EXPECT_EQ(inner.group3->lineThroughColor, 0x0000FFu);
+}
+
+TEST(BoxStyle, GivesBlocksTheirBackgroundsAndBorders) {
+    TestPage page;
+    page.site.Add("a.png", kPicture, "image/png");
+    page.Load(
+        StyledPage("div { background: #ff0 url(a.png) no-repeat 10px 50%; "
+                   "border: 2px dotted red; border-left-style: none; overflow: hidden }",
+                   "<div id=t>x</div>"));
+    const BlockPaint& paint = *page.element("t")->box->layoutBox->as<TBlockBox>().group1;
+    EXPECT_EQ(paint.skin.backgroundColor, 0xFFFF00u);
+    ASSERT_TRUE(paint.skin.background.image);
+    EXPECT_EQ(paint.skin.background.repeat, CssKeyword::NoRepeat);
+    EXPECT_EQ(paint.skin.background.x, 10);
+    EXPECT_FALSE(paint.skin.background.xIsPercent);
+    EXPECT_EQ(paint.skin.background.y, 50);
+    EXPECT_TRUE(paint.skin.background.yIsPercent);
+    EXPECT_EQ(paint.skin.border.styles[static_cast<size_t>(BoxSide::Top)], CssKeyword::Dotted);
+    EXPECT_EQ(paint.skin.border.colors[static_cast<size_t>(BoxSide::Top)], 0xFF0000u);
+    EXPECT_EQ(paint.overflow, CssKeyword::Hidden);
+    const BlockMetrics& metrics = *page.element("t")->box->layoutBox->as<TBlockBox>().group0;
+    EXPECT_EQ(metrics.border, (TEdges{2, 2, 2, 0}));
 }
 
 }  // namespace

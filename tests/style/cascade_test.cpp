@@ -1,6 +1,8 @@
 // Which declaration wins for an element, and what it takes from its parent (CSS 2, chapter 6).
 #include <gtest/gtest.h>
 
+#include "layout/boxes/box_tree.h"
+#include "layout/boxes/element_boxes.h"
 #include "tests/style/style_fixture.h"
 
 namespace {
@@ -100,6 +102,44 @@ TEST(Cascade, ResolvesAddressesAgainstTheirSheet) {
     EXPECT_EQ(ComputedValue(page, "list-style-image", "b"), "url(http://test/page/b.png)");
     EXPECT_EQ(ComputedValue(page, "background-image", "c"), "url(http://test/page/c.png)");
     EXPECT_EQ(ComputedValue(page, "list-style-image", "c"), "url(http://test/page/d.png)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cascade, SharesEqualListsAndStyleBlocks) {
+    TestPage page{StyledPage(".x { color: red; width: 50px; border: 1px solid }",
+                             "<div id=a class=x>a</div><div id=b class=x>b</div>"
+                             "<div id=c style='color: red; width: 50px; border: 1px solid'>c</div>"
+                             "<div id=d class=x style='width: 51px'>d</div>")};
+    const auto box = [&](const char* id) -> TElementBox& { return *page.element(id)->box; };
+    const auto block = [&](const char* id) -> TBlockBox& {
+        return box(id).layoutBox->as<TBlockBox>();
+    };
+    EXPECT_EQ(box("a").computed.list, box("b").computed.list);
+    EXPECT_EQ(box("a").computed.list, box("c").computed.list);
+    EXPECT_NE(box("a").computed.list, box("d").computed.list);
+    EXPECT_EQ(block("a").group0.block, block("c").group0.block);
+    EXPECT_EQ(block("a").group1.block, block("d").group1.block);
+    EXPECT_TRUE(block("a").group0.block);
+}
+
+}  // namespace
+
+namespace {
+
+// A percentage of line-height passes down as pixels, a bare number as a factor (CSS 2, 10.8.1).
+TEST(Cascade, InheritsLineHeightsAsCSSComputesThem) {
+    TestPage page{
+        StyledPage("#p { font-size: 10px; line-height: 150% } #n { font-size: 10px; "
+                   "line-height: 1.5 } #e { font-size: 10px; line-height: 2em } span { "
+                   "font-size: 20px }",
+                   "<div id=p><span id=a>a</span></div><div id=n><span id=b>b</span></div>"
+                   "<div id=e><span id=c>c</span></div>")};
+    EXPECT_EQ(ComputedValue(page, "line-height", "a"), "15px");
+    EXPECT_EQ(ComputedValue(page, "line-height", "b"), "1.5");
+    EXPECT_EQ(ComputedValue(page, "line-height", "c"), "20px");
 }
 
 }  // namespace

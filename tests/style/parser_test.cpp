@@ -129,3 +129,81 @@ TEST(StyleSheetParser, HonoursTheMediaOfTheSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sheets of CSS's own pieces in random order, which reach every error path of the parser.
+TEST(StyleSheetParser, SurvivesAnyMixOfTokens) {
+    constexpr const char* kPieces[] = {"{",
+                                       "}",
+                                       "(",
+                                       ")",
+                                       "[",
+                                       "]",
+                                       ";",
+                                       ":",
+                                       ",",
+                                       "!",
+                                       " ",
+                                       "\n",
+                                       "@media",
+                                       "@import",
+                                       "@page",
+                                       "\"",
+                                       "'",
+                                       "url(",
+                                       "rgb(",
+                                       "#",
+                                       ".",
+                                       ">",
+                                       "+",
+                                       "*",
+                                       "\\",
+                                       "/*",
+                                       "*/",
+                                       "<!--",
+                                       "-->",
+                                       "1px",
+                                       "-2.5em",
+                                       "50%",
+                                       "0",
+                                       "red",
+                                       "span",
+                                       "em",
+                                       "inherit",
+                                       "important",
+                                       "color",
+                                       "margin",
+                                       "font",
+                                       "border",
+                                       "background",
+                                       "screen",
+                                       "print",
+                                       "a:link",
+                                       ":first-child",
+                                       "::before",
+                                       "[title=x]",
+                                       "\\31 ",
+                                       "\xE9",
+                                       "\x82\xA0",
+                                       "\x81\\"};
+    constexpr int kSheets = 150;
+    constexpr int kPiecesPerSheet = 60;
+    uint32_t seed = 12345;
+    const auto next = [&] {
+        seed = seed * 1103515245 + 12345;  // the C library's old generator
+        return seed >> 16;
+    };
+    TestPage page;
+    for (int sheet = 0; sheet < kSheets; ++sheet) {
+        std::string text;
+        for (int piece = 0; piece < kPiecesPerSheet; ++piece)
+            text += kPieces[next() % std::size(kPieces)];
+        page.Load(StyledPage(text, "<p><span id=t style='" + text.substr(0, 40) + "'>x</span></p>"),
+                  "sheet" + std::to_string(sheet) + ".html");
+    }
+    page.Load(StyledPage("span { color: red }", "<span id=t>x</span>"), "last.html");
+    EXPECT_EQ(ComputedStyle(page), "color: #FF0000");
+}
+
+}  // namespace

@@ -42,7 +42,7 @@ bool Truncate(TJsContext& context, TJsArray& array, uint32_t length) {
     return true;
 }
 
-bool SetLength(TJsContext& context, TJsArray& array, const TJsValue& value) {
+bool TJsArray_SetLength(TJsContext& context, TJsArray& array, const TJsValue& value) {
     const double number = TJsValue_ToNumber(value);
     const uint32_t length = TJsValue_ToUint32(value);
     if (number != length)
@@ -58,11 +58,11 @@ bool ArrayGet(TJsContext& context, TJsObject& object, TJsName name, TJsValue& ou
     return TJsObject_Get(context, object, name, out);
 }
 
-bool ArrayPut(TJsContext& context, TJsObject& object, TJsName name, const TJsValue& value,
-              JsAttributes attributes) {
+bool TJsArray_Put(TJsContext& context, TJsObject& object, TJsName name, const TJsValue& value,
+                  JsAttributes attributes) {
     auto& array = static_cast<TJsArray&>(object);
     if (IsLength(context, name))
-        return SetLength(context, array, value);
+        return TJsArray_SetLength(context, array, value);
     if (!TJsObject_Put(context, object, name, value, attributes))
         return false;
     if (name.isIndex() && name.index != kMaxLength && name.index >= array.length)
@@ -87,13 +87,18 @@ bool ArrayDelete(TJsContext& context, TJsObject& object, TJsName name) {
 
 // Elements of any object, through its class and its prototypes.
 
+/// Undefined for a missing element; false only on a failure.
 bool GetAt(TJsContext& context, TJsObject& object, uint64_t index, TJsValue& out) {
-    if (index < kMaxLength)
-        return TJsObject_GetChain(context, object, TJsName::Index(static_cast<uint32_t>(index)),
-                                  out);
+    if (index < kMaxLength) {
+        TJsObject_GetChain(context, object, TJsName::Index(static_cast<uint32_t>(index)), out);
+        return !TJsContext_IsInterrupted(context);
+    }
     JsStringRef name = TJsValue_ToString(TJsValue::Number(static_cast<double>(index)));
     const std::optional<TJsName> word = name ? TJsName_FromString(*name) : std::nullopt;
-    return word ? TJsObject_GetChain(context, object, *word, out) : TJsContext_Abort(context);
+    if (!word)
+        return TJsContext_Abort(context);
+    TJsObject_GetChain(context, object, *word, out);
+    return !TJsContext_IsInterrupted(context);
 }
 
 bool HasAt(TJsContext& context, TJsObject& object, uint32_t index) {
@@ -223,8 +228,8 @@ void Unshift(TJsContext& context, TJsArgs args) {
 }
 
 /// Copies the elements [from, to) of `source` to `target` from `at` on; holes stay holes.
-bool CopyRange(TJsContext& context, TJsObject& source, uint32_t from, uint32_t to,
-               TJsObject& target, uint64_t at) {
+bool TJsArray_CopyRange(TJsContext& context, TJsObject& source, uint32_t from, uint32_t to,
+                        TJsObject& target, uint64_t at) {
     for (uint32_t k = from; k < to; ++k, ++at) {
         const bool present = HasAt(context, source, k);
         if (TJsContext_IsInterrupted(context))
@@ -248,7 +253,7 @@ void Slice(TJsContext& context, TJsArgs args) {
     if (!result)
         return;
     const uint32_t count = *end > *start ? *end - *start : 0;
-    if (CopyRange(context, self, *start, *start + count, *result, 0) &&
+    if (TJsArray_CopyRange(context, self, *start, *start + count, *result, 0) &&
         SetLengthOf(context, *result, count))
         TJsContext_ReturnObject(context, result.get());
 }
@@ -266,7 +271,7 @@ void Splice(TJsContext& context, TJsArgs args) {
         static_cast<uint32_t>(std::clamp(deleteInteger, 0.0, static_cast<double>(length - *start)));
     const uint32_t items = args.count() > 2 ? static_cast<uint32_t>(args.count() - 2) : 0;
     JsLocked removed = TJsArray_New(context);
-    if (!removed || !CopyRange(context, self, *start, *start + deleted, *removed, 0) ||
+    if (!removed || !TJsArray_CopyRange(context, self, *start, *start + deleted, *removed, 0) ||
         !SetLengthOf(context, *removed, deleted))
         return;
     if (items < deleted) {
@@ -302,7 +307,7 @@ void Concat(TJsContext& context, TJsArgs args) {
         TJsObject* object = item.asObject();
         if (object && TJsArray_IsArray(*object)) {
             const uint32_t length = TJsArray_GetLength(context, *object);
-            if (!CopyRange(context, *object, 0, length, *result, at))
+            if (!TJsArray_CopyRange(context, *object, 0, length, *result, at))
                 return;
             at += length;
         } else if (!SetAt(context, *result, at++, item)) {
@@ -319,13 +324,17 @@ enum JoinState : size_t { NextIndex, TextSlot };
 
 /// Whether an older frame of the context is already joining this object: an array that holds
 /// itself joins as empty there.
+template <bool Separated>
+void Join(TJsContext& context, TJsArgs args);
+
 bool IsJoining(TJsContext& context, TJsArgs args) {
     const TJsFrame& current = args.frame();
     for (const TJsFrame& frame : context.frames) {
         if (&frame == &current)
             break;
-        if (frame.native == current.native && frame.native != nullptr &&
-            context.stack[frame.base - 1].asObject() == &args.self())
+        if ((frame.native == Join<true> || frame.native == Join<false>)&&context
+                .stack[frame.base - 1]
+                .asObject() == &args.self())
             return true;
     }
     return false;
@@ -349,6 +358,9 @@ void Join(TJsContext& context, TJsArgs args) {
         }
         if (Separated && !args[0].isUndefined() && !TJsArgs_GetString(context, args, 0))
             return;
+        // The separator keeps slot 0, the text so far comes after it.
+        if (args.count() == 0 && !JsBuiltin_AppendArgument(context, args, {}))
+            return;
         if (!JsBuiltin_AppendArgument(context, args,
                                       TJsValue::String(context.runtime.string(JsWord::Empty))))
             return;
@@ -357,18 +369,21 @@ void Join(TJsContext& context, TJsArgs args) {
     const int slot = static_cast<int>(textSlot) - 1;
     const std::string_view separator =
         Separated && !args[0].isUndefined() ? args[0].string().text() : ",";
-    TJsStringBuilder builder;
-    TJsStringBuilder_AppendBytes(builder, args.slot(slot).string().text());
     if (args.count() > slot + 1) {
         // An element has been converted.
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
         if (!converted)
             return;
-        TJsStringBuilder_AppendBytes(builder, converted->text());
+        JsBuiltin_CountProgress(args);
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), converted->text()))
+            return;
         context.stack.truncate(args.stackSlot(slot + 1));
         --args.frame().argumentCount;
         ++next;
     }
+    // Primitives gather in a builder; the text so far waits in its slot while an object element
+    // converts, and grows there in place.
+    TJsStringBuilder builder;
     const uint32_t length = TJsArray_GetLength(context, self);
     for (; next < length; ++next) {
         if (next > 0)
@@ -382,44 +397,49 @@ void Join(TJsContext& context, TJsArgs args) {
             TJsStringBuilder_AppendValue(builder, element);
             continue;
         }
-        // Keep the text so far, and have the element converted as one more argument.
-        JsStringRef text = TJsStringBuilder_End(builder);
-        if (!text) {
+        if (builder.failed) {
             TJsContext_Abort(context);
             return;
         }
-        args.slot(slot) = TJsValue::String(std::move(text));
-        if (!JsBuiltin_AppendArgument(context, args, std::move(element)))
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()) ||
+            !JsBuiltin_AppendArgument(context, args, std::move(element)))
             return;
+        builder = TJsStringBuilder{};
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
         if (!converted)
             return;
-        builder = TJsStringBuilder{};
-        TJsStringBuilder_AppendBytes(builder, args.slot(slot).string().text());
-        TJsStringBuilder_AppendBytes(builder, converted->text());
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), converted->text()))
+            return;
         context.stack.truncate(args.stackSlot(slot + 1));
         --args.frame().argumentCount;
     }
-    TJsContext_ReturnString(context, TJsStringBuilder_End(builder));
+    if (builder.failed) {
+        TJsContext_Abort(context);
+        return;
+    }
+    if (JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+        TJsContext_ReturnValue(context, args.slot(slot));
 }
 
 // sort is a merge sort, stable, that stops at every call of the comparator and goes on when it
 // has answered. The values to sort are copied into a scratch object's elements, merged into a
 // second one and back, and stored at the end. Undefined elements go after the others, and holes
-// after those.
+// after those. Without a comparator the values are compared by their strings, which are made
+// first, an object's by its own toString.
 enum SortState : size_t { Width, PairStart, Left, Right };
 
-/// The comparator, then the slots that sort appends.
-enum SortSlot : int { Comparator, UndefinedCount, Values, Merged, kSortSlots };
+/// While `Width` is 0 the sort is being set up: `PairStart` says how far, `Left` which value's
+/// string is being made.
+enum class SortSetUp : uint32_t { Nothing, Collected };
 
-/// Whether b sorts before a when they are compared as strings.
-bool StringBefore(const TJsValue& b, const TJsValue& a) {
-    JsTextBuffer bufferA;
-    JsTextBuffer bufferB;
-    return TJsValue_FormatText(bufferB, b) < TJsValue_FormatText(bufferA, a);
+/// The comparator, then the slots that sort appends.
+enum SortSlot : int { Comparator, UndefinedCount, Values, Merged, Keys, MergedKeys, kSortSlots };
+
+TJsValueArray& Scratch(TJsArgs args, SortSlot slot) {
+    return args.slot(slot).object().elements;
 }
 
-bool StartSort(TJsContext& context, TJsArgs args) {
+bool Collect(TJsContext& context, TJsArgs args) {
     TJsObject& self = args.self();
     if (args.count() > 1) {
         context.stack.truncate(args.stackSlot(1));
@@ -432,13 +452,13 @@ bool StartSort(TJsContext& context, TJsArgs args) {
         TJsContext_ErrNotFunction(context, TJsValue_TypeofName(comparator));
         return false;
     }
-    JsLocked values = TJsObject_New(context, JsLevel::Ordinary, TJsObjectClass, nullptr);
-    JsLocked merged =
-        values ? TJsObject_New(context, JsLevel::Ordinary, TJsObjectClass, nullptr) : JsLocked{};
-    if (!merged || !JsBuiltin_AppendArgument(context, args, TJsValue::Int(0)) ||
-        !JsBuiltin_AppendArgument(context, args, TJsValue::Object(*values)) ||
-        !JsBuiltin_AppendArgument(context, args, TJsValue::Object(*merged)))
+    if (!JsBuiltin_AppendArgument(context, args, TJsValue::Int(0)))
         return false;
+    for (int slot = Values; slot < kSortSlots; ++slot) {
+        JsLocked scratch = TJsObject_New(context, JsLevel::Ordinary, TJsObjectClass, nullptr);
+        if (!scratch || !JsBuiltin_AppendArgument(context, args, TJsValue::Object(*scratch)))
+            return false;
+    }
     const uint32_t length = TJsArray_GetLength(context, self);
     int32_t undefinedCount = 0;
     for (uint32_t i = 0; i < length; ++i) {
@@ -452,14 +472,44 @@ bool StartSort(TJsContext& context, TJsArgs args) {
             ++undefinedCount;
             continue;
         }
-        const size_t size = values->elements.size() + size_t{1};
-        if (!values->elements.reserve(size) || !merged->elements.reserve(size))
-            return TJsContext_Abort(context);
-        values->elements.append(std::move(element));
-        merged->elements.append({});
+        const size_t size = Scratch(args, Values).size() + size_t{1};
+        for (int slot = Values; slot < kSortSlots; ++slot) {
+            if (!Scratch(args, static_cast<SortSlot>(slot)).reserve(size))
+                return TJsContext_Abort(context);
+        }
+        Scratch(args, Values).append(std::move(element));
+        Scratch(args, Merged).append({});
+        Scratch(args, Keys).append({});
+        Scratch(args, MergedKeys).append({});
     }
     args.slot(UndefinedCount) = TJsValue::Int(undefinedCount);
-    args.state(Width) = 1;
+    args.state(PairStart) = static_cast<uint32_t>(SortSetUp::Collected);
+    args.state(Left) = 0;
+    return true;
+}
+
+/// The strings that the values compare by, when there is no comparator. False while an
+/// object's toString runs.
+bool MakeKeys(TJsContext& context, TJsArgs args) {
+    for (uint32_t& next = args.state(Left); next < Scratch(args, Values).size(); ++next) {
+        const TJsValue& value = Scratch(args, Values)[next];
+        if (!value.isObject()) {
+            JsStringRef key = TJsValue_ToString(value);
+            if (!key)
+                return TJsContext_Abort(context);
+            Scratch(args, Keys)[next] = TJsValue::String(std::move(key));
+            continue;
+        }
+        if (args.count() == kSortSlots && !JsBuiltin_AppendArgument(context, args, value))
+            return false;
+        TJsString* key = TJsArgs_GetString(context, args, kSortSlots);
+        if (!key)
+            return false;
+        JsBuiltin_CountProgress(args);
+        Scratch(args, Keys)[next] = TJsValue::String(*key);
+        context.stack.truncate(args.stackSlot(kSortSlots));
+        --args.frame().argumentCount;
+    }
     return true;
 }
 
@@ -468,8 +518,10 @@ bool StartSort(TJsContext& context, TJsArgs args) {
 bool MergeRuns(TJsContext& context, TJsArgs args) {
     TJsObject* comparator = TJsValue_GetCallable(args[Comparator]);
     for (;;) {
-        TJsValueArray& values = args.slot(Values).object().elements;
-        TJsValueArray& merged = args.slot(Merged).object().elements;
+        TJsValueArray& values = Scratch(args, Values);
+        TJsValueArray& merged = Scratch(args, Merged);
+        TJsValueArray& keys = Scratch(args, Keys);
+        TJsValueArray& mergedKeys = Scratch(args, MergedKeys);
         const uint32_t count = values.size();
         const uint32_t width = args.state(Width);
         if (width >= count)
@@ -477,6 +529,7 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
         const uint32_t low = args.state(PairStart);
         if (low >= count) {
             std::swap(args.slot(Values), args.slot(Merged));
+            std::swap(args.slot(Keys), args.slot(MergedKeys));
             args.state(Width) = width * 2;
             args.state(PairStart) = 0;
             continue;
@@ -489,8 +542,9 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
         while (left < middle && right < high) {
             bool rightFirst = false;
             if (!comparator) {
-                rightFirst = StringBefore(values[right], values[left]);
+                rightFirst = keys[right].string().text() < keys[left].string().text();
             } else if (context.stack.size() > args.stackSlot(args.count())) {
+                JsBuiltin_CountProgress(args);
                 const TJsValue answer = context.stack.pop();
                 rightFirst = TJsValue_ToNumber(answer) > 0;
             } else {
@@ -502,14 +556,20 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
                 return false;
             }
             const uint32_t out = left + right - middle;
-            merged[out] = rightFirst ? values[right++] : values[left++];
+            const uint32_t taken = rightFirst ? right++ : left++;
+            merged[out] = values[taken];
+            mergedKeys[out] = keys[taken];
             args.state(Left) = left - low;
             args.state(Right) = right - middle;
         }
-        for (; left < middle; ++left)
+        for (; left < middle; ++left) {
             merged[left + right - middle] = values[left];
-        for (; right < high; ++right)
+            mergedKeys[left + right - middle] = keys[left];
+        }
+        for (; right < high; ++right) {
             merged[left + right - middle] = values[right];
+            mergedKeys[left + right - middle] = keys[right];
+        }
         args.state(PairStart) = high;
         args.state(Left) = 0;
         args.state(Right) = 0;
@@ -517,17 +577,25 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
 }
 
 void Sort(TJsContext& context, TJsArgs args) {
-    if (args.state(Width) == 0 && !StartSort(context, args))
-        return;
+    if (args.state(Width) == 0) {
+        if (args.state(PairStart) == static_cast<uint32_t>(SortSetUp::Nothing) &&
+            !Collect(context, args))
+            return;
+        if (args[Comparator].isUndefined() && !MakeKeys(context, args))
+            return;
+        args.state(Width) = 1;
+        args.state(PairStart) = 0;
+        args.state(Left) = 0;
+        args.state(Right) = 0;
+    }
     if (!MergeRuns(context, args))
         return;
     TJsObject& self = args.self();
-    const TJsValueArray& values = args.slot(Values).object().elements;
-    const uint32_t sorted = values.size();
+    const uint32_t sorted = Scratch(args, Values).size();
     const auto undefinedCount = static_cast<uint32_t>(args.slot(UndefinedCount).integer());
     const uint32_t length = TJsArray_GetLength(context, self);
     for (uint32_t i = 0; i < length; ++i) {
-        const bool stored = i < sorted                    ? SetAt(context, self, i, values[i])
+        const bool stored = i < sorted ? SetAt(context, self, i, Scratch(args, Values)[i])
                             : i < sorted + undefinedCount ? SetAt(context, self, i, {})
                                                           : DeleteAt(context, self, i);
         if (!stored)
@@ -536,7 +604,7 @@ void Sort(TJsContext& context, TJsArgs args) {
     TJsContext_ReturnObject(context, &self);
 }
 
-constexpr TJsMethodDesc kArrayMethods[] = {
+constexpr TJsMethodDesc TJsArrayMethods[] = {
     {"toString", Join<false>, 0},
     {"toLocaleString", Join<false>, 0},
     {"concat", Concat, 1},
@@ -551,13 +619,13 @@ constexpr TJsMethodDesc kArrayMethods[] = {
     {"unshift", Unshift, 1},
 };
 
-void Construct(TJsContext& context, TJsArgs args) {
+void TJsArray_Construct(TJsContext& context, TJsArgs args) {
     JsLocked array = TJsArray_New(context);
     if (!array)
         return;
     auto& result = static_cast<TJsArray&>(*array);
     if (args.count() == 1 && args[0].isNumber()) {
-        if (!SetLength(context, result, args[0]))
+        if (!TJsArray_SetLength(context, result, args[0]))
             return;
     } else {
         for (int i = 0; i < args.count(); ++i) {
@@ -568,7 +636,7 @@ void Construct(TJsContext& context, TJsArgs args) {
     TJsContext_ReturnObject(context, array.get());
 }
 
-JsLocked NewPrototype(TJsContext& context, TJsObject* parent) {
+JsLocked TJsArray_MakePrototype(TJsContext& context, TJsObject* parent) {
     return JsLocked{
         TJsHeap_AllocObject<TJsArray>(context, JsLevel::Environment, TJsArrayClass, parent)};
 }
@@ -577,7 +645,7 @@ JsLocked NewPrototype(TJsContext& context, TJsObject* parent) {
 
 const TJsClass TJsArrayClass{.className = ArrayClassName,
                              .get = ArrayGet,
-                             .put = ArrayPut,
+                             .put = TJsArray_Put,
                              .readOnly = ArrayReadOnly,
                              .hasOwn = ArrayHasOwn,
                              .remove = ArrayDelete};
@@ -594,24 +662,23 @@ JsLocked TJsArray_New(TJsContext& context, std::span<const TJsValue> elements) {
 
 bool TJsArray_Append(TJsContext& context, TJsObject& array, const TJsValue& value) {
     auto& record = static_cast<TJsArray&>(array);
-    return ArrayPut(context, array, TJsName::Index(record.length), value, {});
+    return TJsArray_Put(context, array, TJsName::Index(record.length), value, {});
 }
 
 uint32_t TJsArray_GetLength(TJsContext& context, TJsObject& object) {
     if (const TJsArray* array = TJsArray_From(object))
         return array->length;
     TJsValue length;
-    if (!TJsObject_GetChain(context, object, context.runtime.name(JsWord::Length), length))
-        return 0;
+    TJsObject_GetChain(context, object, context.runtime.name(JsWord::Length), length);
     return TJsValue_ToUint32(length);
 }
 
 bool TJsArray_Register(TJsContext& context, TJsObject& global) {
     return JsBuiltin_Define(context, global,
                             {.name = "Array",
-                             .construct = Construct,
+                             .construct = TJsArray_Construct,
                              .length = 1,
                              .builtin = JsBuiltin::Array,
-                             .newPrototype = NewPrototype,
-                             .prototypeMethods = kArrayMethods});
+                             .newPrototype = TJsArray_MakePrototype,
+                             .prototypeMethods = TJsArrayMethods});
 }

@@ -54,7 +54,7 @@ const TJsValue* JsBuiltin_ThisValue(TJsArgs args, const TJsClass& wrapperClass, 
 [[nodiscard]] bool TJsError_Register(TJsContext& context, TJsObject& global);
 
 /// The native of eval, which runs its text in the place of its own call.
-void TJsGlobal_Eval(TJsContext& context, TJsArgs args);
+void TJsGlobal_eval(TJsContext& context, TJsArgs args);
 
 extern const TJsClass TJsNumberClass;
 extern const TJsClass TJsBooleanClass;
@@ -68,3 +68,21 @@ inline constexpr size_t kThisConversionState = 3;
 
 /// Pushes a value as one more argument. False after aborting the context.
 [[nodiscard]] bool JsBuiltin_AppendArgument(TJsContext& context, TJsArgs args, TJsValue value);
+
+/// For a native that calls script once a step and gets nearer its end with every call (sort's
+/// comparator, replace's function, join's conversions): such steps are work, not a loop, and the
+/// loop guard does not count them.
+inline void JsBuiltin_CountProgress(TJsArgs args) {
+    args.frame().steps = 0;
+}
+
+/// Appends text to the string in a slot, in place where the string has room. False after
+/// aborting the context.
+[[nodiscard]] inline bool JsBuiltin_AppendToSlot(TJsContext& context, TJsValue& slot,
+                                                 std::string_view text) {
+    JsStringRef longer = TJsString_Concat(slot.string(), text);
+    if (!longer)
+        return TJsContext_Abort(context);
+    slot = TJsValue::String(std::move(longer));
+    return true;
+}

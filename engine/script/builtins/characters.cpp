@@ -27,9 +27,10 @@ int32_t MapCase(int32_t code, Charset charset, void (*map)(TCharsetChar&),
                 const std::array<uint8_t, 256>& table) {
     if (code < 0)
         return code;
-    if (code < 0x100)
+    if (code < kJsFirstTwoByteCode)
         return table[static_cast<uint8_t>(code)];
-    const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    const char bytes[2] = {static_cast<char>(code >> kJsBitsPerByte),
+                           static_cast<char>(code & kJsByteMask)};
     TCharsetChar character = TCharset_DecodeChar(charset, {bytes, 2});
     if (character.length != 2)
         return code;

@@ -16,6 +16,7 @@ constexpr double kMaxYears = 400'000;
 constexpr double kMillisPerSecond = 1000;
 constexpr int32_t kMonthsPerYear = 12;
 constexpr int32_t kYearOf1900 = 1900;
+constexpr double kEpochYear = 1970;
 constexpr int32_t kTwoDigitYears = 100;
 constexpr size_t kDateTextSize = 64;
 
@@ -29,7 +30,7 @@ bool DateDefaultValue(TJsContext& context, TJsObject& object, JsHint hint, int a
                                   attempt);
 }
 
-const TJsClass kDateClass{.className = DateClassName, .defaultValue = DateDefaultValue};
+const TJsClass TJsDateClass{.className = DateClassName, .defaultValue = DateDefaultValue};
 
 double TimeClip(double time) {
     if (!std::isfinite(time) || std::fabs(time) > kMaxTime)
@@ -69,14 +70,14 @@ double DaysBeforeMonth(int64_t year, int32_t month) {
 
 /// The time value of the fields, computed wide so that no field can overflow; NaN when a field
 /// is no finite number.
-double FieldsToTime(const Fields& fields, bool utc) {
+double TJsDate_FromFields(const Fields& fields, bool utc) {
     for (double field : fields) {
         if (!std::isfinite(field))
             return kJsNaN;
     }
     const double year =
         std::trunc(fields[Year]) + std::floor(std::trunc(fields[Month]) / kMonthsPerYear);
-    if (std::fabs(year - 1970) > kMaxYears)
+    if (std::fabs(year - kEpochYear) > kMaxYears)
         return kJsNaN;
     const double month = std::trunc(fields[Month]) -
                          std::floor(std::trunc(fields[Month]) / kMonthsPerYear) * kMonthsPerYear;
@@ -104,7 +105,7 @@ void TakeArguments(TJsArgs args, int first, Fields& fields, int field, int count
 
 TJsObject* ThisDate(TJsContext& context, TJsArgs args) {
     TJsObject* self = args[TJsArgs::kThis].asObject();
-    if (!self || self->objectClass != &kDateClass) {
+    if (!self || self->objectClass != &TJsDateClass) {
         TJsContext_ErrIncompatible(context, args[TJsArgs::kThis]);
         return nullptr;
     }
@@ -221,7 +222,7 @@ void Set(TJsContext& context, TJsArgs args) {
         TakeArguments(args, 0, fields, First, Count);
         if (YearFirst)
             ApplyTwoDigitYear(fields);
-        time = FieldsToTime(fields, Utc);
+        time = TJsDate_FromFields(fields, Utc);
     }
     SetTime(*self, time);
     TJsContext_ReturnNumber(context, time);
@@ -232,7 +233,7 @@ double TimeFromArguments(TJsArgs args, bool utc) {
     Fields fields{0, 0, 1, 0, 0, 0, 0};
     TakeArguments(args, 0, fields, Year, kFieldCount);
     ApplyTwoDigitYear(fields);
-    return FieldsToTime(fields, utc);
+    return TJsDate_FromFields(fields, utc);
 }
 
 void Utc(TJsContext& context, TJsArgs args) {
@@ -250,7 +251,7 @@ void Parse(TJsContext& context, TJsArgs args) {
         TJsContext_ReturnNumber(context, ParseTime(text->text()));
 }
 
-void Construct(TJsContext& context, TJsArgs args) {
+void TJsDate_Construct(TJsContext& context, TJsArgs args) {
     if (!args.constructing()) {
         ReturnFormatted(context, Now(), kToString);
         return;
@@ -270,7 +271,7 @@ void Construct(TJsContext& context, TJsArgs args) {
         time = TimeFromArguments(args, false);
     }
     TJsObject& self = args.self();
-    self.objectClass = &kDateClass;
+    self.objectClass = &TJsDateClass;
     SetTime(self, time);
     TJsContext_ReturnObject(context, &self);
 }
@@ -280,7 +281,7 @@ constexpr TJsMethodDesc kConstructorMethods[] = {
     {"UTC", Utc, 7},
 };
 
-constexpr TJsMethodDesc kDateMethods[] = {
+constexpr TJsMethodDesc TJsDateMethods[] = {
     {"toString", ToText<kToString>, 0},
     {"toDateString", ToText<kToDateString>, 0},
     {"toTimeString", ToText<kToTimeString>, 0},
@@ -288,7 +289,6 @@ constexpr TJsMethodDesc kDateMethods[] = {
     {"toLocaleDateString", ToText<kToLocaleDateString>, 0},
     {"toLocaleTimeString", ToText<kToLocaleTimeString>, 0},
     {"toUTCString", ToText<kToUtcString>, 0},
-    {"toGMTString", ToText<kToUtcString>, 0},
     {"valueOf", ValueOf, 0},
     {"getTime", ValueOf, 0},
     {"getYear", Get<Part::Year, false>, 0},
@@ -327,9 +327,13 @@ constexpr TJsMethodDesc kDateMethods[] = {
     {"setUTCMilliseconds", Set<Millis, 1, true>, 1},
 };
 
-bool FinishDate(TJsContext&, TJsObject&, TJsObject& prototype) {
+bool TJsDate_InitConstructor(TJsContext& context, TJsObject&, TJsObject& prototype) {
     SetTime(prototype, kJsNaN);
-    return true;
+    // toGMTString is the very function of toUTCString, under a second name.
+    TJsValue utcString;
+    TJsObject_GetChainByName(context, prototype, "toUTCString", utcString);
+    return utcString.isObject() &&
+           TJsObject_PutByName(context, prototype, "toGMTString", utcString, JsAttribute::DontEnum);
 }
 
 }  // namespace
@@ -337,11 +341,11 @@ bool FinishDate(TJsContext&, TJsObject&, TJsObject& prototype) {
 bool TJsDate_Register(TJsContext& context, TJsObject& global) {
     return JsBuiltin_Define(context, global,
                             {.name = "Date",
-                             .construct = Construct,
+                             .construct = TJsDate_Construct,
                              .length = 7,
                              .builtin = JsBuiltin::Date,
-                             .prototypeClass = &kDateClass,
-                             .prototypeMethods = kDateMethods,
+                             .prototypeClass = &TJsDateClass,
+                             .prototypeMethods = TJsDateMethods,
                              .constructorMethods = kConstructorMethods,
-                             .finish = FinishDate});
+                             .finish = TJsDate_InitConstructor});
 }

@@ -23,7 +23,7 @@ constexpr JsBuiltin BuiltinOf(TJsErrorType type) {
                                   static_cast<size_t>(type));
 }
 
-void ToString(TJsContext& context, TJsArgs args) {
+void TJsError_toString(TJsContext& context, TJsArgs args) {
     TJsObject* self = args[TJsArgs::kThis].asObject();
     if (!self) {
         TJsContext_ErrIncompatible(context, args[TJsArgs::kThis]);
@@ -33,7 +33,7 @@ void ToString(TJsContext& context, TJsArgs args) {
 }
 
 constexpr TJsMethodDesc kErrorMethods[] = {
-    {"toString", ToString, 0},
+    {"toString", TJsError_toString, 0},
 };
 
 template <TJsErrorType Type>
@@ -104,8 +104,9 @@ JsLocked TJsError_New(TJsContext& context, TJsErrorType type) {
 JsStringRef TJsError_ToText(TJsContext& context, TJsObject& error) {
     TJsValue name;
     TJsValue message;
-    if (!TJsObject_GetChain(context, error, context.runtime.name(JsWord::Name), name) ||
-        !TJsObject_GetChain(context, error, context.runtime.name(JsWord::Message), message))
+    TJsObject_GetChain(context, error, context.runtime.name(JsWord::Name), name);
+    TJsObject_GetChain(context, error, context.runtime.name(JsWord::Message), message);
+    if (TJsContext_IsInterrupted(context))
         return {};
     TJsStringBuilder builder;
     TJsStringBuilder_AppendValue(builder, name);

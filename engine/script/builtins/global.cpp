@@ -11,7 +11,7 @@
 
 namespace {
 
-void ParseInt(TJsContext& context, TJsArgs args) {
+void TJsGlobal_parseInt(TJsContext& context, TJsArgs args) {
     const TJsString* text = TJsArgs_GetString(context, args, 0);
     const std::optional<double> radix = TJsArgs_GetNumberOrIfUndefined(context, args, 1, 0);
     if (!text || !radix)
@@ -24,27 +24,27 @@ void ParseInt(TJsContext& context, TJsArgs args) {
     TJsContext_ReturnNumber(context, TJsNumConv_ParseInt(text->text(), base).value);
 }
 
-void ParseFloat(TJsContext& context, TJsArgs args) {
+void TJsGlobal_parseFloat(TJsContext& context, TJsArgs args) {
     if (const TJsString* text = TJsArgs_GetString(context, args, 0))
         TJsContext_ReturnNumber(context, TJsNumConv_ParseDecimal(text->text()).value);
 }
 
-void IsNaN(TJsContext& context, TJsArgs args) {
+void TJsGlobal_isNaN(TJsContext& context, TJsArgs args) {
     if (const std::optional<double> number = TJsArgs_GetNumber(context, args, 0))
         TJsContext_ReturnBoolean(context, std::isnan(*number));
 }
 
-void IsFinite(TJsContext& context, TJsArgs args) {
+void TJsGlobal_isFinite(TJsContext& context, TJsArgs args) {
     if (const std::optional<double> number = TJsArgs_GetNumber(context, args, 0))
         TJsContext_ReturnBoolean(context, std::isfinite(*number));
 }
 
-void Escape(TJsContext& context, TJsArgs args) {
+void TJsGlobal_escape(TJsContext& context, TJsArgs args) {
     if (const TJsString* text = TJsArgs_GetString(context, args, 0))
         TJsContext_ReturnString(context, TJsText_Escape(text->text(), context.charset));
 }
 
-void Unescape(TJsContext& context, TJsArgs args) {
+void TJsGlobal_unescape(TJsContext& context, TJsArgs args) {
     if (const TJsString* text = TJsArgs_GetString(context, args, 0))
         TJsContext_ReturnString(context, TJsText_Unescape(text->text(), context.charset));
 }
@@ -70,18 +70,34 @@ void UriCoding(TJsContext& context, TJsArgs args) {
     }
 }
 
-constexpr TJsMethodDesc kGlobalMethods[] = {
-    {"eval", TJsGlobal_Eval, 1},
-    {"parseInt", ParseInt, 2},
-    {"parseFloat", ParseFloat, 1},
-    {"isNaN", IsNaN, 1},
-    {"isFinite", IsFinite, 1},
-    {"escape", Escape, 1},
-    {"unescape", Unescape, 1},
-    {"encodeURI", UriCoding<true, JsUriSet::Unreserved>, 1},
-    {"encodeURIComponent", UriCoding<true, JsUriSet::UnreservedComponent>, 1},
-    {"decodeURI", UriCoding<false, JsUriSet::Reserved>, 1},
-    {"decodeURIComponent", UriCoding<false, JsUriSet::None>, 1},
+void TJsGlobal_encodeURI(TJsContext& context, TJsArgs args) {
+    UriCoding<true, JsUriSet::Unreserved>(context, args);
+}
+
+void TJsGlobal_encodeURIComponent(TJsContext& context, TJsArgs args) {
+    UriCoding<true, JsUriSet::UnreservedComponent>(context, args);
+}
+
+void TJsGlobal_decodeURI(TJsContext& context, TJsArgs args) {
+    UriCoding<false, JsUriSet::Reserved>(context, args);
+}
+
+void TJsGlobal_decodeURIComponent(TJsContext& context, TJsArgs args) {
+    UriCoding<false, JsUriSet::None>(context, args);
+}
+
+constexpr TJsMethodDesc TJsGlobalMethods[] = {
+    {"eval", TJsGlobal_eval, 1},
+    {"parseInt", TJsGlobal_parseInt, 2},
+    {"parseFloat", TJsGlobal_parseFloat, 1},
+    {"isNaN", TJsGlobal_isNaN, 1},
+    {"isFinite", TJsGlobal_isFinite, 1},
+    {"escape", TJsGlobal_escape, 1},
+    {"unescape", TJsGlobal_unescape, 1},
+    {"encodeURI", TJsGlobal_encodeURI, 1},
+    {"encodeURIComponent", TJsGlobal_encodeURIComponent, 1},
+    {"decodeURI", TJsGlobal_decodeURI, 1},
+    {"decodeURIComponent", TJsGlobal_decodeURIComponent, 1},
 };
 
 /// What Function.prototype does when called.
@@ -135,12 +151,12 @@ bool DefineGlobalValues(TJsContext& context, TJsObject& global) {
                                kJsHidden) &&
            TJsObject_PutByName(context, global, "undefined", TJsValue{}, kJsHidden) &&
            TJsObject_PutByName(context, global, "window", TJsValue::Object(global)) &&
-           TJsObject_DefineMethods(context, global, kGlobalMethods);
+           TJsObject_DefineMethods(context, global, TJsGlobalMethods);
 }
 
 }  // namespace
 
-void TJsGlobal_Eval(TJsContext& context, TJsArgs args) {
+void TJsGlobal_eval(TJsContext& context, TJsArgs args) {
     uint32_t& running = args.state(0);
     if (running) {
         // The eval code has ended, and left its value in the place of its call.

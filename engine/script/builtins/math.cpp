@@ -12,7 +12,7 @@ std::string_view MathClassName(const TJsObject&) {
     return "Math";
 }
 
-const TJsClass kMathClass{.className = MathClassName};
+const TJsClass TJsMathClass{.className = MathClassName};
 
 /// Math.random draws from this many steps of [0, 1).
 constexpr uint32_t kRandomSteps = uint32_t{1} << 30;
@@ -134,7 +134,7 @@ void Random(TJsContext& context, TJsArgs) {
     TJsContext_ReturnNumber(context, static_cast<double>(step) / kRandomSteps);
 }
 
-constexpr TJsMethodDesc kMathMethods[] = {
+constexpr TJsMethodDesc TJsMathMethods[] = {
     {"abs", Unary<Abs>, 1},     {"ceil", Unary<Ceil>, 1},    {"floor", Unary<Floor>, 1},
     {"max", Extreme<true>, 2},  {"min", Extreme<false>, 2},  {"random", Random, 0},
     {"round", Unary<Round>, 1}, {"acos", Unary<Acos>, 1},    {"asin", Unary<Asin>, 1},
@@ -155,7 +155,7 @@ constexpr struct {
 }  // namespace
 
 bool TJsMath_Register(TJsContext& context, TJsObject& global) {
-    JsLocked math = TJsObject_New(context, JsLevel::Environment, kMathClass,
+    JsLocked math = TJsObject_New(context, JsLevel::Environment, TJsMathClass,
                                   JsBuiltin_Prototype(context, JsBuiltin::Object));
     if (!math)
         return false;
@@ -163,7 +163,7 @@ bool TJsMath_Register(TJsContext& context, TJsObject& global) {
         if (!JsBuiltin_PutConstant(context, *math, name, TJsValue::Number(value)))
             return false;
     }
-    return TJsObject_DefineMethods(context, *math, kMathMethods) &&
+    return TJsObject_DefineMethods(context, *math, TJsMathMethods) &&
            TJsObject_PutByName(context, global, "Math", TJsValue::Object(*math),
                                JsAttribute::DontEnum);
 }

@@ -36,7 +36,7 @@ void ReturnDisplayText(TJsContext& context, double number) {
     TJsContext_ReturnNewString(context, TJsValue_FormatText(buffer, TJsValue::Number(number)));
 }
 
-void ToString(TJsContext& context, TJsArgs args) {
+void TJsNumber_toString(TJsContext& context, TJsArgs args) {
     const TJsValue* self = ThisNumber(context, args);
     if (!self)
         return;
@@ -61,7 +61,7 @@ void ToString(TJsContext& context, TJsArgs args) {
     ReturnText(context, text, ok);
 }
 
-void ValueOf(TJsContext& context, TJsArgs args) {
+void TJsNumber_valueOf(TJsContext& context, TJsArgs args) {
     if (const TJsValue* self = ThisNumber(context, args))
         TJsContext_ReturnValue(context, TJsValue::Number(self->number()));
 }
@@ -80,7 +80,7 @@ std::optional<int32_t> DigitsArgument(TJsContext& context, TJsArgs args, int low
     return digits;
 }
 
-void ToFixed(TJsContext& context, TJsArgs args) {
+void TJsNumber_toFixed(TJsContext& context, TJsArgs args) {
     const TJsValue* self = ThisNumber(context, args);
     if (!self)
         return;
@@ -107,7 +107,7 @@ std::optional<int32_t> DigitsNumber(TJsContext& context, TJsArgs args, double fa
 
 /// The order is the standard's: the argument is converted, NaN and the infinities print as they
 /// are, and only then is the range of the argument checked.
-void ToExponential(TJsContext& context, TJsArgs args) {
+void TJsNumber_toExponential(TJsContext& context, TJsArgs args) {
     const TJsValue* self = ThisNumber(context, args);
     if (!self)
         return;
@@ -130,7 +130,7 @@ void ToExponential(TJsContext& context, TJsArgs args) {
     ReturnText(context, text, ok);
 }
 
-void ToPrecision(TJsContext& context, TJsArgs args) {
+void TJsNumber_toPrecision(TJsContext& context, TJsArgs args) {
     const TJsValue* self = ThisNumber(context, args);
     if (!self)
         return;
@@ -155,13 +155,13 @@ void ToPrecision(TJsContext& context, TJsArgs args) {
     ReturnText(context, text, ok);
 }
 
-constexpr TJsMethodDesc kNumberMethods[] = {
-    {"toString", ToString, 1, true},
-    {"toLocaleString", ToString, 0, true},
-    {"valueOf", ValueOf, 0, true},
-    {"toFixed", ToFixed, 1, true},
-    {"toExponential", ToExponential, 1, true},
-    {"toPrecision", ToPrecision, 1, true},
+constexpr TJsMethodDesc TJsNumberMethods[] = {
+    {"toString", TJsNumber_toString, 1, true},
+    {"toLocaleString", TJsNumber_toString, 0, true},
+    {"valueOf", TJsNumber_valueOf, 0, true},
+    {"toFixed", TJsNumber_toFixed, 1, true},
+    {"toExponential", TJsNumber_toExponential, 1, true},
+    {"toPrecision", TJsNumber_toPrecision, 1, true},
 };
 
 const TJsValue* ThisNumber(TJsContext& context, TJsArgs args) {
@@ -171,7 +171,7 @@ const TJsValue* ThisNumber(TJsContext& context, TJsArgs args) {
     return self;
 }
 
-void ConstructNumber(TJsContext& context, TJsArgs args) {
+void TJsNumber_Construct(TJsContext& context, TJsArgs args) {
     const std::optional<double> number = TJsArgs_GetNumberOr(context, args, 0, 0);
     if (!number)
         return;
@@ -185,7 +185,7 @@ void ConstructNumber(TJsContext& context, TJsArgs args) {
     TJsContext_ReturnObject(context, &self);
 }
 
-bool FinishNumber(TJsContext& context, TJsObject& constructor, TJsObject& prototype) {
+bool TJsNumber_InitConstructor(TJsContext& context, TJsObject& constructor, TJsObject& prototype) {
     TJsObject_SetValue(prototype, TJsValue::Int(0));
     return JsBuiltin_PutConstant(context, constructor, "MAX_VALUE",
                                  TJsValue::Number(std::numeric_limits<double>::max())) &&
@@ -205,22 +205,22 @@ const TJsValue* ThisBoolean(TJsContext& context, TJsArgs args) {
     return self;
 }
 
-void BooleanToString(TJsContext& context, TJsArgs args) {
+void TJsBoolean_toString(TJsContext& context, TJsArgs args) {
     if (const TJsValue* self = ThisBoolean(context, args))
         TJsContext_ReturnNewString(context, self->boolean() ? "true" : "false");
 }
 
-void BooleanValueOf(TJsContext& context, TJsArgs args) {
+void TJsBoolean_valueOf(TJsContext& context, TJsArgs args) {
     if (const TJsValue* self = ThisBoolean(context, args))
         TJsContext_ReturnBoolean(context, self->boolean());
 }
 
-constexpr TJsMethodDesc kBooleanMethods[] = {
-    {"toString", BooleanToString, 0, true},
-    {"valueOf", BooleanValueOf, 0, true},
+constexpr TJsMethodDesc TJsBooleanMethods[] = {
+    {"toString", TJsBoolean_toString, 0, true},
+    {"valueOf", TJsBoolean_valueOf, 0, true},
 };
 
-void ConstructBoolean(TJsContext& context, TJsArgs args) {
+void TJsBoolean_Construct(TJsContext& context, TJsArgs args) {
     const bool truth = TJsArgs_GetBoolean(args, 0);
     if (!args.constructing()) {
         TJsContext_ReturnBoolean(context, truth);
@@ -245,22 +245,22 @@ const TJsClass TJsBooleanClass{.className = BooleanClassName};
 bool TJsNumber_Register(TJsContext& context, TJsObject& global) {
     return JsBuiltin_Define(context, global,
                             {.name = "Number",
-                             .construct = ConstructNumber,
+                             .construct = TJsNumber_Construct,
                              .length = 1,
                              .builtin = JsBuiltin::Number,
                              .prototypeClass = &TJsNumberClass,
-                             .prototypeMethods = kNumberMethods,
-                             .finish = FinishNumber});
+                             .prototypeMethods = TJsNumberMethods,
+                             .finish = TJsNumber_InitConstructor});
 }
 
 bool TJsBoolean_Register(TJsContext& context, TJsObject& global) {
     return JsBuiltin_Define(context, global,
                             {.name = "Boolean",
-                             .construct = ConstructBoolean,
+                             .construct = TJsBoolean_Construct,
                              .length = 1,
                              .builtin = JsBuiltin::Boolean,
                              .prototypeClass = &TJsBooleanClass,
-                             .prototypeMethods = kBooleanMethods,
+                             .prototypeMethods = TJsBooleanMethods,
                              .finish = FinishBoolean});
 }
 

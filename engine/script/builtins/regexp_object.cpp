@@ -21,7 +21,7 @@ void FinalizeRegExp(TJsObject& object) {
 }
 
 /// A new RegExp object that takes over the compiled pattern.
-JsLocked NewObject(TJsContext& context, ScopedJsRegExp regexp, TJsString& source) {
+JsLocked TJsRegExp_NewObject(TJsContext& context, ScopedJsRegExp regexp, TJsString& source) {
     auto* object =
         TJsHeap_AllocObject<TJsRegExpObject>(context, JsLevel::Ordinary, TJsRegExpClass,
                                              JsBuiltin_Prototype(context, JsBuiltin::RegExp));
@@ -53,7 +53,7 @@ TJsRegExpObject* ThisRegExp(TJsContext& context, TJsArgs args) {
     return &static_cast<TJsRegExpObject&>(args.self());
 }
 
-void Construct(TJsContext& context, TJsArgs args) {
+void TJsRegExp_Construct(TJsContext& context, TJsArgs args) {
     if (TJsRegExp* given = TJsRegExp_OfValue(args[0])) {
         if (!args[1].isUndefined()) {
             TJsContext_ThrowError(context, TJsErrorType::TypeError);
@@ -64,7 +64,8 @@ void Construct(TJsContext& context, TJsArgs args) {
             return;
         }
         TJsValue source;
-        if (!TJsObject_Get(context, args[0].object(), context.runtime.name(JsWord::Source), source))
+        TJsObject_Get(context, args[0].object(), context.runtime.name(JsWord::Source), source);
+        if (TJsContext_IsInterrupted(context))
             return;
         if (!source.isString()) {
             TJsContext_Abort(context);
@@ -74,7 +75,7 @@ void Construct(TJsContext& context, TJsArgs args) {
         if (!copy)
             return;
         TJsRegExp_SetFlags(*copy, TJsRegExp_Flags(*given));
-        JsLocked object = NewObject(context, std::move(copy), source.string());
+        JsLocked object = TJsRegExp_NewObject(context, std::move(copy), source.string());
         if (object)
             TJsContext_ReturnObject(context, object.get());
         return;
@@ -93,7 +94,7 @@ void Construct(TJsContext& context, TJsArgs args) {
         TJsContext_Abort(context);
         return;
     }
-    JsLocked object = NewObject(context, std::move(regexp), *source);
+    JsLocked object = TJsRegExp_NewObject(context, std::move(regexp), *source);
     if (object)
         TJsContext_ReturnObject(context, object.get());
 }
@@ -103,7 +104,8 @@ void ToString(TJsContext& context, TJsArgs args) {
     if (!self)
         return;
     TJsValue source;
-    if (!TJsObject_GetChain(context, *self, context.runtime.name(JsWord::Source), source))
+    TJsObject_GetChain(context, *self, context.runtime.name(JsWord::Source), source);
+    if (TJsContext_IsInterrupted(context))
         return;
     const JsRegExpFlags flags = TJsRegExp_Flags(*self->regexp);
     TJsStringBuilder builder;
@@ -121,7 +123,7 @@ void ToString(TJsContext& context, TJsArgs args) {
 
 /// exec and test: the match from "lastIndex" for a global pattern, else from the start.
 template <bool Test>
-void Exec(TJsContext& context, TJsArgs args) {
+void TJsRegExp_ExecCore(TJsContext& context, TJsArgs args) {
     TJsString* input = TJsArgs_GetString(context, args, 0);
     if (!input)
         return;
@@ -142,7 +144,7 @@ void Exec(TJsContext& context, TJsArgs args) {
         }
         start = *index;
     }
-    TJsMatcher matcher{regexp, text.text()};
+    TJsMatcher matcher{regexp, text.text(), text.bytewise()};
     const size_t from = text.offsetOf(start);
     const JsMatchStatus status = matcher.search(from);
     if (!TJsRegExp_CheckStatus(context, status))
@@ -165,10 +167,10 @@ void Exec(TJsContext& context, TJsArgs args) {
         TJsContext_ReturnObject(context, array.get());
 }
 
-constexpr TJsMethodDesc kRegExpMethods[] = {
+constexpr TJsMethodDesc TJsRegExpMethods[] = {
     {"toString", ToString, 0},
-    {"exec", Exec<false>, 1},
-    {"test", Exec<true>, 1},
+    {"exec", TJsRegExp_ExecCore<false>, 1},
+    {"test", TJsRegExp_ExecCore<true>, 1},
 };
 
 }  // namespace
@@ -207,7 +209,8 @@ bool TJsRegExp_CheckStatus(TJsContext& context, JsMatchStatus status) {
 std::optional<size_t> TJsRegExp_GetLastIndex(TJsContext& context, TJsObject& object,
                                              size_t charCount) {
     TJsValue value;
-    if (!TJsObject_GetChain(context, object, context.runtime.name(JsWord::LastIndex), value))
+    TJsObject_GetChain(context, object, context.runtime.name(JsWord::LastIndex), value);
+    if (TJsContext_IsInterrupted(context))
         return std::nullopt;
     const double index = TJsNumConv_ToInteger(TJsValue_ToNumber(value));
     if (index < 0 || index > static_cast<double>(charCount)) {
@@ -254,14 +257,14 @@ JsLocked TJsRegExp_NewLiteral(TJsContext& context, std::string_view pattern,
         TJsContext_Abort(context);
         return JsLocked{};
     }
-    return NewObject(context, std::move(regexp), *source);
+    return TJsRegExp_NewObject(context, std::move(regexp), *source);
 }
 
 bool TJsRegExp_Register(TJsContext& context, TJsObject& global) {
     return JsBuiltin_Define(context, global,
                             {.name = "RegExp",
-                             .construct = Construct,
+                             .construct = TJsRegExp_Construct,
                              .length = 2,
                              .builtin = JsBuiltin::RegExp,
-                             .prototypeMethods = kRegExpMethods});
+                             .prototypeMethods = TJsRegExpMethods});
 }

@@ -18,7 +18,7 @@ std::string_view StringClassName(const TJsObject&) {
 }
 
 /// The characters of a String object read as its elements.
-bool GetStringProperty(TJsContext& context, TJsObject& object, TJsName name, TJsValue& out) {
+bool TJsString_GetProperty(TJsContext& context, TJsObject& object, TJsName name, TJsValue& out) {
     if (name.isIndex() && object.value.isString()) {
         const JsText text{object.value.string(), context.charset};
         const size_t start = text.offsetOf(name.index);
@@ -34,7 +34,7 @@ bool GetStringProperty(TJsContext& context, TJsObject& object, TJsName name, TJs
     return TJsObject_Get(context, object, name, out);
 }
 
-TJsString* ThisString(TJsContext& context, TJsArgs args) {
+TJsString* TJsString_ThisToString(TJsContext& context, TJsArgs args) {
     return JsBuiltin_ThisString(context, args);
 }
 
@@ -79,7 +79,7 @@ void ToString(TJsContext& context, TJsArgs args) {
 
 template <bool Code>
 void CharAt(TJsContext& context, TJsArgs args) {
-    TJsString* self = ThisString(context, args);
+    TJsString* self = TJsString_ThisToString(context, args);
     if (!self)
         return;
     const std::optional<double> position = IntegerArgument(context, args, 0, 0);
@@ -98,7 +98,7 @@ void CharAt(TJsContext& context, TJsArgs args) {
 }
 
 void Concat(TJsContext& context, TJsArgs args) {
-    TJsString* self = ThisString(context, args);
+    TJsString* self = TJsString_ThisToString(context, args);
     if (!self)
         return;
     if (!TJsArgs_ConvertAll(context, args, JsHint::String))
@@ -111,7 +111,7 @@ void Concat(TJsContext& context, TJsArgs args) {
 }
 
 void IndexOf(TJsContext& context, TJsArgs args) {
-    TJsString* self = ThisString(context, args);
+    TJsString* self = TJsString_ThisToString(context, args);
     if (!self)
         return;
     const TJsString* search = TJsArgs_GetString(context, args, 0);
@@ -127,7 +127,7 @@ void IndexOf(TJsContext& context, TJsArgs args) {
 }
 
 void LastIndexOf(TJsContext& context, TJsArgs args) {
-    TJsString* self = ThisString(context, args);
+    TJsString* self = TJsString_ThisToString(context, args);
     if (!self)
         return;
     const TJsString* search = TJsArgs_GetString(context, args, 0);
@@ -156,7 +156,7 @@ void LastIndexOf(TJsContext& context, TJsArgs args) {
 }
 
 void LocaleCompare(TJsContext& context, TJsArgs args) {
-    TJsString* self = ThisString(context, args);
+    TJsString* self = TJsString_ThisToString(context, args);
     if (!self)
         return;
     const TJsString* that = TJsArgs_GetString(context, args, 0);
@@ -170,7 +170,7 @@ enum class Cut : uint8_t { Slice, Substring, Substr };
 
 template <Cut Kind>
 void CutString(TJsContext& context, TJsArgs args) {
-    TJsString* self = ThisString(context, args);
+    TJsString* self = TJsString_ThisToString(context, args);
     if (!self)
         return;
     const std::optional<double> start = IntegerArgument(context, args, 0, 0);
@@ -203,7 +203,7 @@ void CutString(TJsContext& context, TJsArgs args) {
 
 template <LetterCase To>
 void MapCase(TJsContext& context, TJsArgs args) {
-    TJsString* self = ThisString(context, args);
+    TJsString* self = TJsString_ThisToString(context, args);
     if (!self)
         return;
     JsStringRef mapped = TJsString_NewUnfilled(self->length);
@@ -223,7 +223,7 @@ struct Markup {
 
 template <const Markup& M>
 void WrapInMarkup(TJsContext& context, TJsArgs args) {
-    TJsString* self = ThisString(context, args);
+    TJsString* self = TJsString_ThisToString(context, args);
     if (!self)
         return;
     const TJsString* argument = nullptr;
@@ -256,7 +256,8 @@ void FromCharCode(TJsContext& context, TJsArgs args) {
         return;
     TJsStringBuilder builder;
     for (int i = 0; i < args.count(); ++i) {
-        const auto code = static_cast<uint16_t>(TJsValue_ToUint32(args[i]) & 0xFFFF);
+        // ToUint16.
+        const auto code = static_cast<uint16_t>(TJsValue_ToUint32(args[i]));
         TJsStringBuilder_AppendMultiByteChar(builder, code);
     }
     TJsContext_ReturnString(context, TJsStringBuilder_End(builder));
@@ -266,7 +267,7 @@ constexpr TJsMethodDesc kConstructorMethods[] = {
     {"fromCharCode", FromCharCode, 1},
 };
 
-constexpr TJsMethodDesc kStringMethods[] = {
+constexpr TJsMethodDesc TJsStringMethods[] = {
     {"toString", ToString, 0, true},
     {"valueOf", ToString, 0, true},
     {"charAt", CharAt<false>, 1, true},
@@ -301,7 +302,7 @@ constexpr TJsMethodDesc kStringMethods[] = {
     {"sup", WrapInMarkup<kSup>, 0, true},
 };
 
-void Construct(TJsContext& context, TJsArgs args) {
+void TJsString_Construct(TJsContext& context, TJsArgs args) {
     TJsString* text = args.count() == 0 ? &context.runtime.string(JsWord::Empty)
                                         : TJsArgs_GetString(context, args, 0);
     if (!text)
@@ -322,13 +323,13 @@ bool SetValue(TJsContext& context, TJsObject& object, TJsString& string) {
                          TJsValue::Integer(static_cast<int64_t>(text.charCount())), kJsConstant);
 }
 
-bool FinishString(TJsContext& context, TJsObject&, TJsObject& prototype) {
+bool TJsString_InitConstructor(TJsContext& context, TJsObject&, TJsObject& prototype) {
     return SetValue(context, prototype, context.runtime.string(JsWord::Empty));
 }
 
 }  // namespace
 
-const TJsClass TJsStringClass{.className = StringClassName, .get = GetStringProperty};
+const TJsClass TJsStringClass{.className = StringClassName, .get = TJsString_GetProperty};
 
 JsLocked TJsString_NewObject(TJsContext& context, JsLevel level, TJsString& string) {
     JsLocked object = TJsObject_New(context, level, TJsStringClass,
@@ -341,11 +342,11 @@ JsLocked TJsString_NewObject(TJsContext& context, JsLevel level, TJsString& stri
 bool TJsString_Register(TJsContext& context, TJsObject& global) {
     return JsBuiltin_Define(context, global,
                             {.name = "String",
-                             .construct = Construct,
+                             .construct = TJsString_Construct,
                              .length = 1,
                              .builtin = JsBuiltin::String,
                              .prototypeClass = &TJsStringClass,
-                             .prototypeMethods = kStringMethods,
+                             .prototypeMethods = TJsStringMethods,
                              .constructorMethods = kConstructorMethods,
-                             .finish = FinishString});
+                             .finish = TJsString_InitConstructor});
 }

@@ -49,29 +49,48 @@ struct Utf8Escape {
     size_t consumed = 0;
 };
 
-Utf8Escape ReadUtf8Escape(std::string_view text, size_t offset) {
+// The first bytes of UTF-8 sequences of each length. 0x80-0xC1 begin none in the shortest form,
+// and 0xF5-0xFF none below U+110000.
+constexpr int kFirstTwoByteLead = 0xC2;
+constexpr int kFirstThreeByteLead = 0xE0;
+constexpr int kFirstFourByteLead = 0xF0;
+constexpr int kPastFourByteLead = 0xF5;
+constexpr int kContinuationMask = 0xC0;
+constexpr int kContinuationBits = 0x80;
+// Second bytes that make a sequence too long for its value, a surrogate, or beyond U+10FFFF.
+constexpr int kLeadOfSurrogates = 0xED;
+constexpr int kLeadOfLastPlanes = 0xF4;
+constexpr int kLowestShortThreeByteSecond = 0xA0;
+constexpr int kLowestShortFourByteSecond = 0x90;
+constexpr int kFirstSurrogateSecond = 0xA0;
+constexpr int kPastLastPlaneSecond = 0x90;
+
+Utf8Escape TJsText_ReadUtf8Escape(std::string_view text, size_t offset) {
     Utf8Escape escape;
     const int lead = HexByteAt(text, offset + 1);
-    size_t length = lead < 0x80   ? 1
-                    : lead < 0xC2 ? 0
-                    : lead < 0xE0 ? 2
-                    : lead < 0xF0 ? 3
-                    : lead < 0xF5 ? 4
-                                  : 0;
+    size_t length = lead < 0                     ? 0
+                    : lead < kContinuationBits   ? 1
+                    : lead < kFirstTwoByteLead   ? 0
+                    : lead < kFirstThreeByteLead ? 2
+                    : lead < kFirstFourByteLead  ? 3
+                    : lead < kPastFourByteLead   ? 4
+                                                 : 0;
     if (lead < 0 || length == 0)
         return {};
     escape.bytes[0] = static_cast<char>(lead);
     size_t at = offset + 3;
     for (size_t i = 1; i < length; ++i, at += 3) {
         const int byte = at < text.size() && text[at] == '%' ? HexByteAt(text, at + 1) : -1;
-        if (byte < 0 || (byte & 0xC0) != 0x80)
+        if (byte < 0 || (byte & kContinuationMask) != kContinuationBits)
             return {};
         escape.bytes[i] = static_cast<char>(byte);
     }
     // The shortest form only, and no surrogate or code point beyond U+10FFFF.
     const auto second = static_cast<uint8_t>(escape.bytes[1]);
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+    if ((lead == kFirstThreeByteLead && second < kLowestShortThreeByteSecond) ||
+        (lead == kLeadOfSurrogates && second >= kFirstSurrogateSecond) ||
+        (lead == kFirstFourByteLead && second < kLowestShortFourByteSecond) ||
+        (lead == kLeadOfLastPlanes && second >= kPastLastPlaneSecond))
         return {};
     escape.length = length;
     escape.consumed = at - offset;
@@ -88,7 +107,7 @@ JsStringRef TJsText_Escape(std::string_view text, Charset charset) {
         const std::string_view bytes = text.substr(offset, c.length);
         offset += c.length;
         const auto byte = static_cast<uint8_t>(bytes[0]);
-        if (c.length == 1 && byte < 0x80 &&
+        if (c.length == 1 && !TChar_IsNonAscii(byte) &&
             (TChar_IsAlnum(byte) || kEscapeKeeps.find(bytes[0]) != kEscapeKeeps.npos)) {
             TJsStringBuilder_AppendChar(builder, bytes[0]);
             continue;
@@ -174,7 +193,7 @@ JsUriStatus TJsText_DecodeUri(std::string_view text, Charset charset, JsUriSet r
         offset = percent;
         if (offset == text.size())
             break;
-        const Utf8Escape escape = ReadUtf8Escape(text, offset);
+        const Utf8Escape escape = TJsText_ReadUtf8Escape(text, offset);
         if (escape.length == 0)
             return JsUriStatus::Malformed;
         if (escape.length == 1 && Keeps(reserved, static_cast<uint8_t>(escape.bytes[0]))) {

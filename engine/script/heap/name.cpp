@@ -18,13 +18,26 @@ std::optional<uint32_t> TJsName_ParseIndex(std::string_view text) {
     return static_cast<uint32_t>(value);
 }
 
+namespace {
+
+// Most names are words: one look at the first byte tells.
+bool MayBeIndex(std::string_view text) {
+    return !text.empty() && text[0] >= '0' && text[0] <= '9';
+}
+
+}  // namespace
+
 TJsName TJsName_FromAtom(TAtom* atom) {
+    if (!MayBeIndex(TAtom_View(atom)))
+        return TJsName::Word(atom);
     if (const std::optional<uint32_t> index = TJsName_ParseIndex(TAtom_View(atom)))
         return TJsName::Index(*index);
     return TJsName::Word(atom);
 }
 
 std::optional<TJsName> TJsName_FromString(TJsString& string) {
+    if (!MayBeIndex(string.text()) && string.atom)
+        return TJsName::Word(string.atom);
     if (const std::optional<uint32_t> index = TJsName_ParseIndex(string.text()))
         return TJsName::Index(*index);
     TAtom* atom = TJsString_AtomOfString(string);

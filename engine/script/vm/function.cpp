@@ -25,6 +25,29 @@ bool IsWord(TJsContext& context, TJsName name, JsWord word) {
     return name == context.runtime.name(word);
 }
 
+// The arguments object of a call that is under way, made now when the call did not need it.
+bool ArgumentsOfFrame(TJsContext& context, const TJsFrame& frame, TJsValue& out) {
+    TJsObject& activation = *frame.variables;
+    const TJsName name = context.runtime.name(JsWord::Arguments);
+    if (TJsObject_Get(context, activation, name, out))
+        return true;
+    // The call's arguments still lie where it began.
+    const uint32_t top = context.stack.size();
+    const TJsCallSite site{frame.argumentCount, frame.base - 1};
+    if (!context.stack.reserve(frame.argumentCount))
+        return TJsContext_Abort(context);
+    for (uint32_t i = 0; i < frame.argumentCount; ++i)
+        context.stack.push(context.stack[frame.base + i]);
+    const JsLocked arguments =
+        TJsArguments_New(context, static_cast<TJsFunction&>(*frame.function), activation, site);
+    context.stack.truncate(top);
+    if (!arguments || !TJsObject_Put(context, activation, name, TJsValue::Object(*arguments),
+                                     JsAttribute::DontDelete))
+        return false;
+    out = TJsValue::Object(*arguments);
+    return true;
+}
+
 // f.arguments: the arguments object of the newest call of f, and null outside any.
 bool GetFunctionProperty(TJsContext& context, TJsObject& function, TJsName name, TJsValue& out) {
     if (!IsWord(context, name, JsWord::Arguments))
@@ -35,10 +58,25 @@ bool GetFunctionProperty(TJsContext& context, TJsObject& function, TJsName name,
         if (frame.function != &function)
             continue;
         if (frame.variables && frame.variables->objectClass == &TJsActivationClass)
-            TJsObject_Get(context, *frame.variables, name, out);
+            return ArgumentsOfFrame(context, frame, out) || !TJsContext_HasFailed(context);
         break;
     }
     return true;
+}
+
+// Code that never names "arguments" nor calls eval cannot reach its arguments object but through
+// f.arguments, which makes it then.
+bool NeedsArgumentsAtOnce(TJsContext& context, TJsFunction& function) {
+    if (function.arguments == TJsFunction::Arguments::Unexamined) {
+        const TAtom* arguments = context.runtime.string(JsWord::Arguments).atom;
+        const TAtom* eval = TAtom_Find("eval");
+        bool named = false;
+        for (const TJsInstr& instr : function.code->instructions)
+            named |= instr.name && (instr.name == arguments || instr.name == eval);
+        function.arguments =
+            named ? TJsFunction::Arguments::AtOnce : TJsFunction::Arguments::OnDemand;
+    }
+    return function.arguments == TJsFunction::Arguments::AtOnce;
 }
 
 bool HasFunctionProperty(TJsContext& context, TJsObject& function, TJsName name) {
@@ -103,7 +141,7 @@ bool BindCall(TJsContext& context, TJsFunction& function, TJsObject& activation,
                            JsAttribute::DontDelete))
             return false;
     }
-    if (!argumentsIsFormal) {
+    if (!argumentsIsFormal && NeedsArgumentsAtOnce(context, function)) {
         const JsLocked arguments = TJsArguments_New(context, function, activation, site);
         if (!arguments ||
             !TJsObject_Put(context, activation, context.runtime.name(JsWord::Arguments),
@@ -117,6 +155,9 @@ bool CallCompiled(TJsContext& context, TJsObject& object, TJsCallSite site, bool
     auto& function = static_cast<TJsFunction&>(object);
     if (FramesFull(context))
         return false;
+    TJsValue& self = context.stack[ThisSlot(context, site)];
+    if (self.isNullish())
+        self = TJsValue::Object(*context.environment.global);
     TJsCode& code = *function.code;
     if (code.kind == JsCodeKind::Program || code.kind == JsCodeKind::Eval) {
         TJsObject& global = *context.environment.global;
@@ -153,6 +194,8 @@ bool CallNativeFrame(TJsContext& context, TJsObject& object, TJsCallSite site, b
         return false;
     // A method sees an object as this, unless it asks for the primitive.
     TJsValue& self = context.stack[ThisSlot(context, site)];
+    if (self.isNullish())
+        self = TJsValue::Object(*context.environment.global);
     if (!self.isObject() && !function.takesPrimitive) {
         const JsLocked wrapper = TJsValue_ToObject(context, self);
         if (!wrapper)
@@ -184,15 +227,16 @@ bool TJsNativeFunction_Construct(TJsContext& context, TJsObject& object, TJsCall
            CallNativeFrame(context, function, site, true);
 }
 
+// A primitive is no instance of anything, whatever the function's "prototype" is.
 bool HasInstance(TJsContext& context, TJsObject& function, const TJsValue& value) {
+    if (!value.isObject())
+        return false;
     TJsValue prototype;
     TJsObject_GetChain(context, function, context.runtime.name(JsWord::Prototype), prototype);
     if (TJsContext_IsInterrupted(context))
         return false;
     if (!prototype.isObject())
         return TJsContext_ErrPropertyNotObject(context, "prototype");
-    if (!value.isObject())
-        return false;
     for (const TJsObject* object = value.object().prototype; object; object = object->prototype) {
         if (object == &prototype.object())
             return true;

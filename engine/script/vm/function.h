@@ -23,8 +23,12 @@ struct TJsNativeDesc {
 
 /// A function made by a script: its code and the scope chain that it was made in.
 struct TJsFunction : TJsObject {
+    /// Whether a call makes its arguments object at once, or only when f.arguments asks.
+    enum class Arguments : uint8_t { Unexamined, AtOnce, OnDemand };
+
     JsCodeRef code;
     JsScopeRef scope;
+    Arguments arguments = Arguments::Unexamined;
 };
 
 /// A function of the engine or of the host.

@@ -34,11 +34,10 @@ void TSslServerList_Store(TSslServerList& list, TSslConnection& connection) {
         record = TSslServerList_Find(list, connection.host.get(), connection.port);
         if (!record && !(record = TSslServerList_Add(list, connection.host.get(), connection.port)))
             return;
-        ++record->useCount;
+        TSslServerRecord_AddUse(*record, 1);
     }
     const bool remember = connection.options.has(SslOption::RememberAcceptedProblems);
-    record->resumable = !connection.session.id.empty() && list.lifetime >= 0;
-    record->storedTime = TPlat_GetTickCount();
+    TSslServerRecord_SetResumable(*record, !connection.session.id.empty() && list.lifetime >= 0);
     record->session = connection.session;
     record->chain = std::move(connection.handshake->serverChain);
     record->acceptedProblems = remember ? connection.handshake->acceptedProblems : CertProblems{};
@@ -196,7 +195,7 @@ Millis TSslConnection_GetTimeLeft(const TSslConnection& connection) {
 
 void TSslConnection_ForgetSession(TSslConnection& connection) {
     if (connection.serverRecord)
-        connection.serverRecord->resumable = false;
+        TSslServerRecord_SetResumable(*connection.serverRecord, false);
 }
 
 void TSslConnection_ReleaseHandshake(TSslConnection& connection) {

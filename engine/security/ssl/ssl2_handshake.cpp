@@ -22,6 +22,15 @@ constexpr uint8_t kMd5WithRsaAuthentication = 1;
 /// Tells a server that knows SSL 3.0 that we do too (RFC 2246, E.2).
 constexpr uint8_t kRollbackMark[] = {3, 3, 3, 3, 3, 3, 3, 3};
 
+/// Both directions at once; the records go on being counted from the first hello.
+void TSsl2_ActivateKeys(TSslConnection& connection) {
+    const TSslKeys& keys = connection.handshake->pendingKeys;
+    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Encrypt,
+                                 connection.session.suite, keys.client);
+    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Decrypt,
+                                 connection.session.suite, keys.server);
+}
+
 SslResult Send(TSslConnection& connection, const TSslMessage& message, SslState next) {
     connection.state = next;
     return message.ok ? TSsl2_WriteRecord(connection.records, message.buffer.bytes())
@@ -183,12 +192,8 @@ SslResult TSslHs2_BuildClientMasterKey(TSslConnection& connection) {
 
 SslResult TSslHs2_BuildClientFinished(TSslConnection& connection) {
     TSslHandshake& handshake = *connection.handshake;
-    const SslSuite suite = connection.session.suite;
     handshake.pendingKeys = TSslSession_DeriveKeys(connection.session, handshake.randoms);
-    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Encrypt, suite,
-                                 handshake.pendingKeys.client);
-    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Decrypt, suite,
-                                 handshake.pendingKeys.server);
+    TSsl2_ActivateKeys(connection);
     TSslConnection_StartTimeout(connection, SslTimeout::Ssl2Finished);
     return Send(connection,
                 TSslMessage{}.number(MessageType::ClientFinished).bytes(handshake.randoms.server),

@@ -38,6 +38,22 @@ SslResult GoToUnless(TSslConnection& connection, SslResult error, SslState next)
                : TSslConnection_QueueAlert(connection, Alert::InternalError, error);
 }
 
+void TSsl3_ActivateWriteKeys(TSslConnection& connection) {
+    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Encrypt,
+                                 connection.session.suite,
+                                 connection.handshake->pendingKeys.client);
+}
+
+void TSsl3_ActivateReadKeys(TSslConnection& connection) {
+    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Decrypt,
+                                 connection.session.suite,
+                                 connection.handshake->pendingKeys.server);
+}
+
+SslResult TSsl3_SendChangeCipherSpec(TSslConnection& connection) {
+    return TSsl3_WriteRecord(connection.records, ContentType::ChangeCipherSpec, kChangeCipherSpec);
+}
+
 SslResult TSsl3_SendHandshake(TSslConnection& connection, MessageType type, const TSslMessage& body,
                               SslState next) {
     TSslMessage message;
@@ -351,12 +367,9 @@ SslResult TSslHs_BuildCertificateVerify(TSslConnection& connection) {
 
 SslResult TSslHs_SendFinished(TSslConnection& connection) {
     const TSslHandshake& handshake = *connection.handshake;
-    if (const SslResult result =
-            TSsl3_WriteRecord(connection.records, ContentType::ChangeCipherSpec, kChangeCipherSpec);
-        result != SslResult::Ok)
+    if (const SslResult result = TSsl3_SendChangeCipherSpec(connection); result != SslResult::Ok)
         return result;
-    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Encrypt,
-                                 connection.session.suite, handshake.pendingKeys.client);
+    TSsl3_ActivateWriteKeys(connection);
     if (!connection.deadline)
         TSslConnection_StartTimeout(connection, SslTimeout::Finished);
     return TSsl3_SendHandshake(
@@ -370,9 +383,7 @@ SslResult TSslHs_RecvChangeCipherSpec(TSslConnection& connection) {
     return TSsl3_ReadHandshakeRecord(connection, ContentType::ChangeCipherSpec, [&] {
         if (!TCrypto_Equal(std::exchange(connection.records.payload, {}), kChangeCipherSpec))
             return Unexpected(connection);
-        TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Decrypt,
-                                     connection.session.suite,
-                                     connection.handshake->pendingKeys.server);
+        TSsl3_ActivateReadKeys(connection);
         return TSslConnection_GoTo(connection, SslState::RecvFinished);
     });
 }

@@ -11,7 +11,7 @@ bool TSslConnection_LoadSession(TSslServerList& servers, TSslConnection& connect
     TSslServerRecord* record = TSslServerList_Find(servers, connection.host.get(), connection.port);
     if (!record || !TSslServerList_IsResumable(servers, *record))
         return false;
-    ++record->useCount;
+    TSslServerRecord_AddUse(*record, 1);
     connection.serverRecord = record;
     connection.session = record->session;
     return true;
@@ -107,7 +107,7 @@ void TSslContext_Term(TSslContext& context) {
     while (context.firstConnection)
         TSslConnection_Destroy(context.firstConnection);
     context.databaseList.elements.reset();
-    TSslServerList_Clear(context.servers);
+    TSslServerList_Term(context.servers);
     TList_Clear(context.certDb.entries);
     for (TCertStore& store : context.certDb.stores) {
         for (TStoredCert& stored : store.entries)
@@ -164,7 +164,7 @@ void TSslConnection_Destroy(TSslConnection* connection) {
 
     TSslConnection_ReleaseHandshake(*connection);
     if (connection->serverRecord)
-        --connection->serverRecord->useCount;
+        TSslServerRecord_AddUse(*connection->serverRecord, -1);
     TCrypto_Wipe(connection->records.reading);
     TCrypto_Wipe(connection->records.writing);
     TMem_Delete(connection);
@@ -252,5 +252,5 @@ bool TSslConnection_IsReusable(TSslConnection& connection) {
 
 TCertList* TSslConnection_CloneServerChain(const TSslConnection& connection) {
     const TSslServerRecord* record = connection.serverRecord;
-    return record && record->chain ? TCertList_Clone(*record->chain) : nullptr;
+    return record ? TSslServerRecord_CloneCertificates(*record) : nullptr;
 }

@@ -162,10 +162,10 @@ inline void TSslContext_SetCipherConfig(TSslContext& context, const TSslCipherCo
     context.cipherConfig = config;
 }
 inline int32_t TSslContext_GetMaxServers(const TSslContext& context) {
-    return context.servers.maxRecords;
+    return TSslServerList_GetMaxRecords(context.servers);
 }
 inline void TSslContext_SetMaxServers(TSslContext& context, int32_t count) {
-    context.servers.maxRecords = count;
+    TSslServerList_SetMaxRecords(context.servers, count);
 }
 inline void TSslContext_SetVerifyCallback(TSslContext& context,
                                           decltype(TSslCallbacks::verify) callback) {

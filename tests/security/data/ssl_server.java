@@ -1,10 +1,12 @@
 // A second server for the tests: Java's own SSL, which still speaks SSL 3.0 and the export suites
 // once its list of disabled algorithms is cleared.
 //
-//     java ssl_server.java KEYSTORE PASSWORD SUITE...
+//     java ssl_server.java KEYSTORE PASSWORD [--clients TRUSTSTORE] SUITE...
 //
-// Speaks SSL 3.0 and TLS 1.0 with the suites named. Prints "listening on PORT", then answers every
-// HTTP request on loopback with the protocol and suite that it used, and hangs up.
+// Speaks SSL 3.0 and TLS 1.0 with the suites named; with --clients, only to clients whose
+// certificate an authority of the trust store issued. Prints "listening on PORT", then answers
+// every HTTP request on loopback with the protocol and suite that it used, and the client's name,
+// and hangs up.
 import java.io.InputStream;
 import java.io.OutputStream;
 import java.net.InetAddress;
@@ -16,6 +18,7 @@ import javax.net.ssl.KeyManagerFactory;
 import javax.net.ssl.SSLContext;
 import javax.net.ssl.SSLServerSocket;
 import javax.net.ssl.SSLSocket;
+import javax.net.ssl.TrustManagerFactory;
 
 class SslServer {
     public static void main(String[] arguments) throws Exception {
@@ -29,14 +32,27 @@ class SslServer {
         }
         KeyManagerFactory managers = KeyManagerFactory.getInstance("SunX509");
         managers.init(keys, password);
+        int firstSuite = 2;
+        TrustManagerFactory trust = null;
+        if (arguments[2].equals("--clients")) {
+            KeyStore authorities = KeyStore.getInstance("PKCS12");
+            try (FileInputStream file = new FileInputStream(arguments[3])) {
+                authorities.load(file, password);
+            }
+            trust = TrustManagerFactory.getInstance("PKIX");
+            trust.init(authorities);
+            firstSuite = 4;
+        }
         SSLContext context = SSLContext.getInstance("TLS");
-        context.init(managers.getKeyManagers(), null, null);
+        context.init(managers.getKeyManagers(), trust == null ? null : trust.getTrustManagers(),
+                null);
 
         SSLServerSocket listener = (SSLServerSocket) context.getServerSocketFactory()
                 .createServerSocket(0, 8, InetAddress.getLoopbackAddress());
         listener.setEnabledProtocols(new String[] {"SSLv2Hello", "SSLv3", "TLSv1"});
         listener.setEnabledCipherSuites(
-                java.util.Arrays.copyOfRange(arguments, 2, arguments.length));
+                java.util.Arrays.copyOfRange(arguments, firstSuite, arguments.length));
+        listener.setNeedClientAuth(trust != null);
         System.out.println("listening on " + listener.getLocalPort());
         System.out.flush();
         for (;;) {
@@ -57,6 +73,8 @@ class SslServer {
             }
             String used = client.getSession().getProtocol() + " " +
                     client.getSession().getCipherSuite();
+            if (client.getNeedClientAuth())
+                used = client.getSession().getPeerPrincipal().getName() + " " + used;
             OutputStream out = client.getOutputStream();
             out.write(("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + used)
                     .getBytes(StandardCharsets.US_ASCII));
