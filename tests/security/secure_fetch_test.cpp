@@ -30,10 +30,30 @@ protected:
 
 TlsServer* SecureFetch::tls = nullptr;
 
-TEST_F(SecureFetch, LoadsASecurePage) {
-    const Fetched page = Fetch(Url());
+TEST_F(SecureFetch, LoadsASecurePageAndKeepsItsCertificates) {
+    const ScopedResourceHandle handle = Open(Url());
+    const Fetched page = Finish(handle);
     EXPECT_FALSE(page.failed) << static_cast<int>(page.error);
     EXPECT_NE(page.body.find("</HTML>"), std::string::npos) << page.body;
+    const TCertList* chain = TResourceHandle_GetCertificates(*handle);
+    ASSERT_TRUE(chain);
+    ASSERT_EQ(TCertList_GetCount(*chain), 2u) << "the server's certificate, and our root";
+    EXPECT_EQ(AsText(chain->elements[0].der()), TestAuthority::Get().Der("localhost"));
+}
+
+TEST_F(SecureFetch, ResumesTheSessionForTheNextPage) {
+    // This server forgets sessions that began with a hello in the form of SSL 2.0.
+    net->http.secureVersions = SecureVersion::Tls1;
+    ASSERT_FALSE(Fetch(Url()).failed);
+    TSslServerRecord* record =
+        TSslServerList_Find(secure.context.servers, Atom("localhost").get(), tls->port());
+    ASSERT_TRUE(record);
+    const Tick stored = record->storedTime;
+    // A full handshake would store its session anew, at this later time.
+    clock.ticks += 1'000;
+    ASSERT_FALSE(Fetch(Url() + "again").failed);
+    EXPECT_EQ(record->storedTime, stored);
+    EXPECT_TRUE(record->resumable);
 }
 
 TEST_F(SecureFetch, LoadsASecurePageThroughTheProxysTunnel) {

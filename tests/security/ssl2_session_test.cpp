@@ -69,10 +69,12 @@ public:
     void CheckClientFinished(uint64_t clientRecords, uint64_t serverRecords) {
         if (arriving.empty())
             arriving = peer_.TakeSent();
-        const TSslKeys keys = TSslSession_DeriveKeys(session_, randoms_);
+        keys_ = TSslSession_DeriveKeys(session_, randoms_);
         layer_.version = SslVersion::Ssl2;
-        TSslRecordLayer_ActivateKeys(layer_, CipherDirection::Decrypt, session_.suite, keys.client);
-        TSslRecordLayer_ActivateKeys(layer_, CipherDirection::Encrypt, session_.suite, keys.server);
+        TSslRecordLayer_ActivateKeys(layer_, CipherDirection::Decrypt, session_.suite,
+                                     keys_.client);
+        TSslRecordLayer_ActivateKeys(layer_, CipherDirection::Encrypt, session_.suite,
+                                     keys_.server);
         layer_.reading.sequence = clientRecords;
         layer_.writing.sequence = serverRecords;
         ASSERT_EQ(TSsl2_ReadRecord(layer_), SslResult::Ok);
@@ -92,6 +94,9 @@ public:
     }
 
     std::string challenge() const { return std::string{AsText(randoms_.client)}; }
+    /// The keys with which the client reads and writes.
+    std::string ReadKey() const { return std::string{AsText(keys_.server.key)}; }
+    std::string WriteKey() const { return std::string{AsText(keys_.client.key)}; }
 
 private:
     static constexpr size_t kChallengeSize = 16;
@@ -100,6 +105,7 @@ private:
     TSslRecordLayer layer_;
     TSslRandoms randoms_;
     TSslSession session_;
+    TSslKeys keys_;
 };
 
 constexpr uint8_t kServerVerify = 5, kServerFinished = 6;
@@ -152,6 +158,62 @@ TEST(Ssl2Session, CarriesDataWithEachKindAndResumes) {
         server.Send(wire::Number(kServerFinished, 1) + kSessionId);
         ASSERT_EQ(peer.Step(), SslResult::Ok) << static_cast<int>(suite);
         EXPECT_TRUE(TSslConnection_GetFlags(*peer.connection).has(SslOption::Resumed));
+    }
+}
+
+TEST(Ssl2Session, AnswersARequestForTheUsersCertificateWithItsSignature) {
+    const TestAuthority& authority = TestAuthority::Get();
+    const std::string user = authority.Der("user");
+    const std::string userKey = authority.KeyDer("user");
+    const std::string challenge(16, 'h');
+    constexpr uint8_t kRequestCertificate = 7, kMd5WithRsa = 1, kClientCertificate = 8;
+
+    for (bool hasCertificate : {true, false}) {
+        ScriptedPeer peer{SslOption::Ssl2};
+        if (hasCertificate) {
+            ASSERT_TRUE(TCertDb_Lock(peer.secure.context.certDb, CertDbAccess::Write));
+            TCertDbEntry* entry = nullptr;
+            ASSERT_EQ(TCertDb_Insert(peer.secure.context.certDb,
+                                     {CertStoreId::Copies,
+                                      CertCategory::User,
+                                      {CertUsage::OtherChains, CertUsage::HasPrivateKey},
+                                      "Me",
+                                      AsBytes(user),
+                                      AsBytes(userKey)},
+                                     false, entry),
+                      CertDbResult::Ok);
+            TCertDb_Unlock(peer.secure.context.certDb);
+        }
+        Ssl2Server server{peer};
+        ASSERT_EQ(peer.Step(), SslResult::TryLater);
+        server.AnswerHello(false, {"\x01\x00\x80", 3}, std::string(16, 'c'));
+        ASSERT_EQ(peer.Step(), SslResult::TryLater);
+        server.TakeMasterKey(SslSuite::Ssl2Rc4);
+        server.CheckClientFinished(2, 1);
+        server.Send(wire::Number(kServerVerify, 1) + server.challenge());
+        server.Send(wire::Number(kRequestCertificate, 1) + wire::Number(kMd5WithRsa, 1) +
+                    challenge);
+        ASSERT_EQ(peer.Step(), SslResult::TryLater);
+
+        const std::string answer = server.Receive();
+        ByteReader reader{AsBytes(answer)};
+        if (hasCertificate) {
+            EXPECT_EQ(reader.u8(), kClientCertificate);
+            EXPECT_EQ(reader.u8(), 1) << "an X.509 certificate";
+            const size_t sizes[] = {reader.u16be(), reader.u16be()};
+            EXPECT_EQ(AsText(reader.bytes(sizes[0])), user);
+            const Bytes signature = reader.bytes(sizes[1]);
+            ASSERT_TRUE(reader.ok() && reader.atEnd());
+            // The client's read key, its write key, the challenge and the server's certificate.
+            const std::string signedData = server.ReadKey() + server.WriteKey() + challenge + kLeaf;
+            EXPECT_TRUE(TRsa_VerifySignature(TCertificate_Parse(AsBytes(user)).value().publicKey,
+                                             Algorithm::Md5WithRsa, AsBytes(signedData),
+                                             signature));
+        } else {
+            EXPECT_EQ(answer, std::string("\0\0\2", 3)) << "the warning NO-CERTIFICATE";
+        }
+        server.Send(wire::Number(kServerFinished, 1) + kSessionId);
+        EXPECT_EQ(peer.Step(), SslResult::Ok);
     }
 }
 

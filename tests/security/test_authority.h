@@ -66,7 +66,9 @@ private:
             MakeVersion1Root("v1root", "Version 1 Root") &&
             Issue("underv1root", "localhost", "v1root", "server.ext") &&
             Issue("revoked", "localhost", "root", "server.ext") && MakeRevocationList() &&
-            Issue("user", "A Brimlark User", "root", "server.ext");
+            Issue("user", "A Brimlark User", "root", "server.ext") &&
+            Run("openssl genrsa -out temporary.key 512") &&
+            Run("openssl rsa -in temporary.key -traditional -outform DER -out temporary.key.der");
         EXPECT_TRUE(made) << "openssl failed in " << folder;
     }
 

@@ -37,6 +37,18 @@ public:
             "IPv4", port);
     }
 
+    /// `openssl s_server -www` for "localhost". Its build speaks TLS 1.0 only with the suites
+    /// that do not encrypt.
+    static TlsServer* Openssl(const std::string& suites) {
+        const TestAuthority& authority = TestAuthority::Get();
+        const uint16_t port = FreePort();
+        return new TlsServer(
+            {"stdbuf", "-oL", "openssl", "s_server", "-www", "-tls1", "-accept",
+             std::to_string(port), "-cert", authority.Path("localhost.pem"), "-key",
+             authority.Path("localhost.key"), "-cipher", suites + ":@SECLEVEL=0"},
+            "ACCEPT", port);
+    }
+
     /// Java's server for "localhost", which speaks SSL 3.0 and TLS 1.0 with these suites. With
     /// `clientsOfRoot`, it asks for a certificate that the test root issued.
     static TlsServer* Java(std::initializer_list<std::string> suites, bool clientsOfRoot = false) {
