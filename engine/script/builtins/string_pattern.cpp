@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "script/builtins/array.h"
-#include "script/builtins/builtin_setup.h"
 #include "script/builtins/native_steps.h"
 #include "script/builtins/regexp_builtin.h"
 #include "script/builtins/string_methods.h"
