@@ -204,6 +204,14 @@ TEST(Builtins, CountTwoByteCharactersAsOne) {
          "3"},
         {"print(/\\W/.test('\x82\xA0'), /[\\D]/.test('\x82\xA0'), escape('\x82\xA0'))",
          "true true %u3042"},
+        // Long enough to be indexed.
+        {"var s = ''; for (var i = 0; i < 1000; i++) s += '\x82\xA0"
+         "a'; "
+         "print(s.length, s.charAt(1999), s.indexOf('a', 1000), s.lastIndexOf('\x82\xA0'), "
+         "s.substring(1500, 1503).length, s.charCodeAt(1000), "
+         "/a\x82\xA0/.exec(s.slice(1200)).index, "
+         "s.split('a').length)",
+         "2000 a 1001 1998 3 33440 1 1001"},
     };
     ExpectScripts(cases, Charset::ShiftJis);
 }

@@ -206,6 +206,38 @@ TEST(RegExp, GivesUpOnEndlessBacktracking) {
     EXPECT_EQ(Search(".*x", "", text), "none");
 }
 
+TEST(RegExp, CompilesAndMatchesAnyPatternWithoutHarm) {
+    // Patterns made of syntax alone: each either fails to compile or matches in its budget.
+    constexpr std::string_view kPieces[] = {
+        "(",    ")",      "(?:", "(?=", "(?!", "|",    "*",     "+",   "?",        "{2}",
+        "{1,}", "{0,3}?", "[",   "]",   "[^",  "-",    "\\",    "\\1", "\\b",      "\\d",
+        "a",    "b",      ".",   "^",   "$",   "\\x4", "\\u00", "\\c", "\x82\xA0", "\x82"};
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245 + 12345;
+        return seed >> 16;
+    };
+    int compiled = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string pattern;
+        for (uint32_t n = next() % 12; n > 0; --n)
+            pattern += kPieces[next() % std::size(kPieces)];
+        for (Charset charset : {Charset::Latin1, Charset::ShiftJis}) {
+            TJsPatternResult result = TJsRegExp_Compile(pattern, charset);
+            ASSERT_EQ(!result.regexp, result.error != JsPatternError::None) << pattern;
+            if (!result.regexp)
+                continue;
+            ++compiled;
+            TJsMatcher matcher{*result.regexp,
+                               "aab\x82\xA0"
+                               "b-a\nab"};
+            const JsMatchStatus status = matcher.search(0);
+            EXPECT_NE(status, JsMatchStatus::OutOfMemory) << pattern;
+        }
+    }
+    EXPECT_GT(compiled, 100);
+}
+
 TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {
     const struct {
         const char* pattern;

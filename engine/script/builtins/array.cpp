@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "script/builtins/builtin_setup.h"
+#include "script/builtins/native_steps.h"
 #include "script/value/conversions.h"
 #include "script/value/string_builder.h"
 #include "script/vm/function.h"

@@ -2,6 +2,7 @@
 // every built-in constructor.
 #include "script/builtins/global.h"
 
+#include "script/builtins/array.h"
 #include "script/builtins/builtin_setup.h"
 #include "script/builtins/uri_coding.h"
 #include "script/compiler/code.h"

@@ -1,5 +1,6 @@
 // Number and Boolean: their constructors, prototypes and wrapper objects.
 #include "script/builtins/builtin_setup.h"
+#include "script/builtins/native_steps.h"
 #include "script/builtins/primitive.h"
 #include "script/builtins/string_object.h"
 #include "script/value/conversions.h"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "script/builtins/array.h"
 #include "script/builtins/builtin_setup.h"
 #include "script/builtins/regexp_builtin.h"
 #include "script/value/conversions.h"

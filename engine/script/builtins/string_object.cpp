@@ -5,6 +5,7 @@
 
 #include "base/charset/charset_text.h"
 #include "script/builtins/builtin_setup.h"
+#include "script/builtins/native_steps.h"
 #include "script/builtins/string_methods.h"
 #include "script/builtins/string_text.h"
 #include "script/value/conversions.h"

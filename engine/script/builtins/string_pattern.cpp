@@ -3,7 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "script/builtins/builtin_setup.h"
+#include "script/builtins/array.h"
+#include "script/builtins/native_steps.h"
 #include "script/builtins/regexp_builtin.h"
 #include "script/builtins/string_methods.h"
 #include "script/value/conversions.h"
