@@ -187,6 +187,29 @@ TEST(WorkedNumbers, ABackgroundIsPlacedByItsPercentages) {
     EXPECT_FALSE(placed->repeatX || placed->repeatY);
 }
 
+TEST(WorkedNumbers, ATinyRepeatingBackgroundIsTiledInAdvance) {
+    const struct {
+        const char* image;
+        const char* repeat;
+        TSize tiled;
+    } cases[] = {
+        {"dot.png", "repeat", {32, 32}},
+        {"stripe.png", "repeat-x", {1, 40}},
+    };
+    for (const auto& [image, repeat, tiled] : cases) {
+        TestPage page;
+        page.site.Add(image, ReadFixture(image), "image/png");
+        page.Load(std::string{"<body style='margin:0'><div style='width:110px;height:60px;"
+                              "background:url("} +
+                  image + ") " + repeat + "'></div>");
+        const std::vector<DrawOp> ops = page.Paint();
+        const auto tile = std::ranges::find_if(
+            ops, [](const DrawOp& op) { return op.kind == DrawOp::Kind::Tile && op.bitmap; });
+        ASSERT_NE(tile, ops.end()) << image;
+        EXPECT_EQ(TSize(tile->bitmap->width, tile->bitmap->height), tiled) << image;
+    }
+}
+
 TEST(WorkedNumbers, ATapNearerTheEndOfACharacterIsAfterIt) {
     TestPage page{"<body style='margin:0;font-size:20px'>abc"};
     const int32_t start = THitTest_TextOffsetAt(page.layout(), 0, 5);
