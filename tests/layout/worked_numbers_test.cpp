@@ -82,6 +82,10 @@ const Worked kWorked[] = {
      {"marker 3,10 15x10 \"07.\"", "marker 3,40 15x10 \"10.\"", "marker 13,60 5x10 \".\"",
       "marker 3,80 15x10 \"AB.\"", "marker -2,100 20x10 \"xiv.\"",
       "marker -22,120 40x10 \"CCCXCIX.\"", "marker -2,140 20x10 \"400.\""}},
+    {"a marquee's text is one line, however long",
+     "<marquee>news news news news news news news news news"
+     " news news news news news news news news news news news</marquee>",
+     {"line 32767,0 495x10"}},
     {"percentages beyond the whole are cut",
      "<table cellspacing=0 cellpadding=0 width=300><tr><td width=70%>a</td><td width=50%>b</td>"
      "<td>c</td></tr></table>",
