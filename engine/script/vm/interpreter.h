@@ -3,7 +3,8 @@
 //
 // A call's operands lie on top of the caller's stack: the this value, then the arguments. When the
 // call ends they go, and its result is stored in the result slot, which is the this value's or one
-// below it: the call instruction keeps its callee there, and a conversion the object to convert.
+// below it: the call instruction keeps its callee there, and a conversion the object that it
+// converts, wherever that lies.
 #pragma once
 
 #include "script/compiler/code.h"
