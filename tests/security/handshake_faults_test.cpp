@@ -88,6 +88,17 @@ TEST(ServerMessages, EndTheHandshakeWithAnAlertThatIsKept) {
     EXPECT_EQ(received->description, static_cast<uint8_t>(Alert::HandshakeFailure));
 }
 
+TEST(ServerMessages, MustEachFitInOneRecord) {
+    ScriptedPeer peer{SslOption::Tls1};
+    ASSERT_EQ(peer.Step(), SslResult::TryLater);
+    peer.TakeSent();
+    const std::string hello = wire::ServerHello(SslSuite::Rc4Md5).substr(5);
+    peer.toClient = wire::Record(ContentType::Handshake, hello.substr(0, 20)) +
+                    wire::Record(ContentType::Handshake, hello.substr(20));
+    EXPECT_EQ(peer.Step(), SslResult::Failed);
+    EXPECT_EQ(peer.TakeRecords().back().second, "\x02\x2f") << "illegal_parameter";
+}
+
 TEST(ServerMessages, MayChooseOnlyASuiteThatWasOffered) {
     // The suites without encryption exist, but are not offered.
     ScriptedPeer peer{SslOption::Tls1};

@@ -88,7 +88,7 @@ public:
     }
 
     std::string Receive() {
-        arriving = peer_.TakeSent();
+        arriving += peer_.TakeSent();
         EXPECT_EQ(TSsl2_ReadRecord(layer_), SslResult::Ok);
         return std::string{AsText(layer_.payload)};
     }
@@ -140,6 +140,20 @@ TEST(Ssl2Session, CarriesDataWithEachKindAndResumes) {
         EXPECT_EQ(sent.result, SslResult::Ok);
         EXPECT_EQ(sent.count, request.size());
         EXPECT_EQ(server.Receive(), request);
+
+        // More than one record holds, with or without padding.
+        const std::string upload(40'000, 'u');
+        for (size_t taken = 0; taken < upload.size();) {
+            const TSslTransfer part =
+                TSslConnection_Write(*peer.connection, AsBytes(upload).subspan(taken));
+            ASSERT_EQ(part.result, SslResult::Ok);
+            ASSERT_GT(part.count, 0u);
+            taken += part.count;
+        }
+        std::string received;
+        while (received.size() < upload.size() && !HasFailure())
+            received += server.Receive();
+        EXPECT_EQ(received, upload);
         server.Send("the answer");
         uint8_t buffer[100];
         const TSslTransfer got = TSslConnection_Read(*peer.connection, buffer);

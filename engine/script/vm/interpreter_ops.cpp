@@ -708,7 +708,12 @@ bool JsInterp_ToPrimitive(TJsContext& context, TJsFrame& frame, uint32_t slot, J
                 return false;
             }
             // A class that calls nothing converts to its name.
-            break;
+            frame.attempt = 0;
+            JsStringRef name = TJsValue_ToString(context.stack[slot]);
+            if (!name)
+                return TJsContext_Abort(context);
+            context.stack[slot] = TJsValue::String(std::move(name));
+            return true;
         }
         if (TJsContext_IsInterrupted(context))
             return false;
