@@ -121,6 +121,9 @@ RangeError)js"},
         {R"js(var o = { toLocaleString: function () { return 'L' }, toString: function () { return 'S' } };
               print([o, 1, null, o].toLocaleString(), [o].toString(), [o].join()))js",
          "L,1,,L S S"},
+        {"function f() { return Array.prototype.slice.call(arguments, 1) } var s = f(1, 2, 3); "
+         "print(s, s.length, Object.prototype.propertyIsEnumerable.call(s, 0))",
+         "2,3 2 true"},
     };
     ExpectScripts(cases);
 }
