@@ -721,11 +721,11 @@ uint32_t TJsArray_GetLength(TJsContext& context, TJsObject& object) {
 }
 
 bool TJsArray_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "Array",
-                             .construct = TJsArray_Construct,
-                             .length = 1,
-                             .builtin = JsBuiltin::Array,
-                             .newPrototype = TJsArray_MakePrototype,
-                             .prototypeMethods = TJsArrayMethods});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "Array",
+                                        .construct = TJsArray_Construct,
+                                        .length = 1,
+                                        .builtin = JsBuiltin::Array,
+                                        .newPrototype = TJsArray_MakePrototype,
+                                        .prototypeMethods = TJsArrayMethods});
 }

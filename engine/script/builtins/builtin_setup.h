@@ -26,8 +26,8 @@ struct JsBuiltinDesc {
 
 /// Makes the constructor and its prototype at environment level, and puts the constructor on the
 /// global object. The environment keeps the prototype, locked.
-[[nodiscard]] bool JsBuiltin_Define(TJsContext& context, TJsObject& global,
-                                    const JsBuiltinDesc& desc);
+[[nodiscard]] bool TJsObject_DefineConstructor(TJsContext& context, TJsObject& global,
+                                               const JsBuiltinDesc& desc);
 
 /// Makes a constant that a script can neither change, delete nor enumerate.
 [[nodiscard]] bool JsBuiltin_PutConstant(TJsContext& context, TJsObject& object,

@@ -339,13 +339,13 @@ bool TJsDate_InitConstructor(TJsContext& context, TJsObject&, TJsObject& prototy
 }  // namespace
 
 bool TJsDate_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "Date",
-                             .construct = TJsDate_Construct,
-                             .length = 7,
-                             .builtin = JsBuiltin::Date,
-                             .prototypeClass = &TJsDateClass,
-                             .prototypeMethods = TJsDateMethods,
-                             .constructorMethods = kConstructorMethods,
-                             .finish = TJsDate_InitConstructor});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "Date",
+                                        .construct = TJsDate_Construct,
+                                        .length = 7,
+                                        .builtin = JsBuiltin::Date,
+                                        .prototypeClass = &TJsDateClass,
+                                        .prototypeMethods = TJsDateMethods,
+                                        .constructorMethods = kConstructorMethods,
+                                        .finish = TJsDate_InitConstructor});
 }

@@ -244,25 +244,25 @@ const TJsClass TJsNumberClass{.className = NumberClassName};
 const TJsClass TJsBooleanClass{.className = BooleanClassName};
 
 bool TJsNumber_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "Number",
-                             .construct = TJsNumber_Construct,
-                             .length = 1,
-                             .builtin = JsBuiltin::Number,
-                             .prototypeClass = &TJsNumberClass,
-                             .prototypeMethods = TJsNumberMethods,
-                             .finish = TJsNumber_InitConstructor});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "Number",
+                                        .construct = TJsNumber_Construct,
+                                        .length = 1,
+                                        .builtin = JsBuiltin::Number,
+                                        .prototypeClass = &TJsNumberClass,
+                                        .prototypeMethods = TJsNumberMethods,
+                                        .finish = TJsNumber_InitConstructor});
 }
 
 bool TJsBoolean_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "Boolean",
-                             .construct = TJsBoolean_Construct,
-                             .length = 1,
-                             .builtin = JsBuiltin::Boolean,
-                             .prototypeClass = &TJsBooleanClass,
-                             .prototypeMethods = TJsBooleanMethods,
-                             .finish = FinishBoolean});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "Boolean",
+                                        .construct = TJsBoolean_Construct,
+                                        .length = 1,
+                                        .builtin = JsBuiltin::Boolean,
+                                        .prototypeClass = &TJsBooleanClass,
+                                        .prototypeMethods = TJsBooleanMethods,
+                                        .finish = FinishBoolean});
 }
 
 JsLocked TJsPrimitive_Wrap(TJsContext& context, const TJsValue& primitive) {

@@ -341,13 +341,13 @@ JsLocked TJsString_NewObject(TJsContext& context, JsLevel level, TJsString& stri
 }
 
 bool TJsString_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "String",
-                             .construct = TJsString_Construct,
-                             .length = 1,
-                             .builtin = JsBuiltin::String,
-                             .prototypeClass = &TJsStringClass,
-                             .prototypeMethods = TJsStringMethods,
-                             .constructorMethods = kConstructorMethods,
-                             .finish = TJsString_InitConstructor});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "String",
+                                        .construct = TJsString_Construct,
+                                        .length = 1,
+                                        .builtin = JsBuiltin::String,
+                                        .prototypeClass = &TJsStringClass,
+                                        .prototypeMethods = TJsStringMethods,
+                                        .constructorMethods = kConstructorMethods,
+                                        .finish = TJsString_InitConstructor});
 }
