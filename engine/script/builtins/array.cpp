@@ -118,7 +118,7 @@ bool DeleteAt(TJsContext& context, TJsObject& object, uint64_t index) {
     return !TJsContext_HasFailed(context);
 }
 
-bool SetLengthOf(TJsContext& context, TJsObject& object, double length) {
+bool TJsArray_SetLengthValue(TJsContext& context, TJsObject& object, double length) {
     return TJsObject_SetChain(context, object, context.runtime.name(JsWord::Length),
                               TJsValue::Number(length));
 }
@@ -156,7 +156,7 @@ void Pop(TJsContext& context, TJsArgs args) {
     if (length > 0 &&
         (!GetAt(context, self, length - 1, last) || !DeleteAt(context, self, length - 1)))
         return;
-    if (SetLengthOf(context, self, length > 0 ? length - 1 : 0))
+    if (TJsArray_SetLengthValue(context, self, length > 0 ? length - 1 : 0))
         TJsContext_ReturnValue(context, std::move(last));
 }
 
@@ -167,7 +167,7 @@ void Push(TJsContext& context, TJsArgs args) {
         if (!SetAt(context, self, length++, args[i]))
             return;
     }
-    if (SetLengthOf(context, self, static_cast<double>(length)))
+    if (TJsArray_SetLengthValue(context, self, static_cast<double>(length)))
         TJsContext_ReturnNumber(context, static_cast<double>(length));
 }
 
@@ -205,7 +205,7 @@ void Shift(TJsContext& context, TJsArgs args) {
         if (!DeleteAt(context, self, length - 1))
             return;
     }
-    if (SetLengthOf(context, self, length > 0 ? length - 1 : 0))
+    if (TJsArray_SetLengthValue(context, self, length > 0 ? length - 1 : 0))
         TJsContext_ReturnValue(context, std::move(first));
 }
 
@@ -224,7 +224,7 @@ void Unshift(TJsContext& context, TJsArgs args) {
         }
     }
     const double total = static_cast<double>(length) + count;
-    if (SetLengthOf(context, self, total))
+    if (TJsArray_SetLengthValue(context, self, total))
         TJsContext_ReturnNumber(context, total);
 }
 
@@ -255,7 +255,7 @@ void Slice(TJsContext& context, TJsArgs args) {
         return;
     const uint32_t count = *end > *start ? *end - *start : 0;
     if (TJsArray_CopyRange(context, self, *start, *start + count, *result, 0) &&
-        SetLengthOf(context, *result, count))
+        TJsArray_SetLengthValue(context, *result, count))
         TJsContext_ReturnObject(context, result.get());
 }
 
@@ -273,7 +273,7 @@ void Splice(TJsContext& context, TJsArgs args) {
     const uint32_t items = args.count() > 2 ? static_cast<uint32_t>(args.count() - 2) : 0;
     JsLocked removed = TJsArray_New(context);
     if (!removed || !TJsArray_CopyRange(context, self, *start, *start + deleted, *removed, 0) ||
-        !SetLengthOf(context, *removed, deleted))
+        !TJsArray_SetLengthValue(context, *removed, deleted))
         return;
     if (items < deleted) {
         for (uint32_t k = *start; k < length - deleted; ++k) {
@@ -294,7 +294,7 @@ void Splice(TJsContext& context, TJsArgs args) {
         if (!SetAt(context, self, uint64_t{*start} + i, args[static_cast<int>(i + 2)]))
             return;
     }
-    if (SetLengthOf(context, self, static_cast<double>(length) - deleted + items))
+    if (TJsArray_SetLengthValue(context, self, static_cast<double>(length) - deleted + items))
         TJsContext_ReturnObject(context, removed.get());
 }
 
@@ -315,7 +315,7 @@ void Concat(TJsContext& context, TJsArgs args) {
             return;
         }
     }
-    if (SetLengthOf(context, *result, static_cast<double>(at)))
+    if (TJsArray_SetLengthValue(context, *result, static_cast<double>(at)))
         TJsContext_ReturnObject(context, result.get());
 }
 

@@ -53,3 +53,7 @@ void TJsGlobal_eval(TJsContext& context, TJsArgs args);
 
 extern const TJsClass TJsNumberClass;
 extern const TJsClass TJsBooleanClass;
+
+/// Wrappers of a number and of a boolean, under the original prototypes; null after aborting.
+[[nodiscard]] JsLocked TJsNumber_NewObject(TJsContext& context, JsLevel level, double number);
+[[nodiscard]] JsLocked TJsBoolean_NewObject(TJsContext& context, JsLevel level, bool truth);
