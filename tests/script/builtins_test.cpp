@@ -118,6 +118,12 @@ RangeError)js"},
         {R"js(function P(n) { this.n = n } P.prototype.toString = function () { return 'p' + this.n };
               var a = [new P(3), new P(1), 'p2', undefined, , new P(0)]; a.sort(); print(a, a.length))js",
          "p0,p1,p2,p3,, 6"},
+        {R"js(var o = { toLocaleString: function () { return 'L' }, toString: function () { return 'S' } };
+              print([o, 1, null, o].toLocaleString(), [o].toString(), [o].join()))js",
+         "L,1,,L S S"},
+        {"function f() { return Array.prototype.slice.call(arguments, 1) } var s = f(1, 2, 3); "
+         "print(s, s.length, Object.prototype.propertyIsEnumerable.call(s, 0))",
+         "2,3 2 true"},
     };
     ExpectScripts(cases);
 }

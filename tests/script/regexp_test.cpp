@@ -81,6 +81,8 @@ TEST(RegExp, RepeatsAsQuantifiersSay) {
         {"a{2,}?", "", "aaaa", "0:aa"},
         {"a{010}", "", "aaaaaaaaaaa", "0:aaaaaaaaaa"},
         {"a{3,1}", "", "aaa", "error"},
+        {"a{0,99999999999}", "", "aaa", "0:aaa"},
+        {"a{99999999999}", "", "aaa", "none"},
         {"a{2", "", "a{2", "error"},
         {"a{", "", "a{", "0:a{"},
         {"a{x}", "", "a{x}", "0:a{x}"},

@@ -8,7 +8,8 @@ bool JsBuiltin_PutConstant(TJsContext& context, TJsObject& object, std::string_v
     return TJsObject_PutByName(context, object, name, value, kJsConstant);
 }
 
-bool JsBuiltin_Define(TJsContext& context, TJsObject& global, const JsBuiltinDesc& desc) {
+bool TJsObject_DefineConstructor(TJsContext& context, TJsObject& global,
+                                 const JsBuiltinDesc& desc) {
     TJsEnvironment& environment = context.environment;
     TJsObject* parent = environment.prototype(desc.parent);
     JsLocked prototype =

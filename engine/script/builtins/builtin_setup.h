@@ -26,8 +26,8 @@ struct JsBuiltinDesc {
 
 /// Makes the constructor and its prototype at environment level, and puts the constructor on the
 /// global object. The environment keeps the prototype, locked.
-[[nodiscard]] bool JsBuiltin_Define(TJsContext& context, TJsObject& global,
-                                    const JsBuiltinDesc& desc);
+[[nodiscard]] bool TJsObject_DefineConstructor(TJsContext& context, TJsObject& global,
+                                               const JsBuiltinDesc& desc);
 
 /// Makes a constant that a script can neither change, delete nor enumerate.
 [[nodiscard]] bool JsBuiltin_PutConstant(TJsContext& context, TJsObject& object,
@@ -53,3 +53,7 @@ void TJsGlobal_eval(TJsContext& context, TJsArgs args);
 
 extern const TJsClass TJsNumberClass;
 extern const TJsClass TJsBooleanClass;
+
+/// Wrappers of a number and of a boolean, under the original prototypes; null after aborting.
+[[nodiscard]] JsLocked TJsNumber_NewObject(TJsContext& context, JsLevel level, double number);
+[[nodiscard]] JsLocked TJsBoolean_NewObject(TJsContext& context, JsLevel level, bool truth);

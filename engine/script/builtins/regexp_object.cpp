@@ -262,10 +262,10 @@ JsLocked TJsRegExp_NewLiteral(TJsContext& context, std::string_view pattern,
 }
 
 bool TJsRegExp_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "RegExp",
-                             .construct = TJsRegExp_Construct,
-                             .length = 2,
-                             .builtin = JsBuiltin::RegExp,
-                             .prototypeMethods = TJsRegExpMethods});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "RegExp",
+                                        .construct = TJsRegExp_Construct,
+                                        .length = 2,
+                                        .builtin = JsBuiltin::RegExp,
+                                        .prototypeMethods = TJsRegExpMethods});
 }
