@@ -46,3 +46,18 @@ TEST(ScriptElements, StartANewDocumentWhenWritingAfterTheParse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptElements, BindTheEventAttributesOfElements) {
+    TestPage page{
+        "<a id=a href='javascript:void 0' onclick=\"alert('link')\">link</a>"
+        "<p id=p onclick=\"alert('para &amp; more')\">para</p>"
+        "<form onsubmit=\"alert('submit'); return false\"><input id=go type=submit></form>"};
+    page.Click("a");
+    page.Click("p");
+    page.Click("go");
+    EXPECT_THAT(page.alerts(), testing::ElementsAre("link", "para & more", "submit"));
+}
+
+}  // namespace
