@@ -19,6 +19,13 @@ struct KeywordRows {
 };
 
 constexpr KeywordRows kKeywords;
+
+// The host and scripts see these ids.
+static_assert(static_cast<int>(CssKeyword::Auto) == 12 &&
+              static_cast<int>(CssKeyword::Fixed) == 41 &&
+              static_cast<int>(CssKeyword::Inherit) == 51 &&
+              static_cast<int>(CssKeyword::None) == 82 &&
+              static_cast<int>(CssKeyword::Outside) == 89);
 constexpr TStrHash kKeywordsByName{kKeywords.rows};
 
 }  // namespace

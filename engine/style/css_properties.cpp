@@ -235,6 +235,10 @@ constexpr bool IsInIdOrder() {
 }
 static_assert(IsInIdOrder());
 
+// Scripts know the longhands by these numbers.
+static_assert(static_cast<int>(P::BackgroundAttachment) == 0 && static_cast<int>(P::Height) == 40 &&
+              static_cast<int>(P::Width) == 78 && static_cast<int>(P::ZIndex) == 81);
+
 constexpr TStrHash kPropertiesByName{kCssProperties};
 
 }  // namespace

@@ -23,6 +23,12 @@ constexpr TCssUnitInfo kUnits[] = {
 };
 constexpr TStrHash kUnitsByName{kUnits};
 
+// Scripts see the units and kinds of values by these numbers.
+static_assert(static_cast<int>(CssUnit::Pt) == 3 && static_cast<int>(CssUnit::Percent) == 4);
+static_assert(static_cast<int>(CssValueKind::Keyword) == 1 &&
+              static_cast<int>(CssValueKind::Color) == 6 &&
+              static_cast<int>(CssValueKind::Url) == 8);
+
 std::string_view UnitSuffix(CssUnit unit) {
     switch (unit) {
     case CssUnit::Percent: return "%";

@@ -8,6 +8,8 @@
 #include "platform/drawn_window.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "security/cert/builtin_roots.h"
+#include "security/cert/cert_list.h"
 #include "shell/app/app.h"
 #include "shell/app/browser_window.h"
 #include "shell/app/paths.h"
@@ -62,6 +64,17 @@ constexpr MimeType kDownloadedTypes[] = {
     MimeType::Flash,        MimeType::Tar,        MimeType::Xhtml,
 };
 
+/// Offered at every start, so that a root which the database lost or holds in an older form is
+/// there again.
+void AddBuiltinRoots(TBrowser& engine) {
+    TCertList* roots = TBrowser_LockRootCertificates(engine);
+    if (!roots)
+        return;
+    for (const TCertDbRecord& root : TBuiltinRoots)
+        (void)TCertList_AddBuiltinRoot(*roots, root, true);
+    TBrowser_CommitRootCertificates(engine);
+}
+
 void SaveStore(std::string_view name, std::string_view bytes, std::string_view failure) {
     if (!platform::WriteFile(Shell_ProgramFile(name), bytes))
         Shell_MessageBox(failure, "File Write Error", kStopBox);
@@ -89,6 +102,10 @@ bool CBrowserHost::Initialize() {
     }
     TBrowser_RegisterStandardSchemes(engine);
     TBrowser_SetHostFuncs(engine, graphics_, subWindows_);
+    // The page windows' buffers have the handheld's 16 bits a pixel.
+    TBrowser_SetColorMode(engine, PixelFormat::Rgb32, PixelFormat::Rgb565);
+    TBrowser_SetColorMode(engine, PixelFormat::Argb32, PixelFormat::Rgb565Alpha);
+    TBrowser_LoadBuiltinResources(engine);
     TBrowser_SetWakeUpCallback(
         engine, [](void*) { Shell_GetMainFrame().WakeUp(); }, nullptr);
     ApplyFixedSettings();
@@ -96,6 +113,9 @@ bool CBrowserHost::Initialize() {
     LoadStores();
     TBrowser_InstallPostConfirmation(engine);
     TBrowser_EnableAuthentication(engine);
+    TBrowser_InstallCertificateCheck(engine);
+    TBrowser_InstallCertificateSelection(engine);
+    AddBuiltinRoots(engine);
     for (const MimeType type : kDownloadedTypes)
         TBrowser_SetContentTypeHandled(engine, type);
     return true;

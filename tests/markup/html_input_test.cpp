@@ -1,5 +1,6 @@
 #include <random>
 
+#include "markup/parse_job.h"
 #include "markup_fixture.h"
 
 namespace {
@@ -30,6 +31,17 @@ TEST(HtmlInput, KeepsTheTextOfEachCharset) {
             EXPECT_EQ(BodyOutline(page), body) << bytes << " in pieces of " << chunkSize;
         }
     }
+}
+
+// Unicode pages of Japanese are kept in Shift_JIS, which lacks most of Latin-1.
+TEST(HtmlInput, GivesScriptsAndTextAStandInForWhatTheInternalCharsetLacks) {
+    TestPage page;
+    LoadInChunks(page,
+                 "x<script>s = 'caf\xc3\xa9 \xe6\x97\xa5';</script><p title='\xc2\xab'>"
+                 "caf\xc3\xa9 \xc2\xab\xc2\xa0\xc2\xa0\xc2\xbb \xe6\x97\xa5</p>",
+                 SIZE_MAX, "text/html; charset=utf-8");
+    ASSERT_EQ(TParseJob_GetCharset(*page.frame().parseJobs.current), Charset::ShiftJis);
+    EXPECT_EQ(BodyOutline(page), "BODY(\"x\" SCRIPT(\"s = 'cafe 日';\") P(\"cafe <<  >> 日\"))");
 }
 
 TEST(HtmlInput, StartsOverWhenTheCharsetIsDeclaredLate) {

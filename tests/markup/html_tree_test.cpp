@@ -1,3 +1,5 @@
+#include <random>
+
 #include "markup_fixture.h"
 
 namespace {
@@ -84,6 +86,9 @@ TEST(HtmlTree, NeverPutsAFormBetweenTableParts) {
         {"<form><table><tr><td><input name=a></td></form><td><input name=b></table>",
          R"(BODY(FORM(TABLE(TBODY(TR(TD(INPUT) _END-FORM TD(INPUT)))))))"},
         {"<p><form>x</p>y</form>z", R"(BODY(P FORM("x" P "y") _END-FORM "z"))"},
+        // The cell ends the FORM's element, and the marker keeps "b" in the form.
+        {"<table><tr><td><form><input name=a></td><td><input name=b></table></form><input name=c>",
+         R"(BODY(TABLE(TBODY(TR(TD(FORM(INPUT)) TD(INPUT)))) _END-FORM INPUT))"},
     };
     ExpectBodies(cases);
 }
@@ -131,6 +136,113 @@ TEST(HtmlTree, PutsDeepContentBesideTheDeepestElement) {
     html += "deep";
     TestPage page{html};
     EXPECT_NE(BodyOutline(page).find(R"(DIV DIV DIV "deep")"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HtmlTree, ReadsXhtmlSentAsSuch) {
+    TestPage page;
+    LoadInChunks(page,
+                 "<html xmlns='http://www.w3.org/1999/xhtml'><body><p>a<br/>b</p></body></html>", 1,
+                 "application/xhtml+xml", "page.xhtml");
+    EXPECT_EQ(BodyOutline(page), R"(BODY(P("a" BR "b")))");
+}
+
+}  // namespace
+
+namespace {
+
+/// A page of tag soup: pieces of markup in any order, some of them cut in half.
+std::string TagSoup(std::mt19937& random) {
+    static constexpr std::string_view kPieces[] = {
+        "<p>",
+        "</p>",
+        "<b>",
+        "</b>",
+        "<i>",
+        "</i>",
+        "<a href='x?a=1&b=2'>",
+        "</a>",
+        "<div>",
+        "</div>",
+        "<table>",
+        "<tr>",
+        "<td>",
+        "</td>",
+        "</tr>",
+        "</table>",
+        "<form>",
+        "</form>",
+        "<input name=q>",
+        "<select>",
+        "<option>",
+        "</select>",
+        "<ul>",
+        "<li>",
+        "</ul>",
+        "<br/>",
+        "<!-- c -->",
+        "<!--",
+        "-->",
+        "<![CDATA[x<y]]>",
+        "<?xml v?>",
+        "<!DOCTYPE html>",
+        "<script>a<b</script>",
+        "<style>p{}</style>",
+        "<textarea>t<b></textarea>",
+        "<title>",
+        "</title>",
+        "&amp;",
+        "&copy",
+        "&#x41;",
+        "&#65",
+        "& ",
+        "text ",
+        "more\n",
+        "\t",
+        "<",
+        ">",
+        "\"",
+        "'",
+        "<p title=\"a>b\">",
+        "<x y=1 z>",
+        "</x>",
+        "<h1>",
+        "</h2>",
+        "<pre>",
+        "</pre>",
+        "<caption>",
+        "<col>",
+        "<noscript>",
+        "</noscript>",
+        "<frameset>",
+        "<body>",
+        "\xe3\x81\x82",
+        "\x82\xa0",
+        "\0",
+    };
+    std::uniform_int_distribution<size_t> pick{0, std::size(kPieces) - 1};
+    std::string page;
+    for (int count = 0; count < 40; ++count)
+        page += kPieces[pick(random)];
+    return page;
+}
+
+TEST(HtmlTree, NeverDependsOnHowTheBytesAreSplit) {
+    std::mt19937 random{8};
+    for (int round = 0; round < 40; ++round) {
+        const std::string html = TagSoup(random);
+        TestPage whole;
+        LoadInChunks(whole, html, SIZE_MAX);
+        const std::string expected = DumpTree(whole.frame());
+        for (const size_t chunkSize : {size_t{1}, size_t{3}, size_t{17}}) {
+            TestPage page;
+            LoadInChunks(page, html, chunkSize);
+            EXPECT_EQ(DumpTree(page.frame()), expected) << html << "\nin pieces of " << chunkSize;
+        }
+    }
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ TEST(NumberText, ReadsIntegersInARadix) {
         EXPECT_EQ(read.consumed, consumed) << text;
     }
     EXPECT_TRUE(std::isnan(TJsNumConv_ParseInt("0x", 16).value));
+    EXPECT_EQ(TJsNumConv_ParseInt("1" + std::string(400, '0'), 10).value, kJsInfinity);
+    EXPECT_EQ(TJsNumConv_ParseInt(std::string(400, '0'), 10).value, 0);
     EXPECT_TRUE(std::signbit(TJsNumConv_ParseInt("-0", 10).value));
 }
 

@@ -185,3 +185,32 @@ TEST_F(Operators, CompareAsTheStandardDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptValue, NamesPropertiesByIndexWithoutFormattingIt) {
+    const struct {
+        TJsValue value;
+        bool index;
+        std::string_view text;
+    } cases[] = {
+        {TJsValue::Int(7), true, ""},
+        {TJsValue::Number(4294967294.0), true, ""},
+        {TJsValue::Number(4294967295.0), false, "4294967295"},
+        {TJsValue::Int(-1), false, "-1"},
+        {TJsValue::Number(1.5), false, "1.5"},
+        {TJsValue::Number(-0.0), true, ""},
+        {Str("07"), false, "07"},
+        {Str("12"), true, ""},
+        {TJsValue::Null(), false, "null"},
+    };
+    for (const auto& [value, index, text] : cases) {
+        ScopedAtom holder;
+        const std::optional<TJsName> name = TJsValue_ToPropertyName(value, holder);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->isIndex(), index) << Text(value);
+        EXPECT_EQ(name->text(), text) << Text(value);
+    }
+}
+
+}  // namespace

@@ -108,6 +108,41 @@ TEST(ChainCheck, LetsAVersion1RootIssue) {
               CertProblems{});
 }
 
+TEST(ChainCheck, FindsARevokedCertificateOnItsIssuersList) {
+    const std::string crl = TestAuthority::Get().Read("root.crl.der");
+    const struct {
+        const char* what;
+        const char* leaf;
+        bool listStored;
+        CertProblems problems;
+    } cases[] = {
+        {"revoked", "revoked", true, CertProblem::Revoked},
+        {"not revoked", "localhost", true, {}},
+        {"no list", "localhost", false, CertProblem::NoRevocationList},
+    };
+    for (const auto& [what, leaf, listStored, problems] : cases) {
+        TrustingDb trusting;
+        if (listStored) {
+            ASSERT_TRUE(TCertDb_Lock(trusting.db, CertDbAccess::Write));
+            TCertDbEntry* entry = nullptr;
+            ASSERT_EQ(TCertDb_Insert(trusting.db,
+                                     {CertStoreId::Copies,
+                                      CertCategory::RevocationList,
+                                      {CertUsage::ServerChains},
+                                      "",
+                                      AsBytes(crl)},
+                                     false, entry),
+                      CertDbResult::Ok);
+            TCertDb_Unlock(trusting.db);
+        }
+        Chain chain{leaf};
+        // The root has no list of its own above it.
+        EXPECT_EQ(TCertList_VerifyChain(chain.list, {trusting.db, CertCheck::Revocation, kNow, ""}),
+                  problems)
+            << what;
+    }
+}
+
 TEST(ChainCheck, ReportsAnEmptyOrDamagedChainAsUnreadable) {
     TrustingDb trusting;
     Chain empty{};

@@ -59,7 +59,7 @@ TEST(Rsa, EncryptsWhatOpensslCanDecrypt) {
     const TestAuthority& authority = TestAuthority::Get();
     Keys keys;
     TCryptoRandom random;
-    ASSERT_TRUE(TCryptoRandom_Seed(random));
+    ASSERT_TRUE(TCryptoRandom_Init(random));
     const std::string secret(48, '\x03');
     TRsaBlock encrypted;
     ASSERT_EQ(TRsa_PadPkcs1Type2(keys.publicKey, random, AsBytes(secret), encrypted),
@@ -73,7 +73,7 @@ TEST(Rsa, EncryptsWhatOpensslCanDecrypt) {
 TEST(Rsa, TakesAtMostElevenBytesLessThanTheModulus) {
     Keys keys;
     TCryptoRandom random;
-    ASSERT_TRUE(TCryptoRandom_Seed(random));
+    ASSERT_TRUE(TCryptoRandom_Init(random));
     const size_t k = keys.publicKey.modulus.size();
     TRsaBlock out;
     EXPECT_EQ(TRsa_PadPkcs1Type2(keys.publicKey, random, AsBytes(std::string(k - 11, 'x')), out),
@@ -91,7 +91,7 @@ TEST(Rsa, RefusesKeysTooSmallOrTooLargeToBeSafe) {
     const std::string longExponent(9, '\x01');
     const std::string modulus(128, '\xc5');
     TCryptoRandom random;
-    ASSERT_TRUE(TCryptoRandom_Seed(random));
+    ASSERT_TRUE(TCryptoRandom_Init(random));
     TRsaBlock out;
     // Below eleven bytes no padding fits, and the signature's room would go below zero.
     EXPECT_EQ(TRsa_PublicDecrypt({AsBytes(tiny), AsBytes(one)}, AsBytes(tiny), out),

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "security/cert/cert_list.h"
+#include "security/ssl/ssl_client.h"
 
 class TestAuthority {
 public:
@@ -56,14 +57,18 @@ private:
         Write("ca.ext", "basicConstraints=critical,CA:TRUE\nkeyUsage=keyCertSign,cRLSign\n");
         Write("server.ext",
               "basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n");
-        const bool made = MakeRoot("root", "Brimlark Test Root") &&
-                          MakeRoot("stranger", "Unknown Root") &&
-                          Issue("localhost", "localhost", "root", "server.ext") &&
-                          Issue("other", "localhost", "stranger", "server.ext") &&
-                          Issue("v1issuer", "Version 1 Issuer", "root", "") &&
-                          Issue("underv1", "localhost", "v1issuer", "server.ext") &&
-                          MakeVersion1Root("v1root", "Version 1 Root") &&
-                          Issue("underv1root", "localhost", "v1root", "server.ext");
+        const bool made =
+            MakeRoot("root", "Brimlark Test Root") && MakeRoot("stranger", "Unknown Root") &&
+            Issue("localhost", "localhost", "root", "server.ext") &&
+            Issue("other", "localhost", "stranger", "server.ext") &&
+            Issue("v1issuer", "Version 1 Issuer", "root", "") &&
+            Issue("underv1", "localhost", "v1issuer", "server.ext") &&
+            MakeVersion1Root("v1root", "Version 1 Root") &&
+            Issue("underv1root", "localhost", "v1root", "server.ext") &&
+            Issue("revoked", "localhost", "root", "server.ext") && MakeRevocationList() &&
+            Issue("user", "A Brimlark User", "root", "server.ext") &&
+            Run("openssl genrsa -out temporary.key 512") &&
+            Run("openssl rsa -in temporary.key -traditional -outform DER -out temporary.key.der");
         EXPECT_TRUE(made) << "openssl failed in " << folder;
     }
 
@@ -78,6 +83,18 @@ private:
                    ".key -out " + name + ".pem -subj '/CN=" + commonName +
                    "' -extensions v3_ca -addext keyUsage=keyCertSign,cRLSign") &&
                Finish(name);
+    }
+
+    /// The root's list of revoked certificates, which names "revoked", as "root.crl.der".
+    bool MakeRevocationList() const {
+        Write("index.txt", "");
+        Write("crlnumber", "01\n");
+        Write("ca.cnf",
+              "[ca]\ndefault_ca = test\n[test]\ndatabase = index.txt\ncrlnumber = crlnumber\n"
+              "default_md = sha1\ndefault_crl_days = 30\n");
+        const std::string ca = "openssl ca -config ca.cnf -keyfile root.key -cert root.pem ";
+        return Run(ca + "-revoke revoked.pem") && Run(ca + "-gencrl -out root.crl") &&
+               Run("openssl crl -in root.crl -outform DER -out root.crl.der");
     }
 
     bool MakeVersion1Root(const std::string& name, const std::string& commonName) const {
@@ -119,4 +136,26 @@ struct TrustingDb {
     }
     std::string root = TestAuthority::Get().Der("root");
     TCertDb db;
+};
+
+/// An SSL context that trusts the test root, as the engine would with its built-in roots.
+struct SecureContext {
+    SecureContext() {
+        EXPECT_TRUE(TSslContext_Init(context));
+        EXPECT_TRUE(TCertDb_Lock(context.certDb, CertDbAccess::Write));
+        TCertDbEntry* entry = nullptr;
+        EXPECT_EQ(TCertDb_Insert(context.certDb,
+                                 {CertStoreId::Copies,
+                                  CertCategory::Root,
+                                  {CertUsage::ServerChains, CertUsage::OtherChains},
+                                  "Brimlark Test Root",
+                                  AsBytes(root)},
+                                 false, entry),
+                  CertDbResult::Ok);
+        TCertDb_Unlock(context.certDb);
+    }
+    ~SecureContext() { TSslContext_Term(context); }
+
+    std::string root = TestAuthority::Get().Der("root");
+    TSslContext context;
 };

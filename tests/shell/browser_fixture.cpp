@@ -53,7 +53,8 @@ void BrowserTest::Type(std::string_view address) {
     location->SetText("");
     user::Type(address);
     user::PressKey(platform::Key::Enter);
-    ASSERT_TRUE(RunUntilLoaded()) << address;
+    const bool hasScheme = address.find("://") != std::string_view::npos;
+    ASSERT_TRUE(RunUntilShown((hasScheme ? "" : "http://") + std::string{address})) << address;
 }
 
 void BrowserTest::Open(std::string_view url) {

@@ -35,7 +35,8 @@ protected:
     /// As the user closes the window.
     void Quit();
 
-    /// Opens the address as if typed into the location bar, and waits for the page.
+    /// Opens the address as if typed into the location bar, and waits for the page. It must not
+    /// redirect.
     void Type(std::string_view address);
     void Open(std::string_view url);
     /// Only asks for it.

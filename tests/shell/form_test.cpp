@@ -1,4 +1,5 @@
 #include "platform/edit.h"
+#include "platform/lists.h"
 #include "tests/shell/browser_fixture.h"
 
 namespace {
@@ -61,16 +62,18 @@ struct Forms : BrowserTest {
 };
 
 TEST_F(Forms, EveryKindOfControlReachesTheServerByteForByte) {
-    server.Serve("/form.html",
-                 HttpReply::Ok("<form method=post action=echo enctype=multipart/form-data>"
-                               "<input name=t value=x><input type=password name=p>"
-                               "<input type=checkbox name=c checked><input type=checkbox name=d>"
-                               "<input type=radio name=r value=1><input type=radio name=r value=2 "
-                               "checked><select name=s><option>One<option selected>Two</select>"
-                               "<input type=hidden name=h value=hidden>"
-                               "<textarea name=ta>old</textarea><input type=file name=f>"
-                               "<input type=submit name=go value=Send></form>",
-                               "text/html; charset=iso-8859-1"));
+    server.Serve(
+        "/form.html",
+        HttpReply::Ok("<form method=post action=echo enctype=multipart/form-data>"
+                      "<input name=t value=x><input type=password name=p>"
+                      "<input type=checkbox name=c checked><input type=checkbox name=d>"
+                      "<input type=radio name=r value=1><input type=radio name=r value=2 "
+                      "checked><select name=s><option>One<option selected>Two</select>"
+                      "<select name=m multiple size=3><option>Un<option selected>Deux<option>Trois"
+                      "</select><input type=hidden name=h value=hidden>"
+                      "<textarea name=ta>old</textarea><input type=file name=f>"
+                      "<input type=submit name=go value=Send></form>",
+                      "text/html; charset=iso-8859-1"));
     std::string file;
     for (int byte = 0; byte < 256; ++byte)
         file += static_cast<char>(byte);
@@ -83,6 +86,9 @@ TEST_F(Forms, EveryKindOfControlReachesTheServerByteForByte) {
     TypeInto(EditNumber(0), "\xc3\xa9t\xc3\xa9");  // "été", before the caret
     TypeInto(EditNumber(1), "s\"e&c=r%et");
     EditNumber(2).SetText(area);
+    auto* list = user::Find<platform::ListBox>({}, 0);
+    ASSERT_NE(list, nullptr);
+    user::ClickItem(*list, 2);
     user::WhenFileDialogOpens(chosen);
     ASSERT_TRUE(user::Press("Browse"));
     user::Settle();
@@ -98,18 +104,48 @@ TEST_F(Forms, EveryKindOfControlReachesTheServerByteForByte) {
             latinArea += area[at];
     }
     const std::vector<std::string> parts = PartsOf(request);
-    ASSERT_EQ(parts.size(), 9u) << request.body.substr(0, 2000);
+    ASSERT_EQ(parts.size(), 11u) << request.body.substr(0, 2000);
     EXPECT_EQ(parts[0], Part("t", "\xe9t\xe9x"));
     EXPECT_EQ(parts[1], Part("p", "s\"e&c=r%et"));
     EXPECT_EQ(parts[2], Part("c", "on"));
     EXPECT_EQ(parts[3], Part("r", "2"));
     EXPECT_EQ(parts[4], Part("s", "Two"));
-    EXPECT_EQ(parts[5], Part("h", "hidden"));
-    EXPECT_EQ(parts[6], Part("ta", latinArea));
-    EXPECT_THAT(parts[7], HasSubstr("name=\"f\"; filename=\""));
-    EXPECT_THAT(parts[7], HasSubstr("data.bin\""));
-    EXPECT_TRUE(parts[7].ends_with("\r\n\r\n" + file)) << parts[7].size();
-    EXPECT_EQ(parts[8], Part("go", "Send"));
+    EXPECT_EQ(parts[5], Part("m", "Deux"));
+    EXPECT_EQ(parts[6], Part("m", "Trois"));
+    EXPECT_EQ(parts[7], Part("h", "hidden"));
+    EXPECT_EQ(parts[8], Part("ta", latinArea));
+    EXPECT_THAT(parts[9], HasSubstr("name=\"f\"; filename=\""));
+    EXPECT_THAT(parts[9], HasSubstr("data.bin\""));
+    EXPECT_TRUE(parts[9].ends_with("\r\n\r\n" + file)) << parts[9].size();
+    EXPECT_EQ(parts[10], Part("go", "Send"));
+}
+
+// The page's own text keeps its line breaks however often it is put back.
+TEST_F(Forms, AResetTextAreaAndAButtonsAmpersandsStayAsWritten) {
+    server.Serve("/form.html",
+                 HttpReply::Ok("<form method=post action=echo><textarea name=ta>one\ntwo\r\n"
+                               "three</textarea><input type=reset value=\"Undo &amp; redo &amp; "
+                               "more\"><input type=submit value=Post></form>"));
+    Open(server.Url("/form.html"));
+    for (int round = 0; round < 2; ++round) {
+        EditNumber(0).SetText("changed");
+        ASSERT_TRUE(user::Press("Undo & redo & more"));
+        user::Settle();
+    }
+    EXPECT_EQ(Submit("Post").body, "ta=one%0D%0Atwo%0D%0Athree");
+}
+
+TEST_F(Forms, EnterInATextFieldLeavesItWithoutSending) {
+    server.Serve("/form.html", HttpReply::Ok("<form action=echo><input name=q>"
+                                             "<input type=submit value=Search></form>"));
+    Open(server.Url("/form.html"));
+    platform::Edit& field = EditNumber(0);
+    TypeInto(field, "word");
+    user::PressKey(platform::Key::Enter);
+    user::Settle();
+    EXPECT_NE(platform::Window::Focused(), &field);
+    constexpr int kLongEnoughToSendMs = 300;
+    EXPECT_FALSE(user::RunUntil([&] { return server.Requests().size() > 1; }, kLongEnoughToSendMs));
 }
 
 TEST_F(Forms, JapaneseTextIsSentInThePagesCharacterSet) {

@@ -48,6 +48,36 @@ TEST_F(Navigation, TypingFollowingALinkAndGoingBackAndForward) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+TEST_F(Navigation, AChosenFileOpensAndIsOfferedLater) {
+    const std::filesystem::path file = device.Write("host/my page.html", "<p>from a file");
+    user::WhenFileDialogOpens(file);
+    user::PressKey(platform::KeyOf('O'), {.control = true});
+    ASSERT_TRUE(
+        user::RunUntil([&] { return PageText().find("from a file") != std::string::npos; }));
+    EXPECT_TRUE(CurrentUrl().ends_with("/host/my%20page.html")) << CurrentUrl();
+    EXPECT_EQ(Shell_GetBrowserHost().typedUrls.entries().front(), CurrentUrl());
+}
+
+TEST_F(Navigation, TypingOffersEarlierAddressesThatBeginWithTheText) {
+    Type(server.Url("/a.html"));
+    Type(server.Url("/b.html"));
+    Open(server.Url("/long.html"));
+    auto* location = user::Find<platform::ComboBox>();
+    location->SetFocus();
+    location->SetText("");
+    user::Type(server.Url("/").substr(std::string_view{"http://"}.size()));
+    auto* completion = user::Find<platform::ListBox>();
+    ASSERT_NE(completion, nullptr);
+    ASSERT_EQ(completion->Count(), 2);
+    EXPECT_EQ(completion->ItemText(0), server.Url("/b.html"));
+    EXPECT_EQ(completion->ItemText(1), server.Url("/a.html"));
+
+    user::ClickItem(*completion, 1);
+    ASSERT_TRUE(RunUntilShown(server.Url("/a.html")));
+    EXPECT_FALSE(completion->IsShown());
+    EXPECT_EQ(Shell_GetBrowserHost().typedUrls.entries().front(), server.Url("/b.html"));
+}
+
 TEST_F(Navigation, KeysScrollThePageToItsEndsAndByPages) {
     Open(server.Url("/long.html"));
     page().SetFocus();
@@ -68,8 +98,43 @@ TEST_F(Navigation, KeysScrollThePageToItsEndsAndByPages) {
     EXPECT_GT(ScrollY(), page().ClientSize().height / 2);
 }
 
+TEST_F(Navigation, InALinkModeTheArrowsWalkTheLinksAndEnterFollowsOne) {
+    server.Serve("/links.html", HttpReply::Ok("<p><a href=1.html>one</a><p><a href=2.html>two</a>"
+                                              "<p><a href=3.html>three</a>"));
+    server.Serve("/2.html", HttpReply::Ok("<p>second link"));
+    for (const KeyMode mode : {KeyMode::SelectByJump, KeyMode::SelectByScroll}) {
+        app->pref.keyMode = mode;
+        Open(server.Url("/links.html"));
+        page().SetFocus();
+        for (const Key key : {Key::Down, Key::Down, Key::Down, Key::Up, Key::Enter}) {
+            user::PressKey(key);
+            user::Settle();
+        }
+        EXPECT_TRUE(RunUntilShown(server.Url("/2.html"))) << static_cast<int>(mode);
+    }
+}
+
+// F5 has the code of "t", and the keypad's 1 that of "a".
+TEST_F(Navigation, OnlyLettersAndDigitsReachAPagesAccessKeys) {
+    server.Serve("/keys.html", HttpReply::Ok("<a href=t.html accesskey=t>T</a>"));
+    server.Serve("/t.html", HttpReply::Ok("<p>by key"));
+    Open(server.Url("/keys.html"));
+    page().SetFocus();
+    user::PressKey(static_cast<Key>(static_cast<int>(Key::F1) + 4));
+    constexpr int kLongEnoughToLoadMs = 300;
+    EXPECT_FALSE(
+        user::RunUntil([&] { return CurrentUrl() == server.Url("/t.html"); }, kLongEnoughToLoadMs));
+    user::Type("t");
+    EXPECT_TRUE(RunUntilShown(server.Url("/t.html")));
+}
+
 TEST_F(Navigation, TheBarTheWheelAndADragInScrollModeMoveThePage) {
     Open(server.Url("/long.html"));
+    // The arrow at the foot of the bar steps a tenth of the height.
+    const platform::Rect bounds = page().Bounds();
+    user::Click(page(), {bounds.width - platform::kScrollBarThickness / 2, bounds.height - 3});
+    user::Settle();
+    EXPECT_EQ(ScrollY(), page().ClientSize().height / 10);
     page().OnScroll(platform::Axis::Vertical, platform::ScrollAction::Track, 300);
     user::Settle();
     EXPECT_EQ(ScrollY(), 300);
@@ -120,6 +185,42 @@ TEST_F(Navigation, ZoomAndTextSizeLayThePageOutAgain) {
 
     Command(Command_TextLargest);
     EXPECT_EQ(window().textSize, TextSize::Largest);
+}
+
+TEST_F(Navigation, TheContextMenuOpensALinkInASecondWindowAndNoThird) {
+    Open(server.Url("/a.html"));
+    user::WhenMenuOpens("Open in New Window");
+    user::RightClick(page(), {10, 8});
+    ASSERT_TRUE(RunUntilShown(server.Url("/b.html")));
+    EXPECT_EQ(app->mainFrame->windows.size(), 2u);
+    EXPECT_EQ(&window(), app->mainFrame->windows[1].get());
+
+    for (const char* item : {"New Window", "Open in New Window"}) {
+        user::WhenMenuOpens(item);
+        user::RightClick(page(), {10, 8});
+        user::Settle();
+        EXPECT_EQ(app->mainFrame->windows.size(), 2u) << item;
+    }
+    Command(Command_CloseWindow);
+    ASSERT_TRUE(user::RunUntil([&] { return app->mainFrame->windows.size() == 1; }));
+    EXPECT_EQ(CurrentUrl(), server.Url("/a.html"));
+}
+
+TEST_F(Navigation, StopEndsTheLoadOfAServerThatStalls) {
+    server.Serve("/stall.html", HttpReply::Raw(""));
+    Open(server.Url("/long.html"));
+    StartOpening(server.Url("/stall.html"));
+    CMainFrame& frame = *app->mainFrame;
+    ASSERT_TRUE(user::RunUntil([&] { return frame.IsBusy(); }));
+    // The page that is shown meanwhile still moves.
+    page().SetFocus();
+    user::PressKey(Key::End);
+    EXPECT_TRUE(user::RunUntil([&] { return ScrollY() > 0; }));
+    Command(Command_RefreshOrStop);
+    EXPECT_TRUE(user::RunUntil([&] { return !frame.IsBusy(); }));
+    EXPECT_TRUE(RunUntilLoaded());
+    EXPECT_EQ(CurrentUrl(), server.Url("/long.html"));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 TEST_F(Navigation, AfterARestartTheAddressIsOfferedAndTheCookieSentAgain) {

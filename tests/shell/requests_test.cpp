@@ -1,4 +1,5 @@
 #include "base/atom.h"
+#include "net/mime/base64.h"
 #include "platform/edit.h"
 #include "shell/app/host.h"
 #include "shell/requests/questions.h"
@@ -24,8 +25,14 @@ void LogIn(std::string_view name, std::string_view password) {
         EXPECT_THAT(user::VisibleText(dialog), HasSubstr("Site"));
         user::Find<platform::Edit>("User ID :")->SetFocus();
         user::Type(name);
-        user::Find<platform::Edit>("Password :")->SetFocus();
-        user::Type(password);
+        auto* field = user::Find<platform::Edit>("Password :");
+        field->SetFocus();
+        // A long one is pasted.
+        constexpr size_t kLongestTyped = 100;
+        if (password.size() > kLongestTyped)
+            field->SetText(password);
+        else
+            user::Type(password);
         user::Press("OK");
     });
 }
@@ -46,6 +53,28 @@ TEST_F(Requests, TheLogInDialogAnswersTheServer) {
     LogIn("user", "secret");
     Open(server.Url("/private.html"));
     EXPECT_EQ(server.Requests().back().Header("Authorization"), kUserAndPassword);
+    EXPECT_THAT(PageText(), HasSubstr("welcome"));
+}
+
+std::string Decoded(std::string_view authorization) {
+    constexpr std::string_view kBasic = "Basic ";
+    if (!authorization.starts_with(kBasic))
+        return {};
+    authorization.remove_prefix(kBasic.size());
+    std::string decoded(authorization.size(), '\0');
+    decoded.resize(TBase64_Decode(decoded.data(), authorization));
+    return decoded;
+}
+
+TEST_F(Requests, ALongPasswordIsSentWhole) {
+    const std::string password(3000, 'p');
+    server.Serve("/long.html", [&](const HttpRequest& request) {
+        return Decoded(request.Header("Authorization")) == "user:" + password
+                   ? HttpReply::Ok("<p>welcome")
+                   : Challenge("401 Unauthorized", "WWW-Authenticate");
+    });
+    LogIn("user", password);
+    Open(server.Url("/long.html"));
     EXPECT_THAT(PageText(), HasSubstr("welcome"));
 }
 
@@ -86,6 +115,19 @@ TEST_F(Requests, EachLoadFailureGivesItsErrorBox) {
         EXPECT_TRUE(RunUntilLoaded());
         ASSERT_EQ(boxes.size(), 1u) << url;
         EXPECT_THAT(boxes[0], HasSubstr(box));
+    }
+}
+
+TEST_F(Requests, ALoadingPeriodShowsOneErrorBoxAndTheNextMayShowAnother) {
+    const std::string refused = [] { return HttpTestServer{}.Url("/"); }();
+    server.Serve("/set.html", HttpReply::Ok("<frameset rows=\"*,*\"><frame src=\"" + refused +
+                                            "a\"><frame src=\"" + refused + "b\"></frameset>"));
+    for (int period = 1; period <= 2; ++period) {
+        StartOpening(server.Url("/set.html?" + std::to_string(period)));
+        ASSERT_TRUE(user::RunUntil([&] { return boxes.size() == size_t(period); }));
+        EXPECT_TRUE(RunUntilLoaded());
+        user::Settle();
+        EXPECT_EQ(boxes.size(), size_t(period));
     }
 }
 

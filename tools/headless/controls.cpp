@@ -120,7 +120,12 @@ void Destroy(THostPage*, THostControl* handle, FormControlKind) {
     HeadlessPage& page = *ControlOf(handle).page;
     if (page.focusedControl == handle)
         page.focusedControl = nullptr;
-    page.controls.remove_if([&](const HeadlessControl& control) { return &control == handle; });
+    // Pages destroy their controls in the order of their making, so the search ends at once.
+    const auto found =
+        std::find_if(page.controls.begin(), page.controls.end(),
+                     [&](const HeadlessControl& control) { return &control == handle; });
+    if (found != page.controls.end())
+        page.controls.erase(found);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ void FillBorders(const TFramesetBox& frameset, TSavedViewState& state) {
         const TFrameBorder& own = frame ? frame->border : child->as<TFramesetBox>().attrs.border;
         for (const int track : {cell % state.colCount, state.colCount + cell / state.colCount}) {
             TFrameBorder& border = state.borders[track];
-            border = {own.color, own.noResize || border.noResize, own.visible};
+            border = {.color = own.color,
+                      .visible = own.visible,
+                      .noResize = own.noResize || border.noResize};
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "base/str.h"
 #include "base/text_cursor.h"
 #include "core/browser.h"
+#include "core/loading/network.h"
 #include "markup/build/doc_builder.h"
 #include "markup/markup_sniffing.h"
 #include "net/mime/field_values.h"
@@ -70,6 +71,19 @@ void ApplyCacheControl(TResourceBody& body, std::string_view content) {
         body.flags.set(ResourceFlag::NoStore);
 }
 
+// A cookie in the page is one in the response: the user's choice to refuse or to be asked holds.
+void OfferCookie(TDocBuilder& builder, std::string_view value) {
+    THttpContext& context = TFrame_GetEngine(*builder.frame).network->http.context;
+    const TUrl url = TFrame_GetUrl(*builder.frame);
+    // A page read again has offered its cookies already, and the user would be asked twice.
+    if (!url || TStr_IsBlank(value) || builder.job->flags.has(ParseJobFlag::Reparsed))
+        return;
+    if (context.cookieMode == CookieMode::Ask && context.onCookie)
+        context.onCookie(context.cookieJar, url, value);
+    else if (context.cookieMode == CookieMode::Accept)
+        TCookieJar_SetCookie(context.cookieJar, url->text(), value);
+}
+
 bool IsCssForThisMedium(const TDocBuilder& builder, const TElementNode& element) {
     const std::string_view type = element.value(AttrId::Type);
     const std::string_view mimeType = TStr_TrimSpace(type.substr(0, type.find(';')));
@@ -121,6 +135,8 @@ Status THtmlBuilder_StartMeta(TDocBuilder& builder, TElementNode& meta) {
             SetExpiry(body, *date);
     } else if (TStr_EqualsNoCase(header, "pragma") || TStr_EqualsNoCase(header, "cache-control")) {
         ApplyCacheControl(body, content);
+    } else if (TStr_EqualsNoCase(header, "set-cookie")) {
+        OfferCookie(builder, content);
     } else {
         TParseJob_DeclareCharset(
             *builder.job, TMarkupSniff_MetaCharset(header, content, meta.value(AttrId::Charset)));

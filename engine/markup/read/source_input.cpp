@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/char_class.h"
 #include "base/charset/character.h"
 #include "core/browser.h"
 #include "markup/text_decoding.h"
@@ -19,6 +20,25 @@ bool AppendReference(TByteBuffer& out, char32_t codePoint) {
     return out.append("&#") && out.append(std::string_view{digits, end}) && out.append(";");
 }
 
+// A stand-in that markup could read as more than text, such as "<<", or one that is white space and
+// so would be collapsed, goes in as a reference. Any other goes in as it is: SCRIPT and STYLE
+// decode no reference, and would otherwise see one where the page has a character.
+bool MayStandInMarkup(std::string_view standIn) {
+    constexpr std::string_view kMarkupBytes = "<>&\"'=";
+    return std::none_of(standIn.begin(), standIn.end(), [&](char c) {
+        return TChar_IsCtlOrSpace(static_cast<uint8_t>(c)) ||
+               kMarkupBytes.find(c) != kMarkupBytes.npos;
+    });
+}
+
+bool AppendStandIn(TParseJob& job, TByteBuffer& out, char32_t codePoint) {
+    TByteBuffer standIn;
+    if (!TText_AppendCodePoint(standIn, codePoint, job.frame, TParseJob_GetCharset(job)))
+        return false;
+    return MayStandInMarkup(standIn.text()) ? out.append(standIn.text())
+                                            : AppendReference(out, codePoint);
+}
+
 bool AppendCharacter(TParseJob& job, TByteBuffer& out, const TCharsetChar& character,
                      LackingChars lacking) {
     constexpr char32_t kByteOrderMark = 0xFEFF;
@@ -31,7 +51,7 @@ bool AppendCharacter(TParseJob& job, TByteBuffer& out, const TCharsetChar& chara
         converted.valid())
         return out.append(converted.text());
     return lacking == LackingChars::AsReferences
-               ? AppendReference(out, *codePoint)
+               ? AppendStandIn(job, out, *codePoint)
                : TText_AppendCodePoint(out, *codePoint, job.frame, charset);
 }
 

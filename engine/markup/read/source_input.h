@@ -7,7 +7,7 @@
 
 /// What becomes of a Unicode character that the internal charset lacks.
 enum class LackingChars {
-    /// A numeric reference. Markup needs this, since a stand-in such as "<<" would be parsed.
+    /// The stand-in where markup reads it as text, else a numeric reference: "<<" would be parsed.
     AsReferences,
     Replaced,
 };

@@ -19,7 +19,9 @@ enum class JsInstrFlag : uint32_t {
     BreakJump = 0x40,
     DoWhileJump = 0x80,
     DefaultDispatch = 0x100,  ///< The jump into a switch's default clause.
-    JumpTarget = 0x200,       ///< Some jump lands here, so no constant may be folded into it.
+    /// Of a reference to the target of a compound assignment or an increment: its value is read
+    /// as the reference is made, before the right side runs.
+    ReadsTarget = 0x200,
 };
 DECLARE_FLAGS(JsInstrFlag);
 using JsInstrFlags = Flags<JsInstrFlag>;
@@ -45,11 +47,16 @@ struct TJsInstr {
     TAtom* name = nullptr;        ///< One reference.
     TJsCode* function = nullptr;  ///< Held by the code's `functions`.
     TJsValue value;
+    /// Where the name was last found in an object's properties: a guess that saves a search.
+    mutable uint32_t hint = 0;
     /// The text that the instruction (after grouping: its statement) comes from, for messages.
     int32_t offset = 0;
     int32_t length = 0;
     int32_t line = 0;
 };
+
+/// The catch target of a try statement without a catch clause.
+inline constexpr uint32_t kJsNoCatch = UINT32_MAX;
 
 /// The most instructions of one code object.
 inline constexpr uint32_t kJsMaxInstructions = uint32_t{1} << 24;

@@ -117,6 +117,9 @@ enum class JsSym : uint8_t {
     PopFinally,
     ForIn,
     NextProperty,  ///< The next name of a for-in loop, or a jump out of it.
+    Pop,           ///< Drops the value of a declaration's initialiser or a for loop's update.
+    /// Ends an expression statement; program and eval code keep its value as their result.
+    PopResult,
     EndOfCode,
 
     Count,

@@ -103,8 +103,9 @@ JsAttributes TJsObject_ReadOnly(TJsContext& context, TJsObject& object, TJsName 
 bool TJsObject_HasOwn(TJsContext& context, TJsObject& object, TJsName name);
 /// False when the property cannot be deleted.
 bool TJsObject_Delete(TJsContext& context, TJsObject& object, TJsName name);
-/// Pushes a call of valueOf or toString, whichever the hint puts first (`attempt` 0) or second (1).
-/// False when that is no function. A class that answers true without pushing a call converts to
+/// Pushes a call of valueOf or toString, whichever the hint puts first (`attempt` 0) or second (1),
+/// with the object as this: its result ends on top of the stack. False when that is no function. A
+/// class that answers true without pushing a call converts to
 /// "[object Class]".
 bool TJsObject_DefaultValue(TJsContext& context, TJsObject& object, JsHint hint, int attempt);
 /// The name of the next enumerable property, or null at the end.
@@ -176,6 +177,9 @@ bool TJsObject_IsEnumerable(const TJsObject& object, TJsName name);
 bool TJsObject_GetChain(TJsContext& context, TJsObject& object, TJsName name, TJsValue& out);
 bool TJsObject_GetChainByName(TJsContext& context, TJsObject& object, std::string_view name,
                               TJsValue& out);
+/// The index may lie beyond those of arrays.
+bool TJsObject_GetChainByIndex(TJsContext& context, TJsObject& object, uint64_t index,
+                               TJsValue& out);
 bool TJsObject_HasChain(TJsContext& context, TJsObject& object, TJsName name);
 /// The answer of the first object that has the name; nothing when none has.
 JsAttributes TJsObject_ReadOnlyChain(TJsContext& context, TJsObject& object, TJsName name);
@@ -187,6 +191,13 @@ bool TJsObject_SetByName(TJsContext& context, TJsObject& object, std::string_vie
 /// The index may lie beyond those of arrays.
 bool TJsObject_SetByIndex(TJsContext& context, TJsObject& object, uint64_t index,
                           const TJsValue& value);
+
+/// Through the object's class; false when the property cannot be deleted.
+bool TJsObject_DeleteByIndex(TJsContext& context, TJsObject& object, uint64_t index);
+
+/// Whether `value` was made by `function`, by its class's operation: a TypeError when there is
+/// none, or when the function's "prototype" is no object.
+bool TJsObject_HasInstance(TJsContext& context, TJsObject& function, const TJsValue& value);
 
 // These define own properties with the ordinary put, whatever the class.
 

@@ -115,3 +115,24 @@ TJsObject* TJsValue_GetCallable(const TJsValue& value) {
     TJsObject* object = value.asObject();
     return object && object->objectClass->call ? object : nullptr;
 }
+
+double TJsValue_ToInteger(const TJsValue& value) {
+    return value.isInt() ? value.integer() : TJsNumConv_ToInteger(TJsValue_ToNumber(value));
+}
+
+std::optional<TJsName> TJsValue_ToPropertyName(const TJsValue& value, ScopedAtom& holder) {
+    if (value.isInt() && value.integer() >= 0)
+        return TJsName::Index(static_cast<uint32_t>(value.integer()));
+    if (value.isString())
+        return TJsName_FromString(value.string());
+    if (value.isNumber()) {
+        const double number = value.number();
+        if (number >= 0 && number <= kJsMaxArrayIndex && number == std::trunc(number))
+            return TJsName::Index(static_cast<uint32_t>(number));
+    }
+    JsTextBuffer buffer;
+    holder.reset(TAtom_Intern(TJsValue_FormatText(buffer, value)));
+    if (!holder)
+        return std::nullopt;
+    return TJsName_FromAtom(holder.get());
+}

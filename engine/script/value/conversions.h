@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "script/heap/name.h"
 #include "script/value/value.h"
 
 inline bool TJsValue_ToBoolean(const TJsValue& value) {
@@ -33,6 +34,14 @@ inline uint32_t TJsValue_ToUint32(const TJsValue& value) {
     return static_cast<uint32_t>(TJsValue_ToInt32(value));
 }
 
+/// The number truncated towards zero; NaN gives 0.
+double TJsValue_ToInteger(const TJsValue& value);
+
+/// Modulo 2^16, as character codes are.
+inline uint16_t TJsValue_ToUint16(const TJsValue& value) {
+    return static_cast<uint16_t>(TJsValue_ToUint32(value));
+}
+
 /// Nothing unless the value's number is exactly an unsigned 32-bit integer.
 std::optional<uint32_t> TJsValue_ToArrayIndex(const TJsValue& value);
 
@@ -53,3 +62,9 @@ std::string_view TJsValue_TypeofName(const TJsValue& value);
 
 /// Null unless the value is an object that can be called.
 TJsObject* TJsValue_GetCallable(const TJsValue& value);
+
+/// The name under which a value names a property: an index without formatting it, else its
+/// display text. A name that is no index may be held by `holder`, which must outlive it. Nothing
+/// when memory runs out.
+[[nodiscard]] std::optional<TJsName> TJsValue_ToPropertyName(const TJsValue& value,
+                                                             ScopedAtom& holder);

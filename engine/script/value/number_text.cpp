@@ -314,7 +314,10 @@ TJsNumberRead TJsNumConv_ParseInt(std::string_view text, int radix) {
         return {};
     double value = 0;
     if (radix == kDecimal) {
-        std::from_chars(rest.data(), rest.data() + count, value);
+        // Digits alone can only be too large, never too small.
+        if (std::from_chars(rest.data(), rest.data() + count, value).ec ==
+            std::errc::result_out_of_range)
+            value = kJsInfinity;
     } else {
         for (size_t i = 0; i < count; ++i)
             value = value * radix + TChar_DigitValue(rest[i]);

@@ -147,8 +147,7 @@ bool TJsValue_LooseEquals(const TJsValue& a, const TJsValue& b) {
 
 std::optional<bool> TJsValue_LessThan(const TJsValue& a, const TJsValue& b, Charset charset) {
     if (a.isString() && b.isString())
-        return TCharset_CompareText(a.string().text(), b.string().text(), charset,
-                                    TextCompare::Exact) < 0;
+        return TJsString_Collate(a.string(), b.string(), charset) < 0;
     if (BothInts(a, b))
         return a.integer() < b.integer();
     const double x = TJsValue_ToNumber(a);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/charset/charset_text.h"
 #include "base/memory.h"
+#include "base/str.h"
 
 namespace {
 
@@ -110,4 +112,12 @@ bool TJsString_IsAscii(TJsString& string) {
         string.bytes = ascii ? TJsString::Bytes::Ascii : TJsString::Bytes::Mixed;
     }
     return string.bytes == TJsString::Bytes::Ascii;
+}
+
+bool TJsString_EqualsNoCase(const TJsString& a, std::string_view b) {
+    return TStr_EqualsNoCase(a.text(), b);
+}
+
+int TJsString_Collate(const TJsString& a, const TJsString& b, Charset charset) {
+    return TCharset_CompareText(a.text(), b.text(), charset, TextCompare::Exact);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/atom.h"
+#include "base/charset/charset.h"
 #include "script/value/ref.h"
 
 struct JsCharIndex;
@@ -67,3 +68,8 @@ inline bool TJsString_Equals(const TJsString& a, const TJsString& b) {
 TAtom* TJsString_AtomOfString(TJsString& string);
 
 bool TJsString_IsAscii(TJsString& string);
+
+bool TJsString_EqualsNoCase(const TJsString& a, std::string_view b);
+
+/// Orders two texts by the codes of their characters in the charset: negative, zero or positive.
+int TJsString_Collate(const TJsString& a, const TJsString& b, Charset charset);

@@ -1,5 +1,7 @@
 #include "script/value/string_builder.h"
 
+#include <charconv>
+
 #include "script/value/conversions.h"
 
 void TJsStringBuilder_AppendBytes(TJsStringBuilder& builder, std::string_view bytes) {
@@ -31,4 +33,10 @@ void TJsStringBuilder_AppendValue(TJsStringBuilder& builder, const TJsValue& val
 
 JsStringRef TJsStringBuilder_End(const TJsStringBuilder& builder) {
     return builder.failed ? JsStringRef{} : TJsString_New(builder.buffer.text());
+}
+
+void TJsStringBuilder_AppendInt(TJsStringBuilder& builder, int64_t number) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    TJsStringBuilder_AppendBytes(builder, {digits, static_cast<size_t>(written.ptr - digits)});
 }

@@ -14,6 +14,8 @@ struct TJsStringBuilder {
 
 void TJsStringBuilder_AppendBytes(TJsStringBuilder& builder, std::string_view bytes);
 void TJsStringBuilder_AppendChar(TJsStringBuilder& builder, char byte);
+/// In decimal.
+void TJsStringBuilder_AppendInt(TJsStringBuilder& builder, int64_t number);
 /// One byte for a code below 256, else two with the high one first.
 void TJsStringBuilder_AppendMultiByteChar(TJsStringBuilder& builder, uint16_t code);
 /// Two upper-case digits.

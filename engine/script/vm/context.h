@@ -61,8 +61,7 @@ struct TJsFrame {
     bool constructing = false;
 
     // Of compiled code.
-    bool convertingCopy = false;  ///< An assignment has pushed a copy of its value to convert.
-    TJsCode* code = nullptr;      ///< One reference.
+    TJsCode* code = nullptr;  ///< One reference.
     const TJsInstr* pc = nullptr;
     JsScopeRef scope;
     /// Where declarations go. A function's activation is made only when something needs it.

@@ -106,6 +106,9 @@ Millis TJsRuntime_Tick(TJsRuntime& runtime, Millis budget);
 
 /// Still without a global object. Null when memory runs out.
 [[nodiscard]] TJsEnvironment* TJsEnvironment_New(TJsRuntime& runtime, Charset charset);
+/// Makes `global` the environment's global object, locked from now on, and its scope chain. False
+/// when memory runs out.
+[[nodiscard]] bool TJsEnvironment_SetGlobal(TJsEnvironment& environment, TJsObject& global);
 /// Destroys its contexts too, and collects both levels. With the last environment every object of
 /// the runtime goes, locked or not.
 void TJsEnvironment_Destroy(TJsEnvironment* environment);

@@ -46,6 +46,11 @@ void Refill(TCryptoRandom& random) {
 
 }  // namespace
 
+bool TCryptoRandom_Init(TCryptoRandom& random) {
+    random = {};
+    return TCryptoRandom_Seed(random);
+}
+
 bool TCryptoRandom_Seed(TCryptoRandom& random) {
     TCryptoBuffer<kSeedSize> seed;
     if (!TPlat_GetRandomBytes(seed.resize(kSeedSize)))
@@ -66,4 +71,8 @@ bool TCryptoRandom_Generate(TCryptoRandom& random, MutableBytes out) {
         --random.bytesBeforeSeeding;
     }
     return true;
+}
+
+void TCryptoRandom_Term(TCryptoRandom& random) {
+    TCrypto_Wipe(random);
 }

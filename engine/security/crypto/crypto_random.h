@@ -15,6 +15,11 @@ struct TCryptoRandom {
     Block block{};
 };
 
-/// Both are false when the system gives no random bytes.
+/// These three are false when the system gives no random bytes. Nothing is taken from the engine's
+/// generator of ordinary random numbers, which scripts can watch.
+[[nodiscard]] bool TCryptoRandom_Init(TCryptoRandom& random);
+/// Mixes fresh bytes from the system into the state.
 [[nodiscard]] bool TCryptoRandom_Seed(TCryptoRandom& random);
 [[nodiscard]] bool TCryptoRandom_Generate(TCryptoRandom& random, MutableBytes out);
+/// Forgets the state.
+void TCryptoRandom_Term(TCryptoRandom& random);

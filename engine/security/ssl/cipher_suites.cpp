@@ -30,6 +30,22 @@ constexpr TSslSuiteInfo TSslCipherSuites[] = {
     {SslSuite::DesExportSha, kDesExport, HashId::Sha1},
 };
 
+void EncodeSuites(TSuiteCodes& codes, std::span<const SslSuite> suites, size_t codeSize) {
+    for (SslSuite suite : suites) {
+        if (suite != SslSuite::None)
+            ByteWriter{codes.resize(codes.size() + codeSize).last(codeSize)}.bigEndian(
+                static_cast<uint32_t>(suite), codeSize);
+    }
+}
+
+std::optional<SslSuite> FindSuite(std::span<const SslSuite> offered, uint32_t code) {
+    const auto suite = static_cast<SslSuite>(code);
+    if (suite == SslSuite::None ||
+        std::find(offered.begin(), offered.end(), suite) == offered.end())
+        return std::nullopt;
+    return suite;
+}
+
 }  // namespace
 
 const TSslSuiteInfo& TSslSuite_GetInfo(SslSuite suite) {
@@ -40,18 +56,19 @@ const TSslSuiteInfo& TSslSuite_GetInfo(SslSuite suite) {
     return TSslCipherSuites[0];
 }
 
-void TSsl_EncodeSuites(TSuiteCodes& codes, std::span<const SslSuite> suites, size_t codeSize) {
-    for (SslSuite suite : suites) {
-        if (suite != SslSuite::None)
-            ByteWriter{codes.resize(codes.size() + codeSize).last(codeSize)}.bigEndian(
-                static_cast<uint32_t>(suite), codeSize);
-    }
+void TSsl2_EncodeCipherSpecs(const TSslCipherConfig& config, TSuiteCodes& codes) {
+    EncodeSuites(codes, config.ssl2, kSsl2SuiteCodeSize);
 }
 
-std::optional<SslSuite> TSsl_FindSuite(std::span<const SslSuite> offered, uint32_t code) {
-    const auto suite = static_cast<SslSuite>(code);
-    if (suite == SslSuite::None ||
-        std::find(offered.begin(), offered.end(), suite) == offered.end())
-        return std::nullopt;
-    return suite;
+void TSsl3_EncodeCipherSuites(const TSslCipherConfig& config, SuiteForm form, TSuiteCodes& codes) {
+    EncodeSuites(codes, config.ssl3,
+                 form == SuiteForm::TwoBytes ? kSsl3SuiteCodeSize : kSsl2SuiteCodeSize);
+}
+
+std::optional<SslSuite> TSsl2_FindCipherSpec(const TSslCipherConfig& config, uint32_t code) {
+    return FindSuite(config.ssl2, code);
+}
+
+std::optional<SslSuite> TSsl3_FindCipherSuite(const TSslCipherConfig& config, uint32_t code) {
+    return FindSuite(config.ssl3, code);
 }

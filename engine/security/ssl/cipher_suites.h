@@ -61,7 +61,12 @@ inline constexpr size_t kSsl2SuiteCodeSize = 3;
 inline constexpr size_t kSsl3SuiteCodeSize = 2;
 using TSuiteCodes = TCryptoBuffer<sizeof(TSslCipherConfig)>;
 
-/// Appends the code of each suite, `codeSize` bytes wide.
-void TSsl_EncodeSuites(TSuiteCodes& codes, std::span<const SslSuite> suites, size_t codeSize);
-/// The suite with this code, when it is among those offered.
-std::optional<SslSuite> TSsl_FindSuite(std::span<const SslSuite> offered, uint32_t code);
+enum class SuiteForm : uint8_t { TwoBytes, ThreeBytes };
+
+/// Append the codes of what is offered, in the order of preference: the kinds of SSL 2.0, and the
+/// suites of the later protocols in two bytes, or in three as a hello of SSL 2.0 lists them.
+void TSsl2_EncodeCipherSpecs(const TSslCipherConfig& config, TSuiteCodes& codes);
+void TSsl3_EncodeCipherSuites(const TSslCipherConfig& config, SuiteForm form, TSuiteCodes& codes);
+/// The offered kind or suite with this code.
+std::optional<SslSuite> TSsl2_FindCipherSpec(const TSslCipherConfig& config, uint32_t code);
+std::optional<SslSuite> TSsl3_FindCipherSuite(const TSslCipherConfig& config, uint32_t code);

@@ -84,6 +84,7 @@ struct TSslConnection {
     bool sentClose = false;
     bool emptyRecordDue = false;
     std::optional<size_t> writeInProgress;  ///< The bytes in a record that is not all sent.
+    std::optional<TSslAlert> lastAlert;
 
     bool resumed() const { return options.has(SslOption::Resumed); }
     bool speaksSsl2() const { return records.version == SslVersion::Ssl2; }
@@ -108,6 +109,12 @@ inline SslResult TSslConnection_GoTo(TSslConnection& connection, SslState state)
                                                   SslResult result);
 [[nodiscard]] SslResult TSsl2_QueueError(TSslConnection& connection, Ssl2Error error,
                                          SslResult result);
+template <typename Level>
+void TSslConnection_NoteAlert(TSslConnection& connection, AlertOrigin origin, Level level,
+                              uint8_t description) {
+    connection.lastAlert = {origin, static_cast<uint8_t>(level), description};
+}
+
 /// Takes the alert that has just been read, and answers whether it only says goodbye.
 bool TSslConnection_TakeAlert(TSslConnection& connection);
 

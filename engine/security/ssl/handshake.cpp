@@ -34,11 +34,10 @@ void TSslServerList_Store(TSslServerList& list, TSslConnection& connection) {
         record = TSslServerList_Find(list, connection.host.get(), connection.port);
         if (!record && !(record = TSslServerList_Add(list, connection.host.get(), connection.port)))
             return;
-        ++record->useCount;
+        TSslServerRecord_AddUse(*record, 1);
     }
     const bool remember = connection.options.has(SslOption::RememberAcceptedProblems);
-    record->resumable = !connection.session.id.empty() && list.lifetime >= 0;
-    record->storedTime = TPlat_GetTickCount();
+    TSslServerRecord_SetResumable(*record, !connection.session.id.empty() && list.lifetime >= 0);
     record->session = connection.session;
     record->chain = std::move(connection.handshake->serverChain);
     record->acceptedProblems = remember ? connection.handshake->acceptedProblems : CertProblems{};
@@ -123,6 +122,13 @@ Alert InSsl3(Alert alert) {
 
 }  // namespace
 
+SslResult TSslConnection_Handshake(TSslConnection& connection) {
+    SslResult result;
+    while ((result = TSslConnection_Step(connection)) == SslResult::TryLater) {
+    }
+    return result;
+}
+
 SslResult TSslConnection_Step(TSslConnection& connection) {
     // A server can keep a state busy with messages that mean nothing.
     constexpr int kMaxStatesPerStep = 64;
@@ -151,20 +157,27 @@ SslResult TSslConnection_QueueAlert(TSslConnection& connection, Alert alert, Ssl
         static_cast<uint8_t>(AlertLevel::Fatal),
         static_cast<uint8_t>(connection.records.version == SslVersion::Tls1 ? alert
                                                                             : InSsl3(alert))};
+    TSslConnection_NoteAlert(connection, AlertOrigin::Sent, AlertLevel::Fatal, message[1]);
     (void)TSsl3_WriteRecord(connection.records, ContentType::Alert, message);
     return FailAfterSending(connection, result);
 }
 
 SslResult TSsl2_QueueError(TSslConnection& connection, Ssl2Error error, SslResult result) {
     const uint8_t message[] = {0, 0, static_cast<uint8_t>(error)};
+    const bool warning = error == Ssl2Error::NoCertificate;
+    TSslConnection_NoteAlert(connection, AlertOrigin::Sent,
+                             warning ? AlertLevel::Warning : AlertLevel::Fatal, message[2]);
     const SslResult queued = TSsl2_WriteRecord(connection.records, message);
-    return error == Ssl2Error::NoCertificate ? queued : FailAfterSending(connection, result);
+    return warning ? queued : FailAfterSending(connection, result);
 }
 
 bool TSslConnection_TakeAlert(TSslConnection& connection) {
     ByteReader message{std::exchange(connection.records.payload, {})};
     const auto level = static_cast<AlertLevel>(message.u8());
     const auto alert = static_cast<Alert>(message.u8());
+    if (message.ok())
+        TSslConnection_NoteAlert(connection, AlertOrigin::Received, level,
+                                 static_cast<uint8_t>(alert));
     if (level == AlertLevel::Fatal)
         TSslConnection_ForgetSession(connection);
     return message.ok() && level == AlertLevel::Warning && alert == Alert::CloseNotify;
@@ -182,7 +195,7 @@ Millis TSslConnection_GetTimeLeft(const TSslConnection& connection) {
 
 void TSslConnection_ForgetSession(TSslConnection& connection) {
     if (connection.serverRecord)
-        connection.serverRecord->resumable = false;
+        TSslServerRecord_SetResumable(*connection.serverRecord, false);
 }
 
 void TSslConnection_ReleaseHandshake(TSslConnection& connection) {

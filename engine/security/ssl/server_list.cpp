@@ -24,12 +24,20 @@ TSslServerRecord* TSslServerList_Add(TSslServerList& list, TAtom* host, uint16_t
     return TList_InsertAfter(list.records, nullptr, {ScopedAtom{TAtom_Retain(host)}, port});
 }
 
+void TSslServerList_Remove(TSslServerList& list, TSslServerRecord* record) {
+    TList_Remove(list.records, record);
+}
+
 void TSslServerList_Clear(TSslServerList& list) {
     for (TSslServerRecord& record : list.records) {
-        record.resumable = false;
+        TSslServerRecord_SetResumable(record, false);
         if (record.useCount == 0)
-            TList_Remove(list.records, &record);
+            TSslServerList_Remove(list, &record);
     }
+}
+
+void TSslServerList_Term(TSslServerList& list) {
+    TList_Clear(list.records);
 }
 
 bool TSslServerList_IsResumable(const TSslServerList& list, TSslServerRecord& record) {
@@ -38,6 +46,21 @@ bool TSslServerList_IsResumable(const TSslServerList& list, TSslServerRecord& re
 }
 
 CertProblems TSslServerRecord_GetAcceptedProblems(const TSslServerRecord& record, Bytes leaf) {
-    const bool same = record.chain && AsText(record.chain->elements.front().der()) == AsText(leaf);
+    const bool same = record.chain && !record.chain->elements.empty() &&
+                      AsText(record.chain->elements.front().der()) == AsText(leaf);
     return same ? record.acceptedProblems : CertProblems{};
+}
+
+void TSslServerRecord_SetResumable(TSslServerRecord& record, bool on) {
+    record.resumable = on;
+    if (on)
+        record.storedTime = TPlat_GetTickCount();
+}
+
+int32_t TSslServerRecord_AddUse(TSslServerRecord& record, int32_t delta) {
+    return record.useCount += delta;
+}
+
+TCertList* TSslServerRecord_CloneCertificates(const TSslServerRecord& record) {
+    return record.chain ? TCertList_Clone(*record.chain) : nullptr;
 }

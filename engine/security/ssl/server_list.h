@@ -40,9 +40,27 @@ struct TSslServerList {
 TSslServerRecord* TSslServerList_Find(TSslServerList& list, const TAtom* host, uint16_t port);
 /// Evicts the record unused for longest when the list is full. Null when all are in use.
 TSslServerRecord* TSslServerList_Add(TSslServerList& list, TAtom* host, uint16_t port);
+void TSslServerList_Remove(TSslServerList& list, TSslServerRecord* record);
 /// Forgets every server. A record in use stays, but its session is not resumed.
 void TSslServerList_Clear(TSslServerList& list);
+/// Forgets every server, in use or not.
+void TSslServerList_Term(TSslServerList& list);
+/// False once the session has outlived the list's lifetime, which also ends it for good.
 bool TSslServerList_IsResumable(const TSslServerList& list, TSslServerRecord& record);
+
+inline int32_t TSslServerList_GetMaxRecords(const TSslServerList& list) {
+    return list.maxRecords;
+}
+inline void TSslServerList_SetMaxRecords(TSslServerList& list, int32_t count) {
+    list.maxRecords = count;
+}
+
+/// A session made resumable is so from now on, for the list's lifetime.
+void TSslServerRecord_SetResumable(TSslServerRecord& record, bool on);
+/// Answers the new number of connections that hold the record.
+int32_t TSslServerRecord_AddUse(TSslServerRecord& record, int32_t delta);
+/// The chain of the last full handshake, for the caller to destroy; null when there is none.
+[[nodiscard]] TCertList* TSslServerRecord_CloneCertificates(const TSslServerRecord& record);
 
 /// What the user has accepted about this very certificate of the server.
 CertProblems TSslServerRecord_GetAcceptedProblems(const TSslServerRecord& record, Bytes leaf);

@@ -22,6 +22,15 @@ constexpr uint8_t kMd5WithRsaAuthentication = 1;
 /// Tells a server that knows SSL 3.0 that we do too (RFC 2246, E.2).
 constexpr uint8_t kRollbackMark[] = {3, 3, 3, 3, 3, 3, 3, 3};
 
+/// Both directions at once; the records go on being counted from the first hello.
+void TSsl2_ActivateKeys(TSslConnection& connection) {
+    const TSslKeys& keys = connection.handshake->pendingKeys;
+    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Encrypt,
+                                 connection.session.suite, keys.client);
+    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Decrypt,
+                                 connection.session.suite, keys.server);
+}
+
 SslResult Send(TSslConnection& connection, const TSslMessage& message, SslState next) {
     connection.state = next;
     return message.ok ? TSsl2_WriteRecord(connection.records, message.buffer.bytes())
@@ -45,9 +54,10 @@ SslResult ReadMessage(TSslConnection& connection, Parse parse) {
     return parse(type, body);
 }
 
-std::optional<SslSuite> TSsl2_FindCipherSpec(const TSslCipherConfig& config, Bytes serverSpecs) {
+/// The server's order decides.
+std::optional<SslSuite> ChooseCipherSpec(const TSslCipherConfig& config, Bytes serverSpecs) {
     for (ByteReader specs{serverSpecs}; !specs.atEnd();) {
-        if (const std::optional<SslSuite> suite = TSsl_FindSuite(config.ssl2, specs.u24be()))
+        if (const std::optional<SslSuite> suite = TSsl2_FindCipherSpec(config, specs.u24be()))
             return suite;
     }
     return std::nullopt;
@@ -66,8 +76,7 @@ SslResult BeginSession(TSslConnection& connection, Bytes certificate, Bytes spec
     if (result != SslResult::Ok)
         return result;
 
-    const std::optional<SslSuite> suite =
-        TSsl2_FindCipherSpec(connection.context.cipherConfig, specs);
+    const std::optional<SslSuite> suite = ChooseCipherSpec(connection.context.cipherConfig, specs);
     if (!suite)
         return TSsl2_QueueError(connection, Ssl2Error::NoCipher, SslResult::NoCommonCipher);
     connection.session = {SslVersion::Ssl2, *suite};
@@ -122,9 +131,14 @@ SslResult TSslHs2_RecvServerFinished(TSslConnection& connection, ByteReader& bod
     return TSslConnection_GoTo(connection, SslState::Complete);
 }
 
-bool DislikesOurCertificate(ByteReader& body) {
+/// Such an error is only a warning, after which the server may still finish.
+bool DislikesOurCertificate(TSslConnection& connection, ByteReader& body) {
     const auto error = static_cast<Ssl2Error>(body.u16be());
-    return error == Ssl2Error::BadCertificate || error == Ssl2Error::UnsupportedCertificateType;
+    if (error != Ssl2Error::BadCertificate && error != Ssl2Error::UnsupportedCertificateType)
+        return false;
+    TSslConnection_NoteAlert(connection, AlertOrigin::Received, AlertLevel::Warning,
+                             static_cast<uint8_t>(error));
+    return true;
 }
 
 }  // namespace
@@ -134,9 +148,9 @@ SslResult TSslHs2_BuildClientHello(TSslConnection& connection) {
     if (!TSslConnection_Random(connection, handshake.randoms.client.resize(kChallengeSize)))
         return SslResult::Failed;
     TSuiteCodes specs;
-    TSsl_EncodeSuites(specs, connection.context.cipherConfig.ssl2, kSsl2SuiteCodeSize);
+    TSsl2_EncodeCipherSpecs(connection.context.cipherConfig, specs);
     if (!connection.speaksSsl2())
-        TSsl_EncodeSuites(specs, connection.context.cipherConfig.ssl3, kSsl2SuiteCodeSize);
+        TSsl3_EncodeCipherSuites(connection.context.cipherConfig, SuiteForm::ThreeBytes, specs);
 
     TSslMessage hello;
     hello.number(MessageType::ClientHello).number(handshake.offeredVersion);
@@ -178,12 +192,8 @@ SslResult TSslHs2_BuildClientMasterKey(TSslConnection& connection) {
 
 SslResult TSslHs2_BuildClientFinished(TSslConnection& connection) {
     TSslHandshake& handshake = *connection.handshake;
-    const SslSuite suite = connection.session.suite;
     handshake.pendingKeys = TSslSession_DeriveKeys(connection.session, handshake.randoms);
-    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Encrypt, suite,
-                                 handshake.pendingKeys.client);
-    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Decrypt, suite,
-                                 handshake.pendingKeys.server);
+    TSsl2_ActivateKeys(connection);
     TSslConnection_StartTimeout(connection, SslTimeout::Ssl2Finished);
     return Send(connection,
                 TSslMessage{}.number(MessageType::ClientFinished).bytes(handshake.randoms.server),
@@ -202,7 +212,8 @@ SslResult TSslHs2_RecvServerVerify(TSslConnection& connection) {
 SslResult TSslHs2_RecvServerMessage(TSslConnection& connection) {
     return ReadMessage(connection, [&](MessageType type, ByteReader& body) {
         const TSslHandshake& handshake = *connection.handshake;
-        if (type == MessageType::Error && handshake.chosenChain && DislikesOurCertificate(body))
+        if (type == MessageType::Error && handshake.chosenChain &&
+            DislikesOurCertificate(connection, body))
             return SslResult::Ok;
         connection.deadline.reset();
         if (type == MessageType::RequestCertificate && !handshake.certificateRequested)

@@ -38,6 +38,22 @@ SslResult GoToUnless(TSslConnection& connection, SslResult error, SslState next)
                : TSslConnection_QueueAlert(connection, Alert::InternalError, error);
 }
 
+void TSsl3_ActivateWriteKeys(TSslConnection& connection) {
+    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Encrypt,
+                                 connection.session.suite,
+                                 connection.handshake->pendingKeys.client);
+}
+
+void TSsl3_ActivateReadKeys(TSslConnection& connection) {
+    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Decrypt,
+                                 connection.session.suite,
+                                 connection.handshake->pendingKeys.server);
+}
+
+SslResult TSsl3_SendChangeCipherSpec(TSslConnection& connection) {
+    return TSsl3_WriteRecord(connection.records, ContentType::ChangeCipherSpec, kChangeCipherSpec);
+}
+
 SslResult TSsl3_SendHandshake(TSslConnection& connection, MessageType type, const TSslMessage& body,
                               SslState next) {
     TSslMessage message;
@@ -136,7 +152,7 @@ SslResult TSslHs_ParseServerHello(TSslConnection& connection, ByteReader& body) 
     connection.handshake->randoms.server = body.bytes(kRandomSize);
     const Bytes sessionId = body.bytes(body.u8());
     const std::optional<SslSuite> suite =
-        TSsl_FindSuite(connection.context.cipherConfig.ssl3, body.u16be());
+        TSsl3_FindCipherSuite(connection.context.cipherConfig, body.u16be());
     if (body.u8() != kNoCompression[0] || !body.ok())
         return Malformed(connection);
     if (sessionId.size() > kMaxSessionIdSize)
@@ -262,7 +278,7 @@ SslResult TSslHs_BuildClientHello(TSslConnection& connection) {
     if (!TSslConnection_Random(connection, handshake.randoms.client.resize(kRandomSize)))
         return SslResult::Failed;
     TSuiteCodes suites;
-    TSsl_EncodeSuites(suites, connection.context.cipherConfig.ssl3, kSsl3SuiteCodeSize);
+    TSsl3_EncodeCipherSuites(connection.context.cipherConfig, SuiteForm::TwoBytes, suites);
     TSslMessage hello;
     hello.number(handshake.offeredVersion)
         .bytes(handshake.randoms.client)
@@ -298,6 +314,7 @@ SslResult TSslHs_BuildClientCertificate(TSslConnection& connection) {
     if (!chain && connection.records.version == SslVersion::Ssl3) {
         const uint8_t warning[] = {static_cast<uint8_t>(AlertLevel::Warning),
                                    static_cast<uint8_t>(Alert::NoCertificate)};
+        TSslConnection_NoteAlert(connection, AlertOrigin::Sent, AlertLevel::Warning, warning[1]);
         return GoToUnless(connection,
                           TSsl3_WriteRecord(connection.records, ContentType::Alert, warning),
                           SslState::BuildClientKeyExchange);
@@ -350,12 +367,9 @@ SslResult TSslHs_BuildCertificateVerify(TSslConnection& connection) {
 
 SslResult TSslHs_SendFinished(TSslConnection& connection) {
     const TSslHandshake& handshake = *connection.handshake;
-    if (const SslResult result =
-            TSsl3_WriteRecord(connection.records, ContentType::ChangeCipherSpec, kChangeCipherSpec);
-        result != SslResult::Ok)
+    if (const SslResult result = TSsl3_SendChangeCipherSpec(connection); result != SslResult::Ok)
         return result;
-    TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Encrypt,
-                                 connection.session.suite, handshake.pendingKeys.client);
+    TSsl3_ActivateWriteKeys(connection);
     if (!connection.deadline)
         TSslConnection_StartTimeout(connection, SslTimeout::Finished);
     return TSsl3_SendHandshake(
@@ -369,9 +383,7 @@ SslResult TSslHs_RecvChangeCipherSpec(TSslConnection& connection) {
     return TSsl3_ReadHandshakeRecord(connection, ContentType::ChangeCipherSpec, [&] {
         if (!TCrypto_Equal(std::exchange(connection.records.payload, {}), kChangeCipherSpec))
             return Unexpected(connection);
-        TSslRecordLayer_ActivateKeys(connection.records, CipherDirection::Decrypt,
-                                     connection.session.suite,
-                                     connection.handshake->pendingKeys.server);
+        TSsl3_ActivateReadKeys(connection);
         return TSslConnection_GoTo(connection, SslState::RecvFinished);
     });
 }

@@ -11,7 +11,7 @@ bool TSslConnection_LoadSession(TSslServerList& servers, TSslConnection& connect
     TSslServerRecord* record = TSslServerList_Find(servers, connection.host.get(), connection.port);
     if (!record || !TSslServerList_IsResumable(servers, *record))
         return false;
-    ++record->useCount;
+    TSslServerRecord_AddUse(*record, 1);
     connection.serverRecord = record;
     connection.session = record->session;
     return true;
@@ -76,6 +76,7 @@ TSslTransfer QueueSsl3Data(TSslConnection& connection, Bytes data) {
         const uint8_t goodbye[] = {static_cast<uint8_t>(AlertLevel::Warning),
                                    static_cast<uint8_t>(Alert::CloseNotify)};
         connection.sentClose = true;
+        TSslConnection_NoteAlert(connection, AlertOrigin::Sent, AlertLevel::Warning, goodbye[1]);
         return {TSsl3_WriteRecord(records, ContentType::Alert, goodbye)};
     }
     const Bytes taken = data.first(std::min(data.size(), kMaxPlaintextSize));
@@ -99,20 +100,20 @@ TSslTransfer TSsl2_WriteAppData(TSslConnection& connection, Bytes data) {
 
 bool TSslContext_Init(TSslContext& context) {
     context.databaseList.db = &context.certDb;
-    return TCryptoRandom_Seed(context.random);
+    return TCryptoRandom_Init(context.random);
 }
 
 void TSslContext_Term(TSslContext& context) {
     while (context.firstConnection)
         TSslConnection_Destroy(context.firstConnection);
     context.databaseList.elements.reset();
-    TSslServerList_Clear(context.servers);
+    TSslServerList_Term(context.servers);
     TList_Clear(context.certDb.entries);
     for (TCertStore& store : context.certDb.stores) {
         for (TStoredCert& stored : store.entries)
             TCertStore_RemoveEntry(store, &stored);
     }
-    TCrypto_Wipe(context.random);
+    TCryptoRandom_Term(context.random);
 }
 
 TCertList* TSslContext_LockCertDb(TSslContext& context) {
@@ -163,7 +164,7 @@ void TSslConnection_Destroy(TSslConnection* connection) {
 
     TSslConnection_ReleaseHandshake(*connection);
     if (connection->serverRecord)
-        --connection->serverRecord->useCount;
+        TSslServerRecord_AddUse(*connection->serverRecord, -1);
     TCrypto_Wipe(connection->records.reading);
     TCrypto_Wipe(connection->records.writing);
     TMem_Delete(connection);
@@ -175,6 +176,33 @@ void TSslConnection_SetSocket(TSslConnection& connection, TSocket socket) {
 
 SslOptions TSslConnection_GetFlags(const TSslConnection& connection) {
     return connection.options;
+}
+
+void TSslConnection_SetOptions(TSslConnection& connection, SslOptions options, bool on) {
+    connection.options.set(options, on);
+}
+
+void TSslConnection_SetVerifyCallback(TSslConnection& connection,
+                                      decltype(TSslCallbacks::verify) callback) {
+    connection.callbacks.verify = callback;
+}
+
+void TSslConnection_SetClientCertCallback(TSslConnection& connection,
+                                          decltype(TSslCallbacks::clientCertificate) callback) {
+    connection.callbacks.clientCertificate = callback;
+}
+
+void TSslConnection_SetTimeCallback(TSslConnection& connection,
+                                    decltype(TSslCallbacks::time) callback) {
+    connection.callbacks.time = callback;
+}
+
+SslState TSslConnection_GetState(const TSslConnection& connection) {
+    return connection.state;
+}
+
+std::optional<TSslAlert> TSslConnection_GetLastAlert(const TSslConnection& connection) {
+    return connection.lastAlert;
 }
 
 bool TSslConnection_IsWaitingForHost(const TSslConnection& connection) {
@@ -224,5 +252,5 @@ bool TSslConnection_IsReusable(TSslConnection& connection) {
 
 TCertList* TSslConnection_CloneServerChain(const TSslConnection& connection) {
     const TSslServerRecord* record = connection.serverRecord;
-    return record && record->chain ? TCertList_Clone(*record->chain) : nullptr;
+    return record ? TSslServerRecord_CloneCertificates(*record) : nullptr;
 }

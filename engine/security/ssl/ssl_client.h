@@ -114,6 +114,79 @@ struct TSslContext {
 
 /// False when the system gives no random bytes.
 [[nodiscard]] bool TSslContext_Init(TSslContext& context);
+
+// The settings of a context. A connection takes them over when it is made.
+
+inline void TSslContext_SetOptions(TSslContext& context, SslOptions options, bool on) {
+    context.options.set(options, on);
+}
+inline SslOptions TSslContext_TestOptions(const TSslContext& context, SslOptions mask) {
+    return context.options & mask;
+}
+inline Flags<CertCheck> TSslContext_GetCheckFlags(const TSslContext& context) {
+    return context.checkFlags;
+}
+inline void TSslContext_SetCheckFlags(TSslContext& context, Flags<CertCheck> checks, bool on) {
+    context.checkFlags.set(checks, on);
+}
+inline size_t TSslContext_GetHostCompareLength(const TSslContext& context) {
+    return context.hostCompareLength;
+}
+inline void TSslContext_SetHostCompareLength(TSslContext& context, size_t length) {
+    context.hostCompareLength = length;
+}
+inline size_t TSslContext_GetMaxChainLength(const TSslContext& context) {
+    return context.maxChainLength;
+}
+/// A longer chain counts as one whose root is unknown.
+inline void TSslContext_SetMaxChainLength(TSslContext& context, size_t length) {
+    context.maxChainLength = length;
+}
+inline size_t TSslContext_GetMaxCertificateSize(const TSslContext& context) {
+    return context.maxCertificateSize;
+}
+/// A server that sends a larger certificate fails with `CertificateTooLarge`.
+inline void TSslContext_SetMaxCertificateSize(TSslContext& context, size_t size) {
+    context.maxCertificateSize = size;
+}
+inline Millis TSslContext_GetTimeout(const TSslContext& context, SslTimeout timeout) {
+    return context.timeouts[static_cast<size_t>(timeout)];
+}
+inline void TSslContext_SetTimeout(TSslContext& context, SslTimeout timeout, Millis limit) {
+    context.timeouts[static_cast<size_t>(timeout)] = limit;
+}
+inline const TSslCipherConfig& TSslContext_GetCipherConfig(const TSslContext& context) {
+    return context.cipherConfig;
+}
+inline void TSslContext_SetCipherConfig(TSslContext& context, const TSslCipherConfig& config) {
+    context.cipherConfig = config;
+}
+inline int32_t TSslContext_GetMaxServers(const TSslContext& context) {
+    return TSslServerList_GetMaxRecords(context.servers);
+}
+inline void TSslContext_SetMaxServers(TSslContext& context, int32_t count) {
+    TSslServerList_SetMaxRecords(context.servers, count);
+}
+inline void TSslContext_SetVerifyCallback(TSslContext& context,
+                                          decltype(TSslCallbacks::verify) callback) {
+    context.callbacks.verify = callback;
+}
+inline void TSslContext_SetClientCertCallback(TSslContext& context,
+                                              decltype(TSslCallbacks::clientCertificate) callback) {
+    context.callbacks.clientCertificate = callback;
+}
+inline void TSslContext_SetSignCallback(TSslContext& context,
+                                        decltype(TSslCallbacks::sign) callback) {
+    context.callbacks.sign = callback;
+}
+inline void TSslContext_SetTimeCallback(TSslContext& context,
+                                        decltype(TSslCallbacks::time) callback) {
+    context.callbacks.time = callback;
+}
+inline void TSslContext_SetDestroyCallback(TSslContext& context,
+                                           decltype(TSslCallbacks::destroy) callback) {
+    context.callbacks.destroy = callback;
+}
 /// Destroys the open connections and forgets everything. Safe without a successful Init.
 void TSslContext_Term(TSslContext& context);
 
@@ -132,10 +205,37 @@ Millis TSslContext_GetNextTimeout(const TSslContext& context);
 void TSslConnection_Destroy(TSslConnection* connection);
 void TSslConnection_SetSocket(TSslConnection& connection, TSocket socket);
 SslOptions TSslConnection_GetFlags(const TSslConnection& connection);
+void TSslConnection_SetOptions(TSslConnection& connection, SslOptions options, bool on);
+/// These replace what the connection took from its context.
+void TSslConnection_SetVerifyCallback(TSslConnection& connection,
+                                      decltype(TSslCallbacks::verify) callback);
+void TSslConnection_SetClientCertCallback(TSslConnection& connection,
+                                          decltype(TSslCallbacks::clientCertificate) callback);
+void TSslConnection_SetTimeCallback(TSslConnection& connection,
+                                    decltype(TSslCallbacks::time) callback);
+
+/// Where the handshake stands; `SslState::Established` once it is over.
+enum class SslState : uint8_t;
+SslState TSslConnection_GetState(const TSslConnection& connection);
+
+enum class AlertOrigin : uint8_t { Received, Sent };
+
+/// As on the wire: the level and description of an alert, or for SSL 2.0 the level that its error
+/// code implies and the code.
+struct TSslAlert {
+    AlertOrigin origin;
+    uint8_t level;
+    uint8_t description;
+};
+
+/// The last alert sent or received, if any.
+std::optional<TSslAlert> TSslConnection_GetLastAlert(const TSslConnection& connection);
 
 /// Takes the handshake as far as it can go now. `Ok` once the connection is established; an error
 /// is final, and every later call repeats it.
 [[nodiscard]] SslResult TSslConnection_Step(TSslConnection& connection);
+/// Steps until the handshake is over or fails. Only for a socket that blocks: on another it spins.
+[[nodiscard]] SslResult TSslConnection_Handshake(TSslConnection& connection);
 bool TSslConnection_IsWaitingForHost(const TSslConnection& connection);
 Millis TSslConnection_GetTimeLeft(const TSslConnection& connection);
 

@@ -31,11 +31,17 @@ bool OfferStyleAttribute(TDocument& document, const TElementNode& element, TCssC
     return !context.outOfMemory;
 }
 
-// Layout builds a table's parts only as blocks in the flow; as anything else they would vanish.
-void KeepInTable(TCssDeclEditor& editor) {
+// Layout builds a table only as a block, and its parts only as blocks in the flow; as anything else
+// they would vanish.
+void KeepTableBuildable(TCssDeclEditor& editor, const TElementNode& element) {
+    const bool isPart = TTag_GetInfo(element.tag).flags.has(TagFlag::TablePart);
+    if (!isPart && !element.is(TagId::Table))
+        return;
     const TCssDeclEntry* display = editor.find(CssProp::Display);
     if (!display || !display->is(CssKeyword::None))
         TCssDeclEditor_PutKeyword(editor, CssProp::Display, CssKeyword::Block);
+    if (!isPart)
+        return;
     TCssDeclEditor_Remove(editor, CssProp::Float);
     TCssDeclEditor_Remove(editor, CssProp::Position);
 }
@@ -63,8 +69,7 @@ bool TDocument_CascadeIntoDeclarations(TDocument& document, TCssDeclEditor& edit
     if (!TAttrStyle_DispatchHtml(document, element, cascade) ||
         !OfferStyleAttribute(document, element, cascade))
         return false;
-    if (TTag_GetInfo(element.tag).flags.has(TagFlag::TablePart))
-        KeepInTable(editor);
+    KeepTableBuildable(editor, element);
     return true;
 }
 

@@ -53,7 +53,7 @@ std::optional<TColor> HexColor(std::string_view digits) {
     return color;
 }
 
-// Leaves the tokens on the closing parenthesis.
+// Leaves the tokens on the closing parenthesis, or at the end of a text that leaves it out.
 std::optional<TColor> RgbColor(CssTokenizer& tokens) {
     tokens.advance();
     const CssTokenType type = tokens.token().type;
@@ -69,7 +69,7 @@ std::optional<TColor> RgbColor(CssTokenizer& tokens) {
         channel = static_cast<uint8_t>(std::lround(std::clamp(level, 0.0f, kFull)));
         tokens.advance();
     }
-    if (!tokens.at(')'))
+    if (!tokens.at(')') && !tokens.at(CssTokenType::End))
         return std::nullopt;
     return TColor_FromRgb(channels[0], channels[1], channels[2]);
 }

@@ -1,0 +1,2 @@
+var s = "";
+for (var i = 0; i < N; i++) s += "c";

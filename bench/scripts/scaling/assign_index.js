@@ -1,0 +1,2 @@
+var a = [];
+for (var i = 0; i < N; i++) a[i] = i;

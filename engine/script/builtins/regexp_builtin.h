@@ -1,0 +1,38 @@
+// RegExp objects as the built-ins see them. Private to the built-ins.
+#pragma once
+
+#include "script/builtins/string_text.h"
+#include "script/regexp/regexp.h"
+#include "script/vm/native.h"
+
+/// Owns its compiled pattern.
+struct TJsRegExpObject : TJsObject {
+    TJsRegExp* regexp = nullptr;
+};
+
+extern const TJsClass TJsRegExpClass;
+
+/// Null for any other object, or value.
+inline TJsRegExp* TJsRegExp_OfValue(const TJsValue& value) {
+    const TJsObject* object = value.asObject();
+    return object && object->objectClass == &TJsRegExpClass
+               ? static_cast<const TJsRegExpObject*>(object)->regexp
+               : nullptr;
+}
+
+/// Compiles a pattern and flags given as strings. Null after a SyntaxError or an abort.
+[[nodiscard]] ScopedJsRegExp TJsRegExp_FromStrings(TJsContext& context, std::string_view pattern,
+                                                   std::string_view flags);
+
+/// Ends the script when the matcher could not finish; false then.
+bool TJsRegExp_CheckStatus(TJsContext& context, JsMatchStatus status);
+
+/// "lastIndex" as a character index; nothing when it lies outside the text, and then it has
+/// become 0.
+std::optional<size_t> TJsRegExp_GetLastIndex(TJsContext& context, TJsObject& object,
+                                             size_t charCount);
+bool TJsRegExp_SetLastIndex(TJsContext& context, TJsObject& object, double index);
+
+/// The array that exec answers for a match: the match and each capture, with "index" and "input".
+[[nodiscard]] JsLocked TJsRegExp_MatchArray(TJsContext& context, const JsText& text,
+                                            TJsString& input, std::span<const JsCapture> captures);

@@ -1,0 +1,271 @@
+// The RegExp constructor, RegExp objects and the methods exec, test and toString.
+#include "script/builtins/regexp_object.h"
+
+#include <cmath>
+
+#include "script/builtins/array.h"
+#include "script/builtins/builtin_setup.h"
+#include "script/builtins/regexp_builtin.h"
+#include "script/value/conversions.h"
+#include "script/value/number_text.h"
+#include "script/value/string_builder.h"
+
+namespace {
+
+std::string_view RegExpClassName(const TJsObject&) {
+    return "RegExp";
+}
+
+void FinalizeRegExp(TJsObject& object) {
+    auto& record = static_cast<TJsRegExpObject&>(object);
+    TJsRegExp_Free(std::exchange(record.regexp, nullptr));
+}
+
+/// A new RegExp object that takes over the compiled pattern.
+JsLocked TJsRegExp_NewObject(TJsContext& context, ScopedJsRegExp regexp, TJsString& source) {
+    auto* object =
+        TJsHeap_AllocObject<TJsRegExpObject>(context, JsLevel::Ordinary, TJsRegExpClass,
+                                             JsBuiltin_Prototype(context, JsBuiltin::RegExp));
+    JsLocked locked{object};
+    if (!object)
+        return locked;
+    const JsRegExpFlags flags = TJsRegExp_Flags(*regexp);
+    object->regexp = regexp.release();
+    const TJsRuntime& runtime = context.runtime;
+    const bool made =
+        TJsObject_Put(context, *object, runtime.name(JsWord::Source), TJsValue::String(source),
+                      kJsConstant) &&
+        TJsObject_PutByName(context, *object, "global",
+                            TJsValue::Boolean(flags.has(JsRegExpFlag::Global)), kJsConstant) &&
+        TJsObject_PutByName(context, *object, "ignoreCase",
+                            TJsValue::Boolean(flags.has(JsRegExpFlag::IgnoreCase)), kJsConstant) &&
+        TJsObject_PutByName(context, *object, "multiline",
+                            TJsValue::Boolean(flags.has(JsRegExpFlag::Multiline)), kJsConstant) &&
+        TJsObject_Put(context, *object, runtime.name(JsWord::LastIndex), TJsValue::Int(0),
+                      kJsHidden);
+    return made ? std::move(locked) : JsLocked{};
+}
+
+TJsRegExpObject* ThisRegExp(TJsContext& context, TJsArgs args) {
+    if (!TJsRegExp_OfValue(args[TJsArgs::kThis])) {
+        TJsContext_ThrowError(context, TJsErrorType::TypeError);
+        return nullptr;
+    }
+    return &static_cast<TJsRegExpObject&>(args.self());
+}
+
+void TJsRegExp_Construct(TJsContext& context, TJsArgs args) {
+    if (TJsRegExp* given = TJsRegExp_OfValue(args[0])) {
+        if (!args[1].isUndefined()) {
+            TJsContext_ThrowError(context, TJsErrorType::TypeError);
+            return;
+        }
+        if (!args.constructing()) {
+            TJsContext_ReturnValue(context, args[0]);
+            return;
+        }
+        TJsValue source;
+        TJsObject_Get(context, args[0].object(), context.runtime.name(JsWord::Source), source);
+        if (TJsContext_IsInterrupted(context))
+            return;
+        if (!source.isString()) {
+            TJsContext_Abort(context);
+            return;
+        }
+        ScopedJsRegExp copy = TJsRegExp_FromStrings(context, source.string().text(), "");
+        if (!copy)
+            return;
+        TJsRegExp_SetFlags(*copy, TJsRegExp_Flags(*given));
+        JsLocked object = TJsRegExp_NewObject(context, std::move(copy), source.string());
+        if (object)
+            TJsContext_ReturnObject(context, object.get());
+        return;
+    }
+    const std::optional<std::string_view> pattern =
+        TJsArgs_GetStringOrIfUndefined(context, args, 0, "");
+    const std::optional<std::string_view> flags =
+        pattern ? TJsArgs_GetStringOrIfUndefined(context, args, 1, "") : std::nullopt;
+    if (!flags)
+        return;
+    ScopedJsRegExp regexp = TJsRegExp_FromStrings(context, *pattern, *flags);
+    if (!regexp)
+        return;
+    JsStringRef source = TJsString_New(*pattern);
+    if (!source) {
+        TJsContext_Abort(context);
+        return;
+    }
+    JsLocked object = TJsRegExp_NewObject(context, std::move(regexp), *source);
+    if (object)
+        TJsContext_ReturnObject(context, object.get());
+}
+
+void ToString(TJsContext& context, TJsArgs args) {
+    TJsRegExpObject* self = ThisRegExp(context, args);
+    if (!self)
+        return;
+    TJsValue source;
+    TJsObject_GetChain(context, *self, context.runtime.name(JsWord::Source), source);
+    if (TJsContext_IsInterrupted(context))
+        return;
+    const JsRegExpFlags flags = TJsRegExp_Flags(*self->regexp);
+    TJsStringBuilder builder;
+    TJsStringBuilder_AppendChar(builder, '/');
+    TJsStringBuilder_AppendValue(builder, source);
+    TJsStringBuilder_AppendChar(builder, '/');
+    if (flags.has(JsRegExpFlag::Global))
+        TJsStringBuilder_AppendChar(builder, 'g');
+    if (flags.has(JsRegExpFlag::IgnoreCase))
+        TJsStringBuilder_AppendChar(builder, 'i');
+    if (flags.has(JsRegExpFlag::Multiline))
+        TJsStringBuilder_AppendChar(builder, 'm');
+    TJsContext_ReturnString(context, TJsStringBuilder_End(builder));
+}
+
+/// exec and test: the match from "lastIndex" for a global pattern, else from the start.
+template <bool Test>
+void TJsRegExp_ExecCore(TJsContext& context, TJsArgs args) {
+    TJsString* input = TJsArgs_GetString(context, args, 0);
+    if (!input)
+        return;
+    TJsRegExpObject* self = ThisRegExp(context, args);
+    if (!self)
+        return;
+    const TJsRegExp& regexp = *self->regexp;
+    const JsText text{*input, context.charset};
+    const bool global = TJsRegExp_Flags(regexp).has(JsRegExpFlag::Global);
+    size_t start = 0;
+    if (global) {
+        const std::optional<size_t> index =
+            TJsRegExp_GetLastIndex(context, *self, text.charCount());
+        if (!index) {
+            if (!TJsContext_HasFailed(context))
+                Test ? TJsContext_ReturnBoolean(context, false) : TJsContext_ReturnNull(context);
+            return;
+        }
+        start = *index;
+    }
+    TJsMatcher matcher{regexp, text.text(), text.bytewise()};
+    const size_t from = text.offsetOf(start);
+    const JsMatchStatus status = matcher.search(from);
+    if (!TJsRegExp_CheckStatus(context, status))
+        return;
+    if (status == JsMatchStatus::NoMatch) {
+        if (TJsRegExp_SetLastIndex(context, *self, 0))
+            Test ? TJsContext_ReturnBoolean(context, false) : TJsContext_ReturnNull(context);
+        return;
+    }
+    const JsCapture& match = matcher.match();
+    if (global &&
+        !TJsRegExp_SetLastIndex(context, *self, static_cast<double>(text.indexOf(match.end))))
+        return;
+    if (Test) {
+        TJsContext_ReturnBoolean(context, true);
+        return;
+    }
+    JsLocked array = TJsRegExp_MatchArray(context, text, *input, matcher.captures());
+    if (array)
+        TJsContext_ReturnObject(context, array.get());
+}
+
+constexpr TJsMethodDesc TJsRegExpMethods[] = {
+    {"toString", ToString, 0},
+    {"exec", TJsRegExp_ExecCore<false>, 1},
+    {"test", TJsRegExp_ExecCore<true>, 1},
+};
+
+}  // namespace
+
+const TJsClass TJsRegExpClass{.className = RegExpClassName, .finalize = FinalizeRegExp};
+
+ScopedJsRegExp TJsRegExp_FromStrings(TJsContext& context, std::string_view pattern,
+                                     std::string_view flags) {
+    const TJsFlagsResult parsed = TJsRegExp_ParseFlags(flags);
+    if (parsed.end != flags.size()) {
+        TJsContext_ThrowError(context, TJsErrorType::SyntaxError);
+        return {};
+    }
+    TJsPatternResult compiled = TJsRegExp_Compile(pattern, context.charset);
+    switch (compiled.error) {
+    case JsPatternError::None: break;
+    case JsPatternError::Syntax:
+        TJsContext_ThrowError(context, TJsErrorType::SyntaxError);
+        return {};
+    case JsPatternError::OutOfMemory: TJsContext_Abort(context); return {};
+    }
+    TJsRegExp_SetFlags(*compiled.regexp, parsed.flags);
+    return std::move(compiled.regexp);
+}
+
+bool TJsRegExp_CheckStatus(TJsContext& context, JsMatchStatus status) {
+    switch (status) {
+    case JsMatchStatus::NoMatch:
+    case JsMatchStatus::Matched: return true;
+    case JsMatchStatus::OutOfMemory: return TJsContext_Abort(context);
+    case JsMatchStatus::TooManySteps: return TJsContext_Abort(context, JsAbortCause::PatternLimit);
+    }
+    return false;
+}
+
+std::optional<size_t> TJsRegExp_GetLastIndex(TJsContext& context, TJsObject& object,
+                                             size_t charCount) {
+    TJsValue value;
+    TJsObject_GetChain(context, object, context.runtime.name(JsWord::LastIndex), value);
+    if (TJsContext_IsInterrupted(context))
+        return std::nullopt;
+    const double index = TJsNumConv_ToInteger(TJsValue_ToNumber(value));
+    if (index < 0 || index > static_cast<double>(charCount)) {
+        TJsRegExp_SetLastIndex(context, object, 0);
+        return std::nullopt;
+    }
+    return static_cast<size_t>(index);
+}
+
+bool TJsRegExp_SetLastIndex(TJsContext& context, TJsObject& object, double index) {
+    return TJsObject_SetChain(context, object, context.runtime.name(JsWord::LastIndex),
+                              TJsValue::Number(index));
+}
+
+JsLocked TJsRegExp_MatchArray(TJsContext& context, const JsText& text, TJsString& input,
+                              std::span<const JsCapture> captures) {
+    JsLocked array = TJsArray_New(context);
+    if (!array)
+        return array;
+    for (const JsCapture& capture : captures) {
+        JsStringRef part = TJsRuntime_String(context.runtime, capture.in(text.text()));
+        if (!part) {
+            TJsContext_Abort(context);
+            return JsLocked{};
+        }
+        if (!TJsArray_Append(context, *array, TJsValue::String(std::move(part))))
+            return JsLocked{};
+    }
+    const TJsRuntime& runtime = context.runtime;
+    const double index = static_cast<double>(text.indexOf(captures.front().start));
+    if (!TJsObject_Put(context, *array, runtime.name(JsWord::Index), TJsValue::Number(index)) ||
+        !TJsObject_Put(context, *array, runtime.name(JsWord::Input), TJsValue::String(input)))
+        return JsLocked{};
+    return array;
+}
+
+JsLocked TJsRegExp_NewLiteral(TJsContext& context, std::string_view pattern,
+                              std::string_view flags) {
+    ScopedJsRegExp regexp = TJsRegExp_FromStrings(context, pattern, flags);
+    if (!regexp)
+        return JsLocked{};
+    JsStringRef source = TJsString_New(pattern);
+    if (!source) {
+        TJsContext_Abort(context);
+        return JsLocked{};
+    }
+    return TJsRegExp_NewObject(context, std::move(regexp), *source);
+}
+
+bool TJsRegExp_Register(TJsContext& context, TJsObject& global) {
+    return JsBuiltin_Define(context, global,
+                            {.name = "RegExp",
+                             .construct = TJsRegExp_Construct,
+                             .length = 2,
+                             .builtin = JsBuiltin::RegExp,
+                             .prototypeMethods = TJsRegExpMethods});
+}

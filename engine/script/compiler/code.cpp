@@ -1,0 +1,112 @@
+#include "script/compiler/code.h"
+
+#include "script/compiler/parser.h"
+#include "script/value/string_builder.h"
+#include "script/vm/context.h"
+
+namespace {
+
+void ReleaseAtoms(TVector<TAtom*>& atoms) {
+    for (TAtom* atom : atoms)
+        TAtom_Release(atom);
+}
+
+/// Tokens left after the program are an error.
+bool TJsParser_CheckEnd(TJsParser& parser) {
+    const TJsToken* left = TJsParser_PeekToken(parser);
+    return !left || TJsParser_SyntaxError(parser, std::nullopt, left);
+}
+
+/// The program or function body after the lexer has run.
+bool TJsParser_Parse(TJsContext& context, TJsCode& code, TJsTokenArray& tokens, int32_t firstLine) {
+    TJsParser parser{context, tokens};
+    parser.code = &code;
+    parser.out = &code.instructions;
+    parser.line = firstLine;
+    if (!TJsParser_ParseStatements(parser))
+        return false;
+    return TJsParser_CheckEnd(parser) && TJsParser_EmitOp(parser, JsSym::EndOfCode).has_value();
+}
+
+}  // namespace
+
+void JsRef_Destroy(TJsCode* code) {
+    TAtom_Release(code->name);
+    ReleaseAtoms(code->parameters);
+    ReleaseAtoms(code->variables);
+    for (TJsCode* function : code->functions)
+        JsCodeRef::Adopt(function);
+    for (TJsInstr& instr : code->instructions) {
+        TAtom_Release(instr.name);
+        if (instr.opcode == JsSym::Constant)
+            TJsObject_Unlock(instr.value.asObject());
+    }
+    TMem_Delete(code);
+}
+
+JsCodeRef TJsCode_Compile(TJsContext& context, const TJsSourceText& source) {
+    JsCodeRef code = JsCodeRef::Adopt(TMem_New<TJsCode>());
+    if (!code) {
+        TJsContext_Abort(context);
+        return {};
+    }
+    code->kind = source.kind;
+    code->source = TJsString_New(source.text);
+    code->bodyLength = static_cast<uint32_t>(source.text.size());
+    if (!code->source) {
+        TJsContext_Abort(context);
+        return {};
+    }
+    if (!source.parameters.empty() && !TJsCode_AddParameters(context, *code, source.parameters))
+        return {};
+
+    TJsTokenArray tokens;
+    if (!TJsLexer_Run(context, tokens, source.text, source.firstLine, context.charset) ||
+        !TJsParser_Parse(context, *code, tokens, source.firstLine) || TJsContext_HasFailed(context))
+        return {};
+    return code;
+}
+
+bool TJsCode_AddParameters(TJsContext& context, TJsCode& code, std::string_view text) {
+    constexpr int32_t kParameterLine = 1;
+    TJsTokenArray tokens;
+    if (!TJsLexer_Run(context, tokens, text, kParameterLine, context.charset))
+        return false;
+    TJsParser parser{context, tokens};
+    parser.code = &code;
+    parser.out = &code.instructions;
+    for (bool first = true;; first = false) {
+        const TJsToken* token = TJsParser_PeekToken(parser);
+        if (!token && first)
+            return true;
+        if (!token || token->kind != JsSym::Identifier)
+            return TJsParser_SyntaxError(parser, JsSym::Identifier, token);
+        TAtom* name = TJsParser_TakeToken(parser).name.get();
+        if (!code.parameters.push(TAtom_Retain(name)))
+            return TAtom_Release(name), TJsContext_Abort(context);
+        token = TJsParser_PeekToken(parser);
+        if (!token)
+            return true;
+        if (token->kind != JsSym::Comma)
+            return TJsParser_SyntaxError(parser, JsSym::Comma, token);
+        TJsParser_TakeToken(parser);
+    }
+}
+
+JsStringRef TJsCode_ToSource(const TJsCode& code) {
+    TJsStringBuilder text;
+    TJsStringBuilder_AppendBytes(text, "function ");
+    TJsStringBuilder_AppendBytes(text, code.name ? TAtom_View(code.name) : "anonymous");
+    TJsStringBuilder_AppendChar(text, '(');
+    for (size_t i = 0; i < code.parameters.size(); ++i) {
+        if (i > 0)
+            TJsStringBuilder_AppendChar(text, ',');
+        TJsStringBuilder_AppendBytes(text, TAtom_View(code.parameters[i]));
+    }
+    TJsStringBuilder_AppendBytes(text, ") {");
+    const std::string_view source = TJsString_Text(code.source.get());
+    if (code.bodyOffset <= source.size())
+        TJsStringBuilder_AppendBytes(text, source.substr(code.bodyOffset, code.bodyLength));
+    TJsStringBuilder_AppendChar(text, '}');
+    return TJsStringBuilder_End(text);
+}

@@ -1,0 +1,608 @@
+#include "script/compiler/lexer.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "base/charset/character.h"
+#include "script/builtins/regexp_object.h"
+#include "script/vm/context.h"
+#include "script/vm/errors.h"
+
+namespace {
+
+/// What a byte below 0x80 can begin.
+enum class LexClass : uint8_t {
+    Invalid,
+    Space,
+    LineBreak,
+    IdentifierChar,
+    OctalDigit,
+    Digit,  ///< 8 and 9.
+    Punctuator,
+    FullStop,
+    Quote,
+};
+
+constexpr std::array<LexClass, 128> MakeLexClassTable() {
+    std::array<LexClass, 128> table{};
+    for (int c = 0; c <= ' '; ++c)
+        table[c] = LexClass::Space;
+    table['\n'] = table['\r'] = LexClass::LineBreak;
+    for (int c = 'a'; c <= 'z'; ++c)
+        table[c] = table[c - 'a' + 'A'] = LexClass::IdentifierChar;
+    table['$'] = table['_'] = LexClass::IdentifierChar;
+    for (int c = '0'; c <= '7'; ++c)
+        table[c] = LexClass::OctalDigit;
+    table['8'] = table['9'] = LexClass::Digit;
+    for (char c : std::string_view{"!%&()*+,-/:;<=>?[]^{|}~"})
+        table[static_cast<uint8_t>(c)] = LexClass::Punctuator;
+    table['.'] = LexClass::FullStop;
+    table['"'] = table['\''] = LexClass::Quote;
+    return table;
+}
+
+constexpr std::array<LexClass, 128> TJsLexClassTable = MakeLexClassTable();
+
+constexpr std::string_view kKeywords[] = {
+    "break",     "case",    "catch",  "continue", "default", "delete", "do",         "else",
+    "false",     "finally", "for",    "function", "if",      "in",     "instanceof", "new",
+    "null",      "return",  "switch", "this",     "throw",   "true",   "try",        "typeof",
+    "undefined", "var",     "void",   "while",    "with",
+};
+static_assert(std::size(kKeywords) == kJsKeywordCount);
+
+constexpr uint8_t kNoKeyword = 0xFF;
+constexpr size_t kKeywordSlots = 128;
+
+constexpr size_t KeywordSlot(std::string_view word) {
+    const auto first = static_cast<uint8_t>(word.front());
+    const auto last = static_cast<uint8_t>(word.back());
+    return (last * 11 + word.size() * 3 + first) % kKeywordSlots;
+}
+
+constexpr std::array<uint8_t, kKeywordSlots> MakeKeywordHash() {
+    std::array<uint8_t, kKeywordSlots> slots{};
+    slots.fill(kNoKeyword);
+    for (size_t i = 0; i < std::size(kKeywords); ++i)
+        slots[KeywordSlot(kKeywords[i])] = static_cast<uint8_t>(i);
+    return slots;
+}
+
+constexpr std::array<uint8_t, kKeywordSlots> TJsKeywordHash = MakeKeywordHash();
+
+constexpr bool KeywordsHaveOwnSlots() {
+    for (size_t i = 0; i < std::size(kKeywords); ++i) {
+        if (TJsKeywordHash[KeywordSlot(kKeywords[i])] != i)
+            return false;
+    }
+    return true;
+}
+static_assert(KeywordsHaveOwnSlots());
+
+/// The punctuators' texts in the order of their symbols, which is byte order.
+constexpr std::string_view kPunctuators[] = {
+    "!",    "!=",   "!==", "%",   "%=", "&",  "&&", "&=",  "(",  ")",  "*",  "*=",  "+",
+    "++",   "+=",   ",",   "-",   "--", "-=", ".",  "/",   "/*", "//", "/=", ":",   ";",
+    "<",    "<!--", "<<",  "<<=", "<=", "=",  "==", "===", ">",  ">=", ">>", ">>=", ">>>",
+    ">>>=", "?",    "[",   "]",   "^",  "^=", "{",  "|",   "|=", "||", "}",  "~",
+};
+static_assert(std::size(kPunctuators) == kJsPunctuatorCount);
+
+/// Entry c: the first punctuator whose first byte is c or above.
+constexpr std::array<uint8_t, 129> MakePunctuatorIndex() {
+    std::array<uint8_t, 129> index{};
+    size_t next = 0;
+    for (size_t c = 0; c <= 128; ++c) {
+        while (next < std::size(kPunctuators) && static_cast<uint8_t>(kPunctuators[next][0]) < c)
+            ++next;
+        index[c] = static_cast<uint8_t>(next);
+    }
+    return index;
+}
+
+constexpr std::array<uint8_t, 129> TJsPunctuatorIndex = MakePunctuatorIndex();
+
+constexpr JsSym PunctuatorSymbol(size_t index) {
+    return JsSym_At(JsSym_Index(kJsFirstPunctuator) + index);
+}
+
+constexpr int kUnicodeEscapeLength = 6;  // \uXXXX
+constexpr int kMaxCharBytes = 8;
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+/// The value of `count` hexadecimal digits, or nothing.
+std::optional<uint32_t> ReadHex(std::string_view text, size_t count) {
+    if (text.size() < count)
+        return std::nullopt;
+    uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const int digit = HexValue(text[i]);
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    return value;
+}
+
+struct TJsLexer {
+    TJsContext& context;
+    TJsTokenArray& tokens;
+    std::string_view text;
+    Charset charset;
+    size_t position = 0;
+    int32_t line = 1;
+    size_t tokenStart = 0;
+
+    std::string_view rest() const { return text.substr(position); }
+    bool atEnd() const { return position >= text.size(); }
+    uint8_t byteAt(size_t at) const { return at < text.size() ? text[at] : 0; }
+};
+
+bool TJsLexer_SyntaxError(TJsLexer& lexer, std::string_view message) {
+    return TJsContext_RaiseSyntaxError(lexer.context, message, lexer.line);
+}
+
+bool TJsLexer_Abort(TJsLexer& lexer) {
+    return TJsContext_Abort(lexer.context);
+}
+
+bool PushToken(TJsLexer& lexer, TJsToken token) {
+    token.offset = static_cast<int32_t>(lexer.tokenStart);
+    token.length = static_cast<int32_t>(lexer.position - lexer.tokenStart);
+    if (token.kind != JsSym::LineBreak)
+        token.line = lexer.line;
+    return lexer.tokens.tokens.push(std::move(token)) || TJsLexer_Abort(lexer);
+}
+
+bool PushSymbol(TJsLexer& lexer, JsSym kind) {
+    TJsToken token;
+    token.kind = kind;
+    return PushToken(lexer, std::move(token));
+}
+
+bool PushConstant(TJsLexer& lexer, TJsValue value) {
+    TJsToken token;
+    token.kind = JsSym::Constant;
+    token.value = std::move(value);
+    return PushToken(lexer, std::move(token));
+}
+
+/// After any number of line breaks, one token says on which line the next token lies.
+bool NoteLineBreak(TJsLexer& lexer) {
+    TVector<TJsToken>& tokens = lexer.tokens.tokens;
+    if (!tokens.empty() && tokens.back().kind == JsSym::LineBreak) {
+        tokens.back().line = lexer.line;
+        tokens.back().offset = static_cast<int32_t>(lexer.position);
+        return true;
+    }
+    TJsToken token;
+    token.kind = JsSym::LineBreak;
+    token.line = lexer.line;
+    token.offset = static_cast<int32_t>(lexer.position);
+    return tokens.push(std::move(token)) || TJsLexer_Abort(lexer);
+}
+
+/// Consumes one CR, LF or CR LF.
+void SkipLineBreak(TJsLexer& lexer) {
+    if (lexer.byteAt(lexer.position) == '\r' && lexer.byteAt(lexer.position + 1) == '\n')
+        ++lexer.position;
+    ++lexer.position;
+    ++lexer.line;
+}
+
+bool IsLineBreak(uint8_t byte) {
+    return byte == '\n' || byte == '\r';
+}
+
+/// The bytes of a UCS-2 code in the document's charset; "?" for a character that it lacks.
+void AppendCode(TByteBuffer& out, uint32_t code, Charset charset, bool& failed) {
+    const TCharsetChar encoded = TCharset_EncodeCodePoint(code, charset);
+    const std::string_view bytes = encoded.valid() ? encoded.text() : std::string_view{"?"};
+    failed |= !out.append(bytes);
+}
+
+/// The length of the character at the position: 1 for ASCII, else as the charset reads it; 0 or
+/// less for bytes that are no character.
+int CharLengthAt(const TJsLexer& lexer, size_t at) {
+    const auto byte = static_cast<uint8_t>(lexer.text[at]);
+    if (byte < 0x80)
+        return 1;
+    return TCharset_FirstCharLength(lexer.text.substr(at), lexer.charset);
+}
+
+bool IsIdentifierByte(uint8_t byte) {
+    if (byte >= 0x80)
+        return true;
+    const LexClass lexClass = TJsLexClassTable[byte];
+    return lexClass == LexClass::IdentifierChar || lexClass == LexClass::OctalDigit ||
+           lexClass == LexClass::Digit;
+}
+
+/// \uXXXX at the position, as a code.
+std::optional<uint32_t> UnicodeEscapeAt(const TJsLexer& lexer, size_t at) {
+    if (lexer.byteAt(at) != '\\' || lexer.byteAt(at + 1) != 'u')
+        return std::nullopt;
+    return ReadHex(lexer.text.substr(at + 2), 4);
+}
+
+bool TJsLexer_ScanIdentifier(TJsLexer& lexer) {
+    TByteBuffer word;
+    bool failed = false;
+    while (!lexer.atEnd()) {
+        const uint8_t byte = lexer.byteAt(lexer.position);
+        if (const std::optional<uint32_t> code = UnicodeEscapeAt(lexer, lexer.position)) {
+            AppendCode(word, *code, lexer.charset, failed);
+            lexer.position += kUnicodeEscapeLength;
+            continue;
+        }
+        if (!IsIdentifierByte(byte))
+            break;
+        const int length = CharLengthAt(lexer, lexer.position);
+        if (length <= 0 || (length > 1 && TJsLexer_SpaceCharLength(lexer.rest(), lexer.charset)))
+            break;
+        failed |= !word.append(lexer.text.substr(lexer.position, length));
+        lexer.position += length;
+    }
+    if (failed)
+        return TJsLexer_Abort(lexer);
+
+    if (const std::optional<JsSym> keyword = TJsLexer_FindKeyword(word.text())) {
+        switch (*keyword) {
+        case JsSym::True: return PushConstant(lexer, TJsValue::Boolean(true));
+        case JsSym::False: return PushConstant(lexer, TJsValue::Boolean(false));
+        case JsSym::Null: return PushConstant(lexer, TJsValue::Null());
+        case JsSym::Undefined: break;  // An ordinary name, which a script may even assign.
+        default: return PushSymbol(lexer, *keyword);
+        }
+    }
+    TJsToken token;
+    token.kind = JsSym::Identifier;
+    token.name = ScopedAtom{TAtom_Intern(word.text())};
+    if (!token.name)
+        return TJsLexer_Abort(lexer);
+    return PushToken(lexer, std::move(token));
+}
+
+bool IsDecimalDigit(uint8_t byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+bool IsOctalDigit(uint8_t byte) {
+    return byte >= '0' && byte <= '7';
+}
+
+size_t SkipDigits(const TJsLexer& lexer, size_t at) {
+    while (IsDecimalDigit(lexer.byteAt(at)))
+        ++at;
+    return at;
+}
+
+/// A decimal literal, read to the nearest double.
+double DecimalValue(std::string_view digits) {
+    const std::string terminated{digits};
+    return std::strtod(terminated.c_str(), nullptr);
+}
+
+bool TJsLexer_ScanNumber(TJsLexer& lexer) {
+    const size_t start = lexer.position;
+    const uint8_t first = lexer.byteAt(start);
+    const uint8_t second = lexer.byteAt(start + 1);
+
+    if (first == '0' && (second == 'x' || second == 'X')) {
+        size_t at = start + 2;
+        double value = 0;
+        for (int digit; (digit = HexValue(static_cast<char>(lexer.byteAt(at)))) >= 0; ++at)
+            value = value * 16 + digit;
+        lexer.position = at;  // "0x" alone is 0, as it always was.
+        return PushConstant(lexer, TJsValue::Number(value));
+    }
+    if (first == '0' && IsOctalDigit(second)) {
+        size_t at = start + 1;
+        double value = 0;
+        for (; IsOctalDigit(lexer.byteAt(at)); ++at)
+            value = value * 8 + (lexer.byteAt(at) - '0');
+        lexer.position = at;
+        return PushConstant(lexer, TJsValue::Number(value));
+    }
+
+    size_t at = SkipDigits(lexer, start);
+    if (lexer.byteAt(at) == '.')
+        at = SkipDigits(lexer, at + 1);
+    if (at == start + 1 && first == '.')
+        return TJsLexer_SyntaxError(lexer, "missing digits");
+    const uint8_t marker = lexer.byteAt(at);
+    if (marker == 'e' || marker == 'E') {
+        size_t exponent = at + 1;
+        if (lexer.byteAt(exponent) == '+' || lexer.byteAt(exponent) == '-')
+            ++exponent;
+        if (IsDecimalDigit(lexer.byteAt(exponent)))
+            at = SkipDigits(lexer, exponent);
+    }
+    lexer.position = at;
+    return PushConstant(lexer,
+                        TJsValue::Number(DecimalValue(lexer.text.substr(start, at - start))));
+}
+
+/// The escape after a backslash in a string; the position is on the byte after the backslash.
+bool TJsLexer_ScanEscape(TJsLexer& lexer, TByteBuffer& out, bool& failed) {
+    const uint8_t byte = lexer.byteAt(lexer.position);
+    const auto appendByte = [&](char c) { failed |= !out.append(std::string_view{&c, 1}); };
+    switch (byte) {
+    case 'n': appendByte('\n'); break;
+    case 'r': appendByte('\r'); break;
+    case 't': appendByte('\t'); break;
+    case 'v': appendByte('\v'); break;
+    case 'b': appendByte('\b'); break;
+    case 'f': appendByte('\f'); break;
+    case '\r':
+    case '\n': return TJsLexer_SyntaxError(lexer, "unterminated string literal");
+    case 'x':
+    case 'u': {
+        const size_t digits = byte == 'x' ? 2 : 4;
+        const std::optional<uint32_t> code = ReadHex(lexer.text.substr(lexer.position + 1), digits);
+        if (!code) {
+            appendByte(static_cast<char>(byte));  // Not an escape after all: the digits stay text.
+            break;
+        }
+        AppendCode(out, *code, lexer.charset, failed);
+        lexer.position += digits;
+        break;
+    }
+    default:
+        if (IsOctalDigit(byte)) {
+            constexpr uint32_t kLastTwoDigitLead = 32;
+            uint32_t code = byte - '0';
+            for (int more = 0; more < 2 && code < kLastTwoDigitLead &&
+                               IsOctalDigit(lexer.byteAt(lexer.position + 1));
+                 ++more)
+                code = code * 8 + (lexer.byteAt(++lexer.position) - '0');
+            AppendCode(out, code, lexer.charset, failed);
+            break;
+        }
+        appendByte(static_cast<char>(byte));
+        break;
+    }
+    ++lexer.position;
+    return true;
+}
+
+bool TJsLexer_ScanString(TJsLexer& lexer) {
+    const uint8_t quote = lexer.byteAt(lexer.position++);
+    TByteBuffer text;
+    bool failed = false;
+    for (;;) {
+        if (lexer.atEnd())
+            return TJsLexer_SyntaxError(lexer, "unterminated string literal");
+        const uint8_t byte = lexer.byteAt(lexer.position);
+        if (byte == quote)
+            break;
+        if (IsLineBreak(byte))
+            return TJsLexer_SyntaxError(lexer, "unterminated string literal");
+        if (byte == '\\' && lexer.position + 1 < lexer.text.size()) {
+            ++lexer.position;
+            if (lexer.byteAt(lexer.position) < 0x80) {
+                if (!TJsLexer_ScanEscape(lexer, text, failed))
+                    return false;
+                continue;
+            }
+            // A backslash before a character of several bytes is dropped.
+        }
+        const int length = CharLengthAt(lexer, lexer.position);
+        if (length <= 0)
+            return TJsLexer_SyntaxError(lexer, "illegal character");
+        failed |= !text.append(lexer.text.substr(lexer.position, length));
+        lexer.position += length;
+    }
+    ++lexer.position;
+    JsStringRef string = failed ? JsStringRef{} : TJsString_New(text.text());
+    if (!string)
+        return TJsLexer_Abort(lexer);
+    return PushConstant(lexer, TJsValue::String(std::move(string)));
+}
+
+/// Whether a "/" here begins a regular expression rather than a division.
+bool TJsLexer_RegExpAllowed(const TJsLexer& lexer) {
+    const TVector<TJsToken>& tokens = lexer.tokens.tokens;
+    for (size_t i = tokens.size(); i-- > 0;) {
+        const JsSym kind = tokens[i].kind;
+        if (kind == JsSym::LineBreak)
+            continue;
+        if (kind == JsSym::Increment || kind == JsSym::Decrement)
+            return false;
+        if (kind == JsSym::CloseBrace)
+            return true;
+        return JsSym_Has(kind, JsSymFlag::Statement | JsSymFlag::Binary | JsSymFlag::Prefix |
+                                   JsSymFlag::OpeningBracket | JsSymFlag::CallOrIndex);
+    }
+    return true;
+}
+
+/// The position is on the opening "/".
+bool TJsLexer_ScanRegExp(TJsLexer& lexer) {
+    size_t at = lexer.position + 1;
+    bool inClass = false;
+    for (;;) {
+        if (at >= lexer.text.size() || IsLineBreak(lexer.byteAt(at)))
+            return TJsLexer_SyntaxError(lexer, "unterminated regular expression literal");
+        const uint8_t byte = lexer.byteAt(at);
+        if (byte == '/' && !inClass)
+            break;
+        if (byte == '\\') {
+            ++at;
+            if (at >= lexer.text.size() || IsLineBreak(lexer.byteAt(at)))
+                continue;
+        } else if (byte == '[') {
+            inClass = true;
+        } else if (byte == ']') {
+            inClass = false;
+        }
+        const int length = CharLengthAt(lexer, at);
+        if (length <= 0)
+            return TJsLexer_SyntaxError(lexer, "illegal character");
+        at += length;
+    }
+    const std::string_view pattern = lexer.text.substr(lexer.position + 1, at - lexer.position - 1);
+    const size_t flagsStart = ++at;
+    while (at < lexer.text.size() && IsIdentifierByte(lexer.byteAt(at)) && lexer.byteAt(at) < 0x80)
+        ++at;
+    const std::string_view flags = lexer.text.substr(flagsStart, at - flagsStart);
+    lexer.position = at;
+
+    JsLocked object = TJsRegExp_NewLiteral(lexer.context, pattern, flags);
+    if (!object)
+        return false;
+    TJsToken token;
+    token.kind = JsSym::Constant;
+    token.value = TJsValue::Object(*object);
+    token.object = std::move(object);
+    return PushToken(lexer, std::move(token));
+}
+
+/// Skips "/* ... */", which counts as a line break when it holds one. An unclosed comment runs to
+/// the end of the text.
+bool SkipBlockComment(TJsLexer& lexer) {
+    const int32_t startLine = lexer.line;
+    lexer.position += 2;
+    while (!lexer.atEnd()) {
+        const uint8_t byte = lexer.byteAt(lexer.position);
+        if (byte == '*' && lexer.byteAt(lexer.position + 1) == '/') {
+            lexer.position += 2;
+            break;
+        }
+        if (IsLineBreak(byte))
+            SkipLineBreak(lexer);
+        else
+            ++lexer.position;
+    }
+    return lexer.line == startLine || NoteLineBreak(lexer);
+}
+
+void SkipLineComment(TJsLexer& lexer) {
+    while (!lexer.atEnd() && !IsLineBreak(lexer.byteAt(lexer.position)))
+        ++lexer.position;
+}
+
+bool TJsLexer_ScanPunctuator(TJsLexer& lexer) {
+    const uint8_t first = lexer.byteAt(lexer.position);
+    const std::string_view rest = lexer.rest();
+    size_t found = std::size(kPunctuators);
+    for (size_t i = TJsPunctuatorIndex[first + 1]; i-- > TJsPunctuatorIndex[first];) {
+        if (rest.starts_with(kPunctuators[i])) {
+            found = i;
+            break;
+        }
+    }
+    if (found == std::size(kPunctuators))
+        return TJsLexer_SyntaxError(lexer, "illegal character");
+
+    const JsSym symbol = PunctuatorSymbol(found);
+    switch (symbol) {
+    case JsSym::LineComment:
+    case JsSym::HtmlComment: SkipLineComment(lexer); return true;
+    case JsSym::BlockComment: return SkipBlockComment(lexer);
+    case JsSym::Divide:
+    case JsSym::DivideAssign:
+        if (TJsLexer_RegExpAllowed(lexer))
+            return TJsLexer_ScanRegExp(lexer);
+        break;
+    default: break;
+    }
+    lexer.position += kPunctuators[found].size();
+    return PushSymbol(lexer, symbol);
+}
+
+bool TJsLexer_ScanToken(TJsLexer& lexer) {
+    const uint8_t byte = lexer.byteAt(lexer.position);
+    if (byte == '\\') {
+        if (UnicodeEscapeAt(lexer, lexer.position))
+            return TJsLexer_ScanIdentifier(lexer);
+        return TJsLexer_SyntaxError(lexer, "illegal character");
+    }
+    if (byte >= 0x80) {
+        const int length = CharLengthAt(lexer, lexer.position);
+        if (length <= 0)
+            return TJsLexer_SyntaxError(lexer, "illegal character");
+        return TJsLexer_ScanIdentifier(lexer);
+    }
+    switch (TJsLexClassTable[byte]) {
+    case LexClass::LineBreak: SkipLineBreak(lexer); return NoteLineBreak(lexer);
+    case LexClass::IdentifierChar: return TJsLexer_ScanIdentifier(lexer);
+    case LexClass::OctalDigit:
+    case LexClass::Digit: return TJsLexer_ScanNumber(lexer);
+    case LexClass::FullStop:
+        if (IsDecimalDigit(lexer.byteAt(lexer.position + 1)))
+            return TJsLexer_ScanNumber(lexer);
+        return TJsLexer_ScanPunctuator(lexer);
+    case LexClass::Punctuator: return TJsLexer_ScanPunctuator(lexer);
+    case LexClass::Quote: return TJsLexer_ScanString(lexer);
+    case LexClass::Space:
+    case LexClass::Invalid: break;
+    }
+    return TJsLexer_SyntaxError(lexer, "illegal character");
+}
+
+bool TJsLexer_Tokenize(TJsLexer& lexer) {
+    if (!NoteLineBreak(lexer))
+        return false;
+    lexer.tokens.tokens.back().offset = 0;
+    while (!lexer.atEnd()) {
+        if (const int space = TJsLexer_SpaceCharLength(lexer.rest(), lexer.charset)) {
+            lexer.position += space;
+            continue;
+        }
+        lexer.tokenStart = lexer.position;
+        if (!TJsLexer_ScanToken(lexer))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<JsSym> TJsLexer_FindKeyword(std::string_view word) {
+    constexpr size_t kLongestKeyword = std::string_view{"instanceof"}.size();
+    if (word.size() < 2 || word.size() > kLongestKeyword)
+        return std::nullopt;
+    const uint8_t index = TJsKeywordHash[KeywordSlot(word)];
+    if (index == kNoKeyword || kKeywords[index] != word)
+        return std::nullopt;
+    return JsSym_At(JsSym_Index(kJsFirstKeyword) + index);
+}
+
+int TJsLexer_SpaceCharLength(std::string_view text, Charset charset) {
+    if (text.empty())
+        return 0;
+    const auto first = static_cast<uint8_t>(text[0]);
+    const auto second = static_cast<uint8_t>(text.size() > 1 ? text[1] : 0);
+    if (first < 0x80)
+        return first == ' ' || first == '\t' || first == '\v' || first == '\f' ? 1 : 0;
+    constexpr uint8_t kNoBreakSpace = 0xA0;
+    switch (charset) {
+    case Charset::ShiftJis: return first == 0x81 && second == 0x40 ? 2 : 0;
+    case Charset::EucJp: return first == 0xA1 && second == 0xA1 ? 2 : 0;
+    case Charset::Latin1:
+    case Charset::Windows1252: return first == kNoBreakSpace ? 1 : 0;
+    case Charset::Utf8: return first == 0xC2 && second == kNoBreakSpace ? 2 : 0;
+    default: return 0;
+    }
+}
+
+bool TJsLexer_Run(TJsContext& context, TJsTokenArray& tokens, std::string_view text,
+                  int32_t firstLine, Charset charset) {
+    TJsLexer lexer{context, tokens, text, charset};
+    lexer.line = firstLine;
+    if (TJsLexer_Tokenize(lexer))
+        return true;
+    tokens.tokens.clear();
+    return false;
+}

@@ -1,0 +1,98 @@
+// The parser's state, shared by the statement and expression parsers. Both descend recursively,
+// with one depth limit between them, and append instructions in the order of evaluation.
+#pragma once
+
+#include <optional>
+
+#include "script/compiler/code.h"
+#include "script/compiler/lexer.h"
+
+/// How deeply statements, expressions and functions may nest: deeper text is a SyntaxError, long
+/// before the machine's stack could run out.
+inline constexpr int kJsMaxNesting = 1000;
+
+/// A target that break or continue may reach, or a block that they leave on their way.
+struct TJsJumpScope {
+    enum class Kind : uint8_t { Loop, ForIn, Switch, Label, With, Try };
+
+    Kind kind = Kind::Loop;
+    TAtom* label = nullptr;  ///< Of a label; borrowed from its token.
+    bool labelsLoop =
+        false;  ///< The label stands directly before a loop, which continue may reach.
+    TVector<uint32_t> breaks;     ///< Jumps to point past the statement.
+    TVector<uint32_t> continues;  ///< Jumps to point at the loop's next round.
+
+    bool isBlock() const { return kind == Kind::ForIn || kind == Kind::With || kind == Kind::Try; }
+};
+
+struct TJsParser {
+    TJsContext& context;
+    TJsTokenArray& tokens;
+    size_t next = 0;  ///< The token that `TJsParser_PeekToken` answers.
+    bool lineBreakBefore = false;
+    int32_t line = 1;
+    int depth = 0;
+
+    // Of the function being compiled.
+    TJsCode* code = nullptr;
+    TVector<TJsInstr>* out = nullptr;  ///< Where instructions go: the code's, or a side array.
+    TVector<TJsJumpScope> scopes;
+    int pendingLabels = 0;  ///< Labels just read, which the next statement carries.
+    bool noIn = false;      ///< In the first part of a for statement, "in" ends an expression.
+};
+
+/// What the parsers know of the expression just compiled.
+struct TJsExprInfo {
+    uint32_t start = 0;      ///< Its first instruction.
+    bool reference = false;  ///< Its last instruction can be made a reference.
+};
+
+/// The next real token, null at the end; notes the line breaks before it.
+const TJsToken* TJsParser_PeekToken(TJsParser& parser);
+/// Whether the next token is of that kind.
+bool TJsParser_At(TJsParser& parser, JsSym kind);
+/// Consumes the token that peeking answered.
+TJsToken& TJsParser_TakeToken(TJsParser& parser);
+/// Consumes a token of that kind, or raises "missing ...". False after an error.
+bool TJsParser_Expect(TJsParser& parser, JsSym kind);
+
+/// Each answers false, for the caller to pass on.
+bool TJsParser_RaiseSyntaxError(TJsParser& parser, std::string_view message);
+/// "missing X. unexpected identifier y", from what was expected (nothing, an identifier or a
+/// punctuator) and the token found there (null at the end of the text).
+bool TJsParser_SyntaxError(TJsParser& parser, std::optional<JsSym> expected, const TJsToken* token);
+bool TJsParser_Abort(TJsParser& parser);
+
+/// Counts one level of nesting; false after the SyntaxError for too deep a text.
+bool TJsParser_Enter(TJsParser& parser);
+inline void TJsParser_Leave(TJsParser& parser) {
+    --parser.depth;
+}
+
+/// Appends an instruction with the current line. Its index, or nothing after an abort.
+std::optional<uint32_t> TJsParser_Emit(TJsParser& parser, TJsInstr instr);
+std::optional<uint32_t> TJsParser_EmitOp(TJsParser& parser, JsSym opcode, uint32_t a = 0,
+                                         uint32_t b = 0, JsInstrFlags flags = {});
+/// Points the jump at `index` to the next instruction to be emitted.
+void TJsParser_SetLabel(TJsParser& parser, uint32_t jump);
+uint32_t TJsParser_Here(const TJsParser& parser);
+/// Pushes the name's value (Identifier) or a reference to it (LeftIdentifier).
+bool TJsParser_EmitName(TJsParser& parser, JsSym opcode, TAtom* name);
+
+/// Comma-separated expressions.
+std::optional<TJsExprInfo> TJsParser_ParseExpression(TJsParser& parser);
+/// The same, and "missing expression" when there is none.
+std::optional<TJsExprInfo> TJsParser_ParseRequiredExpression(TJsParser& parser);
+std::optional<TJsExprInfo> TJsParser_ParseAssignment(TJsParser& parser);
+/// Whether the token can begin an expression.
+bool TJsParser_BeginsExpression(const TJsToken& token);
+
+/// Turns the last instruction, a name or a member, into a reference; one that also reads the
+/// target's value, for an operator that updates it.
+void TJsInstrArray_MakeReference(TVector<TJsInstr>& instructions, bool readsTarget = false);
+
+/// A function after its keyword; a declaration or an expression by `kind`. The nested code, held
+/// by the current code's functions, or null after an error.
+TJsCode* TJsParser_ParseFunction(TJsParser& parser, JsCodeKind kind);
+/// The statements of the current code up to the end of the tokens or a "}".
+bool TJsParser_ParseStatements(TJsParser& parser);

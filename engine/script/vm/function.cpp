@@ -1,0 +1,470 @@
+#include "script/vm/function.h"
+
+#include "script/compiler/code.h"
+#include "script/heap/heap.h"
+#include "script/value/string_builder.h"
+#include "script/vm/errors.h"
+#include "script/vm/interpreter.h"
+#include "script/vm/native.h"
+
+namespace {
+
+std::string_view FunctionClassName(const TJsObject&) {
+    return "Function";
+}
+
+std::string_view ActivationClassName(const TJsObject&) {
+    return "Activation";
+}
+
+std::string_view ArgumentsClassName(const TJsObject&) {
+    return "Object";
+}
+
+bool IsWord(TJsContext& context, TJsName name, JsWord word) {
+    return name == context.runtime.name(word);
+}
+
+// The arguments object of a call that is under way, made now when the call did not need it.
+bool ArgumentsOfFrame(TJsContext& context, const TJsFrame& frame, TJsValue& out) {
+    TJsObject& activation = *frame.variables;
+    const TJsName name = context.runtime.name(JsWord::Arguments);
+    if (TJsObject_Get(context, activation, name, out))
+        return true;
+    // The call's arguments still lie where it began.
+    const uint32_t top = context.stack.size();
+    const TJsCallSite site{frame.argumentCount, frame.base - 1};
+    if (!context.stack.reserve(frame.argumentCount))
+        return TJsContext_Abort(context);
+    for (uint32_t i = 0; i < frame.argumentCount; ++i)
+        context.stack.push(context.stack[frame.base + i]);
+    const JsLocked arguments =
+        TJsArguments_New(context, static_cast<TJsFunction&>(*frame.function), activation, site);
+    context.stack.truncate(top);
+    if (!arguments || !TJsObject_Put(context, activation, name, TJsValue::Object(*arguments),
+                                     JsAttribute::DontDelete))
+        return false;
+    out = TJsValue::Object(*arguments);
+    return true;
+}
+
+// f.arguments: the arguments object of the newest call of f, and null outside any.
+bool GetFunctionProperty(TJsContext& context, TJsObject& function, TJsName name, TJsValue& out) {
+    if (!IsWord(context, name, JsWord::Arguments))
+        return TJsObject_Get(context, function, name, out);
+    out = TJsValue::Null();
+    for (size_t i = context.frames.size(); i-- > 0;) {
+        const TJsFrame& frame = context.frames[i];
+        if (frame.function != &function)
+            continue;
+        if (frame.variables && frame.variables->objectClass == &TJsActivationClass)
+            return ArgumentsOfFrame(context, frame, out) || !TJsContext_HasFailed(context);
+        break;
+    }
+    return true;
+}
+
+// Code that never names "arguments" nor calls eval cannot reach its arguments object but through
+// f.arguments, which makes it then.
+bool NeedsArgumentsAtOnce(TJsContext& context, TJsFunction& function) {
+    if (function.arguments == TJsFunction::Arguments::Unexamined) {
+        const TAtom* arguments = context.runtime.string(JsWord::Arguments).atom;
+        const TAtom* eval = TAtom_Find("eval");
+        bool named = false;
+        for (const TJsInstr& instr : function.code->instructions)
+            named |= instr.name && (instr.name == arguments || instr.name == eval);
+        function.arguments =
+            named ? TJsFunction::Arguments::AtOnce : TJsFunction::Arguments::OnDemand;
+    }
+    return function.arguments == TJsFunction::Arguments::AtOnce;
+}
+
+bool HasFunctionProperty(TJsContext& context, TJsObject& function, TJsName name) {
+    return IsWord(context, name, JsWord::Arguments) || TJsObject_HasOwn(context, function, name);
+}
+
+void FinalizeFunction(TJsObject& object) {
+    auto& function = static_cast<TJsFunction&>(object);
+    function.code = nullptr;
+    function.scope = nullptr;
+}
+
+void TraceFunction(TJsHeap& heap, TJsObject& object) {
+    TJsHeap_MarkScope(heap, static_cast<TJsFunction&>(object).scope.get());
+}
+
+void FinalizeNative(TJsObject& object) {
+    auto& function = static_cast<TJsNativeFunction&>(object);
+    TAtom_Release(std::exchange(function.name, nullptr));
+}
+
+// The slot of the this value of a call whose arguments are the top of the stack.
+uint32_t ThisSlot(const TJsContext& context, TJsCallSite site) {
+    return context.stack.size() - site.argumentCount - 1;
+}
+
+bool FramesFull(TJsContext& context) {
+    if (context.frames.size() + context.blocks.size() < kJsMaxFrames)
+        return false;
+    return !TJsContext_Abort(context, JsAbortCause::FrameLimit);
+}
+
+// The object that `new` makes for a function: under its "prototype", or Object.prototype when
+// that is no object.
+bool MakeConstructedThis(TJsContext& context, TJsObject& function, TJsCallSite site) {
+    TJsValue prototype;
+    TJsObject_GetChain(context, function, context.runtime.name(JsWord::Prototype), prototype);
+    if (TJsContext_IsInterrupted(context))
+        return false;
+    TJsObject* parent = prototype.asObject();
+    const JsLocked self =
+        TJsObject_New(context, JsLevel::Ordinary, TJsObjectClass,
+                      parent ? parent : context.environment.prototype(JsBuiltin::Object));
+    if (!self)
+        return false;
+    context.stack[ThisSlot(context, site)] = TJsValue::Object(*self);
+    return true;
+}
+
+// Formal parameters, the arguments object, then the declarations: the order in which each may
+// hide the one before.
+bool BindCall(TJsContext& context, TJsFunction& function, TJsObject& activation, TJsCallSite site,
+              const JsScopeRef& scope) {
+    const TJsCode& code = *function.code;
+    const uint32_t first = context.stack.size() - site.argumentCount;
+    bool argumentsIsFormal = false;
+    for (size_t i = 0; i < code.parameters.size(); ++i) {
+        const TJsName name = TJsName::Word(code.parameters[i]);
+        argumentsIsFormal |= IsWord(context, name, JsWord::Arguments);
+        const TJsValue value = i < site.argumentCount ? context.stack[first + i] : TJsValue{};
+        if (!TJsObject_Put(context, activation, TJsName_FromAtom(code.parameters[i]), value,
+                           JsAttribute::DontDelete))
+            return false;
+    }
+    if (!argumentsIsFormal && NeedsArgumentsAtOnce(context, function)) {
+        const JsLocked arguments = TJsArguments_New(context, function, activation, site);
+        if (!arguments ||
+            !TJsObject_Put(context, activation, context.runtime.name(JsWord::Arguments),
+                           TJsValue::Object(*arguments), JsAttribute::DontDelete))
+            return false;
+    }
+    return TJsFunction_BindDeclarations(context, code, activation, scope);
+}
+
+bool CallCompiled(TJsContext& context, TJsObject& object, TJsCallSite site, bool constructing) {
+    auto& function = static_cast<TJsFunction&>(object);
+    if (FramesFull(context))
+        return false;
+    TJsValue& self = context.stack[ThisSlot(context, site)];
+    if (self.isNullish())
+        self = TJsValue::Object(*context.environment.global);
+    TJsCode& code = *function.code;
+    if (code.kind == JsCodeKind::Program || code.kind == JsCodeKind::Eval) {
+        TJsObject& global = *context.environment.global;
+        if (!TJsFunction_BindDeclarations(context, code, global, function.scope))
+            return false;
+        return TJsContext_PushCodeFrame(context, &function, code, function.scope, &global, site,
+                                        constructing);
+    }
+    const JsLocked activation =
+        TJsObject_New(context, JsLevel::Ordinary, TJsActivationClass, nullptr);
+    if (!activation)
+        return false;
+    JsScopeRef scope = TJsScopeNode_New(*activation, function.scope);
+    if (!scope)
+        return TJsContext_Abort(context);
+    if (!BindCall(context, function, *activation, site, scope))
+        return false;
+    return TJsContext_PushCodeFrame(context, &function, code, std::move(scope), activation.get(),
+                                    site, constructing);
+}
+
+bool TJsFunction_Call(TJsContext& context, TJsObject& function, TJsCallSite site) {
+    return CallCompiled(context, function, site, false);
+}
+
+bool TJsFunction_Construct(TJsContext& context, TJsObject& function, TJsCallSite site) {
+    return MakeConstructedThis(context, function, site) &&
+           CallCompiled(context, function, site, true);
+}
+
+bool CallNativeFrame(TJsContext& context, TJsObject& object, TJsCallSite site, bool constructing) {
+    auto& function = static_cast<TJsNativeFunction&>(object);
+    if (FramesFull(context))
+        return false;
+    // A method sees an object as this, unless it asks for the primitive.
+    TJsValue& self = context.stack[ThisSlot(context, site)];
+    if (self.isNullish())
+        self = TJsValue::Object(*context.environment.global);
+    if (!self.isObject() && !function.takesPrimitive) {
+        const JsLocked wrapper = TJsValue_ToObject(context, self);
+        if (!wrapper)
+            return false;
+        context.stack[ThisSlot(context, site)] = TJsValue::Object(*wrapper);
+    }
+    TJsFrame frame;
+    frame.function = &function;
+    frame.base = context.stack.size() - site.argumentCount;
+    frame.argumentCount = site.argumentCount;
+    frame.resultSlot = site.resultSlot;
+    frame.firstBlock = static_cast<uint32_t>(context.blocks.size());
+    frame.constructing = constructing;
+    frame.native = function.step;
+    if (!context.frames.push(std::move(frame)))
+        return TJsContext_Abort(context);
+    return true;
+}
+
+bool TJsNativeFunction_Call(TJsContext& context, TJsObject& function, TJsCallSite site) {
+    return CallNativeFrame(context, function, site, false);
+}
+
+bool TJsNativeFunction_Construct(TJsContext& context, TJsObject& object, TJsCallSite site) {
+    auto& function = static_cast<TJsNativeFunction&>(object);
+    if (!function.constructs)
+        return TJsContext_ErrNotConstructor(context, TAtom_View(function.name));
+    return MakeConstructedThis(context, function, site) &&
+           CallNativeFrame(context, function, site, true);
+}
+
+// A primitive is no instance of anything, whatever the function's "prototype" is.
+bool HasInstance(TJsContext& context, TJsObject& function, const TJsValue& value) {
+    if (!value.isObject())
+        return false;
+    TJsValue prototype;
+    TJsObject_GetChain(context, function, context.runtime.name(JsWord::Prototype), prototype);
+    if (TJsContext_IsInterrupted(context))
+        return false;
+    if (!prototype.isObject())
+        return TJsContext_ErrPropertyNotObject(context, "prototype");
+    for (const TJsObject* object = value.object().prototype; object; object = object->prototype) {
+        if (object == &prototype.object())
+            return true;
+    }
+    return false;
+}
+
+// The arguments object: its elements below the count of formals stand for those variables.
+struct TJsArguments : TJsObject {
+    JsCodeRef code;
+};
+
+void FinalizeArguments(TJsObject& object) {
+    static_cast<TJsArguments&>(object).code = nullptr;
+}
+
+// The formal parameter that an element stands for, or null.
+TAtom* ParameterOf(const TJsObject& object, const TJsValue& value) {
+    if (value.tag() != JsTag::Parameter)
+        return nullptr;
+    return static_cast<const TJsArguments&>(object).code->parameters[value.integer()];
+}
+
+bool GetArgument(TJsContext& context, TJsObject& object, TJsName name, TJsValue& out) {
+    if (!TJsObject_Get(context, object, name, out))
+        return false;
+    if (TAtom* parameter = ParameterOf(object, out))
+        return TJsObject_Get(context, object.value.object(), TJsName_FromAtom(parameter), out);
+    return true;
+}
+
+bool PutArgument(TJsContext& context, TJsObject& object, TJsName name, const TJsValue& value,
+                 JsAttributes attributes) {
+    TJsValue current;
+    if (TJsObject_Get(context, object, name, current)) {
+        if (TAtom* parameter = ParameterOf(object, current))
+            return TJsObject_Put(context, object.value.object(), TJsName_FromAtom(parameter),
+                                 value);
+    }
+    return TJsObject_Put(context, object, name, value, attributes);
+}
+
+}  // namespace
+
+const TJsClass TJsFunctionClass{
+    .className = FunctionClassName,
+    .typeofName = "function",
+    .get = GetFunctionProperty,
+    .hasOwn = HasFunctionProperty,
+    .finalize = FinalizeFunction,
+    .construct = TJsFunction_Construct,
+    .call = TJsFunction_Call,
+    .hasInstance = HasInstance,
+    .trace = TraceFunction,
+};
+
+const TJsClass TJsNativeFunctionClass{
+    .className = FunctionClassName,
+    .typeofName = "function",
+    .finalize = FinalizeNative,
+    .construct = TJsNativeFunction_Construct,
+    .call = TJsNativeFunction_Call,
+    .hasInstance = HasInstance,
+};
+
+const TJsClass TJsActivationClass{.className = ActivationClassName, .ordinaryWords = true};
+
+const TJsClass TJsArgumentsClass{
+    .className = ArgumentsClassName,
+    .get = GetArgument,
+    .put = PutArgument,
+    .finalize = FinalizeArguments,
+};
+
+JsLocked TJsArguments_New(TJsContext& context, TJsFunction& function, TJsObject& activation,
+                          TJsCallSite site) {
+    auto* arguments =
+        TJsHeap_AllocObject<TJsArguments>(context, JsLevel::Ordinary, TJsArgumentsClass,
+                                          context.environment.prototype(JsBuiltin::Object));
+    JsLocked locked{arguments};
+    if (!arguments)
+        return locked;
+    arguments->code = function.code;
+    TJsObject_SetValue(*arguments, TJsValue::Object(activation));
+    TJsRuntime& runtime = context.runtime;
+    if (!TJsObject_Put(context, *arguments, runtime.name(JsWord::Length),
+                       TJsValue::Integer(site.argumentCount), JsAttribute::DontEnum) ||
+        !TJsObject_Put(context, *arguments, runtime.name(JsWord::Callee),
+                       TJsValue::Object(function), JsAttribute::DontEnum))
+        return JsLocked{};
+    const uint32_t first = context.stack.size() - site.argumentCount;
+    const size_t formals = function.code->parameters.size();
+    for (uint32_t i = 0; i < site.argumentCount; ++i) {
+        const TJsValue value = i < formals
+                                   ? TJsValue::Marker(JsTag::Parameter, static_cast<int32_t>(i))
+                                   : context.stack[first + i];
+        if (!TJsObject_Put(context, *arguments, TJsName::Index(i), value, JsAttribute::DontEnum))
+            return JsLocked{};
+    }
+    return locked;
+}
+
+bool TJsFunction_BindDeclarations(TJsContext& context, const TJsCode& code, TJsObject& variables,
+                                  const JsScopeRef& scope) {
+    // What eval code declares can be deleted again.
+    const JsAttributes attributes =
+        code.kind == JsCodeKind::Eval ? JsAttributes{} : JsAttributes{JsAttribute::DontDelete};
+    for (TAtom* variable : code.variables) {
+        const TJsName name = TJsName_FromAtom(variable);
+        if (TJsObject_HasChain(context, variables, name))
+            continue;
+        if (!variables.objectClass->put(context, variables, name, {}, attributes))
+            return false;
+    }
+    for (TJsCode* nested : code.functions) {
+        if (nested->kind != JsCodeKind::Function || !nested->name)
+            continue;
+        const JsLocked function = TJsFunction_NewFromCode(context, *nested, scope);
+        if (!function ||
+            !variables.objectClass->put(context, variables, TJsName_FromAtom(nested->name),
+                                        TJsValue::Object(*function), attributes))
+            return false;
+    }
+    return true;
+}
+
+JsLocked TJsFunction_NewFromCode(TJsContext& context, TJsCode& code, JsScopeRef scope) {
+    if (!scope)
+        scope = context.environment.globalScope;
+    auto* function =
+        TJsHeap_AllocObject<TJsFunction>(context, JsLevel::Ordinary, TJsFunctionClass,
+                                         context.environment.prototype(JsBuiltin::Function));
+    JsLocked locked{function};
+    if (!function)
+        return locked;
+    function->code = JsCodeRef{&code};
+    for (const TJsScopeNode* node = scope.get(); node; node = node->next.get())
+        TJsObject_WriteBarrier(*function, node->object);
+    function->scope = std::move(scope);
+    TJsRuntime& runtime = context.runtime;
+    if (!TJsObject_Put(context, *function, runtime.name(JsWord::Length),
+                       TJsValue::Integer(static_cast<int64_t>(code.parameters.size())),
+                       kJsConstant) ||
+        !TJsObject_Put(context, *function, runtime.name(JsWord::Prototype),
+                       TJsValue::Marker(JsTag::DelayedPrototype), JsAttribute::DontDelete))
+        return JsLocked{};
+    return locked;
+}
+
+JsLocked TJsFunction_Compile(TJsContext& context, const TJsSourceText& source, JsScopeRef scope) {
+    const JsCodeRef code = TJsCode_Compile(context, source);
+    if (!code)
+        return JsLocked{};
+    return TJsFunction_NewFromCode(context, *code, std::move(scope));
+}
+
+JsLocked TJsFunction_NewNative(TJsContext& context, JsLevel level, const TJsNativeDesc& desc) {
+    auto* function = TJsHeap_AllocObject<TJsNativeFunction>(
+        context, level, TJsNativeFunctionClass, context.environment.prototype(JsBuiltin::Function));
+    JsLocked locked{function};
+    if (!function)
+        return locked;
+    function->step = desc.step;
+    function->start = desc.start;
+    function->data = desc.data;
+    function->constructs = desc.constructs;
+    function->takesPrimitive = desc.takesPrimitive;
+    function->name = TAtom_Intern(desc.name.empty() ? std::string_view{"anonymous"} : desc.name);
+    if (!function->name) {
+        TJsContext_Abort(context);
+        return JsLocked{};
+    }
+    TJsRuntime& runtime = context.runtime;
+    if (!TJsObject_Put(context, *function, runtime.name(JsWord::Length), TJsValue::Int(desc.length),
+                       kJsConstant))
+        return JsLocked{};
+    if (desc.constructs && !TJsObject_Put(context, *function, runtime.name(JsWord::Prototype),
+                                          TJsValue::Marker(JsTag::DelayedPrototype), kJsConstant))
+        return JsLocked{};
+    return locked;
+}
+
+const TJsHostData* TJsFunction_GetNativeData(const TJsObject& function) {
+    return TJsFunction_IsNative(function) ? static_cast<const TJsNativeFunction&>(function).data
+                                          : nullptr;
+}
+
+TJsCode* TJsFunction_GetCode(const TJsObject& function) {
+    return TJsFunction_IsCompiled(function) ? static_cast<const TJsFunction&>(function).code.get()
+                                            : nullptr;
+}
+
+JsStringRef TJsFunction_ToSource(const TJsObject& function) {
+    if (const TJsCode* code = TJsFunction_GetCode(function))
+        return TJsCode_ToSource(*code);
+    TJsStringBuilder builder;
+    TJsStringBuilder_AppendBytes(builder, "function ");
+    if (TJsFunction_IsNative(function))
+        TJsStringBuilder_AppendBytes(
+            builder, TAtom_View(static_cast<const TJsNativeFunction&>(function).name));
+    TJsStringBuilder_AppendBytes(builder, "() { [native code] }");
+    return TJsStringBuilder_End(builder);
+}
+
+namespace {
+
+bool PushWith(TJsContext& context, TJsObject& function, uint32_t argumentCount,
+              decltype(TJsClass::call) operation) {
+    const TJsCallSite site{argumentCount, context.stack.size() - argumentCount - 1};
+    TJsValue& self = context.stack[site.resultSlot];
+    if (self.isNullish())
+        self = TJsValue::Object(*context.environment.global);
+    if (!operation)
+        return TJsContext_ThrowError(context, TJsErrorType::TypeError);
+    return operation(context, function, site);
+}
+
+}  // namespace
+
+bool TJsContext_PushCall(TJsContext& context, TJsObject& function, uint32_t argumentCount) {
+    return PushWith(context, function, argumentCount, function.objectClass->call);
+}
+
+bool TJsContext_PushConstruct(TJsContext& context, TJsObject& function, uint32_t argumentCount) {
+    return PushWith(context, function, argumentCount, function.objectClass->construct);
+}
+
+std::optional<JsCodeKind> TJsFunction_CodeKind(const TJsObject& function) {
+    const TJsCode* code = TJsFunction_GetCode(function);
+    return code ? std::optional{code->kind} : std::nullopt;
+}

@@ -1,0 +1,784 @@
+// The instruction handlers: names, members, assignments, calls and operators.
+#include "script/builtins/error.h"
+#include "script/value/conversions.h"
+#include "script/value/operators.h"
+#include "script/vm/errors.h"
+#include "script/vm/function.h"
+#include "script/vm/interpreter_steps.h"
+
+namespace {
+
+using enum JsSym;
+
+uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
+    return context.stack.size() - 1 - depth;
+}
+
+bool Push(TJsContext& context, TJsValue value) {
+    if (!context.stack.reserve(1))
+        return TJsContext_Abort(context);
+    context.stack.push(std::move(value));
+    return true;
+}
+
+/// Replaces the top `count` values by `value`.
+void ReplaceTop(TJsContext& context, uint32_t count, TJsValue value) {
+    const uint32_t slot = context.stack.size() - count;
+    context.stack.truncate(slot + 1);
+    context.stack[slot] = std::move(value);
+}
+
+TJsObject& GlobalObject(TJsContext& context) {
+    return *context.environment.global;
+}
+
+enum class Lookup : uint8_t { Found, Missing, AskTheClass };
+
+/// A stored own property of an object whose class reads words as every object does, found without
+/// asking the class. Properties that are made when first read are for the class to make.
+Lookup FindStored(const TJsObject& object, TAtom* atom, uint32_t& hint, TJsValue& out) {
+    if (object.objectClass->get != &TJsObject_Get)
+        return Lookup::AskTheClass;
+    const TJsProperty* property = object.properties.find(atom, hint);
+    if (!property || property->value.isAbsent())
+        return Lookup::Missing;
+    if (!property->value.isVisible())
+        return Lookup::AskTheClass;
+    out = property->value;
+    return Lookup::Found;
+}
+
+/// The name's value in the object or its prototypes; false when none has it or the lookup waits.
+bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom, uint32_t& hint,
+                  TJsValue& out) {
+    for (TJsObject* holder = &object; holder; holder = holder->prototype) {
+        switch (FindStored(*holder, atom, hint, out)) {
+        case Lookup::Found: return true;
+        case Lookup::Missing: continue;
+        case Lookup::AskTheClass:
+            if (holder->objectClass->get(context, *holder, TJsName::Word(atom), out))
+                return true;
+            if (TJsContext_IsInterrupted(context))
+                return false;
+            continue;
+        }
+    }
+    return false;
+}
+
+/// The value of the instruction's name in the first object of the scope chain that has it. False
+/// when none has, or while the lookup waits; `holder` says which.
+bool LookUp(TJsContext& context, const TJsFrame& frame, const TJsInstr& instr, TJsValue& out,
+            TJsObject*& holder) {
+    for (const TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
+        if (GetChainFast(context, *node->object, instr.name, instr.hint, out)) {
+            holder = node->object;
+            return true;
+        }
+        if (TJsContext_IsInterrupted(context))
+            return false;
+    }
+    holder = nullptr;
+    return false;
+}
+
+/// A property of any value but undefined and null; a primitive lends its wrapper's properties.
+bool GetMember(TJsContext& context, const TJsValue& base, TJsName name, TJsValue& out) {
+    if (TJsObject* object = base.asObject()) {
+        TJsObject_GetChain(context, *object, name, out);
+        return !TJsContext_IsInterrupted(context);
+    }
+    const JsLocked wrapper = TJsValue_ToObject(context, base);
+    if (!wrapper)
+        return false;
+    TJsObject_GetChain(context, *wrapper, name, out);
+    return !TJsContext_IsInterrupted(context);
+}
+
+TJsName NameOfInstr(const TJsInstr& instr) {
+    return TJsName::Word(instr.name);
+}
+
+void ExecuteIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    TJsValue value;
+    TJsObject* holder = nullptr;
+    if (!LookUp(context, frame, instr, value, holder)) {
+        if (!TJsContext_IsInterrupted(context))
+            TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
+        return;
+    }
+    if (Push(context, std::move(value)))
+        JsInterp_Advance(frame);
+}
+
+/// "." on the top value, with the name held by the instruction.
+void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    const TJsValue& base = context.stack.peek();
+    if (base.isNullish()) {
+        TJsContext_ErrNoProperties(context, base);
+        return;
+    }
+    TJsValue value;
+    if (!GetMember(context, base, NameOfInstr(instr), value))
+        return;
+    context.stack.peek() = std::move(value);
+    JsInterp_Advance(frame, 2);
+}
+
+/// Pushes the reference [object or null, name, placeholder], or only the name before a member
+/// reference, or gets the member at once before ".".
+void ExecuteLeftIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    const JsSym next = (&instr + 1)->opcode;
+    if (next == Dot) {
+        ExecuteNamedGet(context, frame, instr);
+        return;
+    }
+    if (next == MemberReference) {
+        if (Push(context, instr.value))
+            JsInterp_Advance(frame);
+        return;
+    }
+    TJsValue current;
+    TJsObject* holder = nullptr;
+    if (!LookUp(context, frame, instr, current, holder) && TJsContext_IsInterrupted(context))
+        return;
+    const bool reads = instr.flags.has(JsInstrFlag::ReadsTarget);
+    if (reads && !holder) {
+        TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
+        return;
+    }
+    if (!context.stack.reserve(3)) {
+        TJsContext_Abort(context);
+        return;
+    }
+    context.stack.push(TJsValue::ObjectOrNull(holder));
+    context.stack.push(instr.value);
+    context.stack.push(reads ? std::move(current) : TJsValue{});
+    JsInterp_Advance(frame);
+}
+
+/// [base, name] to the property, or to a reference when `reference`.
+void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, bool reference) {
+    const uint32_t baseSlot = Top(context, 1);
+    if (context.stack[baseSlot].isNullish()) {
+        TJsContext_ErrNoProperties(context, context.stack[baseSlot]);
+        return;
+    }
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, Top(context));
+    if (!name)
+        return;
+    if (reference) {
+        if (!context.stack[baseSlot].isObject()) {
+            const JsLocked wrapper = TJsValue_ToObject(context, context.stack[baseSlot]);
+            if (!wrapper)
+                return;
+            context.stack[baseSlot] = TJsValue::Object(*wrapper);
+        }
+        TJsValue current;
+        if (instr.flags.has(JsInstrFlag::ReadsTarget)) {
+            TJsObject_GetChain(context, context.stack[baseSlot].object(), *name, current);
+            if (TJsContext_IsInterrupted(context))
+                return;
+        }
+        if (Push(context, std::move(current)))
+            JsInterp_Advance(frame);
+        return;
+    }
+    TJsValue value;
+    if (!GetMember(context, context.stack[baseSlot], *name, value))
+        return;
+    ReplaceTop(context, 2, std::move(value));
+    JsInterp_Advance(frame);
+}
+
+/// The base of the reference whose base is in `slot`: its object, or the global one for a name
+/// that no scope object has.
+TJsObject& BaseAt(TJsContext& context, uint32_t slot) {
+    TJsObject* base = context.stack[slot].asObject();
+    return base ? *base : GlobalObject(context);
+}
+
+/// "=": [base, name, placeholder, value] to the value.
+void ExecuteAssign(TJsContext& context, TJsFrame& frame) {
+    const uint32_t baseSlot = Top(context, 3);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+    if (!name || !JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context)))
+        return;
+    TJsValue value = context.stack.pop();
+    ReplaceTop(context, 3, std::move(value));
+    JsInterp_Advance(frame);
+}
+
+/// "+=" and its kind: [base, name, current value, value] to the new value. The reference read the
+/// current value before the right side ran.
+void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, JsOperator op) {
+    const uint32_t baseSlot = Top(context, 3);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+    if (!name)
+        return;
+    const JsHint hint = op == JsOperator::Add ? JsHint::None : JsHint::Number;
+    if (!JsInterp_ToPrimitive(context, frame, baseSlot + 2, hint) ||
+        !JsInterp_ToPrimitive(context, frame, baseSlot + 3, hint))
+        return;
+    TJsValue result;
+    if (!TJsContext_ApplyOperator(context, op, context.stack[baseSlot + 2],
+                                  context.stack[baseSlot + 3], result))
+        return;
+    context.stack[baseSlot + 3] = std::move(result);
+    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, baseSlot + 3))
+        return;
+    TJsValue value = context.stack.pop();
+    ReplaceTop(context, 3, std::move(value));
+    JsInterp_Advance(frame);
+}
+
+/// "++" and "--" in both places: [base, name, current value] to the new or the old number.
+void ExecuteIncrement(TJsContext& context, TJsFrame& frame, JsSym opcode) {
+    const uint32_t baseSlot = Top(context, 2);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+    if (!name || !JsInterp_ToPrimitive(context, frame, baseSlot + 2, JsHint::Number))
+        return;
+    const TJsValue& current = context.stack[baseSlot + 2];
+    const TJsValue old = current.isInt() ? current : TJsValue::Number(TJsValue_ToNumber(current));
+    const bool up = opcode == Increment || opcode == PostIncrement;
+    TJsValue updated;
+    if (old.isInt()) {
+        updated = TJsValue::Integer(int64_t{old.integer()} + (up ? 1 : -1));
+    } else if (!TJsContext_ApplyOperator(context, up ? JsOperator::Add : JsOperator::Subtract, old,
+                                         TJsValue::Int(1), updated)) {
+        return;
+    }
+    if (!Push(context, updated))
+        return;
+    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context)))
+        return;
+    const bool postfix = opcode == PostIncrement || opcode == PostDecrement;
+    ReplaceTop(context, 4, postfix ? old : std::move(updated));
+    JsInterp_Advance(frame);
+}
+
+void ExecuteDelete(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    if (!instr.a) {
+        context.stack.peek() = TJsValue::Boolean(true);
+        JsInterp_Advance(frame);
+        return;
+    }
+    const uint32_t baseSlot = Top(context, 2);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+    if (!name)
+        return;
+    bool deleted = true;
+    if (TJsObject* base = context.stack[baseSlot].asObject()) {
+        deleted = base->objectClass->remove(context, *base, *name);
+        if (TJsContext_IsInterrupted(context))
+            return;
+    }
+    ReplaceTop(context, 3, TJsValue::Boolean(deleted));
+    JsInterp_Advance(frame);
+}
+
+void ExecuteTypeof(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    uint32_t count = 1;
+    TJsValue value;
+    if (instr.a) {
+        count = 3;
+        const uint32_t baseSlot = Top(context, 2);
+        const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+        if (!name)
+            return;
+        if (TJsObject* base = context.stack[baseSlot].asObject()) {
+            TJsObject_GetChain(context, *base, *name, value);
+            if (TJsContext_IsInterrupted(context))
+                return;
+        }
+    } else {
+        value = context.stack.peek();
+    }
+    JsStringRef text = TJsRuntime_String(context.runtime, TJsValue_TypeofName(value));
+    if (!text) {
+        TJsContext_Abort(context);
+        return;
+    }
+    ReplaceTop(context, count, TJsValue::String(std::move(text)));
+    JsInterp_Advance(frame);
+}
+
+/// Call and new, with [callee, arguments] or [base, name, placeholder, arguments] on the stack.
+/// Both become [callee, this, arguments], and the call's result takes their place.
+void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    const bool constructing = instr.opcode == New;
+    const uint32_t count = instr.a;
+    TJsValue callee;
+    TJsValue self;
+    std::string_view name;
+    uint32_t calleeSlot = 0;
+    if (instr.c) {
+        const uint32_t baseSlot = Top(context, count + 2);
+        calleeSlot = baseSlot;
+        const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + 1);
+        if (!key)
+            return;
+        name = key->isIndex() ? std::string_view{} : key->text();
+        TJsObject* base = context.stack[baseSlot].asObject();
+        if (!base) {
+            TJsContext_ErrNotDefined(context, name);
+            return;
+        }
+        TJsObject_GetChain(context, *base, *key, callee);
+        if (TJsContext_IsInterrupted(context))
+            return;
+        // Variables of a call are no this value; the global object stands in for them.
+        if (base->objectClass != &TJsActivationClass)
+            self = TJsValue::Object(*base);
+        // [base, name, placeholder, arguments] becomes [callee, this, arguments].
+        context.stack[baseSlot] = callee;
+        for (uint32_t i = 0; i <= count; ++i)
+            context.stack[baseSlot + 1 + i] = std::move(context.stack[baseSlot + 2 + i]);
+        context.stack.truncate(context.stack.size() - 1);
+    } else {
+        calleeSlot = Top(context, count);
+        callee = context.stack[calleeSlot];
+        if (!Push(context, TJsValue{}))
+            return;
+        for (uint32_t i = count; i > 0; --i)
+            context.stack[calleeSlot + 1 + i] = std::move(context.stack[calleeSlot + i]);
+    }
+    context.stack[calleeSlot + 1] =
+        self.isObject() ? std::move(self) : TJsValue::Object(GlobalObject(context));
+
+    TJsObject* function = callee.asObject();
+    const TJsClass* functionClass = function ? function->objectClass : nullptr;
+    const auto operation = !functionClass ? nullptr
+                           : constructing ? functionClass->construct
+                                          : functionClass->call;
+    if (!operation) {
+        // What is left of the call goes with the exception.
+        if (constructing)
+            TJsContext_ErrNotConstructor(context, name);
+        else
+            TJsContext_ErrNotFunction(context, name);
+        return;
+    }
+    JsInterp_Advance(frame);
+    operation(context, *function, TJsCallSite{count, calleeSlot});
+}
+
+void ExecuteFunction(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    TJsCode& code = *instr.function;
+    JsScopeRef scope = frame.scope;
+    JsLocked holder;
+    if (code.name) {
+        // A named function expression sees its own name, which nothing else does.
+        holder = TJsObject_NewPlain(context);
+        if (!holder)
+            return;
+        scope = TJsScopeNode_New(*holder, std::move(scope));
+        if (!scope) {
+            TJsContext_Abort(context);
+            return;
+        }
+    }
+    const JsLocked function = TJsFunction_NewFromCode(context, code, scope);
+    if (!function)
+        return;
+    if (holder &&
+        !TJsObject_Put(context, *holder, TJsName_FromAtom(code.name), TJsValue::Object(*function),
+                       JsAttribute::ReadOnly | JsAttribute::DontDelete))
+        return;
+    if (Push(context, TJsValue::Object(*function)))
+        JsInterp_Advance(frame);
+}
+
+/// Of literals: [object, name, value] to [object].
+void ExecuteStoreProperty(TJsContext& context, TJsFrame& frame) {
+    const uint32_t objectSlot = Top(context, 2);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, objectSlot + 1);
+    if (!name)
+        return;
+    if (TJsObject* object = context.stack[objectSlot].asObject()) {
+        if (!JsInterp_Assign(context, frame, *object, *name, Top(context)))
+            return;
+    }
+    context.stack.truncate(objectSlot + 1);
+    JsInterp_Advance(frame);
+}
+
+void ExecuteUnary(TJsContext& context, TJsFrame& frame, JsUnary op) {
+    if (op != JsUnary::Not && op != JsUnary::Void &&
+        !JsInterp_ToPrimitive(context, frame, Top(context), JsHint::Number))
+        return;
+    context.stack.peek() = TJsContext_ApplyUnary(op, context.stack.peek());
+    JsInterp_Advance(frame);
+}
+
+/// The hint for the operands of a binary operator: none for "+" and the equalities.
+JsHint HintOf(JsOperator op) {
+    switch (op) {
+    case JsOperator::Add:
+    case JsOperator::Equal:
+    case JsOperator::NotEqual: return JsHint::None;
+    default: return JsHint::Number;
+    }
+}
+
+/// The operators whose result on two ints is plain arithmetic, which need not go the long way.
+std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a, int64_t b) {
+    switch (op) {
+    case JsOperator::Add: return TJsValue::Integer(a + b);
+    case JsOperator::Subtract: return TJsValue::Integer(a - b);
+    case JsOperator::Less: return TJsValue::Boolean(a < b);
+    case JsOperator::Greater: return TJsValue::Boolean(a > b);
+    case JsOperator::LessOrEqual: return TJsValue::Boolean(a <= b);
+    case JsOperator::GreaterOrEqual: return TJsValue::Boolean(a >= b);
+    case JsOperator::Equal:
+    case JsOperator::StrictEqual: return TJsValue::Boolean(a == b);
+    case JsOperator::NotEqual:
+    case JsOperator::StrictNotEqual: return TJsValue::Boolean(a != b);
+    case JsOperator::BitAnd: return TJsValue::Int(static_cast<int32_t>(a & b));
+    case JsOperator::BitOr: return TJsValue::Int(static_cast<int32_t>(a | b));
+    case JsOperator::BitXor: return TJsValue::Int(static_cast<int32_t>(a ^ b));
+    default: return std::nullopt;
+    }
+}
+
+void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
+    const uint32_t left = Top(context, 1);
+    if (context.stack[left].isInt() && context.stack.peek().isInt()) {
+        if (std::optional<TJsValue> result =
+                ApplyToInts(op, context.stack[left].integer(), context.stack.peek().integer())) {
+            context.stack.truncate(left + 1);
+            context.stack[left] = *result;
+            JsInterp_Advance(frame);
+            return;
+        }
+    }
+    const uint32_t right = Top(context);
+    const TJsValue& a = context.stack[left];
+    const TJsValue& b = context.stack[right];
+    const bool converts = op != JsOperator::Comma && op != JsOperator::StrictEqual &&
+                          op != JsOperator::StrictNotEqual;
+    if (converts && (a.isObject() || b.isObject())) {
+        if (op == JsOperator::Equal || op == JsOperator::NotEqual) {
+            // Two objects are equal only when they are one; an object is never null or undefined,
+            // so neither of those comparisons runs its valueOf.
+            if (a.isObject() == b.isObject() || a.isNullish() || b.isNullish()) {
+                const bool equal = a.isObject() && b.isObject() && &a.object() == &b.object();
+                ReplaceTop(context, 2, TJsValue::Boolean(equal == (op == JsOperator::Equal)));
+                JsInterp_Advance(frame);
+                return;
+            }
+        }
+        const JsHint hint = HintOf(op);
+        if (!JsInterp_ToPrimitive(context, frame, left, hint) ||
+            !JsInterp_ToPrimitive(context, frame, right, hint))
+            return;
+    }
+    TJsValue result;
+    if (!TJsContext_ApplyOperator(context, op, context.stack[left], context.stack[right], result))
+        return;
+    ReplaceTop(context, 2, std::move(result));
+    JsInterp_Advance(frame);
+}
+
+void ExecuteIn(TJsContext& context, TJsFrame& frame) {
+    TJsObject* object = context.stack.peek().asObject();
+    if (!object) {
+        TJsContext_ErrInOperand(context);
+        return;
+    }
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, Top(context, 1));
+    if (!name)
+        return;
+    const bool has = TJsObject_HasChain(context, *object, *name);
+    if (TJsContext_IsInterrupted(context))
+        return;
+    ReplaceTop(context, 2, TJsValue::Boolean(has));
+    JsInterp_Advance(frame);
+}
+
+void ExecuteInstanceof(TJsContext& context, TJsFrame& frame) {
+    TJsObject* function = context.stack.peek().asObject();
+    if (!function || !function->objectClass->hasInstance) {
+        TJsContext_ErrInstanceofOperand(context);
+        return;
+    }
+    const bool is = function->objectClass->hasInstance(context, *function, context.stack.peek(1));
+    if (TJsContext_IsInterrupted(context))
+        return;
+    ReplaceTop(context, 2, TJsValue::Boolean(is));
+    JsInterp_Advance(frame);
+}
+
+/// "&&" and "||": the left value decides, and stays as the result, or gives way to the right.
+void ExecuteShortCircuit(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                         bool decidesWhen) {
+    if (TJsValue_ToBoolean(context.stack.peek()) == decidesWhen) {
+        frame.pc = frame.code->instructions.data() + instr.a;
+        return;
+    }
+    context.stack.truncate(Top(context));
+    JsInterp_Advance(frame);
+}
+
+void ExecuteConditionalJump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                            bool jumpWhen) {
+    const bool truth = TJsValue_ToBoolean(context.stack.peek());
+    context.stack.truncate(Top(context));
+    if (truth == jumpWhen)
+        TJsContext_Jump(context, frame, instr);
+    else
+        JsInterp_Advance(frame);
+}
+
+void ExecuteCase(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    if (TJsValue_StrictEquals(context.stack.peek(1), context.stack.peek())) {
+        context.stack.truncate(JsInterp_StatementBase(context, frame));
+        frame.pc = frame.code->instructions.data() + instr.a;
+        return;
+    }
+    context.stack.truncate(Top(context));
+    JsInterp_Advance(frame);
+}
+
+std::optional<JsUnary> UnaryOf(JsSym opcode) {
+    switch (opcode) {
+    case Not: return JsUnary::Not;
+    case Plus: return JsUnary::Plus;
+    case Minus: return JsUnary::Minus;
+    case BitNot: return JsUnary::BitNot;
+    case Void: return JsUnary::Void;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<JsOperator> BinaryOf(JsSym opcode) {
+    switch (opcode) {
+    case Add:
+    case PlusAssign: return JsOperator::Add;
+    case Subtract:
+    case MinusAssign: return JsOperator::Subtract;
+    case Multiply:
+    case MultiplyAssign: return JsOperator::Multiply;
+    case Divide:
+    case DivideAssign: return JsOperator::Divide;
+    case Modulo:
+    case ModuloAssign: return JsOperator::Remainder;
+    case ShiftLeft:
+    case ShiftLeftAssign: return JsOperator::ShiftLeft;
+    case ShiftRight:
+    case ShiftRightAssign: return JsOperator::ShiftRight;
+    case UnsignedShiftRight:
+    case UnsignedShiftRightAssign: return JsOperator::ShiftRightUnsigned;
+    case BitAnd:
+    case BitAndAssign: return JsOperator::BitAnd;
+    case BitOr:
+    case BitOrAssign: return JsOperator::BitOr;
+    case BitXor:
+    case BitXorAssign: return JsOperator::BitXor;
+    case Equal: return JsOperator::Equal;
+    case NotEqual: return JsOperator::NotEqual;
+    case StrictEqual: return JsOperator::StrictEqual;
+    case StrictNotEqual: return JsOperator::StrictNotEqual;
+    case Less: return JsOperator::Less;
+    case Greater: return JsOperator::Greater;
+    case LessEqual: return JsOperator::LessOrEqual;
+    case GreaterEqual: return JsOperator::GreaterOrEqual;
+    case Comma: return JsOperator::Comma;
+    default: return std::nullopt;
+    }
+}
+
+/// A conversion that the instruction started has returned: its result is on top of the stack.
+/// A primitive takes the object's place; an object makes the next method be tried.
+void FinishConversion(TJsContext& context, TJsFrame& frame) {
+    const uint32_t slot = frame.converted - 1;
+    frame.converted = 0;
+    TJsValue result = context.stack.pop();
+    if (result.isObject()) {
+        ++frame.attempt;
+        return;
+    }
+    context.stack[slot] = std::move(result);
+    frame.attempt = 0;
+}
+
+void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    switch (instr.opcode) {
+    case Constant:
+    case PropertyName:
+        if (Push(context, instr.value))
+            JsInterp_Advance(frame);
+        return;
+    case Identifier: ExecuteIdentifier(context, frame, instr); return;
+    case LeftIdentifier: ExecuteLeftIdentifier(context, frame, instr); return;
+    case This:
+        if (Push(context, TJsFrame_This(context, frame)))
+            JsInterp_Advance(frame);
+        return;
+    case Function: ExecuteFunction(context, frame, instr); return;
+    case Dot: ExecuteMember(context, frame, instr, false); return;
+    case MemberReference: ExecuteMember(context, frame, instr, true); return;
+    case Call:
+    case New: ExecuteCall(context, frame, instr); return;
+    case Assign: ExecuteAssign(context, frame); return;
+    case Increment:
+    case Decrement:
+    case PostIncrement:
+    case PostDecrement: ExecuteIncrement(context, frame, instr.opcode); return;
+    case Delete: ExecuteDelete(context, frame, instr); return;
+    case Typeof: ExecuteTypeof(context, frame, instr); return;
+    case In: ExecuteIn(context, frame); return;
+    case Instanceof: ExecuteInstanceof(context, frame); return;
+    case StoreProperty: ExecuteStoreProperty(context, frame); return;
+    case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return;
+    case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return;
+    case Question:
+        if (!TJsValue_ToBoolean(context.stack.peek())) {
+            context.stack.truncate(Top(context));
+            frame.pc = frame.code->instructions.data() + instr.a;
+            return;
+        }
+        context.stack.truncate(Top(context));
+        JsInterp_Advance(frame);
+        return;
+    case Colon: frame.pc = frame.code->instructions.data() + instr.a; return;
+    case Case: ExecuteCase(context, frame, instr); return;
+    case Jump: TJsContext_Jump(context, frame, instr); return;
+    case JumpIfTrue: ExecuteConditionalJump(context, frame, instr, true); return;
+    case JumpIfFalse: ExecuteConditionalJump(context, frame, instr, false); return;
+    case Pop:
+        context.stack.truncate(Top(context));
+        JsInterp_Advance(frame);
+        return;
+    case PopResult:
+        if (frame.code->kind == JsCodeKind::Program || frame.code->kind == JsCodeKind::Eval)
+            frame.completion = context.stack.pop();
+        else
+            context.stack.truncate(Top(context));
+        JsInterp_Advance(frame);
+        return;
+    case Return: JsInterp_Return(context, context.stack.pop()); return;
+    case Throw:
+        TJsContext_Throw(context, context.stack.pop());
+        context.errorLine = instr.line;
+        return;
+    case EndOfCode: JsInterp_EndOfCode(context, frame); return;
+    case Try: JsInterp_Try(context, frame, instr); return;
+    case Catch: JsInterp_Catch(context, frame, instr); return;
+    case Finally: JsInterp_Finally(context, frame); return;
+    case PopFinally: JsInterp_PopFinally(context, frame); return;
+    case With: JsInterp_With(context, frame); return;
+    case PopWith: JsInterp_PopWith(context, frame); return;
+    case ForIn: JsInterp_ForIn(context, frame); return;
+    case NextProperty: JsInterp_NextProperty(context, frame, instr); return;
+    default: break;
+    }
+    if (const std::optional<JsUnary> unary = UnaryOf(instr.opcode)) {
+        ExecuteUnary(context, frame, *unary);
+        return;
+    }
+    if (const std::optional<JsOperator> op = BinaryOf(instr.opcode)) {
+        if (JsSym_Has(instr.opcode, JsSymFlag::NeedsReference))
+            ExecuteCompoundAssign(context, frame, *op);
+        else
+            ExecuteBinary(context, frame, *op);
+        return;
+    }
+    TJsContext_Abort(context);
+}
+
+}  // namespace
+
+void JsInterp_Execute(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    if (frame.converted)
+        FinishConversion(context, frame);
+    Dispatch(context, frame, instr);
+}
+
+bool JsInterp_ToPrimitive(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint) {
+    TJsObject* object = context.stack[slot].asObject();
+    if (!object)
+        return true;
+    constexpr int kAttempts = 2;
+    for (; frame.attempt < kAttempts; ++frame.attempt) {
+        const size_t depth = context.frames.size();
+        if (object->objectClass->defaultValue(context, *object, hint, frame.attempt)) {
+            if (context.frames.size() > depth) {
+                context.frames[depth - 1].converted = slot + 1;
+                return false;
+            }
+            // A class that calls nothing converts to its name.
+            frame.attempt = 0;
+            JsStringRef name = TJsValue_ToString(context.stack[slot]);
+            if (!name)
+                return TJsContext_Abort(context);
+            context.stack[slot] = TJsValue::String(std::move(name));
+            return true;
+        }
+        if (TJsContext_IsInterrupted(context))
+            return false;
+    }
+    frame.attempt = 0;
+    TJsContext_ThrowError(context, TJsErrorType::TypeError);
+    return false;
+}
+
+std::optional<TJsName> JsInterp_NameAt(TJsContext& context, TJsFrame& frame, uint32_t slot) {
+    TJsValue& value = context.stack[slot];
+    if (value.isInt() && value.integer() >= 0)
+        return TJsName::Index(static_cast<uint32_t>(value.integer()));
+    // A word whose atom is known, as every name that an instruction holds; an index begins with a
+    // digit.
+    if (value.isString()) {
+        const TJsString& string = value.string();
+        if (string.atom && string.length > 0 && !(string.chars[0] >= '0' && string.chars[0] <= '9'))
+            return TJsName::Word(string.atom);
+    }
+    if (value.isObject() && !JsInterp_ToPrimitive(context, frame, slot, JsHint::String))
+        return std::nullopt;
+    if (!context.stack[slot].isString()) {
+        JsStringRef text = TJsValue_ToString(context.stack[slot]);
+        if (!text) {
+            TJsContext_Abort(context);
+            return std::nullopt;
+        }
+        context.stack[slot] = TJsValue::String(std::move(text));
+    }
+    std::optional<TJsName> name = TJsName_FromString(context.stack[slot].string());
+    if (!name)
+        TJsContext_Abort(context);
+    return name;
+}
+
+namespace {
+
+/// Whether no object of the chain can have a read-only property or one that wants a conversion.
+bool HasOnlyPlainProperties(const TJsObject& object) {
+    for (const TJsObject* holder = &object; holder; holder = holder->prototype) {
+        if (holder->hasReadOnly || holder->objectClass->readOnly != &TJsObject_ReadOnly)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsName name,
+                     uint32_t slot) {
+    if (HasOnlyPlainProperties(base)) {
+        base.objectClass->put(context, base, name, context.stack[slot], {});
+        return !TJsContext_IsInterrupted(context);
+    }
+    const JsAttributes attributes = TJsObject_ReadOnlyChain(context, base, name);
+    if (TJsContext_IsInterrupted(context))
+        return false;
+    if (attributes.has(JsAttribute::ReadOnly))
+        return true;
+    const JsHint hint = attributes.has(JsAttribute::WantsString)   ? JsHint::String
+                        : attributes.has(JsAttribute::WantsNumber) ? JsHint::Number
+                                                                   : JsHint::None;
+    if (hint != JsHint::None && !JsInterp_ToPrimitive(context, frame, slot, hint))
+        return false;
+    base.objectClass->put(context, base, name, context.stack[slot], {});
+    return !TJsContext_IsInterrupted(context);
+}

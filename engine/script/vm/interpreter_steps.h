@@ -1,0 +1,49 @@
+// What the interpreter's loop and its instruction handlers share.
+//
+// A handler either completes its instruction, moving `pc` on, or leaves it to run again: after a
+// call that it pushed has returned (a valueOf, a getter, the callee of a call instruction), after
+// the host has answered, or never, when it has thrown or aborted.
+#pragma once
+
+#include "script/vm/interpreter.h"
+
+/// Handles the instruction at the frame's `pc`.
+void JsInterp_Execute(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+
+/// Moves on to the next instruction, the current one done.
+inline void JsInterp_Advance(TJsFrame& frame, uint32_t by = 1) {
+    frame.pc += by;
+}
+
+/// The stack of a statement of the frame begins here: in the innermost block, or above the call's
+/// own values.
+uint32_t JsInterp_StatementBase(const TJsContext& context, const TJsFrame& frame);
+
+/// Continues at an instruction of the frame's code. A jump back counts towards the loop guard.
+void JsInterp_JumpTo(TJsContext& context, TJsFrame& frame, uint32_t target);
+
+/// The effects of the control-flow instructions, in interpreter.cpp.
+void TJsContext_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+void JsInterp_Return(TJsContext& context, TJsValue result);
+void JsInterp_EndOfCode(TJsContext& context, TJsFrame& frame);
+void JsInterp_Try(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+void JsInterp_Catch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+void JsInterp_Finally(TJsContext& context, TJsFrame& frame);
+void JsInterp_PopFinally(TJsContext& context, TJsFrame& frame);
+void JsInterp_With(TJsContext& context, TJsFrame& frame);
+void JsInterp_PopWith(TJsContext& context, TJsFrame& frame);
+void JsInterp_ForIn(TJsContext& context, TJsFrame& frame);
+void JsInterp_NextProperty(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+
+/// Stores as an assignment does: a read-only property stays as it is, and an object value for a
+/// host property that wants a string or number is first converted in `slot`. False while the
+/// instruction has to run again.
+bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsName name,
+                     uint32_t slot);
+
+/// Replaces an object in `slot` by its primitive. False while its valueOf or toString runs, or
+/// after a failure: the instruction then runs again, or not at all.
+bool JsInterp_ToPrimitive(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint);
+/// The name that the value in `slot` stands for, converting it there; nothing while a conversion
+/// runs or after a failure.
+std::optional<TJsName> JsInterp_NameAt(TJsContext& context, TJsFrame& frame, uint32_t slot);

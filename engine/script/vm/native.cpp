@@ -1,0 +1,224 @@
+#include "script/vm/native.h"
+
+#include "script/value/conversions.h"
+#include "script/value/string_builder.h"
+#include "script/vm/errors.h"
+#include "script/vm/function.h"
+#include "script/vm/interpreter.h"
+
+const TJsValue TJsArgs::kMissing{};
+
+namespace {
+
+// The string that a missing argument reads as; it lives as long as the runtime.
+TJsString* MissingString(TJsContext& context) {
+    return &context.runtime.string(JsWord::Undefined);
+}
+
+// Puts the display text of the primitive in that slot in its place.
+TJsString* MakeString(TJsContext& context, TJsValue& slot) {
+    if (!slot.isString()) {
+        JsStringRef string = TJsValue_ToString(slot);
+        if (!string) {
+            TJsContext_Abort(context);
+            return nullptr;
+        }
+        slot = TJsValue::String(std::move(string));
+    }
+    return &slot.string();
+}
+
+// Frames may move while a call is pushed, so the native's is found again by its depth.
+TJsFrame& FrameAt(TJsContext& context, size_t depth) {
+    return context.frames[depth];
+}
+
+}  // namespace
+
+bool TJsArgs_ToPrimitive(TJsContext& context, TJsArgs args, int index, JsHint hint) {
+    if (index >= args.count())
+        return true;
+    TJsFrame& frame = args.frame();
+    const uint32_t marker = static_cast<uint32_t>(index) + 1;
+    int attempt = 0;
+    if (frame.converted == marker) {
+        // The method that was called has left its result on top of the stack.
+        TJsValue result = context.stack.pop();
+        attempt = frame.attempt + 1;
+        frame.converted = 0;
+        frame.attempt = 0;
+        if (!result.isObject()) {
+            args.slot(index) = std::move(result);
+            return true;
+        }
+    }
+    const TJsValue& value = args.slot(index);
+    if (!value.isObject())
+        return true;
+    TJsObject& object = value.object();
+    const size_t depth = context.frames.size() - 1;
+    for (; attempt < 2; ++attempt) {
+        FrameAt(context, depth).converted = marker;
+        FrameAt(context, depth).attempt = static_cast<uint8_t>(attempt);
+        const bool answered = object.objectClass->defaultValue(context, object, hint, attempt);
+        if (context.frames.size() > depth + 1 || TJsContext_IsInterrupted(context))
+            return false;
+        if (answered) {
+            // A class may convert without a call, to "[object Class]".
+            FrameAt(context, depth).converted = 0;
+            JsTextBuffer buffer;
+            JsStringRef text = TJsString_New(TJsValue_FormatText(buffer, args.slot(index)));
+            if (!text)
+                return TJsContext_Abort(context);
+            args.slot(index) = TJsValue::String(std::move(text));
+            return true;
+        }
+    }
+    FrameAt(context, depth).converted = 0;
+    FrameAt(context, depth).attempt = 0;
+    return TJsContext_ThrowError(context, TJsErrorType::TypeError);
+}
+
+TJsString* TJsArgs_GetString(TJsContext& context, TJsArgs args, int index) {
+    if (index >= args.count())
+        return MissingString(context);
+    if (!TJsArgs_ToPrimitive(context, args, index, JsHint::String))
+        return nullptr;
+    return MakeString(context, args.slot(index));
+}
+
+std::optional<std::string_view> TJsArgs_GetStringOr(TJsContext& context, TJsArgs args, int index,
+                                                    std::string_view fallback) {
+    if (index >= args.count())
+        return fallback;
+    const TJsString* string = TJsArgs_GetString(context, args, index);
+    return string ? std::optional{string->text()} : std::nullopt;
+}
+
+std::optional<std::string_view> TJsArgs_GetStringOrIfUndefined(TJsContext& context, TJsArgs args,
+                                                               int index,
+                                                               std::string_view fallback) {
+    if (args[index].isUndefined())
+        return fallback;
+    return TJsArgs_GetStringOr(context, args, index, fallback);
+}
+
+std::optional<double> TJsArgs_GetNumber(TJsContext& context, TJsArgs args, int index) {
+    if (index >= args.count())
+        return kJsNaN;
+    if (!TJsArgs_ToPrimitive(context, args, index, JsHint::Number))
+        return std::nullopt;
+    return TJsValue_ToNumber(args.slot(index));
+}
+
+std::optional<double> TJsArgs_GetNumberOr(TJsContext& context, TJsArgs args, int index,
+                                          double fallback) {
+    if (index >= args.count())
+        return fallback;
+    return TJsArgs_GetNumber(context, args, index);
+}
+
+std::optional<double> TJsArgs_GetNumberOrIfUndefined(TJsContext& context, TJsArgs args, int index,
+                                                     double fallback) {
+    if (args[index].isUndefined())
+        return fallback;
+    return TJsArgs_GetNumber(context, args, index);
+}
+
+bool TJsArgs_ConvertAll(TJsContext& context, TJsArgs args, JsHint hint) {
+    for (int i = 0; i < args.count(); ++i) {
+        if (!TJsArgs_ToPrimitive(context, args, i, hint))
+            return false;
+    }
+    for (int i = 0; i < args.count(); ++i) {
+        TJsValue& slot = args.slot(i);
+        if (hint == JsHint::String) {
+            if (!MakeString(context, slot))
+                return false;
+        } else if (hint == JsHint::Number) {
+            slot = TJsValue::Number(TJsValue_ToNumber(slot));
+        }
+    }
+    return true;
+}
+
+bool TJsArgs_GetBoolean(TJsArgs args, int index) {
+    return TJsValue_ToBoolean(args[index]);
+}
+
+JsStringRef TJsArgs_Join(TJsArgs args, int first, int end, std::string_view separator) {
+    TJsStringBuilder builder;
+    for (int i = first; i < end; ++i) {
+        if (i > first)
+            TJsStringBuilder_AppendBytes(builder, separator);
+        TJsStringBuilder_AppendValue(builder, args[i]);
+    }
+    return TJsStringBuilder_End(builder);
+}
+
+void TJsContext_PushConversion(TJsContext& context, uint32_t slot, JsHint hint) {
+    // A conversion of a native's own value: the slot is one of its arguments, or above them.
+    TJsArgs args{context};
+    (void)TJsArgs_ToPrimitive(context, args, static_cast<int>(slot - args.stackSlot(0)), hint);
+}
+
+void TJsContext_StepNative(TJsContext& context) {
+    const size_t depth = context.frames.size() - 1;
+    TJsArgs args{context};
+    TJsFrame& frame = args.frame();
+    const TJsNative start =
+        frame.started ? nullptr : static_cast<TJsNativeFunction&>(*frame.function).start;
+    frame.started = true;
+    // The start callback may refuse the call, or give its result at once.
+    if (start)
+        start(context, args);
+    else
+        frame.native(context, args);
+    if (context.frames.size() <= depth || TJsContext_HasFailed(context))
+        return;
+    TJsFrame& stepped = FrameAt(context, depth);
+    // Waiting for the user is no work: only real steps count towards the loop guard.
+    if (!start && context.stop != JsStop::Wait && ++stepped.steps > kJsMaxSteps) {
+        TJsContext_Abort(context, JsAbortCause::LoopGuard);
+        return;
+    }
+    if (stepped.returned && context.frames.size() == depth + 1) {
+        TJsValue result = context.stack.pop();
+        TJsContext_EndCall(context, std::move(result));
+    }
+}
+
+void TJsContext_ReturnValue(TJsContext& context, TJsValue value) {
+    if (TJsContext_HasFailed(context))
+        return;
+    // The result waits on top of the stack until the step has ended.
+    if (!TJsValueStack_Push(context, std::move(value)))
+        return;
+    context.frames.back().returned = true;
+}
+
+void TJsContext_ReturnString(TJsContext& context, JsStringRef string) {
+    if (!string) {
+        TJsContext_Abort(context);
+        return;
+    }
+    TJsContext_ReturnValue(context, TJsValue::String(std::move(string)));
+}
+
+void TJsContext_ReturnNewString(TJsContext& context, std::string_view text) {
+    TJsContext_ReturnString(context, TJsString_New(text));
+}
+
+void TJsContext_ReturnObject(TJsContext& context, TJsObject* object) {
+    TJsContext_ReturnValue(context, TJsValue::ObjectOrNull(object));
+}
+
+void TJsContext_ReturnTop(TJsContext& context) {
+    if (TJsContext_HasFailed(context))
+        return;
+    TJsFrame& frame = context.frames.back();
+    if (context.stack.size() <= frame.base + frame.argumentCount &&
+        !TJsValueStack_Push(context, {}))
+        return;
+    frame.returned = true;
+}

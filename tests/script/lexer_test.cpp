@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "tests/script/code_dump.h"
+#include "tests/script/script_runner.h"
+
+namespace {
+
+class Lexer : public ::testing::Test {
+protected:
+    /// The tokens, or "error: " and the SyntaxError.
+    std::string Tokens(std::string_view text, Charset charset = Charset::Latin1) {
+        TJsTokenArray tokens;
+        if (!TJsLexer_Run(scripts.context(), tokens, text, 1, charset)) {
+            std::string error = "error: " + scripts.exceptionText();
+            return error;
+        }
+        return DumpTokens(tokens);
+    }
+
+    ScriptEnvironment scripts;
+};
+
+TEST_F(Lexer, CountsLinesAndKeepsOneBreakBetweenTokens) {
+    const struct {
+        const char* text;
+        const char* tokens;
+    } cases[] = {
+        {"a\n\n\nb", "LT1 a LT4 b"},
+        {"a\r\nb", "LT1 a LT2 b"},
+        {"a\r\rb", "LT1 a LT3 b"},
+        {"x = 1 <!-- old browsers\ny", "LT1 x = 1 LT2 y"},
+        {"x // comment\ny", "LT1 x LT2 y"},
+        // A comment that holds a line break is one.
+        {"a /* one\ntwo */ b", "LT1 a LT2 b"},
+        {"a /* one line */ b", "LT1 a b"},
+        {"a /* never closed", "LT1 a"},
+    };
+    for (const auto& [text, tokens] : cases)
+        EXPECT_EQ(Tokens(text), tokens) << text;
+}
+
+TEST_F(Lexer, ReadsWordsAndLiterals) {
+    const struct {
+        const char* text;
+        const char* tokens;
+    } cases[] = {
+        {"undefined true false null True", "LT1 undefined true false null True"},
+        {"typeof instanceof in if", "LT1 typeof instanceof in if"},
+        {"0x 017 08 .5 1.e3 0xFf 019", "LT1 0 15 8 0.5 1000 255 1 9"},
+        {"1e400 5e-324 0.1", "LT1 Infinity 5e-324 0.1"},
+        {R"("x\x4" '\101' '\477' "\u00e9" "\q")", "LT1 'xx4' 'A' ''7' '\xe9' 'q'"},
+        {"abcdefghijklmnopqrstuvwxyzabcdefghijklmn",
+         "LT1 abcdefghijklmnopqrstuvwxyzabcdefghijklmn"},
+        {R"(\u0061b)", "LT1 ab"},
+        {"a>>>=b>>=c!==d", "LT1 a >>>= b >>= c !== d"},
+    };
+    for (const auto& [text, tokens] : cases)
+        EXPECT_EQ(Tokens(text), tokens) << text;
+}
+
+TEST_F(Lexer, TellsDivisionFromAPattern) {
+    const struct {
+        const char* text;
+        const char* tokens;
+    } cases[] = {
+        {"a / b / c", "LT1 a / b / c"},
+        {"x++ / 2", "LT1 x ++ / 2"},
+        {"(a) /= 2", "LT1 ( a ) /= 2"},
+        {"a[0] / this / 1", "LT1 a [ 0 ] / this / 1"},
+        {"x = /ab+c/gi", "LT1 x = [object RegExp]"},
+        {"} /[/]/", "LT1 } [object RegExp]"},
+        {"s.split(/=/)", "LT1 s . split ( [object RegExp] )"},
+    };
+    for (const auto& [text, tokens] : cases)
+        EXPECT_EQ(Tokens(text), tokens) << text;
+}
+
+TEST_F(Lexer, RefusesWhatIsNoToken) {
+    // A truncated text must never run as if it were whole.
+    for (const char* text :
+         {"a # b", "@", "x = 'open", "'one\ntwo'", "'end\\\n'", "a \\ b", "x = \"\\u00e9\x81"})
+        EXPECT_EQ(Tokens(text, Charset::ShiftJis).substr(0, 18), "error: SyntaxError") << text;
+}
+
+TEST_F(Lexer, SkipsTheIdeographicSpaceOfJapaneseCharsets) {
+    EXPECT_EQ(Tokens("a\x81\x40"
+                     "b",
+                     Charset::ShiftJis),
+              "LT1 a b");
+    EXPECT_EQ(Tokens("a\xa1\xa1"
+                     "b",
+                     Charset::EucJp),
+              "LT1 a b");
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// Statements and operators as scripts see them, run through a real environment.
+#include <gtest/gtest.h>
+
+#include "tests/script/script_runner.h"
+
+namespace {
+
+TEST(ScriptStatements, RunEachKindOfStatement) {
+    const ScriptCase cases[] = {
+        {"var a = 1, b; print(a, b)", "1 undefined"},
+        {"if (0) print('then'); else print('else')", "else"},
+        {"var i = 0; while (i < 3) i++; print(i)", "3"},
+        {"var i = 0; do i++; while (i < 0); print(i)", "1"},
+        {"var s = ''; for (var i = 0; i < 5; i++) { if (i == 1) continue; if (i == 4) break; "
+         "s += i } print(s)",
+         "023"},
+        {"var s = 0, i = 0; do { i++; if (i % 2) continue; s += i } while (i < 6); print(s)", "12"},
+        {"outer: for (var i = 0; i < 3; i++) for (var j = 0; j < 3; j++) { if (j == 1) continue "
+         "outer; if (i == 2) break outer; print(i, j) }",
+         "0 0\n1 0"},
+        {"block: { print(1); break block; print(2) } print(3)", "1\n3"},
+        {"switch (2) { case 1: print(1); case 2: print(2); case 3: print(3); break; default: "
+         "print('d') }",
+         "2\n3"},
+        {"switch ('x') { case 1: print(1); default: print('d'); case 2: print(2) }", "d\n2"},
+        {"switch (3) { case 1: print(1) }; print('none')", "none"},
+        {"var o = {a: 1}; with (o) { a = 2; b = 3 } print(o.a, typeof o.b, b)", "2 undefined 3"},
+        {"function f() { return 1 } print(f(), typeof g); var g", "1 undefined"},
+        {"print(h()); function h() { return 'hoisted' }", "hoisted"},
+        {";;; {} print('empty')", "empty"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, EnumerateEachNameOnce) {
+    const ScriptCase cases[] = {
+        {"var o = {a: 1, b: 2}, s = ''; for (var k in o) s += k + o[k]; print(s)", "a1b2"},
+        {"function P() {} P.prototype.x = 1; P.prototype.y = 2; var o = new P; o.x = 3; "
+         "var s = ''; for (var k in o) s += k; print(s)",
+         "xy"},
+        {"var a = [5, 6], s = ''; for (var i in a) s += i; print(s)", "01"},
+        {"var o = {}; for (o.k in {p: 1}) ; print(o.k)", "p"},
+        {"for (var k in null) print(k)", "TypeError: object has no properties"},
+        {"var n = 0; for (var k in {a: 1, b: 2, c: 3}) { if (k == 'b') break; n++ } print(n)", "1"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, CatchAndFinallyInEveryOrder) {
+    const ScriptCase cases[] = {
+        {"try { throw 1 } catch (e) { print('caught', e) }", "caught 1"},
+        {"try { print('try') } catch (e) { print('no') } finally { print('finally') }",
+         "try\nfinally"},
+        {"function f() { try { return 'try' } finally { print('finally') } } print(f())",
+         "finally\ntry"},
+        {"function f() { try { return 1 } finally { throw 2 } } try { f() } catch (e) { print(e) "
+         "}",
+         "2"},
+        {"function f() { try { throw 1 } finally { return 2 } } print(f())", "2"},
+        {"for (var i = 0; i < 3; i++) { try { if (i == 1) break } finally { print('f', i) } }",
+         "f 0\nf 1"},
+        {"try { try { throw 'in' } finally { print('inner') } } catch (e) { print('outer', e) }",
+         "inner\nouter in"},
+        {"try { throw 1 } catch (e) { try { throw 2 } catch (e) { print(e) } print(e) }", "2\n1"},
+        {"var e = 'outside'; try { throw 1 } catch (e) { } print(e)", "outside"},
+        {"function f() { throw new Error('deep') } function g() { f() } try { g() } catch (e) { "
+         "print(e.message) }",
+         "deep"},
+        {"try { undefinedName } catch (e) { print(e.name) }", "ReferenceError"},
+        {"throw 'plain'", "uncaught plain"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, LeaveBlocksOnEveryWayOut) {
+    const ScriptCase cases[] = {
+        {"outer: for (var a in {x: 1, y: 2}) { for (var b in {p: 1}) { with ({}) { break outer; "
+         "} } } print(a, b)",
+         "x p"},
+        {"var s = ''; outer: for (var a in {x: 1, y: 2}) { for (var b in {p: 1, q: 2}) { s += a "
+         "+ b; continue outer } } print(s)",
+         "xpyp"},
+        {"for (var k in {a: 1}) { try { break } finally { print('finally', k) } } print('after')",
+         "finally a\nafter"},
+        {"var o = {v: 'with'}, v = 'global'; function f() { with (o) { return v } } "
+         "print(f(), v)",
+         "with global"},
+        {"try { for (var k in {a: 1}) with ({}) throw 'out' } catch (e) { print(e, typeof k) }",
+         "out string"},
+        {"var bad = {valueOf: function () { throw 'conversion' }}; try { bad * 2 } catch (e) { "
+         "print(e) } print('on')",
+         "conversion\non"},
+        {"function f() { for (var k in {a: 1, b: 2}) return k } print(f(), f())", "a a"},
+        {"var y = 1; var x =\n++y; print(x, y)", "2 2"},
+        {"var i = 0; switch (1) { case 1: while (true) { if (++i > 2) break; } print('loop', i) "
+         "}",
+         "loop 3"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, CallWithTheRightThis) {
+    const ScriptCase cases[] = {
+        {"var o = {n: 5, f: function () { return this.n }}; print(o.f(), o['f']())", "5 5"},
+        {"var n = 'global'; function f() { return this.n } print(f())", "global"},
+        {"function outer() { function inner() { return this } return inner() } "
+         "print(outer() === this)",
+         "true"},
+        {"var o = {f: function () { return this }}; print((o.f)() === o)", "true"},
+        {"var f = function () { return typeof this }; print((0, f)())", "object"},
+        {"function F(x) { this.x = x } var o = new F(3); print(o.x, o instanceof F)", "3 true"},
+        {"function F() { return 1 } print(typeof new F)", "object"},
+        {"function F() { return [1] } print(new F().length)", "1"},
+        {"var fact = function f(n) { return n ? n * f(n - 1) : 1 }; print(fact(5), typeof f)",
+         "120 undefined"},
+        {"function f(a, b) { return arguments.length + ':' + b } print(f(1), f(1, 2, 3))",
+         "1:undefined 3:2"},
+        {"function add(a) { return function (b) { return a + b } } print(add(2)(3))", "5"},
+        {"print((function () { return this }).call(null) === this)", "true"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, ReportRuntimeErrorsWithTheirNames) {
+    const ScriptCase cases[] = {
+        {"nothing()", "ReferenceError: nothing is not defined"},
+        {"var x = 1; x()", "TypeError: x is not a function"},
+        {"(1)()", "TypeError:  is not a function"},
+        {"null.x", "TypeError: object has no properties"},
+        {"undefined.x", "TypeError: undefined has no properties"},
+        {"new 3", "TypeError:  is not a constructor"},
+        {"'a' in 'abc'", "TypeError: target of 'in' operator must be an object"},
+        {"1 instanceof 2", "TypeError: invalid instanceof operand"},
+        {"x += 1", "ReferenceError: x is not defined"},
+        {"print(typeof notDeclared)", "undefined"},
+        {"delete x; print('fine')", "fine"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, ConvertObjectsThroughTheirMethods) {
+    const ScriptCase cases[] = {
+        {"var o = {valueOf: function () { return 2 }}; print(o * 3, o + '!', o + 1)", "6 2! 3"},
+        {"var o = {toString: function () { return 'k' }}; var t = {}; t[o] = 1; print(t.k)", "1"},
+        {"var o = {valueOf: function () { return {} }, toString: function () { return '7' }}; "
+         "print(o - 1)",
+         "6"},
+        {"var o = {valueOf: function () { return {} }, toString: function () { return {} }}; "
+         "try { o * 1 } catch (e) { print(e.name) }",
+         "TypeError"},
+        {"var x = '5'; var y = x++; print(typeof y, y, x, ++x)", "number 5 6 7"},
+        {"var n = {valueOf: function () { return 4 }}; n++; print(n)", "5"},
+        // Nothing that is null or undefined equals an object, whatever its valueOf says.
+        {"var o = {valueOf: function () { throw 'ran' }}; print(o == null, o != undefined, "
+         "null == o)",
+         "false true false"},
+        {"var o = {}; print(o == o, o == {}, o === o)", "true false true"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, AssignInTheOrderOfTheStandard) {
+    const ScriptCase cases[] = {
+        // The target is read before the right side runs.
+        {"var x = 1; x += (x = 5); print(x)", "6"},
+        {"var a = [1]; a[0] += (a[0] = 10); print(a[0])", "11"},
+        {"var x = y = 3; print(x, y)", "3 3"},
+        {"undeclared = 1; print(this.undeclared)", "1"},
+        {"function f() {} f.length = 9; print(f.length)", "0"},
+        {"var s = 'ab'; s += 'c'; s += 1; print(s)", "abc1"},
+        {"var i = 10; i -= 3; i *= 2; i /= 7; i %= 3; i <<= 4; i >>= 1; i >>>= 1; i |= 1; i &= "
+         "7; i ^= 2; print(i)",
+         "3"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, KeepTheValueOfTheLastExpressionStatement) {
+    const ScriptCase cases[] = {
+        {"print(eval('if (1) 5; else 6'))", "5"},
+        {"print(eval('1; var x = 2'))", "1"},
+        {"print(eval('var i = 0; while (i < 3) i++'))", "2"},
+        {"print(eval('try { 3 } finally { }'))", "3"},
+        {"print(eval('function f() {}'))", "undefined"},
+        {"function g() { return 'g' } function f() { g(); return; } print(f())", "undefined"},
+        {"function f() { return\n1 } print(f())", "undefined"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, BuildLiterals) {
+    const ScriptCase cases[] = {
+        {"print([1, , 3].length, [1, , ].length, [, ].length, [].length)", "3 2 1 0"},
+        {"var a = [1, , 3]; print(1 in a, 0 in a)", "false true"},
+        {"var o = {a: 1, 'b c': 2, 3: 4}; print(o.a, o['b c'], o[3])", "1 2 4"},
+        {"print({}.constructor === Object, [].constructor === Array)", "true true"},
+        {"print('a\\0b'.length, 'a\\u0041\\x41\\101')", "3 aAAA"},
+        {"print(0x10, 010, .5, 1e3, 1.5e-3)", "16 8 0.5 1000 0.0015"},
+        {"print(typeof function () {}, typeof null, typeof 1, typeof 's', typeof true)",
+         "function object number string boolean"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, EvaluateOperators) {
+    const ScriptCase cases[] = {
+        {"print(1 + 2 * 3, (1 + 2) * 3, 7 % 3, -7 % 3, 2 - -2)", "7 9 1 -1 4"},
+        {"print(1 < 2, 'a' < 'b', 2 >= 2, 'x' > 'y', null == undefined, null === undefined)",
+         "true true true false true false"},
+        {"print(5 & 3, 5 | 3, 5 ^ 3, ~5, 1 << 4, -16 >> 2, -16 >>> 28)", "1 7 6 -6 16 -4 15"},
+        {"print(0 || 'b', 1 && 'c', null || 0 || 'd', !'', !!'x')", "b c d true true"},
+        {"var c = true; print((c ? 1 : 2) + 3, -(c ? 1 : 2), (0 || 1) * 2)", "4 -1 2"},
+        {"function f() { return 'f' } function g() { return 'g' } var c = 0; "
+         "print((f || g)(), (c ? f : g)(), typeof (c || f))",
+         "f g function"},
+        {"var a = 1, b = (a++, a++, a); print(a, b)", "3 3"},
+        {"print('x' in {x: 1}, 'y' in {x: 1}, [] instanceof Array, void 0)",
+         "true false true undefined"},
+        {"var x = 1\nvar y = x\n++x\nprint(x, y)", "2 1"},
+        {"var o = {a: 1}; print(delete o.a, 'a' in o, delete o.none)", "true false true"},
+        {"print(/=/.test('a=b'), 8 / 2 / 2, /b+/.exec('abbc')[0])", "true 2 bb"},
+        {"{} print(/x/.source)", "x"},
+        {"function f() { return /x/ } print(f() === f())", "true"},
+    };
+    ExpectScripts(cases);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "core/browser.h"
+#include "core/host/font_table.h"
+#include "core/host/graphics_funcs.h"
+#include "core/host/sub_window_funcs.h"
+#include "shell/app/file_url.h"
+#include "shell/port/conversion.h"
+#include "shell/port/font.h"
+#include "tests/shell/browser_fixture.h"
+
+namespace {
+
+using ::testing::Each;
+using ::testing::Gt;
+
+struct Port : BrowserTest {
+    Port() {
+        Start();
+        const THostFuncs& tables =
+            Shell_GetEngine().hostFuncs[static_cast<size_t>(HostTables::Main)];
+        graphics = tables.gfx;
+        subWindows = tables.subWindows;
+    }
+
+    /// The font of a face that the table offers for the charset, else of its first face. Null when
+    /// this computer has no font for the charset.
+    THostFont* FontOf(Charset charset, int height, std::string_view face = {}) {
+        const THostFontEntry* found = nullptr;
+        for (const THostFontEntry& entry : graphics->fontTable->entries) {
+            if (entry.charset == charset && (!found || entry.faceName == face))
+                found = &entry;
+        }
+        if (!found)
+            return nullptr;
+        fonts.emplace_back(graphics->CreateFont(nullptr, *found, height, {}, {}, charset));
+        return fonts.back().get();
+    }
+
+    struct Release {
+        void operator()(THostFont* font) const { delete static_cast<CBL3Font*>(font); }
+    };
+    const THostGraphicsFuncs* graphics = nullptr;
+    const THostSubWindowFuncs* subWindows = nullptr;
+    std::vector<std::unique_ptr<THostFont, Release>> fonts;
+};
+
+TEST_F(Port, WidthTablesAreGivenOnlyForTheScriptsThatTheyDescribe) {
+    const struct {
+        Charset charset;
+        bool widths;
+    } cases[] = {
+        {Charset::Latin1, true}, {Charset::ShiftJis, true}, {Charset::EucKr, false},
+        {Charset::Big5, false},  {Charset::Gb2312, false},  {Charset::Koi8r, false},
+    };
+    for (const auto& [charset, widths] : cases) {
+        TCharWidths table{};
+        if (THostFont* font = FontOf(charset, 13)) {
+            EXPECT_EQ(graphics->GetCharWidths(nullptr, font, charset, table), widths)
+                << static_cast<int>(charset);
+        }
+    }
+}
+
+// A face that the cache was not measured with gets its own widths, which its text agrees with.
+TEST_F(Port, EveryFaceMeasuresAsItDraws) {
+    for (const std::string_view face : {"Tahoma", "DejaVu Serif", "Liberation Mono"}) {
+        for (const int height : {12, 17, 18}) {
+            THostFont* font = FontOf(Charset::Latin1, height, face);
+            ASSERT_NE(font, nullptr);
+            TCharWidths widths{};
+            ASSERT_TRUE(graphics->GetCharWidths(nullptr, font, Charset::Latin1, widths));
+            for (const std::string_view text : {"W", "i", "\xe9"}) {
+                EXPECT_EQ(widths[static_cast<uint8_t>(text[0])],
+                          graphics->GetTextWidth(nullptr, font, text, Charset::Latin1))
+                    << face << " " << height << " " << text;
+            }
+        }
+    }
+}
+
+TEST_F(Port, ADoubleByteWidthIsLookedUpOnlyForARealCharacter) {
+    THostFont* font = FontOf(Charset::ShiftJis, 13);
+    ASSERT_NE(font, nullptr);
+    TCharWidths widths{};
+    ASSERT_TRUE(graphics->GetCharWidths(nullptr, font, Charset::ShiftJis, widths));
+    // "、" has a table entry; 0x81 0x30 and 0x81 0x7f are no characters.
+    for (const std::string_view text : {"\x81\x41", "\x81\x30", "\x81\x7f", "\x84\xfc"})
+        EXPECT_GE(graphics->GetTextWidth(nullptr, font, text, Charset::ShiftJis), 0) << text;
+    EXPECT_GT(graphics->GetTextWidth(nullptr, font, "\x81\x41", Charset::ShiftJis), 0);
+}
+
+TEST_F(Port, ASubWindowFontOfSizeZeroHasTheDefaultHeight) {
+    const TFontSpec spec{.size = 0};
+    THostFont* font = fonts.emplace_back(subWindows->CreateFont("", spec, Charset::Latin1)).get();
+    EXPECT_EQ(CBL3Font::FaceOf(font).spec().height, kDefaultFontHeight);
+}
+
+TEST(Conversion, EachCharsetIsDecodedAndEncodedInItsOwnCodePage) {
+    const struct {
+        Charset charset;
+        std::string_view bytes;
+        std::string_view text;
+    } cases[] = {
+        {Charset::Koi8r, "\xf0\xd2\xc9\xd7\xc5\xd4", "Привет"},
+        {Charset::ShiftJis, "\x93\xfa\x96\x7b", "日本"},
+        {Charset::Latin1,
+         "Stra\xdf"
+         "e",
+         "Straße"},
+        {Charset::Windows1252, "\x80", "€"},
+    };
+    for (const auto& [charset, bytes, text] : cases) {
+        EXPECT_EQ(Shell_MultiByteToWide(bytes, charset), text) << text;
+        EXPECT_EQ(Shell_WideToMultiByte(text, charset), bytes) << text;
+    }
+}
+
+TEST(Conversion, ALongTextIsConvertedWhole) {
+    std::string text;
+    while (text.size() < 40'000)
+        text += "Straße ";
+    const std::string bytes = Shell_WideToMultiByte(text, Charset::Latin1);
+    EXPECT_EQ(bytes.size(), text.size() - text.size() / 8);
+    EXPECT_EQ(Shell_MultiByteToWide(bytes, Charset::Latin1), text);
+}
+
+TEST(FileUrl, EachSegmentIsEscapedOnceAndTheFragmentKept) {
+    const struct {
+        std::string_view url;
+        std::string_view normalized;
+    } cases[] = {
+        {"file:///My Documents/a b.html", "file:///My%20Documents/a%20b.html"},
+        {"file:///My%20Documents/a%20", "file:///My%20Documents/a%20"},
+        {"file:///a%20/b%2520", "file:///a%20/b%2520"},
+        {"file:///top.html#part", "file:///top.html#part"},
+        {"file://host/x/100%", "file:///x/100%25"},
+    };
+    for (const auto& [url, normalized] : cases)
+        EXPECT_EQ(Shell_NormalizeFileUrl(url), normalized) << url;
+    EXPECT_EQ(Shell_FileUrlOf("\\My Documents\\a#b.html"), "file:///My%20Documents/a%23b.html");
+}
+
+}  // namespace
