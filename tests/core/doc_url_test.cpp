@@ -20,7 +20,9 @@ TEST(DocUrl, EscapesWhatARequestLineMustNotHold) {
         {"x.html?q=\r\nHost: other\t", "http://example.com/dir/x.html?q=Host:%20other"},
         {"  spaced.html  ", "http://example.com/dir/spaced.html"},
         {"back\\slash.html", "http://example.com/dir/back/slash.html"},
-        {"http://other.org/\x7f" "caf\xe9", "http://other.org/caf%e9"},
+        {"http://other.org/\x7f"
+         "caf\xe9",
+         "http://other.org/caf%e9"},
         {"javascript:f( 1 )", "javascript:f( 1 )"},
     };
     for (auto [text, expected] : cases) {
