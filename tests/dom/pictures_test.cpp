@@ -123,4 +123,19 @@ TEST(Find, SelectsTheNextMatchAndScrollsToIt) {
     EXPECT_FALSE(TWindow_FindText(page.engine(), &page.window(), "absent", FindOption::FromStart));
 }
 
+// The first line stands at y 10 and its characters are 5 wide from x 2.
+TEST(Selection, DraggingOverTextSelectsItAndSelectAllTakesEveryLine) {
+    TestPage page{"<p>Hello world<p>second line"};
+    TWindow_PointerDown(page.engine(), &page.frame(), 3, 15);
+    TWindow_PointerDrag(page.engine(), &page.frame(), 28, 15);
+    TWindow_PointerUp(page.engine(), &page.frame(), 28, 15);
+    page.Run();
+    const ScopedStr selected{TWindow_CopySelection(page.engine(), &page.window(), "\n")};
+    EXPECT_EQ(TStrHandle_View(selected), "Hello");
+
+    TWindow_SelectAll(page.engine(), &page.window());
+    const ScopedStr all{TWindow_CopySelection(page.engine(), &page.window(), "|")};
+    EXPECT_EQ(TStrHandle_View(all), "Hello world|second line");
+}
+
 }  // namespace
