@@ -108,6 +108,18 @@ TEST(Focus, KeysWalkTheLinksAndControlsInOrder) {
     EXPECT_THAT(page.alerts(), ElementsAre("a", "field", "b", "left b", "field"));
 }
 
+TEST(Focus, TheActionKeyClicksTheFocusedLink) {
+    TestPage page;
+    page.site.Add("next.html", "<p>next");
+    page.Load("<p>text<p><a href=next.html onclick=\"alert('clicked')\">go</a>");
+    const TFocusReport report = TWindow_GetFocusRect(page.engine(), &page.window());
+    ASSERT_TRUE(report.next.element);
+    TWindow_FocusElementForHost(page.engine(), &page.window(), &page.frame(), report.next.element);
+    page.Send({.code = InputCode::Activate});
+    EXPECT_THAT(page.alerts(), ElementsAre("clicked"));
+    EXPECT_EQ(page.url(), "http://test/next.html");
+}
+
 TEST(Find, SelectsTheNextMatchAndScrollsToIt) {
     std::string html;
     for (int line = 0; line < 60; ++line)
