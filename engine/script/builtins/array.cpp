@@ -325,9 +325,9 @@ void Concat(TJsContext& context, TJsArgs args) {
 // the slot of the text so far once it is made.
 enum JoinState : size_t { NextIndex, TextSlot };
 
-/// A join of a long array gives the rest of the page its turn this often, checking the clock
-/// every so many elements.
-constexpr Millis kJoinSlice = 100;
+/// A join or a sort of a long array gives the rest of the page its turn this often, checking the
+/// clock every so many elements.
+constexpr Millis kWorkSlice = 100;
 constexpr uint32_t kElementsPerClockRead = 4096;
 
 enum class JoinKind : uint8_t {
@@ -436,7 +436,7 @@ void Join(TJsContext& context, TJsArgs args) {
     const Tick started = TPlat_GetTickCount();
     for (uint32_t done = 0; next < length; ++next, ++done) {
         if (done % kElementsPerClockRead == kElementsPerClockRead - 1 &&
-            TPlat_MillisSince(started) >= kJoinSlice) {
+            TPlat_MillisSince(started) >= kWorkSlice) {
             // Go on from this element on a later tick.
             if (!builder.failed &&
                 JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
@@ -581,6 +581,8 @@ bool MakeKeys(TJsContext& context, TJsArgs args) {
 /// comparator call has been pushed, or something failed.
 bool MergeRuns(TJsContext& context, TJsArgs args) {
     TJsObject* comparator = TJsValue_GetCallable(args[Comparator]);
+    const Tick started = TPlat_GetTickCount();
+    uint32_t compared = 0;
     for (;;) {
         TJsValueArray& values = Scratch(args, Values);
         TJsValueArray& merged = Scratch(args, Merged);
@@ -606,6 +608,11 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
         while (left < middle && right < high) {
             bool rightFirst = false;
             if (!comparator) {
+                if (++compared % kElementsPerClockRead == 0 &&
+                    TPlat_MillisSince(started) >= kWorkSlice) {
+                    context.stop = JsStop::Yield;
+                    return false;
+                }
                 rightFirst = keys[right].string().text() < keys[left].string().text();
             } else if (context.stack.size() > args.stackSlot(args.count())) {
                 JsBuiltin_CountProgress(args);
