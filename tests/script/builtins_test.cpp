@@ -168,6 +168,11 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
          R"js(aE y-x)js"},
         {R"js(print('abab'.match(/a/g), 'xyz'.match(/a/g), 'ab'.match(/(a)(x)?/), 'ab'.match(/(a)(x)?/).index, 'abc'.search(/c/)))js",
          R"js(a,a null a,a, 0 2)js"},
+        {R"js(try { 'aa'.replace(/a/g, function () { throw 'x' }) } catch (e) { print(e) }
+              try { [2, 1].sort(function () { throw 'y' }) } catch (e) { print(e) }
+              try { [{toString: function () { throw 'z' }}].join() } catch (e) { print(e) }
+              print('after'))js",
+         "x\ny\nz\nafter"},
     };
     ExpectScripts(cases);
 }
