@@ -1,12 +1,16 @@
 // Layout by the numbers: small pages whose boxes follow from the rules by arithmetic. A character
 // of the test font is 5 x 10, or 10 x 20 at 20 pixels.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/view.h"
+#include "layout/paint/hit_test.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
@@ -53,6 +57,35 @@ const Worked kWorked[] = {
      "<div style='width:10px;font-size:20px;word-spacing:-5px'>"
      "<div style='float:left'>ab cdef</div></div>",
      {"float 0,0 40x40"}},
+    {"a line break right after a wrapped line adds no empty line",
+     "<div style='width:50px'>aaaa bbbbb <br>c</div>",
+     {"text 0,10 5x10 \"c\""}},
+    {"a second line break does",
+     "<div style='width:50px'>aaaa bbbbb <br><br>c</div>",
+     {"text 0,20 5x10 \"c\""}},
+    {"a picture wider than an empty line stays on it",
+     "<div style='width:50px'><img width=80 height=10></div>",
+     {"image 0,0 80x10"}},
+    {"a picture wider than the rest of a line goes below",
+     "<div style='width:50px'>a <img width=80 height=10></div>",
+     {"image 0,10 80x10"}},
+    {"spaces at the start of a line are dropped",
+     "<div style='width:50px'>aaaa     bbbbbbb</div>",
+     {"text 0,10 35x10 \"bbbbbbb\""}},
+    {"markers count in their style",
+     "<ol style='list-style-type:decimal-leading-zero' start=7><li>a<li>b<li>c<li>d</ol>"
+     "<ol style='list-style-type:lower-alpha' start=0><li>e</ol>"
+     "<ol style='list-style-type:upper-alpha' start=28><li>f</ol>"
+     "<ol style='list-style-type:lower-roman' start=14><li>g</ol>"
+     "<ol style='list-style-type:upper-roman' start=399><li>h</ol>"
+     "<ol start=400 type=I><li>i</ol>",
+     {"marker 3,10 15x10 \"07.\"", "marker 3,40 15x10 \"10.\"", "marker 13,60 5x10 \".\"",
+      "marker 3,80 15x10 \"AB.\"", "marker -2,100 20x10 \"xiv.\"",
+      "marker -22,120 40x10 \"CCCXCIX.\"", "marker -2,140 20x10 \"400.\""}},
+    {"a marquee's text is one line, however long",
+     "<marquee>news news news news news news news news news"
+     " news news news news news news news news news news news</marquee>",
+     {"line 32767,0 495x10"}},
     {"percentages beyond the whole are cut",
      "<table cellspacing=0 cellpadding=0 width=300><tr><td width=70%>a</td><td width=50%>b</td>"
      "<td>c</td></tr></table>",
@@ -82,11 +115,24 @@ const Worked kWorked[] = {
      "<table cellspacing=0 cellpadding=0 height=200><tr><td height=20%></td></tr>"
      "<tr><td height=30%></td></tr></table>",
      {"cell 0,0 0x80", "cell 0,80 0x120"}},
+    {"table parts go in their order, whatever the order of the markup",
+     "<table cellspacing=0 cellpadding=0><tfoot><tr><td>F</td></tr></tfoot>"
+     "<tbody><tr><td>B</td></tr></tbody><tbody><tr><td>D</td></tr></tbody><caption>C</caption>"
+     "<thead><tr><td>H</td></tr></thead></table>",
+     {"text 0,0 5x10 \"C\"", "text 0,10 5x10 \"H\"", "text 0,20 5x10 \"B\"", "text 0,30 5x10 \"D\"",
+      "text 0,40 5x10 \"F\""}},
     {"a bottom caption goes below the rows",
      "<table cellspacing=0 cellpadding=0><caption style='caption-side:bottom'>b</caption>"
      "<caption>a</caption><tr><td>x</td></tr></table>",
      {"caption 0,0 5x10", "cell 0,10 5x10", "caption 0,20 5x10"}},
 };
+
+std::string ReadFixture(std::string_view name) {
+    std::ifstream file{std::string{TEST_DATA_DIR} + '/' + std::string{name}, std::ios::binary};
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
 
 std::vector<std::string> LinesOf(const std::string& dump) {
     std::vector<std::string> lines;
@@ -111,6 +157,73 @@ TEST(WorkedNumbers, BoxesLieWhereTheRulesPutThem) {
                 << dump;
         }
     }
+}
+
+TEST(WorkedNumbers, LayersArePaintedInTheOrderOfTheirZIndex) {
+    std::string html = "<body style='margin:0'>flow";
+    for (const char* z : {"-1", "auto", "0", "2", "-5", "auto", "0"})
+        html +=
+            std::string{"<div style='position:absolute;top:0;z-index:"} + z + "'>" + z + "</div>";
+    TestPage page{html};
+    std::vector<std::string> painted;
+    for (const DrawOp& op : page.Paint()) {
+        if (op.kind == DrawOp::Kind::Text)
+            painted.push_back(op.text);
+    }
+    EXPECT_EQ(painted,
+              (std::vector<std::string>{"-5", "-1", "flow", "auto", "auto", "0", "0", "2"}));
+}
+
+TEST(WorkedNumbers, ABackgroundIsPlacedByItsPercentages) {
+    TestPage page;
+    page.site.Add("ten.png", ReadFixture("ten.png"), "image/png");
+    page.Load(
+        "<body style='margin:0'><div style='width:110px;height:60px;"
+        "background:url(ten.png) no-repeat 50% 50%'></div>");
+    const std::vector<DrawOp> ops = page.Paint();
+    const auto placed = std::ranges::find_if(ops, [](const DrawOp& op) {
+        return op.kind == DrawOp::Kind::Tile && op.bitmap && op.bitmap->width == 10;
+    });
+    ASSERT_NE(placed, ops.end());
+    EXPECT_EQ(placed->ToString(), "tile 0,0 110x60");
+    EXPECT_EQ(placed->source.x, 50);
+    EXPECT_EQ(placed->source.y, 25);
+    EXPECT_FALSE(placed->repeatX || placed->repeatY);
+}
+
+TEST(WorkedNumbers, ATinyRepeatingBackgroundIsTiledInAdvance) {
+    const struct {
+        const char* image;
+        const char* repeat;
+        TSize tiled;
+    } cases[] = {
+        {"dot.png", "repeat", {32, 32}},
+        {"stripe.png", "repeat-x", {1, 40}},
+    };
+    for (const auto& [image, repeat, tiled] : cases) {
+        TestPage page;
+        page.site.Add(image, ReadFixture(image), "image/png");
+        page.Load(std::string{"<body style='margin:0'><div style='width:110px;height:60px;"
+                              "background:url("} +
+                  image + ") " + repeat + "'></div>");
+        const std::vector<DrawOp> ops = page.Paint();
+        const auto tile = std::ranges::find_if(
+            ops, [](const DrawOp& op) { return op.kind == DrawOp::Kind::Tile && op.bitmap; });
+        ASSERT_NE(tile, ops.end()) << image;
+        EXPECT_EQ(TSize(tile->bitmap->width, tile->bitmap->height), tiled) << image;
+    }
+}
+
+TEST(WorkedNumbers, ATapNearerTheEndOfACharacterIsAfterIt) {
+    TestPage page{"<body style='margin:0;font-size:20px'>abc"};
+    const int32_t start = THitTest_TextOffsetAt(page.layout(), 0, 5);
+    ASSERT_NE(start, kNoTextOffset);
+    const struct {
+        int x;
+        int32_t offset;
+    } taps[] = {{4, 0}, {5, 1}, {14, 1}, {15, 2}, {29, 3}};
+    for (const auto [x, offset] : taps)
+        EXPECT_EQ(THitTest_TextOffsetAt(page.layout(), x, 5) - start, offset) << x;
 }
 
 TEST(WorkedNumbers, OverflowBelowAFixedHeightCountsInThePage) {

@@ -86,6 +86,9 @@ TEST(HtmlTree, NeverPutsAFormBetweenTableParts) {
         {"<form><table><tr><td><input name=a></td></form><td><input name=b></table>",
          R"(BODY(FORM(TABLE(TBODY(TR(TD(INPUT) _END-FORM TD(INPUT)))))))"},
         {"<p><form>x</p>y</form>z", R"(BODY(P FORM("x" P "y") _END-FORM "z"))"},
+        // The cell ends the FORM's element, and the marker keeps "b" in the form.
+        {"<table><tr><td><form><input name=a></td><td><input name=b></table></form><input name=c>",
+         R"(BODY(TABLE(TBODY(TR(TD(FORM(INPUT)) TD(INPUT)))) _END-FORM INPUT))"},
     };
     ExpectBodies(cases);
 }

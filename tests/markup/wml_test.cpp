@@ -75,6 +75,17 @@ TEST_F(Wml, ShowsACardWithItsVariablesAndSoftKeys) {
     EXPECT_EQ(BodyOutline(page), R"(BODY(P("two")))");
 }
 
+TEST_F(Wml, ConvertsVariablesAsTheirReferencesSay) {
+    OpenDeck(R"deck(<card><onevent type="onenterforward"><refresh>
+<setvar name="v" value="a b%41&amp;&lt;"/><setvar name="w_2" value="x"/></refresh></onevent>
+<p>[$(v)] [$(v:e)] [$(v:escape)] [$(v:u)] [$(v:unesc)] [$(v:n)] [$(v:N)] [$w_2] [$(w_2)x]</p>
+</card>)deck");
+    EXPECT_EQ(BodyOutline(page),
+              R"(BODY(P("[a b%41&<] [a%20b%2541%26%3c] [a%20b%2541%26%3c] [a bA&<] [a bA&<] )"
+              R"([a b%41&<] [a b%41&<] [x] [xx]")))");
+    EXPECT_THAT(page.host.errors, IsEmpty());
+}
+
 TEST_F(Wml, PostsTheFieldsOfACardWithItsSoftKey) {
     page.site.Add("post", "<wml><card><p>thanks</p></card></wml>", kDeckType);
     OpenDeck(R"deck(<card>

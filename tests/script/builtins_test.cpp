@@ -115,6 +115,15 @@ RangeError)js"},
         {R"js(var s = [1, 4]; print(s.splice(1, 0, 2, 3).length, s))js", R"js(0 1,2,3,4)js"},
         {R"js(print([5, 1, 4].sort(function(a, b) { return a - b }), [1,2,3].toString(), [1,[2,3]].toString()))js",
          R"js(1,4,5 1,2,3 1,2,3)js"},
+        {R"js(function P(n) { this.n = n } P.prototype.toString = function () { return 'p' + this.n };
+              var a = [new P(3), new P(1), 'p2', undefined, , new P(0)]; a.sort(); print(a, a.length))js",
+         "p0,p1,p2,p3,, 6"},
+        {R"js(var o = { toLocaleString: function () { return 'L' }, toString: function () { return 'S' } };
+              print([o, 1, null, o].toLocaleString(), [o].toString(), [o].join()))js",
+         "L,1,,L S S"},
+        {"function f() { return Array.prototype.slice.call(arguments, 1) } var s = f(1, 2, 3); "
+         "print(s, s.length, Object.prototype.propertyIsEnumerable.call(s, 0))",
+         "2,3 2 true"},
     };
     ExpectScripts(cases);
 }
@@ -178,6 +187,8 @@ TEST(Builtins, CountsDatesInTheirValidRange) {
          R"js(105 string object string 1999)js"},
         {R"js(print(Date.parse(new Date(0).toString()), Date.parse(new Date(0).toUTCString())))js",
          R"js(0 0)js"},
+        {R"js(print(Date.prototype.toGMTString === Date.prototype.toUTCString, new Date(0).toGMTString()))js",
+         R"js(true Thu, 01 Jan 1970 00:00:00 UTC)js"},
     };
     ExpectScripts(cases);
 }
@@ -199,8 +210,43 @@ TEST(Builtins, CountTwoByteCharactersAsOne) {
          "3"},
         {"print(/\\W/.test('\x82\xA0'), /[\\D]/.test('\x82\xA0'), escape('\x82\xA0'))",
          "true true %u3042"},
+        // Long enough to be indexed.
+        {"var s = ''; for (var i = 0; i < 1000; i++) s += '\x82\xA0"
+         "a'; "
+         "print(s.length, s.charAt(1999), s.indexOf('a', 1000), s.lastIndexOf('\x82\xA0'), "
+         "s.substring(1500, 1503).length, s.charCodeAt(1000), "
+         "/a\x82\xA0/.exec(s.slice(1200)).index, "
+         "s.split('a').length)",
+         "2000 a 1001 1998 3 33440 1 1001"},
     };
     ExpectScripts(cases, Charset::ShiftJis);
+}
+
+TEST(Builtins, CountEveryCharsetsCharactersByOneRule) {
+    // EUC-KR: 0xB0A1 is a syllable. Length, positions and patterns agree on it.
+    const ScriptCase cases[] = {
+        {"var s = '\xB0\xA1"
+         "a\xB0\xA1'; print(s.length, s.indexOf('a'), s.charCodeAt(2), "
+         "s.lastIndexOf('\xB0\xA1'), s.search(/a/), s.split('a').length)",
+         "3 1 45217 2 1 2"},
+    };
+    ExpectScripts(cases, Charset::EucKr);
+}
+
+TEST(Builtins, MendTheFaultsOfTheirFirstDesign) {
+    // Wide arithmetic, the full range of dates, eval reached through call or sort, and NUL bytes.
+    const ScriptCase cases[] = {
+        {R"js(print('abc'.charAt(Infinity) === '', 'abc'.charCodeAt(-Infinity), Math.pow(1, Infinity), Math.pow(-1, -Infinity), (0xFFFFFFFF).toString(2), (255).toString(16.9)))js",
+         "true NaN NaN NaN 11111111111111111111111111111111 ff"},
+        {R"js(print(new Date(2000, 0, 1e10).getTime(), Date.UTC(275760, 8, 13), Date.UTC(275760, 8, 13, 0, 0, 0, 1), new Date(-8.64e15).getUTCFullYear()))js",
+         "NaN 8640000000000000 NaN -271821"},
+        {R"js(var a = [1, 2, 3, 4]; a.length = new Number(2); print(a, a.length))js", "1,2 2"},
+        {R"js(var x = 'global'; function f() { var x = 'local'; return [eval('x'), eval.call(null, 'x'), ['x'].sort(eval)] } print(f()))js",
+         "local,global,x"},
+        {R"js(var s = 'a\0b'; print(s.length, escape(s), unescape('%00').length, s.split('\0').length, String.fromCharCode(0).length))js",
+         "3 a%00b 1 2 1"},
+    };
+    ExpectScripts(cases);
 }
 
 TEST(Builtins, EndOnlyTheScriptWhosePatternBacktracksWithoutEnd) {

@@ -34,9 +34,24 @@ void ReturnUndefined(TJsContext& context, TJsArgs) {
     TJsContext_ReturnUndefined(context);
 }
 
+// Reads its fourth argument as a number and its fifth as a string, converting objects on the way.
+void ReadMissing(TJsContext& context, TJsArgs args) {
+    const std::optional<double> number = TJsArgs_GetNumber(context, args, 3);
+    if (!number)
+        return;
+    const TJsString* text = TJsArgs_GetString(context, args, 4);
+    if (!text)
+        return;
+    JsTextBuffer buffer;
+    output += std::string{TJsValue_FormatText(buffer, TJsValue::Number(*number))} + " " +
+              std::string{text->text()} + "\n";
+    TJsContext_ReturnUndefined(context);
+}
+
 constexpr TJsMethodDesc kTestGlobals[] = {
     {"print", Print, 1},
     {"waitForHost", WaitForHost, 0},
+    {"readMissing", ReadMissing, 0},
 };
 
 class ScriptCalls : public ::testing::Test {
@@ -204,6 +219,10 @@ TEST_F(ScriptCalls, RunTheMethodsOfObjectAndFunction) {
          "42\n2\n"},
         {"print(Function()());", "undefined\n"},
         {"print(waitForHost());", "42\n"},
+        {"readMissing(1)", "NaN undefined\n"},
+        {"var n = {valueOf: function() { return 3; }}, s = {toString: function() { return 'x'; }};"
+         "readMissing(0, 0, 0, n, s)",
+         "3 x\n"},
     };
     for (auto [source, printed] : cases)
         EXPECT_EQ(Run(source), printed) << source;

@@ -185,6 +185,17 @@ TEST_F(ScriptObjects, LookIntoLongLivedObjectsOnlyAfterTheyTookAnOrdinaryOne) {
     EXPECT_EQ(runtime.heap.objects.size(), 2u);
 }
 
+TEST_F(ScriptObjects, CollectFirstWhenMoreThan768ObjectsLive) {
+    std::vector<JsLocked> held;
+    while (runtime.heap.collections == 0)
+        held.push_back(TJsObject_NewPlain(context));
+    EXPECT_EQ(held.size(), 769u);
+    // Then when the live count exceeds twice the survivors and 256.
+    while (runtime.heap.collections == 1)
+        held.push_back(TJsObject_NewPlain(context));
+    EXPECT_EQ(held.size(), 2 * 768u + 256 + 1);
+}
+
 TEST_F(ScriptObjects, CollectWhenTheLiveCountHasGrownEnough) {
     // None of these is held: the collections come as the heap grows, not at every object.
     for (int i = 0; i < 100000; ++i)

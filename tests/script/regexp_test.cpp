@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "script/regexp/regexp.h"
@@ -52,6 +53,7 @@ TEST(RegExp, MatchesAtomsAndAlternatives) {
         {"\\d+", "", "ab123c", "2:123"},
         {"\\D\\S\\W", "", "1 a_x -", "3:_x "},
         {"\\s\\w", "", "a\tb", "1:\tb"},
+        {"\\s", "", "a\xA0", "1:\xA0"},
         {"[a-c]+", "", "xxbcay", "2:bca"},
         {"[^a-c]", "", "abcd", "3:d"},
         {"[]a]", "", "a]", "none"},
@@ -79,6 +81,8 @@ TEST(RegExp, RepeatsAsQuantifiersSay) {
         {"a{2,}?", "", "aaaa", "0:aa"},
         {"a{010}", "", "aaaaaaaaaaa", "0:aaaaaaaaaa"},
         {"a{3,1}", "", "aaa", "error"},
+        {"a{0,99999999999}", "", "aaa", "0:aaa"},
+        {"a{99999999999}", "", "aaa", "none"},
         {"a{2", "", "a{2", "error"},
         {"a{", "", "a{", "0:a{"},
         {"a{x}", "", "a{x}", "0:a{x}"},
@@ -137,6 +141,8 @@ TEST(RegExp, StepsThroughTwoByteCharactersWhole) {
             {"a", "i", "\x83\x61", "none"},
             {"\\u82A0", "", "x\x82\xA0", "1:\x82\xA0"},
             {"[\\u82A0-\\u82A2]", "", "\x82\xA1", "0:\x82\xA1"},
+            {"[\\x81-\\x9F]", "", "\x82\xA1\x9F", "2:\x9F"},
+            {"[^\\x00-\\xff]", "", "ab\x82\xA1", "2:\x82\xA1"},
             {"\\bA", "",
              "\x83\x41"
              "A",
@@ -184,12 +190,54 @@ TEST(RegExp, LimitsNestingWithoutCrashing) {
     EXPECT_EQ(Search(fine, "", "a").substr(0, 4), "0:a|");
 }
 
+TEST(RegExp, MatchesWithAnyNumberOfGroups) {
+    std::string pattern;
+    for (int i = 0; i < 600; ++i)
+        pattern += "(a)";
+    const std::string text(600, 'a');
+    const std::string found = Search(pattern, "", text);
+    EXPECT_EQ(found.substr(0, 2 + text.size()), "0:" + text);
+    EXPECT_EQ(std::count(found.begin(), found.end(), '|'), 600);
+}
+
 TEST(RegExp, GivesUpOnEndlessBacktracking) {
     EXPECT_EQ(Search("(a+)+$", "", std::string(40, 'a') + "b"), "steps");
     // Long texts of simple repetitions stay cheap.
     const std::string text = std::string(200000, 'a') + "b";
     EXPECT_EQ(Search("a*b", "", text).size(), text.size() + 2);
     EXPECT_EQ(Search(".*x", "", text), "none");
+}
+
+TEST(RegExp, CompilesAndMatchesAnyPatternWithoutHarm) {
+    // Patterns made of syntax alone: each either fails to compile or matches in its budget.
+    constexpr std::string_view kPieces[] = {
+        "(",    ")",      "(?:", "(?=", "(?!", "|",    "*",     "+",   "?",        "{2}",
+        "{1,}", "{0,3}?", "[",   "]",   "[^",  "-",    "\\",    "\\1", "\\b",      "\\d",
+        "a",    "b",      ".",   "^",   "$",   "\\x4", "\\u00", "\\c", "\x82\xA0", "\x82"};
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245 + 12345;
+        return seed >> 16;
+    };
+    int compiled = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string pattern;
+        for (uint32_t n = next() % 12; n > 0; --n)
+            pattern += kPieces[next() % std::size(kPieces)];
+        for (Charset charset : {Charset::Latin1, Charset::ShiftJis}) {
+            TJsPatternResult result = TJsRegExp_Compile(pattern, charset);
+            ASSERT_EQ(!result.regexp, result.error != JsPatternError::None) << pattern;
+            if (!result.regexp)
+                continue;
+            ++compiled;
+            TJsMatcher matcher{*result.regexp,
+                               "aab\x82\xA0"
+                               "b-a\nab"};
+            const JsMatchStatus status = matcher.search(0);
+            EXPECT_NE(status, JsMatchStatus::OutOfMemory) << pattern;
+        }
+    }
+    EXPECT_GT(compiled, 100);
 }
 
 TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {

@@ -72,6 +72,33 @@ TEST(ScriptStatements, CatchAndFinallyInEveryOrder) {
     ExpectScripts(cases);
 }
 
+TEST(ScriptStatements, LeaveBlocksOnEveryWayOut) {
+    const ScriptCase cases[] = {
+        {"outer: for (var a in {x: 1, y: 2}) { for (var b in {p: 1}) { with ({}) { break outer; "
+         "} } } print(a, b)",
+         "x p"},
+        {"var s = ''; outer: for (var a in {x: 1, y: 2}) { for (var b in {p: 1, q: 2}) { s += a "
+         "+ b; continue outer } } print(s)",
+         "xpyp"},
+        {"for (var k in {a: 1}) { try { break } finally { print('finally', k) } } print('after')",
+         "finally a\nafter"},
+        {"var o = {v: 'with'}, v = 'global'; function f() { with (o) { return v } } "
+         "print(f(), v)",
+         "with global"},
+        {"try { for (var k in {a: 1}) with ({}) throw 'out' } catch (e) { print(e, typeof k) }",
+         "out string"},
+        {"var bad = {valueOf: function () { throw 'conversion' }}; try { bad * 2 } catch (e) { "
+         "print(e) } print('on')",
+         "conversion\non"},
+        {"function f() { for (var k in {a: 1, b: 2}) return k } print(f(), f())", "a a"},
+        {"var y = 1; var x =\n++y; print(x, y)", "2 2"},
+        {"var i = 0; switch (1) { case 1: while (true) { if (++i > 2) break; } print('loop', i) "
+         "}",
+         "loop 3"},
+    };
+    ExpectScripts(cases);
+}
+
 TEST(ScriptStatements, CallWithTheRightThis) {
     const ScriptCase cases[] = {
         {"var o = {n: 5, f: function () { return this.n }}; print(o.f(), o['f']())", "5 5"},

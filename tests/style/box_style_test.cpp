@@ -12,6 +12,7 @@ namespace {
 /// The settings of the window that shows the page.
 struct Window {
     int zoom = kUnitScale;
+    int textSize = kUnitScale;
     bool fitToWidth = false;
     bool dropEdges = false;
 };
@@ -19,6 +20,7 @@ struct Window {
 std::string Boxes(std::string_view sheet, std::string_view body, Window window = {}) {
     TestPage page;
     page.host.Set(Setting::Zoom, window.zoom);
+    page.host.Set(Setting::TextSize, window.textSize);
     page.host.Set(Setting::FitToWidth, window.fitToWidth);
     page.host.Set(Setting::DropEdgesWhenNarrowed, window.dropEdges);
     page.Load(StyledPage(sheet, body));
@@ -129,6 +131,17 @@ TEST(BoxStyle, ZoomsLengthsAndFonts) {
               "    block 24,4 104x24\n"
               "      line 26,6 10x20\n"
               "        text 26,6 10x20 \"x\"\n");
+}
+
+// The text size scales fonts and what is measured in them, and leaves pixels alone.
+TEST(BoxStyle, ScalesFontsByTheTextSize) {
+    EXPECT_EQ(Boxes("div { width: 50px; margin-left: 10px; border: 1px solid; height: 1em }",
+                    "<div>x</div>", {.textSize = 2 * kUnitScale}),
+              "root 0,0 240x26\n"
+              "  block 2,2 236x22\n"
+              "    block 12,2 52x22\n"
+              "      line 13,3 10x20\n"
+              "        text 13,3 10x20 \"x\"\n");
 }
 
 // Fit-to-width leaves the content half the room: 118 of 236. The margins give up all of their 200

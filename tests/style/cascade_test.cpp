@@ -126,3 +126,20 @@ TEST(Cascade, SharesEqualListsAndStyleBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A percentage of line-height passes down as pixels, a bare number as a factor (CSS 2, 10.8.1).
+TEST(Cascade, InheritsLineHeightsAsCSSComputesThem) {
+    TestPage page{
+        StyledPage("#p { font-size: 10px; line-height: 150% } #n { font-size: 10px; "
+                   "line-height: 1.5 } #e { font-size: 10px; line-height: 2em } span { "
+                   "font-size: 20px }",
+                   "<div id=p><span id=a>a</span></div><div id=n><span id=b>b</span></div>"
+                   "<div id=e><span id=c>c</span></div>")};
+    EXPECT_EQ(ComputedValue(page, "line-height", "a"), "15px");
+    EXPECT_EQ(ComputedValue(page, "line-height", "b"), "1.5");
+    EXPECT_EQ(ComputedValue(page, "line-height", "c"), "20px");
+}
+
+}  // namespace

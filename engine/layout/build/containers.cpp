@@ -21,6 +21,13 @@ bool AnchorLayer(TLayout& layout, TLayerBox& layer, TInlineAreaBox& area, TBox& 
     return true;
 }
 
+/// Null for "auto", which is the only value that is not a number.
+std::optional<int> ZOrderOf(const TElementBox& element) {
+    if (!element.computed.length(CssProp::ZIndex))
+        return std::nullopt;
+    return TCssDecl_GetZIndex(element.computed);
+}
+
 TBlockBox* TBox_BuildBlockBoxes(TLayout& layout, TElementBox& element) {
     TBlockBox& container = *TBox_FindSelfOrBlockAncestor(*element.parentElement());
     return TBox_NewBlock(layout, container, LayoutClass::Block);
@@ -46,7 +53,7 @@ TBlockBox* TBox_BuildPositionedBoxes(TLayout& layout, TElementBox& element,
     auto* anchor = TBox_New<TPositionedAnchorBox>(layout, nullptr);
     TLayerBox* layer = TBox_NewLayer(layout, LayoutClass::Absolute);
     if (!context || !anchor || !layer ||
-        !AnchorLayer(layout, *layer, *context.area, *anchor, TCssDecl_GetZIndex(element.computed)))
+        !AnchorLayer(layout, *layer, *context.area, *anchor, ZOrderOf(element)))
         return nullptr;
     anchor->layer = layer;
     if (layoutClass == LayoutClass::Fixed) {

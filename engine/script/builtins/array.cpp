@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "script/builtins/builtin_setup.h"
+#include "script/builtins/native_steps.h"
 #include "script/value/conversions.h"
 #include "script/value/string_builder.h"
 #include "script/vm/function.h"
@@ -117,7 +118,7 @@ bool DeleteAt(TJsContext& context, TJsObject& object, uint64_t index) {
     return !TJsContext_HasFailed(context);
 }
 
-bool SetLengthOf(TJsContext& context, TJsObject& object, double length) {
+bool TJsArray_SetLengthValue(TJsContext& context, TJsObject& object, double length) {
     return TJsObject_SetChain(context, object, context.runtime.name(JsWord::Length),
                               TJsValue::Number(length));
 }
@@ -155,7 +156,7 @@ void Pop(TJsContext& context, TJsArgs args) {
     if (length > 0 &&
         (!GetAt(context, self, length - 1, last) || !DeleteAt(context, self, length - 1)))
         return;
-    if (SetLengthOf(context, self, length > 0 ? length - 1 : 0))
+    if (TJsArray_SetLengthValue(context, self, length > 0 ? length - 1 : 0))
         TJsContext_ReturnValue(context, std::move(last));
 }
 
@@ -166,7 +167,7 @@ void Push(TJsContext& context, TJsArgs args) {
         if (!SetAt(context, self, length++, args[i]))
             return;
     }
-    if (SetLengthOf(context, self, static_cast<double>(length)))
+    if (TJsArray_SetLengthValue(context, self, static_cast<double>(length)))
         TJsContext_ReturnNumber(context, static_cast<double>(length));
 }
 
@@ -204,7 +205,7 @@ void Shift(TJsContext& context, TJsArgs args) {
         if (!DeleteAt(context, self, length - 1))
             return;
     }
-    if (SetLengthOf(context, self, length > 0 ? length - 1 : 0))
+    if (TJsArray_SetLengthValue(context, self, length > 0 ? length - 1 : 0))
         TJsContext_ReturnValue(context, std::move(first));
 }
 
@@ -223,7 +224,7 @@ void Unshift(TJsContext& context, TJsArgs args) {
         }
     }
     const double total = static_cast<double>(length) + count;
-    if (SetLengthOf(context, self, total))
+    if (TJsArray_SetLengthValue(context, self, total))
         TJsContext_ReturnNumber(context, total);
 }
 
@@ -254,7 +255,7 @@ void Slice(TJsContext& context, TJsArgs args) {
         return;
     const uint32_t count = *end > *start ? *end - *start : 0;
     if (TJsArray_CopyRange(context, self, *start, *start + count, *result, 0) &&
-        SetLengthOf(context, *result, count))
+        TJsArray_SetLengthValue(context, *result, count))
         TJsContext_ReturnObject(context, result.get());
 }
 
@@ -272,7 +273,7 @@ void Splice(TJsContext& context, TJsArgs args) {
     const uint32_t items = args.count() > 2 ? static_cast<uint32_t>(args.count() - 2) : 0;
     JsLocked removed = TJsArray_New(context);
     if (!removed || !TJsArray_CopyRange(context, self, *start, *start + deleted, *removed, 0) ||
-        !SetLengthOf(context, *removed, deleted))
+        !TJsArray_SetLengthValue(context, *removed, deleted))
         return;
     if (items < deleted) {
         for (uint32_t k = *start; k < length - deleted; ++k) {
@@ -293,7 +294,7 @@ void Splice(TJsContext& context, TJsArgs args) {
         if (!SetAt(context, self, uint64_t{*start} + i, args[static_cast<int>(i + 2)]))
             return;
     }
-    if (SetLengthOf(context, self, static_cast<double>(length) - deleted + items))
+    if (TJsArray_SetLengthValue(context, self, static_cast<double>(length) - deleted + items))
         TJsContext_ReturnObject(context, removed.get());
 }
 
@@ -314,37 +315,61 @@ void Concat(TJsContext& context, TJsArgs args) {
             return;
         }
     }
-    if (SetLengthOf(context, *result, static_cast<double>(at)))
+    if (TJsArray_SetLengthValue(context, *result, static_cast<double>(at)))
         TJsContext_ReturnObject(context, result.get());
 }
 
-// join and toString convert object elements with their toString, so they can stop and go on.
-// The state words hold the next index, and the slot of the text so far once it is made.
+// join and toString convert object elements with their toString, and toLocaleString calls every
+// element's toLocaleString, so they can stop and go on. The state words hold the next index, and
+// the slot of the text so far once it is made.
 enum JoinState : size_t { NextIndex, TextSlot };
+
+enum class JoinKind : uint8_t {
+    ToString,  ///< Arrays only, with ",".
+    ToLocaleString,
+    Join,  ///< Any object with a length, with the separator given.
+};
+
+template <JoinKind Kind>
+void Join(TJsContext& context, TJsArgs args);
 
 /// Whether an older frame of the context is already joining this object: an array that holds
 /// itself joins as empty there.
-template <bool Separated>
-void Join(TJsContext& context, TJsArgs args);
-
 bool IsJoining(TJsContext& context, TJsArgs args) {
     const TJsFrame& current = args.frame();
     for (const TJsFrame& frame : context.frames) {
         if (&frame == &current)
             break;
-        if ((frame.native == Join<true> || frame.native == Join<false>)&&context
-                .stack[frame.base - 1]
-                .asObject() == &args.self())
+        const bool joins = frame.native == Join<JoinKind::ToString> ||
+                           frame.native == Join<JoinKind::ToLocaleString> ||
+                           frame.native == Join<JoinKind::Join>;
+        if (joins && context.stack[frame.base - 1].asObject() == &args.self())
             return true;
     }
     return false;
 }
 
-template <bool Separated>
+/// Pushes the call of an element's toLocaleString. False when the step must end without one.
+bool PushToLocaleString(TJsContext& context, const TJsValue& element) {
+    JsLocked object = TJsValue_ToObject(context, element);
+    if (!object)
+        return false;
+    TJsValue method;
+    TJsObject_GetChain(context, *object, context.runtime.name(JsWord::ToLocaleString), method);
+    if (TJsContext_IsInterrupted(context))
+        return false;
+    TJsObject* function = TJsValue_GetCallable(method);
+    if (!function)
+        return TJsContext_ErrNotFunction(context, "toLocaleString");
+    return TJsValueStack_Push(context, TJsValue::Object(*object)) &&
+           TJsContext_PushCall(context, *function, 0);
+}
+
+template <JoinKind Kind>
 void Join(TJsContext& context, TJsArgs args) {
+    constexpr bool kSeparated = Kind == JoinKind::Join;
     TJsObject& self = args.self();
-    // toString is for arrays only; join for anything with a length.
-    if (!Separated && !TJsArray_IsArray(self)) {
+    if (!kSeparated && !TJsArray_IsArray(self)) {
         TJsContext_ErrIncompatible(context, args[TJsArgs::kThis]);
         return;
     }
@@ -356,7 +381,7 @@ void Join(TJsContext& context, TJsArgs args) {
                                    TJsValue::String(context.runtime.string(JsWord::Empty)));
             return;
         }
-        if (Separated && !args[0].isUndefined() && !TJsArgs_GetString(context, args, 0))
+        if (kSeparated && !args[0].isUndefined() && !TJsArgs_GetString(context, args, 0))
             return;
         // The separator keeps slot 0, the text so far comes after it.
         if (args.count() == 0 && !JsBuiltin_AppendArgument(context, args, {}))
@@ -368,20 +393,39 @@ void Join(TJsContext& context, TJsArgs args) {
     }
     const int slot = static_cast<int>(textSlot) - 1;
     const std::string_view separator =
-        Separated && !args[0].isUndefined() ? args[0].string().text() : ",";
-    TJsStringBuilder builder;
-    TJsStringBuilder_AppendBytes(builder, args.slot(slot).string().text());
+        kSeparated && !args[0].isUndefined() ? args[0].string().text() : ",";
+    if (Kind == JoinKind::ToLocaleString && args.count() == slot + 1 &&
+        context.stack.size() > args.stackSlot(args.count())) {
+        // An element's toLocaleString has answered; an object answer is converted below as one
+        // more argument.
+        JsBuiltin_CountProgress(args);
+        TJsValue answer = context.stack.pop();
+        if (answer.isObject()) {
+            if (!JsBuiltin_AppendArgument(context, args, std::move(answer)))
+                return;
+        } else {
+            JsTextBuffer buffer;
+            if (!JsBuiltin_AppendToSlot(context, args.slot(slot),
+                                        TJsValue_FormatText(buffer, answer)))
+                return;
+            ++next;
+        }
+    }
     if (args.count() > slot + 1) {
         // An element has been converted.
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
         if (!converted)
             return;
         JsBuiltin_CountProgress(args);
-        TJsStringBuilder_AppendBytes(builder, converted->text());
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), converted->text()))
+            return;
         context.stack.truncate(args.stackSlot(slot + 1));
         --args.frame().argumentCount;
         ++next;
     }
+    // Primitives gather in a builder; the text so far waits in its slot while an element
+    // converts, and grows there in place.
+    TJsStringBuilder builder;
     const uint32_t length = TJsArray_GetLength(context, self);
     for (; next < length; ++next) {
         if (next > 0)
@@ -391,48 +435,58 @@ void Join(TJsContext& context, TJsArgs args) {
             return;
         if (element.isNullish())
             continue;
-        if (!element.isObject()) {
+        if (!element.isObject() && Kind != JoinKind::ToLocaleString) {
             TJsStringBuilder_AppendValue(builder, element);
             continue;
         }
-        // Keep the text so far, and have the element converted as one more argument.
-        JsStringRef text = TJsStringBuilder_End(builder);
-        if (!text) {
+        if (builder.failed) {
             TJsContext_Abort(context);
             return;
         }
-        args.slot(slot) = TJsValue::String(std::move(text));
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+            return;
+        if (Kind == JoinKind::ToLocaleString) {
+            PushToLocaleString(context, element);
+            return;
+        }
         if (!JsBuiltin_AppendArgument(context, args, std::move(element)))
             return;
+        builder = TJsStringBuilder{};
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
         if (!converted)
             return;
-        builder = TJsStringBuilder{};
-        TJsStringBuilder_AppendBytes(builder, args.slot(slot).string().text());
-        TJsStringBuilder_AppendBytes(builder, converted->text());
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), converted->text()))
+            return;
         context.stack.truncate(args.stackSlot(slot + 1));
         --args.frame().argumentCount;
     }
-    TJsContext_ReturnString(context, TJsStringBuilder_End(builder));
+    if (builder.failed) {
+        TJsContext_Abort(context);
+        return;
+    }
+    if (JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+        TJsContext_ReturnValue(context, args.slot(slot));
 }
 
 // sort is a merge sort, stable, that stops at every call of the comparator and goes on when it
 // has answered. The values to sort are copied into a scratch object's elements, merged into a
 // second one and back, and stored at the end. Undefined elements go after the others, and holes
-// after those.
+// after those. Without a comparator the values are compared by their strings, which are made
+// first, an object's by its own toString.
 enum SortState : size_t { Width, PairStart, Left, Right };
 
-/// The comparator, then the slots that sort appends.
-enum SortSlot : int { Comparator, UndefinedCount, Values, Merged, kSortSlots };
+/// While `Width` is 0 the sort is being set up: `PairStart` says how far, `Left` which value's
+/// string is being made.
+enum class SortSetUp : uint32_t { Nothing, Collected };
 
-/// Whether b sorts before a when they are compared as strings.
-bool StringBefore(const TJsValue& b, const TJsValue& a) {
-    JsTextBuffer bufferA;
-    JsTextBuffer bufferB;
-    return TJsValue_FormatText(bufferB, b) < TJsValue_FormatText(bufferA, a);
+/// The comparator, then the slots that sort appends.
+enum SortSlot : int { Comparator, UndefinedCount, Values, Merged, Keys, MergedKeys, kSortSlots };
+
+TJsValueArray& Scratch(TJsArgs args, SortSlot slot) {
+    return args.slot(slot).object().elements;
 }
 
-bool StartSort(TJsContext& context, TJsArgs args) {
+bool Collect(TJsContext& context, TJsArgs args) {
     TJsObject& self = args.self();
     if (args.count() > 1) {
         context.stack.truncate(args.stackSlot(1));
@@ -445,13 +499,13 @@ bool StartSort(TJsContext& context, TJsArgs args) {
         TJsContext_ErrNotFunction(context, TJsValue_TypeofName(comparator));
         return false;
     }
-    JsLocked values = TJsObject_New(context, JsLevel::Ordinary, TJsObjectClass, nullptr);
-    JsLocked merged =
-        values ? TJsObject_New(context, JsLevel::Ordinary, TJsObjectClass, nullptr) : JsLocked{};
-    if (!merged || !JsBuiltin_AppendArgument(context, args, TJsValue::Int(0)) ||
-        !JsBuiltin_AppendArgument(context, args, TJsValue::Object(*values)) ||
-        !JsBuiltin_AppendArgument(context, args, TJsValue::Object(*merged)))
+    if (!JsBuiltin_AppendArgument(context, args, TJsValue::Int(0)))
         return false;
+    for (int slot = Values; slot < kSortSlots; ++slot) {
+        JsLocked scratch = TJsObject_New(context, JsLevel::Ordinary, TJsObjectClass, nullptr);
+        if (!scratch || !JsBuiltin_AppendArgument(context, args, TJsValue::Object(*scratch)))
+            return false;
+    }
     const uint32_t length = TJsArray_GetLength(context, self);
     int32_t undefinedCount = 0;
     for (uint32_t i = 0; i < length; ++i) {
@@ -465,14 +519,44 @@ bool StartSort(TJsContext& context, TJsArgs args) {
             ++undefinedCount;
             continue;
         }
-        const size_t size = values->elements.size() + size_t{1};
-        if (!values->elements.reserve(size) || !merged->elements.reserve(size))
-            return TJsContext_Abort(context);
-        values->elements.append(std::move(element));
-        merged->elements.append({});
+        const size_t size = Scratch(args, Values).size() + size_t{1};
+        for (int slot = Values; slot < kSortSlots; ++slot) {
+            if (!Scratch(args, static_cast<SortSlot>(slot)).reserve(size))
+                return TJsContext_Abort(context);
+        }
+        Scratch(args, Values).append(std::move(element));
+        Scratch(args, Merged).append({});
+        Scratch(args, Keys).append({});
+        Scratch(args, MergedKeys).append({});
     }
     args.slot(UndefinedCount) = TJsValue::Int(undefinedCount);
-    args.state(Width) = 1;
+    args.state(PairStart) = static_cast<uint32_t>(SortSetUp::Collected);
+    args.state(Left) = 0;
+    return true;
+}
+
+/// The strings that the values compare by, when there is no comparator. False while an
+/// object's toString runs.
+bool MakeKeys(TJsContext& context, TJsArgs args) {
+    for (uint32_t& next = args.state(Left); next < Scratch(args, Values).size(); ++next) {
+        const TJsValue& value = Scratch(args, Values)[next];
+        if (!value.isObject()) {
+            JsStringRef key = TJsValue_ToString(value);
+            if (!key)
+                return TJsContext_Abort(context);
+            Scratch(args, Keys)[next] = TJsValue::String(std::move(key));
+            continue;
+        }
+        if (args.count() == kSortSlots && !JsBuiltin_AppendArgument(context, args, value))
+            return false;
+        TJsString* key = TJsArgs_GetString(context, args, kSortSlots);
+        if (!key)
+            return false;
+        JsBuiltin_CountProgress(args);
+        Scratch(args, Keys)[next] = TJsValue::String(*key);
+        context.stack.truncate(args.stackSlot(kSortSlots));
+        --args.frame().argumentCount;
+    }
     return true;
 }
 
@@ -481,8 +565,10 @@ bool StartSort(TJsContext& context, TJsArgs args) {
 bool MergeRuns(TJsContext& context, TJsArgs args) {
     TJsObject* comparator = TJsValue_GetCallable(args[Comparator]);
     for (;;) {
-        TJsValueArray& values = args.slot(Values).object().elements;
-        TJsValueArray& merged = args.slot(Merged).object().elements;
+        TJsValueArray& values = Scratch(args, Values);
+        TJsValueArray& merged = Scratch(args, Merged);
+        TJsValueArray& keys = Scratch(args, Keys);
+        TJsValueArray& mergedKeys = Scratch(args, MergedKeys);
         const uint32_t count = values.size();
         const uint32_t width = args.state(Width);
         if (width >= count)
@@ -490,6 +576,7 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
         const uint32_t low = args.state(PairStart);
         if (low >= count) {
             std::swap(args.slot(Values), args.slot(Merged));
+            std::swap(args.slot(Keys), args.slot(MergedKeys));
             args.state(Width) = width * 2;
             args.state(PairStart) = 0;
             continue;
@@ -502,7 +589,7 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
         while (left < middle && right < high) {
             bool rightFirst = false;
             if (!comparator) {
-                rightFirst = StringBefore(values[right], values[left]);
+                rightFirst = keys[right].string().text() < keys[left].string().text();
             } else if (context.stack.size() > args.stackSlot(args.count())) {
                 JsBuiltin_CountProgress(args);
                 const TJsValue answer = context.stack.pop();
@@ -516,14 +603,20 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
                 return false;
             }
             const uint32_t out = left + right - middle;
-            merged[out] = rightFirst ? values[right++] : values[left++];
+            const uint32_t taken = rightFirst ? right++ : left++;
+            merged[out] = values[taken];
+            mergedKeys[out] = keys[taken];
             args.state(Left) = left - low;
             args.state(Right) = right - middle;
         }
-        for (; left < middle; ++left)
+        for (; left < middle; ++left) {
             merged[left + right - middle] = values[left];
-        for (; right < high; ++right)
+            mergedKeys[left + right - middle] = keys[left];
+        }
+        for (; right < high; ++right) {
             merged[left + right - middle] = values[right];
+            mergedKeys[left + right - middle] = keys[right];
+        }
         args.state(PairStart) = high;
         args.state(Left) = 0;
         args.state(Right) = 0;
@@ -531,17 +624,25 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
 }
 
 void Sort(TJsContext& context, TJsArgs args) {
-    if (args.state(Width) == 0 && !StartSort(context, args))
-        return;
+    if (args.state(Width) == 0) {
+        if (args.state(PairStart) == static_cast<uint32_t>(SortSetUp::Nothing) &&
+            !Collect(context, args))
+            return;
+        if (args[Comparator].isUndefined() && !MakeKeys(context, args))
+            return;
+        args.state(Width) = 1;
+        args.state(PairStart) = 0;
+        args.state(Left) = 0;
+        args.state(Right) = 0;
+    }
     if (!MergeRuns(context, args))
         return;
     TJsObject& self = args.self();
-    const TJsValueArray& values = args.slot(Values).object().elements;
-    const uint32_t sorted = values.size();
+    const uint32_t sorted = Scratch(args, Values).size();
     const auto undefinedCount = static_cast<uint32_t>(args.slot(UndefinedCount).integer());
     const uint32_t length = TJsArray_GetLength(context, self);
     for (uint32_t i = 0; i < length; ++i) {
-        const bool stored = i < sorted                    ? SetAt(context, self, i, values[i])
+        const bool stored = i < sorted ? SetAt(context, self, i, Scratch(args, Values)[i])
                             : i < sorted + undefinedCount ? SetAt(context, self, i, {})
                                                           : DeleteAt(context, self, i);
         if (!stored)
@@ -551,10 +652,10 @@ void Sort(TJsContext& context, TJsArgs args) {
 }
 
 constexpr TJsMethodDesc TJsArrayMethods[] = {
-    {"toString", Join<false>, 0},
-    {"toLocaleString", Join<false>, 0},
+    {"toString", Join<JoinKind::ToString>, 0},
+    {"toLocaleString", Join<JoinKind::ToLocaleString>, 0},
     {"concat", Concat, 1},
-    {"join", Join<true>, 1},
+    {"join", Join<JoinKind::Join>, 1},
     {"pop", Pop, 0},
     {"push", Push, 1},
     {"reverse", Reverse, 0},
@@ -620,11 +721,11 @@ uint32_t TJsArray_GetLength(TJsContext& context, TJsObject& object) {
 }
 
 bool TJsArray_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "Array",
-                             .construct = TJsArray_Construct,
-                             .length = 1,
-                             .builtin = JsBuiltin::Array,
-                             .newPrototype = TJsArray_MakePrototype,
-                             .prototypeMethods = TJsArrayMethods});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "Array",
+                                        .construct = TJsArray_Construct,
+                                        .length = 1,
+                                        .builtin = JsBuiltin::Array,
+                                        .newPrototype = TJsArray_MakePrototype,
+                                        .prototypeMethods = TJsArrayMethods});
 }

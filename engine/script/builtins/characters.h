@@ -10,6 +10,11 @@
 
 #include "base/charset/charset.h"
 
+/// The lowest code of a two-byte character.
+inline constexpr int32_t kJsFirstTwoByteCode = 0x100;
+inline constexpr uint32_t kJsByteMask = 0xFF;
+inline constexpr int kJsBitsPerByte = 8;
+
 struct JsChar {
     static constexpr int32_t kNone = -1;  ///< The code at the end of the text.
 
@@ -39,7 +44,7 @@ inline JsChar JsCharRule_Decode(JsCharRule rule, std::string_view text, size_t o
         (TCharsetByteClassTable[lead] & rule.leadMask) != 0) {
         const auto trail = static_cast<uint8_t>(text[offset + 1]);
         if ((TCharsetByteClassTable[trail] & rule.trailMask) != 0)
-            return {lead << 8 | trail, 2};
+            return {lead << kJsBitsPerByte | trail, 2};
     }
     return {lead, 1};
 }
@@ -85,12 +90,12 @@ inline size_t TJsText_CharsToBytes(std::string_view text, size_t count, Charset 
 /// Writes a code as one byte when below 256, else as two with the high one first; answers the
 /// bytes written, which `out` has room for.
 inline size_t JsChar_Encode(uint32_t code, char out[2]) {
-    if (code < 0x100) {
+    if (code < kJsFirstTwoByteCode) {
         out[0] = static_cast<char>(code);
         return 1;
     }
-    out[0] = static_cast<char>(code >> 8 & 0xFF);
-    out[1] = static_cast<char>(code & 0xFF);
+    out[0] = static_cast<char>(code >> kJsBitsPerByte & kJsByteMask);
+    out[1] = static_cast<char>(code & kJsByteMask);
     return 2;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "script/builtins/array.h"
 #include "script/builtins/builtin_setup.h"
 #include "script/builtins/regexp_builtin.h"
 #include "script/value/conversions.h"
@@ -144,7 +145,7 @@ void TJsRegExp_ExecCore(TJsContext& context, TJsArgs args) {
         }
         start = *index;
     }
-    TJsMatcher matcher{regexp, text.text()};
+    TJsMatcher matcher{regexp, text.text(), text.bytewise()};
     const size_t from = text.offsetOf(start);
     const JsMatchStatus status = matcher.search(from);
     if (!TJsRegExp_CheckStatus(context, status))
@@ -261,10 +262,10 @@ JsLocked TJsRegExp_NewLiteral(TJsContext& context, std::string_view pattern,
 }
 
 bool TJsRegExp_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "RegExp",
-                             .construct = TJsRegExp_Construct,
-                             .length = 2,
-                             .builtin = JsBuiltin::RegExp,
-                             .prototypeMethods = TJsRegExpMethods});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "RegExp",
+                                        .construct = TJsRegExp_Construct,
+                                        .length = 2,
+                                        .builtin = JsBuiltin::RegExp,
+                                        .prototypeMethods = TJsRegExpMethods});
 }

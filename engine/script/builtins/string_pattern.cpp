@@ -1,8 +1,10 @@
 // String.prototype.split, replace, match and search, whose separator or pattern is a string or a
 // RegExp object. Positions that scripts see are character indexes; byte offsets stay inside.
 #include <cmath>
+#include <optional>
 
-#include "script/builtins/builtin_setup.h"
+#include "script/builtins/array.h"
+#include "script/builtins/native_steps.h"
 #include "script/builtins/regexp_builtin.h"
 #include "script/builtins/string_methods.h"
 #include "script/value/conversions.h"
@@ -74,7 +76,7 @@ bool SplitByString(TJsContext& context, const JsText& text, std::string_view sep
 /// Adds the pieces of a split by a pattern, and the captures of each separator.
 bool SplitByPattern(TJsContext& context, const JsText& text, const TJsRegExp& regexp,
                     uint32_t limit, TJsObject& array, uint32_t& count) {
-    TJsMatcher matcher{regexp, text.text()};
+    TJsMatcher matcher{regexp, text.text(), text.bytewise()};
     if (text.size() == 0) {
         const JsMatchStatus status = matcher.matchAt(0);
         if (!TJsRegExp_CheckStatus(context, status))
@@ -132,15 +134,12 @@ void TJsString_Split(TJsContext& context, TJsArgs args) {
         return;
     const JsText text{*self, context.charset};
     uint32_t count = 0;
-    bool done = true;
-    if (limit == 0) {
-    } else if (regexp) {
-        done = SplitByPattern(context, text, *regexp, limit, *array, count);
-    } else if (separator) {
-        done = SplitByString(context, text, separator->text(), limit, *array, count);
-    } else {
-        done = Append(context, *array, text.text());
-    }
+    // A limit of 0 asks for no piece at all.
+    const bool done = limit == 0 ? true
+                      : regexp   ? SplitByPattern(context, text, *regexp, limit, *array, count)
+                      : separator
+                          ? SplitByString(context, text, separator->text(), limit, *array, count)
+                          : Append(context, *array, text.text());
     if (done)
         TJsContext_ReturnObject(context, array.get());
 }
@@ -214,6 +213,7 @@ struct Replacement {
     const TJsRegExp* regexp;
     std::string_view literal;
     TVector<JsCapture> captures;
+    std::optional<TJsMatcher> matcher;  ///< One for all the matches, so nothing is scanned twice.
 
     bool global() const { return regexp && IsGlobal(*regexp); }
 
@@ -221,13 +221,14 @@ struct Replacement {
     bool find(TJsContext& context, size_t from) {
         captures.truncate(0);
         if (regexp) {
-            TJsMatcher matcher{*regexp, text.text()};
-            const JsMatchStatus status = matcher.search(from);
+            if (!matcher)
+                matcher.emplace(*regexp, text.text(), text.bytewise());
+            const JsMatchStatus status = matcher->search(from);
             if (!TJsRegExp_CheckStatus(context, status))
                 return false;
             if (status == JsMatchStatus::NoMatch)
                 return true;
-            for (const JsCapture& capture : matcher.captures()) {
+            for (const JsCapture& capture : matcher->captures()) {
                 if (!captures.push(capture))
                     return TJsContext_Abort(context);
             }
@@ -285,7 +286,6 @@ void ReplaceByFunction(TJsContext& context, TJsArgs args, Replacement& replaceme
                        TJsObject& function, TJsString& self) {
     const JsText& text = replacement.text;
     uint32_t& phase = args.state(Phase);
-    TJsStringBuilder builder;
     if (phase == static_cast<uint32_t>(ReplacePhase::Start)) {
         if (args.count() > BuiltSlot) {
             context.stack.truncate(args.stackSlot(BuiltSlot));
@@ -295,15 +295,17 @@ void ReplaceByFunction(TJsContext& context, TJsArgs args, Replacement& replaceme
                                       TJsValue::String(context.runtime.string(JsWord::Empty))))
             return;
         phase = static_cast<uint32_t>(ReplacePhase::Calling);
-    } else {
-        TJsStringBuilder_AppendBytes(builder, args.slot(BuiltSlot).string().text());
+    } else if (context.stack.size() > args.stackSlot(args.count())) {
         // The function has answered for the last match.
-        if (context.stack.size() > args.stackSlot(args.count())) {
-            JsBuiltin_CountProgress(args);
-            const TJsValue answer = context.stack.pop();
-            TJsStringBuilder_AppendValue(builder, answer);
-        }
+        JsBuiltin_CountProgress(args);
+        const TJsValue answer = context.stack.pop();
+        JsTextBuffer buffer;
+        if (!JsBuiltin_AppendToSlot(context, args.slot(BuiltSlot),
+                                    TJsValue_FormatText(buffer, answer)))
+            return;
     }
+    // The text built so far grows in its slot, in place.
+    TJsValue& built = args.slot(BuiltSlot);
     const size_t copied = args.state(Copied);
     const size_t from = args.state(SearchFrom);
     if (phase == static_cast<uint32_t>(ReplacePhase::Calling) && from <= text.size() &&
@@ -311,18 +313,15 @@ void ReplaceByFunction(TJsContext& context, TJsArgs args, Replacement& replaceme
         return;
     if (phase == static_cast<uint32_t>(ReplacePhase::Finishing) || from > text.size() ||
         !replacement.found()) {
-        TJsStringBuilder_AppendBytes(builder, text.text().substr(std::min(copied, text.size())));
-        if (ResetLastIndex(context, args, replacement))
-            TJsContext_ReturnString(context, TJsStringBuilder_End(builder));
+        if (JsBuiltin_AppendToSlot(context, built,
+                                   text.text().substr(std::min(copied, text.size()))) &&
+            ResetLastIndex(context, args, replacement))
+            TJsContext_ReturnValue(context, args.slot(BuiltSlot));
         return;
     }
-    TJsStringBuilder_AppendBytes(builder, text.text().substr(copied, replacement.start() - copied));
-    JsStringRef built = TJsStringBuilder_End(builder);
-    if (!built) {
-        TJsContext_Abort(context);
+    if (!JsBuiltin_AppendToSlot(context, built,
+                                text.text().substr(copied, replacement.start() - copied)))
         return;
-    }
-    args.slot(BuiltSlot) = TJsValue::String(std::move(built));
     args.state(Copied) = static_cast<uint32_t>(replacement.end());
     args.state(SearchFrom) = static_cast<uint32_t>(replacement.nextSearch());
     if (!replacement.global())
@@ -339,8 +338,8 @@ void ReplaceByFunction(TJsContext& context, TJsArgs args, Replacement& replaceme
         if (!TJsValueStack_Push(context, TJsValue::String(std::move(part))))
             return;
     }
-    if (!TJsValueStack_Push(
-            context, TJsValue::Number(static_cast<double>(text.indexOf(replacement.start())))) ||
+    const double position = static_cast<double>(text.indexOf(replacement.start()));
+    if (!TJsValueStack_Push(context, TJsValue::Number(position)) ||
         !TJsValueStack_Push(context, TJsValue::String(self)))
         return;
     TJsContext_PushCall(context, function, static_cast<uint32_t>(replacement.captures.size() + 2));
@@ -361,7 +360,7 @@ void TJsString_Replace(TJsContext& context, TJsArgs args) {
     if (!function && !pattern)
         return;
     const JsText text{*self, context.charset};
-    Replacement replacement{text, regexp, literal ? literal->text() : std::string_view{}, {}};
+    Replacement replacement{text, regexp, literal ? literal->text() : std::string_view{}, {}, {}};
     if (function)
         ReplaceByFunction(context, args, replacement, *function, *self);
     else
@@ -376,7 +375,7 @@ void TJsString_Match(TJsContext& context, TJsArgs args) {
     if (!TJsString_PatternArgument(context, args, pattern))
         return;
     const JsText text{*self, context.charset};
-    TJsMatcher matcher{*pattern.regexp, text.text()};
+    TJsMatcher matcher{*pattern.regexp, text.text(), text.bytewise()};
     if (!IsGlobal(*pattern.regexp)) {
         const JsMatchStatus status = matcher.search(0);
         if (!TJsRegExp_CheckStatus(context, status))
@@ -418,7 +417,7 @@ void TJsString_Search(TJsContext& context, TJsArgs args) {
     if (!TJsString_PatternArgument(context, args, pattern))
         return;
     const JsText text{*self, context.charset};
-    TJsMatcher matcher{*pattern.regexp, text.text()};
+    TJsMatcher matcher{*pattern.regexp, text.text(), text.bytewise()};
     const JsMatchStatus status = matcher.search(0);
     if (!TJsRegExp_CheckStatus(context, status))
         return;

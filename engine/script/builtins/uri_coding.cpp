@@ -12,19 +12,6 @@ constexpr std::string_view kEscapeKeeps = "@*_+-./";
 constexpr std::string_view kUriMarks = "-_.!~*'()";
 constexpr std::string_view kUriReserved = ";/?:@&=+$,#";
 
-bool Keeps(JsUriSet set, uint8_t byte) {
-    switch (set) {
-    case JsUriSet::Unreserved:
-        return TChar_IsAlnum(byte) || kUriMarks.find(static_cast<char>(byte)) != kUriMarks.npos ||
-               kUriReserved.find(static_cast<char>(byte)) != kUriReserved.npos;
-    case JsUriSet::UnreservedComponent:
-        return TChar_IsAlnum(byte) || kUriMarks.find(static_cast<char>(byte)) != kUriMarks.npos;
-    case JsUriSet::Reserved: return kUriReserved.find(static_cast<char>(byte)) != kUriReserved.npos;
-    case JsUriSet::None: return false;
-    }
-    return false;
-}
-
 /// The value of two hexadecimal digits at `offset`, or -1.
 int HexByteAt(std::string_view text, size_t offset) {
     if (offset + 2 > text.size())
@@ -49,29 +36,48 @@ struct Utf8Escape {
     size_t consumed = 0;
 };
 
+// The first bytes of UTF-8 sequences of each length. 0x80-0xC1 begin none in the shortest form,
+// and 0xF5-0xFF none below U+110000.
+constexpr int kFirstTwoByteLead = 0xC2;
+constexpr int kFirstThreeByteLead = 0xE0;
+constexpr int kFirstFourByteLead = 0xF0;
+constexpr int kPastFourByteLead = 0xF5;
+constexpr int kContinuationMask = 0xC0;
+constexpr int kContinuationBits = 0x80;
+// Second bytes that make a sequence too long for its value, a surrogate, or beyond U+10FFFF.
+constexpr int kLeadOfSurrogates = 0xED;
+constexpr int kLeadOfLastPlanes = 0xF4;
+constexpr int kLowestShortThreeByteSecond = 0xA0;
+constexpr int kLowestShortFourByteSecond = 0x90;
+constexpr int kFirstSurrogateSecond = 0xA0;
+constexpr int kPastLastPlaneSecond = 0x90;
+
 Utf8Escape TJsText_ReadUtf8Escape(std::string_view text, size_t offset) {
     Utf8Escape escape;
     const int lead = HexByteAt(text, offset + 1);
-    size_t length = lead < 0x80   ? 1
-                    : lead < 0xC2 ? 0
-                    : lead < 0xE0 ? 2
-                    : lead < 0xF0 ? 3
-                    : lead < 0xF5 ? 4
-                                  : 0;
+    size_t length = lead < 0                     ? 0
+                    : lead < kContinuationBits   ? 1
+                    : lead < kFirstTwoByteLead   ? 0
+                    : lead < kFirstThreeByteLead ? 2
+                    : lead < kFirstFourByteLead  ? 3
+                    : lead < kPastFourByteLead   ? 4
+                                                 : 0;
     if (lead < 0 || length == 0)
         return {};
     escape.bytes[0] = static_cast<char>(lead);
     size_t at = offset + 3;
     for (size_t i = 1; i < length; ++i, at += 3) {
         const int byte = at < text.size() && text[at] == '%' ? HexByteAt(text, at + 1) : -1;
-        if (byte < 0 || (byte & 0xC0) != 0x80)
+        if (byte < 0 || (byte & kContinuationMask) != kContinuationBits)
             return {};
         escape.bytes[i] = static_cast<char>(byte);
     }
     // The shortest form only, and no surrogate or code point beyond U+10FFFF.
     const auto second = static_cast<uint8_t>(escape.bytes[1]);
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+    if ((lead == kFirstThreeByteLead && second < kLowestShortThreeByteSecond) ||
+        (lead == kLeadOfSurrogates && second >= kFirstSurrogateSecond) ||
+        (lead == kFirstFourByteLead && second < kLowestShortFourByteSecond) ||
+        (lead == kLeadOfLastPlanes && second >= kPastLastPlaneSecond))
         return {};
     escape.length = length;
     escape.consumed = at - offset;
@@ -79,6 +85,26 @@ Utf8Escape TJsText_ReadUtf8Escape(std::string_view text, size_t offset) {
 }
 
 }  // namespace
+
+bool TJsUri_IsUnreservedComponent(uint8_t byte) {
+    return TChar_IsAlnum(byte) || kUriMarks.find(static_cast<char>(byte)) != kUriMarks.npos;
+}
+
+bool TJsUri_IsReserved(uint8_t byte) {
+    return kUriReserved.find(static_cast<char>(byte)) != kUriReserved.npos;
+}
+
+bool TJsUri_IsUnreserved(uint8_t byte) {
+    return TJsUri_IsUnreservedComponent(byte) || TJsUri_IsReserved(byte);
+}
+
+bool TJsUri_IsReservedNone(uint8_t) {
+    return false;
+}
+
+bool TJsText_IsEscapeSafe(uint8_t byte) {
+    return TChar_IsAlnum(byte) || kEscapeKeeps.find(static_cast<char>(byte)) != kEscapeKeeps.npos;
+}
 
 JsStringRef TJsText_Escape(std::string_view text, Charset charset) {
     const JsCharRule rule = JsCharRule_Of(charset);
@@ -88,8 +114,7 @@ JsStringRef TJsText_Escape(std::string_view text, Charset charset) {
         const std::string_view bytes = text.substr(offset, c.length);
         offset += c.length;
         const auto byte = static_cast<uint8_t>(bytes[0]);
-        if (c.length == 1 && byte < 0x80 &&
-            (TChar_IsAlnum(byte) || kEscapeKeeps.find(bytes[0]) != kEscapeKeeps.npos)) {
+        if (c.length == 1 && !TChar_IsNonAscii(byte) && TJsText_IsEscapeSafe(byte)) {
             TJsStringBuilder_AppendChar(builder, bytes[0]);
             continue;
         }
@@ -140,7 +165,7 @@ JsStringRef TJsText_Unescape(std::string_view text, Charset charset) {
     return TJsStringBuilder_End(builder);
 }
 
-JsUriStatus TJsText_EncodeUri(std::string_view text, Charset charset, JsUriSet keep,
+JsUriStatus TJsText_EncodeUri(std::string_view text, Charset charset, JsUriPredicate keep,
                               JsStringRef& result) {
     const JsCharRule rule = JsCharRule_Of(charset);
     TJsStringBuilder builder;
@@ -148,7 +173,7 @@ JsUriStatus TJsText_EncodeUri(std::string_view text, Charset charset, JsUriSet k
         const JsChar c = JsCharRule_Decode(rule, text, offset);
         const std::string_view bytes = text.substr(offset, c.length);
         offset += c.length;
-        if (c.length == 1 && Keeps(keep, static_cast<uint8_t>(c.code))) {
+        if (c.length == 1 && keep(static_cast<uint8_t>(c.code))) {
             TJsStringBuilder_AppendChar(builder, bytes[0]);
             continue;
         }
@@ -165,7 +190,7 @@ JsUriStatus TJsText_EncodeUri(std::string_view text, Charset charset, JsUriSet k
     return result ? JsUriStatus::Done : JsUriStatus::OutOfMemory;
 }
 
-JsUriStatus TJsText_DecodeUri(std::string_view text, Charset charset, JsUriSet reserved,
+JsUriStatus TJsText_DecodeUri(std::string_view text, Charset charset, JsUriPredicate reserved,
                               JsStringRef& result) {
     TJsStringBuilder builder;
     for (size_t offset = 0; offset < text.size();) {
@@ -177,7 +202,7 @@ JsUriStatus TJsText_DecodeUri(std::string_view text, Charset charset, JsUriSet r
         const Utf8Escape escape = TJsText_ReadUtf8Escape(text, offset);
         if (escape.length == 0)
             return JsUriStatus::Malformed;
-        if (escape.length == 1 && Keeps(reserved, static_cast<uint8_t>(escape.bytes[0]))) {
+        if (escape.length == 1 && reserved(static_cast<uint8_t>(escape.bytes[0]))) {
             TJsStringBuilder_AppendBytes(builder, text.substr(offset, escape.consumed));
         } else {
             std::array<char, 16> converted;

@@ -7,8 +7,7 @@
 
 namespace {
 
-// The Part of the pacing that a collection costs anyway: with few survivors it still waits for
-// this many new objects, and this many new bytes.
+// With few survivors a collection still waits for this many new objects, or this many new bytes.
 constexpr size_t kMinObjectsBetweenCollections = 256;
 constexpr size_t kMinBytesBetweenCollections = size_t{4} << 20;
 
@@ -89,12 +88,16 @@ bool IsDue(const TJsHeap& heap) {
            TMem_BytesInUse() >= heap.nextCollectionBytes;
 }
 
-void Pace(TJsHeap& heap) {
-    heap.nextCollectionCount = 2 * (heap.objects.size() + kMinObjectsBetweenCollections / 2);
+// The next collection comes when the live count has doubled, and some; a new heap counts as if
+// this many had survived, so that building an environment's built-ins does not collect.
+constexpr size_t kFirstSurvivors = 256;
+
+void Pace(TJsHeap& heap, size_t survivors) {
+    heap.nextCollectionCount = 2 * (survivors + kMinObjectsBetweenCollections / 2);
     heap.nextCollectionBytes = 2 * TMem_BytesInUse() + kMinBytesBetweenCollections;
 }
 
-void Destroy(TJsObject* object) {
+void TJsHeap_DestroyObject(TJsObject* object) {
     if (object->objectClass && object->objectClass->finalize)
         object->objectClass->finalize(*object);
     object->~TJsObject();
@@ -108,14 +111,14 @@ constexpr const char* kCollectAlwaysVariable = "BRIMLARK_SCRIPT_COLLECT_ALWAYS";
 
 void TJsHeap_Init(TJsHeap& heap) {
     heap.collectAtEveryAllocation = std::getenv(kCollectAlwaysVariable) != nullptr;
-    Pace(heap);
+    Pace(heap, kFirstSurvivors);
 }
 
 void TJsHeap_DestroyAll(TJsHeap& heap) {
     while (!heap.objects.empty()) {
         TJsObject* object = heap.objects.back();
         heap.objects.pop();
-        Destroy(object);
+        TJsHeap_DestroyObject(object);
     }
     heap.objects.reset();
     heap.grey.reset();
@@ -184,12 +187,12 @@ void TJsRuntime_Collect(TJsRuntime& runtime, JsLevel level) {
             object->marked = false;
             heap.objects[--kept] = object;
         } else {
-            Destroy(object);
+            TJsHeap_DestroyObject(object);
         }
     }
     heap.objects.erase(0, kept);
     ++heap.collections;
-    Pace(heap);
+    Pace(heap, heap.objects.size());
 }
 
 void TJsRuntime_CollectIfDue(TJsRuntime& runtime) {

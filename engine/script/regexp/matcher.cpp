@@ -41,6 +41,9 @@ enum LookReg : uint32_t { ChoiceHeight, StartedAt, kRegsPerLook };
 
 enum class Prefilter : uint8_t { Unknown, Possible, Impossible };
 
+/// White space too where the charset is Latin-1's.
+constexpr uint8_t kNoBreakSpace = 0xA0;
+
 bool IsWordByte(uint8_t byte) {
     return TChar_IsAlnum(byte) || byte == '_';
 }
@@ -58,6 +61,7 @@ struct TJsMatcher::State {
     bool bytewise;
     bool ignoreCase;
     bool multiline;
+    bool latin;  ///< The charset has no two-byte characters, and 0xA0 is the no-break space.
 
     TVector<int32_t> regs;
     TVector<UndoEntry> undo;
@@ -67,13 +71,14 @@ struct TJsMatcher::State {
     uint64_t steps = 0;
     Prefilter prefilter = Prefilter::Unknown;
 
-    State(const TJsRegExp& regexp, std::string_view text)
+    State(const TJsRegExp& regexp, std::string_view text, std::optional<bool> knownBytewise)
         : regexp(regexp),
           text(text),
           rule(JsCharRule_Of(regexp.charset)),
-          bytewise(JsCharRule_IsBytewise(rule, text)),
+          bytewise(knownBytewise ? *knownBytewise : JsCharRule_IsBytewise(rule, text)),
           ignoreCase(regexp.flags.has(JsRegExpFlag::IgnoreCase)),
-          multiline(regexp.flags.has(JsRegExpFlag::Multiline)) {}
+          multiline(regexp.flags.has(JsRegExpFlag::Multiline)),
+          latin(regexp.charset == Charset::Latin1 || regexp.charset == Charset::Windows1252) {}
 
     uint32_t groupReg(uint32_t group, GroupReg reg) const { return group * kRegsPerGroup + reg; }
     uint32_t loopReg(uint32_t loop, LoopReg reg) const {
@@ -171,11 +176,11 @@ bool TJsMatcher::State::classHas(const JsCharClass& charClass, int32_t code) con
     if (code == JsChar::kNone)
         return false;
     bool found = charClass.sets.hasAny(charClass.negatedSets);
-    if (!found && code < 0x100) {
+    if (!found && code < kJsFirstTwoByteCode) {
         const auto byte = static_cast<uint8_t>(code);
         JsClassSets sets;
         sets.set(JsClassSet::Digit, TChar_IsDigit(byte));
-        sets.set(JsClassSet::Space, TChar_IsSpace(byte));
+        sets.set(JsClassSet::Space, TChar_IsSpace(byte) || (byte == kNoBreakSpace && latin));
         sets.set(JsClassSet::Word, IsWordByte(byte));
         found = charClass.sets.hasAny(sets) || !charClass.negatedSets.without(sets).empty();
     } else if (!found) {
@@ -227,7 +232,7 @@ bool TJsMatcher::State::textHolds(std::string_view literal) const {
     if (!ignoreCase)
         return text.find(literal) != std::string_view::npos;
     for (char byte : literal) {
-        if (static_cast<uint8_t>(byte) >= 0x80)
+        if (TChar_IsNonAscii(static_cast<uint8_t>(byte)))
             return true;
     }
     if (literal.size() > text.size())
@@ -503,8 +508,8 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
     }
 }
 
-TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text)
-    : state_(new (std::nothrow) State(regexp, text)) {
+TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text, std::optional<bool> bytewise)
+    : state_(new (std::nothrow) State(regexp, text, bytewise)) {
     const size_t regCount = regexp.groupCount * kRegsPerGroup + regexp.loopCount * kRegsPerLoop +
                             regexp.lookCount * kRegsPerLook;
     if (state_ && (!state_->regs.resize(regCount) ||

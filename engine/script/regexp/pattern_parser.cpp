@@ -14,6 +14,11 @@
 namespace {
 
 constexpr char kBackspace = 8;
+/// "\cJ" is the letter's code masked so.
+constexpr int32_t kControlLetterMask = 0x1F;
+/// A class's octal escape: at most three digits, below 0400.
+constexpr int kMaxOctalDigits = 3;
+constexpr int32_t kOctalLimit = 0400;
 
 class PatternParser {
 public:
@@ -285,7 +290,7 @@ int32_t PatternParser::parseHexDigits(int digits) {
     int32_t code = 0;
     for (int i = 0; i < digits; ++i) {
         const int32_t c = peek(i).code;
-        if (c < 0 || c > 0xFF || !TChar_IsXDigit(static_cast<uint8_t>(c)))
+        if (c < 0 || c >= kJsFirstTwoByteCode || !TChar_IsXDigit(static_cast<uint8_t>(c)))
             return JsChar::kNone;
         code = code * 16 + TChar_DigitValue(static_cast<uint8_t>(c));
     }
@@ -307,9 +312,10 @@ int32_t PatternParser::parseCharacterEscape(bool inClass) {
     case 'v': return '\v';
     case 'c': {
         const int32_t letter = current(inClass);
-        if (letter >= 0 && letter < 0x100 && TChar_IsAlpha(static_cast<uint8_t>(letter))) {
+        if (letter >= 0 && letter < kJsFirstTwoByteCode &&
+            TChar_IsAlpha(static_cast<uint8_t>(letter))) {
             advance();
-            return letter & 0x1F;
+            return letter & kControlLetterMask;
         }
         return 'c';
     }
@@ -332,7 +338,7 @@ int32_t PatternParser::parseCharacterEscape(bool inClass) {
         if (inClass) {
             // Inside a class a backslash and digits are an octal code.
             int32_t code = c - '0';
-            for (int more = 0; more < 2 && code < 0x20; ++more) {
+            for (int more = 1; more < kMaxOctalDigits && code < kOctalLimit / 8; ++more) {
                 const int32_t digit = current(true);
                 if (digit < '0' || digit > '7')
                     break;
@@ -368,7 +374,7 @@ bool PatternParser::addRange(JsCharClass& charClass, int32_t low, int32_t high) 
         return false;
     }
     ++charClass.rangeCount;
-    if (high >= 0x100)
+    if (high >= kJsFirstTwoByteCode)
         charClass.onlySingleBytes = false;
     return true;
 }

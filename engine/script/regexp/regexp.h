@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -92,7 +93,9 @@ inline constexpr uint64_t kJsMatchStepBudget = 30'000'000;
 /// the attempts of one matcher.
 class TJsMatcher {
 public:
-    TJsMatcher(const TJsRegExp& regexp, std::string_view text);
+    /// `bytewise` tells, when the caller knows, that each byte of the text is a character.
+    TJsMatcher(const TJsRegExp& regexp, std::string_view text,
+               std::optional<bool> bytewise = std::nullopt);
     TJsMatcher(const TJsMatcher&) = delete;
     TJsMatcher& operator=(const TJsMatcher&) = delete;
     ~TJsMatcher();

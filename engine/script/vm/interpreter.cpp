@@ -37,8 +37,7 @@ void MarkFinally(TJsFrame& frame, TJsBlock& block) {
     block.kind = TJsBlock::Kind::Finally;
 }
 
-/// Drops the values of the frame's operands above `base`, keeping the last expression statement's
-/// value where the code has one.
+/// Drops the values above `base`.
 void TruncateTo(TJsContext& context, uint32_t base) {
     if (context.stack.size() > base)
         context.stack.truncate(base);

@@ -540,7 +540,7 @@ void ExecuteCase(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     JsInterp_Advance(frame);
 }
 
-std::optional<JsUnary> UnaryOf(JsSym opcode) {
+constexpr std::optional<JsUnary> UnaryOf(JsSym opcode) {
     switch (opcode) {
     case Not: return JsUnary::Not;
     case Plus: return JsUnary::Plus;
@@ -551,7 +551,7 @@ std::optional<JsUnary> UnaryOf(JsSym opcode) {
     }
 }
 
-std::optional<JsOperator> BinaryOf(JsSym opcode) {
+constexpr std::optional<JsOperator> BinaryOf(JsSym opcode) {
     switch (opcode) {
     case Add:
     case PlusAssign: return JsOperator::Add;
@@ -587,6 +587,48 @@ std::optional<JsOperator> BinaryOf(JsSym opcode) {
     default: return std::nullopt;
     }
 }
+
+constexpr bool IsCompoundAssignment(JsSym opcode) {
+    switch (opcode) {
+    case PlusAssign:
+    case MinusAssign:
+    case MultiplyAssign:
+    case DivideAssign:
+    case ModuloAssign:
+    case ShiftLeftAssign:
+    case ShiftRightAssign:
+    case UnsignedShiftRightAssign:
+    case BitAndAssign:
+    case BitOrAssign:
+    case BitXorAssign: return true;
+    default: return false;
+    }
+}
+
+/// How the operators that the main switch leaves out are applied, by opcode.
+struct OperatorRow {
+    enum class Kind : uint8_t { None, Unary, Binary, CompoundAssignment };
+    Kind kind = Kind::None;
+    JsUnary unary = JsUnary::Not;
+    JsOperator binary = JsOperator::Add;
+};
+
+constexpr std::array<OperatorRow, kJsSymbolCount> MakeOperatorRows() {
+    std::array<OperatorRow, kJsSymbolCount> rows{};
+    for (size_t i = 0; i < kJsSymbolCount; ++i) {
+        const JsSym opcode = JsSym_At(i);
+        if (const std::optional<JsUnary> unary = UnaryOf(opcode)) {
+            rows[i] = {OperatorRow::Kind::Unary, *unary};
+        } else if (const std::optional<JsOperator> binary = BinaryOf(opcode)) {
+            const bool compound = IsCompoundAssignment(opcode);
+            rows[i] = {compound ? OperatorRow::Kind::CompoundAssignment : OperatorRow::Kind::Binary,
+                       JsUnary::Not, *binary};
+        }
+    }
+    return rows;
+}
+
+constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRows();
 
 /// A conversion that the instruction started has returned: its result is on top of the stack.
 /// A primitive takes the object's place; an object makes the next method be tried.
@@ -673,16 +715,14 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     case NextProperty: JsInterp_NextProperty(context, frame, instr); return;
     default: break;
     }
-    if (const std::optional<JsUnary> unary = UnaryOf(instr.opcode)) {
-        ExecuteUnary(context, frame, *unary);
+    const OperatorRow& row = kOperatorRows[JsSym_Index(instr.opcode)];
+    switch (row.kind) {
+    case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return;
+    case OperatorRow::Kind::Binary: ExecuteBinary(context, frame, row.binary); return;
+    case OperatorRow::Kind::CompoundAssignment:
+        ExecuteCompoundAssign(context, frame, row.binary);
         return;
-    }
-    if (const std::optional<JsOperator> op = BinaryOf(instr.opcode)) {
-        if (JsSym_Has(instr.opcode, JsSymFlag::NeedsReference))
-            ExecuteCompoundAssign(context, frame, *op);
-        else
-            ExecuteBinary(context, frame, *op);
-        return;
+    case OperatorRow::Kind::None: break;
     }
     TJsContext_Abort(context);
 }
@@ -708,7 +748,12 @@ bool JsInterp_ToPrimitive(TJsContext& context, TJsFrame& frame, uint32_t slot, J
                 return false;
             }
             // A class that calls nothing converts to its name.
-            break;
+            frame.attempt = 0;
+            JsStringRef name = TJsValue_ToString(context.stack[slot]);
+            if (!name)
+                return TJsContext_Abort(context);
+            context.stack[slot] = TJsValue::String(std::move(name));
+            return true;
         }
         if (TJsContext_IsInterrupted(context))
             return false;

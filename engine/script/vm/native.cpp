@@ -169,17 +169,16 @@ void TJsContext_StepNative(TJsContext& context) {
     const TJsNative start =
         frame.started ? nullptr : static_cast<TJsNativeFunction&>(*frame.function).start;
     frame.started = true;
-    if (start) {
+    // The start callback may refuse the call, or give its result at once.
+    if (start)
         start(context, args);
-        if (TJsContext_IsInterrupted(context) || FrameAt(context, depth).returned)
-            return;
-    }
-    FrameAt(context, depth).native(context, args);
+    else
+        frame.native(context, args);
     if (context.frames.size() <= depth || TJsContext_HasFailed(context))
         return;
     TJsFrame& stepped = FrameAt(context, depth);
     // Waiting for the user is no work: only real steps count towards the loop guard.
-    if (context.stop != JsStop::Wait && ++stepped.steps > kJsMaxSteps) {
+    if (!start && context.stop != JsStop::Wait && ++stepped.steps > kJsMaxSteps) {
         TJsContext_Abort(context, JsAbortCause::LoopGuard);
         return;
     }

@@ -1,0 +1,31 @@
+#include "markup_fixture.h"
+#include "tools/headless/box_dump.h"
+
+namespace {
+
+TEST(BodyElements, NumbersListItemsByStartValueAndType) {
+    TestPage page{
+        "<ol type=a start=3><li>c<li value=10>j<li>k</ol>"
+        "<ol type=I><li>one<li>two</ol><ul><li>dot</ul>"};
+    EXPECT_EQ(DumpText(page.frame()), "c. c\nj. j\nk. k\nI. one\nII. two\n* dot\n");
+}
+
+TEST(BodyElements, MarksLinksToPagesThatWereSeen) {
+    TestPage page;
+    page.site.Add("seen.html", "<p>seen");
+    page.Open("seen.html");
+    page.Load("<a id=seen href=seen.html>a</a> <a id=new href=new.html>b</a> <a id=none>c</a>");
+    EXPECT_TRUE(page.element("seen")->flags.hasAll({ElementFlag::Link, ElementFlag::Visited}));
+    EXPECT_TRUE(page.element("new")->flags.has(ElementFlag::Link));
+    EXPECT_FALSE(page.element("new")->flags.has(ElementFlag::Visited));
+    EXPECT_FALSE(page.element("none")->flags.has(ElementFlag::Link));
+}
+
+TEST(BodyElements, ShowsTheFallbackOfWhatCannotBeShown) {
+    TestPage page{
+        "<applet code=A.class><param name=x value=1>applet fallback</applet>"
+        "<object data=x.swf type=application/x-shockwave-flash>object fallback</object>"};
+    EXPECT_EQ(DumpText(page.frame()), "applet fallbackobject fallback\n");
+}
+
+}  // namespace

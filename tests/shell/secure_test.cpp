@@ -1,0 +1,39 @@
+#include "core/host/entry_points.h"
+#include "shell/app/browser_window.h"
+#include "tests/security/tls_server.h"
+#include "tests/shell/browser_fixture.h"
+
+namespace {
+
+namespace user = platform::testing;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr std::string_view kUnknownRoot = "(The issuer of root certificate is not registered";
+
+// The test root is none of the built-in ones, so the user is asked about it.
+TEST_F(BrowserTest, ASecurePageUnderAnUnknownRootOpensOnlyWhenTheUserAccepts) {
+    const std::unique_ptr<TlsServer> tls{TlsServer::Gnutls()};
+    ASSERT_TRUE(tls->ready()) << "gnutls-serv did not start";
+    const std::string url = "https://localhost:" + std::to_string(tls->port()) + "/";
+    Start();
+    ASSERT_TRUE(RunUntilLoaded());
+
+    Answer("No");
+    StartOpening(url);
+    ASSERT_TRUE(user::RunUntil([&] { return !boxes.empty(); }));
+    ASSERT_TRUE(RunUntilLoaded());
+    EXPECT_THAT(boxes[0], StartsWith("SSL Warning: "));
+    EXPECT_THAT(boxes[0], HasSubstr(kUnknownRoot));
+    EXPECT_NE(CurrentUrl(), url);
+
+    boxes.clear();
+    Answer("Yes");
+    StartOpening(url + "?again");
+    ASSERT_TRUE(RunUntilShown(url + "?again"));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_THAT(boxes[0], HasSubstr(kUnknownRoot));
+    EXPECT_TRUE(TWindow_IsSecure(Shell_GetEngine(), window().engineWindow));
+}
+
+}  // namespace
