@@ -82,10 +82,28 @@ bool LookUp(TJsContext& context, const TJsFrame& frame, const TJsInstr& instr, T
     return false;
 }
 
+/// Where a property of a primitive is found without making its wrapper: the prototype of the
+/// wrapper, for every name that the wrapper does not hold itself. A string holds its length and
+/// its characters.
+TJsObject* PrototypeOfPrimitive(TJsContext& context, const TJsValue& base, TJsName name) {
+    if (base.isString()) {
+        if (name.isIndex() || name == context.runtime.name(JsWord::Length))
+            return nullptr;
+        return context.environment.prototype(JsBuiltin::String);
+    }
+    if (base.isNumber())
+        return context.environment.prototype(JsBuiltin::Number);
+    return base.isBoolean() ? context.environment.prototype(JsBuiltin::Boolean) : nullptr;
+}
+
 /// A property of any value but undefined and null; a primitive lends its wrapper's properties.
 bool GetMember(TJsContext& context, const TJsValue& base, TJsName name, TJsValue& out) {
     if (TJsObject* object = base.asObject()) {
         TJsObject_GetChain(context, *object, name, out);
+        return !TJsContext_IsInterrupted(context);
+    }
+    if (TJsObject* prototype = PrototypeOfPrimitive(context, base, name)) {
+        TJsObject_GetChain(context, *prototype, name, out);
         return !TJsContext_IsInterrupted(context);
     }
     const JsLocked wrapper = TJsValue_ToObject(context, base);
