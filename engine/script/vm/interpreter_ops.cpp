@@ -186,7 +186,7 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, 
     if (!name)
         return;
     if (reference) {
-        if (!context.stack[baseSlot].isObject()) {
+        if (!context.stack[baseSlot].isObject() && !instr.flags.has(JsInstrFlag::Callee)) {
             const JsLocked wrapper = TJsValue_ToObject(context, context.stack[baseSlot]);
             if (!wrapper)
                 return;
@@ -393,17 +393,16 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         if (!key)
             return;
         name = key->isIndex() ? std::string_view{} : key->text();
-        TJsObject* base = context.stack[baseSlot].asObject();
-        if (!base) {
+        const TJsValue& base = context.stack[baseSlot];
+        if (base.isNull()) {
             TJsContext_ErrNotDefined(context, name);
             return;
         }
-        TJsObject_GetChain(context, *base, *key, callee);
-        if (TJsContext_IsInterrupted(context))
+        if (!GetMember(context, base, *key, callee))
             return;
         // Variables of a call are no this value; the global object stands in for them.
-        if (base->objectClass != &TJsActivationClass)
-            self = TJsValue::Object(*base);
+        if (!base.isObject() || base.object().objectClass != &TJsActivationClass)
+            self = base;
         // [base, name, placeholder, arguments] becomes [callee, this, arguments].
         context.stack[baseSlot] = callee;
         for (uint32_t i = 0; i <= count; ++i)
@@ -417,10 +416,18 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         for (uint32_t i = count; i > 0; --i)
             context.stack[calleeSlot + 1 + i] = std::move(context.stack[calleeSlot + i]);
     }
-    context.stack[calleeSlot + 1] =
-        self.isObject() ? std::move(self) : TJsValue::Object(GlobalObject(context));
-
     TJsObject* function = callee.asObject();
+    // A native wraps a primitive this value itself, unless it takes the primitive; a compiled
+    // function sees the wrapper.
+    if (!self.isUndefined() && !self.isObject() && function && TJsFunction_IsCompiled(*function)) {
+        const JsLocked wrapper = TJsValue_ToObject(context, self);
+        if (!wrapper)
+            return;
+        self = TJsValue::Object(*wrapper);
+    }
+    context.stack[calleeSlot + 1] =
+        self.isUndefined() ? TJsValue::Object(GlobalObject(context)) : std::move(self);
+
     const TJsClass* functionClass = function ? function->objectClass : nullptr;
     const auto operation = !functionClass ? nullptr
                            : constructing ? functionClass->construct
