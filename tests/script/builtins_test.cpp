@@ -118,6 +118,12 @@ RangeError)js"},
         {R"js(function P(n) { this.n = n } P.prototype.toString = function () { return 'p' + this.n };
               var a = [new P(3), new P(1), 'p2', undefined, , new P(0)]; a.sort(); print(a, a.length))js",
          "p0,p1,p2,p3,, 6"},
+        {R"js(var o = { toLocaleString: function () { return 'L' }, toString: function () { return 'S' } };
+              print([o, 1, null, o].toLocaleString(), [o].toString(), [o].join()))js",
+         "L,1,,L S S"},
+        {"function f() { return Array.prototype.slice.call(arguments, 1) } var s = f(1, 2, 3); "
+         "print(s, s.length, Object.prototype.propertyIsEnumerable.call(s, 0))",
+         "2,3 2 true"},
     };
     ExpectScripts(cases);
 }
@@ -204,6 +210,14 @@ TEST(Builtins, CountTwoByteCharactersAsOne) {
          "3"},
         {"print(/\\W/.test('\x82\xA0'), /[\\D]/.test('\x82\xA0'), escape('\x82\xA0'))",
          "true true %u3042"},
+        // Long enough to be indexed.
+        {"var s = ''; for (var i = 0; i < 1000; i++) s += '\x82\xA0"
+         "a'; "
+         "print(s.length, s.charAt(1999), s.indexOf('a', 1000), s.lastIndexOf('\x82\xA0'), "
+         "s.substring(1500, 1503).length, s.charCodeAt(1000), "
+         "/a\x82\xA0/.exec(s.slice(1200)).index, "
+         "s.split('a').length)",
+         "2000 a 1001 1998 3 33440 1 1001"},
     };
     ExpectScripts(cases, Charset::ShiftJis);
 }

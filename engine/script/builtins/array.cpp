@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "script/builtins/builtin_setup.h"
+#include "script/builtins/native_steps.h"
 #include "script/value/conversions.h"
 #include "script/value/string_builder.h"
 #include "script/vm/function.h"
@@ -117,7 +118,7 @@ bool DeleteAt(TJsContext& context, TJsObject& object, uint64_t index) {
     return !TJsContext_HasFailed(context);
 }
 
-bool SetLengthOf(TJsContext& context, TJsObject& object, double length) {
+bool TJsArray_SetLengthValue(TJsContext& context, TJsObject& object, double length) {
     return TJsObject_SetChain(context, object, context.runtime.name(JsWord::Length),
                               TJsValue::Number(length));
 }
@@ -155,7 +156,7 @@ void Pop(TJsContext& context, TJsArgs args) {
     if (length > 0 &&
         (!GetAt(context, self, length - 1, last) || !DeleteAt(context, self, length - 1)))
         return;
-    if (SetLengthOf(context, self, length > 0 ? length - 1 : 0))
+    if (TJsArray_SetLengthValue(context, self, length > 0 ? length - 1 : 0))
         TJsContext_ReturnValue(context, std::move(last));
 }
 
@@ -166,7 +167,7 @@ void Push(TJsContext& context, TJsArgs args) {
         if (!SetAt(context, self, length++, args[i]))
             return;
     }
-    if (SetLengthOf(context, self, static_cast<double>(length)))
+    if (TJsArray_SetLengthValue(context, self, static_cast<double>(length)))
         TJsContext_ReturnNumber(context, static_cast<double>(length));
 }
 
@@ -204,7 +205,7 @@ void Shift(TJsContext& context, TJsArgs args) {
         if (!DeleteAt(context, self, length - 1))
             return;
     }
-    if (SetLengthOf(context, self, length > 0 ? length - 1 : 0))
+    if (TJsArray_SetLengthValue(context, self, length > 0 ? length - 1 : 0))
         TJsContext_ReturnValue(context, std::move(first));
 }
 
@@ -223,7 +224,7 @@ void Unshift(TJsContext& context, TJsArgs args) {
         }
     }
     const double total = static_cast<double>(length) + count;
-    if (SetLengthOf(context, self, total))
+    if (TJsArray_SetLengthValue(context, self, total))
         TJsContext_ReturnNumber(context, total);
 }
 
@@ -254,7 +255,7 @@ void Slice(TJsContext& context, TJsArgs args) {
         return;
     const uint32_t count = *end > *start ? *end - *start : 0;
     if (TJsArray_CopyRange(context, self, *start, *start + count, *result, 0) &&
-        SetLengthOf(context, *result, count))
+        TJsArray_SetLengthValue(context, *result, count))
         TJsContext_ReturnObject(context, result.get());
 }
 
@@ -272,7 +273,7 @@ void Splice(TJsContext& context, TJsArgs args) {
     const uint32_t items = args.count() > 2 ? static_cast<uint32_t>(args.count() - 2) : 0;
     JsLocked removed = TJsArray_New(context);
     if (!removed || !TJsArray_CopyRange(context, self, *start, *start + deleted, *removed, 0) ||
-        !SetLengthOf(context, *removed, deleted))
+        !TJsArray_SetLengthValue(context, *removed, deleted))
         return;
     if (items < deleted) {
         for (uint32_t k = *start; k < length - deleted; ++k) {
@@ -293,7 +294,7 @@ void Splice(TJsContext& context, TJsArgs args) {
         if (!SetAt(context, self, uint64_t{*start} + i, args[static_cast<int>(i + 2)]))
             return;
     }
-    if (SetLengthOf(context, self, static_cast<double>(length) - deleted + items))
+    if (TJsArray_SetLengthValue(context, self, static_cast<double>(length) - deleted + items))
         TJsContext_ReturnObject(context, removed.get());
 }
 
@@ -314,37 +315,61 @@ void Concat(TJsContext& context, TJsArgs args) {
             return;
         }
     }
-    if (SetLengthOf(context, *result, static_cast<double>(at)))
+    if (TJsArray_SetLengthValue(context, *result, static_cast<double>(at)))
         TJsContext_ReturnObject(context, result.get());
 }
 
-// join and toString convert object elements with their toString, so they can stop and go on.
-// The state words hold the next index, and the slot of the text so far once it is made.
+// join and toString convert object elements with their toString, and toLocaleString calls every
+// element's toLocaleString, so they can stop and go on. The state words hold the next index, and
+// the slot of the text so far once it is made.
 enum JoinState : size_t { NextIndex, TextSlot };
+
+enum class JoinKind : uint8_t {
+    ToString,  ///< Arrays only, with ",".
+    ToLocaleString,
+    Join,  ///< Any object with a length, with the separator given.
+};
+
+template <JoinKind Kind>
+void Join(TJsContext& context, TJsArgs args);
 
 /// Whether an older frame of the context is already joining this object: an array that holds
 /// itself joins as empty there.
-template <bool Separated>
-void Join(TJsContext& context, TJsArgs args);
-
 bool IsJoining(TJsContext& context, TJsArgs args) {
     const TJsFrame& current = args.frame();
     for (const TJsFrame& frame : context.frames) {
         if (&frame == &current)
             break;
-        if ((frame.native == Join<true> || frame.native == Join<false>)&&context
-                .stack[frame.base - 1]
-                .asObject() == &args.self())
+        const bool joins = frame.native == Join<JoinKind::ToString> ||
+                           frame.native == Join<JoinKind::ToLocaleString> ||
+                           frame.native == Join<JoinKind::Join>;
+        if (joins && context.stack[frame.base - 1].asObject() == &args.self())
             return true;
     }
     return false;
 }
 
-template <bool Separated>
+/// Pushes the call of an element's toLocaleString. False when the step must end without one.
+bool PushToLocaleString(TJsContext& context, const TJsValue& element) {
+    JsLocked object = TJsValue_ToObject(context, element);
+    if (!object)
+        return false;
+    TJsValue method;
+    TJsObject_GetChain(context, *object, context.runtime.name(JsWord::ToLocaleString), method);
+    if (TJsContext_IsInterrupted(context))
+        return false;
+    TJsObject* function = TJsValue_GetCallable(method);
+    if (!function)
+        return TJsContext_ErrNotFunction(context, "toLocaleString");
+    return TJsValueStack_Push(context, TJsValue::Object(*object)) &&
+           TJsContext_PushCall(context, *function, 0);
+}
+
+template <JoinKind Kind>
 void Join(TJsContext& context, TJsArgs args) {
+    constexpr bool kSeparated = Kind == JoinKind::Join;
     TJsObject& self = args.self();
-    // toString is for arrays only; join for anything with a length.
-    if (!Separated && !TJsArray_IsArray(self)) {
+    if (!kSeparated && !TJsArray_IsArray(self)) {
         TJsContext_ErrIncompatible(context, args[TJsArgs::kThis]);
         return;
     }
@@ -356,7 +381,7 @@ void Join(TJsContext& context, TJsArgs args) {
                                    TJsValue::String(context.runtime.string(JsWord::Empty)));
             return;
         }
-        if (Separated && !args[0].isUndefined() && !TJsArgs_GetString(context, args, 0))
+        if (kSeparated && !args[0].isUndefined() && !TJsArgs_GetString(context, args, 0))
             return;
         // The separator keeps slot 0, the text so far comes after it.
         if (args.count() == 0 && !JsBuiltin_AppendArgument(context, args, {}))
@@ -368,7 +393,24 @@ void Join(TJsContext& context, TJsArgs args) {
     }
     const int slot = static_cast<int>(textSlot) - 1;
     const std::string_view separator =
-        Separated && !args[0].isUndefined() ? args[0].string().text() : ",";
+        kSeparated && !args[0].isUndefined() ? args[0].string().text() : ",";
+    if (Kind == JoinKind::ToLocaleString && args.count() == slot + 1 &&
+        context.stack.size() > args.stackSlot(args.count())) {
+        // An element's toLocaleString has answered; an object answer is converted below as one
+        // more argument.
+        JsBuiltin_CountProgress(args);
+        TJsValue answer = context.stack.pop();
+        if (answer.isObject()) {
+            if (!JsBuiltin_AppendArgument(context, args, std::move(answer)))
+                return;
+        } else {
+            JsTextBuffer buffer;
+            if (!JsBuiltin_AppendToSlot(context, args.slot(slot),
+                                        TJsValue_FormatText(buffer, answer)))
+                return;
+            ++next;
+        }
+    }
     if (args.count() > slot + 1) {
         // An element has been converted.
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
@@ -381,7 +423,7 @@ void Join(TJsContext& context, TJsArgs args) {
         --args.frame().argumentCount;
         ++next;
     }
-    // Primitives gather in a builder; the text so far waits in its slot while an object element
+    // Primitives gather in a builder; the text so far waits in its slot while an element
     // converts, and grows there in place.
     TJsStringBuilder builder;
     const uint32_t length = TJsArray_GetLength(context, self);
@@ -393,7 +435,7 @@ void Join(TJsContext& context, TJsArgs args) {
             return;
         if (element.isNullish())
             continue;
-        if (!element.isObject()) {
+        if (!element.isObject() && Kind != JoinKind::ToLocaleString) {
             TJsStringBuilder_AppendValue(builder, element);
             continue;
         }
@@ -401,8 +443,13 @@ void Join(TJsContext& context, TJsArgs args) {
             TJsContext_Abort(context);
             return;
         }
-        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()) ||
-            !JsBuiltin_AppendArgument(context, args, std::move(element)))
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+            return;
+        if (Kind == JoinKind::ToLocaleString) {
+            PushToLocaleString(context, element);
+            return;
+        }
+        if (!JsBuiltin_AppendArgument(context, args, std::move(element)))
             return;
         builder = TJsStringBuilder{};
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
@@ -605,10 +652,10 @@ void Sort(TJsContext& context, TJsArgs args) {
 }
 
 constexpr TJsMethodDesc TJsArrayMethods[] = {
-    {"toString", Join<false>, 0},
-    {"toLocaleString", Join<false>, 0},
+    {"toString", Join<JoinKind::ToString>, 0},
+    {"toLocaleString", Join<JoinKind::ToLocaleString>, 0},
     {"concat", Concat, 1},
-    {"join", Join<true>, 1},
+    {"join", Join<JoinKind::Join>, 1},
     {"pop", Pop, 0},
     {"push", Push, 1},
     {"reverse", Reverse, 0},
@@ -674,11 +721,11 @@ uint32_t TJsArray_GetLength(TJsContext& context, TJsObject& object) {
 }
 
 bool TJsArray_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "Array",
-                             .construct = TJsArray_Construct,
-                             .length = 1,
-                             .builtin = JsBuiltin::Array,
-                             .newPrototype = TJsArray_MakePrototype,
-                             .prototypeMethods = TJsArrayMethods});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "Array",
+                                        .construct = TJsArray_Construct,
+                                        .length = 1,
+                                        .builtin = JsBuiltin::Array,
+                                        .newPrototype = TJsArray_MakePrototype,
+                                        .prototypeMethods = TJsArrayMethods});
 }

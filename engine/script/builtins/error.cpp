@@ -119,11 +119,12 @@ JsStringRef TJsError_ToText(TJsContext& context, TJsObject& error) {
 }
 
 bool TJsError_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global, kErrorBuiltin<TJsErrorType::Error>) &&
-           JsBuiltin_Define(context, global, kErrorBuiltin<TJsErrorType::EvalError>) &&
-           JsBuiltin_Define(context, global, kErrorBuiltin<TJsErrorType::RangeError>) &&
-           JsBuiltin_Define(context, global, kErrorBuiltin<TJsErrorType::ReferenceError>) &&
-           JsBuiltin_Define(context, global, kErrorBuiltin<TJsErrorType::SyntaxError>) &&
-           JsBuiltin_Define(context, global, kErrorBuiltin<TJsErrorType::TypeError>) &&
-           JsBuiltin_Define(context, global, kErrorBuiltin<TJsErrorType::UriError>);
+    return TJsObject_DefineConstructor(context, global, kErrorBuiltin<TJsErrorType::Error>) &&
+           TJsObject_DefineConstructor(context, global, kErrorBuiltin<TJsErrorType::EvalError>) &&
+           TJsObject_DefineConstructor(context, global, kErrorBuiltin<TJsErrorType::RangeError>) &&
+           TJsObject_DefineConstructor(context, global,
+                                       kErrorBuiltin<TJsErrorType::ReferenceError>) &&
+           TJsObject_DefineConstructor(context, global, kErrorBuiltin<TJsErrorType::SyntaxError>) &&
+           TJsObject_DefineConstructor(context, global, kErrorBuiltin<TJsErrorType::TypeError>) &&
+           TJsObject_DefineConstructor(context, global, kErrorBuiltin<TJsErrorType::UriError>);
 }
