@@ -29,3 +29,17 @@ TEST(BodyElements, ShowsTheFallbackOfWhatCannotBeShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BodyElements, BuildTablesAsPlainBlocksWhenTheyAreSwitchedOff) {
+    TestPage page;
+    page.window().viewSwitches.set(ViewSwitch::NoTables);
+    page.Load("<table><tr><td>a<td>b</table>");
+    const std::string boxes = DumpBoxes(page.frame());
+    EXPECT_EQ(boxes.find("table"), std::string::npos) << boxes;
+    EXPECT_EQ(boxes.find("cell"), std::string::npos) << boxes;
+    EXPECT_EQ(DumpText(page.frame()), "a\nb\n");
+}
+
+}  // namespace
