@@ -43,3 +43,15 @@ TEST(BodyElements, BuildTablesAsPlainBlocksWhenTheyAreSwitchedOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BodyElements, GoOnPastAnImageThatCannotBeLoaded) {
+    TestPage page;
+    page.host.Set(Setting::IncrementalReflow, false);
+    page.site.Add("broken.gif", "not an image", "image/gif");
+    page.Load("<img src=missing.gif alt=gone><img src=broken.gif><p>after");
+    EXPECT_EQ(BodyOutline(page), R"(BODY(IMG IMG P("after")))");
+}
+
+}  // namespace
