@@ -63,3 +63,116 @@ TEST(History, BackReloadsOnlyTheNavigatedCellWithItsScrollAndFormText) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Pages p0.html ... that each link to the next.
+TestPage& Visit(TestPage& page, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".html";
+        page.site.Add(name, "<p>page " + std::to_string(i));
+        page.Open(name);
+    }
+    return page;
+}
+
+std::string Shown(TestPage& page) {
+    return page.url().substr(MemorySite::UrlOf("").size());
+}
+
+TEST(History, GoesAsFarAsThereAreEntriesAndNoFurther) {
+    TestPage page;
+    Visit(page, 3);
+    const struct {
+        int steps;
+        const char* shown;
+    } moves[] = {{0, "p2.html"}, {-5, "p0.html"}, {-1, "p0.html"}, {1, "p1.html"},
+                 {9, "p2.html"}, {1, "p2.html"},  {-2, "p0.html"}};
+    for (auto [steps, shown] : moves) {
+        page.Go(steps);
+        EXPECT_EQ(Shown(page), shown) << "after go(" << steps << ")";
+        EXPECT_FALSE(page.window().history.moving);
+    }
+}
+
+TEST(History, KeepsTheNewestEntriesUpToItsLength) {
+    TestPage page;
+    page.host.Set(Setting::HistoryLength, 3);
+    Visit(page, 5);
+    EXPECT_EQ(page.window().history.count, 3);
+    page.Go(-9);
+    EXPECT_EQ(Shown(page), "p2.html");
+}
+
+TEST(History, ANewPageAfterGoingBackDropsTheNewerEntries) {
+    TestPage page;
+    Visit(page, 3);
+    page.Go(-2);
+    page.site.Add("other.html", "<p>other");
+    page.Open("other.html");
+    EXPECT_EQ(page.window().history.count, 2);
+    page.Go(1);
+    EXPECT_EQ(Shown(page), "other.html");
+    page.Go(-1);
+    EXPECT_EQ(Shown(page), "p0.html");
+}
+
+TEST(History, AReloadOfTheSamePageRecordsNothing) {
+    TestPage page;
+    Visit(page, 2);
+    page.Open("p1.html");
+    EXPECT_EQ(page.window().history.count, 2);
+}
+
+TEST(History, AMoveTheHostRefusesOrForgetsChangesNothingAndBackStillWorks) {
+    for (const bool answer : {false, true}) {
+        TestPage page;
+        Visit(page, 2);
+        bool asked = false;
+        page.host.onMessage = [&](THostMsg& msg) {
+            if (msg.kind != HostMsg_ConfirmHistoryMove || std::exchange(asked, true))
+                return false;
+            // Refused, or freed without an answer.
+            return !answer || TBrowser_ReplyHostMsg(page.engine(), msg, {.accepted = false});
+        };
+        page.Go(-1);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(Shown(page), "p1.html");
+        EXPECT_FALSE(page.window().history.moving);
+        page.Go(-1);
+        EXPECT_EQ(Shown(page), "p0.html");
+    }
+}
+
+TEST(History, ASecondMoveWhileTheFirstAwaitsItsAnswerIsRefused) {
+    TestPage page;
+    Visit(page, 3);
+    THistory& history = page.window().history;
+    ASSERT_TRUE(THistory_Go(history, -1));
+    EXPECT_FALSE(THistory_Go(history, -2));
+    page.Run();
+    EXPECT_EQ(Shown(page), "p1.html");
+}
+
+TEST(History, FormsComeBackAsTheyWereButForPasswords) {
+    TestPage page;
+    page.site.Add("next.html", "<p>next");
+    page.Load(
+        "<form><input id=t><input type=password id=p><input type=checkbox id=c>"
+        "<select id=s><option>one<option>two</select></form>");
+    page.control(0).text = "some text";
+    page.control(1).text = "secret";
+    page.Click("c");
+    ASSERT_TRUE(page.control(2).checked);
+    page.control(3).Select(1);
+    page.Open("next.html");
+    page.Go(-1);
+    ASSERT_EQ(Shown(page), "index.html");
+    EXPECT_EQ(page.control(0).text, "some text");
+    EXPECT_EQ(page.control(1).text, "");
+    EXPECT_TRUE(page.control(2).checked);
+    EXPECT_FALSE(page.control(3).options[0].selected);
+    EXPECT_TRUE(page.control(3).options[1].selected);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The engine as a host drives it: start, one page over a real socket, tear-down.
 #include <gtest/gtest.h>
 
+#include "core/host/entry_points.h"
 #include "tests/support/http_test_server.h"
 #include "tools/headless/box_dump.h"
 #include "tools/headless/host.h"
@@ -46,6 +47,41 @@ TEST(StartUp, SurvivesAnyOneAllocationFailing) {
     for (uint64_t n = 1; n <= allocations; ++n) {
         TMem_FailAllocation(n);
         LoadOnce(url);
+        TMem_FailAllocation(0);
+        ASSERT_EQ(TMem_BytesInUse(), before) << "after failing allocation " << n;
+    }
+}
+
+/// Framesets, a second page, and Back to the frameset.
+bool BrowseFramesAndGoBack(const HttpTestServer& server) {
+    HeadlessHost host;
+    HeadlessWindow* window = host.started() ? host.OpenWindow() : nullptr;
+    if (!window)
+        return false;
+    for (const char* path : {"/frames.html", "/b.html"}) {
+        if (!TBrowser_OpenUrl(host.engine(), window->window, server.Url(path)))
+            return false;
+        host.RunUntilIdle();
+    }
+    TWindow_HistoryGo(host.engine(), window->window, -1);
+    host.RunUntilIdle();
+    return true;
+}
+
+TEST(StartUp, SurvivesAnyOneAllocationFailingAmongFramesAndHistory) {
+    HttpTestServer server;
+    server.Serve("/frames.html",
+                 HttpReply::Ok("<frameset rows=40%,*><frame src=a.html><frame src=b.html>"
+                               "</frameset>"));
+    server.Serve("/a.html", HttpReply::Ok(kPage));
+    server.Serve("/b.html", HttpReply::Ok("<form><input value=text></form><p>second"));
+    const size_t before = TMem_BytesInUse();
+    const uint64_t start = TMem_AllocationCount();
+    ASSERT_TRUE(BrowseFramesAndGoBack(server));
+    const uint64_t allocations = TMem_AllocationCount() - start;
+    for (uint64_t n = 1; n <= allocations; ++n) {
+        TMem_FailAllocation(n);
+        BrowseFramesAndGoBack(server);
         TMem_FailAllocation(0);
         ASSERT_EQ(TMem_BytesInUse(), before) << "after failing allocation " << n;
     }

@@ -5,7 +5,11 @@
 
 namespace {
 
-const std::string kLeaf = TestAuthority::Get().Der("localhost");
+/// The server's certificate, made when a test first needs it.
+const std::string& Leaf() {
+    static const std::string leaf = TestAuthority::Get().Der("localhost");
+    return leaf;
+}
 const std::string kSessionId(16, 'S');
 
 std::string arriving;
@@ -38,7 +42,7 @@ public:
         randoms_.client = AsBytes(hello).last(kChallengeSize);
         randoms_.server = AsBytes(connectionId);
         peer_.toClient +=
-            wire::Ssl2ServerHello(hit, hit ? "" : kLeaf, hit ? "" : kind, connectionId);
+            wire::Ssl2ServerHello(hit, hit ? "" : Leaf(), hit ? "" : kind, connectionId);
     }
 
     /// Opens the client's master key with the server's private key.
@@ -219,7 +223,8 @@ TEST(Ssl2Session, AnswersARequestForTheUsersCertificateWithItsSignature) {
             const Bytes signature = reader.bytes(sizes[1]);
             ASSERT_TRUE(reader.ok() && reader.atEnd());
             // The client's read key, its write key, the challenge and the server's certificate.
-            const std::string signedData = server.ReadKey() + server.WriteKey() + challenge + kLeaf;
+            const std::string signedData =
+                server.ReadKey() + server.WriteKey() + challenge + Leaf();
             EXPECT_TRUE(TRsa_VerifySignature(TCertificate_Parse(AsBytes(user)).value().publicKey,
                                              Algorithm::Md5WithRsa, AsBytes(signedData),
                                              signature));

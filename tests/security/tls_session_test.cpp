@@ -6,7 +6,11 @@
 
 namespace {
 
-const std::string kLeaf = TestAuthority::Get().Der("localhost");
+/// The server's certificate, made when a test first needs it.
+const std::string& Leaf() {
+    static const std::string leaf = TestAuthority::Get().Der("localhost");
+    return leaf;
+}
 
 constexpr uint8_t kHelloRequest = 0, kClientHello = 1, kServerHello = 2, kCertificate = 11,
                   kServerKeyExchange = 12, kServerHelloDone = 14, kClientKeyExchange = 16,
@@ -62,7 +66,7 @@ public:
                                       std::string{AsText(session_.id)} +
                                       wire::Number(static_cast<uint32_t>(suite), 2) + '\0');
         SendMessage(kCertificate,
-                    wire::Number(kLeaf.size() + 3, 3) + wire::Number(kLeaf.size(), 3) + kLeaf);
+                    wire::Number(Leaf().size() + 3, 3) + wire::Number(Leaf().size(), 3) + Leaf());
         exchangeKey_ = PrivateKey(leafKeyDer_);
         if (temporaryKeyDer) {
             exchangeKey_ = PrivateKey(*temporaryKeyDer);

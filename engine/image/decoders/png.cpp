@@ -65,7 +65,7 @@ private:
         translucent_ = (png_get_color_type(png_, info_) & PNG_COLOR_MASK_ALPHA) != 0 ||
                        png_get_valid(png_, info_, PNG_INFO_tRNS) != 0;
         png_set_expand(png_);
-        png_set_strip_16(png_);
+        png_set_scale_16(png_);
         png_set_gray_to_rgb(png_);
         png_set_bgr(png_);
         if (translucent_)

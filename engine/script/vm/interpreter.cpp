@@ -37,8 +37,7 @@ void MarkFinally(TJsFrame& frame, TJsBlock& block) {
     block.kind = TJsBlock::Kind::Finally;
 }
 
-/// Drops the values of the frame's operands above `base`, keeping the last expression statement's
-/// value where the code has one.
+/// Drops the values above `base`.
 void TruncateTo(TJsContext& context, uint32_t base) {
     if (context.stack.size() > base)
         context.stack.truncate(base);
@@ -453,8 +452,8 @@ void JsInterp_NextProperty(TJsContext& context, TJsFrame& frame, const TJsInstr&
         TJsContext_Abort(context);
         return;
     }
-    const bool assigned =
-        JsInterp_Assign(context, frame, *block->target, *target, context.stack.size() - 1);
+    const bool assigned = JsInterp_Assign(context, frame, *block->target, *target,
+                                          context.stack.size() - 1, instr.hint);
     context.stack.truncate(context.stack.size() - 1);
     if (!assigned)
         return;
