@@ -452,8 +452,8 @@ void JsInterp_NextProperty(TJsContext& context, TJsFrame& frame, const TJsInstr&
         TJsContext_Abort(context);
         return;
     }
-    const bool assigned =
-        JsInterp_Assign(context, frame, *block->target, *target, context.stack.size() - 1);
+    const bool assigned = JsInterp_Assign(context, frame, *block->target, *target,
+                                          context.stack.size() - 1, instr.hint);
     context.stack.truncate(context.stack.size() - 1);
     if (!assigned)
         return;

@@ -19,8 +19,9 @@ bool TJsContext_PushCodeFrame(TJsContext& context, TJsObject* function, TJsCode&
                               bool constructing);
 
 /// Ends the newest frame, of compiled code or of a native, with `result`, which goes to the result
-/// slot; the values from the this value on are dropped. A construction whose result is no object answers its this value.
-/// When the first frame ends the context has completed, with the result as its value.
+/// slot; the values from the this value on are dropped. A construction whose result is no object
+/// answers its this value. When the first frame ends the context has completed, with the result as
+/// its value.
 void TJsContext_EndCall(TJsContext& context, TJsValue result);
 
 /// The frame's this value.

@@ -82,10 +82,28 @@ bool LookUp(TJsContext& context, const TJsFrame& frame, const TJsInstr& instr, T
     return false;
 }
 
+/// Where a property of a primitive is found without making its wrapper: the prototype of the
+/// wrapper, for every name that the wrapper does not hold itself. A string holds its length and
+/// its characters.
+TJsObject* PrototypeOfPrimitive(TJsContext& context, const TJsValue& base, TJsName name) {
+    if (base.isString()) {
+        if (name.isIndex() || name == context.runtime.name(JsWord::Length))
+            return nullptr;
+        return context.environment.prototype(JsBuiltin::String);
+    }
+    if (base.isNumber())
+        return context.environment.prototype(JsBuiltin::Number);
+    return base.isBoolean() ? context.environment.prototype(JsBuiltin::Boolean) : nullptr;
+}
+
 /// A property of any value but undefined and null; a primitive lends its wrapper's properties.
 bool GetMember(TJsContext& context, const TJsValue& base, TJsName name, TJsValue& out) {
     if (TJsObject* object = base.asObject()) {
         TJsObject_GetChain(context, *object, name, out);
+        return !TJsContext_IsInterrupted(context);
+    }
+    if (TJsObject* prototype = PrototypeOfPrimitive(context, base, name)) {
+        TJsObject_GetChain(context, *prototype, name, out);
         return !TJsContext_IsInterrupted(context);
     }
     const JsLocked wrapper = TJsValue_ToObject(context, base);
@@ -168,7 +186,7 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, 
     if (!name)
         return;
     if (reference) {
-        if (!context.stack[baseSlot].isObject()) {
+        if (!context.stack[baseSlot].isObject() && !instr.flags.has(JsInstrFlag::Callee)) {
             const JsLocked wrapper = TJsValue_ToObject(context, context.stack[baseSlot]);
             if (!wrapper)
                 return;
@@ -199,19 +217,69 @@ TJsObject& BaseAt(TJsContext& context, uint32_t slot) {
 }
 
 /// "=": [base, name, placeholder, value] to the value.
-void ExecuteAssign(TJsContext& context, TJsFrame& frame) {
+void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const uint32_t baseSlot = Top(context, 3);
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
-    if (!name || !JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context)))
+    if (!name || !JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context),
+                                  instr.hint))
         return;
     TJsValue value = context.stack.pop();
     ReplaceTop(context, 3, std::move(value));
     JsInterp_Advance(frame);
 }
 
+/// The operators whose result on two ints is plain arithmetic, which need not go the long way.
+std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a, int64_t b) {
+    switch (op) {
+    case JsOperator::Add: return TJsValue::Integer(a + b);
+    case JsOperator::Subtract: return TJsValue::Integer(a - b);
+    case JsOperator::Less: return TJsValue::Boolean(a < b);
+    case JsOperator::Greater: return TJsValue::Boolean(a > b);
+    case JsOperator::LessOrEqual: return TJsValue::Boolean(a <= b);
+    case JsOperator::GreaterOrEqual: return TJsValue::Boolean(a >= b);
+    case JsOperator::Equal:
+    case JsOperator::StrictEqual: return TJsValue::Boolean(a == b);
+    case JsOperator::NotEqual:
+    case JsOperator::StrictNotEqual: return TJsValue::Boolean(a != b);
+    case JsOperator::BitAnd: return TJsValue::Int(static_cast<int32_t>(a & b));
+    case JsOperator::BitOr: return TJsValue::Int(static_cast<int32_t>(a | b));
+    case JsOperator::BitXor: return TJsValue::Int(static_cast<int32_t>(a ^ b));
+    default: return std::nullopt;
+    }
+}
+
+/// The same for any two numbers, where IEEE arithmetic is the whole rule.
+std::optional<TJsValue> ApplyToNumbers(JsOperator op, double a, double b) {
+    switch (op) {
+    case JsOperator::Add: return TJsValue::Number(a + b);
+    case JsOperator::Subtract: return TJsValue::Number(a - b);
+    case JsOperator::Multiply: return TJsValue::Number(a * b);
+    case JsOperator::Divide: return TJsValue::Number(a / b);
+    case JsOperator::Less: return TJsValue::Boolean(a < b);
+    case JsOperator::Greater: return TJsValue::Boolean(a > b);
+    case JsOperator::LessOrEqual: return TJsValue::Boolean(a <= b);
+    case JsOperator::GreaterOrEqual: return TJsValue::Boolean(a >= b);
+    case JsOperator::Equal:
+    case JsOperator::StrictEqual: return TJsValue::Boolean(a == b);
+    case JsOperator::NotEqual:
+    case JsOperator::StrictNotEqual: return TJsValue::Boolean(a != b);
+    default: return std::nullopt;
+    }
+}
+
+/// The operator applied at once when both operands are numbers and the rule is plain arithmetic.
+std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b) {
+    if (a.isInt() && b.isInt())
+        return ApplyToInts(op, a.integer(), b.integer());
+    if (a.isNumber() && b.isNumber())
+        return ApplyToNumbers(op, a.number(), b.number());
+    return std::nullopt;
+}
+
 /// "+=" and its kind: [base, name, current value, value] to the new value. The reference read the
 /// current value before the right side ran.
-void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, JsOperator op) {
+void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                           JsOperator op) {
     const uint32_t baseSlot = Top(context, 3);
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
     if (!name)
@@ -220,12 +288,16 @@ void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, JsOperator op) 
     if (!JsInterp_ToPrimitive(context, frame, baseSlot + 2, hint) ||
         !JsInterp_ToPrimitive(context, frame, baseSlot + 3, hint))
         return;
+    const TJsValue& current = context.stack[baseSlot + 2];
+    const TJsValue& operand = context.stack[baseSlot + 3];
     TJsValue result;
-    if (!TJsContext_ApplyOperator(context, op, context.stack[baseSlot + 2],
-                                  context.stack[baseSlot + 3], result))
+    if (std::optional<TJsValue> quick = ApplyQuickly(op, current, operand))
+        result = std::move(*quick);
+    else if (!TJsContext_ApplyOperator(context, op, current, operand, result))
         return;
     context.stack[baseSlot + 3] = std::move(result);
-    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, baseSlot + 3))
+    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, baseSlot + 3,
+                         instr.hint))
         return;
     TJsValue value = context.stack.pop();
     ReplaceTop(context, 3, std::move(value));
@@ -233,7 +305,8 @@ void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, JsOperator op) 
 }
 
 /// "++" and "--" in both places: [base, name, current value] to the new or the old number.
-void ExecuteIncrement(TJsContext& context, TJsFrame& frame, JsSym opcode) {
+void ExecuteIncrement(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    const JsSym opcode = instr.opcode;
     const uint32_t baseSlot = Top(context, 2);
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
     if (!name || !JsInterp_ToPrimitive(context, frame, baseSlot + 2, JsHint::Number))
@@ -250,7 +323,8 @@ void ExecuteIncrement(TJsContext& context, TJsFrame& frame, JsSym opcode) {
     }
     if (!Push(context, updated))
         return;
-    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context)))
+    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context),
+                         instr.hint))
         return;
     const bool postfix = opcode == PostIncrement || opcode == PostDecrement;
     ReplaceTop(context, 4, postfix ? old : std::move(updated));
@@ -319,17 +393,16 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         if (!key)
             return;
         name = key->isIndex() ? std::string_view{} : key->text();
-        TJsObject* base = context.stack[baseSlot].asObject();
-        if (!base) {
+        const TJsValue& base = context.stack[baseSlot];
+        if (base.isNull()) {
             TJsContext_ErrNotDefined(context, name);
             return;
         }
-        TJsObject_GetChain(context, *base, *key, callee);
-        if (TJsContext_IsInterrupted(context))
+        if (!GetMember(context, base, *key, callee))
             return;
         // Variables of a call are no this value; the global object stands in for them.
-        if (base->objectClass != &TJsActivationClass)
-            self = TJsValue::Object(*base);
+        if (!base.isObject() || base.object().objectClass != &TJsActivationClass)
+            self = base;
         // [base, name, placeholder, arguments] becomes [callee, this, arguments].
         context.stack[baseSlot] = callee;
         for (uint32_t i = 0; i <= count; ++i)
@@ -343,10 +416,18 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         for (uint32_t i = count; i > 0; --i)
             context.stack[calleeSlot + 1 + i] = std::move(context.stack[calleeSlot + i]);
     }
-    context.stack[calleeSlot + 1] =
-        self.isObject() ? std::move(self) : TJsValue::Object(GlobalObject(context));
-
     TJsObject* function = callee.asObject();
+    // A native wraps a primitive this value itself, unless it takes the primitive; a compiled
+    // function sees the wrapper.
+    if (!self.isUndefined() && !self.isObject() && function && TJsFunction_IsCompiled(*function)) {
+        const JsLocked wrapper = TJsValue_ToObject(context, self);
+        if (!wrapper)
+            return;
+        self = TJsValue::Object(*wrapper);
+    }
+    context.stack[calleeSlot + 1] =
+        self.isUndefined() ? TJsValue::Object(GlobalObject(context)) : std::move(self);
+
     const TJsClass* functionClass = function ? function->objectClass : nullptr;
     const auto operation = !functionClass ? nullptr
                            : constructing ? functionClass->construct
@@ -390,13 +471,13 @@ void ExecuteFunction(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
 }
 
 /// Of literals: [object, name, value] to [object].
-void ExecuteStoreProperty(TJsContext& context, TJsFrame& frame) {
+void ExecuteStoreProperty(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const uint32_t objectSlot = Top(context, 2);
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, objectSlot + 1);
     if (!name)
         return;
     if (TJsObject* object = context.stack[objectSlot].asObject()) {
-        if (!JsInterp_Assign(context, frame, *object, *name, Top(context)))
+        if (!JsInterp_Assign(context, frame, *object, *name, Top(context), instr.hint))
             return;
     }
     context.stack.truncate(objectSlot + 1);
@@ -421,36 +502,14 @@ JsHint HintOf(JsOperator op) {
     }
 }
 
-/// The operators whose result on two ints is plain arithmetic, which need not go the long way.
-std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a, int64_t b) {
-    switch (op) {
-    case JsOperator::Add: return TJsValue::Integer(a + b);
-    case JsOperator::Subtract: return TJsValue::Integer(a - b);
-    case JsOperator::Less: return TJsValue::Boolean(a < b);
-    case JsOperator::Greater: return TJsValue::Boolean(a > b);
-    case JsOperator::LessOrEqual: return TJsValue::Boolean(a <= b);
-    case JsOperator::GreaterOrEqual: return TJsValue::Boolean(a >= b);
-    case JsOperator::Equal:
-    case JsOperator::StrictEqual: return TJsValue::Boolean(a == b);
-    case JsOperator::NotEqual:
-    case JsOperator::StrictNotEqual: return TJsValue::Boolean(a != b);
-    case JsOperator::BitAnd: return TJsValue::Int(static_cast<int32_t>(a & b));
-    case JsOperator::BitOr: return TJsValue::Int(static_cast<int32_t>(a | b));
-    case JsOperator::BitXor: return TJsValue::Int(static_cast<int32_t>(a ^ b));
-    default: return std::nullopt;
-    }
-}
-
 void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
     const uint32_t left = Top(context, 1);
-    if (context.stack[left].isInt() && context.stack.peek().isInt()) {
-        if (std::optional<TJsValue> result =
-                ApplyToInts(op, context.stack[left].integer(), context.stack.peek().integer())) {
-            context.stack.truncate(left + 1);
-            context.stack[left] = *result;
-            JsInterp_Advance(frame);
-            return;
-        }
+    if (std::optional<TJsValue> result =
+            ApplyQuickly(op, context.stack[left], context.stack.peek())) {
+        context.stack.truncate(left + 1);
+        context.stack[left] = std::move(*result);
+        JsInterp_Advance(frame);
+        return;
     }
     const uint32_t right = Top(context);
     const TJsValue& a = context.stack[left];
@@ -662,16 +721,16 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     case MemberReference: ExecuteMember(context, frame, instr, true); return;
     case Call:
     case New: ExecuteCall(context, frame, instr); return;
-    case Assign: ExecuteAssign(context, frame); return;
+    case Assign: ExecuteAssign(context, frame, instr); return;
     case Increment:
     case Decrement:
     case PostIncrement:
-    case PostDecrement: ExecuteIncrement(context, frame, instr.opcode); return;
+    case PostDecrement: ExecuteIncrement(context, frame, instr); return;
     case Delete: ExecuteDelete(context, frame, instr); return;
     case Typeof: ExecuteTypeof(context, frame, instr); return;
     case In: ExecuteIn(context, frame); return;
     case Instanceof: ExecuteInstanceof(context, frame); return;
-    case StoreProperty: ExecuteStoreProperty(context, frame); return;
+    case StoreProperty: ExecuteStoreProperty(context, frame, instr); return;
     case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return;
     case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return;
     case Question:
@@ -720,7 +779,7 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return;
     case OperatorRow::Kind::Binary: ExecuteBinary(context, frame, row.binary); return;
     case OperatorRow::Kind::CompoundAssignment:
-        ExecuteCompoundAssign(context, frame, row.binary);
+        ExecuteCompoundAssign(context, frame, instr, row.binary);
         return;
     case OperatorRow::Kind::None: break;
     }
@@ -735,7 +794,7 @@ void JsInterp_Execute(TJsContext& context, TJsFrame& frame, const TJsInstr& inst
     Dispatch(context, frame, instr);
 }
 
-bool JsInterp_ToPrimitive(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint) {
+bool JsInterp_ConvertObject(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint) {
     TJsObject* object = context.stack[slot].asObject();
     if (!object)
         return true;
@@ -763,17 +822,8 @@ bool JsInterp_ToPrimitive(TJsContext& context, TJsFrame& frame, uint32_t slot, J
     return false;
 }
 
-std::optional<TJsName> JsInterp_NameAt(TJsContext& context, TJsFrame& frame, uint32_t slot) {
+std::optional<TJsName> JsInterp_ConvertToName(TJsContext& context, TJsFrame& frame, uint32_t slot) {
     TJsValue& value = context.stack[slot];
-    if (value.isInt() && value.integer() >= 0)
-        return TJsName::Index(static_cast<uint32_t>(value.integer()));
-    // A word whose atom is known, as every name that an instruction holds; an index begins with a
-    // digit.
-    if (value.isString()) {
-        const TJsString& string = value.string();
-        if (string.atom && string.length > 0 && !(string.chars[0] >= '0' && string.chars[0] <= '9'))
-            return TJsName::Word(string.atom);
-    }
     if (value.isObject() && !JsInterp_ToPrimitive(context, frame, slot, JsHint::String))
         return std::nullopt;
     if (!context.stack[slot].isString()) {
@@ -804,7 +854,17 @@ bool HasOnlyPlainProperties(const TJsObject& object) {
 }  // namespace
 
 bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsName name,
-                     uint32_t slot) {
+                     uint32_t slot, uint32_t& position) {
+    // A writable word that the object stores itself is simply replaced.
+    if (!name.isIndex() && base.objectClass->put == &TJsObject_Put) {
+        TJsProperty* property = base.properties.find(name.atom, position);
+        if (property && property->value.isVisible() &&
+            !property->attributes.has(JsAttribute::ReadOnly)) {
+            property->value = context.stack[slot];
+            TJsObject_WriteBarrier(base, property->value.asObject());
+            return true;
+        }
+    }
     if (HasOnlyPlainProperties(base)) {
         base.objectClass->put(context, base, name, context.stack[slot], {});
         return !TJsContext_IsInterrupted(context);
