@@ -355,14 +355,7 @@ Millis TJsContext_Run(TJsContext& context, Millis slice) {
             TJsContext_StepNative(context);
             continue;
         }
-        // The frame stays where it is until the count of frames changes.
-        const size_t depth = context.frames.size();
-        for (uint32_t run = 0; run < kStepsPerClockRead; ++run) {
-            JsInterp_Execute(context, frame, *frame.pc);
-            if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
-                context.stop != JsStop::None)
-                break;
-        }
+        JsInterp_ExecuteRound(context, frame, kStepsPerClockRead);
     }
 }
 

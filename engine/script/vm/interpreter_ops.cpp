@@ -788,10 +788,17 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
 
 }  // namespace
 
-void JsInterp_Execute(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    if (frame.converted)
-        FinishConversion(context, frame);
-    Dispatch(context, frame, instr);
+void JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps) {
+    // The frame stays where it is until the count of frames changes.
+    const size_t depth = context.frames.size();
+    for (uint32_t run = 0; run < steps; ++run) {
+        if (frame.converted)
+            FinishConversion(context, frame);
+        Dispatch(context, frame, *frame.pc);
+        if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
+            context.stop != JsStop::None)
+            return;
+    }
 }
 
 bool JsInterp_ConvertObject(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint) {
