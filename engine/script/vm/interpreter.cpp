@@ -360,7 +360,8 @@ Millis TJsContext_Run(TJsContext& context, Millis slice) {
 }
 
 void JsInterp_ForIn(TJsContext& context, TJsFrame& frame) {
-    // [base, name, placeholder, object]
+    // A reference to the loop variable, and the object to enumerate.
+    constexpr uint32_t kOperands = 4;
     TJsValue& subject = context.stack.peek();
     if (subject.isNullish()) {
         TJsContext_ErrNoProperties(context, subject);
@@ -373,7 +374,7 @@ void JsInterp_ForIn(TJsContext& context, TJsFrame& frame) {
     JsLocked object = TJsValue_ToObject(context, subject);
     if (!object)
         return;
-    const uint32_t baseSlot = context.stack.size() - 4;
+    const uint32_t baseSlot = context.stack.size() - kOperands;
     TJsObject* target = context.stack[baseSlot].asObject();
     TJsBlock block;
     block.kind = TJsBlock::Kind::ForIn;
