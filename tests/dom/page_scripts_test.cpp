@@ -13,10 +13,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 // A one-pixel GIF.
-constexpr std::string_view kPixel{
+constexpr char kPixelBytes[] =
     "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\x01\x00\x01\x00"
-    "\x00\x02\x02\x44\x01\x00;",
-    43};
+    "\x00\x02\x02\x44\x01\x00;";
+constexpr std::string_view kPixel{kPixelBytes, sizeof kPixelBytes - 1};
 
 TEST(PageScripts, AnInlineScriptWritesMarkupThenFillsAndFocusesAFieldAboveIt) {
     TestPage page;

@@ -142,4 +142,40 @@ TEST(Mng, PlacesPicturesOnTheBackgroundWhereTheirDefinitionSays) {
     EXPECT_EQ(decoding.image.loopCount, 2);
 }
 
+/// The chunks of a PNG file of one type, whole.
+std::string ChunksOf(const std::string& png, std::string_view type) {
+    constexpr size_t kSignatureSize = 8;
+    const std::string body = png.substr(kSignatureSize);
+    std::string chunks;
+    for (ByteReader reader{body}; reader.ok() && !reader.atEnd();) {
+        const size_t start = reader.position();
+        const uint32_t length = reader.u32be();
+        const bool wanted = reader.text(4) == type;
+        reader.skip(length + 4);
+        if (wanted)
+            chunks += body.substr(start, reader.position() - start);
+    }
+    return chunks;
+}
+
+TEST(Jng, TakesItsAlphaFromAnInterlacedGreyPicture) {
+    const std::string jpeg = ReadFixture("baseline.jpg");
+    const std::string alpha = ReadFixture("grey_interlaced.png");
+    constexpr char kColorAndAlpha = 14, kJpeg = 8, kDepth = 8, kDeflate = 0, kAdam7 = 1;
+    const std::string header = U32be(13) + U32be(9) + kColorAndAlpha + kDepth + kJpeg + '\0' +
+                               kDepth + kDeflate + '\0' + kAdam7;
+    const std::string jng = "\x8BJNG\r\n\x1A\n"s + Chunk("JHDR", header) + ChunksOf(alpha, "IDAT") +
+                            Chunk("JDAT", jpeg) + Chunk("IEND", "");
+
+    const std::vector<Picture> colors = FramesOf("x.jpg", jpeg);
+    const std::vector<Picture> greys = FramesOf("x.png", alpha);
+    const std::vector<Picture> frames = FramesOf("x.jng", jng);
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(frames[0].pixels.size(), colors[0].pixels.size());
+    for (size_t i = 0; i < frames[0].pixels.size(); ++i)
+        EXPECT_EQ(frames[0].pixels[i],
+                  TPixel_Make(colors[0].pixels[i], kInvisible - TColor_Blue(greys[0].pixels[i])))
+            << i;
+}
+
 }  // namespace

@@ -72,6 +72,10 @@ TEST(Builtins, FollowsTheSpecialCasesOfMath) {
          R"js(NaN Infinity -Infinity 3.141592653589793 -Infinity -Infinity 0 NaN)js"},
         {R"js(var r = Math.random(); print(r >= 0 && r < 1, r * 1073741824 % 1))js",
          R"js(true 0)js"},
+        {R"js(print(Math.ceil(-0.5), 1/Math.ceil(-0.5), Math.floor(-0.5), Math.asin(1) * 2 == Math.PI, Math.atan(Infinity) * 2 == Math.PI, Math.cos(0), Math.sin(0), Math.sqrt(16), Math.tan(0), 1/Math.sin(-0), Math.sqrt(-1)))js",
+         R"js(0 -Infinity -1 true true 1 0 4 0 -Infinity NaN)js"},
+        {R"js(print(Math.E, Math.LN10, Math.LN2, Math.LOG2E, Math.LOG10E, Math.PI, Math.SQRT1_2, Math.SQRT2))js",
+         R"js(2.718281828459045 2.302585092994046 0.6931471805599453 1.442695040888963 0.4342944819032518 3.141592653589793 0.7071067811865476 1.414213562373095)js"},
     };
     ExpectScripts(cases);
 }
@@ -90,6 +94,8 @@ TEST(Builtins, CutsSearchesAndWrapsStrings) {
          R"js(<big>x</big> <a name="a"b">x</a> undefined true 2)js"},
         {R"js(print('a\0b'.length, String.fromCharCode(65, 66, 0x82A0).length, 'AbC'.toLowerCase(), 'AbC'.toUpperCase(), 'a'.concat(1, null)))js",
          R"js(3 4 abc ABC a1null)js"},
+        {R"js(var s = 'x'; print(s.link('u'), s.fontcolor('red'), s.fontsize(3), s.blink(), s.bold(), s.fixed(), s.italics(), s.small(), s.strike(), s.sub(), s.sup(), 'Ab'.toLocaleLowerCase(), 'Ab'.toLocaleUpperCase()))js",
+         R"js(<a href="u">x</a> <font color="red">x</font> <font size="3">x</font> <blink>x</blink> <b>x</b> <tt>x</tt> <i>x</i> <small>x</small> <strike>x</strike> <sub>x</sub> <sup>x</sup> ab AB)js"},
     };
     ExpectScripts(cases);
 }
@@ -189,6 +195,10 @@ TEST(Builtins, CountsDatesInTheirValidRange) {
          R"js(0 0)js"},
         {R"js(print(Date.prototype.toGMTString === Date.prototype.toUTCString, new Date(0).toGMTString()))js",
          R"js(true Thu, 01 Jan 1970 00:00:00 UTC)js"},
+        {R"js(var d = new Date(Date.UTC(2001, 1, 3, 4, 5, 6, 7)); print(d.getUTCFullYear(), d.getUTCMonth(), d.getUTCDate(), d.getUTCDay(), d.getUTCHours(), d.getUTCMinutes(), d.getUTCSeconds(), d.getUTCMilliseconds()); d.setUTCHours(23, 59, 59, 999); d.setUTCDate(31); d.setUTCMonth(0); d.setUTCFullYear(2004, 1, 29); print(d.toUTCString(), d.getUTCMilliseconds()); d.setUTCMinutes(0, 0, 0); d.setUTCSeconds(1); d.setUTCMilliseconds(2); d.setTime(d.getTime() + 1000); print(d.getTime()))js",
+         R"js(2001 1 3 6 4 5 6 7
+Sun, 29 Feb 2004 23:59:59 UTC 999
+1078095602002)js"},
     };
     ExpectScripts(cases);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/port/system.h"
 #include "script/builtins/builtin_setup.h"
 #include "script/builtins/native_steps.h"
 #include "script/value/conversions.h"
@@ -324,6 +325,11 @@ void Concat(TJsContext& context, TJsArgs args) {
 // the slot of the text so far once it is made.
 enum JoinState : size_t { NextIndex, TextSlot };
 
+/// A join or a sort of a long array gives the rest of the page its turn this often, checking the
+/// clock every so many elements.
+constexpr Millis kWorkSlice = 100;
+constexpr uint32_t kElementsPerClockRead = 4096;
+
 enum class JoinKind : uint8_t {
     ToString,  ///< Arrays only, with ",".
     ToLocaleString,
@@ -427,7 +433,18 @@ void Join(TJsContext& context, TJsArgs args) {
     // converts, and grows there in place.
     TJsStringBuilder builder;
     const uint32_t length = TJsArray_GetLength(context, self);
-    for (; next < length; ++next) {
+    const Tick started = TPlat_GetTickCount();
+    for (uint32_t done = 0; next < length; ++next, ++done) {
+        if (done % kElementsPerClockRead == kElementsPerClockRead - 1 &&
+            TPlat_MillisSince(started) >= kWorkSlice) {
+            // Go on from this element on a later tick.
+            if (!builder.failed &&
+                JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+                context.stop = JsStop::Yield;
+            else if (builder.failed)
+                TJsContext_Abort(context);
+            return;
+        }
         if (next > 0)
             TJsStringBuilder_AppendBytes(builder, separator);
         TJsValue element;
@@ -564,6 +581,8 @@ bool MakeKeys(TJsContext& context, TJsArgs args) {
 /// comparator call has been pushed, or something failed.
 bool MergeRuns(TJsContext& context, TJsArgs args) {
     TJsObject* comparator = TJsValue_GetCallable(args[Comparator]);
+    const Tick started = TPlat_GetTickCount();
+    uint32_t compared = 0;
     for (;;) {
         TJsValueArray& values = Scratch(args, Values);
         TJsValueArray& merged = Scratch(args, Merged);
@@ -589,6 +608,11 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
         while (left < middle && right < high) {
             bool rightFirst = false;
             if (!comparator) {
+                if (++compared % kElementsPerClockRead == 0 &&
+                    TPlat_MillisSince(started) >= kWorkSlice) {
+                    context.stop = JsStop::Yield;
+                    return false;
+                }
                 rightFirst = keys[right].string().text() < keys[left].string().text();
             } else if (context.stack.size() > args.stackSlot(args.count())) {
                 JsBuiltin_CountProgress(args);
