@@ -410,8 +410,13 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
             TJsContext_ErrNotDefined(context, name);
             return;
         }
-        if (!GetMember(context, base, *key, callee))
+        if (base.isObject() && !key->isIndex()) {
+            if (!GetChainFast(context, base.object(), key->atom, instr.hint, callee) &&
+                TJsContext_IsInterrupted(context))
+                return;
+        } else if (!GetMember(context, base, *key, callee)) {
             return;
+        }
         // Variables of a call are no this value; the global object stands in for them.
         if (!base.isObject() || base.object().objectClass != &TJsActivationClass)
             self = base;
