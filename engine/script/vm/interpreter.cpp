@@ -73,9 +73,9 @@ void PopFrame(TJsContext& context) {
 void UnwindThrow(TJsContext& context) {
     for (bool thrower = true; !context.frames.empty(); thrower = false) {
         TJsFrame& frame = context.frames.back();
-        // A caller has moved past its call instruction.
+        // A caller has moved past its call instruction, but not past one that converts.
         if (!frame.native && context.errorLine == 0)
-            context.errorLine = (thrower ? frame.pc : frame.pc - 1)->line;
+            context.errorLine = (thrower || frame.converted ? frame.pc : frame.pc - 1)->line;
         while (TJsBlock* block = InnermostBlock(context, frame)) {
             if (block->kind == TJsBlock::Kind::Try) {
                 block->value = std::exchange(context.result, TJsValue{});
