@@ -269,6 +269,24 @@ TEST(ApplicationData, EndsTheSessionOnAFatalAlertOrAStrayChangeOfCipher) {
     }
 }
 
+TEST(ApplicationData, IsNotReusedOnceTheServerHasSaidGoodbye) {
+    Established connection;
+    connection.server.Send(ContentType::Alert, std::string("\1\0", 2));
+    EXPECT_FALSE(TSslConnection_IsReusable(*connection.peer.connection));
+}
+
+TEST(ApplicationData, CanStartEachWriteWithAnEmptyRecord) {
+    // So that the next block's chaining value is not known before the data is chosen.
+    Established connection;
+    TSslConnection_SetOptions(*connection.peer.connection, SslOption::EmptyRecords, true);
+    for (const char* request : {"GET /a", "GET /b"}) {
+        ASSERT_EQ(TSslConnection_Write(*connection.peer.connection, AsBytes(request)).result,
+                  SslResult::Ok);
+        EXPECT_EQ(connection.server.NextRecord(ContentType::ApplicationData), "");
+        EXPECT_EQ(connection.server.NextRecord(ContentType::ApplicationData), request);
+    }
+}
+
 TEST(ApplicationData, RefusesARecordWhoseMacWasChanged) {
     Established connection;
     connection.server.Send(ContentType::ApplicationData, "page");
