@@ -117,3 +117,18 @@ TEST(Navigation, ClosingAWindowAbandonsEachOfItsQuestionsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Navigation, APageThatWasStoppedStillHearsUnloadWhenLeft) {
+    TestPage page;
+    page.site.Add("next.html", "<p>next page");
+    page.Load("<body onunload=\"alert('bye')\"><p><a id=next href=next.html>next</a>");
+    TWindow_Stop(page.engine(), &page.window());
+    page.Run();
+    page.Click("next");
+    EXPECT_EQ(page.url(), MemorySite::UrlOf("next.html"));
+    EXPECT_EQ(page.alerts(), std::vector<std::string>{"bye"});
+}
+
+}  // namespace

@@ -96,6 +96,8 @@ TEST(Builtins, CutsSearchesAndWrapsStrings) {
          R"js(3 4 abc ABC a1null)js"},
         {R"js(var s = 'x'; print(s.link('u'), s.fontcolor('red'), s.fontsize(3), s.blink(), s.bold(), s.fixed(), s.italics(), s.small(), s.strike(), s.sub(), s.sup(), 'Ab'.toLocaleLowerCase(), 'Ab'.toLocaleUpperCase()))js",
          R"js(<a href="u">x</a> <font color="red">x</font> <font size="3">x</font> <blink>x</blink> <b>x</b> <tt>x</tt> <i>x</i> <small>x</small> <strike>x</strike> <sub>x</sub> <sup>x</sup> ab AB)js"},
+        {R"js(var o = {toString: function () { return 'abcb' }}; print(String.prototype.indexOf.call(o, 'c'), String.prototype.replace.call(o, /b/g, function (m) { return 'X' }), String.prototype.split.call(o, 'b').length, String.prototype.concat.call(o, 1), String.prototype.charAt.call(123, 1), String.prototype.slice.call(true, 1)))js",
+         "2 aXcX 3 abcb1 2 rue"},
     };
     ExpectScripts(cases);
 }
@@ -166,6 +168,11 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
          R"js(aE y-x)js"},
         {R"js(print('abab'.match(/a/g), 'xyz'.match(/a/g), 'ab'.match(/(a)(x)?/), 'ab'.match(/(a)(x)?/).index, 'abc'.search(/c/)))js",
          R"js(a,a null a,a, 0 2)js"},
+        {R"js(try { 'aa'.replace(/a/g, function () { throw 'x' }) } catch (e) { print(e) }
+              try { [2, 1].sort(function () { throw 'y' }) } catch (e) { print(e) }
+              try { [{toString: function () { throw 'z' }}].join() } catch (e) { print(e) }
+              print('after'))js",
+         "x\ny\nz\nafter"},
     };
     ExpectScripts(cases);
 }
