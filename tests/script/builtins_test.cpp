@@ -19,6 +19,8 @@ TEST(Builtins, ReportsErrorsAsTheirConstructorsMakeThem) {
          R"js(false Error: )js"},
         {R"js(try { null.x } catch (e) { print(e instanceof TypeError, e.name) })js",
          R"js(true TypeError)js"},
+        {R"js(var E = TypeError; TypeError = function () {}; TypeError.prototype.tag = 'new'; var a = new E('x'); try { null.x } catch (b) { print(a.tag, a instanceof E, b.tag) })js",
+         "undefined true new"},
     };
     ExpectScripts(cases);
 }
