@@ -2,6 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "core/host/entry_points.h"
+#include "core/host/message.h"
 #include "dom/host/script_host.h"
 #include "tests/support/test_page.h"
 
@@ -76,6 +82,86 @@ TEST(Events, ConfirmAndPromptAnswerTheirScript) {
         "'x'))</script>");
     EXPECT_THAT(page.dialogs(), ElementsAre("confirm: sure?", "alert: confirmed false",
                                             "prompt: name", "alert: named Ann"));
+}
+
+// Keeps the questions of confirm and prompt unanswered until the test answers them. A script that
+// waits for an answer keeps the engine busy, so pages with held questions run on the real clock,
+// step by step.
+class HeldQuestions {
+public:
+    explicit HeldQuestions(TestPage& page) : page_(page) {
+        page.host.onMessage = [this](THostMsg& msg) {
+            if (msg.kind != HostMsg_ScriptConfirm && msg.kind != HostMsg_ScriptPrompt)
+                return false;
+            held_.push_back(msg);
+            msg.script.text = nullptr;
+            msg.script.defaultText = nullptr;
+            msg.settled = true;
+            return true;
+        };
+    }
+    ~HeldQuestions() {
+        for (THostMsg& msg : held_)
+            THostMsg_Free(msg);
+    }
+
+    size_t count() const { return held_.size(); }
+    std::string_view text(size_t index) const { return TStrHandle_View(held_[index].script.text); }
+    void Answer(size_t index, bool accepted) {
+        TBrowser_ReplyHostMsg(page_.engine(), held_[index], {.accepted = accepted});
+    }
+
+    /// Runs the engine until `done`, for at most a few seconds.
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            if (page_.host.Step() > kTickNow)
+                std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        }
+        return true;
+    }
+
+private:
+    TestPage& page_;
+    std::vector<THostMsg> held_;
+};
+
+// A document asks one question at a time, so the timer shows what it did in a field.
+TEST(Events, AQuestionHoldsUpOnlyTheScriptThatAsksIt) {
+    TestPage page{HeadlessOptions{.fakeClock = false}};
+    HeldQuestions questions{page};
+    page.Load(
+        "<a id=a href=# onclick=\"alert('first ' + confirm('first?')); return false\">ask</a>"
+        "<form><input name=q></form><script>setTimeout(\"document.forms[0].q.value = 'timer ran';"
+        " alert('second ' + confirm('second?'))\", 50)</script>");
+    TWindow_PointerDown(page.engine(), &page.frame(), 5, 5);
+    TWindow_PointerUp(page.engine(), &page.frame(), 5, 5);
+    ASSERT_TRUE(questions.RunUntil([&] { return page.control(0).text == "timer ran"; }));
+    ASSERT_EQ(questions.count(), 1u);
+    EXPECT_EQ(questions.text(0), "first?");
+
+    questions.Answer(0, false);
+    ASSERT_TRUE(questions.RunUntil([&] { return questions.count() == 2; }));
+    EXPECT_EQ(questions.text(1), "second?");
+    questions.Answer(1, true);
+    ASSERT_TRUE(questions.RunUntil([&] { return page.alerts().size() == 2; }));
+    EXPECT_THAT(page.alerts(), ElementsAre("first false", "second true"));
+}
+
+TEST(Events, AQuestionOfAPageThatGoesIsDropped) {
+    TestPage page{HeadlessOptions{.fakeClock = false}};
+    HeldQuestions questions{page};
+    page.site.Add("next.html", "<p>next");
+    page.site.Add("index.html", "<script>alert('answer ' + confirm('stay?'))</script>");
+    page.StartOpening("index.html");
+    ASSERT_TRUE(questions.RunUntil([&] { return questions.count() == 1; }));
+    page.StartOpening("next.html");
+    ASSERT_TRUE(questions.RunUntil([&] { return page.url() == "http://test/next.html"; }));
+    questions.Answer(0, true);
+    page.Run();
+    EXPECT_THAT(page.alerts(), IsEmpty());
 }
 
 TEST(Timers, FireInTheOrderOfTheirDeadlines) {
