@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kFew = 1000;
+constexpr int kFew = 500;
 constexpr int kScale = 4;
 constexpr double kMostSlowdown = 5;
 constexpr size_t kPieceSize = 512;

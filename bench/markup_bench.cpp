@@ -43,12 +43,12 @@ void Load(const std::string& html) {
 }  // namespace
 
 BENCH(Markup) {
-    constexpr int kSections = 500;
+    constexpr int kSections = 1000;
     const std::string page = PageOf(kSections), fourTimes = PageOf(4 * kSections);
-    const double parsed = bench::Time([&] { Parse(page); });
+    const double parsed = bench::Time([&] { Parse(page); }, 5);
     bench::Value("parse a page of " + std::to_string(page.size() / 1024) + " KB", parsed);
-    bench::Ratio("parse a page four times as long", bench::Time([&] { Parse(fourTimes); }), parsed,
-                 5);
+    bench::Ratio("parse a page four times as long", bench::Time([&] { Parse(fourTimes); }, 5),
+                 parsed, 5);
     const double loaded = bench::Time([&] { Load(page); });
     bench::Value("load and lay out that page", loaded);
     bench::Ratio("load and lay out one four times as long", bench::Time([&] { Load(fourTimes); }),

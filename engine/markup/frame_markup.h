@@ -78,6 +78,7 @@ struct TWrittenDocument {
     Charset charset = Charset::Unknown;
     Tick since = 0;  ///< of the first write
     bool closed = false;
+    bool scheduled = false;  ///< a timer of the frame's document wakes it when the text is due
     const TResource* load =
         nullptr;  ///< once started, what tells its job from others; only compared
 };

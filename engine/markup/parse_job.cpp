@@ -2,6 +2,7 @@
 
 #include "base/port/system.h"
 #include "core/browser.h"
+#include "core/document/timers.h"
 #include "core/loading/frame_load.h"
 #include "markup/markup_sniffing.h"
 #include "net/resource/resource_handle.h"
@@ -53,16 +54,26 @@ void RestartInLateCharset(TParseJobList& list) {
         job.flags.set(ParseJobFlag::Failed);
 }
 
+/// False when out of memory: the frame then looks until the text is due.
+bool ScheduleWrittenDocument(TDocument& document) {
+    TDocTimer* timer = TDocument_FindTimer(document, DocTimerKind::WrittenDocument);
+    if (!timer)
+        timer = TDocument_NewTimer(document, DocTimerKind::WrittenDocument);
+    if (timer)
+        TDocument_StartTimer(document, *timer, kWriteDelay);
+    return timer != nullptr;
+}
+
 bool IsLoading(const TWrittenDocument& written, const TFrame& frame) {
     return frame.pending && frame.pending->resource == written.load;
 }
 
-/// True when no written text is waiting any more.
+/// True when no written text is waiting, or when a timer will wake the frame for it.
 bool StartWrittenDocumentWhenDue(TWrittenDocument& written, TFrame& frame) {
     if (written.text.empty() || written.load)
         return true;
     if (!written.closed && TPlat_MillisSince(written.since) < kWriteDelay)
-        return false;
+        return written.scheduled;
     if (!TFrame_LoadString(frame, TFrame_GetUrl(frame), MimeType::Html, written.text.text())) {
         written = {};
         return true;
@@ -128,6 +139,7 @@ bool TParseJob_Write(TParseJob& job, std::string_view text) {
     if (written.text.empty()) {
         written.since = TPlat_GetTickCount();
         written.charset = TParseJob_GetCharset(job);
+        written.scheduled = ScheduleWrittenDocument(job.frame->document);
     }
     return written.text.append(text);
 }

@@ -74,7 +74,8 @@ void CMainFrame::Open(const CommandLine& commandLine) {
 
 void CMainFrame::OnCopyData(std::string_view line) {
     platform::BringScreenToFront();
-    const CommandLine commandLine = Shell_ParseCommandLine(line);
+    // The sender's text ends at its first NUL, or at the end of what arrived.
+    const CommandLine commandLine = Shell_ParseCommandLine(line.substr(0, line.find('\0')));
     // An archive runs the engine, which a dialog may have stopped in the middle of a tick.
     if (commandLine.kind == CommandLine::Kind::Archive && platform::Dialog::Top())
         platform::Beep();

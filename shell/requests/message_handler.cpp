@@ -37,9 +37,7 @@ void CHostMessageHandler::Handle(THostMsg& message) {
 THostAnswer CHostMessageHandler::Answer(THostMsg& message) {
     switch (message.kind) {
     case HostMsg_LoadRequest: return {OnLoadRequest(message)};
-    case HostMsg_ConfirmHistoryMove:
-        Shell_GetMainFrame().refreshButtonBarAfterLoad = true;
-        return {true};
+    case HostMsg_ConfirmHistoryMove: return {OnConfirmHistoryMove()};
     case HostMsg_ConfirmCookie: return {OnConfirmCookie(message.cookie)};
     case HostMsg_ConfirmRedirect: return {OnConfirmRedirect(message.redirect)};
     case HostMsg_ConfirmPost: return {OnConfirmPost(message.repost)};
@@ -50,10 +48,8 @@ THostAnswer CHostMessageHandler::Answer(THostMsg& message) {
     case HostMsg_ScriptConfirm: return {OnScriptConfirm(message)};
     case HostMsg_OpenWindow: return OnOpenWindow(message);
     case HostMsg_CloseWindow: return {OnCloseWindow(message)};
-    case HostMsg_Download: Shell_OfferDownload(*message.download); break;
-    case HostMsg_DownloadEnd:
-        TDownloadTable_CancelItem(host_.GetEngine().downloads, *message.download);
-        break;
+    case HostMsg_Download: OnDownload(*message.download); break;
+    case HostMsg_DownloadEnd: OnDownloadEnd(*message.download); break;
     case HostMsg_FrameChanged: OnFrameChanged(message); break;
     case HostMsg_ConnectRequest: OnConnectRequest(message.connectState); break;
     case HostMsg_LoadError: OnLoadError(message.loadError); break;
@@ -68,6 +64,19 @@ THostAnswer CHostMessageHandler::Answer(THostMsg& message) {
 bool CHostMessageHandler::OnLoadRequest(const THostMsg& message) {
     Shell_GetMainFrame().refreshButtonBarAfterLoad = true;
     return Shell_FilterLoadRequest(TAtom_View(message.loadRequest.request.url));
+}
+
+bool CHostMessageHandler::OnConfirmHistoryMove() {
+    Shell_GetMainFrame().refreshButtonBarAfterLoad = true;
+    return true;
+}
+
+void CHostMessageHandler::OnDownload(TDownloadItem& item) {
+    Shell_OfferDownload(item);
+}
+
+void CHostMessageHandler::OnDownloadEnd(TDownloadItem& item) {
+    TDownloadTable_CancelItem(host_.GetEngine().downloads, item);
 }
 
 void CHostMessageHandler::OnAuthenticate(THostMsg& message) {

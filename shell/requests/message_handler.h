@@ -4,6 +4,7 @@
 
 class CBrowserHost;
 class CScriptDlg;
+struct TDownloadItem;
 
 /// Answers the engine's requests: it asks or tells the user, does the shell's share, and replies.
 class CHostMessageHandler {
@@ -17,6 +18,11 @@ private:
     THostAnswer Answer(THostMsg& message);
 
     bool OnLoadRequest(const THostMsg& message);
+    /// The user is not asked.
+    bool OnConfirmHistoryMove();
+    void OnDownload(TDownloadItem& item);
+    /// The engine has fetched what it announced; the shell keeps nothing of it.
+    void OnDownloadEnd(TDownloadItem& item);
     void OnAuthenticate(THostMsg& message);
     void OnScriptAlert(const THostMsg& message);
     bool OnScriptConfirm(const THostMsg& message);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/view.h"
+#include "layout/paint/hit_test.h"
 #include "tests/support/test_page.h"
 
 namespace {
@@ -82,6 +83,44 @@ TEST(HitTest, OnlyTheFourOutermostOfNestedClippingBlocksClip) {
         }
     }
     EXPECT_EQ(texts, 1);
+}
+
+TEST(HitTest, AnInlineBorderOverSeveralLinesIsOpenWhereItContinues) {
+    TestPage page{
+        "<body style='margin:0'><div style='width:60px'>"
+        "<span style='border:2px solid #ff0000'>aaaa bbbb cccc</span></div>"};
+    std::vector<std::string> borders;
+    for (const DrawOp& op : page.Paint()) {
+        if (op.kind == DrawOp::Kind::Border)
+            borders.push_back(op.ToString());
+    }
+    // Top and bottom along each line; the left edge where it starts, the right where it ends.
+    EXPECT_EQ(borders,
+              (std::vector<std::string>{"border 2,-2 45x14 #ff0000", "border 0,-2 2x14 #ff0000",
+                                        "border 0,8 20x14 #ff0000", "border 20,8 2x14 #ff0000"}));
+}
+
+TEST(HitTest, ASelectionInsideARunIsPaintedAsThreePieces) {
+    TestPage page{"<body style='margin:0'>abcdef"};
+    const int32_t start = THitTest_TextOffsetAt(page.layout(), 0, 5);
+    const struct {
+        int from, to;
+        std::vector<std::string> texts;
+    } selections[] = {
+        {1, 3, {"a", "bc", "def"}},
+        {0, 6, {"abcdef"}},
+        {2, 2, {"abcdef"}},
+        {4, 1, {"a", "bcd", "ef"}},
+    };
+    for (const auto& [from, to, texts] : selections) {
+        page.layout().selection = {start + from, start + to};
+        std::vector<std::string> painted;
+        for (const DrawOp& op : page.Paint()) {
+            if (op.kind == DrawOp::Kind::Text)
+                painted.push_back(op.text);
+        }
+        EXPECT_EQ(painted, texts) << from << " to " << to;
+    }
 }
 
 TEST(HitTest, ARelativelyMovedBlockIsPaintedWhereItIsFound) {

@@ -1,6 +1,7 @@
 // The Japanese rules: some characters may not begin a line, some may not end one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,22 +31,31 @@ constexpr std::string_view kNotAtStart[] = {"」", "。", "、", "）", "ゃ", "
                                             "ィ", "ゥ", "｣",  "｡",  "､",  "ｧ",  "ｨ",  "ｩ",  ")"};
 constexpr std::string_view kNotAtEnd[] = {"「", "（", "｢", "("};
 
+/// The lines at every width from 24 to 240 that break one of the rules.
+std::vector<std::string> LinesAgainstTheRules(TestPage& page) {
+    std::vector<std::string> wrong;
+    for (int width = 24; width <= 240; ++width) {
+        page.page().Resize({width, 320});
+        page.Run();
+        for (const std::string& line : LinesOf(DumpText(page.frame()))) {
+            const auto startsWith = [&](std::string_view text) { return line.starts_with(text); };
+            const auto endsWith = [&](std::string_view text) { return line.ends_with(text); };
+            if (std::ranges::any_of(kNotAtStart, startsWith) ||
+                std::ranges::any_of(kNotAtEnd, endsWith))
+                wrong.push_back(std::to_string(width) + ": " + line);
+        }
+    }
+    return wrong;
+}
+
 TEST(JapaneseLines, NoLineBeginsOrEndsWithAForbiddenCharacter) {
-    for (const bool halfWidth : {false, true}) {
-        TestPage page{HeadlessOptions{.size = {240, 320}}};
-        page.host.Set(Setting::MarkupOption, halfWidth);
-        page.Load(ReadFixture("japanese.html"));
-        for (int width = 24; width <= 240; ++width) {
-            page.page().Resize({width, 320});
-            page.Run();
-            const std::vector<std::string> lines = LinesOf(DumpText(page.frame()));
-            ASSERT_GT(lines.size(), 1u);
-            for (const std::string& line : lines) {
-                for (std::string_view start : kNotAtStart)
-                    EXPECT_FALSE(line.starts_with(start)) << "at width " << width << ": " << line;
-                for (std::string_view end : kNotAtEnd)
-                    EXPECT_FALSE(line.ends_with(end)) << "at width " << width << ": " << line;
-            }
+    for (const char* fixture : {"japanese.html", "japanese-euc.html", "japanese-jis.html"}) {
+        for (const bool halfWidth : {false, true}) {
+            TestPage page;
+            page.host.Set(Setting::MarkupOption, halfWidth);
+            page.Load(ReadFixture(fixture));
+            EXPECT_EQ(LinesAgainstTheRules(page), std::vector<std::string>{})
+                << fixture << (halfWidth ? ", half-width" : "");
         }
     }
 }

@@ -82,6 +82,10 @@ const Worked kWorked[] = {
      {"marker 3,10 15x10 \"07.\"", "marker 3,40 15x10 \"10.\"", "marker 13,60 5x10 \".\"",
       "marker 3,80 15x10 \"AB.\"", "marker -2,100 20x10 \"xiv.\"",
       "marker -22,120 40x10 \"CCCXCIX.\"", "marker -2,140 20x10 \"400.\""}},
+    {"a marquee's text is one line, however long",
+     "<marquee>news news news news news news news news news"
+     " news news news news news news news news news news news</marquee>",
+     {"line 32767,0 495x10"}},
     {"percentages beyond the whole are cut",
      "<table cellspacing=0 cellpadding=0 width=300><tr><td width=70%>a</td><td width=50%>b</td>"
      "<td>c</td></tr></table>",
@@ -185,6 +189,29 @@ TEST(WorkedNumbers, ABackgroundIsPlacedByItsPercentages) {
     EXPECT_EQ(placed->source.x, 50);
     EXPECT_EQ(placed->source.y, 25);
     EXPECT_FALSE(placed->repeatX || placed->repeatY);
+}
+
+TEST(WorkedNumbers, ATinyRepeatingBackgroundIsTiledInAdvance) {
+    const struct {
+        const char* image;
+        const char* repeat;
+        TSize tiled;
+    } cases[] = {
+        {"dot.png", "repeat", {32, 32}},
+        {"stripe.png", "repeat-x", {1, 40}},
+    };
+    for (const auto& [image, repeat, tiled] : cases) {
+        TestPage page;
+        page.site.Add(image, ReadFixture(image), "image/png");
+        page.Load(std::string{"<body style='margin:0'><div style='width:110px;height:60px;"
+                              "background:url("} +
+                  image + ") " + repeat + "'></div>");
+        const std::vector<DrawOp> ops = page.Paint();
+        const auto tile = std::ranges::find_if(
+            ops, [](const DrawOp& op) { return op.kind == DrawOp::Kind::Tile && op.bitmap; });
+        ASSERT_NE(tile, ops.end()) << image;
+        EXPECT_EQ(TSize(tile->bitmap->width, tile->bitmap->height), tiled) << image;
+    }
 }
 
 TEST(WorkedNumbers, ATapNearerTheEndOfACharacterIsAfterIt) {

@@ -59,6 +59,16 @@ TEST(HeadElements, SetsACookieOnlyAsTheUserAllows) {
     }
 }
 
+TEST(HeadElements, AsksForAPageCookieOnceWhenALateCharsetReadsThePageAgain) {
+    TestPage page;
+    TBrowser_SetCookieMode(page.engine(), CookieMode::Ask);
+    page.Load("<meta http-equiv=Set-Cookie content='id=7'><p>" + std::string(5000, 'x') +
+              "</p><meta charset=utf-8><p>caf\xc3\xa9");
+    EXPECT_EQ(
+        std::count(page.host.messages.begin(), page.host.messages.end(), HostMsg_ConfirmCookie), 1);
+    EXPECT_TRUE(BodyOutline(page).ends_with("P(\"café\"))")) << "read again in UTF-8";
+}
+
 TEST(HeadElements, TakesTheFirstTitleAndBase) {
     TestPage page{
         "<title> One &amp; two </title><title>Three</title>"

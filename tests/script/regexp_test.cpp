@@ -53,6 +53,7 @@ TEST(RegExp, MatchesAtomsAndAlternatives) {
         {"\\d+", "", "ab123c", "2:123"},
         {"\\D\\S\\W", "", "1 a_x -", "3:_x "},
         {"\\s\\w", "", "a\tb", "1:\tb"},
+        {"\\s", "", "a\xA0", "1:\xA0"},
         {"[a-c]+", "", "xxbcay", "2:bca"},
         {"[^a-c]", "", "abcd", "3:d"},
         {"[]a]", "", "a]", "none"},
@@ -80,6 +81,8 @@ TEST(RegExp, RepeatsAsQuantifiersSay) {
         {"a{2,}?", "", "aaaa", "0:aa"},
         {"a{010}", "", "aaaaaaaaaaa", "0:aaaaaaaaaa"},
         {"a{3,1}", "", "aaa", "error"},
+        {"a{0,99999999999}", "", "aaa", "0:aaa"},
+        {"a{99999999999}", "", "aaa", "none"},
         {"a{2", "", "a{2", "error"},
         {"a{", "", "a{", "0:a{"},
         {"a{x}", "", "a{x}", "0:a{x}"},
@@ -203,6 +206,38 @@ TEST(RegExp, GivesUpOnEndlessBacktracking) {
     const std::string text = std::string(200000, 'a') + "b";
     EXPECT_EQ(Search("a*b", "", text).size(), text.size() + 2);
     EXPECT_EQ(Search(".*x", "", text), "none");
+}
+
+TEST(RegExp, CompilesAndMatchesAnyPatternWithoutHarm) {
+    // Patterns made of syntax alone: each either fails to compile or matches in its budget.
+    constexpr std::string_view kPieces[] = {
+        "(",    ")",      "(?:", "(?=", "(?!", "|",    "*",     "+",   "?",        "{2}",
+        "{1,}", "{0,3}?", "[",   "]",   "[^",  "-",    "\\",    "\\1", "\\b",      "\\d",
+        "a",    "b",      ".",   "^",   "$",   "\\x4", "\\u00", "\\c", "\x82\xA0", "\x82"};
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245 + 12345;
+        return seed >> 16;
+    };
+    int compiled = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string pattern;
+        for (uint32_t n = next() % 12; n > 0; --n)
+            pattern += kPieces[next() % std::size(kPieces)];
+        for (Charset charset : {Charset::Latin1, Charset::ShiftJis}) {
+            TJsPatternResult result = TJsRegExp_Compile(pattern, charset);
+            ASSERT_EQ(!result.regexp, result.error != JsPatternError::None) << pattern;
+            if (!result.regexp)
+                continue;
+            ++compiled;
+            TJsMatcher matcher{*result.regexp,
+                               "aab\x82\xA0"
+                               "b-a\nab"};
+            const JsMatchStatus status = matcher.search(0);
+            EXPECT_NE(status, JsMatchStatus::OutOfMemory) << pattern;
+        }
+    }
+    EXPECT_GT(compiled, 100);
 }
 
 TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {

@@ -139,7 +139,8 @@ std::string Process(CipherId id, CipherDirection direction, std::string_view key
                     std::string_view iv, std::string data) {
     TCipher cipher;
     TCipher_Init(cipher, id, direction, AsBytes(key), AsBytes(iv));
-    TCipher_Encrypt(cipher, {reinterpret_cast<uint8_t*>(data.data()), data.size()});
+    const MutableBytes bytes{reinterpret_cast<uint8_t*>(data.data()), data.size()};
+    EXPECT_EQ(TCipher_Encrypt(cipher, bytes, bytes), data.size());
     return data;
 }
 
@@ -192,6 +193,24 @@ TEST(Ciphers, DecryptWhatTheyEncrypt) {
         EXPECT_EQ(Process(id, CipherDirection::Decrypt, key, iv, sealed), text)
             << static_cast<int>(id);
     }
+}
+
+TEST(Ciphers, KeepAPartBlockUntilTheNextCall) {
+    const std::string key = FromHex("0123456789abcdef");
+    const std::string iv = FromHex("1234567890abcdef");
+    const std::string text = "twenty bytes of text";
+    TCipher cipher;
+    TCipher_Init(cipher, CipherId::DesCbc, CipherDirection::Encrypt, AsBytes(key), AsBytes(iv));
+    uint8_t out[2 * kCipherBlockSize + 10];
+    const size_t first = TCipher_Encrypt(cipher, AsBytes(text).first(10), out);
+    const size_t second =
+        TCipher_Encrypt(cipher, AsBytes(text).subspan(10), MutableBytes{out}.subspan(first));
+    EXPECT_EQ(first, 8u);
+    EXPECT_EQ(second, 8u);
+    EXPECT_EQ(cipher.partialSize, 4u);
+    EXPECT_EQ(ToHex({out, first + second}),
+              ToHex(AsBytes(Process(CipherId::DesCbc, CipherDirection::Encrypt, key, iv,
+                                    text.substr(0, 16)))));
 }
 
 }  // namespace

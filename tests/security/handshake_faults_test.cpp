@@ -8,7 +8,11 @@
 
 namespace {
 
-const std::string kLeaf = TestAuthority::Get().Der("localhost");
+/// The server's certificate, made when a test first needs it.
+const std::string& Leaf() {
+    static const std::string leaf = TestAuthority::Get().Der("localhost");
+    return leaf;
+}
 const std::string kConnectionId(16, 'c');
 constexpr std::string_view kRc4Md5Kind{"\x01\x00\x80", 3};
 constexpr std::string_view kRc4ExportKind{"\x02\x00\x80", 3};
@@ -60,7 +64,7 @@ TEST(Ssl2Handshake, MarksTheMasterKeyWhenItOfferedTheLaterProtocolsToo) {
         ScriptedPeer peer{versions};
         ASSERT_EQ(peer.Step(), SslResult::TryLater);
         peer.TakeSent();
-        peer.toClient = wire::Ssl2ServerHello(false, kLeaf, kind, kConnectionId);
+        peer.toClient = wire::Ssl2ServerHello(false, Leaf(), kind, kConnectionId);
         ASSERT_EQ(peer.Step(), SslResult::TryLater) << versions.bits();
         const MasterKey key = ReadClientMasterKey(peer.TakeSent());
         EXPECT_EQ(key.clear.size(), clearSize);
@@ -88,6 +92,17 @@ TEST(ServerMessages, EndTheHandshakeWithAnAlertThatIsKept) {
     EXPECT_EQ(received->description, static_cast<uint8_t>(Alert::HandshakeFailure));
 }
 
+TEST(ServerMessages, MustEachFitInOneRecord) {
+    ScriptedPeer peer{SslOption::Tls1};
+    ASSERT_EQ(peer.Step(), SslResult::TryLater);
+    peer.TakeSent();
+    const std::string hello = wire::ServerHello(SslSuite::Rc4Md5).substr(5);
+    peer.toClient = wire::Record(ContentType::Handshake, hello.substr(0, 20)) +
+                    wire::Record(ContentType::Handshake, hello.substr(20));
+    EXPECT_EQ(peer.Step(), SslResult::Failed);
+    EXPECT_EQ(peer.TakeRecords().back().second, "\x02\x2f") << "illegal_parameter";
+}
+
 TEST(ServerMessages, MayChooseOnlyASuiteThatWasOffered) {
     // The suites without encryption exist, but are not offered.
     ScriptedPeer peer{SslOption::Tls1};
@@ -103,7 +118,7 @@ TEST(Ssl2Handshake, TakesTheFirstOfferedKindInTheServersOrder) {
     ASSERT_EQ(peer.Step(), SslResult::TryLater);
     peer.TakeSent();
     peer.toClient = wire::Ssl2ServerHello(
-        false, kLeaf, std::string{"\x09\x09\x09\x07\x00\xc0", 6} + std::string{kRc4Md5Kind},
+        false, Leaf(), std::string{"\x09\x09\x09\x07\x00\xc0", 6} + std::string{kRc4Md5Kind},
         kConnectionId);
     ASSERT_EQ(peer.Step(), SslResult::TryLater);
     EXPECT_EQ(peer.connection->session.suite, SslSuite::Ssl2Des3);
@@ -139,7 +154,7 @@ TEST(ServerMessages, BringATemporaryKeyOnlyUnderAnExportSuite) {
         ScriptedPeer peer{SslOption::Tls1};
         ASSERT_EQ(peer.Step(), SslResult::TryLater);
         peer.TakeSent();
-        peer.toClient = wire::ServerHello(suite) + wire::Certificate({kLeaf}) +
+        peer.toClient = wire::ServerHello(suite) + wire::Certificate({Leaf()}) +
                         wire::Handshake(kServerKeyExchange, keyExchange);
         EXPECT_EQ(peer.Step(), result) << static_cast<int>(suite);
         const auto records = peer.TakeRecords();
@@ -161,7 +176,7 @@ TEST(ServerMessages, ALowerVersionLeavesTheOfferedOneInTheSecret) {
     ScriptedPeer peer{{SslOption::Ssl3, SslOption::Tls1}};
     ASSERT_EQ(peer.Step(), SslResult::TryLater);
     peer.TakeSent();
-    peer.toClient = wire::ServerHello(SslSuite::Rc4Md5, 0x0300) + wire::Certificate({kLeaf}) +
+    peer.toClient = wire::ServerHello(SslSuite::Rc4Md5, 0x0300) + wire::Certificate({Leaf()}) +
                     wire::ServerHelloDone();
     ASSERT_EQ(peer.Step(), SslResult::TryLater);
     EXPECT_EQ(peer.connection->records.version, SslVersion::Ssl3);
@@ -226,7 +241,7 @@ const TDate kTomorrow{TDate_Now().day + 1};
 const TDate kInTwoYears{TDate_Now().day + 2 * 366};
 
 std::string Forged() {
-    std::string forged = kLeaf;
+    std::string forged = Leaf();
     forged[forged.size() - 10] ^= 1;
     return forged;
 }
@@ -243,14 +258,14 @@ TEST(ServerMessages, LeadToAQuestionAboutEachProblemAndARefusalSendsNoData) {
         Alert alert;
     } cases[] = {
         {"wrong host",
-         {kLeaf},
+         {Leaf()},
          "www.example.org",
          kTomorrow,
          CertProblem::HostMismatch,
          SslResult::CertificateRefused,
          Alert::BadCertificate},
         {"expired",
-         {kLeaf},
+         {Leaf()},
          "localhost",
          kInTwoYears,
          CertProblem::Expired,
@@ -304,7 +319,7 @@ TEST(ServerMessages, LeadToAQuestionAboutEachProblemAndARefusalSendsNoData) {
 }
 
 TEST(ServerMessages, AcceptingOneProblemLeavesTheOthersToBeAsked) {
-    AskedPeer peer{{kLeaf}, "www.example.org", kInTwoYears};
+    AskedPeer peer{{Leaf()}, "www.example.org", kInTwoYears};
     ASSERT_EQ(peer.Step(), SslResult::TryLater);
     ASSERT_EQ(peer.asked.size(), 1u);
     EXPECT_EQ(peer.asked[0], CertProblem::HostMismatch | CertProblem::Expired);
@@ -336,7 +351,7 @@ TEST(Handshake, GivesUpOnAServerThatDoesNotAnswerInTime) {
 
 TEST(Handshake, WaitsForTheHostHoweverLongItTakes) {
     FakeClock clock;
-    AskedPeer peer{{kLeaf}, "www.example.org", std::nullopt};
+    AskedPeer peer{{Leaf()}, "www.example.org", std::nullopt};
     ASSERT_EQ(peer.Step(), SslResult::TryLater);
     ASSERT_EQ(peer.asked.size(), 1u);
     clock.ticks += 60'000;

@@ -40,7 +40,8 @@ std::string Mac(std::string_view payload) {
 std::string Sealed(std::string plain) {
     TCipher cipher;
     TCipher_Init(cipher, CipherId::DesCbc, CipherDirection::Encrypt, AsBytes(kKey), AsBytes(kIv));
-    TCipher_Encrypt(cipher, {reinterpret_cast<uint8_t*>(plain.data()), plain.size()});
+    const MutableBytes bytes{reinterpret_cast<uint8_t*>(plain.data()), plain.size()};
+    TCipher_Encrypt(cipher, bytes, bytes);
     return wire::Record(ContentType::ApplicationData, plain);
 }
 

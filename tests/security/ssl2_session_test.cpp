@@ -5,7 +5,11 @@
 
 namespace {
 
-const std::string kLeaf = TestAuthority::Get().Der("localhost");
+/// The server's certificate, made when a test first needs it.
+const std::string& Leaf() {
+    static const std::string leaf = TestAuthority::Get().Der("localhost");
+    return leaf;
+}
 const std::string kSessionId(16, 'S');
 
 std::string arriving;
@@ -38,7 +42,7 @@ public:
         randoms_.client = AsBytes(hello).last(kChallengeSize);
         randoms_.server = AsBytes(connectionId);
         peer_.toClient +=
-            wire::Ssl2ServerHello(hit, hit ? "" : kLeaf, hit ? "" : kind, connectionId);
+            wire::Ssl2ServerHello(hit, hit ? "" : Leaf(), hit ? "" : kind, connectionId);
     }
 
     /// Opens the client's master key with the server's private key.
@@ -88,7 +92,7 @@ public:
     }
 
     std::string Receive() {
-        arriving = peer_.TakeSent();
+        arriving += peer_.TakeSent();
         EXPECT_EQ(TSsl2_ReadRecord(layer_), SslResult::Ok);
         return std::string{AsText(layer_.payload)};
     }
@@ -140,6 +144,20 @@ TEST(Ssl2Session, CarriesDataWithEachKindAndResumes) {
         EXPECT_EQ(sent.result, SslResult::Ok);
         EXPECT_EQ(sent.count, request.size());
         EXPECT_EQ(server.Receive(), request);
+
+        // More than one record holds, with or without padding.
+        const std::string upload(40'000, 'u');
+        for (size_t taken = 0; taken < upload.size();) {
+            const TSslTransfer part =
+                TSslConnection_Write(*peer.connection, AsBytes(upload).subspan(taken));
+            ASSERT_EQ(part.result, SslResult::Ok);
+            ASSERT_GT(part.count, 0u);
+            taken += part.count;
+        }
+        std::string received;
+        while (received.size() < upload.size() && !HasFailure())
+            received += server.Receive();
+        EXPECT_EQ(received, upload);
         server.Send("the answer");
         uint8_t buffer[100];
         const TSslTransfer got = TSslConnection_Read(*peer.connection, buffer);
@@ -205,7 +223,8 @@ TEST(Ssl2Session, AnswersARequestForTheUsersCertificateWithItsSignature) {
             const Bytes signature = reader.bytes(sizes[1]);
             ASSERT_TRUE(reader.ok() && reader.atEnd());
             // The client's read key, its write key, the challenge and the server's certificate.
-            const std::string signedData = server.ReadKey() + server.WriteKey() + challenge + kLeaf;
+            const std::string signedData =
+                server.ReadKey() + server.WriteKey() + challenge + Leaf();
             EXPECT_TRUE(TRsa_VerifySignature(TCertificate_Parse(AsBytes(user)).value().publicKey,
                                              Algorithm::Md5WithRsa, AsBytes(signedData),
                                              signature));

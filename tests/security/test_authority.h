@@ -57,8 +57,10 @@ private:
         Write("ca.ext", "basicConstraints=critical,CA:TRUE\nkeyUsage=keyCertSign,cRLSign\n");
         Write("server.ext",
               "basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n");
+        // The server certificates share one key; making keys is most of the work.
         const bool made =
-            MakeRoot("root", "Brimlark Test Root") && MakeRoot("stranger", "Unknown Root") &&
+            MakeKey("leaf", 1024) && MakeRoot("root", "Brimlark Test Root") &&
+            MakeRoot("stranger", "Unknown Root") &&
             Issue("localhost", "localhost", "root", "server.ext") &&
             Issue("other", "localhost", "stranger", "server.ext") &&
             Issue("v1issuer", "Version 1 Issuer", "root", "") &&
@@ -66,21 +68,43 @@ private:
             MakeVersion1Root("v1root", "Version 1 Root") &&
             Issue("underv1root", "localhost", "v1root", "server.ext") &&
             Issue("revoked", "localhost", "root", "server.ext") && MakeRevocationList() &&
-            Issue("user", "A Brimlark User", "root", "server.ext");
+            Issue("user", "A Brimlark User", "root", "server.ext") && MakeKey("temporary", 512);
         EXPECT_TRUE(made) << "openssl failed in " << folder;
     }
 
-    bool Finish(const std::string& name) const {
-        return Run("openssl x509 -in " + name + ".pem -outform DER -out " + name + ".der") &&
-               Run("openssl rsa -in " + name + ".key -traditional -outform DER -out " + name +
-                   ".key.der");
+    /// Writes the DER that a PEM file holds.
+    bool PemToDer(const std::string& pem, const std::string& der) const {
+        constexpr std::string_view kDigits =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        std::string bytes;
+        uint32_t bits = 0;
+        int count = 0;
+        std::istringstream lines{Read(pem)};
+        for (std::string line; std::getline(lines, line);) {
+            for (char c : line.starts_with("-----") ? "" : line) {
+                if (const size_t digit = kDigits.find(c); digit != kDigits.npos) {
+                    bits = bits << 6 | static_cast<uint32_t>(digit);
+                    if ((count += 6) >= 8)
+                        bytes += static_cast<char>(bits >> (count -= 8));
+                }
+            }
+        }
+        Write(der, bytes);
+        return !bytes.empty();
+    }
+
+    /// NAME.key and, in the form of PKCS #1, NAME.key.der.
+    bool MakeKey(const std::string& name, int bits) const {
+        return Run("openssl genrsa -traditional -out " + name + ".key " + std::to_string(bits)) &&
+               PemToDer(name + ".key", name + ".key.der");
     }
 
     bool MakeRoot(const std::string& name, const std::string& commonName) const {
-        return Run("openssl req -x509 -newkey rsa:1024 -nodes -sha1 -days 3650 -keyout " + name +
-                   ".key -out " + name + ".pem -subj '/CN=" + commonName +
+        return MakeKey(name, 1024) &&
+               Run("openssl req -x509 -new -sha1 -days 3650 -key " + name + ".key -out " + name +
+                   ".pem -subj '/CN=" + commonName +
                    "' -extensions v3_ca -addext keyUsage=keyCertSign,cRLSign") &&
-               Finish(name);
+               PemToDer(name + ".pem", name + ".der");
     }
 
     /// The root's list of revoked certificates, which names "revoked", as "root.crl.der".
@@ -92,28 +116,31 @@ private:
               "default_md = sha1\ndefault_crl_days = 30\n");
         const std::string ca = "openssl ca -config ca.cnf -keyfile root.key -cert root.pem ";
         return Run(ca + "-revoke revoked.pem") && Run(ca + "-gencrl -out root.crl") &&
-               Run("openssl crl -in root.crl -outform DER -out root.crl.der");
+               PemToDer("root.crl", "root.crl.der");
     }
 
     bool MakeVersion1Root(const std::string& name, const std::string& commonName) const {
-        return Run("openssl req -newkey rsa:1024 -nodes -keyout " + name + ".key -out " + name +
+        return MakeKey(name, 1024) &&
+               Run("openssl req -new -key " + name + ".key -out " + name +
                    ".csr -subj '/CN=" + commonName + "'") &&
                Run("openssl x509 -req -sha1 -days 3650 -in " + name + ".csr -signkey " + name +
                    ".key -out " + name + ".pem") &&
-               Finish(name);
+               PemToDer(name + ".pem", name + ".der");
     }
 
-    /// An extension file of "" makes a version 1 certificate.
+    /// A certificate with the shared key. An extension file of "" makes a version 1 certificate.
     bool Issue(const std::string& name, const std::string& commonName, const std::string& issuer,
                const std::string& extensions) const {
         static int serial = 100;
-        return Run("openssl req -newkey rsa:1024 -nodes -keyout " + name + ".key -out " + name +
+        Write(name + ".key", Read("leaf.key"));
+        Write(name + ".key.der", Read("leaf.key.der"));
+        return Run("openssl req -new -key " + name + ".key -out " + name +
                    ".csr -subj '/O=Brimlark Tests/CN=" + commonName + "'") &&
                Run("openssl x509 -req -sha1 -days 365 -in " + name + ".csr -CA " + issuer +
                    ".pem -CAkey " + issuer + ".key -set_serial " + std::to_string(++serial) +
                    " -out " + name + ".pem" +
                    (extensions.empty() ? "" : " -extfile " + extensions)) &&
-               Finish(name);
+               PemToDer(name + ".pem", name + ".der");
     }
 };
 

@@ -92,8 +92,8 @@ private:
         return ntohs(address.sin_port);
     }
 
-    /// Waits for the line holding `readyText`, which is followed by the port when none is given.
-    // The server says when it listens, so nobody has to guess how long it takes.
+    /// Waits for the line holding `readyText`, which is followed by the port when none is given:
+    /// the server says when it listens, so that nobody has to guess how long it takes.
     TlsServer(std::vector<std::string> arguments, std::string_view readyText, uint16_t port) {
         if (arguments.empty())
             return;

@@ -48,6 +48,16 @@ TEST_F(Navigation, TypingFollowingALinkAndGoingBackAndForward) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+TEST_F(Navigation, AChosenFileOpensAndIsOfferedLater) {
+    const std::filesystem::path file = device.Write("host/my page.html", "<p>from a file");
+    user::WhenFileDialogOpens(file);
+    user::PressKey(platform::KeyOf('O'), {.control = true});
+    ASSERT_TRUE(
+        user::RunUntil([&] { return PageText().find("from a file") != std::string::npos; }));
+    EXPECT_TRUE(CurrentUrl().ends_with("/host/my%20page.html")) << CurrentUrl();
+    EXPECT_EQ(Shell_GetBrowserHost().typedUrls.entries().front(), CurrentUrl());
+}
+
 TEST_F(Navigation, TypingOffersEarlierAddressesThatBeginWithTheText) {
     Type(server.Url("/a.html"));
     Type(server.Url("/b.html"));
@@ -198,14 +208,18 @@ TEST_F(Navigation, TheContextMenuOpensALinkInASecondWindowAndNoThird) {
 
 TEST_F(Navigation, StopEndsTheLoadOfAServerThatStalls) {
     server.Serve("/stall.html", HttpReply::Raw(""));
-    Open(server.Url("/a.html"));
+    Open(server.Url("/long.html"));
     StartOpening(server.Url("/stall.html"));
     CMainFrame& frame = *app->mainFrame;
     ASSERT_TRUE(user::RunUntil([&] { return frame.IsBusy(); }));
+    // The page that is shown meanwhile still moves.
+    page().SetFocus();
+    user::PressKey(Key::End);
+    EXPECT_TRUE(user::RunUntil([&] { return ScrollY() > 0; }));
     Command(Command_RefreshOrStop);
     EXPECT_TRUE(user::RunUntil([&] { return !frame.IsBusy(); }));
     EXPECT_TRUE(RunUntilLoaded());
-    EXPECT_EQ(CurrentUrl(), server.Url("/a.html"));
+    EXPECT_EQ(CurrentUrl(), server.Url("/long.html"));
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 

@@ -27,6 +27,14 @@ TEST_F(BrowserTest, AFirstStartInstallsTheProgramAndShowsTheStartPage) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+TEST_F(BrowserTest, HelpOpensInTheBrowser) {
+    Start();
+    ASSERT_TRUE(RunUntilLoaded());
+    platform::testing::PressKey(platform::Key::F1);
+    ASSERT_TRUE(RunUntilShown("file:///Program%20Files/Brimlark3/bl3_main.htm"));
+    EXPECT_THAT(PageText(), HasSubstr("Help"));
+}
+
 TEST_F(BrowserTest, AnUnknownOptionOpensTheStartPage) {
     Start({"-x"});
     ASSERT_TRUE(RunUntilLoaded());
@@ -127,6 +135,14 @@ TEST_F(BrowserTest, ATerminatedBrowserKeepsItsCookiesAndVisitedLinks) {
         EXPECT_EQ(browser.Status(), 0);
         EXPECT_THAT(device.Read("Program Files/Brimlark3/BL3.cok"), HasSubstr("\tid\t42"));
     }
+}
+
+TEST_F(BrowserTest, AHandedOverLineEndsAtItsFirstNul) {
+    server.Serve("/page.html", HttpReply::Ok("<p>handed over"));
+    Start();
+    ASSERT_TRUE(RunUntilLoaded());
+    app->mainFrame->OnCopyData(server.Url("/page.html") + std::string{"\0-x junk", 8});
+    EXPECT_TRUE(RunUntilShown(server.Url("/page.html")));
 }
 
 TEST(CommandLine, FormsOfTheLine) {

@@ -1,11 +1,15 @@
 // The sizes and places that style gives boxes, read from the laid-out page. The headless font
 // makes every character 5 x 10, and the body's content starts at 2, 2 and is 236 wide.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "layout/boxes/box_tree.h"
 #include "layout/boxes/element_boxes.h"
 #include "tests/style/style_fixture.h"
 #include "tools/headless/box_dump.h"
+
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -117,9 +121,10 @@ TEST(BoxStyle, ShiftsBaselinesByTheirVerticalAlignment) {
               "        text 12,7 5x10 \"c\"\n");
 }
 
-TEST(BoxStyle, BuildsATableWhateverItsDisplay) {
-    EXPECT_EQ(Boxes("table { display: inline }", "a<table><tr><td>cell</td></tr></table>b"),
-              Boxes("", "a<table><tr><td>cell</td></tr></table>b"));
+TEST(BoxStyle, ShowsATableOnlyAsABlock) {
+    EXPECT_THAT(Boxes("", "a<table><tr><td>cell</td></tr></table>b"), HasSubstr("\"cell\""));
+    EXPECT_THAT(Boxes("table { display: inline }", "a<table><tr><td>cell</td></tr></table>b"),
+                Not(HasSubstr("\"cell\"")));
 }
 
 // Page margins, lengths and fonts all grow with the zoom.

@@ -137,8 +137,9 @@ TEST(CssValues, AcceptOnlyTheDisplaysThatLayoutBuilds) {
     });
     TestPage page{StyledPage("td, tr, table { display: inline; float: left; position: absolute }",
                              "<table id=a><tr id=b><td id=t>x</td></tr></table>")};
-    for (const char* id : {"a", "b", "t"})
+    for (const char* id : {"b", "t"})
         EXPECT_EQ(ComputedValue(page, "display", id), "block") << id;
+    EXPECT_EQ(ComputedValue(page, "display", "a"), "inline") << "a table keeps its display";
     // A table may float or be positioned; its parts may not.
     EXPECT_EQ(ComputedValue(page, "float", "a"), "left");
     EXPECT_EQ(ComputedValue(page, "float"), "");

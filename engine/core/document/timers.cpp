@@ -13,6 +13,8 @@ void TDocument_FireTimer(TDocument& document, TDocTimer& timer) {
     case DocTimerKind::Blink: return TDocument_StepBlink(document);
     case DocTimerKind::WmlCard: return TWml_PostTaskEvent(document, timer.element);
     case DocTimerKind::Marquee: return TDocument_StepMarquee(document, *timer.marquee);
+    // The frame's step that follows starts the document.
+    case DocTimerKind::WrittenDocument: return;
     }
 }
 

@@ -13,7 +13,13 @@ struct TDocument;
 struct TElementBox;
 struct TFocusItem;
 
-enum class DocTimerKind : uint8_t { Blink, WmlCard, Marquee };
+enum class DocTimerKind : uint8_t {
+    Blink,
+    WmlCard,
+    Marquee,
+    /// Wakes the frame when text that a script wrote after the parse is to become its document.
+    WrittenDocument,
+};
 
 struct TDocTimer {
     DocTimerKind kind = DocTimerKind::Blink;

@@ -115,6 +115,9 @@ bool TFormControl_SetValue(TDocument& document, TFormControl& control, std::stri
                            Flags<SetValueMode> mode) {
     if (control.kind == FormControlKind::File || control.kind == FormControlKind::Select)
         return true;
+    // A button shows its value: a reset must not bring back the label that a script replaced.
+    if (IsPushButton(control) && mode.has(SetValueMode::Current))
+        mode.set(SetValueMode::Default, true);
     if ((mode.has(SetValueMode::Default) && !CopyInto(control.defaultValue, text)) ||
         (mode.has(SetValueMode::Current) && !CopyInto(control.value, text)))
         return false;

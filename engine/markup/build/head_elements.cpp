@@ -75,7 +75,8 @@ void ApplyCacheControl(TResourceBody& body, std::string_view content) {
 void OfferCookie(TDocBuilder& builder, std::string_view value) {
     THttpContext& context = TFrame_GetEngine(*builder.frame).network->http.context;
     const TUrl url = TFrame_GetUrl(*builder.frame);
-    if (!url || TStr_IsBlank(value))
+    // A page read again has offered its cookies already, and the user would be asked twice.
+    if (!url || TStr_IsBlank(value) || builder.job->flags.has(ParseJobFlag::Reparsed))
         return;
     if (context.cookieMode == CookieMode::Ask && context.onCookie)
         context.onCookie(context.cookieJar, url, value);

@@ -4,7 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "script/builtins/array.h"
 #include "script/vm/errors.h"
 #include "script/vm/function.h"
 #include "script/vm/native.h"
@@ -27,8 +26,8 @@ struct JsBuiltinDesc {
 
 /// Makes the constructor and its prototype at environment level, and puts the constructor on the
 /// global object. The environment keeps the prototype, locked.
-[[nodiscard]] bool JsBuiltin_Define(TJsContext& context, TJsObject& global,
-                                    const JsBuiltinDesc& desc);
+[[nodiscard]] bool TJsObject_DefineConstructor(TJsContext& context, TJsObject& global,
+                                               const JsBuiltinDesc& desc);
 
 /// Makes a constant that a script can neither change, delete nor enumerate.
 [[nodiscard]] bool JsBuiltin_PutConstant(TJsContext& context, TJsObject& object,
@@ -38,10 +37,6 @@ struct JsBuiltinDesc {
 inline TJsObject* JsBuiltin_Prototype(TJsContext& context, JsBuiltin builtin) {
     return context.environment.prototype(builtin);
 }
-
-/// For the methods that take their this value unwrapped: the primitive, or the internal value of
-/// a wrapper of the class. Nothing for any other this value.
-const TJsValue* JsBuiltin_ThisValue(TJsArgs args, const TJsClass& wrapperClass, JsTag primitive);
 
 // Each puts one built-in on the global object; false when memory runs out.
 [[nodiscard]] bool TJsMath_Register(TJsContext& context, TJsObject& global);
@@ -59,30 +54,6 @@ void TJsGlobal_eval(TJsContext& context, TJsArgs args);
 extern const TJsClass TJsNumberClass;
 extern const TJsClass TJsBooleanClass;
 
-/// The native state word that `JsBuiltin_ThisString` keeps.
-inline constexpr size_t kThisConversionState = 3;
-
-/// The this value of a method that takes it unwrapped, converted to a string in its own slot.
-/// Null while an object's toString or valueOf runs (the step must end) and after a failure.
-[[nodiscard]] TJsString* JsBuiltin_ThisString(TJsContext& context, TJsArgs args);
-
-/// Pushes a value as one more argument. False after aborting the context.
-[[nodiscard]] bool JsBuiltin_AppendArgument(TJsContext& context, TJsArgs args, TJsValue value);
-
-/// For a native that calls script once a step and gets nearer its end with every call (sort's
-/// comparator, replace's function, join's conversions): such steps are work, not a loop, and the
-/// loop guard does not count them.
-inline void JsBuiltin_CountProgress(TJsArgs args) {
-    args.frame().steps = 0;
-}
-
-/// Appends text to the string in a slot, in place where the string has room. False after
-/// aborting the context.
-[[nodiscard]] inline bool JsBuiltin_AppendToSlot(TJsContext& context, TJsValue& slot,
-                                                 std::string_view text) {
-    JsStringRef longer = TJsString_Concat(slot.string(), text);
-    if (!longer)
-        return TJsContext_Abort(context);
-    slot = TJsValue::String(std::move(longer));
-    return true;
-}
+/// Wrappers of a number and of a boolean, under the original prototypes; null after aborting.
+[[nodiscard]] JsLocked TJsNumber_NewObject(TJsContext& context, JsLevel level, double number);
+[[nodiscard]] JsLocked TJsBoolean_NewObject(TJsContext& context, JsLevel level, bool truth);

@@ -1,7 +1,11 @@
 #include "script/builtins/characters.h"
 
+#include <new>
+
 #include "base/char_class.h"
 #include "base/charset/character.h"
+#include "base/memory.h"
+#include "script/builtins/string_text.h"
 
 size_t JsCharRule_Count(JsCharRule rule, std::string_view text) {
     if (!rule.hasTwoByteChars())
@@ -46,4 +50,29 @@ int32_t JsChar_ToLower(int32_t code, Charset charset) {
 
 int32_t JsChar_ToUpper(int32_t code, Charset charset) {
     return MapCase(code, charset, TCharsetChar_ToUpper, TCharUpperTable);
+}
+
+const JsCharIndex* JsCharIndex_Of(TJsString& string, JsCharRule rule, Charset charset) {
+    const std::string_view text = string.text();
+    if (text.size() < JsCharIndex::kMinLength)
+        return nullptr;
+    if (string.charIndex && string.charIndex->charset == charset)
+        return string.charIndex;
+    // A stride of characters takes at least a stride of bytes.
+    const size_t entries = text.size() / JsCharIndex::kStride + 1;
+    void* block = TMem_Alloc(sizeof(JsCharIndex) + entries * sizeof(uint32_t));
+    if (!block)
+        return nullptr;
+    auto* index = new (block) JsCharIndex{charset, 0, 0};
+    auto* offsets = reinterpret_cast<uint32_t*>(index + 1);
+    size_t count = 0;
+    for (size_t offset = 0; offset < text.size(); offset = JsCharRule_Next(rule, text, offset)) {
+        if (count % JsCharIndex::kStride == 0)
+            offsets[index->entries++] = static_cast<uint32_t>(offset);
+        ++count;
+    }
+    index->charCount = static_cast<uint32_t>(count);
+    TMem_Free(string.charIndex);
+    string.charIndex = index;
+    return index;
 }

@@ -103,9 +103,13 @@ void TakeArguments(TJsArgs args, int first, Fields& fields, int field, int count
         fields[field + i] = TJsValue_ToNumber(args[first + i]);
 }
 
+bool TJsDate_IsDateObject(const TJsObject& object) {
+    return object.objectClass == &TJsDateClass;
+}
+
 TJsObject* ThisDate(TJsContext& context, TJsArgs args) {
     TJsObject* self = args[TJsArgs::kThis].asObject();
-    if (!self || self->objectClass != &TJsDateClass) {
+    if (!self || !TJsDate_IsDateObject(*self)) {
         TJsContext_ErrIncompatible(context, args[TJsArgs::kThis]);
         return nullptr;
     }
@@ -126,15 +130,29 @@ struct DateFormat {
     std::string_view format;
 };
 
-constexpr DateFormat kToString{false, "%a %b %d %H:%M:%S UTC%Z %Y"};
-constexpr DateFormat kToDateString{false, "%a %b %d %Y"};
-constexpr DateFormat kToTimeString{false, "%H:%M:%S"};
-constexpr DateFormat kToLocaleString{false, "%A, %B %d, %Y %H:%M:%S"};
-constexpr DateFormat kToLocaleDateString{false, "%A, %B %d, %Y"};
-constexpr DateFormat kToLocaleTimeString{false, "%H:%M:%S"};
-constexpr DateFormat kToUtcString{true, "%a, %d %b %Y %H:%M:%S UTC"};
+/// Rows of `TJsDateFormats`.
+enum class DateText : uint8_t {
+    Full,
+    Date,
+    Time,
+    LocaleFull,
+    LocaleDate,
+    LocaleTime,
+    Utc,
+};
 
-void ReturnFormatted(TJsContext& context, double time, const DateFormat& format) {
+constexpr DateFormat TJsDateFormats[] = {
+    {false, "%a %b %d %H:%M:%S UTC%Z %Y"},  // toString, and Date called as a function
+    {false, "%a %b %d %Y"},                 // toDateString
+    {false, "%H:%M:%S"},                    // toTimeString
+    {false, "%A, %B %d, %Y %H:%M:%S"},      // toLocaleString
+    {false, "%A, %B %d, %Y"},               // toLocaleDateString
+    {false, "%H:%M:%S"},                    // toLocaleTimeString
+    {true, "%a, %d %b %Y %H:%M:%S UTC"},    // toUTCString, toGMTString
+};
+
+void ReturnFormatted(TJsContext& context, double time, DateText row) {
+    const DateFormat& format = TJsDateFormats[static_cast<size_t>(row)];
     if (std::isnan(time)) {
         TJsContext_ReturnNewString(context, "Invalid Date");
         return;
@@ -144,7 +162,7 @@ void ReturnFormatted(TJsContext& context, double time, const DateFormat& format)
     TJsContext_ReturnNewString(context, {text.data(), length});
 }
 
-template <const DateFormat& Format>
+template <DateText Format>
 void ToText(TJsContext& context, TJsArgs args) {
     if (const TJsObject* self = ThisDate(context, args))
         ReturnFormatted(context, TimeOf(*self), Format);
@@ -253,7 +271,7 @@ void Parse(TJsContext& context, TJsArgs args) {
 
 void TJsDate_Construct(TJsContext& context, TJsArgs args) {
     if (!args.constructing()) {
-        ReturnFormatted(context, Now(), kToString);
+        ReturnFormatted(context, Now(), DateText::Full);
         return;
     }
     double time = 0;
@@ -282,14 +300,13 @@ constexpr TJsMethodDesc kConstructorMethods[] = {
 };
 
 constexpr TJsMethodDesc TJsDateMethods[] = {
-    {"toString", ToText<kToString>, 0},
-    {"toDateString", ToText<kToDateString>, 0},
-    {"toTimeString", ToText<kToTimeString>, 0},
-    {"toLocaleString", ToText<kToLocaleString>, 0},
-    {"toLocaleDateString", ToText<kToLocaleDateString>, 0},
-    {"toLocaleTimeString", ToText<kToLocaleTimeString>, 0},
-    {"toUTCString", ToText<kToUtcString>, 0},
-    {"toGMTString", ToText<kToUtcString>, 0},
+    {"toString", ToText<DateText::Full>, 0},
+    {"toDateString", ToText<DateText::Date>, 0},
+    {"toTimeString", ToText<DateText::Time>, 0},
+    {"toLocaleString", ToText<DateText::LocaleFull>, 0},
+    {"toLocaleDateString", ToText<DateText::LocaleDate>, 0},
+    {"toLocaleTimeString", ToText<DateText::LocaleTime>, 0},
+    {"toUTCString", ToText<DateText::Utc>, 0},
     {"valueOf", ValueOf, 0},
     {"getTime", ValueOf, 0},
     {"getYear", Get<Part::Year, false>, 0},
@@ -328,21 +345,25 @@ constexpr TJsMethodDesc TJsDateMethods[] = {
     {"setUTCMilliseconds", Set<Millis, 1, true>, 1},
 };
 
-bool TJsDate_InitConstructor(TJsContext&, TJsObject&, TJsObject& prototype) {
+bool TJsDate_InitConstructor(TJsContext& context, TJsObject&, TJsObject& prototype) {
     SetTime(prototype, kJsNaN);
-    return true;
+    // toGMTString is the very function of toUTCString, under a second name.
+    TJsValue utcString;
+    TJsObject_GetChainByName(context, prototype, "toUTCString", utcString);
+    return utcString.isObject() &&
+           TJsObject_PutByName(context, prototype, "toGMTString", utcString, JsAttribute::DontEnum);
 }
 
 }  // namespace
 
 bool TJsDate_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "Date",
-                             .construct = TJsDate_Construct,
-                             .length = 7,
-                             .builtin = JsBuiltin::Date,
-                             .prototypeClass = &TJsDateClass,
-                             .prototypeMethods = TJsDateMethods,
-                             .constructorMethods = kConstructorMethods,
-                             .finish = TJsDate_InitConstructor});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "Date",
+                                        .construct = TJsDate_Construct,
+                                        .length = 7,
+                                        .builtin = JsBuiltin::Date,
+                                        .prototypeClass = &TJsDateClass,
+                                        .prototypeMethods = TJsDateMethods,
+                                        .constructorMethods = kConstructorMethods,
+                                        .finish = TJsDate_InitConstructor});
 }

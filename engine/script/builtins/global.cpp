@@ -2,6 +2,7 @@
 // every built-in constructor.
 #include "script/builtins/global.h"
 
+#include "script/builtins/array.h"
 #include "script/builtins/builtin_setup.h"
 #include "script/builtins/uri_coding.h"
 #include "script/compiler/code.h"
@@ -49,7 +50,7 @@ void TJsGlobal_unescape(TJsContext& context, TJsArgs args) {
         TJsContext_ReturnString(context, TJsText_Unescape(text->text(), context.charset));
 }
 
-template <bool Encode, JsUriSet Set>
+template <bool Encode, JsUriPredicate Set>
 void UriCoding(TJsContext& context, TJsArgs args) {
     const TJsString* text = TJsArgs_GetString(context, args, 0);
     if (!text)
@@ -71,19 +72,19 @@ void UriCoding(TJsContext& context, TJsArgs args) {
 }
 
 void TJsGlobal_encodeURI(TJsContext& context, TJsArgs args) {
-    UriCoding<true, JsUriSet::Unreserved>(context, args);
+    UriCoding<true, TJsUri_IsUnreserved>(context, args);
 }
 
 void TJsGlobal_encodeURIComponent(TJsContext& context, TJsArgs args) {
-    UriCoding<true, JsUriSet::UnreservedComponent>(context, args);
+    UriCoding<true, TJsUri_IsUnreservedComponent>(context, args);
 }
 
 void TJsGlobal_decodeURI(TJsContext& context, TJsArgs args) {
-    UriCoding<false, JsUriSet::Reserved>(context, args);
+    UriCoding<false, TJsUri_IsReserved>(context, args);
 }
 
 void TJsGlobal_decodeURIComponent(TJsContext& context, TJsArgs args) {
-    UriCoding<false, JsUriSet::None>(context, args);
+    UriCoding<false, TJsUri_IsReservedNone>(context, args);
 }
 
 constexpr TJsMethodDesc TJsGlobalMethods[] = {
@@ -189,6 +190,17 @@ void TJsGlobal_eval(TJsContext& context, TJsArgs args) {
     running = 1;
     const TJsCallSite site{.argumentCount = 0, .resultSlot = context.stack.size() - 1};
     TJsContext_PushCodeFrame(context, nullptr, *code, std::move(scope), &variables, site, false);
+}
+
+TJsObject* TJsEnvironment_GetPrototype(TJsContext& context, std::string_view name) {
+    TJsObject* global = context.environment.global;
+    TJsValue constructor;
+    TJsValue prototype;
+    if (global && TJsObject_GetChainByName(context, *global, name, constructor) &&
+        constructor.isObject())
+        TJsObject_GetChain(context, constructor.object(), context.runtime.name(JsWord::Prototype),
+                           prototype);
+    return prototype.asObject();
 }
 
 TJsObject* TJsEnvironment_InitGlobals(TJsEnvironment& environment, TJsContext& context) {

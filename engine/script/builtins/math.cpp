@@ -152,18 +152,25 @@ constexpr struct {
     {"SQRT1_2", 0.7071067811865476}, {"SQRT2", std::numbers::sqrt2},
 };
 
+/// The Math object with its constants and functions; null after aborting.
+JsLocked TJsMath_MakeObject(TJsContext& context, JsLevel level) {
+    JsLocked math = TJsObject_New(context, level, TJsMathClass,
+                                  JsBuiltin_Prototype(context, JsBuiltin::Object));
+    if (!math)
+        return math;
+    for (const auto& [name, value] : kMathConstants) {
+        if (!JsBuiltin_PutConstant(context, *math, name, TJsValue::Number(value)))
+            return JsLocked{};
+    }
+    if (!TJsObject_DefineMethods(context, *math, TJsMathMethods))
+        return JsLocked{};
+    return math;
+}
+
 }  // namespace
 
 bool TJsMath_Register(TJsContext& context, TJsObject& global) {
-    JsLocked math = TJsObject_New(context, JsLevel::Environment, TJsMathClass,
-                                  JsBuiltin_Prototype(context, JsBuiltin::Object));
-    if (!math)
-        return false;
-    for (const auto& [name, value] : kMathConstants) {
-        if (!JsBuiltin_PutConstant(context, *math, name, TJsValue::Number(value)))
-            return false;
-    }
-    return TJsObject_DefineMethods(context, *math, TJsMathMethods) &&
-           TJsObject_PutByName(context, global, "Math", TJsValue::Object(*math),
-                               JsAttribute::DontEnum);
+    JsLocked math = TJsMath_MakeObject(context, JsLevel::Environment);
+    return math && TJsObject_PutByName(context, global, "Math", TJsValue::Object(*math),
+                                       JsAttribute::DontEnum);
 }

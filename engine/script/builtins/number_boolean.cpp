@@ -1,5 +1,6 @@
 // Number and Boolean: their constructors, prototypes and wrapper objects.
 #include "script/builtins/builtin_setup.h"
+#include "script/builtins/native_steps.h"
 #include "script/builtins/primitive.h"
 #include "script/builtins/string_object.h"
 #include "script/value/conversions.h"
@@ -243,35 +244,47 @@ const TJsClass TJsNumberClass{.className = NumberClassName};
 const TJsClass TJsBooleanClass{.className = BooleanClassName};
 
 bool TJsNumber_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "Number",
-                             .construct = TJsNumber_Construct,
-                             .length = 1,
-                             .builtin = JsBuiltin::Number,
-                             .prototypeClass = &TJsNumberClass,
-                             .prototypeMethods = TJsNumberMethods,
-                             .finish = TJsNumber_InitConstructor});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "Number",
+                                        .construct = TJsNumber_Construct,
+                                        .length = 1,
+                                        .builtin = JsBuiltin::Number,
+                                        .prototypeClass = &TJsNumberClass,
+                                        .prototypeMethods = TJsNumberMethods,
+                                        .finish = TJsNumber_InitConstructor});
 }
 
 bool TJsBoolean_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "Boolean",
-                             .construct = TJsBoolean_Construct,
-                             .length = 1,
-                             .builtin = JsBuiltin::Boolean,
-                             .prototypeClass = &TJsBooleanClass,
-                             .prototypeMethods = TJsBooleanMethods,
-                             .finish = FinishBoolean});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "Boolean",
+                                        .construct = TJsBoolean_Construct,
+                                        .length = 1,
+                                        .builtin = JsBuiltin::Boolean,
+                                        .prototypeClass = &TJsBooleanClass,
+                                        .prototypeMethods = TJsBooleanMethods,
+                                        .finish = FinishBoolean});
+}
+
+JsLocked TJsNumber_NewObject(TJsContext& context, JsLevel level, double number) {
+    JsLocked wrapper = TJsObject_New(context, level, TJsNumberClass,
+                                     JsBuiltin_Prototype(context, JsBuiltin::Number));
+    if (wrapper)
+        TJsObject_SetValue(*wrapper, TJsValue::Number(number));
+    return wrapper;
+}
+
+JsLocked TJsBoolean_NewObject(TJsContext& context, JsLevel level, bool truth) {
+    JsLocked wrapper = TJsObject_New(context, level, TJsBooleanClass,
+                                     JsBuiltin_Prototype(context, JsBuiltin::Boolean));
+    if (wrapper)
+        TJsObject_SetValue(*wrapper, TJsValue::Boolean(truth));
+    return wrapper;
 }
 
 JsLocked TJsPrimitive_Wrap(TJsContext& context, const TJsValue& primitive) {
     if (primitive.isString())
         return TJsString_NewObject(context, JsLevel::Ordinary, primitive.string());
-    const bool number = primitive.isNumber();
-    JsLocked wrapper = TJsObject_New(
-        context, JsLevel::Ordinary, number ? TJsNumberClass : TJsBooleanClass,
-        JsBuiltin_Prototype(context, number ? JsBuiltin::Number : JsBuiltin::Boolean));
-    if (wrapper)
-        TJsObject_SetValue(*wrapper, primitive);
-    return wrapper;
+    if (primitive.isNumber())
+        return TJsNumber_NewObject(context, JsLevel::Ordinary, primitive.number());
+    return TJsBoolean_NewObject(context, JsLevel::Ordinary, primitive.boolean());
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "script/builtins/array.h"
 #include "script/builtins/builtin_setup.h"
 #include "script/builtins/regexp_builtin.h"
 #include "script/value/conversions.h"
@@ -261,10 +262,10 @@ JsLocked TJsRegExp_NewLiteral(TJsContext& context, std::string_view pattern,
 }
 
 bool TJsRegExp_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "RegExp",
-                             .construct = TJsRegExp_Construct,
-                             .length = 2,
-                             .builtin = JsBuiltin::RegExp,
-                             .prototypeMethods = TJsRegExpMethods});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "RegExp",
+                                        .construct = TJsRegExp_Construct,
+                                        .length = 2,
+                                        .builtin = JsBuiltin::RegExp,
+                                        .prototypeMethods = TJsRegExpMethods});
 }

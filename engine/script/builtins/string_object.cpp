@@ -5,6 +5,7 @@
 
 #include "base/charset/charset_text.h"
 #include "script/builtins/builtin_setup.h"
+#include "script/builtins/native_steps.h"
 #include "script/builtins/string_methods.h"
 #include "script/builtins/string_text.h"
 #include "script/value/conversions.h"
@@ -56,7 +57,7 @@ size_t Clamp(double position, size_t length) {
 }
 
 /// A position that counts back from the end when negative, held to 0..length.
-size_t Relative(double position, size_t length) {
+size_t TJsValue_RelativeIndex(double position, size_t length) {
     return position < 0 ? Clamp(static_cast<double>(length) + position, length)
                         : Clamp(position, length);
 }
@@ -184,8 +185,8 @@ void CutString(TJsContext& context, TJsArgs args) {
     size_t end = 0;
     switch (Kind) {
     case Cut::Slice:
-        first = Relative(*start, length);
-        end = Relative(*second, length);
+        first = TJsValue_RelativeIndex(*start, length);
+        end = TJsValue_RelativeIndex(*second, length);
         break;
     case Cut::Substring:
         first = Clamp(*start, length);
@@ -194,7 +195,7 @@ void CutString(TJsContext& context, TJsArgs args) {
             std::swap(first, end);
         break;
     case Cut::Substr:
-        first = Relative(*start, length);
+        first = TJsValue_RelativeIndex(*start, length);
         end = first + Clamp(*second, length - first);
         break;
     }
@@ -221,8 +222,31 @@ struct Markup {
     std::string_view attribute;  ///< Empty for the methods without an argument.
 };
 
-template <const Markup& M>
+/// Rows of `TJsHtmlTemplates`.
+enum class MarkupKind : uint8_t {
+    Anchor,
+    Link,
+    FontColor,
+    FontSize,
+    Big,
+    Blink,
+    Bold,
+    Fixed,
+    Italics,
+    Small,
+    Strike,
+    Sub,
+    Sup,
+};
+
+constexpr Markup TJsHtmlTemplates[] = {
+    {"a", "name"}, {"a", "href"}, {"font", "color"}, {"font", "size"}, {"big"}, {"blink"}, {"b"},
+    {"tt"},        {"i"},         {"small"},         {"strike"},       {"sub"}, {"sup"},
+};
+
+template <MarkupKind Kind>
 void WrapInMarkup(TJsContext& context, TJsArgs args) {
+    constexpr const Markup& M = TJsHtmlTemplates[static_cast<size_t>(Kind)];
     TJsString* self = TJsString_ThisToString(context, args);
     if (!self)
         return;
@@ -246,10 +270,6 @@ void WrapInMarkup(TJsContext& context, TJsArgs args) {
     TJsStringBuilder_AppendChar(builder, '>');
     TJsContext_ReturnString(context, TJsStringBuilder_End(builder));
 }
-
-constexpr Markup kAnchor{"a", "name"}, kLink{"a", "href"}, kFontColor{"font", "color"},
-    kFontSize{"font", "size"}, kBig{"big"}, kBlink{"blink"}, kBold{"b"}, kFixed{"tt"},
-    kItalics{"i"}, kSmall{"small"}, kStrike{"strike"}, kSub{"sub"}, kSup{"sup"};
 
 void FromCharCode(TJsContext& context, TJsArgs args) {
     if (!TJsArgs_ConvertAll(context, args, JsHint::Number))
@@ -287,19 +307,19 @@ constexpr TJsMethodDesc TJsStringMethods[] = {
     {"toLocaleLowerCase", MapCase<LetterCase::Lower>, 0, true},
     {"toUpperCase", MapCase<LetterCase::Upper>, 0, true},
     {"toLocaleUpperCase", MapCase<LetterCase::Upper>, 0, true},
-    {"anchor", WrapInMarkup<kAnchor>, 1, true},
-    {"link", WrapInMarkup<kLink>, 1, true},
-    {"fontcolor", WrapInMarkup<kFontColor>, 1, true},
-    {"fontsize", WrapInMarkup<kFontSize>, 1, true},
-    {"big", WrapInMarkup<kBig>, 0, true},
-    {"blink", WrapInMarkup<kBlink>, 0, true},
-    {"bold", WrapInMarkup<kBold>, 0, true},
-    {"fixed", WrapInMarkup<kFixed>, 0, true},
-    {"italics", WrapInMarkup<kItalics>, 0, true},
-    {"small", WrapInMarkup<kSmall>, 0, true},
-    {"strike", WrapInMarkup<kStrike>, 0, true},
-    {"sub", WrapInMarkup<kSub>, 0, true},
-    {"sup", WrapInMarkup<kSup>, 0, true},
+    {"anchor", WrapInMarkup<MarkupKind::Anchor>, 1, true},
+    {"link", WrapInMarkup<MarkupKind::Link>, 1, true},
+    {"fontcolor", WrapInMarkup<MarkupKind::FontColor>, 1, true},
+    {"fontsize", WrapInMarkup<MarkupKind::FontSize>, 1, true},
+    {"big", WrapInMarkup<MarkupKind::Big>, 0, true},
+    {"blink", WrapInMarkup<MarkupKind::Blink>, 0, true},
+    {"bold", WrapInMarkup<MarkupKind::Bold>, 0, true},
+    {"fixed", WrapInMarkup<MarkupKind::Fixed>, 0, true},
+    {"italics", WrapInMarkup<MarkupKind::Italics>, 0, true},
+    {"small", WrapInMarkup<MarkupKind::Small>, 0, true},
+    {"strike", WrapInMarkup<MarkupKind::Strike>, 0, true},
+    {"sub", WrapInMarkup<MarkupKind::Sub>, 0, true},
+    {"sup", WrapInMarkup<MarkupKind::Sup>, 0, true},
 };
 
 void TJsString_Construct(TJsContext& context, TJsArgs args) {
@@ -340,13 +360,13 @@ JsLocked TJsString_NewObject(TJsContext& context, JsLevel level, TJsString& stri
 }
 
 bool TJsString_Register(TJsContext& context, TJsObject& global) {
-    return JsBuiltin_Define(context, global,
-                            {.name = "String",
-                             .construct = TJsString_Construct,
-                             .length = 1,
-                             .builtin = JsBuiltin::String,
-                             .prototypeClass = &TJsStringClass,
-                             .prototypeMethods = TJsStringMethods,
-                             .constructorMethods = kConstructorMethods,
-                             .finish = TJsString_InitConstructor});
+    return TJsObject_DefineConstructor(context, global,
+                                       {.name = "String",
+                                        .construct = TJsString_Construct,
+                                        .length = 1,
+                                        .builtin = JsBuiltin::String,
+                                        .prototypeClass = &TJsStringClass,
+                                        .prototypeMethods = TJsStringMethods,
+                                        .constructorMethods = kConstructorMethods,
+                                        .finish = TJsString_InitConstructor});
 }

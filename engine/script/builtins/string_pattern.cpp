@@ -3,7 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "script/builtins/builtin_setup.h"
+#include "script/builtins/array.h"
+#include "script/builtins/native_steps.h"
 #include "script/builtins/regexp_builtin.h"
 #include "script/builtins/string_methods.h"
 #include "script/value/conversions.h"
@@ -133,15 +134,12 @@ void TJsString_Split(TJsContext& context, TJsArgs args) {
         return;
     const JsText text{*self, context.charset};
     uint32_t count = 0;
-    bool done = true;
-    if (limit == 0) {
-    } else if (regexp) {
-        done = SplitByPattern(context, text, *regexp, limit, *array, count);
-    } else if (separator) {
-        done = SplitByString(context, text, separator->text(), limit, *array, count);
-    } else {
-        done = Append(context, *array, text.text());
-    }
+    // A limit of 0 asks for no piece at all.
+    const bool done = limit == 0 ? true
+                      : regexp   ? SplitByPattern(context, text, *regexp, limit, *array, count)
+                      : separator
+                          ? SplitByString(context, text, separator->text(), limit, *array, count)
+                          : Append(context, *array, text.text());
     if (done)
         TJsContext_ReturnObject(context, array.get());
 }

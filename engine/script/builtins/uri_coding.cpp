@@ -12,19 +12,6 @@ constexpr std::string_view kEscapeKeeps = "@*_+-./";
 constexpr std::string_view kUriMarks = "-_.!~*'()";
 constexpr std::string_view kUriReserved = ";/?:@&=+$,#";
 
-bool Keeps(JsUriSet set, uint8_t byte) {
-    switch (set) {
-    case JsUriSet::Unreserved:
-        return TChar_IsAlnum(byte) || kUriMarks.find(static_cast<char>(byte)) != kUriMarks.npos ||
-               kUriReserved.find(static_cast<char>(byte)) != kUriReserved.npos;
-    case JsUriSet::UnreservedComponent:
-        return TChar_IsAlnum(byte) || kUriMarks.find(static_cast<char>(byte)) != kUriMarks.npos;
-    case JsUriSet::Reserved: return kUriReserved.find(static_cast<char>(byte)) != kUriReserved.npos;
-    case JsUriSet::None: return false;
-    }
-    return false;
-}
-
 /// The value of two hexadecimal digits at `offset`, or -1.
 int HexByteAt(std::string_view text, size_t offset) {
     if (offset + 2 > text.size())
@@ -99,6 +86,26 @@ Utf8Escape TJsText_ReadUtf8Escape(std::string_view text, size_t offset) {
 
 }  // namespace
 
+bool TJsUri_IsUnreservedComponent(uint8_t byte) {
+    return TChar_IsAlnum(byte) || kUriMarks.find(static_cast<char>(byte)) != kUriMarks.npos;
+}
+
+bool TJsUri_IsReserved(uint8_t byte) {
+    return kUriReserved.find(static_cast<char>(byte)) != kUriReserved.npos;
+}
+
+bool TJsUri_IsUnreserved(uint8_t byte) {
+    return TJsUri_IsUnreservedComponent(byte) || TJsUri_IsReserved(byte);
+}
+
+bool TJsUri_IsReservedNone(uint8_t) {
+    return false;
+}
+
+bool TJsText_IsEscapeSafe(uint8_t byte) {
+    return TChar_IsAlnum(byte) || kEscapeKeeps.find(static_cast<char>(byte)) != kEscapeKeeps.npos;
+}
+
 JsStringRef TJsText_Escape(std::string_view text, Charset charset) {
     const JsCharRule rule = JsCharRule_Of(charset);
     TJsStringBuilder builder;
@@ -107,8 +114,7 @@ JsStringRef TJsText_Escape(std::string_view text, Charset charset) {
         const std::string_view bytes = text.substr(offset, c.length);
         offset += c.length;
         const auto byte = static_cast<uint8_t>(bytes[0]);
-        if (c.length == 1 && !TChar_IsNonAscii(byte) &&
-            (TChar_IsAlnum(byte) || kEscapeKeeps.find(bytes[0]) != kEscapeKeeps.npos)) {
+        if (c.length == 1 && !TChar_IsNonAscii(byte) && TJsText_IsEscapeSafe(byte)) {
             TJsStringBuilder_AppendChar(builder, bytes[0]);
             continue;
         }
@@ -159,7 +165,7 @@ JsStringRef TJsText_Unescape(std::string_view text, Charset charset) {
     return TJsStringBuilder_End(builder);
 }
 
-JsUriStatus TJsText_EncodeUri(std::string_view text, Charset charset, JsUriSet keep,
+JsUriStatus TJsText_EncodeUri(std::string_view text, Charset charset, JsUriPredicate keep,
                               JsStringRef& result) {
     const JsCharRule rule = JsCharRule_Of(charset);
     TJsStringBuilder builder;
@@ -167,7 +173,7 @@ JsUriStatus TJsText_EncodeUri(std::string_view text, Charset charset, JsUriSet k
         const JsChar c = JsCharRule_Decode(rule, text, offset);
         const std::string_view bytes = text.substr(offset, c.length);
         offset += c.length;
-        if (c.length == 1 && Keeps(keep, static_cast<uint8_t>(c.code))) {
+        if (c.length == 1 && keep(static_cast<uint8_t>(c.code))) {
             TJsStringBuilder_AppendChar(builder, bytes[0]);
             continue;
         }
@@ -184,7 +190,7 @@ JsUriStatus TJsText_EncodeUri(std::string_view text, Charset charset, JsUriSet k
     return result ? JsUriStatus::Done : JsUriStatus::OutOfMemory;
 }
 
-JsUriStatus TJsText_DecodeUri(std::string_view text, Charset charset, JsUriSet reserved,
+JsUriStatus TJsText_DecodeUri(std::string_view text, Charset charset, JsUriPredicate reserved,
                               JsStringRef& result) {
     TJsStringBuilder builder;
     for (size_t offset = 0; offset < text.size();) {
@@ -196,7 +202,7 @@ JsUriStatus TJsText_DecodeUri(std::string_view text, Charset charset, JsUriSet r
         const Utf8Escape escape = TJsText_ReadUtf8Escape(text, offset);
         if (escape.length == 0)
             return JsUriStatus::Malformed;
-        if (escape.length == 1 && Keeps(reserved, static_cast<uint8_t>(escape.bytes[0]))) {
+        if (escape.length == 1 && reserved(static_cast<uint8_t>(escape.bytes[0]))) {
             TJsStringBuilder_AppendBytes(builder, text.substr(offset, escape.consumed));
         } else {
             std::array<char, 16> converted;

@@ -97,7 +97,7 @@ void Pace(TJsHeap& heap, size_t survivors) {
     heap.nextCollectionBytes = 2 * TMem_BytesInUse() + kMinBytesBetweenCollections;
 }
 
-void Destroy(TJsObject* object) {
+void TJsHeap_DestroyObject(TJsObject* object) {
     if (object->objectClass && object->objectClass->finalize)
         object->objectClass->finalize(*object);
     object->~TJsObject();
@@ -118,7 +118,7 @@ void TJsHeap_DestroyAll(TJsHeap& heap) {
     while (!heap.objects.empty()) {
         TJsObject* object = heap.objects.back();
         heap.objects.pop();
-        Destroy(object);
+        TJsHeap_DestroyObject(object);
     }
     heap.objects.reset();
     heap.grey.reset();
@@ -187,7 +187,7 @@ void TJsRuntime_Collect(TJsRuntime& runtime, JsLevel level) {
             object->marked = false;
             heap.objects[--kept] = object;
         } else {
-            Destroy(object);
+            TJsHeap_DestroyObject(object);
         }
     }
     heap.objects.erase(0, kept);

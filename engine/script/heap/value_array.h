@@ -27,8 +27,8 @@ public:
     void append(TJsValue value) { new (values_ + size_++) TJsValue(std::move(value)); }
     void truncate(uint32_t count);
 
-    /// Puts `values` in the place of the `count` values at `start`. False, with nothing changed,
-    /// when memory runs out.
+    /// Puts `values`, which must not lie in this array, in the place of the `count` values at
+    /// `start`. False, with nothing changed, when memory runs out.
     [[nodiscard]] bool replace(uint32_t start, uint32_t count, std::span<const TJsValue> values);
 
 private:

@@ -6,9 +6,9 @@
 // rolls the log back to where it stood when the choice was made. Nothing recurses.
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "base/char_class.h"
+#include "base/memory.h"
 #include "script/builtins/characters.h"
 #include "script/regexp/program.h"
 
@@ -41,6 +41,9 @@ enum LookReg : uint32_t { ChoiceHeight, StartedAt, kRegsPerLook };
 
 enum class Prefilter : uint8_t { Unknown, Possible, Impossible };
 
+/// White space too where the charset is Latin-1's.
+constexpr uint8_t kNoBreakSpace = 0xA0;
+
 bool IsWordByte(uint8_t byte) {
     return TChar_IsAlnum(byte) || byte == '_';
 }
@@ -58,6 +61,7 @@ struct TJsMatcher::State {
     bool bytewise;
     bool ignoreCase;
     bool multiline;
+    bool latin;  ///< The charset has no two-byte characters, and 0xA0 is the no-break space.
 
     TVector<int32_t> regs;
     TVector<UndoEntry> undo;
@@ -73,7 +77,8 @@ struct TJsMatcher::State {
           rule(JsCharRule_Of(regexp.charset)),
           bytewise(knownBytewise ? *knownBytewise : JsCharRule_IsBytewise(rule, text)),
           ignoreCase(regexp.flags.has(JsRegExpFlag::IgnoreCase)),
-          multiline(regexp.flags.has(JsRegExpFlag::Multiline)) {}
+          multiline(regexp.flags.has(JsRegExpFlag::Multiline)),
+          latin(regexp.charset == Charset::Latin1 || regexp.charset == Charset::Windows1252) {}
 
     uint32_t groupReg(uint32_t group, GroupReg reg) const { return group * kRegsPerGroup + reg; }
     uint32_t loopReg(uint32_t loop, LoopReg reg) const {
@@ -175,7 +180,7 @@ bool TJsMatcher::State::classHas(const JsCharClass& charClass, int32_t code) con
         const auto byte = static_cast<uint8_t>(code);
         JsClassSets sets;
         sets.set(JsClassSet::Digit, TChar_IsDigit(byte));
-        sets.set(JsClassSet::Space, TChar_IsSpace(byte));
+        sets.set(JsClassSet::Space, TChar_IsSpace(byte) || (byte == kNoBreakSpace && latin));
         sets.set(JsClassSet::Word, IsWordByte(byte));
         found = charClass.sets.hasAny(sets) || !charClass.negatedSets.without(sets).empty();
     } else if (!found) {
@@ -504,18 +509,18 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
 }
 
 TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text, std::optional<bool> bytewise)
-    : state_(new (std::nothrow) State(regexp, text, bytewise)) {
+    : state_(TMem_New<State>(regexp, text, bytewise)) {
     const size_t regCount = regexp.groupCount * kRegsPerGroup + regexp.loopCount * kRegsPerLoop +
                             regexp.lookCount * kRegsPerLook;
     if (state_ && (!state_->regs.resize(regCount) ||
                    !state_->captures.resize(regexp.groupCount + size_t{1}))) {
-        delete state_;
+        TMem_Delete(state_);
         state_ = nullptr;
     }
 }
 
 TJsMatcher::~TJsMatcher() {
-    delete state_;
+    TMem_Delete(state_);
 }
 
 bool TJsMatcher::mayMatch() {

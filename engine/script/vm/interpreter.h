@@ -1,9 +1,10 @@
 // The interpreter's side of a call: frames of compiled code begin here, and every call, compiled or
 // native, ends here. `TJsContext_Run` (context.h) is the interpreter's loop.
 //
-// A call's operands lie on top of the caller's stack: from its result slot on, whatever the call
-// instruction keeps there (the callee, or a reference), then the this value, then the arguments.
-// When the call ends they are all replaced by its result.
+// A call's operands lie on top of the caller's stack: the this value, then the arguments. When the
+// call ends they go, and its result is stored in the result slot, which is the this value's or one
+// below it: the call instruction keeps its callee there, and a conversion the object that it
+// converts, wherever that lies.
 #pragma once
 
 #include "script/compiler/code.h"
@@ -17,9 +18,10 @@ bool TJsContext_PushCodeFrame(TJsContext& context, TJsObject* function, TJsCode&
                               JsScopeRef scope, TJsObject* variables, TJsCallSite site,
                               bool constructing);
 
-/// Ends the newest frame, of compiled code or of a native, with `result`: the caller's operands of
-/// the call are replaced by it. A construction whose result is no object answers its this value.
-/// When the first frame ends the context has completed, with the result as its value.
+/// Ends the newest frame, of compiled code or of a native, with `result`, which goes to the result
+/// slot; the values from the this value on are dropped. A construction whose result is no object
+/// answers its this value. When the first frame ends the context has completed, with the result as
+/// its value.
 void TJsContext_EndCall(TJsContext& context, TJsValue result);
 
 /// The frame's this value.

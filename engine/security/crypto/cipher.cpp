@@ -1,8 +1,11 @@
 #include "security/crypto/cipher.h"
 
 #include <cassert>
+#include <cstring>
 #include <numeric>
 #include <utility>
+
+#include "security/crypto/secrets.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ void StoreBlock(TCipherBlock block, MutableBytes bytes) {
 }
 
 template <typename Key>
-void TCbcCipher_Process(TCipher& cipher, MutableBytes data, const Key& key,
+void TCbcCipher_Encrypt(TCipher& cipher, MutableBytes data, const Key& key,
                         TCipherBlock (*encrypt)(const Key&, TCipherBlock),
                         TCipherBlock (*decrypt)(const Key&, TCipherBlock)) {
     assert(data.size() % kCipherBlockSize == 0);
@@ -31,6 +34,42 @@ void TCbcCipher_Process(TCipher& cipher, MutableBytes data, const Key& key,
         else
             StoreBlock(decrypt(key, block) ^ std::exchange(cipher.chain, block), bytes);
     }
+}
+
+void ProcessInPlace(TCipher& cipher, MutableBytes data) {
+    switch (cipher.id) {
+    case CipherId::None: return;
+    case CipherId::Rc4: return TRc4_Crypt(cipher.rc4, data);
+    case CipherId::Rc2Cbc:
+        return TCbcCipher_Encrypt(cipher, data, cipher.rc2, TRc2_Encrypt, TRc2_Decrypt);
+    case CipherId::DesCbc:
+        return TCbcCipher_Encrypt(cipher, data, cipher.des, TDes_Encrypt, TDes_Decrypt);
+    case CipherId::Des3Cbc:
+        return TCbcCipher_Encrypt(cipher, data, cipher.des3, TDes3_Encrypt, TDes3_Decrypt);
+    }
+}
+
+/// Completes a kept part block from the front of `in`, writing it once it is whole, and keeps
+/// what is left after the last whole block of `in`. `in` is left with the whole blocks.
+size_t TCbcCipher_Process(TCipher& cipher, Bytes& in, MutableBytes out) {
+    size_t written = 0;
+    if (cipher.partialSize > 0) {
+        const size_t taken = std::min(in.size(), kCipherBlockSize - cipher.partialSize);
+        std::copy_n(in.begin(), taken, cipher.partial + cipher.partialSize);
+        cipher.partialSize += taken;
+        in = in.subspan(taken);
+        if (cipher.partialSize < kCipherBlockSize)
+            return 0;
+        ProcessInPlace(cipher, cipher.partial);
+        std::copy_n(cipher.partial, kCipherBlockSize, out.begin());
+        cipher.partialSize = 0;
+        written = kCipherBlockSize;
+    }
+    const size_t whole = in.size() - in.size() % kCipherBlockSize;
+    std::copy(in.begin() + whole, in.end(), cipher.partial);
+    cipher.partialSize = in.size() - whole;
+    in = in.first(whole);
+    return written;
 }
 
 }  // namespace
@@ -57,6 +96,7 @@ void TRc4_Crypt(TRc4& rc4, MutableBytes data) {
 
 void TCipher_Init(TCipher& cipher, CipherId id, CipherDirection direction, Bytes key, Bytes iv) {
     cipher.direction = direction;
+    cipher.partialSize = 0;
     cipher.chain = LoadBlock(iv);
     switch (cipher.id = id) {
     case CipherId::None: return;
@@ -67,15 +107,17 @@ void TCipher_Init(TCipher& cipher, CipherId id, CipherDirection direction, Bytes
     }
 }
 
-void TCipher_Encrypt(TCipher& cipher, MutableBytes data) {
-    switch (cipher.id) {
-    case CipherId::None: return;
-    case CipherId::Rc4: return TRc4_Crypt(cipher.rc4, data);
-    case CipherId::Rc2Cbc:
-        return TCbcCipher_Process(cipher, data, cipher.rc2, TRc2_Encrypt, TRc2_Decrypt);
-    case CipherId::DesCbc:
-        return TCbcCipher_Process(cipher, data, cipher.des, TDes_Encrypt, TDes_Decrypt);
-    case CipherId::Des3Cbc:
-        return TCbcCipher_Process(cipher, data, cipher.des3, TDes3_Encrypt, TDes3_Decrypt);
-    }
+size_t TCipher_Encrypt(TCipher& cipher, Bytes in, MutableBytes out) {
+    size_t written = 0;
+    if (TCipher_IsBlockCipher(cipher.id))
+        written = TCbcCipher_Process(cipher, in, out);
+    const MutableBytes processed = out.subspan(written, in.size());
+    if (!in.empty())
+        std::memmove(processed.data(), in.data(), in.size());
+    ProcessInPlace(cipher, processed);
+    return written + in.size();
+}
+
+void TCipher_Clear(TCipher& cipher) {
+    TCrypto_Wipe(cipher);
 }

@@ -40,7 +40,9 @@ enum class CipherDirection : uint8_t { Decrypt, Encrypt };
 struct TCipher {
     CipherId id = CipherId::None;
     CipherDirection direction = CipherDirection::Encrypt;
-    TCipherBlock chain = 0;  ///< The last block of ciphertext.
+    TCipherBlock chain = 0;                  ///< The last block of ciphertext.
+    uint8_t partial[kCipherBlockSize] = {};  ///< Input that does not yet make a whole block.
+    size_t partialSize = 0;
     union {
         TRc4 rc4;
         TRc2 rc2;
@@ -55,6 +57,10 @@ constexpr bool TCipher_IsBlockCipher(CipherId id) {
 
 /// The key and IV have the lengths that the algorithm takes.
 void TCipher_Init(TCipher& cipher, CipherId id, CipherDirection direction, Bytes key, Bytes iv);
-/// Encrypts, or decrypts, in place in the direction chosen at Init. A block cipher takes whole
-/// blocks.
-void TCipher_Encrypt(TCipher& cipher, MutableBytes data);
+/// Encrypts, or decrypts, in the direction chosen at Init, and answers how many bytes it wrote to
+/// `out`, which has room for `in` and one block more. A block cipher writes whole blocks and keeps
+/// the rest of the input for the next call. `in` may be `out` while nothing is kept, as in a record
+/// of whole blocks.
+size_t TCipher_Encrypt(TCipher& cipher, Bytes in, MutableBytes out);
+/// Wipes the keys.
+void TCipher_Clear(TCipher& cipher);

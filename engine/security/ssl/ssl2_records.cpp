@@ -45,7 +45,7 @@ SslResult TSsl2_ReadRecord(TSslRecordLayer& layer) {
     layer.received = 0;
 
     const MutableBytes body = layer.incoming.span().first(recordSize).last(bodySize);
-    TCipher_Encrypt(side.cipher, body);
+    TCipher_Encrypt(side.cipher, body, body);
     if (!TCrypto_Equal(NextMac(side, body.subspan(macSize)), body.first(macSize)))
         return SslResult::BadMac;
     layer.payload = body.subspan(macSize, bodySize - macSize - paddingSize);
@@ -71,7 +71,7 @@ SslResult TSsl2_WriteRecord(TSslRecordLayer& layer, Bytes payload) {
     const MutableBytes body = record.last(bodySize);
     ByteWriter{body.subspan(macSize)}.bytes(payload);
     out.bytes(NextMac(side, body.subspan(macSize)));
-    TCipher_Encrypt(side.cipher, body);
+    TCipher_Encrypt(side.cipher, body, body);
     return SslResult::Ok;
 }
 

@@ -43,7 +43,7 @@ TRecordOutcome Open(TSslRecordLayer& layer, SslVersion recordVersion, MutableByt
                : body.size() < macSize)
         return {SslResult::Failed, Alert::DecryptionFailed};
 
-    TCipher_Encrypt(side.cipher, body);
+    TCipher_Encrypt(side.cipher, body, body);
     const size_t paddingSize = padded ? PaddingSize(body.subspan(macSize), layer.version) : 0;
     const Bytes payload = body.first(body.size() - paddingSize - macSize);
     const bool authentic =
@@ -96,6 +96,6 @@ SslResult TSsl3_WriteRecord(TSslRecordLayer& layer, ContentType type, Bytes payl
     out.bytes(payload);
     out.bytes(NextMac(side, layer.version, type, layer.version, payload));
     out.fill(bodySize - unpadded - 1, bodySize - unpadded);
-    TCipher_Encrypt(side.cipher, record.last(bodySize));
+    TCipher_Encrypt(side.cipher, record.last(bodySize), record.last(bodySize));
     return SslResult::Ok;
 }

@@ -31,17 +31,14 @@ bool OfferStyleAttribute(TDocument& document, const TElementNode& element, TCssC
     return !context.outOfMemory;
 }
 
-// Layout builds a table only as a block, and its parts only as blocks in the flow; as anything else
-// they would vanish.
+// Layout builds a table's parts only as blocks in the flow; as anything else they would vanish. A
+// table itself keeps what its sheets say, and a table made inline is not shown.
 void KeepTableBuildable(TCssDeclEditor& editor, const TElementNode& element) {
-    const bool isPart = TTag_GetInfo(element.tag).flags.has(TagFlag::TablePart);
-    if (!isPart && !element.is(TagId::Table))
+    if (!TTag_GetInfo(element.tag).flags.has(TagFlag::TablePart))
         return;
     const TCssDeclEntry* display = editor.find(CssProp::Display);
     if (!display || !display->is(CssKeyword::None))
         TCssDeclEditor_PutKeyword(editor, CssProp::Display, CssKeyword::Block);
-    if (!isPart)
-        return;
     TCssDeclEditor_Remove(editor, CssProp::Float);
     TCssDeclEditor_Remove(editor, CssProp::Position);
 }

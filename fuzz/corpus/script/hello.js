@@ -1,0 +1,2 @@
+var greeting = "hello";
+print(greeting, 1 + 2);

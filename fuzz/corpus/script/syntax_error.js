@@ -1,0 +1,2 @@
+print("before");
+var x = (1;
