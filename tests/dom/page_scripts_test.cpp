@@ -52,6 +52,14 @@ TEST(PageScripts, AJavascriptLinkRunsInItsPage) {
     EXPECT_EQ(page.url(), "http://test/index.html");
 }
 
+TEST(PageScripts, AJavascriptAddressRunsInTheShownPage) {
+    TestPage page{"<title>T</title><p>shown"};
+    page.Open("javascript:alert('in ' + document.title)");
+    EXPECT_THAT(page.alerts(), ElementsAre("in T"));
+    EXPECT_EQ(page.url(), "http://test/index.html");
+    EXPECT_EQ(DumpText(page.frame()), "shown\n");
+}
+
 TEST(PageScripts, ALatinPageCountsEveryByteAsACharacter) {
     TestPage page{
         "<meta http-equiv=content-type content='text/html; charset=iso-8859-1'>"
