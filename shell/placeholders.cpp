@@ -29,4 +29,3 @@ bool Shell_DialUpHangUp() {
 void Shell_FindNameServers(CBrowserPref& pref) {
     pref.dnsPrimary = pref.dnsSecondary = "0.0.0.0";
 }
-
