@@ -68,7 +68,7 @@ bool IsLoading(const TWrittenDocument& written, const TFrame& frame) {
     return frame.pending && frame.pending->resource == written.load;
 }
 
-/// True when no written text is waiting any more.
+/// True when no written text is waiting, or when a timer will wake the frame for it.
 bool StartWrittenDocumentWhenDue(TWrittenDocument& written, TFrame& frame) {
     if (written.text.empty() || written.load)
         return true;

@@ -104,6 +104,15 @@ TEST(History, KeepsTheNewestEntriesUpToItsLength) {
     EXPECT_EQ(Shown(page), "p2.html");
 }
 
+TEST(History, WithRoomForOneEntryKeepsOnlyTheShownPage) {
+    TestPage page;
+    page.host.Set(Setting::HistoryLength, 1);
+    Visit(page, 3);
+    EXPECT_EQ(page.window().history.count, 1);
+    page.Go(-1);
+    EXPECT_EQ(Shown(page), "p2.html");
+}
+
 TEST(History, ANewPageAfterGoingBackDropsTheNewerEntries) {
     TestPage page;
     Visit(page, 3);

@@ -52,6 +52,88 @@ TEST(Gif, TimesFramesInHundredthsAndShowsAZeroDelayForATenthOfASecond) {
     EXPECT_EQ(stillDecoding.background(), TColor{0xFF0000});
 }
 
+/// The same GIF with its pictures' data in blocks of one byte, so that it can be seen arrive.
+std::string InSmallBlocks(const std::string& gif) {
+    constexpr size_t kScreenEnd = 13;
+    constexpr uint8_t kHasPalette = 0x80, kPaletteBits = 0x07;
+    const auto paletteSize = [](uint8_t flags) {
+        return (flags & kHasPalette) != 0 ? 3 * (size_t{2} << (flags & kPaletteBits)) : 0;
+    };
+    std::string result = gif.substr(0, kScreenEnd + paletteSize(gif[10]));
+    size_t at = result.size();
+    const auto blocks = [&](bool split) {
+        for (size_t length; (length = static_cast<uint8_t>(gif[at])) != 0; at += 1 + length) {
+            for (size_t i = 0; i < length; ++i)
+                result += split ? "\x01"s + gif[at + 1 + i] : std::string{};
+            if (!split)
+                result += gif.substr(at, 1 + length);
+        }
+        result += gif[at++];
+    };
+    while (at < gif.size()) {
+        const char introducer = gif[at];
+        if (introducer == '!') {
+            result += gif.substr(at, 2);
+            at += 2;
+            blocks(false);
+        } else if (introducer == ',') {
+            constexpr size_t kDescriptor = 10;
+            const size_t header = kDescriptor + paletteSize(gif[at + 9]) + 1;
+            result += gif.substr(at, header);
+            at += header;
+            blocks(true);
+        } else {
+            result += gif.substr(at);
+            break;
+        }
+    }
+    return result;
+}
+
+TEST(Gif, ShowsAnInterlacedPictureCoarselyAfterItsFirstPass) {
+    const std::string file = InSmallBlocks(ReadFixture("interlaced.gif"));
+    EXPECT_TRUE(FramesOf("x.gif", file) == ReadPam(ReadFixture("interlaced.gif.pam")));
+    const Picture reference = ReadPam(ReadFixture("interlaced.gif.pam"))[0];
+    const TImageDecoderFuncs funcs = FuncsFor("interlaced.gif");
+    Decoding decoding{funcs};
+    const TBitmap* frame = nullptr;
+    for (size_t length = 1; length < file.size(); ++length) {
+        decoding.run(AsBytes(file).first(length), false);
+        frame = TImage_GetFrame(decoding.image, 0);
+        if (frame && frame->decodedRows == frame->height)
+            break;
+    }
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->decodedRows, 9);
+    EXPECT_FALSE(frame->flags.has(BitmapFlag::Decoded));
+    // The first pass brings rows 0 and 8; row 0 stands for the seven below it.
+    const Picture shown = PictureOf(*frame);
+    for (int32_t y = 0; y < 9; ++y) {
+        const int32_t source = y < 8 ? 0 : 8;
+        for (int32_t x = 0; x < 13; ++x)
+            EXPECT_EQ(shown.pixels[y * 13 + x], reference.pixels[source * 13 + x])
+                << x << ", " << y;
+    }
+}
+
+TEST(Jpeg, ShowsAProgressiveFileAfterItsFirstScans) {
+    const std::string file = ReadFixture("progressive.jpg");
+    const TImageDecoderFuncs funcs = FuncsFor("progressive.jpg");
+    Decoding decoding{funcs};
+    size_t length = 1;
+    for (; length < file.size(); ++length) {
+        decoding.run(AsBytes(file).first(length), false);
+        const TBitmap* frame = TImage_GetFrame(decoding.image, 0);
+        if (frame && frame->decodedRows == frame->height) {
+            EXPECT_FALSE(frame->flags.has(BitmapFlag::Decoded));
+            break;
+        }
+    }
+    EXPECT_LT(length, file.size() / 2);
+    EXPECT_EQ(decoding.run(AsBytes(file), true), DecodeResult::LastFrameComplete);
+    EXPECT_TRUE(PicturesOf(decoding.image) == ReadPam(ReadFixture("progressive.jpg.pam")));
+}
+
 /// A Windows bitmap with a 40-byte header, the masks after it and then the palette.
 std::string Bmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression,
                 const std::string& masksAndPalette, const std::string& data) {
@@ -140,6 +222,42 @@ TEST(Mng, PlacesPicturesOnTheBackgroundWhereTheirDefinitionSays) {
     EXPECT_EQ(decoding.image.frames[0]->delay, 10);
     EXPECT_EQ(decoding.image.frames[1]->delay, 500);
     EXPECT_EQ(decoding.image.loopCount, 2);
+}
+
+/// The chunks of a PNG file of one type, whole.
+std::string ChunksOf(const std::string& png, std::string_view type) {
+    constexpr size_t kSignatureSize = 8;
+    const std::string body = png.substr(kSignatureSize);
+    std::string chunks;
+    for (ByteReader reader{body}; reader.ok() && !reader.atEnd();) {
+        const size_t start = reader.position();
+        const uint32_t length = reader.u32be();
+        const bool wanted = reader.text(4) == type;
+        reader.skip(length + 4);
+        if (wanted)
+            chunks += body.substr(start, reader.position() - start);
+    }
+    return chunks;
+}
+
+TEST(Jng, TakesItsAlphaFromAnInterlacedGreyPicture) {
+    const std::string jpeg = ReadFixture("baseline.jpg");
+    const std::string alpha = ReadFixture("grey_interlaced.png");
+    constexpr char kColorAndAlpha = 14, kJpeg = 8, kDepth = 8, kDeflate = 0, kAdam7 = 1;
+    const std::string header = U32be(13) + U32be(9) + kColorAndAlpha + kDepth + kJpeg + '\0' +
+                               kDepth + kDeflate + '\0' + kAdam7;
+    const std::string jng = "\x8BJNG\r\n\x1A\n"s + Chunk("JHDR", header) + ChunksOf(alpha, "IDAT") +
+                            Chunk("JDAT", jpeg) + Chunk("IEND", "");
+
+    const std::vector<Picture> colors = FramesOf("x.jpg", jpeg);
+    const std::vector<Picture> greys = FramesOf("x.png", alpha);
+    const std::vector<Picture> frames = FramesOf("x.jng", jng);
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(frames[0].pixels.size(), colors[0].pixels.size());
+    for (size_t i = 0; i < frames[0].pixels.size(); ++i)
+        EXPECT_EQ(frames[0].pixels[i],
+                  TPixel_Make(colors[0].pixels[i], kInvisible - TColor_Blue(greys[0].pixels[i])))
+            << i;
 }
 
 }  // namespace

@@ -29,3 +29,29 @@ TEST(BodyElements, ShowsTheFallbackOfWhatCannotBeShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BodyElements, BuildTablesAsPlainBlocksWhenTheyAreSwitchedOff) {
+    TestPage page;
+    page.window().viewSwitches.set(ViewSwitch::NoTables);
+    page.Load("<table><tr><td>a<td>b</table>");
+    const std::string boxes = DumpBoxes(page.frame());
+    EXPECT_EQ(boxes.find("table"), std::string::npos) << boxes;
+    EXPECT_EQ(boxes.find("cell"), std::string::npos) << boxes;
+    EXPECT_EQ(DumpText(page.frame()), "a\nb\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BodyElements, GoOnPastAnImageThatCannotBeLoaded) {
+    TestPage page;
+    page.host.Set(Setting::IncrementalReflow, false);
+    page.site.Add("broken.gif", "not an image", "image/gif");
+    page.Load("<img src=missing.gif alt=gone><img src=broken.gif><p>after");
+    EXPECT_EQ(BodyOutline(page), R"(BODY(IMG IMG P("after")))");
+}
+
+}  // namespace

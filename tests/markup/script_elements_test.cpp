@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "markup_fixture.h"
+#include "tools/headless/box_dump.h"
 
 namespace {
 
@@ -58,6 +59,29 @@ TEST(ScriptElements, BindTheEventAttributesOfElements) {
     page.Click("p");
     page.Click("go");
     EXPECT_THAT(page.alerts(), testing::ElementsAre("link", "para & more", "submit"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptElements, EndAPageWhoseScriptWritesItselfWithoutEnd) {
+    TestPage page;
+    page.site.Add("self.js", "document.write('<script src=self.js></scr' + 'ipt>x');",
+                  "application/x-javascript");
+    page.Load("<p>a<script src=self.js></script>b");
+    // The page's own script and twenty written into one another.
+    EXPECT_TRUE(BodyOutline(page).ends_with("\"" + std::string(21, 'x') + "b\"))"));
+}
+
+TEST(ScriptElements, RunEveryScriptThatAScriptWritesBesideAnother) {
+    TestPage page{
+        "<p><script>for (var i = 0; i < 30; i++) document.write('<script>document.write(' "
+        "+ i + ' + \\',\\')</scr' + 'ipt>')</script>."};
+    std::string numbers;
+    for (int i = 0; i < 30; ++i)
+        numbers += std::to_string(i) + ",";
+    EXPECT_EQ(DumpText(page.frame()), numbers + ".\n");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ TEST(Builtins, ReportsErrorsAsTheirConstructorsMakeThem) {
          R"js(false Error: )js"},
         {R"js(try { null.x } catch (e) { print(e instanceof TypeError, e.name) })js",
          R"js(true TypeError)js"},
+        {R"js(var E = TypeError; TypeError = function () {}; TypeError.prototype.tag = 'new'; var a = new E('x'); try { null.x } catch (b) { print(a.tag, a instanceof E, b.tag) })js",
+         "undefined true new"},
     };
     ExpectScripts(cases);
 }
@@ -72,6 +74,10 @@ TEST(Builtins, FollowsTheSpecialCasesOfMath) {
          R"js(NaN Infinity -Infinity 3.141592653589793 -Infinity -Infinity 0 NaN)js"},
         {R"js(var r = Math.random(); print(r >= 0 && r < 1, r * 1073741824 % 1))js",
          R"js(true 0)js"},
+        {R"js(print(Math.ceil(-0.5), 1/Math.ceil(-0.5), Math.floor(-0.5), Math.asin(1) * 2 == Math.PI, Math.atan(Infinity) * 2 == Math.PI, Math.cos(0), Math.sin(0), Math.sqrt(16), Math.tan(0), 1/Math.sin(-0), Math.sqrt(-1)))js",
+         R"js(0 -Infinity -1 true true 1 0 4 0 -Infinity NaN)js"},
+        {R"js(print(Math.E, Math.LN10, Math.LN2, Math.LOG2E, Math.LOG10E, Math.PI, Math.SQRT1_2, Math.SQRT2))js",
+         R"js(2.718281828459045 2.302585092994046 0.6931471805599453 1.442695040888963 0.4342944819032518 3.141592653589793 0.7071067811865476 1.414213562373095)js"},
     };
     ExpectScripts(cases);
 }
@@ -90,6 +96,10 @@ TEST(Builtins, CutsSearchesAndWrapsStrings) {
          R"js(<big>x</big> <a name="a"b">x</a> undefined true 2)js"},
         {R"js(print('a\0b'.length, String.fromCharCode(65, 66, 0x82A0).length, 'AbC'.toLowerCase(), 'AbC'.toUpperCase(), 'a'.concat(1, null)))js",
          R"js(3 4 abc ABC a1null)js"},
+        {R"js(var s = 'x'; print(s.link('u'), s.fontcolor('red'), s.fontsize(3), s.blink(), s.bold(), s.fixed(), s.italics(), s.small(), s.strike(), s.sub(), s.sup(), 'Ab'.toLocaleLowerCase(), 'Ab'.toLocaleUpperCase()))js",
+         R"js(<a href="u">x</a> <font color="red">x</font> <font size="3">x</font> <blink>x</blink> <b>x</b> <tt>x</tt> <i>x</i> <small>x</small> <strike>x</strike> <sub>x</sub> <sup>x</sup> ab AB)js"},
+        {R"js(var o = {toString: function () { return 'abcb' }}; print(String.prototype.indexOf.call(o, 'c'), String.prototype.replace.call(o, /b/g, function (m) { return 'X' }), String.prototype.split.call(o, 'b').length, String.prototype.concat.call(o, 1), String.prototype.charAt.call(123, 1), String.prototype.slice.call(true, 1)))js",
+         "2 aXcX 3 abcb1 2 rue"},
     };
     ExpectScripts(cases);
 }
@@ -146,6 +156,20 @@ TEST(Builtins, CompilesAndRunsRegExpObjects) {
     ExpectScripts(cases);
 }
 
+TEST(Builtins, MatchTheExamplesOfTheStandardsPatternSection) {
+    const ScriptCase cases[] = {
+        {R"js(print(/a[a-z]{2,4}/.exec('abcdefghi'), /a[a-z]{2,4}?/.exec('abcdefghi'), /(aa|aabaac|ba|b|c)*/.exec('aabaac')))js",
+         "abcde abc aaba,ba"},
+        {R"js(print('aaaaaaaaaa,aaaaaaaaaaaaaaa'.replace(/^(a+)\1*,\1+$/, '$1'), /(z)((a+)?(b+)?(c))*/.exec('zaacbbbcac')))js",
+         "aaaaa zaacbbbcac,z,ac,a,,c"},
+        {R"js(print(/(a*)*/.exec('b').length, /(a*)b\1+/.exec('baaaac'), /(?=(a+))/.exec('baaabac').index, /(?=(a+))a*b\1/.exec('baaabac')))js",
+         "2 b, 1 aba,a"},
+        {R"js(print(/(.*?)a(?!(a+)b\2c)\2(.*)/.exec('baaabaac'), /(a|ab)(c|bcd)(d*)/.exec('abcd')))js",
+         "baaabaac,ba,,abaac abcd,a,bcd,"},
+    };
+    ExpectScripts(cases);
+}
+
 TEST(Builtins, SplitsReplacesAndMatchesStrings) {
     const ScriptCase cases[] = {
         {R"js(print('a,b,'.split(','), 'abc'.split('').length, ''.split('').length, ''.split(',').length, 'abc'.split(), 'abc'.split(undefined, 0).length))js",
@@ -160,6 +184,11 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
          R"js(aE y-x)js"},
         {R"js(print('abab'.match(/a/g), 'xyz'.match(/a/g), 'ab'.match(/(a)(x)?/), 'ab'.match(/(a)(x)?/).index, 'abc'.search(/c/)))js",
          R"js(a,a null a,a, 0 2)js"},
+        {R"js(try { 'aa'.replace(/a/g, function () { throw 'x' }) } catch (e) { print(e) }
+              try { [2, 1].sort(function () { throw 'y' }) } catch (e) { print(e) }
+              try { [{toString: function () { throw 'z' }}].join() } catch (e) { print(e) }
+              print('after'))js",
+         "x\ny\nz\nafter"},
     };
     ExpectScripts(cases);
 }
@@ -189,6 +218,10 @@ TEST(Builtins, CountsDatesInTheirValidRange) {
          R"js(0 0)js"},
         {R"js(print(Date.prototype.toGMTString === Date.prototype.toUTCString, new Date(0).toGMTString()))js",
          R"js(true Thu, 01 Jan 1970 00:00:00 UTC)js"},
+        {R"js(var d = new Date(Date.UTC(2001, 1, 3, 4, 5, 6, 7)); print(d.getUTCFullYear(), d.getUTCMonth(), d.getUTCDate(), d.getUTCDay(), d.getUTCHours(), d.getUTCMinutes(), d.getUTCSeconds(), d.getUTCMilliseconds()); d.setUTCHours(23, 59, 59, 999); d.setUTCDate(31); d.setUTCMonth(0); d.setUTCFullYear(2004, 1, 29); print(d.toUTCString(), d.getUTCMilliseconds()); d.setUTCMinutes(0, 0, 0); d.setUTCSeconds(1); d.setUTCMilliseconds(2); d.setTime(d.getTime() + 1000); print(d.getTime()))js",
+         R"js(2001 1 3 6 4 5 6 7
+Sun, 29 Feb 2004 23:59:59 UTC 999
+1078095602002)js"},
     };
     ExpectScripts(cases);
 }

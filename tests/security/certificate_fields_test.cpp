@@ -54,11 +54,11 @@ TEST(Der, ReadsUtcTimesOfEveryAllowedLength) {
     }
 }
 
-TCertificate Extensions(std::string_view hex) {
+/// The fields point into `der`, which the caller keeps.
+TCertificate Extensions(const std::string& der) {
     TCertificate certificate;
     certificate.version = kCertVersion3;
-    const std::string extensions = FromHex(hex);
-    TCertificate_ParseExtensions(AsBytes(extensions), certificate);
+    TCertificate_ParseExtensions(AsBytes(der), certificate);
     return certificate;
 }
 
@@ -86,7 +86,7 @@ TEST(Extensions, GiveTheBitsOfKeyUsage) {
         {"03020186", "key certificate signing and cRL signing", 0x61},
     };
     for (const auto& [value, what, bits] : cases)
-        EXPECT_EQ(Extensions(List(Extension("0f", value))).keyUsage.bits(), bits) << what;
+        EXPECT_EQ(Extensions(FromHex(List(Extension("0f", value)))).keyUsage.bits(), bits) << what;
 }
 
 TEST(Extensions, GiveTheBasicConstraints) {
@@ -104,7 +104,7 @@ TEST(Extensions, GiveTheBasicConstraints) {
     for (const auto& [value, what, ca, pathLength] : cases) {
         std::string compact = value;
         std::erase(compact, ' ');
-        const TCertificate certificate = Extensions(List(Extension("13", compact)));
+        const TCertificate certificate = Extensions(FromHex(List(Extension("13", compact))));
         EXPECT_EQ(certificate.caFlag, ca) << what;
         EXPECT_EQ(certificate.pathLength, pathLength) << what;
     }
@@ -113,19 +113,19 @@ TEST(Extensions, GiveTheBasicConstraints) {
 TEST(Extensions, KeepTheKnownPurposesAndTheFirstPolicy) {
     // serverAuth, and an object identifier that means nothing here.
     const TCertificate purposes =
-        Extensions(List(Extension("25", "300d06082b06010505070301060155")));
+        Extensions(FromHex(List(Extension("25", "300d06082b06010505070301060155"))));
     EXPECT_EQ(purposes.purposes.bits(), 0x01);
 
     // Two policies, each an OID of three bytes.
-    const TCertificate policies =
-        Extensions(List(Extension("20", "300a300506032a0304300106032a0305")));
+    const std::string der = FromHex(List(Extension("20", "300e300506032a0304300506032a0305")));
+    const TCertificate policies = Extensions(der);
     ASSERT_TRUE(policies.policy);
     EXPECT_EQ(ToHex(policies.policy->oid), "2a0304");
 }
 
 TEST(Extensions, StopAtTheFirstThatIsMalformedWithoutFailingTheCertificate) {
     const TCertificate certificate = Extensions(
-        List(Extension("0f", "030205a0") + "3003060155" + Extension("13", "30030101ff")));
+        FromHex(List(Extension("0f", "030205a0") + "3003060155" + Extension("13", "30030101ff"))));
     EXPECT_EQ(certificate.keyUsage.bits(), 0x05);
     EXPECT_EQ(certificate.caFlag, CaFlag::Unstated) << "what follows is not read";
 }

@@ -82,16 +82,20 @@ public:
     }
 
 private:
-    /// The alpha of a JNG is a grey picture of the same size.
+    /// The alpha of a JNG is a grey picture of the same size, interlaced as the JNG says.
     bool addAlphaHeader(const Chunk& header) {
         constexpr size_t kSizeFields = 8;
         constexpr size_t kAlphaDepthField = 12;
+        constexpr size_t kAlphaInterlaceField = 15;
+        constexpr size_t kPngInterlaceField = 12;
         uint8_t fields[13] = {};
         ByteReader reader{header.data};
         ByteWriter out{fields};
         out.bytes(reader.bytes(kSizeFields));
         reader.seek(kAlphaDepthField);
         out.u8(reader.u8());
+        reader.seek(kAlphaInterlaceField);
+        fields[kPngInterlaceField] = reader.u8();
         return reader.ok() && AppendChunk(png_, "IHDR", fields);
     }
 

@@ -6,12 +6,32 @@
 
 namespace {
 
+// A script that writes a script that writes a script, and so on, would never let the page end.
+constexpr int kMaxWriteNesting = 20;
+
+/// Text that a script wrote, which the parser has not passed yet.
+struct WrittenRegion {
+    size_t end;   ///< as a scanner offset
+    int nesting;  ///< of the script that wrote it: 0 for one of the page's own
+};
+
 struct MarkupReader : TReaderState {
     explicit MarkupReader(TDocTree& tree) : parser(tree) {}
 
     THtmlParser parser;
     size_t written = 0;  ///< by the script that the parser waits for
+    int nesting = 0;     ///< of that script
+    /// The innermost last. Each lies within the one before it.
+    TVector<WrittenRegion> regions;
 };
+
+/// How many scripts' writes the script that has just ended stands in.
+int NestingAt(MarkupReader& reader) {
+    const size_t offset = TScanner_Offset(reader.parser.scanner);
+    while (!reader.regions.empty() && reader.regions.back().end < offset)
+        reader.regions.pop();
+    return reader.regions.empty() ? 0 : reader.regions.back().nesting + 1;
+}
 
 MarkupReader& ReaderOf(TParseJob& job) {
     return *static_cast<MarkupReader*>(job.reader);
@@ -42,6 +62,9 @@ void Step(TParseJob& job) {
                 reader.parser.open.flushText();
             return;
         case ParseResult::Script:
+            reader.nesting = NestingAt(reader);
+            if (reader.nesting > kMaxWriteNesting)
+                break;
             job.blockingScript = reader.parser.script;
             reader.written = 0;
             return;
@@ -57,9 +80,18 @@ void Close(TParseJob& job) {
 
 bool Insert(TParseJob& job, std::string_view text) {
     MarkupReader& reader = ReaderOf(job);
+    const size_t at = TScanner_Offset(reader.parser.scanner) + reader.written;
     if (!TScanner_Insert(reader.parser.scanner, reader.written, text))
         return false;
+    // The regions that hold the insertion grow by it; the script's own holds all that it wrote.
+    for (WrittenRegion& region : reader.regions)
+        region.end += region.end >= at ? text.size() : 0;
+    const bool ownRegion = reader.written > 0 && !reader.regions.empty() &&
+                           reader.regions.back().nesting == reader.nesting;
     reader.written += text.size();
+    // The text is in: without memory for its region, only the bound on nesting is lost.
+    if (!ownRegion && !reader.regions.push({at + text.size(), reader.nesting}))
+        reader.regions.clear();
     return true;
 }
 

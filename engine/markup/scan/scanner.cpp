@@ -211,6 +211,7 @@ void TextPosition::advance(std::string_view text) {
 }
 
 TByteBuffer& TScanner_PrepareInput(TScanner& scanner) {
+    scanner.dropped += scanner.start;
     scanner.input.erase(0, std::exchange(scanner.start, 0));
     return scanner.input;
 }

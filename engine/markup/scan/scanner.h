@@ -64,6 +64,7 @@ struct TScanner {
     TByteBuffer input;
     bool inputEnded = false;
 
+    size_t dropped = 0;  ///< input delivered and erased; offsets count from the first byte
     size_t start = 0;    ///< of the token being scanned
     size_t scanned = 0;  ///< how far into it the scanner has looked
     TextPosition position;
@@ -76,6 +77,10 @@ struct TScanner {
 
 /// The buffer to append input to, rid of what has been delivered.
 TByteBuffer& TScanner_PrepareInput(TScanner& scanner);
+/// How far into all of the input the scanner has delivered tokens.
+inline size_t TScanner_Offset(const TScanner& scanner) {
+    return scanner.dropped + scanner.start;
+}
 /// Puts `text` in `ahead` bytes behind the last token delivered. False when out of memory.
 [[nodiscard]] bool TScanner_Insert(TScanner& scanner, size_t ahead, std::string_view text);
 /// Makes everything up to the end tag of `element` one token. The name must outlive that token.

@@ -1,5 +1,7 @@
 #include "script/builtins/characters.h"
 
+#include <new>
+
 #include "base/char_class.h"
 #include "base/charset/character.h"
 #include "base/memory.h"

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "script/builtins/builtin_setup.h"
+#include "script/builtins/global.h"
 #include "script/value/conversions.h"
 #include "script/value/string_builder.h"
 #include "script/vm/errors.h"
@@ -45,7 +46,9 @@ void Construct(TJsContext& context, TJsArgs args) {
         if (!message)
             return;
     }
-    JsLocked error = TJsError_New(context, Type);
+    // Made by the constructor, an error has the original prototype of its type.
+    JsLocked error = TJsObject_New(context, JsLevel::Ordinary, TJsErrorClass,
+                                   context.environment.prototype(BuiltinOf(Type)));
     if (!error)
         return;
     if (message && !TJsObject_Put(context, *error, context.runtime.name(JsWord::Message),
@@ -85,17 +88,9 @@ std::string_view TJsErrorType_Name(TJsErrorType type) {
 
 JsLocked TJsError_New(TJsContext& context, TJsErrorType type) {
     // A script that has replaced a constructor gives the engine's own errors its prototype too.
-    TJsObject* prototype = context.environment.prototype(BuiltinOf(type));
-    if (TJsObject* global = context.environment.global) {
-        TJsValue constructor;
-        TJsValue found;
-        if (TJsObject_GetChainByName(context, *global, TJsErrorType_Name(type), constructor) &&
-            constructor.isObject() &&
-            TJsObject_GetChain(context, constructor.object(),
-                               context.runtime.name(JsWord::Prototype), found) &&
-            found.isObject())
-            prototype = found.asObject();
-    }
+    TJsObject* prototype = TJsEnvironment_GetPrototype(context, TJsErrorType_Name(type));
+    if (!prototype)
+        prototype = context.environment.prototype(BuiltinOf(type));
     if (TJsContext_HasFailed(context))
         return JsLocked{};
     return TJsObject_New(context, JsLevel::Ordinary, TJsErrorClass, prototype);

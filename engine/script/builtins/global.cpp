@@ -192,6 +192,17 @@ void TJsGlobal_eval(TJsContext& context, TJsArgs args) {
     TJsContext_PushCodeFrame(context, nullptr, *code, std::move(scope), &variables, site, false);
 }
 
+TJsObject* TJsEnvironment_GetPrototype(TJsContext& context, std::string_view name) {
+    TJsObject* global = context.environment.global;
+    TJsValue constructor;
+    TJsValue prototype;
+    if (global && TJsObject_GetChainByName(context, *global, name, constructor) &&
+        constructor.isObject())
+        TJsObject_GetChain(context, constructor.object(), context.runtime.name(JsWord::Prototype),
+                           prototype);
+    return prototype.asObject();
+}
+
 TJsObject* TJsEnvironment_InitGlobals(TJsEnvironment& environment, TJsContext& context) {
     JsLocked global = TJsObject_New(context, JsLevel::Environment, TJsObjectClass, nullptr);
     if (!global)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 struct TJsContext;
 struct TJsEnvironment;
 struct TJsObject;
@@ -11,3 +13,7 @@ struct TJsObject;
 /// itself are read and written by their bare names without that class being asked.
 [[nodiscard]] TJsObject* TJsEnvironment_InitGlobals(TJsEnvironment& environment,
                                                     TJsContext& context);
+
+/// The "prototype" of the global property of that name as scripts have left it, or null when
+/// either is no object. The engine's own errors take theirs from here.
+TJsObject* TJsEnvironment_GetPrototype(TJsContext& context, std::string_view name);

@@ -22,6 +22,9 @@ enum class JsInstrFlag : uint32_t {
     /// Of a reference to the target of a compound assignment or an increment: its value is read
     /// as the reference is made, before the right side runs.
     ReadsTarget = 0x200,
+    /// Of a member reference to a callee: a primitive object stays as it is, for the call to wrap
+    /// only where the callee needs an object.
+    Callee = 0x400,
 };
 DECLARE_FLAGS(JsInstrFlag);
 using JsInstrFlags = Flags<JsInstrFlag>;

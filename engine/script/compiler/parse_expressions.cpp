@@ -379,8 +379,10 @@ ExprResult ParseLeftHandSide(TJsParser& parser) {
                 return std::nullopt;
             info->reference = true;
         } else if (token->kind == JsSym::OpenParen) {
-            if (info->reference)
+            if (info->reference) {
                 TJsInstrArray_MakeReference(*parser.out);
+                (*parser.out).back().flags.set(JsInstrFlag::Callee);
+            }
             const std::optional<uint32_t> count = ParseArguments(parser);
             if (!count || !EmitCall(parser, JsSym::Call, *info, *count))
                 return std::nullopt;

@@ -6,9 +6,9 @@
 // rolls the log back to where it stood when the choice was made. Nothing recurses.
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "base/char_class.h"
+#include "base/memory.h"
 #include "script/builtins/characters.h"
 #include "script/regexp/program.h"
 
@@ -509,18 +509,18 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
 }
 
 TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text, std::optional<bool> bytewise)
-    : state_(new (std::nothrow) State(regexp, text, bytewise)) {
+    : state_(TMem_New<State>(regexp, text, bytewise)) {
     const size_t regCount = regexp.groupCount * kRegsPerGroup + regexp.loopCount * kRegsPerLoop +
                             regexp.lookCount * kRegsPerLook;
     if (state_ && (!state_->regs.resize(regCount) ||
                    !state_->captures.resize(regexp.groupCount + size_t{1}))) {
-        delete state_;
+        TMem_Delete(state_);
         state_ = nullptr;
     }
 }
 
 TJsMatcher::~TJsMatcher() {
-    delete state_;
+    TMem_Delete(state_);
 }
 
 bool TJsMatcher::mayMatch() {

@@ -4,10 +4,10 @@
 // optional quantifier. The reader works character by character in the pattern's charset, so the
 // second byte of a two-byte character is never taken for syntax.
 #include <algorithm>
-#include <new>
 #include <optional>
 
 #include "base/char_class.h"
+#include "base/memory.h"
 #include "script/builtins/characters.h"
 #include "script/regexp/program.h"
 
@@ -498,7 +498,7 @@ bool PatternParser::parseQuantifier(uint32_t quantifier) {
 
 TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int terminator) {
     TJsPatternResult result;
-    auto* regexp = new (std::nothrow) TJsRegExp;
+    auto* regexp = TMem_New<TJsRegExp>();
     if (!regexp) {
         result.error = JsPatternError::OutOfMemory;
         return result;
@@ -521,7 +521,7 @@ TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int t
 }
 
 void TJsRegExp_Free(TJsRegExp* regexp) {
-    delete regexp;
+    TMem_Delete(regexp);
 }
 
 TJsFlagsResult TJsRegExp_ParseFlags(std::string_view text) {

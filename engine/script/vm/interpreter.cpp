@@ -73,9 +73,9 @@ void PopFrame(TJsContext& context) {
 void UnwindThrow(TJsContext& context) {
     for (bool thrower = true; !context.frames.empty(); thrower = false) {
         TJsFrame& frame = context.frames.back();
-        // A caller has moved past its call instruction.
+        // A caller has moved past its call instruction, but not past one that converts.
         if (!frame.native && context.errorLine == 0)
-            context.errorLine = (thrower ? frame.pc : frame.pc - 1)->line;
+            context.errorLine = (thrower || frame.converted ? frame.pc : frame.pc - 1)->line;
         while (TJsBlock* block = InnermostBlock(context, frame)) {
             if (block->kind == TJsBlock::Kind::Try) {
                 block->value = std::exchange(context.result, TJsValue{});
@@ -355,19 +355,13 @@ Millis TJsContext_Run(TJsContext& context, Millis slice) {
             TJsContext_StepNative(context);
             continue;
         }
-        // The frame stays where it is until the count of frames changes.
-        const size_t depth = context.frames.size();
-        for (uint32_t run = 0; run < kStepsPerClockRead; ++run) {
-            JsInterp_Execute(context, frame, *frame.pc);
-            if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
-                context.stop != JsStop::None)
-                break;
-        }
+        JsInterp_ExecuteRound(context, frame, kStepsPerClockRead);
     }
 }
 
 void JsInterp_ForIn(TJsContext& context, TJsFrame& frame) {
-    // [base, name, placeholder, object]
+    // A reference to the loop variable, and the object to enumerate.
+    constexpr uint32_t kOperands = 4;
     TJsValue& subject = context.stack.peek();
     if (subject.isNullish()) {
         TJsContext_ErrNoProperties(context, subject);
@@ -380,7 +374,7 @@ void JsInterp_ForIn(TJsContext& context, TJsFrame& frame) {
     JsLocked object = TJsValue_ToObject(context, subject);
     if (!object)
         return;
-    const uint32_t baseSlot = context.stack.size() - 4;
+    const uint32_t baseSlot = context.stack.size() - kOperands;
     TJsObject* target = context.stack[baseSlot].asObject();
     TJsBlock block;
     block.kind = TJsBlock::Kind::ForIn;
@@ -452,8 +446,8 @@ void JsInterp_NextProperty(TJsContext& context, TJsFrame& frame, const TJsInstr&
         TJsContext_Abort(context);
         return;
     }
-    const bool assigned =
-        JsInterp_Assign(context, frame, *block->target, *target, context.stack.size() - 1);
+    const bool assigned = JsInterp_Assign(context, frame, *block->target, *target,
+                                          context.stack.size() - 1, instr.hint);
     context.stack.truncate(context.stack.size() - 1);
     if (!assigned)
         return;

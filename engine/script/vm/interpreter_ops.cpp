@@ -10,6 +10,18 @@ namespace {
 
 using enum JsSym;
 
+/// A reference on the stack, as LeftIdentifier and MemberReference make it: the object that has
+/// the name (null when none has), the name, and a slot for the current value.
+enum ReferenceSlot : uint32_t { kBase, kName, kCurrent, kReferenceSize };
+/// A reference and the value to store.
+constexpr uint32_t kAssignmentSize = kReferenceSize + 1;
+/// The operands of a binary operator.
+constexpr uint32_t kBinaryOperands = 2;
+/// An object literal's object, a name and a value.
+constexpr uint32_t kStoreOperands = 3;
+/// "<leftid>" and the "." after it, run as one.
+constexpr uint32_t kFusedGet = 2;
+
 uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
     return context.stack.size() - 1 - depth;
 }
@@ -82,10 +94,28 @@ bool LookUp(TJsContext& context, const TJsFrame& frame, const TJsInstr& instr, T
     return false;
 }
 
+/// Where a property of a primitive is found without making its wrapper: the prototype of the
+/// wrapper, for every name that the wrapper does not hold itself. A string holds its length and
+/// its characters.
+TJsObject* PrototypeOfPrimitive(TJsContext& context, const TJsValue& base, TJsName name) {
+    if (base.isString()) {
+        if (name.isIndex() || name == context.runtime.name(JsWord::Length))
+            return nullptr;
+        return context.environment.prototype(JsBuiltin::String);
+    }
+    if (base.isNumber())
+        return context.environment.prototype(JsBuiltin::Number);
+    return base.isBoolean() ? context.environment.prototype(JsBuiltin::Boolean) : nullptr;
+}
+
 /// A property of any value but undefined and null; a primitive lends its wrapper's properties.
 bool GetMember(TJsContext& context, const TJsValue& base, TJsName name, TJsValue& out) {
     if (TJsObject* object = base.asObject()) {
         TJsObject_GetChain(context, *object, name, out);
+        return !TJsContext_IsInterrupted(context);
+    }
+    if (TJsObject* prototype = PrototypeOfPrimitive(context, base, name)) {
+        TJsObject_GetChain(context, *prototype, name, out);
         return !TJsContext_IsInterrupted(context);
     }
     const JsLocked wrapper = TJsValue_ToObject(context, base);
@@ -122,7 +152,7 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     if (!GetMember(context, base, NameOfInstr(instr), value))
         return;
     context.stack.peek() = std::move(value);
-    JsInterp_Advance(frame, 2);
+    JsInterp_Advance(frame, kFusedGet);
 }
 
 /// Pushes the reference [object or null, name, placeholder], or only the name before a member
@@ -147,7 +177,7 @@ void ExecuteLeftIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr&
         TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
         return;
     }
-    if (!context.stack.reserve(3)) {
+    if (!context.stack.reserve(kReferenceSize)) {
         TJsContext_Abort(context);
         return;
     }
@@ -159,7 +189,7 @@ void ExecuteLeftIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr&
 
 /// [base, name] to the property, or to a reference when `reference`.
 void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, bool reference) {
-    const uint32_t baseSlot = Top(context, 1);
+    const uint32_t baseSlot = Top(context, kBinaryOperands - 1);
     if (context.stack[baseSlot].isNullish()) {
         TJsContext_ErrNoProperties(context, context.stack[baseSlot]);
         return;
@@ -168,7 +198,7 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, 
     if (!name)
         return;
     if (reference) {
-        if (!context.stack[baseSlot].isObject()) {
+        if (!context.stack[baseSlot].isObject() && !instr.flags.has(JsInstrFlag::Callee)) {
             const JsLocked wrapper = TJsValue_ToObject(context, context.stack[baseSlot]);
             if (!wrapper)
                 return;
@@ -187,7 +217,7 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, 
     TJsValue value;
     if (!GetMember(context, context.stack[baseSlot], *name, value))
         return;
-    ReplaceTop(context, 2, std::move(value));
+    ReplaceTop(context, kBinaryOperands, std::move(value));
     JsInterp_Advance(frame);
 }
 
@@ -199,46 +229,101 @@ TJsObject& BaseAt(TJsContext& context, uint32_t slot) {
 }
 
 /// "=": [base, name, placeholder, value] to the value.
-void ExecuteAssign(TJsContext& context, TJsFrame& frame) {
-    const uint32_t baseSlot = Top(context, 3);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
-    if (!name || !JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context)))
+void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
+    if (!name || !JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context),
+                                  instr.hint))
         return;
     TJsValue value = context.stack.pop();
-    ReplaceTop(context, 3, std::move(value));
+    ReplaceTop(context, kReferenceSize, std::move(value));
     JsInterp_Advance(frame);
+}
+
+/// The operators whose result on two ints is plain arithmetic, which need not go the long way.
+std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a, int64_t b) {
+    switch (op) {
+    case JsOperator::Add: return TJsValue::Integer(a + b);
+    case JsOperator::Subtract: return TJsValue::Integer(a - b);
+    case JsOperator::Less: return TJsValue::Boolean(a < b);
+    case JsOperator::Greater: return TJsValue::Boolean(a > b);
+    case JsOperator::LessOrEqual: return TJsValue::Boolean(a <= b);
+    case JsOperator::GreaterOrEqual: return TJsValue::Boolean(a >= b);
+    case JsOperator::Equal:
+    case JsOperator::StrictEqual: return TJsValue::Boolean(a == b);
+    case JsOperator::NotEqual:
+    case JsOperator::StrictNotEqual: return TJsValue::Boolean(a != b);
+    case JsOperator::BitAnd: return TJsValue::Int(static_cast<int32_t>(a & b));
+    case JsOperator::BitOr: return TJsValue::Int(static_cast<int32_t>(a | b));
+    case JsOperator::BitXor: return TJsValue::Int(static_cast<int32_t>(a ^ b));
+    default: return std::nullopt;
+    }
+}
+
+/// The same for any two numbers, where IEEE arithmetic is the whole rule.
+std::optional<TJsValue> ApplyToNumbers(JsOperator op, double a, double b) {
+    switch (op) {
+    case JsOperator::Add: return TJsValue::Number(a + b);
+    case JsOperator::Subtract: return TJsValue::Number(a - b);
+    case JsOperator::Multiply: return TJsValue::Number(a * b);
+    case JsOperator::Divide: return TJsValue::Number(a / b);
+    case JsOperator::Less: return TJsValue::Boolean(a < b);
+    case JsOperator::Greater: return TJsValue::Boolean(a > b);
+    case JsOperator::LessOrEqual: return TJsValue::Boolean(a <= b);
+    case JsOperator::GreaterOrEqual: return TJsValue::Boolean(a >= b);
+    case JsOperator::Equal:
+    case JsOperator::StrictEqual: return TJsValue::Boolean(a == b);
+    case JsOperator::NotEqual:
+    case JsOperator::StrictNotEqual: return TJsValue::Boolean(a != b);
+    default: return std::nullopt;
+    }
+}
+
+/// The operator applied at once when both operands are numbers and the rule is plain arithmetic.
+std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b) {
+    if (a.isInt() && b.isInt())
+        return ApplyToInts(op, a.integer(), b.integer());
+    if (a.isNumber() && b.isNumber())
+        return ApplyToNumbers(op, a.number(), b.number());
+    return std::nullopt;
 }
 
 /// "+=" and its kind: [base, name, current value, value] to the new value. The reference read the
 /// current value before the right side ran.
-void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, JsOperator op) {
-    const uint32_t baseSlot = Top(context, 3);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                           JsOperator op) {
+    const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
     if (!name)
         return;
     const JsHint hint = op == JsOperator::Add ? JsHint::None : JsHint::Number;
-    if (!JsInterp_ToPrimitive(context, frame, baseSlot + 2, hint) ||
-        !JsInterp_ToPrimitive(context, frame, baseSlot + 3, hint))
+    if (!JsInterp_ToPrimitive(context, frame, baseSlot + kCurrent, hint) ||
+        !JsInterp_ToPrimitive(context, frame, baseSlot + kReferenceSize, hint))
         return;
+    const TJsValue& current = context.stack[baseSlot + kCurrent];
+    const TJsValue& operand = context.stack[baseSlot + kReferenceSize];
     TJsValue result;
-    if (!TJsContext_ApplyOperator(context, op, context.stack[baseSlot + 2],
-                                  context.stack[baseSlot + 3], result))
+    if (std::optional<TJsValue> quick = ApplyQuickly(op, current, operand))
+        result = std::move(*quick);
+    else if (!TJsContext_ApplyOperator(context, op, current, operand, result))
         return;
-    context.stack[baseSlot + 3] = std::move(result);
-    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, baseSlot + 3))
+    context.stack[baseSlot + kReferenceSize] = std::move(result);
+    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name,
+                         baseSlot + kReferenceSize, instr.hint))
         return;
     TJsValue value = context.stack.pop();
-    ReplaceTop(context, 3, std::move(value));
+    ReplaceTop(context, kReferenceSize, std::move(value));
     JsInterp_Advance(frame);
 }
 
 /// "++" and "--" in both places: [base, name, current value] to the new or the old number.
-void ExecuteIncrement(TJsContext& context, TJsFrame& frame, JsSym opcode) {
-    const uint32_t baseSlot = Top(context, 2);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
-    if (!name || !JsInterp_ToPrimitive(context, frame, baseSlot + 2, JsHint::Number))
+void ExecuteIncrement(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    const JsSym opcode = instr.opcode;
+    const uint32_t baseSlot = Top(context, kReferenceSize - 1);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
+    if (!name || !JsInterp_ToPrimitive(context, frame, baseSlot + kCurrent, JsHint::Number))
         return;
-    const TJsValue& current = context.stack[baseSlot + 2];
+    const TJsValue& current = context.stack[baseSlot + kCurrent];
     const TJsValue old = current.isInt() ? current : TJsValue::Number(TJsValue_ToNumber(current));
     const bool up = opcode == Increment || opcode == PostIncrement;
     TJsValue updated;
@@ -250,10 +335,11 @@ void ExecuteIncrement(TJsContext& context, TJsFrame& frame, JsSym opcode) {
     }
     if (!Push(context, updated))
         return;
-    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context)))
+    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context),
+                         instr.hint))
         return;
     const bool postfix = opcode == PostIncrement || opcode == PostDecrement;
-    ReplaceTop(context, 4, postfix ? old : std::move(updated));
+    ReplaceTop(context, kAssignmentSize, postfix ? old : std::move(updated));
     JsInterp_Advance(frame);
 }
 
@@ -263,8 +349,8 @@ void ExecuteDelete(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
         JsInterp_Advance(frame);
         return;
     }
-    const uint32_t baseSlot = Top(context, 2);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+    const uint32_t baseSlot = Top(context, kReferenceSize - 1);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
     if (!name)
         return;
     bool deleted = true;
@@ -273,7 +359,7 @@ void ExecuteDelete(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
         if (TJsContext_IsInterrupted(context))
             return;
     }
-    ReplaceTop(context, 3, TJsValue::Boolean(deleted));
+    ReplaceTop(context, kReferenceSize, TJsValue::Boolean(deleted));
     JsInterp_Advance(frame);
 }
 
@@ -281,9 +367,9 @@ void ExecuteTypeof(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
     uint32_t count = 1;
     TJsValue value;
     if (instr.a) {
-        count = 3;
-        const uint32_t baseSlot = Top(context, 2);
-        const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+        count = kReferenceSize;
+        const uint32_t baseSlot = Top(context, kReferenceSize - 1);
+        const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
         if (!name)
             return;
         if (TJsObject* base = context.stack[baseSlot].asObject()) {
@@ -313,27 +399,31 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     std::string_view name;
     uint32_t calleeSlot = 0;
     if (instr.c) {
-        const uint32_t baseSlot = Top(context, count + 2);
+        const uint32_t baseSlot = Top(context, count + kReferenceSize - 1);
         calleeSlot = baseSlot;
-        const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + 1);
+        const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + kName);
         if (!key)
             return;
         name = key->isIndex() ? std::string_view{} : key->text();
-        TJsObject* base = context.stack[baseSlot].asObject();
-        if (!base) {
+        const TJsValue& base = context.stack[baseSlot];
+        if (base.isNull()) {
             TJsContext_ErrNotDefined(context, name);
             return;
         }
-        TJsObject_GetChain(context, *base, *key, callee);
-        if (TJsContext_IsInterrupted(context))
+        if (base.isObject() && !key->isIndex()) {
+            if (!GetChainFast(context, base.object(), key->atom, instr.hint, callee) &&
+                TJsContext_IsInterrupted(context))
+                return;
+        } else if (!GetMember(context, base, *key, callee)) {
             return;
+        }
         // Variables of a call are no this value; the global object stands in for them.
-        if (base->objectClass != &TJsActivationClass)
-            self = TJsValue::Object(*base);
+        if (!base.isObject() || base.object().objectClass != &TJsActivationClass)
+            self = base;
         // [base, name, placeholder, arguments] becomes [callee, this, arguments].
         context.stack[baseSlot] = callee;
         for (uint32_t i = 0; i <= count; ++i)
-            context.stack[baseSlot + 1 + i] = std::move(context.stack[baseSlot + 2 + i]);
+            context.stack[baseSlot + kName + i] = std::move(context.stack[baseSlot + kCurrent + i]);
         context.stack.truncate(context.stack.size() - 1);
     } else {
         calleeSlot = Top(context, count);
@@ -343,10 +433,18 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         for (uint32_t i = count; i > 0; --i)
             context.stack[calleeSlot + 1 + i] = std::move(context.stack[calleeSlot + i]);
     }
-    context.stack[calleeSlot + 1] =
-        self.isObject() ? std::move(self) : TJsValue::Object(GlobalObject(context));
-
     TJsObject* function = callee.asObject();
+    // A native wraps a primitive this value itself, unless it takes the primitive; a compiled
+    // function sees the wrapper.
+    if (!self.isUndefined() && !self.isObject() && function && TJsFunction_IsCompiled(*function)) {
+        const JsLocked wrapper = TJsValue_ToObject(context, self);
+        if (!wrapper)
+            return;
+        self = TJsValue::Object(*wrapper);
+    }
+    context.stack[calleeSlot + 1] =
+        self.isUndefined() ? TJsValue::Object(GlobalObject(context)) : std::move(self);
+
     const TJsClass* functionClass = function ? function->objectClass : nullptr;
     const auto operation = !functionClass ? nullptr
                            : constructing ? functionClass->construct
@@ -390,13 +488,13 @@ void ExecuteFunction(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
 }
 
 /// Of literals: [object, name, value] to [object].
-void ExecuteStoreProperty(TJsContext& context, TJsFrame& frame) {
-    const uint32_t objectSlot = Top(context, 2);
+void ExecuteStoreProperty(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    const uint32_t objectSlot = Top(context, kStoreOperands - 1);
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, objectSlot + 1);
     if (!name)
         return;
     if (TJsObject* object = context.stack[objectSlot].asObject()) {
-        if (!JsInterp_Assign(context, frame, *object, *name, Top(context)))
+        if (!JsInterp_Assign(context, frame, *object, *name, Top(context), instr.hint))
             return;
     }
     context.stack.truncate(objectSlot + 1);
@@ -421,36 +519,14 @@ JsHint HintOf(JsOperator op) {
     }
 }
 
-/// The operators whose result on two ints is plain arithmetic, which need not go the long way.
-std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a, int64_t b) {
-    switch (op) {
-    case JsOperator::Add: return TJsValue::Integer(a + b);
-    case JsOperator::Subtract: return TJsValue::Integer(a - b);
-    case JsOperator::Less: return TJsValue::Boolean(a < b);
-    case JsOperator::Greater: return TJsValue::Boolean(a > b);
-    case JsOperator::LessOrEqual: return TJsValue::Boolean(a <= b);
-    case JsOperator::GreaterOrEqual: return TJsValue::Boolean(a >= b);
-    case JsOperator::Equal:
-    case JsOperator::StrictEqual: return TJsValue::Boolean(a == b);
-    case JsOperator::NotEqual:
-    case JsOperator::StrictNotEqual: return TJsValue::Boolean(a != b);
-    case JsOperator::BitAnd: return TJsValue::Int(static_cast<int32_t>(a & b));
-    case JsOperator::BitOr: return TJsValue::Int(static_cast<int32_t>(a | b));
-    case JsOperator::BitXor: return TJsValue::Int(static_cast<int32_t>(a ^ b));
-    default: return std::nullopt;
-    }
-}
-
 void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
-    const uint32_t left = Top(context, 1);
-    if (context.stack[left].isInt() && context.stack.peek().isInt()) {
-        if (std::optional<TJsValue> result =
-                ApplyToInts(op, context.stack[left].integer(), context.stack.peek().integer())) {
-            context.stack.truncate(left + 1);
-            context.stack[left] = *result;
-            JsInterp_Advance(frame);
-            return;
-        }
+    const uint32_t left = Top(context, kBinaryOperands - 1);
+    if (std::optional<TJsValue> result =
+            ApplyQuickly(op, context.stack[left], context.stack.peek())) {
+        context.stack.truncate(left + 1);
+        context.stack[left] = std::move(*result);
+        JsInterp_Advance(frame);
+        return;
     }
     const uint32_t right = Top(context);
     const TJsValue& a = context.stack[left];
@@ -463,7 +539,8 @@ void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
             // so neither of those comparisons runs its valueOf.
             if (a.isObject() == b.isObject() || a.isNullish() || b.isNullish()) {
                 const bool equal = a.isObject() && b.isObject() && &a.object() == &b.object();
-                ReplaceTop(context, 2, TJsValue::Boolean(equal == (op == JsOperator::Equal)));
+                ReplaceTop(context, kBinaryOperands,
+                           TJsValue::Boolean(equal == (op == JsOperator::Equal)));
                 JsInterp_Advance(frame);
                 return;
             }
@@ -476,7 +553,7 @@ void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
     TJsValue result;
     if (!TJsContext_ApplyOperator(context, op, context.stack[left], context.stack[right], result))
         return;
-    ReplaceTop(context, 2, std::move(result));
+    ReplaceTop(context, kBinaryOperands, std::move(result));
     JsInterp_Advance(frame);
 }
 
@@ -486,13 +563,14 @@ void ExecuteIn(TJsContext& context, TJsFrame& frame) {
         TJsContext_ErrInOperand(context);
         return;
     }
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, Top(context, 1));
+    const std::optional<TJsName> name =
+        JsInterp_NameAt(context, frame, Top(context, kBinaryOperands - 1));
     if (!name)
         return;
     const bool has = TJsObject_HasChain(context, *object, *name);
     if (TJsContext_IsInterrupted(context))
         return;
-    ReplaceTop(context, 2, TJsValue::Boolean(has));
+    ReplaceTop(context, kBinaryOperands, TJsValue::Boolean(has));
     JsInterp_Advance(frame);
 }
 
@@ -505,7 +583,7 @@ void ExecuteInstanceof(TJsContext& context, TJsFrame& frame) {
     const bool is = function->objectClass->hasInstance(context, *function, context.stack.peek(1));
     if (TJsContext_IsInterrupted(context))
         return;
-    ReplaceTop(context, 2, TJsValue::Boolean(is));
+    ReplaceTop(context, kBinaryOperands, TJsValue::Boolean(is));
     JsInterp_Advance(frame);
 }
 
@@ -662,16 +740,16 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     case MemberReference: ExecuteMember(context, frame, instr, true); return;
     case Call:
     case New: ExecuteCall(context, frame, instr); return;
-    case Assign: ExecuteAssign(context, frame); return;
+    case Assign: ExecuteAssign(context, frame, instr); return;
     case Increment:
     case Decrement:
     case PostIncrement:
-    case PostDecrement: ExecuteIncrement(context, frame, instr.opcode); return;
+    case PostDecrement: ExecuteIncrement(context, frame, instr); return;
     case Delete: ExecuteDelete(context, frame, instr); return;
     case Typeof: ExecuteTypeof(context, frame, instr); return;
     case In: ExecuteIn(context, frame); return;
     case Instanceof: ExecuteInstanceof(context, frame); return;
-    case StoreProperty: ExecuteStoreProperty(context, frame); return;
+    case StoreProperty: ExecuteStoreProperty(context, frame, instr); return;
     case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return;
     case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return;
     case Question:
@@ -720,7 +798,7 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return;
     case OperatorRow::Kind::Binary: ExecuteBinary(context, frame, row.binary); return;
     case OperatorRow::Kind::CompoundAssignment:
-        ExecuteCompoundAssign(context, frame, row.binary);
+        ExecuteCompoundAssign(context, frame, instr, row.binary);
         return;
     case OperatorRow::Kind::None: break;
     }
@@ -729,13 +807,20 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
 
 }  // namespace
 
-void JsInterp_Execute(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    if (frame.converted)
-        FinishConversion(context, frame);
-    Dispatch(context, frame, instr);
+void JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps) {
+    // The frame stays where it is until the count of frames changes.
+    const size_t depth = context.frames.size();
+    for (uint32_t run = 0; run < steps; ++run) {
+        if (frame.converted)
+            FinishConversion(context, frame);
+        Dispatch(context, frame, *frame.pc);
+        if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
+            context.stop != JsStop::None)
+            return;
+    }
 }
 
-bool JsInterp_ToPrimitive(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint) {
+bool JsInterp_ConvertObject(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint) {
     TJsObject* object = context.stack[slot].asObject();
     if (!object)
         return true;
@@ -763,17 +848,8 @@ bool JsInterp_ToPrimitive(TJsContext& context, TJsFrame& frame, uint32_t slot, J
     return false;
 }
 
-std::optional<TJsName> JsInterp_NameAt(TJsContext& context, TJsFrame& frame, uint32_t slot) {
+std::optional<TJsName> JsInterp_ConvertToName(TJsContext& context, TJsFrame& frame, uint32_t slot) {
     TJsValue& value = context.stack[slot];
-    if (value.isInt() && value.integer() >= 0)
-        return TJsName::Index(static_cast<uint32_t>(value.integer()));
-    // A word whose atom is known, as every name that an instruction holds; an index begins with a
-    // digit.
-    if (value.isString()) {
-        const TJsString& string = value.string();
-        if (string.atom && string.length > 0 && !(string.chars[0] >= '0' && string.chars[0] <= '9'))
-            return TJsName::Word(string.atom);
-    }
     if (value.isObject() && !JsInterp_ToPrimitive(context, frame, slot, JsHint::String))
         return std::nullopt;
     if (!context.stack[slot].isString()) {
@@ -804,7 +880,17 @@ bool HasOnlyPlainProperties(const TJsObject& object) {
 }  // namespace
 
 bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsName name,
-                     uint32_t slot) {
+                     uint32_t slot, uint32_t& position) {
+    // A writable word that the object stores itself is simply replaced.
+    if (!name.isIndex() && base.objectClass->put == &TJsObject_Put) {
+        TJsProperty* property = base.properties.find(name.atom, position);
+        if (property && property->value.isVisible() &&
+            !property->attributes.has(JsAttribute::ReadOnly)) {
+            property->value = context.stack[slot];
+            TJsObject_WriteBarrier(base, property->value.asObject());
+            return true;
+        }
+    }
     if (HasOnlyPlainProperties(base)) {
         base.objectClass->put(context, base, name, context.stack[slot], {});
         return !TJsContext_IsInterrupted(context);

@@ -7,8 +7,9 @@
 
 #include "script/vm/interpreter.h"
 
-/// Handles the instruction at the frame's `pc`.
-void JsInterp_Execute(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+/// Runs up to `steps` instructions of the newest frame, which is of compiled code, and fewer when
+/// the frame ends or calls, or the context stops or fails.
+void JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps);
 
 /// Moves on to the next instruction, the current one done.
 inline void JsInterp_Advance(TJsFrame& frame, uint32_t by = 1) {
@@ -37,13 +38,33 @@ void JsInterp_NextProperty(TJsContext& context, TJsFrame& frame, const TJsInstr&
 
 /// Stores as an assignment does: a read-only property stays as it is, and an object value for a
 /// host property that wants a string or number is first converted in `slot`. False while the
-/// instruction has to run again.
+/// instruction has to run again. `position` is the instruction's guess of where the name lies.
 bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsName name,
-                     uint32_t slot);
+                     uint32_t slot, uint32_t& position);
 
-/// Replaces an object in `slot` by its primitive. False while its valueOf or toString runs, or
+/// Replaces the object in `slot` by its primitive. False while its valueOf or toString runs, or
 /// after a failure: the instruction then runs again, or not at all.
-bool JsInterp_ToPrimitive(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint);
-/// The name that the value in `slot` stands for, converting it there; nothing while a conversion
-/// runs or after a failure.
-std::optional<TJsName> JsInterp_NameAt(TJsContext& context, TJsFrame& frame, uint32_t slot);
+bool JsInterp_ConvertObject(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint);
+
+/// The same for any value, of which only objects need converting.
+inline bool JsInterp_ToPrimitive(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint) {
+    return !context.stack[slot].isObject() || JsInterp_ConvertObject(context, frame, slot, hint);
+}
+
+/// The name that any other value in `slot` stands for, converting it there; nothing while a
+/// conversion runs or after a failure.
+std::optional<TJsName> JsInterp_ConvertToName(TJsContext& context, TJsFrame& frame, uint32_t slot);
+
+/// The name that the value in `slot` stands for. Ints and the words that instructions hold are
+/// names as they are; an index is spelled with a leading digit.
+inline std::optional<TJsName> JsInterp_NameAt(TJsContext& context, TJsFrame& frame, uint32_t slot) {
+    const TJsValue& value = context.stack[slot];
+    if (value.isInt() && value.integer() >= 0)
+        return TJsName::Index(static_cast<uint32_t>(value.integer()));
+    if (value.isString()) {
+        const TJsString& string = value.string();
+        if (string.atom && string.length > 0 && !(string.chars[0] >= '0' && string.chars[0] <= '9'))
+            return TJsName::Word(string.atom);
+    }
+    return JsInterp_ConvertToName(context, frame, slot);
+}

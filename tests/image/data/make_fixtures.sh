@@ -36,6 +36,8 @@ convert picture.png -define jpeg:restart-interval=1 restarts.jpg
 convert picture.png wbmp:picture.wbmp
 convert -delay 10 picture.png translucent.png \( picture.png -negate \) frames.mng
 convert translucent.png translucent.jng
+convert rgba.png -alpha extract -interlace PNG -strip -define png:color-type=0 \
+    -define png:bit-depth=8 grey_interlaced.png
 convert -size 2x1 xc:'#0000FF' -fill '#00FF00' -draw 'point 1,0' -strip -define png:color-type=2 \
     two_pixels.png
 
