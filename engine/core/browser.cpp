@@ -1,4 +1,5 @@
 #include "core/browser.h"
+#include "core/plugin/plugin_host.h"
 
 #include "core/frames/frame_iter.h"
 #include "core/host/default_host.h"
@@ -25,7 +26,7 @@ constexpr DocumentType kDocumentTypes[] = {
 };
 
 bool TBrowser_RegisterLoadHandlers(TBrowser& engine) {
-    if (!TLoadHandlerRegistry_Init(engine.loadHandlers, engine))
+    if (!TLoadHandlerRegistry_Init(engine.loadHandlers, engine) || !TBrowser_InitPlugins(engine))
         return false;
     for (const auto [type, kind] : kDocumentTypes) {
         if (!TLoadHandlerRegistry_BindDocumentKind(engine.loadHandlers, type, *kind))
@@ -107,6 +108,7 @@ void TBrowser_Finalize(TBrowser& engine) {
     TMem_SetOutOfMemoryHandler(nullptr, nullptr);
     TMem_Free(std::exchange(engine.reserveBlock, nullptr));
     TDownloadTable_Finalize(engine.downloads);
+    TBrowser_FinalizePlugins(engine);
     THostMsgQueue_Finalize(engine.hostMsgs);
     TWindowClass_Finalize(engine.scriptWindows);
     TWindowClass_Finalize(engine.browserWindows);

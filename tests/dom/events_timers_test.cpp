@@ -28,6 +28,17 @@ TEST(Events, ATapGivesDownUpAndClickThatBubbleAndThenFollowsTheLink) {
     EXPECT_EQ(page.url(), "http://test/next.html");
 }
 
+TEST(Events, TheEventObjectDescribesTheEventAtEachStep) {
+    TestPage page{
+        "<div onclick=\"alert(event.eventPhase + ' ' + event.currentNode.tagName + ' ' +"
+        " event.target.tagName)\"><a id=a href=# onclick=\"alert(event.type + ' ' +"
+        " event.target.tagName + ' ' + event.bubbles + ' ' + event.cancelable + ' ' +"
+        " (event.srcElement == event.target) + ' ' + event.eventPhase + ' ' + event.AT_TARGET);"
+        " return false\">x</a></div>"};
+    page.Click("a");
+    EXPECT_THAT(page.alerts(), ElementsAre("click A true true true 2 2", "3 DIV A"));
+}
+
 TEST(Events, OnlyABooleanFalseOrPreventDefaultKeepsTheLink) {
     const struct {
         const char* handler;

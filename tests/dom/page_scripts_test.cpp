@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 // A one-pixel GIF.
 constexpr char kPixelBytes[] =
@@ -49,6 +50,14 @@ TEST(PageScripts, AJavascriptLinkRunsInItsPage) {
     page.Click("a");
     EXPECT_THAT(page.alerts(), ElementsAre("ran T"));
     EXPECT_EQ(page.url(), "http://test/index.html");
+}
+
+TEST(PageScripts, AJavascriptAddressRunsInTheShownPage) {
+    TestPage page{"<title>T</title><p>shown"};
+    page.Open("javascript:alert('in ' + document.title)");
+    EXPECT_THAT(page.alerts(), ElementsAre("in T"));
+    EXPECT_EQ(page.url(), "http://test/index.html");
+    EXPECT_EQ(DumpText(page.frame()), "shown\n");
 }
 
 TEST(PageScripts, ALatinPageCountsEveryByteAsACharacter) {
@@ -96,6 +105,21 @@ TEST(PageScripts, TextDataCountsCharactersAndChangesWhatIsShown) {
         "onload = function() { t.nodeValue = 'new words' }</script>"};
     EXPECT_THAT(page.alerts(), ElementsAre("3 3 z", "INDEX_SIZE_ERR"));
     EXPECT_EQ(DumpText(page.frame()), "new words\nnext\n");
+}
+
+TEST(PageScripts, TextThatHasNoBoxTakesNewDataWithoutChangingOtherText) {
+    TestPage page{
+        "<title>old</title><p>first</p><select><option>one</select>"
+        "<div style='display:none'>hidden</div><p>last</p><script>onload = function() {"
+        "var texts = [document.getElementsByTagName('title')[0].firstChild,"
+        " document.getElementsByTagName('option')[0].firstChild,"
+        " document.getElementsByTagName('div')[0].firstChild];"
+        "for (var i = 0; i < texts.length; ++i) texts[i].nodeValue = 'new ' + i;"
+        "alert(texts[2].data) }</script>"};
+    EXPECT_THAT(page.alerts(), ElementsAre("new 2"));
+    EXPECT_THAT(DumpText(page.frame()), HasSubstr("first\n"));
+    EXPECT_THAT(DumpText(page.frame()), HasSubstr("last\n"));
+    EXPECT_THAT(DumpText(page.frame()), Not(HasSubstr("new")));
 }
 
 TEST(PageScripts, RemovingAnOptionRenumbersTheRest) {

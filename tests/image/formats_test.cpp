@@ -116,6 +116,24 @@ TEST(Gif, ShowsAnInterlacedPictureCoarselyAfterItsFirstPass) {
     }
 }
 
+TEST(Jpeg, ShowsAProgressiveFileAfterItsFirstScans) {
+    const std::string file = ReadFixture("progressive.jpg");
+    const TImageDecoderFuncs funcs = FuncsFor("progressive.jpg");
+    Decoding decoding{funcs};
+    size_t length = 1;
+    for (; length < file.size(); ++length) {
+        decoding.run(AsBytes(file).first(length), false);
+        const TBitmap* frame = TImage_GetFrame(decoding.image, 0);
+        if (frame && frame->decodedRows == frame->height) {
+            EXPECT_FALSE(frame->flags.has(BitmapFlag::Decoded));
+            break;
+        }
+    }
+    EXPECT_LT(length, file.size() / 2);
+    EXPECT_EQ(decoding.run(AsBytes(file), true), DecodeResult::LastFrameComplete);
+    EXPECT_TRUE(PicturesOf(decoding.image) == ReadPam(ReadFixture("progressive.jpg.pam")));
+}
+
 /// A Windows bitmap with a 40-byte header, the masks after it and then the palette.
 std::string Bmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression,
                 const std::string& masksAndPalette, const std::string& data) {

@@ -42,6 +42,8 @@ bool Collect(TJsContext& context, TJsArgs args) {
         TJsContext_ErrNotFunction(context, TJsValue_TypeofName(comparator));
         return false;
     }
+    // Keys are needed only to compare without a comparator. (The stack may move from here on.)
+    const int lastSlot = comparator.isUndefined() ? kSortSlots : Keys;
     if (!JsBuiltin_AppendArgument(context, args, TJsValue::Int(0)))
         return false;
     for (int slot = Values; slot < kSortSlots; ++slot) {
@@ -64,14 +66,13 @@ bool Collect(TJsContext& context, TJsArgs args) {
             continue;
         }
         const size_t size = Scratch(args, Values).size() + size_t{1};
-        for (int slot = Values; slot < kSortSlots; ++slot) {
+        for (int slot = Values; slot < lastSlot; ++slot) {
             if (!Scratch(args, static_cast<SortSlot>(slot)).reserve(size))
                 return TJsContext_Abort(context);
         }
-        Scratch(args, Values).append(std::move(element));
-        Scratch(args, Merged).append({});
-        Scratch(args, Keys).append({});
-        Scratch(args, MergedKeys).append({});
+        for (int slot = Values; slot < lastSlot; ++slot)
+            Scratch(args, static_cast<SortSlot>(slot))
+                .append(slot == Values ? element : TJsValue{});
     }
     args.slot(UndefinedCount) = TJsValue::Int(undefinedCount);
     args.state(PairStart) = static_cast<uint32_t>(SortSetUp::Collected);
@@ -108,7 +109,8 @@ bool MakeKeys(TJsContext& context, TJsArgs args) {
 /// comparator call has been pushed, or something failed.
 bool MergeRuns(TJsContext& context, TJsArgs args) {
     TJsObject* comparator = TJsValue_GetCallable(args[Comparator]);
-    const Tick started = TPlat_GetTickCount();
+    // Each call of a comparator ends a step; without one the clock tells when to give way.
+    const Tick started = comparator ? Tick{} : TPlat_GetTickCount();
     uint32_t compared = 0;
     for (;;) {
         TJsValueArray& values = Scratch(args, Values);
@@ -156,17 +158,20 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
             const uint32_t out = left + right - middle;
             const uint32_t taken = rightFirst ? right++ : left++;
             merged[out] = values[taken];
-            mergedKeys[out] = keys[taken];
+            if (!comparator)
+                mergedKeys[out] = keys[taken];
             args.state(Left) = left - low;
             args.state(Right) = right - middle;
         }
         for (; left < middle; ++left) {
             merged[left + right - middle] = values[left];
-            mergedKeys[left + right - middle] = keys[left];
+            if (!comparator)
+                mergedKeys[left + right - middle] = keys[left];
         }
         for (; right < high; ++right) {
             merged[left + right - middle] = values[right];
-            mergedKeys[left + right - middle] = keys[right];
+            if (!comparator)
+                mergedKeys[left + right - middle] = keys[right];
         }
         args.state(PairStart) = high;
         args.state(Left) = 0;
