@@ -150,6 +150,23 @@ TEST(Decoders, RefuseCorruptCodes) {
         EXPECT_EQ(DecodeWhole(name, file).result, DecodeResult::Error) << what;
 }
 
+TEST(Decoders, ShrinkTheSizeToDecodeInProportionUntilItFitsBothLimits) {
+    const struct {
+        TSize natural, limits, fitted;
+    } cases[] = {
+        {{400, 200}, {100, 0}, {100, 50}},
+        {{400, 200}, {0, 50}, {100, 50}},
+        {{400, 200}, {100, 10}, {20, 10}},
+        {{400, 200}, {-1, -1}, {400, 200}},
+        {{50, 50}, {100, 100}, {50, 50}},
+        // No side shrinks to nothing.
+        {{3, 1000}, {0, 1}, {1, 1}},
+    };
+    for (auto [natural, limits, fitted] : cases)
+        EXPECT_EQ(TImageDecoder_FitSize(natural, limits), fitted)
+            << natural.width << " x " << natural.height;
+}
+
 TEST(Decoders, DecodeAtAnotherSizeAsIfScaledAfterwards) {
     const TSize sizes[] = {{7, 5}, {26, 18}, {13, 2}};
     for (std::string_view name : {"rgb.png", "interlaced.png", "interlaced.gif", "animated.gif",
