@@ -79,6 +79,7 @@ protected:
         subWindows_ = WindowRecorder::Funcs();
         TBrowser_SetHostFuncs(page.engine(), *page.engine().hostFuncs[0].gfx, subWindows_);
         EXPECT_TRUE(Shell_RegisterPluginDll(host(), kRecorder));
+        log.take();
     }
     TPluginHost& host() { return TBrowser_GetPluginHost(page.engine()); }
 
@@ -177,6 +178,20 @@ TEST(PluginSuffixes, MatchTheExtensionInAnyCase) {
     };
     for (auto [name, list, matches] : cases)
         EXPECT_EQ(TFileName_ExtensionInList(name, list), matches) << name << " in " << list;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, AScriptCallsAPublishedMethod) {
+    page.Load(
+        "<embed id=p type=application/x-recorder>"
+        "<script>var p = document.getElementById('p');"
+        "alert(p.echo(1, 'b') + ' ' + typeof p.missing + ' ' + (p.echo == p.echo));"
+        "try { p.echo.call(document, 2); } catch (e) { alert(e.name); }</script>");
+    EXPECT_THAT(page.alerts(), testing::ElementsAre("1,b undefined true", "TypeError"));
+    EXPECT_THAT(log.take(), HasSubstr("echo 1,b\n"));
 }
 
 }  // namespace
