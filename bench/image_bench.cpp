@@ -23,6 +23,8 @@ constexpr int kRgb = 3;
 constexpr int kJpegQuality = 85;
 constexpr size_t kNetworkChunk = 16 * 1024;
 constexpr double kMostSlowdown = 1.5;
+/// The machine is shared, so the best of several runs is taken.
+constexpr int kRuns = 5;
 
 /// A photograph's mix of smooth areas and fine detail, made up so that nothing need be read.
 std::vector<uint8_t> MakePicture() {
@@ -165,13 +167,13 @@ BENCH(image) {
         {"JPEG", EncodeJpeg(picture), TJpegDecoder_InitFuncs, ReadJpegBare},
     };
     for (const auto& [format, file, initFuncs, bare] : formats) {
-        const double baseline = bench::Time([&] { bare(file); });
+        const double baseline = bench::Time([&] { bare(file); }, kRuns);
         const std::string name = std::string{format} + " of 3000 x 2000";
         bench::Ratio(name + ", whole, vs the bare library",
-                     bench::Time([&] { Decode(initFuncs, file, file.size()); }), baseline,
+                     bench::Time([&] { Decode(initFuncs, file, file.size()); }, kRuns), baseline,
                      kMostSlowdown);
         bench::Ratio(name + ", in 16 KB steps, vs the bare library",
-                     bench::Time([&] { Decode(initFuncs, file, kNetworkChunk); }), baseline,
+                     bench::Time([&] { Decode(initFuncs, file, kNetworkChunk); }, kRuns), baseline,
                      kMostSlowdown);
     }
     TBitmap frame;
