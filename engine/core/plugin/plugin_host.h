@@ -48,6 +48,8 @@ struct TPluginMimeType {
     TAtom* type = nullptr;
     TAtom* suffixes = nullptr;
     ScopedStr description;
+    /// The suffixes as the engine's MIME table lists them, for a type that it learnt from us.
+    TAtom* tableExtensions = nullptr;
     /// What the type's content id was bound to before the plug-in took it.
     TLoadHandler* savedHandler = nullptr;
     TPluginRecord* plugin = nullptr;

@@ -26,7 +26,8 @@ Status TPluginObject_SetMethods(TPluginHost& host, TPluginRecord& plugin,
             TPluginObject_FreeMethods(host, plugin);
             return Status::OutOfMemory;
         }
-        methods[table->count++] = {name, &entry};
+        methods[table->count].name = name;
+        methods[table->count++].entry = &entry;
     }
     return Status::Ok;
 }

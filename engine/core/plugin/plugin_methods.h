@@ -5,13 +5,15 @@
 
 #include "base/status.h"
 #include "core/plugin/plugin_api.h"
+#include "script/heap/object.h"
 
 struct TAtom;
 struct TPluginHost;
 struct TPluginInstance;
 struct TPluginRecord;
 
-struct TPluginMethod {
+/// Script functions made for a method are told apart by this record.
+struct TPluginMethod : TJsHostData {
     TAtom* name = nullptr;
     const TPluginMethodEntry* entry = nullptr;
 };
