@@ -166,7 +166,8 @@ void CreateWindow(TPluginInstance& instance) {
     const THostSubWindowFuncs* host = SubWindowsOf(instance);
     if (instance.hidden || !host || !host->CreateSubWindow)
         return;
-    THostSubWindowRequest request{.plainWindow = instance.plugin->info.path != nullptr};
+    const TPluginRegistration& info = instance.plugin->info;
+    THostSubWindowRequest request{.plainWindow = info.path != nullptr && !info.builtin};
     THostSubWindow* window =
         host->CreateSubWindow(instance.frame->hostPage, instance.width, instance.height,
                               instance.frame, &instance, request);

@@ -38,6 +38,9 @@ struct TPluginRegistration {
     NP_ShutdownFunc shutdown = nullptr;
     TAtom* path = nullptr;  ///< of the library
     TPluginModule* module = nullptr;
+    /// A library that comes with the browser draws through the host's sub-window table; any other
+    /// gets a window of its own to draw in.
+    bool builtin = false;
     /// Handed to the plug-in by TPluginExtFuncs::GetHostServices.
     const void* hostServices = nullptr;
 };
