@@ -297,3 +297,21 @@ TEST(VersionResource, StaysInsideADamagedBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PluginPage, FetchesAUrlWithoutLettingItBreakTheRequestLine) {
+    page.site.Add("more.rec", "zz", "application/x-recorder");
+    page.Load(
+        "<embed type=application/x-recorder fetch='more.rec'>"
+        "<embed type=application/x-recorder fetch='x&#13;&#10;Injected: 1'>");
+    const std::string calls = log.take();
+    EXPECT_THAT(calls, HasSubstr("fetch 0\n"));
+    EXPECT_THAT(calls,
+                HasSubstr("newstream application/x-recorder http://test/more.rec\nwrite zz\n"));
+    for (const MemorySite::Request& request : page.site.requests)
+        EXPECT_EQ(request.url.find_first_of("\r\n"), std::string::npos) << request.url;
+    EXPECT_THAT(page.site.requestedNames(), testing::Contains("more.rec"));
+}
+
+}  // namespace
