@@ -315,3 +315,22 @@ TEST_F(PluginPage, FetchesAUrlWithoutLettingItBreakTheRequestLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PluginPage, ADisabledTypeFindsNoPluginAndGivesBackItsContent) {
+    TBrowser& engine = page.engine();
+    const MimeType type =
+        TMimeTypes_Lookup(engine.mimeTypes, "application/x-recorder", MimeLookup::ByName);
+    TLoadHandler* shown = TLoadHandlerRegistry_GetHandlerForId(engine.loadHandlers, type);
+    ASSERT_TRUE(TPluginHost_EnableMimeType(host(), type, false));
+    EXPECT_FALSE(TPluginHost_IsMimeTypeEnabled(host(), type));
+    EXPECT_EQ(TPluginHost_FindPlugin(host(), "application/x-recorder", "a.rec"), nullptr);
+    EXPECT_NE(TLoadHandlerRegistry_GetHandlerForId(engine.loadHandlers, type), shown);
+    ASSERT_TRUE(TPluginHost_EnableMimeType(host(), type, true));
+    EXPECT_TRUE(TPluginHost_IsMimeTypeEnabled(host(), type));
+    EXPECT_EQ(TLoadHandlerRegistry_GetHandlerForId(engine.loadHandlers, type), shown);
+    EXPECT_FALSE(TPluginHost_EnableMimeType(host(), MimeType::Html, false));
+}
+
+}  // namespace
