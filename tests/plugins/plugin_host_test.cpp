@@ -297,3 +297,40 @@ TEST(VersionResource, StaysInsideADamagedBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PluginPage, FetchesAUrlWithoutLettingItBreakTheRequestLine) {
+    page.site.Add("more.rec", "zz", "application/x-recorder");
+    page.Load(
+        "<embed type=application/x-recorder fetch='more.rec'>"
+        "<embed type=application/x-recorder fetch='x&#13;&#10;Injected: 1'>");
+    const std::string calls = log.take();
+    EXPECT_THAT(calls, HasSubstr("fetch 0\n"));
+    EXPECT_THAT(calls,
+                HasSubstr("newstream application/x-recorder http://test/more.rec\nwrite zz\n"));
+    for (const MemorySite::Request& request : page.site.requests)
+        EXPECT_EQ(request.url.find_first_of("\r\n"), std::string::npos) << request.url;
+    EXPECT_THAT(page.site.requestedNames(), testing::Contains("more.rec"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, ADisabledTypeFindsNoPluginAndGivesBackItsContent) {
+    TBrowser& engine = page.engine();
+    const MimeType type =
+        TMimeTypes_Lookup(engine.mimeTypes, "application/x-recorder", MimeLookup::ByName);
+    TLoadHandler* shown = TLoadHandlerRegistry_GetHandlerForId(engine.loadHandlers, type);
+    ASSERT_TRUE(TPluginHost_EnableMimeType(host(), type, false));
+    EXPECT_FALSE(TPluginHost_IsMimeTypeEnabled(host(), type));
+    EXPECT_EQ(TPluginHost_FindPlugin(host(), "application/x-recorder", "a.rec"), nullptr);
+    EXPECT_NE(TLoadHandlerRegistry_GetHandlerForId(engine.loadHandlers, type), shown);
+    ASSERT_TRUE(TPluginHost_EnableMimeType(host(), type, true));
+    EXPECT_TRUE(TPluginHost_IsMimeTypeEnabled(host(), type));
+    EXPECT_EQ(TLoadHandlerRegistry_GetHandlerForId(engine.loadHandlers, type), shown);
+    EXPECT_FALSE(TPluginHost_EnableMimeType(host(), MimeType::Html, false));
+}
+
+}  // namespace

@@ -4,8 +4,8 @@
 #include "base/memory.h"
 #include "core/plugin/plugin_host.h"
 
-Status TPluginObject_SetMethods(TPluginHost& host, TPluginRecord& plugin,
-                                const TPluginMethodList& list) {
+Status TPluginObject_SetNodeList(TPluginHost& host, TPluginRecord& plugin,
+                                 const TPluginMethodList& list) {
     TPluginObject_FreeMethods(host, plugin);
     if (list.count <= 0 || !list.entries)
         return Status::Ok;
