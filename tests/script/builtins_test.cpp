@@ -193,6 +193,13 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
     ExpectScripts(cases);
 }
 
+TEST(Builtins, ReportsABadPatternLiteralAtItsLine) {
+    const ScriptOutcome outcome = RunScript("var a = 1;\nvar r = /(a)\\2/;");
+    EXPECT_EQ(outcome.text, "SyntaxError: invalid regular expression /(a)\\2/");
+    EXPECT_EQ(outcome.errorLine, 2);
+    EXPECT_EQ(RunScript("var r = /a/gg").text, "SyntaxError: invalid regular expression flag g");
+}
+
 TEST(Builtins, EvaluatesTextInTheCallersVariables) {
     const ScriptCase cases[] = {
         {R"js(print(eval(1), eval('1; 2'), eval(''), eval('if (1) 5; else 6')))js",
