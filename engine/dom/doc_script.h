@@ -41,3 +41,6 @@ bool TDocScript_StepScript(TDocument& document, TScriptRunRecord& run);
 
 /// Ends whatever script the record still holds.
 void TDocScript_ReleaseRecord(TDocument& document, TScriptRunRecord& run);
+
+/// True while one of the document's scripts waits for the user to answer a dialog.
+bool TDocScript_AwaitsAnswer(const TDocument& document);

@@ -98,6 +98,9 @@ void TParseJobList_Init(TParseJobList& list, TFrame& owner);
 void TParseJobList_GetProgress(TParseJobList& list, const TCharsetState& converter);
 /// True when the job is idle.
 bool TParseJobList_Step(TParseJobList& list);
+/// How soon the job wants to go on while a script that waits for the host holds it up; kTickNow
+/// when nothing holds it.
+Millis TParseJobList_ScriptHold(const TParseJobList& list);
 /// Parses the source again from its start, with the same converter, and attaches the builder again.
 [[nodiscard]] bool TParseJobList_Restart(TParseJobList& list);
 /// Ends the input: what has arrived is parsed and shown.

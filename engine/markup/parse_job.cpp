@@ -114,10 +114,15 @@ void TParseJob_DeclareCharset(TParseJob& job, Charset charset) {
 }
 
 bool TParseJob_Step(TParseJob& job) {
+    job.scriptHold = kTickNow;
     if (job.flags.has(ParseJobFlag::WaitsForScript)) {
-        TDocument_TickContentEngines(job.frame->document, true);
-        if (job.flags.has(ParseJobFlag::WaitsForScript))
+        const Millis wait = TDocument_TickContentEngines(job.frame->document, true);
+        if (job.flags.has(ParseJobFlag::WaitsForScript)) {
+            // A script that waits for the page itself must be let go on at once.
+            if (TDocScript_AwaitsAnswer(job.frame->document) && wait != kTickIdle)
+                job.scriptHold = wait;
             return false;
+        }
     }
     if (!job.flags.hasAny(kEnded) && !job.blockingScript && job.tree.text.charsetsFixed)
         job.kind->reader->step(job);
@@ -201,6 +206,10 @@ bool TParseJobList_Step(TParseJobList& list) {
         RestartInLateCharset(list);
     const bool idle = TParseJob_Step(*list.current);
     return StartWrittenDocumentWhenDue(list.written, *list.owner) && idle;
+}
+
+Millis TParseJobList_ScriptHold(const TParseJobList& list) {
+    return list.current ? list.current->scriptHold : kTickNow;
 }
 
 bool TParseJobList_Restart(TParseJobList& list) {

@@ -50,6 +50,9 @@ struct TParseJob {
     ScopedAtom defaultTarget;  ///< from BASE TARGET, else none
 
     TByteBuffer writtenText;
+    /// While the job waits for a script that itself waits for the host: how soon that script wants
+    /// to go on. kTickNow otherwise.
+    Millis scriptHold = kTickNow;
     TCharsetState converter{};
     /// Declared too late for the sniffer: the next step starts over in this charset.
     Charset lateCharset = Charset::Unknown;

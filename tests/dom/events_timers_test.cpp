@@ -178,21 +178,35 @@ TEST(Events, AQuestionHoldsUpOnlyTheScriptThatAsksIt) {
     EXPECT_THAT(page.alerts(), ElementsAre("first false", "second true"));
 }
 
-TEST(Events, AHandlerWaitingForAnAnswerLetsTheEngineRest) {
-    TestPage page{HeadlessOptions{.fakeClock = false}};
-    HeldQuestions questions{page};
-    page.Load("<a id=a href=# onclick=\"alert('got ' + confirm('sure?'))\">ask</a>");
-    TWindow_PointerDown(page.engine(), &page.frame(), 5, 5);
-    TWindow_PointerUp(page.engine(), &page.frame(), 5, 5);
-    ASSERT_TRUE(questions.RunUntil([&] { return questions.count() == 1; }));
-    // Once the question is out, only the waiting handler is left, and it wants no slice at once.
-    Millis wait = kTickNow;
-    for (int step = 0; step < 5; ++step)
-        wait = page.host.Step();
-    EXPECT_GT(wait, kTickNow);
-    questions.Answer(0, true);
-    ASSERT_TRUE(questions.RunUntil([&] { return page.alerts().size() == 1; }));
-    EXPECT_THAT(page.alerts(), ElementsAre("got true"));
+// Once the question is out, only the waiting script is left, and it wants no slice at once.
+TEST(Events, AScriptWaitingForAnAnswerLetsTheEngineRest) {
+    const struct {
+        const char* page;
+        bool tapped;  ///< the question comes from a handler, not from the page as it is parsed
+    } cases[] = {
+        {"<a href=# onclick=\"alert('got ' + confirm('sure?'))\">ask</a>", true},
+        {"<p>above<script>alert('got ' + confirm('sure?'))</script><p>below", false},
+    };
+    for (auto [html, tapped] : cases) {
+        TestPage page{HeadlessOptions{.fakeClock = false}};
+        HeldQuestions questions{page};
+        if (tapped) {
+            page.Load(html);
+            TWindow_PointerDown(page.engine(), &page.frame(), 5, 5);
+            TWindow_PointerUp(page.engine(), &page.frame(), 5, 5);
+        } else {
+            page.site.Add("index.html", html);
+            page.StartOpening("index.html");
+        }
+        ASSERT_TRUE(questions.RunUntil([&] { return questions.count() == 1; })) << html;
+        Millis wait = kTickNow;
+        for (int step = 0; step < 5; ++step)
+            wait = page.host.Step();
+        EXPECT_GT(wait, kTickNow) << html;
+        questions.Answer(0, true);
+        ASSERT_TRUE(questions.RunUntil([&] { return page.alerts().size() == 1; })) << html;
+        EXPECT_THAT(page.alerts(), ElementsAre("got true")) << html;
+    }
 }
 
 TEST(Events, AQuestionOfAPageThatGoesIsDropped) {

@@ -76,7 +76,10 @@ TFrameTick StepFrame(TFrame& frame) {
     const bool wasComplete = frame.flags.has(FrameFlag::VisitRecorded);
     const bool idle = StepShownContent(frame);
     // What the document's last step has queued or armed is not yet part of `wait`.
-    return {idle && wasComplete && !TDocDom_HasEventsDue(frame.document) ? wait : kTickNow};
+    if (TDocDom_HasEventsDue(frame.document))
+        return {kTickNow};
+    // A page held up by a script that waits for the user's answer need not be stepped at once.
+    return {idle && wasComplete ? wait : std::min(wait, TParseJobList_ScriptHold(frame.parseJobs))};
 }
 
 void MoveWithinDocument(TFrame& frame) {

@@ -1,6 +1,7 @@
 #include "dom/doc_script.h"
 
 #include "core/browser.h"
+#include "dom/host/script_host.h"
 #include "script/vm/runtime.h"
 
 namespace {
@@ -9,14 +10,16 @@ const TScriptEngineFuncs& FuncsOf(const TScriptSlot& slot) {
     return *slot.engine->funcs;
 }
 
-// Notes how soon a script that is still running wants its next slice: one that waits for the host
-// must not have the queue spin on it.
+// Notes how soon a script that is still running wants its next slice: one that waits for the user's
+// answer must not have the queue spin on it.
 bool RunsAfterSlice(TDocument& document, TJsContext* context) {
     TScriptSlot& slot = document.scriptSlot;
     const Millis wait = FuncsOf(slot).tick(slot, false);
     if (!FuncsOf(slot).isRunning(slot, context))
         return false;
-    document.dom.headWait = wait == kTickIdle ? kJsWaitDelay : wait;
+    // One that waits for the page itself must be let go on at once.
+    if (TDocScript_AwaitsAnswer(document))
+        document.dom.headWait = wait == kTickIdle ? kJsWaitDelay : wait;
     return true;
 }
 
@@ -96,4 +99,9 @@ void TDocScript_ReleaseRecord(TDocument& document, TScriptRunRecord& run) {
         FuncsOf(slot).endContext(slot, std::exchange(run.context, nullptr));
     if (run.eventObject)
         FuncsOf(slot).detachObject(slot, std::exchange(run.eventObject, nullptr));
+}
+
+bool TDocScript_AwaitsAnswer(const TDocument& document) {
+    const TScriptDocState* state = document.scriptSlot.state;
+    return state && state->dialogAsker && state->dialog.state == ScriptDialogState::Waiting;
 }
