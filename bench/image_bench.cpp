@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ constexpr int kRgb = 3;
 constexpr int kJpegQuality = 85;
 constexpr size_t kNetworkChunk = 16 * 1024;
 constexpr double kMostSlowdown = 1.5;
+/// The machine is shared, so the best of several runs counts.
+constexpr int kRuns = 7;
 
 /// A photograph's mix of smooth areas and fine detail, made up so that nothing need be read.
 std::vector<uint8_t> MakePicture() {
@@ -88,8 +91,9 @@ std::string EncodeJpeg(const std::vector<uint8_t>& pixels) {
     return file;
 }
 
-/// The same work as the decoder's: 32 bits a pixel, in the same order, into one buffer.
-void ReadPngBare(const std::string& file, std::vector<uint32_t>& pixels) {
+/// The same work as the decoder's: 32 bits a pixel, in the same order, into a new buffer.
+void ReadPngBare(const std::string& file) {
+    std::vector<uint32_t> pixels(size_t{kWidth} * kHeight);
     struct Source {
         const std::string& file;
         size_t position = 0;
@@ -114,7 +118,8 @@ void ReadPngBare(const std::string& file, std::vector<uint32_t>& pixels) {
     png_destroy_read_struct(&png, &info, nullptr);
 }
 
-void ReadJpegBare(const std::string& file, std::vector<uint32_t>& pixels) {
+void ReadJpegBare(const std::string& file) {
+    std::vector<uint32_t> pixels(size_t{kWidth} * kHeight);
     jpeg_decompress_struct jpeg{};
     jpeg_error_mgr errors{};
     jpeg.err = jpeg_std_error(&errors);
@@ -153,25 +158,43 @@ void Decode(void (*initFuncs)(TImageDecoderFuncs&), const std::string& file, siz
 
 BENCH(image) {
     const std::vector<uint8_t> picture = MakePicture();
-    std::vector<uint32_t> pixels(size_t{kWidth} * kHeight);
     const struct {
         const char* format;
         std::string file;
         void (*initFuncs)(TImageDecoderFuncs&);
-        void (*bare)(const std::string&, std::vector<uint32_t>&);
+        void (*bare)(const std::string&);
     } formats[] = {
         {"PNG", EncodePng(picture), TPngDecoder_InitFuncs, ReadPngBare},
         {"JPEG", EncodeJpeg(picture), TJpegDecoder_InitFuncs, ReadJpegBare},
     };
     for (const auto& [format, file, initFuncs, bare] : formats) {
-        const double baseline = bench::Time([&] { bare(file, pixels); });
+        // The three take turns, so that a busy moment of the machine slows all of them.
+        double baseline = std::numeric_limits<double>::max();
+        double whole = baseline;
+        double inSteps = baseline;
+        for (int run = 0; run < kRuns; ++run) {
+            baseline = std::min(baseline, bench::Time([&] { bare(file); }, 1));
+            whole = std::min(whole, bench::Time([&] { Decode(initFuncs, file, file.size()); }, 1));
+            inSteps =
+                std::min(inSteps, bench::Time([&] { Decode(initFuncs, file, kNetworkChunk); }, 1));
+        }
         const std::string name = std::string{format} + " of 3000 x 2000";
-        bench::Ratio(name + ", whole, vs the bare library",
-                     bench::Time([&] { Decode(initFuncs, file, file.size()); }), baseline,
+        bench::Ratio(name + ", whole, vs the bare library", whole, baseline, kMostSlowdown);
+        bench::Ratio(name + ", in 16 KB steps, vs the bare library", inSteps, baseline,
                      kMostSlowdown);
-        bench::Ratio(name + ", in 16 KB steps, vs the bare library",
-                     bench::Time([&] { Decode(initFuncs, file, kNetworkChunk); }), baseline,
-                     kMostSlowdown);
+    }
+    TBitmap frame;
+    if (!TBitmap_Allocate(frame, PixelFormat::Argb32, kWidth, kHeight))
+        return;
+    for (PixelFormat display : {PixelFormat::Rgb565, PixelFormat::Rgb565Alpha}) {
+        bench::Value(std::string{"3000 x 2000 pixels converted to "} +
+                         (display == PixelFormat::Rgb565 ? "5-6-5" : "5-6-5 with alpha"),
+                     bench::Time([&] {
+                         TBitmap copy;
+                         if (!TBitmap_ScaleInto(frame, kWidth, kHeight, copy) ||
+                             !TBitmap_ConvertFormat(copy, display))
+                             std::fprintf(stderr, "the conversion failed\n");
+                     }));
     }
 }
 

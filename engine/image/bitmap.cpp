@@ -50,10 +50,37 @@ void SetPixel(TBitmap& bitmap, int32_t x, int32_t y, TPixel pixel) {
         bitmap.alpha[AlphaIndex(bitmap, x, y)] = hidden ? kInvisible : kOpaque;
 }
 
+/// The common conversion, from a decoded format to a 16-bit one, a row at a time.
+void PackRows(const TBitmap& from, TBitmap& to) {
+    const auto [red, green, blue] = LayoutOf(to.format);
+    const bool translucent = from.format == PixelFormat::Argb32;
+    const bool marksHidden = to.format == PixelFormat::Argb1555;
+    const bool hasPlane = to.format == PixelFormat::Rgb565Alpha;
+    for (int32_t y = 0; y < from.height; ++y) {
+        const std::span<const TPixel> source = TBitmap_Row(from, y);
+        const std::span<uint16_t> target = TBitmap_Row<uint16_t>(to, y);
+        uint8_t* plane = hasPlane ? &to.alpha[AlphaIndex(to, 0, y)] : nullptr;
+        for (int32_t x = 0; x < from.width; ++x) {
+            const TPixel pixel = source[x];
+            const bool hidden = translucent && TPixel_Transparency(pixel) > kInvisible / 2;
+            const uint16_t packed = red.pack(TColor_Red(pixel)) | green.pack(TColor_Green(pixel)) |
+                                    blue.pack(TColor_Blue(pixel));
+            target[x] = hidden && marksHidden ? kTransparent1555 : packed;
+            if (plane)
+                plane[x] = hidden ? kInvisible : kOpaque;
+        }
+    }
+}
+
 /// Fills `to` with the pixels of `from` at the columns and rows that `locate` picks.
 template <typename Locate>
 void Resample(const TBitmap& from, TBitmap& to, Locate locate) {
+    // Both ways of locating take every column of a row of the same width.
     const auto copyRow = [&](auto source, auto destination) {
+        if (from.width == to.width) {
+            std::copy_n(&source[0], to.width, &destination[0]);
+            return;
+        }
         for (int32_t x = 0; x < to.width; ++x)
             destination[x] = source[locate(x, from.width, to.width)];
     };
@@ -125,9 +152,13 @@ bool TBitmap_ConvertFormat(TBitmap& bitmap, PixelFormat format) {
         if (bitmap.pixels.empty() ||
             !TBitmap_Allocate(converted, format, bitmap.width, bitmap.height))
             return false;
-        for (int32_t y = 0; y < bitmap.height; ++y) {
-            for (int32_t x = 0; x < bitmap.width; ++x)
-                SetPixel(converted, x, y, TBitmap_GetPixel(bitmap, x, y));
+        if (Is32Bit(bitmap.format) && !Is32Bit(format)) {
+            PackRows(bitmap, converted);
+        } else {
+            for (int32_t y = 0; y < bitmap.height; ++y) {
+                for (int32_t x = 0; x < bitmap.width; ++x)
+                    SetPixel(converted, x, y, TBitmap_GetPixel(bitmap, x, y));
+            }
         }
         CopyState(bitmap, converted);
         bitmap = std::move(converted);

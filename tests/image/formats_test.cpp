@@ -52,6 +52,88 @@ TEST(Gif, TimesFramesInHundredthsAndShowsAZeroDelayForATenthOfASecond) {
     EXPECT_EQ(stillDecoding.background(), TColor{0xFF0000});
 }
 
+/// The same GIF with its pictures' data in blocks of one byte, so that it can be seen arrive.
+std::string InSmallBlocks(const std::string& gif) {
+    constexpr size_t kScreenEnd = 13;
+    constexpr uint8_t kHasPalette = 0x80, kPaletteBits = 0x07;
+    const auto paletteSize = [](uint8_t flags) {
+        return (flags & kHasPalette) != 0 ? 3 * (size_t{2} << (flags & kPaletteBits)) : 0;
+    };
+    std::string result = gif.substr(0, kScreenEnd + paletteSize(gif[10]));
+    size_t at = result.size();
+    const auto blocks = [&](bool split) {
+        for (size_t length; (length = static_cast<uint8_t>(gif[at])) != 0; at += 1 + length) {
+            for (size_t i = 0; i < length; ++i)
+                result += split ? "\x01"s + gif[at + 1 + i] : std::string{};
+            if (!split)
+                result += gif.substr(at, 1 + length);
+        }
+        result += gif[at++];
+    };
+    while (at < gif.size()) {
+        const char introducer = gif[at];
+        if (introducer == '!') {
+            result += gif.substr(at, 2);
+            at += 2;
+            blocks(false);
+        } else if (introducer == ',') {
+            constexpr size_t kDescriptor = 10;
+            const size_t header = kDescriptor + paletteSize(gif[at + 9]) + 1;
+            result += gif.substr(at, header);
+            at += header;
+            blocks(true);
+        } else {
+            result += gif.substr(at);
+            break;
+        }
+    }
+    return result;
+}
+
+TEST(Gif, ShowsAnInterlacedPictureCoarselyAfterItsFirstPass) {
+    const std::string file = InSmallBlocks(ReadFixture("interlaced.gif"));
+    EXPECT_TRUE(FramesOf("x.gif", file) == ReadPam(ReadFixture("interlaced.gif.pam")));
+    const Picture reference = ReadPam(ReadFixture("interlaced.gif.pam"))[0];
+    const TImageDecoderFuncs funcs = FuncsFor("interlaced.gif");
+    Decoding decoding{funcs};
+    const TBitmap* frame = nullptr;
+    for (size_t length = 1; length < file.size(); ++length) {
+        decoding.run(AsBytes(file).first(length), false);
+        frame = TImage_GetFrame(decoding.image, 0);
+        if (frame && frame->decodedRows == frame->height)
+            break;
+    }
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->decodedRows, 9);
+    EXPECT_FALSE(frame->flags.has(BitmapFlag::Decoded));
+    // The first pass brings rows 0 and 8; row 0 stands for the seven below it.
+    const Picture shown = PictureOf(*frame);
+    for (int32_t y = 0; y < 9; ++y) {
+        const int32_t source = y < 8 ? 0 : 8;
+        for (int32_t x = 0; x < 13; ++x)
+            EXPECT_EQ(shown.pixels[y * 13 + x], reference.pixels[source * 13 + x])
+                << x << ", " << y;
+    }
+}
+
+TEST(Jpeg, ShowsAProgressiveFileAfterItsFirstScans) {
+    const std::string file = ReadFixture("progressive.jpg");
+    const TImageDecoderFuncs funcs = FuncsFor("progressive.jpg");
+    Decoding decoding{funcs};
+    size_t length = 1;
+    for (; length < file.size(); ++length) {
+        decoding.run(AsBytes(file).first(length), false);
+        const TBitmap* frame = TImage_GetFrame(decoding.image, 0);
+        if (frame && frame->decodedRows == frame->height) {
+            EXPECT_FALSE(frame->flags.has(BitmapFlag::Decoded));
+            break;
+        }
+    }
+    EXPECT_LT(length, file.size() / 2);
+    EXPECT_EQ(decoding.run(AsBytes(file), true), DecodeResult::LastFrameComplete);
+    EXPECT_TRUE(PicturesOf(decoding.image) == ReadPam(ReadFixture("progressive.jpg.pam")));
+}
+
 /// A Windows bitmap with a 40-byte header, the masks after it and then the palette.
 std::string Bmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression,
                 const std::string& masksAndPalette, const std::string& data) {
@@ -76,6 +158,7 @@ TEST(Bmp, ReadsTheCodingsThatOtherProgramsRarelyWrite) {
         {"8-bit runs and a jump over pixels",
          Bmp(3, 2, 8, kRle8, palette, "\x01\x03\0\x02\x01\x01\x01\x02\0\x01"s),
          {3, 2, {c0, c0, c2, c3, c0, c0}}},
+        {"2 bits a pixel", Bmp(5, 1, 2, 0, palette, "\x1B\x40\0\0"s), {5, 1, {c0, c1, c2, c3, c1}}},
         {"24 bits from the top down",
          Bmp(2, -2, 24, 0, "", "\x01\x02\x03\x04\x05\x06\0\0\x07\x08\x09\x0A\x0B\x0C\0\0"s),
          {2, 2, {0x030201, 0x060504, 0x090807, 0x0C0B0A}}},

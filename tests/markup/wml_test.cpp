@@ -86,6 +86,19 @@ TEST_F(Wml, ConvertsVariablesAsTheirReferencesSay) {
     EXPECT_THAT(page.host.errors, IsEmpty());
 }
 
+TEST_F(Wml, ForgetsTheVariablesOfAWindowThatShowsAnotherPage) {
+    const std::string reader = "<card><p>[$(v)]</p></card>";
+    page.site.Add("read.wml", Deck(reader), kDeckType);
+    OpenDeck(R"deck(<card><onevent type="onenterforward"><go href="read.wml">
+<setvar name="v" value="kept"/></go></onevent></card>)deck");
+    EXPECT_EQ(BodyOutline(page), R"(BODY(P("[kept]")))");
+
+    page.Load("<p>html</p>");
+    page.site.Add("again.wml", Deck(reader), kDeckType);
+    page.Open("again.wml");
+    EXPECT_EQ(BodyOutline(page), R"(BODY(P("[]")))");
+}
+
 TEST_F(Wml, PostsTheFieldsOfACardWithItsSoftKey) {
     page.site.Add("post", "<wml><card><p>thanks</p></card></wml>", kDeckType);
     OpenDeck(R"deck(<card>

@@ -201,8 +201,11 @@ namespace {
 TEST_F(PluginPage, TellsThePluginWhenItsStreamIsCutOff) {
     page.site.Add("data.rec", "abcdefgh", "application/x-recorder").stallAt = 4;
     page.Load("<embed src=data.rec type=application/x-recorder>");
+    // Taking the log now keeps the library mapped after the browser lets it go.
+    std::string written = log.take();
     page.Load("<p>next", "next.html");
-    EXPECT_THAT(log.take(), HasSubstr("write abcd\ndestroystream 2 after 4\ndestroy\nshutdown\n"));
+    written += log.take();
+    EXPECT_THAT(written, HasSubstr("write abcd\ndestroystream 2 after 4\ndestroy\nshutdown\n"));
 }
 
 TEST_F(PluginPage, MovesItsWindowWithTheScrolledPage) {

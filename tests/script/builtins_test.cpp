@@ -19,6 +19,8 @@ TEST(Builtins, ReportsErrorsAsTheirConstructorsMakeThem) {
          R"js(false Error: )js"},
         {R"js(try { null.x } catch (e) { print(e instanceof TypeError, e.name) })js",
          R"js(true TypeError)js"},
+        {R"js(var E = TypeError; TypeError = function () {}; TypeError.prototype.tag = 'new'; var a = new E('x'); try { null.x } catch (b) { print(a.tag, a instanceof E, b.tag) })js",
+         "undefined true new"},
     };
     ExpectScripts(cases);
 }
@@ -96,6 +98,8 @@ TEST(Builtins, CutsSearchesAndWrapsStrings) {
          R"js(3 4 abc ABC a1null)js"},
         {R"js(var s = 'x'; print(s.link('u'), s.fontcolor('red'), s.fontsize(3), s.blink(), s.bold(), s.fixed(), s.italics(), s.small(), s.strike(), s.sub(), s.sup(), 'Ab'.toLocaleLowerCase(), 'Ab'.toLocaleUpperCase()))js",
          R"js(<a href="u">x</a> <font color="red">x</font> <font size="3">x</font> <blink>x</blink> <b>x</b> <tt>x</tt> <i>x</i> <small>x</small> <strike>x</strike> <sub>x</sub> <sup>x</sup> ab AB)js"},
+        {R"js(var o = {toString: function () { return 'abcb' }}; print(String.prototype.indexOf.call(o, 'c'), String.prototype.replace.call(o, /b/g, function (m) { return 'X' }), String.prototype.split.call(o, 'b').length, String.prototype.concat.call(o, 1), String.prototype.charAt.call(123, 1), String.prototype.slice.call(true, 1)))js",
+         "2 aXcX 3 abcb1 2 rue"},
     };
     ExpectScripts(cases);
 }
@@ -152,6 +156,20 @@ TEST(Builtins, CompilesAndRunsRegExpObjects) {
     ExpectScripts(cases);
 }
 
+TEST(Builtins, MatchTheExamplesOfTheStandardsPatternSection) {
+    const ScriptCase cases[] = {
+        {R"js(print(/a[a-z]{2,4}/.exec('abcdefghi'), /a[a-z]{2,4}?/.exec('abcdefghi'), /(aa|aabaac|ba|b|c)*/.exec('aabaac')))js",
+         "abcde abc aaba,ba"},
+        {R"js(print('aaaaaaaaaa,aaaaaaaaaaaaaaa'.replace(/^(a+)\1*,\1+$/, '$1'), /(z)((a+)?(b+)?(c))*/.exec('zaacbbbcac')))js",
+         "aaaaa zaacbbbcac,z,ac,a,,c"},
+        {R"js(print(/(a*)*/.exec('b').length, /(a*)b\1+/.exec('baaaac'), /(?=(a+))/.exec('baaabac').index, /(?=(a+))a*b\1/.exec('baaabac')))js",
+         "2 b, 1 aba,a"},
+        {R"js(print(/(.*?)a(?!(a+)b\2c)\2(.*)/.exec('baaabaac'), /(a|ab)(c|bcd)(d*)/.exec('abcd')))js",
+         "baaabaac,ba,,abaac abcd,a,bcd,"},
+    };
+    ExpectScripts(cases);
+}
+
 TEST(Builtins, SplitsReplacesAndMatchesStrings) {
     const ScriptCase cases[] = {
         {R"js(print('a,b,'.split(','), 'abc'.split('').length, ''.split('').length, ''.split(',').length, 'abc'.split(), 'abc'.split(undefined, 0).length))js",
@@ -166,8 +184,20 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
          R"js(aE y-x)js"},
         {R"js(print('abab'.match(/a/g), 'xyz'.match(/a/g), 'ab'.match(/(a)(x)?/), 'ab'.match(/(a)(x)?/).index, 'abc'.search(/c/)))js",
          R"js(a,a null a,a, 0 2)js"},
+        {R"js(try { 'aa'.replace(/a/g, function () { throw 'x' }) } catch (e) { print(e) }
+              try { [2, 1].sort(function () { throw 'y' }) } catch (e) { print(e) }
+              try { [{toString: function () { throw 'z' }}].join() } catch (e) { print(e) }
+              print('after'))js",
+         "x\ny\nz\nafter"},
     };
     ExpectScripts(cases);
+}
+
+TEST(Builtins, ReportsABadPatternLiteralAtItsLine) {
+    const ScriptOutcome outcome = RunScript("var a = 1;\nvar r = /(a)\\2/;");
+    EXPECT_EQ(outcome.text, "SyntaxError: invalid regular expression /(a)\\2/");
+    EXPECT_EQ(outcome.errorLine, 2);
+    EXPECT_EQ(RunScript("var r = /a/gg").text, "SyntaxError: invalid regular expression flag g");
 }
 
 TEST(Builtins, EvaluatesTextInTheCallersVariables) {

@@ -82,6 +82,13 @@ TEST_F(Lexer, RefusesWhatIsNoToken) {
         EXPECT_EQ(Tokens(text, Charset::ShiftJis).substr(0, 18), "error: SyntaxError") << text;
 }
 
+TEST_F(Lexer, ReadsTwoByteCharactersWhole) {
+    // The second byte of a Shift_JIS character may be a backslash, which escapes nothing.
+    EXPECT_EQ(Tokens("'\x95\x5c' /\x95\x5c/", Charset::ShiftJis), "LT1 '\x95\x5c' / \x95\x5c /");
+    EXPECT_EQ(Tokens("\x95\x5c = 1", Charset::ShiftJis), "LT1 \x95\x5c = 1");
+    EXPECT_EQ(Tokens("'\xa4\xa2' \xa4\xa2x", Charset::EucJp), "LT1 '\xa4\xa2' \xa4\xa2x");
+}
+
 TEST_F(Lexer, SkipsTheIdeographicSpaceOfJapaneseCharsets) {
     EXPECT_EQ(Tokens("a\x81\x40"
                      "b",

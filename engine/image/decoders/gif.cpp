@@ -1,6 +1,8 @@
 // GIF87a and GIF89a. The pictures of a file are painted on one canvas, and each frame is a copy of
 // it.
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "image/decoders/decoder_base.h"
 #include "image/decoders/lzw.h"
@@ -27,9 +29,11 @@ constexpr uint8_t kLoopCountBlock = 1;
 
 struct Pass {
     int32_t firstRow, step;
+    /// Until a later pass brings the rows below it, each row stands for them.
+    int32_t rowsCovered;
 };
-constexpr Pass kOnePass[] = {{0, 1}};
-constexpr Pass kInterlacedPasses[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+constexpr Pass kOnePass[] = {{0, 1, 1}};
+constexpr Pass kInterlacedPasses[] = {{0, 8, 8}, {4, 8, 4}, {2, 4, 2}, {1, 2, 1}};
 
 using Palette = std::array<TColor, 256>;
 
@@ -179,8 +183,11 @@ private:
                     TBitmap_Row(canvas_, y)[left + i] = palette_[indexes[i]];
             }
             indexes = indexes.subspan(count);
-            if ((x_ += count) == area_.width)
+            if ((x_ += count) == area_.width) {
+                if (passes_.size() > 1)
+                    showRowEarly(y);
                 nextRow();
+            }
         }
     }
 
@@ -189,6 +196,28 @@ private:
         y_ += passes_.front().step;
         while (y_ >= area_.height && !(passes_ = passes_.subspan(1)).empty())
             y_ = passes_.front().firstRow;
+    }
+
+    // Before the last pass the frame shows each new row in place of those below it, as a coarse
+    // picture that the later passes refine. Only the last pass makes rows final.
+    void showRowEarly(int32_t y) {
+        if (y >= size.height)
+            return;
+        if (y_ == 0 && passes_.size() == std::size(kInterlacedPasses))
+            out.copyRows(canvas_, 0, area_.y);
+        const int32_t end =
+            std::min({y + passes_.front().rowsCovered, area_.bottom(), size.height});
+        const int32_t left = std::min(area_.x, size.width);
+        const int32_t right = std::min(area_.right(), size.width);
+        const std::span<const TPixel> painted = TBitmap_Row(canvas_, y);
+        for (int32_t each = y; each < end; ++each) {
+            const std::span<TPixel> row = out.row(each);
+            const std::span<const TPixel> below = TBitmap_Row(canvas_, each);
+            std::copy(below.begin(), below.end(), row.begin());
+            std::copy(painted.begin() + left, painted.begin() + right, row.begin() + left);
+            out.commitRow(each);
+        }
+        out.reach(end);
     }
 
     void copyRowsAbove(int32_t y) {

@@ -89,7 +89,10 @@ bool Insert(TParseJob& job, std::string_view text) {
     const bool ownRegion = reader.written > 0 && !reader.regions.empty() &&
                            reader.regions.back().nesting == reader.nesting;
     reader.written += text.size();
-    return ownRegion || reader.regions.push({at + text.size(), reader.nesting});
+    // The text is in: without memory for its region, only the bound on nesting is lost.
+    if (!ownRegion && !reader.regions.push({at + text.size(), reader.nesting}))
+        reader.regions.clear();
+    return true;
 }
 
 bool OpenWrapper(TParseJob& job) {

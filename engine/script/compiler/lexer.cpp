@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/char_class.h"
 #include "base/charset/character.h"
 #include "script/builtins/regexp_object.h"
 #include "script/vm/context.h"
@@ -24,8 +25,11 @@ enum class LexClass : uint8_t {
     Quote,
 };
 
-constexpr std::array<LexClass, 128> MakeLexClassTable() {
-    std::array<LexClass, 128> table{};
+/// Bytes from here on are never ASCII: a character of the charset begins there.
+constexpr uint8_t kFirstNonAscii = 0x80;
+
+constexpr std::array<LexClass, kFirstNonAscii> MakeLexClassTable() {
+    std::array<LexClass, kFirstNonAscii> table{};
     for (int c = 0; c <= ' '; ++c)
         table[c] = LexClass::Space;
     table['\n'] = table['\r'] = LexClass::LineBreak;
@@ -42,7 +46,7 @@ constexpr std::array<LexClass, 128> MakeLexClassTable() {
     return table;
 }
 
-constexpr std::array<LexClass, 128> TJsLexClassTable = MakeLexClassTable();
+constexpr std::array<LexClass, kFirstNonAscii> TJsLexClassTable = MakeLexClassTable();
 
 constexpr std::string_view kKeywords[] = {
     "break",     "case",    "catch",  "continue", "default", "delete", "do",         "else",
@@ -54,11 +58,14 @@ static_assert(std::size(kKeywords) == kJsKeywordCount);
 
 constexpr uint8_t kNoKeyword = 0xFF;
 constexpr size_t kKeywordSlots = 128;
+// The hash's factors, chosen so that every keyword has a slot of its own.
+constexpr size_t kLastByteFactor = 11;
+constexpr size_t kLengthFactor = 3;
 
 constexpr size_t KeywordSlot(std::string_view word) {
     const auto first = static_cast<uint8_t>(word.front());
     const auto last = static_cast<uint8_t>(word.back());
-    return (last * 11 + word.size() * 3 + first) % kKeywordSlots;
+    return (last * kLastByteFactor + word.size() * kLengthFactor + first) % kKeywordSlots;
 }
 
 constexpr std::array<uint8_t, kKeywordSlots> MakeKeywordHash() {
@@ -89,11 +96,11 @@ constexpr std::string_view kPunctuators[] = {
 };
 static_assert(std::size(kPunctuators) == kJsPunctuatorCount);
 
-/// Entry c: the first punctuator whose first byte is c or above.
-constexpr std::array<uint8_t, 129> MakePunctuatorIndex() {
-    std::array<uint8_t, 129> index{};
+/// Entry c: the first punctuator whose first byte is c or above; one more entry ends the last.
+constexpr std::array<uint8_t, kFirstNonAscii + 1> MakePunctuatorIndex() {
+    std::array<uint8_t, kFirstNonAscii + 1> index{};
     size_t next = 0;
-    for (size_t c = 0; c <= 128; ++c) {
+    for (size_t c = 0; c <= kFirstNonAscii; ++c) {
         while (next < std::size(kPunctuators) && static_cast<uint8_t>(kPunctuators[next][0]) < c)
             ++next;
         index[c] = static_cast<uint8_t>(next);
@@ -101,7 +108,7 @@ constexpr std::array<uint8_t, 129> MakePunctuatorIndex() {
     return index;
 }
 
-constexpr std::array<uint8_t, 129> TJsPunctuatorIndex = MakePunctuatorIndex();
+constexpr std::array<uint8_t, kFirstNonAscii + 1> TJsPunctuatorIndex = MakePunctuatorIndex();
 
 constexpr JsSym PunctuatorSymbol(size_t index) {
     return JsSym_At(JsSym_Index(kJsFirstPunctuator) + index);
@@ -110,14 +117,12 @@ constexpr JsSym PunctuatorSymbol(size_t index) {
 constexpr int kUnicodeEscapeLength = 6;  // \uXXXX
 constexpr int kMaxCharBytes = 8;
 
+constexpr uint32_t kHexBase = 16;
+constexpr uint32_t kOctalBase = 8;
+
 int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    const int digit = TChar_DigitValue(static_cast<uint8_t>(c));
+    return digit >= 0 && digit < static_cast<int>(kHexBase) ? digit : -1;
 }
 
 /// The value of `count` hexadecimal digits, or nothing.
@@ -129,7 +134,7 @@ std::optional<uint32_t> ReadHex(std::string_view text, size_t count) {
         const int digit = HexValue(text[i]);
         if (digit < 0)
             return std::nullopt;
-        value = value * 16 + static_cast<uint32_t>(digit);
+        value = value * kHexBase + static_cast<uint32_t>(digit);
     }
     return value;
 }
@@ -215,13 +220,13 @@ void AppendCode(TByteBuffer& out, uint32_t code, Charset charset, bool& failed) 
 /// less for bytes that are no character.
 int CharLengthAt(const TJsLexer& lexer, size_t at) {
     const auto byte = static_cast<uint8_t>(lexer.text[at]);
-    if (byte < 0x80)
+    if (byte < kFirstNonAscii)
         return 1;
     return TCharset_FirstCharLength(lexer.text.substr(at), lexer.charset);
 }
 
 bool IsIdentifierByte(uint8_t byte) {
-    if (byte >= 0x80)
+    if (byte >= kFirstNonAscii)
         return true;
     const LexClass lexClass = TJsLexClassTable[byte];
     return lexClass == LexClass::IdentifierChar || lexClass == LexClass::OctalDigit ||
@@ -302,7 +307,7 @@ bool TJsLexer_ScanNumber(TJsLexer& lexer) {
         size_t at = start + 2;
         double value = 0;
         for (int digit; (digit = HexValue(static_cast<char>(lexer.byteAt(at)))) >= 0; ++at)
-            value = value * 16 + digit;
+            value = value * kHexBase + digit;
         lexer.position = at;  // "0x" alone is 0, as it always was.
         return PushConstant(lexer, TJsValue::Number(value));
     }
@@ -310,7 +315,7 @@ bool TJsLexer_ScanNumber(TJsLexer& lexer) {
         size_t at = start + 1;
         double value = 0;
         for (; IsOctalDigit(lexer.byteAt(at)); ++at)
-            value = value * 8 + (lexer.byteAt(at) - '0');
+            value = value * kOctalBase + (lexer.byteAt(at) - '0');
         lexer.position = at;
         return PushConstant(lexer, TJsValue::Number(value));
     }
@@ -365,7 +370,7 @@ bool TJsLexer_ScanEscape(TJsLexer& lexer, TByteBuffer& out, bool& failed) {
             for (int more = 0; more < 2 && code < kLastTwoDigitLead &&
                                IsOctalDigit(lexer.byteAt(lexer.position + 1));
                  ++more)
-                code = code * 8 + (lexer.byteAt(++lexer.position) - '0');
+                code = code * kOctalBase + (lexer.byteAt(++lexer.position) - '0');
             AppendCode(out, code, lexer.charset, failed);
             break;
         }
@@ -390,7 +395,7 @@ bool TJsLexer_ScanString(TJsLexer& lexer) {
             return TJsLexer_SyntaxError(lexer, "unterminated string literal");
         if (byte == '\\' && lexer.position + 1 < lexer.text.size()) {
             ++lexer.position;
-            if (lexer.byteAt(lexer.position) < 0x80) {
+            if (lexer.byteAt(lexer.position) < kFirstNonAscii) {
                 if (!TJsLexer_ScanEscape(lexer, text, failed))
                     return false;
                 continue;
@@ -453,14 +458,19 @@ bool TJsLexer_ScanRegExp(TJsLexer& lexer) {
     }
     const std::string_view pattern = lexer.text.substr(lexer.position + 1, at - lexer.position - 1);
     const size_t flagsStart = ++at;
-    while (at < lexer.text.size() && IsIdentifierByte(lexer.byteAt(at)) && lexer.byteAt(at) < 0x80)
+    while (at < lexer.text.size() && IsIdentifierByte(lexer.byteAt(at)) &&
+           lexer.byteAt(at) < kFirstNonAscii)
         ++at;
     const std::string_view flags = lexer.text.substr(flagsStart, at - flagsStart);
     lexer.position = at;
 
     JsLocked object = TJsRegExp_NewLiteral(lexer.context, pattern, flags);
-    if (!object)
+    if (!object) {
+        // A bad pattern is a syntax error of the script, at the literal's line.
+        if (lexer.context.completion == JsCompletion::Throwing)
+            lexer.context.errorLine = lexer.line;
         return false;
+    }
     TJsToken token;
     token.kind = JsSym::Constant;
     token.value = TJsValue::Object(*object);
@@ -528,7 +538,7 @@ bool TJsLexer_ScanToken(TJsLexer& lexer) {
             return TJsLexer_ScanIdentifier(lexer);
         return TJsLexer_SyntaxError(lexer, "illegal character");
     }
-    if (byte >= 0x80) {
+    if (byte >= kFirstNonAscii) {
         const int length = CharLengthAt(lexer, lexer.position);
         if (length <= 0)
             return TJsLexer_SyntaxError(lexer, "illegal character");
@@ -583,16 +593,22 @@ int TJsLexer_SpaceCharLength(std::string_view text, Charset charset) {
     if (text.empty())
         return 0;
     const auto first = static_cast<uint8_t>(text[0]);
-    const auto second = static_cast<uint8_t>(text.size() > 1 ? text[1] : 0);
-    if (first < 0x80)
+    if (first < kFirstNonAscii)
         return first == ' ' || first == '\t' || first == '\v' || first == '\f' ? 1 : 0;
-    constexpr uint8_t kNoBreakSpace = 0xA0;
+    // The ideographic spaces of the Japanese charsets, and the no-break space.
+    constexpr std::string_view kShiftJisSpace{"\x81\x40"};
+    constexpr std::string_view kEucJpSpace{"\xA1\xA1"};
+    constexpr std::string_view kLatinNoBreakSpace{"\xA0"};
+    constexpr std::string_view kUtf8NoBreakSpace{"\xC2\xA0"};
+    const auto lengthOf = [&](std::string_view space) {
+        return text.starts_with(space) ? static_cast<int>(space.size()) : 0;
+    };
     switch (charset) {
-    case Charset::ShiftJis: return first == 0x81 && second == 0x40 ? 2 : 0;
-    case Charset::EucJp: return first == 0xA1 && second == 0xA1 ? 2 : 0;
+    case Charset::ShiftJis: return lengthOf(kShiftJisSpace);
+    case Charset::EucJp: return lengthOf(kEucJpSpace);
     case Charset::Latin1:
-    case Charset::Windows1252: return first == kNoBreakSpace ? 1 : 0;
-    case Charset::Utf8: return first == 0xC2 && second == kNoBreakSpace ? 2 : 0;
+    case Charset::Windows1252: return lengthOf(kLatinNoBreakSpace);
+    case Charset::Utf8: return lengthOf(kUtf8NoBreakSpace);
     default: return 0;
     }
 }

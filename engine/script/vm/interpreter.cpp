@@ -32,9 +32,12 @@ void DropBlock(TJsContext& context, TJsFrame& frame) {
 
 /// A finally clause begins: the catch clause's scope ends.
 void MarkFinally(TJsFrame& frame, TJsBlock& block) {
+    if (block.kind == TJsBlock::Kind::Finally)
+        return;
     if (block.kind == TJsBlock::Kind::Catch)
         frame.scope = std::move(block.outerScope);
     block.kind = TJsBlock::Kind::Finally;
+    block.completionBeforeFinally = frame.completion;
 }
 
 /// Drops the values above `base`.
@@ -73,9 +76,9 @@ void PopFrame(TJsContext& context) {
 void UnwindThrow(TJsContext& context) {
     for (bool thrower = true; !context.frames.empty(); thrower = false) {
         TJsFrame& frame = context.frames.back();
-        // A caller has moved past its call instruction.
+        // A caller has moved past its call instruction, but not past one that converts.
         if (!frame.native && context.errorLine == 0)
-            context.errorLine = (thrower ? frame.pc : frame.pc - 1)->line;
+            context.errorLine = (thrower || frame.converted ? frame.pc : frame.pc - 1)->line;
         while (TJsBlock* block = InnermostBlock(context, frame)) {
             if (block->kind == TJsBlock::Kind::Try) {
                 block->value = std::exchange(context.result, TJsValue{});
@@ -284,6 +287,7 @@ void JsInterp_PopFinally(TJsContext& context, TJsFrame& frame) {
     const int32_t errorLine = block->errorLine;
     const uint32_t target = block->jumpTarget;
     const uint32_t blocks = block->jumpBlocks;
+    frame.completion = std::move(block->completionBeforeFinally);
     TruncateTo(context, block->stackBase);
     DropBlock(context, frame);
     switch (pending) {
@@ -355,19 +359,13 @@ Millis TJsContext_Run(TJsContext& context, Millis slice) {
             TJsContext_StepNative(context);
             continue;
         }
-        // The frame stays where it is until the count of frames changes.
-        const size_t depth = context.frames.size();
-        for (uint32_t run = 0; run < kStepsPerClockRead; ++run) {
-            JsInterp_Execute(context, frame, *frame.pc);
-            if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
-                context.stop != JsStop::None)
-                break;
-        }
+        JsInterp_ExecuteRound(context, frame, kStepsPerClockRead);
     }
 }
 
 void JsInterp_ForIn(TJsContext& context, TJsFrame& frame) {
-    // [base, name, placeholder, object]
+    // A reference to the loop variable, and the object to enumerate.
+    constexpr uint32_t kOperands = 4;
     TJsValue& subject = context.stack.peek();
     if (subject.isNullish()) {
         TJsContext_ErrNoProperties(context, subject);
@@ -380,7 +378,7 @@ void JsInterp_ForIn(TJsContext& context, TJsFrame& frame) {
     JsLocked object = TJsValue_ToObject(context, subject);
     if (!object)
         return;
-    const uint32_t baseSlot = context.stack.size() - 4;
+    const uint32_t baseSlot = context.stack.size() - kOperands;
     TJsObject* target = context.stack[baseSlot].asObject();
     TJsBlock block;
     block.kind = TJsBlock::Kind::ForIn;

@@ -10,6 +10,18 @@ namespace {
 
 using enum JsSym;
 
+/// A reference on the stack, as LeftIdentifier and MemberReference make it: the object that has
+/// the name (null when none has), the name, and a slot for the current value.
+enum ReferenceSlot : uint32_t { kBase, kName, kCurrent, kReferenceSize };
+/// A reference and the value to store.
+constexpr uint32_t kAssignmentSize = kReferenceSize + 1;
+/// The operands of a binary operator.
+constexpr uint32_t kBinaryOperands = 2;
+/// An object literal's object, a name and a value.
+constexpr uint32_t kStoreOperands = 3;
+/// "<leftid>" and the "." after it, run as one.
+constexpr uint32_t kFusedGet = 2;
+
 uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
     return context.stack.size() - 1 - depth;
 }
@@ -140,7 +152,7 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     if (!GetMember(context, base, NameOfInstr(instr), value))
         return;
     context.stack.peek() = std::move(value);
-    JsInterp_Advance(frame, 2);
+    JsInterp_Advance(frame, kFusedGet);
 }
 
 /// Pushes the reference [object or null, name, placeholder], or only the name before a member
@@ -165,7 +177,7 @@ void ExecuteLeftIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr&
         TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
         return;
     }
-    if (!context.stack.reserve(3)) {
+    if (!context.stack.reserve(kReferenceSize)) {
         TJsContext_Abort(context);
         return;
     }
@@ -177,7 +189,7 @@ void ExecuteLeftIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr&
 
 /// [base, name] to the property, or to a reference when `reference`.
 void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, bool reference) {
-    const uint32_t baseSlot = Top(context, 1);
+    const uint32_t baseSlot = Top(context, kBinaryOperands - 1);
     if (context.stack[baseSlot].isNullish()) {
         TJsContext_ErrNoProperties(context, context.stack[baseSlot]);
         return;
@@ -205,7 +217,7 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, 
     TJsValue value;
     if (!GetMember(context, context.stack[baseSlot], *name, value))
         return;
-    ReplaceTop(context, 2, std::move(value));
+    ReplaceTop(context, kBinaryOperands, std::move(value));
     JsInterp_Advance(frame);
 }
 
@@ -218,13 +230,13 @@ TJsObject& BaseAt(TJsContext& context, uint32_t slot) {
 
 /// "=": [base, name, placeholder, value] to the value.
 void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    const uint32_t baseSlot = Top(context, 3);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+    const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
     if (!name || !JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context),
                                   instr.hint))
         return;
     TJsValue value = context.stack.pop();
-    ReplaceTop(context, 3, std::move(value));
+    ReplaceTop(context, kReferenceSize, std::move(value));
     JsInterp_Advance(frame);
 }
 
@@ -280,38 +292,38 @@ std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJs
 /// current value before the right side ran.
 void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                            JsOperator op) {
-    const uint32_t baseSlot = Top(context, 3);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+    const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
     if (!name)
         return;
     const JsHint hint = op == JsOperator::Add ? JsHint::None : JsHint::Number;
-    if (!JsInterp_ToPrimitive(context, frame, baseSlot + 2, hint) ||
-        !JsInterp_ToPrimitive(context, frame, baseSlot + 3, hint))
+    if (!JsInterp_ToPrimitive(context, frame, baseSlot + kCurrent, hint) ||
+        !JsInterp_ToPrimitive(context, frame, baseSlot + kReferenceSize, hint))
         return;
-    const TJsValue& current = context.stack[baseSlot + 2];
-    const TJsValue& operand = context.stack[baseSlot + 3];
+    const TJsValue& current = context.stack[baseSlot + kCurrent];
+    const TJsValue& operand = context.stack[baseSlot + kReferenceSize];
     TJsValue result;
     if (std::optional<TJsValue> quick = ApplyQuickly(op, current, operand))
         result = std::move(*quick);
     else if (!TJsContext_ApplyOperator(context, op, current, operand, result))
         return;
-    context.stack[baseSlot + 3] = std::move(result);
-    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, baseSlot + 3,
-                         instr.hint))
+    context.stack[baseSlot + kReferenceSize] = std::move(result);
+    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name,
+                         baseSlot + kReferenceSize, instr.hint))
         return;
     TJsValue value = context.stack.pop();
-    ReplaceTop(context, 3, std::move(value));
+    ReplaceTop(context, kReferenceSize, std::move(value));
     JsInterp_Advance(frame);
 }
 
 /// "++" and "--" in both places: [base, name, current value] to the new or the old number.
 void ExecuteIncrement(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const JsSym opcode = instr.opcode;
-    const uint32_t baseSlot = Top(context, 2);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
-    if (!name || !JsInterp_ToPrimitive(context, frame, baseSlot + 2, JsHint::Number))
+    const uint32_t baseSlot = Top(context, kReferenceSize - 1);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
+    if (!name || !JsInterp_ToPrimitive(context, frame, baseSlot + kCurrent, JsHint::Number))
         return;
-    const TJsValue& current = context.stack[baseSlot + 2];
+    const TJsValue& current = context.stack[baseSlot + kCurrent];
     const TJsValue old = current.isInt() ? current : TJsValue::Number(TJsValue_ToNumber(current));
     const bool up = opcode == Increment || opcode == PostIncrement;
     TJsValue updated;
@@ -327,7 +339,7 @@ void ExecuteIncrement(TJsContext& context, TJsFrame& frame, const TJsInstr& inst
                          instr.hint))
         return;
     const bool postfix = opcode == PostIncrement || opcode == PostDecrement;
-    ReplaceTop(context, 4, postfix ? old : std::move(updated));
+    ReplaceTop(context, kAssignmentSize, postfix ? old : std::move(updated));
     JsInterp_Advance(frame);
 }
 
@@ -337,8 +349,8 @@ void ExecuteDelete(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
         JsInterp_Advance(frame);
         return;
     }
-    const uint32_t baseSlot = Top(context, 2);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+    const uint32_t baseSlot = Top(context, kReferenceSize - 1);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
     if (!name)
         return;
     bool deleted = true;
@@ -347,7 +359,7 @@ void ExecuteDelete(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
         if (TJsContext_IsInterrupted(context))
             return;
     }
-    ReplaceTop(context, 3, TJsValue::Boolean(deleted));
+    ReplaceTop(context, kReferenceSize, TJsValue::Boolean(deleted));
     JsInterp_Advance(frame);
 }
 
@@ -355,9 +367,9 @@ void ExecuteTypeof(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
     uint32_t count = 1;
     TJsValue value;
     if (instr.a) {
-        count = 3;
-        const uint32_t baseSlot = Top(context, 2);
-        const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + 1);
+        count = kReferenceSize;
+        const uint32_t baseSlot = Top(context, kReferenceSize - 1);
+        const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
         if (!name)
             return;
         if (TJsObject* base = context.stack[baseSlot].asObject()) {
@@ -387,9 +399,9 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     std::string_view name;
     uint32_t calleeSlot = 0;
     if (instr.c) {
-        const uint32_t baseSlot = Top(context, count + 2);
+        const uint32_t baseSlot = Top(context, count + kReferenceSize - 1);
         calleeSlot = baseSlot;
-        const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + 1);
+        const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + kName);
         if (!key)
             return;
         name = key->isIndex() ? std::string_view{} : key->text();
@@ -398,15 +410,20 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
             TJsContext_ErrNotDefined(context, name);
             return;
         }
-        if (!GetMember(context, base, *key, callee))
+        if (base.isObject() && !key->isIndex()) {
+            if (!GetChainFast(context, base.object(), key->atom, instr.hint, callee) &&
+                TJsContext_IsInterrupted(context))
+                return;
+        } else if (!GetMember(context, base, *key, callee)) {
             return;
+        }
         // Variables of a call are no this value; the global object stands in for them.
         if (!base.isObject() || base.object().objectClass != &TJsActivationClass)
             self = base;
         // [base, name, placeholder, arguments] becomes [callee, this, arguments].
         context.stack[baseSlot] = callee;
         for (uint32_t i = 0; i <= count; ++i)
-            context.stack[baseSlot + 1 + i] = std::move(context.stack[baseSlot + 2 + i]);
+            context.stack[baseSlot + kName + i] = std::move(context.stack[baseSlot + kCurrent + i]);
         context.stack.truncate(context.stack.size() - 1);
     } else {
         calleeSlot = Top(context, count);
@@ -472,7 +489,7 @@ void ExecuteFunction(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
 
 /// Of literals: [object, name, value] to [object].
 void ExecuteStoreProperty(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    const uint32_t objectSlot = Top(context, 2);
+    const uint32_t objectSlot = Top(context, kStoreOperands - 1);
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, objectSlot + 1);
     if (!name)
         return;
@@ -503,7 +520,7 @@ JsHint HintOf(JsOperator op) {
 }
 
 void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
-    const uint32_t left = Top(context, 1);
+    const uint32_t left = Top(context, kBinaryOperands - 1);
     if (std::optional<TJsValue> result =
             ApplyQuickly(op, context.stack[left], context.stack.peek())) {
         context.stack.truncate(left + 1);
@@ -522,7 +539,8 @@ void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
             // so neither of those comparisons runs its valueOf.
             if (a.isObject() == b.isObject() || a.isNullish() || b.isNullish()) {
                 const bool equal = a.isObject() && b.isObject() && &a.object() == &b.object();
-                ReplaceTop(context, 2, TJsValue::Boolean(equal == (op == JsOperator::Equal)));
+                ReplaceTop(context, kBinaryOperands,
+                           TJsValue::Boolean(equal == (op == JsOperator::Equal)));
                 JsInterp_Advance(frame);
                 return;
             }
@@ -535,7 +553,7 @@ void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
     TJsValue result;
     if (!TJsContext_ApplyOperator(context, op, context.stack[left], context.stack[right], result))
         return;
-    ReplaceTop(context, 2, std::move(result));
+    ReplaceTop(context, kBinaryOperands, std::move(result));
     JsInterp_Advance(frame);
 }
 
@@ -545,13 +563,14 @@ void ExecuteIn(TJsContext& context, TJsFrame& frame) {
         TJsContext_ErrInOperand(context);
         return;
     }
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, Top(context, 1));
+    const std::optional<TJsName> name =
+        JsInterp_NameAt(context, frame, Top(context, kBinaryOperands - 1));
     if (!name)
         return;
     const bool has = TJsObject_HasChain(context, *object, *name);
     if (TJsContext_IsInterrupted(context))
         return;
-    ReplaceTop(context, 2, TJsValue::Boolean(has));
+    ReplaceTop(context, kBinaryOperands, TJsValue::Boolean(has));
     JsInterp_Advance(frame);
 }
 
@@ -564,7 +583,7 @@ void ExecuteInstanceof(TJsContext& context, TJsFrame& frame) {
     const bool is = function->objectClass->hasInstance(context, *function, context.stack.peek(1));
     if (TJsContext_IsInterrupted(context))
         return;
-    ReplaceTop(context, 2, TJsValue::Boolean(is));
+    ReplaceTop(context, kBinaryOperands, TJsValue::Boolean(is));
     JsInterp_Advance(frame);
 }
 
@@ -788,10 +807,17 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
 
 }  // namespace
 
-void JsInterp_Execute(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    if (frame.converted)
-        FinishConversion(context, frame);
-    Dispatch(context, frame, instr);
+void JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps) {
+    // The frame stays where it is until the count of frames changes.
+    const size_t depth = context.frames.size();
+    for (uint32_t run = 0; run < steps; ++run) {
+        if (frame.converted)
+            FinishConversion(context, frame);
+        Dispatch(context, frame, *frame.pc);
+        if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
+            context.stop != JsStop::None)
+            return;
+    }
 }
 
 bool JsInterp_ConvertObject(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint) {

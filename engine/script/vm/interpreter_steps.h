@@ -7,8 +7,9 @@
 
 #include "script/vm/interpreter.h"
 
-/// Handles the instruction at the frame's `pc`.
-void JsInterp_Execute(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+/// Runs up to `steps` instructions of the newest frame, which is of compiled code, and fewer when
+/// the frame ends or calls, or the context stops or fails.
+void JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps);
 
 /// Moves on to the next instruction, the current one done.
 inline void JsInterp_Advance(TJsFrame& frame, uint32_t by = 1) {

@@ -2,32 +2,50 @@
 
 namespace {
 
-constexpr TSslCipher kNoCipher{CipherId::None, 0, 0};
-constexpr TSslCipher kRc4Export{CipherId::Rc4, 5, 16};
-constexpr TSslCipher kRc4{CipherId::Rc4, 16, 16};
-constexpr TSslCipher kRc2Export{CipherId::Rc2Cbc, 5, 16};
-constexpr TSslCipher kRc2{CipherId::Rc2Cbc, 16, 16};
-constexpr TSslCipher kDesExport{CipherId::DesCbc, 5, 8};
-constexpr TSslCipher kDes{CipherId::DesCbc, 8, 8};
-constexpr TSslCipher kDes3{CipherId::Des3Cbc, 24, 24};
+/// The bulk ciphers, by their row below.
+enum CipherRow : uint8_t { kNoCipher, kRc4Export, kRc4, kRc2Export, kRc2, kDesExport, kDes, kDes3 };
+
+// clang-format off
+constexpr TSslCipher TSslCiphers[] = {
+    // algorithm         secret key bytes  key bytes
+    {CipherId::None,     0,                0},
+    {CipherId::Rc4,      5,                16},
+    {CipherId::Rc4,      16,               16},
+    {CipherId::Rc2Cbc,   5,                16},
+    {CipherId::Rc2Cbc,   16,               16},
+    {CipherId::DesCbc,   5,                8},
+    {CipherId::DesCbc,   8,                8},
+    {CipherId::Des3Cbc,  24,               24},
+};
+// clang-format on
+
+/// SSL 3.0 pads its MAC secret to as many bytes as a whole number of digests takes.
+// clang-format off
+constexpr TSslMac TSslMacs[] = {
+    // hash          MAC bytes   SSL 3.0 pad bytes
+    {HashId::None,   0,          0},
+    {HashId::Md5,    kMd5Size,   48},
+    {HashId::Sha1,   kSha1Size,  40},
+};
+// clang-format on
 
 constexpr TSslSuiteInfo TSslCipherSuites[] = {
-    {SslSuite::None, kNoCipher, HashId::None},
-    {SslSuite::Ssl2Rc4, kRc4, HashId::Md5},
-    {SslSuite::Ssl2Rc2, kRc2, HashId::Md5},
-    {SslSuite::Ssl2Des, kDes, HashId::Md5},
-    {SslSuite::Ssl2Des3, kDes3, HashId::Md5},
-    {SslSuite::Ssl2Rc4Export, kRc4Export, HashId::Md5},
-    {SslSuite::Ssl2Rc2Export, kRc2Export, HashId::Md5},
-    {SslSuite::Rc4Md5, kRc4, HashId::Md5},
-    {SslSuite::Rc4Sha, kRc4, HashId::Sha1},
-    {SslSuite::DesSha, kDes, HashId::Sha1},
-    {SslSuite::Des3Sha, kDes3, HashId::Sha1},
-    {SslSuite::NullMd5, kNoCipher, HashId::Md5},
-    {SslSuite::NullSha, kNoCipher, HashId::Sha1},
-    {SslSuite::Rc4ExportMd5, kRc4Export, HashId::Md5},
-    {SslSuite::Rc2ExportMd5, kRc2Export, HashId::Md5},
-    {SslSuite::DesExportSha, kDesExport, HashId::Sha1},
+    {SslSuite::None, TSslCiphers[kNoCipher], HashId::None},
+    {SslSuite::Ssl2Rc4, TSslCiphers[kRc4], HashId::Md5},
+    {SslSuite::Ssl2Rc2, TSslCiphers[kRc2], HashId::Md5},
+    {SslSuite::Ssl2Des, TSslCiphers[kDes], HashId::Md5},
+    {SslSuite::Ssl2Des3, TSslCiphers[kDes3], HashId::Md5},
+    {SslSuite::Ssl2Rc4Export, TSslCiphers[kRc4Export], HashId::Md5},
+    {SslSuite::Ssl2Rc2Export, TSslCiphers[kRc2Export], HashId::Md5},
+    {SslSuite::Rc4Md5, TSslCiphers[kRc4], HashId::Md5},
+    {SslSuite::Rc4Sha, TSslCiphers[kRc4], HashId::Sha1},
+    {SslSuite::DesSha, TSslCiphers[kDes], HashId::Sha1},
+    {SslSuite::Des3Sha, TSslCiphers[kDes3], HashId::Sha1},
+    {SslSuite::NullMd5, TSslCiphers[kNoCipher], HashId::Md5},
+    {SslSuite::NullSha, TSslCiphers[kNoCipher], HashId::Sha1},
+    {SslSuite::Rc4ExportMd5, TSslCiphers[kRc4Export], HashId::Md5},
+    {SslSuite::Rc2ExportMd5, TSslCiphers[kRc2Export], HashId::Md5},
+    {SslSuite::DesExportSha, TSslCiphers[kDesExport], HashId::Sha1},
 };
 
 void EncodeSuites(TSuiteCodes& codes, std::span<const SslSuite> suites, size_t codeSize) {
@@ -47,6 +65,14 @@ std::optional<SslSuite> FindSuite(std::span<const SslSuite> offered, uint32_t co
 }
 
 }  // namespace
+
+const TSslMac& TSslMac_Get(HashId hash) {
+    for (const TSslMac& row : TSslMacs) {
+        if (row.hash == hash)
+            return row;
+    }
+    return TSslMacs[0];
+}
 
 const TSslSuiteInfo& TSslSuite_GetInfo(SslSuite suite) {
     for (const TSslSuiteInfo& row : TSslCipherSuites) {

@@ -48,6 +48,14 @@ struct TSslSuiteInfo {
 
 const TSslSuiteInfo& TSslSuite_GetInfo(SslSuite suite);
 
+struct TSslMac {
+    HashId hash;
+    size_t size;
+    size_t ssl3PadSize;  ///< Of each of the two pads of SSL 3.0's MAC and handshake hashes.
+};
+
+const TSslMac& TSslMac_Get(HashId hash);
+
 /// What is offered, best first. `None` fills the rest.
 struct TSslCipherConfig {
     SslSuite ssl2[7] = {SslSuite::Ssl2Rc4,  SslSuite::Ssl2Rc2,       SslSuite::Ssl2Des,

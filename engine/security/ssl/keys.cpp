@@ -102,9 +102,8 @@ TSslKeys TSsl2_DeriveKeyMaterial(const TSslSession& session, const TSslRandoms& 
             .server = {.key = material.bytes().first(keySize), .iv = session.keyArgument}};
 }
 
-/// As many bytes as a whole number of digests takes: 48 for MD5 and 40 for SHA-1.
 TCryptoBuffer<kSsl3MaxPadSize> Ssl3Pad(HashId hash, uint8_t value) {
-    const size_t size = kSsl3MaxPadSize - kSsl3MaxPadSize % THash_DigestSize(hash);
+    const size_t size = TSslMac_Get(hash).ssl3PadSize;
     TCryptoBuffer<kSsl3MaxPadSize> pad;
     ByteWriter{pad.resize(size)}.fill(value, size);
     return pad;
