@@ -359,3 +359,31 @@ TEST(AppletPlugin, GetsTheAppletsParametersAndSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BrowserFuncs, AnswerEmptyTextsAndRefuseWhatTheyCannotDo) {
+    const NPNetscapeFuncs& browser = TPluginHost_GetNetscapeFuncs();
+    const TPluginExtFuncs& ext = TPluginHost_GetExtFuncs();
+    EXPECT_EQ(browser.size, sizeof(NPNetscapeFuncs));
+    EXPECT_EQ(ext.size, sizeof(TPluginExtFuncs));
+    EXPECT_STREQ(browser.uagent(nullptr), "");
+    EXPECT_EQ(browser.status(nullptr, nullptr), 0);
+    EXPECT_EQ(browser.posturl(nullptr, "http://test/", "_self", 0, "", true), NPERR_GENERIC_ERROR);
+
+    const TPluginExtFuncs* answered = nullptr;
+    EXPECT_EQ(browser.getvalue(nullptr, kPluginExtVariable + 1, &answered), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(answered, nullptr);
+    EXPECT_EQ(browser.getvalue(nullptr, kPluginExtVariable, &answered), NPERR_NO_ERROR);
+    EXPECT_EQ(answered, &ext);
+
+    // Null would tell the plug-in that memory ran out.
+    for (char* (*copy)(NPP) : {ext.GetProxyHost, ext.GetNoProxyList, ext.GetDocumentUrl}) {
+        char* text = copy(nullptr);
+        ASSERT_NE(text, nullptr);
+        EXPECT_STREQ(text, "");
+        browser.memfree(text);
+    }
+}
+
+}  // namespace
