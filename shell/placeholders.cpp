@@ -2,7 +2,6 @@
 // written.
 #include "core/browser.h"
 #include "shell/app/app.h"
-#include "shell/lists/favorites.h"
 #include "shell/net/dial_up.h"
 #include "shell/requests/download.h"
 #include "shell/requests/page_dialogs.h"
@@ -29,11 +28,4 @@ bool Shell_DialUpHangUp() {
 }
 void Shell_FindNameServers(CBrowserPref& pref) {
     pref.dnsPrimary = pref.dnsSecondary = "0.0.0.0";
-}
-
-std::optional<std::string> Shell_ReadInternetShortcut(std::string_view) {
-    return std::nullopt;
-}
-bool Shell_OpenLocalArchive(std::string_view) {
-    return false;
 }

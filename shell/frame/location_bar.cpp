@@ -66,7 +66,7 @@ void CMainFrame::Open(const CommandLine& commandLine) {
         OpenAddress(Shell_ReadInternetShortcut(commandLine.text).value_or(""));
         break;
     case CommandLine::Kind::Archive:
-        if (!Shell_OpenLocalArchive(commandLine.text))
+        if (Shell_OpenLocalArchive(commandLine.text) == ArchiveResult::Missing)
             Shell_MessageBox("Cannot open file.", "File Read Error", kStopBox);
         break;
     }

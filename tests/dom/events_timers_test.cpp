@@ -28,6 +28,17 @@ TEST(Events, ATapGivesDownUpAndClickThatBubbleAndThenFollowsTheLink) {
     EXPECT_EQ(page.url(), "http://test/next.html");
 }
 
+TEST(Events, TheEventObjectDescribesTheEventAtEachStep) {
+    TestPage page{
+        "<div onclick=\"alert(event.eventPhase + ' ' + event.currentNode.tagName + ' ' +"
+        " event.target.tagName)\"><a id=a href=# onclick=\"alert(event.type + ' ' +"
+        " event.target.tagName + ' ' + event.bubbles + ' ' + event.cancelable + ' ' +"
+        " (event.srcElement == event.target) + ' ' + event.eventPhase + ' ' + event.AT_TARGET);"
+        " return false\">x</a></div>"};
+    page.Click("a");
+    EXPECT_THAT(page.alerts(), ElementsAre("click A true true true 2 2", "3 DIV A"));
+}
+
 TEST(Events, OnlyABooleanFalseOrPreventDefaultKeepsTheLink) {
     const struct {
         const char* handler;
@@ -61,6 +72,23 @@ TEST(Events, HandlersSetByScriptsRunWithTheElementAsThis) {
         "alert(typeof a.onclick)</script>"};
     page.Click("a");
     EXPECT_THAT(page.alerts(), ElementsAre("function", "set first"));
+}
+
+TEST(Events, WhatTheUserChangesInControlsRaisesChangeBeforeTheSubmit) {
+    TestPage page;
+    page.site.Add("r", "<p>sent", "text/html");
+    page.Load(
+        "<form action=r><select id=s name=s onchange=\"alert('list ' + this.selectedIndex)\">"
+        "<option>a<option>b</select><input id=t name=t onchange=\"alert('field ' + this.value)\">"
+        "<input type=submit id=go></form><script>document.forms[0].onsubmit = function() {"
+        " alert('submit ' + this.t.value); return false }</script>");
+    page.control(0).Select(1);
+    page.Click("s");
+    page.Click("t");
+    page.control(1).text = "typed";
+    page.Click("go");
+    EXPECT_THAT(page.alerts(), ElementsAre("list 1", "field typed", "submit typed"));
+    EXPECT_EQ(page.url(), "http://test/index.html");
 }
 
 TEST(Events, LoadAndUnloadRunOncePerPage) {

@@ -156,6 +156,20 @@ TEST(Builtins, CompilesAndRunsRegExpObjects) {
     ExpectScripts(cases);
 }
 
+TEST(Builtins, MatchTheExamplesOfTheStandardsPatternSection) {
+    const ScriptCase cases[] = {
+        {R"js(print(/a[a-z]{2,4}/.exec('abcdefghi'), /a[a-z]{2,4}?/.exec('abcdefghi'), /(aa|aabaac|ba|b|c)*/.exec('aabaac')))js",
+         "abcde abc aaba,ba"},
+        {R"js(print('aaaaaaaaaa,aaaaaaaaaaaaaaa'.replace(/^(a+)\1*,\1+$/, '$1'), /(z)((a+)?(b+)?(c))*/.exec('zaacbbbcac')))js",
+         "aaaaa zaacbbbcac,z,ac,a,,c"},
+        {R"js(print(/(a*)*/.exec('b').length, /(a*)b\1+/.exec('baaaac'), /(?=(a+))/.exec('baaabac').index, /(?=(a+))a*b\1/.exec('baaabac')))js",
+         "2 b, 1 aba,a"},
+        {R"js(print(/(.*?)a(?!(a+)b\2c)\2(.*)/.exec('baaabaac'), /(a|ab)(c|bcd)(d*)/.exec('abcd')))js",
+         "baaabaac,ba,,abaac abcd,a,bcd,"},
+    };
+    ExpectScripts(cases);
+}
+
 TEST(Builtins, SplitsReplacesAndMatchesStrings) {
     const ScriptCase cases[] = {
         {R"js(print('a,b,'.split(','), 'abc'.split('').length, ''.split('').length, ''.split(',').length, 'abc'.split(), 'abc'.split(undefined, 0).length))js",
@@ -177,6 +191,13 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
          "x\ny\nz\nafter"},
     };
     ExpectScripts(cases);
+}
+
+TEST(Builtins, ReportsABadPatternLiteralAtItsLine) {
+    const ScriptOutcome outcome = RunScript("var a = 1;\nvar r = /(a)\\2/;");
+    EXPECT_EQ(outcome.text, "SyntaxError: invalid regular expression /(a)\\2/");
+    EXPECT_EQ(outcome.errorLine, 2);
+    EXPECT_EQ(RunScript("var r = /a/gg").text, "SyntaxError: invalid regular expression flag g");
 }
 
 TEST(Builtins, EvaluatesTextInTheCallersVariables) {

@@ -214,3 +214,6 @@ using NP_ShutdownFunc = NPError (*)();
 /// The section of a plug-in library that holds its registration values, which the browser reads
 /// without loading the library. The CMake function brimlark_plugin() writes it.
 inline constexpr char kPluginRegistrationSection[] = ".brimlark.version";
+
+/// Marks the entry points that a plug-in library exports.
+#define BRIMLARK_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))

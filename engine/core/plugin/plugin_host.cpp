@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "base/port/system.h"
 #include "base/str.h"
 #include "core/browser.h"
 #include "core/host/sub_window_funcs.h"
+#include "core/loading/download_table.h"
 #include "core/plugin/plugin_methods.h"
 #include "core/plugin/plugin_stream.h"
 #include "markup/frame_markup.h"
@@ -30,7 +32,9 @@ bool NextItem(std::string_view& list, bool& more, std::string_view& item) {
 }
 
 void FreeMimeType(TPluginMimeType* type) {
-    TAtom_Release(type->type);
+    // The engine's MIME table keeps the texts of a type that it learnt from a plug-in.
+    if (!type->tableExtensions)
+        TAtom_Release(type->type);
     TAtom_Release(type->suffixes);
     TMem_Delete(type);
 }
@@ -44,7 +48,28 @@ void FreeTexts(TPluginRegistration& info) {
     info.path = nullptr;
 }
 
-/// The engine loads the type as a page of its own around the plug-in.
+/// The MIME table lists suffixes between blanks.
+TAtom* TableExtensionsOf(std::string_view group) {
+    std::string list{group};
+    std::replace(list.begin(), list.end(), ',', ' ');
+    return TAtom_Intern(list);
+}
+
+/// A type that the engine did not know is added to its table, so that content of that type finds
+/// its plug-in by name or by suffix; either way the engine shows it as a page around the plug-in.
+MimeType BindType(TPluginHost& host, TPluginMimeType& entry) {
+    TBrowser& engine = *host.engine;
+    const std::string_view name = TAtom_View(entry.type);
+    MimeType id = TMimeTypes_Lookup(engine.mimeTypes, name, MimeLookup::ByName);
+    if (!MimeType_IsKnown(id) && !name.empty()) {
+        entry.tableExtensions = TableExtensionsOf(TAtom_View(entry.suffixes));
+        if (entry.tableExtensions)
+            id = TMimeTypes_Register(engine.mimeTypes, name, TAtom_View(entry.tableExtensions),
+                                     MimeType::Unknown, {});
+    }
+    return id;
+}
+
 TPluginMimeType* NewMimeType(TPluginHost& host, TPluginRecord& plugin, std::string_view type,
                              std::string_view suffixes, std::string_view description) {
     auto* entry = TMem_New<TPluginMimeType>();
@@ -58,13 +83,12 @@ TPluginMimeType* NewMimeType(TPluginHost& host, TPluginRecord& plugin, std::stri
         FreeMimeType(entry);
         return nullptr;
     }
-    TBrowser& engine = *host.engine;
-    const MimeType id = TMimeTypes_Lookup(engine.mimeTypes, type, MimeLookup::ByName);
-    if (id != MimeType::Unknown && id != MimeType::Undetected) {
-        TLoadHandler* loader =
-            TLoadHandlerRegistry_GetLoaderHandler(engine.loadHandlers, kHtmlDocKind);
-        if (!loader || !TLoadHandlerRegistry_SetHandler(engine.loadHandlers, id, loader,
-                                                        &entry->savedHandler)) {
+    TLoadHandlerRegistry& handlers = host.engine->loadHandlers;
+    const MimeType id = BindType(host, *entry);
+    if (MimeType_IsKnown(id)) {
+        TLoadHandler* loader = TLoadHandlerRegistry_GetLoaderHandler(handlers, kWrapperDocKind);
+        if (!loader ||
+            !TLoadHandlerRegistry_SetHandler(handlers, id, loader, &entry->savedHandler)) {
             FreeMimeType(entry);
             return nullptr;
         }
@@ -142,7 +166,8 @@ void CreateWindow(TPluginInstance& instance) {
     const THostSubWindowFuncs* host = SubWindowsOf(instance);
     if (instance.hidden || !host || !host->CreateSubWindow)
         return;
-    THostSubWindowRequest request{.plainWindow = instance.plugin->info.path != nullptr};
+    const TPluginRegistration& info = instance.plugin->info;
+    THostSubWindowRequest request{.plainWindow = info.path != nullptr && !info.builtin};
     THostSubWindow* window =
         host->CreateSubWindow(instance.frame->hostPage, instance.width, instance.height,
                               instance.frame, &instance, request);
@@ -455,13 +480,64 @@ void TDocument_DestroyPlugins(TDocument& document) {
                 TPluginHost_DestroyInstance(host, *plugin->instances[i]);
         }
     }
-    TPluginStream_DeleteTempFiles(document);
+    TDocument_DeletePluginTempFiles(document);
 }
 
 bool TFrame_SendControlEvent(TBrowser&, TFrame*, TPluginInstance* instance,
                              THostPluginEvent& event) {
-    if (!instance || !instance->plugin->info.funcs.event)
+    return instance && TPluginInstance_HandleEvent(*instance, event) != 0;
+}
+
+int16_t TPluginInstance_HandleEvent(TPluginInstance& instance, THostPluginEvent& event) {
+    if (!instance.plugin->info.funcs.event)
+        return 0;
+    PluginCall call{instance};
+    return call.funcs().event(call.npp(), &event);
+}
+
+namespace {
+
+TPluginMimeType* FindMimeEntry(TPluginHost& host, MimeType id) {
+    const std::string_view name = TMimeTypes_GetName(host.engine->mimeTypes, id);
+    for (TPluginRecord* plugin : host.plugins) {
+        for (TPluginMimeType* type : plugin->types) {
+            if (TAtom_EqualsBytes(type->type, name))
+                return type;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool TPluginHost_EnableMimeType(TPluginHost& host, MimeType id, bool enable) {
+    TPluginMimeType* entry = FindMimeEntry(host, id);
+    if (!entry)
         return false;
-    PluginCall call{*instance};
-    return call.funcs().event(call.npp(), &event) != 0;
+    if (entry->disabled != enable)
+        return true;
+    TLoadHandlerRegistry& handlers = host.engine->loadHandlers;
+    TLoadHandler* loader = TLoadHandlerRegistry_GetLoaderHandler(handlers, kWrapperDocKind);
+    if (!loader)
+        return false;
+    entry->disabled = !enable;
+    if (enable) {
+        return entry->savedHandler ||
+               TLoadHandlerRegistry_SetHandler(handlers, id, loader, &entry->savedHandler);
+    }
+    TLoadHandler* bound = nullptr;
+    if (!TLoadHandlerRegistry_SetHandler(handlers, id, entry->savedHandler, &bound))
+        return false;
+    // Another module that took the type meanwhile keeps it.
+    if (bound != loader) {
+        entry->savedHandler = bound;
+        return TLoadHandlerRegistry_SetHandler(handlers, id, bound);
+    }
+    entry->savedHandler = nullptr;
+    return true;
+}
+
+bool TPluginHost_IsMimeTypeEnabled(TPluginHost& host, MimeType id) {
+    const TPluginMimeType* entry = FindMimeEntry(host, id);
+    return entry && !entry->disabled;
 }

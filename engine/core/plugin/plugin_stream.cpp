@@ -32,7 +32,7 @@ std::string_view TypeNameOf(TDocument& document, const TResourceHandle& handle) 
     const MimeType type = TResourceHandle_GetContentType(handle);
     const std::string_view name =
         TMimeTypes_GetName(TFrame_GetEngine(*document.frame).mimeTypes, type);
-    return type == MimeType::Unknown || name.empty() ? kUnknownContentType : name;
+    return MimeType_IsKnown(type) && !name.empty() ? name : kUnknownContentType;
 }
 
 /// Where the layout put the instance, in the frame's window.
@@ -181,10 +181,6 @@ std::string EnginePathOf(std::string_view hostName) {
     return path;
 }
 
-bool IsListSeparator(char c) {
-    return static_cast<unsigned char>(c) <= ' ' || c == ',';
-}
-
 }  // namespace
 
 Millis TPluginStream_Pump(TDocument& document, TPluginStream& stream) {
@@ -254,7 +250,7 @@ void TPluginStream_ForgetInstance(TPluginInstance& instance) {
     }
 }
 
-void TPluginStream_DeleteTempFiles(TDocument& document) {
+void TDocument_DeletePluginTempFiles(TDocument& document) {
     const THostSubWindowFuncs* host = document.frame->window->subWindows;
     for (TDocResourceEntry* entry : Streams(document)) {
         TPluginStream* stream = AsStream(entry);
@@ -298,29 +294,6 @@ NPError TPluginStream_DestroyByPlugin(NPStream* npStream) {
     else if (stream->state <= Closed)
         stream->state = Closed;
     return NPERR_NO_ERROR;
-}
-
-bool TFileName_ExtensionInList(std::string_view name, std::optional<std::string_view> list) {
-    if (!list)
-        return false;
-    if (list->empty())
-        return true;
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos)
-        return false;
-    const std::string_view extension = name.substr(dot + 1);
-    std::string_view rest = *list;
-    while (!rest.empty()) {
-        while (!rest.empty() && IsListSeparator(rest.front()))
-            rest.remove_prefix(1);
-        size_t end = 0;
-        while (end < rest.size() && !IsListSeparator(rest[end]))
-            ++end;
-        if (end > 0 && TStr_EqualsNoCase(rest.substr(0, end), extension))
-            return true;
-        rest.remove_prefix(end);
-    }
-    return false;
 }
 
 // The document's side.

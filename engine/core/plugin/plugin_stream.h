@@ -1,7 +1,6 @@
 // The data of a plug-in, delivered as NPAPI streams that the document's tick drives.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "core/document/resources.h"
@@ -40,12 +39,8 @@ void TPluginStream_Finish(TDocument& document, TPluginStream& stream);
 void TPluginStream_FinishAll(TDocument& document);
 /// The stream's plug-in instance is going; the stream forgets it.
 void TPluginStream_ForgetInstance(TPluginInstance& instance);
-void TPluginStream_DeleteTempFiles(TDocument& document);
+void TDocument_DeletePluginTempFiles(TDocument& document);
 /// Stops a stream at the plug-in's request.
 NPError TPluginStream_DestroyByPlugin(NPStream* stream);
 /// Spools the received body to a file of the host's; null when it cannot be written whole.
 char* TPluginStream_WriteTempFile(const THostSubWindowFuncs& host, TResourceHandle& handle);
-
-/// Whether the file name's extension is one of the list's items (',' or blanks between them). An
-/// empty list takes every name; none takes none.
-bool TFileName_ExtensionInList(std::string_view name, std::optional<std::string_view> list);
