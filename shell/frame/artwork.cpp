@@ -143,6 +143,12 @@ std::vector<Picture> Shell_DrawFindBarImages() {
             Icon(kBlue, {{{12, 42}, {32, 20}, {52, 42}}}), Cross(kInk)};
 }
 
+std::vector<Picture> Shell_DrawListBarImages() {
+    const Picture pencil =
+        Icon(kBlue, {{{12, 52}, {18, 36}, {46, 8}, {56, 18}, {28, 46}, {12, 52}}});
+    return {RightArrow(kGreen), pencil, Cross(kRed)};
+}
+
 Picture Shell_DrawSecurityImage() {
     return Icon(kGold, {Arc({32, 22}, 13, 156, 384)}, {{{10, 28}, {54, 28}, {54, 60}, {10, 60}}});
 }

@@ -27,6 +27,10 @@ std::vector<platform::Picture> Shell_DrawJumpBarImages();
 enum FindBarImage { Image_FindNext, Image_FindPrevious, Image_CloseBar };
 std::vector<platform::Picture> Shell_DrawFindBarImages();
 
+/// The tap actions of the list window.
+enum ListBarImage { Image_TapOpen, Image_TapEdit, Image_TapDelete };
+std::vector<platform::Picture> Shell_DrawListBarImages();
+
 platform::Picture Shell_DrawSecurityImage();
 platform::Picture Shell_DrawProgramIcon();
 

@@ -42,6 +42,7 @@ CMainFrame::CMainFrame()
     AddEditCommands();
     AddViewCommands();
     AddContextCommands();
+    AddListCommands();
     accelerators = {
         {KeyOf('O'), true, Command_OpenFile}, {KeyOf('Q'), true, Command_Exit},
         {KeyOf('X'), true, Command_Cut},      {KeyOf('C'), true, Command_Copy},

@@ -106,6 +106,8 @@ private:
     void AddEditCommands();
     void AddViewCommands();
     void AddContextCommands();
+    /// See list_window.cpp.
+    void AddListCommands();
 
     bool OnKeyDown(const platform::Event& event) override;
     void ArmTickTimer(int delayMs);

@@ -152,17 +152,17 @@ bool Shell_IsValidFileName(std::string_view trimmed) {
     return !trimmed.empty() && trimmed.find_first_of(kForbiddenNameCharacters) == std::string::npos;
 }
 
-std::optional<std::string> Shell_CheckFileName(std::string_view typed) {
+std::optional<std::string> Shell_CheckFileName(std::string_view typed, std::string_view caption) {
     std::string name = Shell_TrimName(typed);
     if (name.empty()) {
-        Shell_MessageBox("Enter name.", "Error", kStopBox);
+        Shell_MessageBox("Enter name.", caption, kWarningBox);
         return std::nullopt;
     }
     if (!Shell_IsValidFileName(name)) {
         std::string text = "A name cannot contain\nany of the following\ncharacters:\n";
         for (const char c : kForbiddenNameCharacters)
             text.append(1, c).append(" ");
-        Shell_MessageBox(text, "Error", kStopBox);
+        Shell_MessageBox(text, caption, kWarningBox);
         return std::nullopt;
     }
     return name;

@@ -55,8 +55,9 @@ std::string Shell_FolderOf(std::string_view path);
 /// The folders of `folder` below `root`, in order.
 std::vector<std::string> Shell_SplitFolderPath(std::string_view folder, std::string_view root);
 
-/// A name that the user typed, trimmed; or nothing, after telling why it cannot be used.
-std::optional<std::string> Shell_CheckFileName(std::string_view typed);
+/// A name that the user typed, trimmed; or nothing, after telling why it cannot be used in a box
+/// of this caption.
+std::optional<std::string> Shell_CheckFileName(std::string_view typed, std::string_view caption);
 /// The same check without telling.
 bool Shell_IsValidFileName(std::string_view trimmed);
 std::string Shell_TrimName(std::string_view typed);

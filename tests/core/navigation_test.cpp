@@ -79,6 +79,17 @@ TEST(Navigation, TheNextLinkLoadsAfterNoContent) {
     ExpectTheNextLinkLoads(page);
 }
 
+TEST(Navigation, TheNextLinkLoadsAfterContentThatNothingShows) {
+    TestPage page;
+    page.site.Add("next.html", "<p>next page");
+    page.site.Add("away.html", "PK", "application/zip");
+    page.Load(kStartPage);
+    page.Click("away");
+    EXPECT_EQ(page.host.errors.back(),
+              "content of this type cannot be shown: " + MemorySite::UrlOf("away.html"));
+    ExpectTheNextLinkLoads(page);
+}
+
 int abandoned = 0;
 
 THostMsg CountedQuestion(TWindow& window) {

@@ -74,6 +74,23 @@ TEST(Events, HandlersSetByScriptsRunWithTheElementAsThis) {
     EXPECT_THAT(page.alerts(), ElementsAre("function", "set first"));
 }
 
+TEST(Events, WhatTheUserChangesInControlsRaisesChangeBeforeTheSubmit) {
+    TestPage page;
+    page.site.Add("r", "<p>sent", "text/html");
+    page.Load(
+        "<form action=r><select id=s name=s onchange=\"alert('list ' + this.selectedIndex)\">"
+        "<option>a<option>b</select><input id=t name=t onchange=\"alert('field ' + this.value)\">"
+        "<input type=submit id=go></form><script>document.forms[0].onsubmit = function() {"
+        " alert('submit ' + this.t.value); return false }</script>");
+    page.control(0).Select(1);
+    page.Click("s");
+    page.Click("t");
+    page.control(1).text = "typed";
+    page.Click("go");
+    EXPECT_THAT(page.alerts(), ElementsAre("list 1", "field typed", "submit typed"));
+    EXPECT_EQ(page.url(), "http://test/index.html");
+}
+
 TEST(Events, LoadAndUnloadRunOncePerPage) {
     TestPage page;
     page.site.Add("next.html", "<p>next");

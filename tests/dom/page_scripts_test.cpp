@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "core/frames/focus.h"
+#include "core/host/entry_points.h"
+#include "dom/focus_item.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
@@ -24,13 +27,16 @@ TEST(PageScripts, AnInlineScriptWritesMarkupThenFillsAndFocusesAFieldAboveIt) {
     page.site.Add("pixel.gif", kPixel, "image/gif");
     page.Load(
         "<body onload=\"alert('loaded ' + document.forms[0].q.value)\">"
-        "<form><input name=q value=first></form><img src=pixel.gif><img src=pixel.gif>"
+        "<form><input name=q id=q value=first></form><img src=pixel.gif><img src=pixel.gif>"
         "<script>document.write('<p id=w>written <b>bold</b></p>');"
         "var q = document.forms[0].q; alert(q.value); q.value = 'filled'; q.focus();"
         "</script><script>alert(document.getElementById('w').tagName)</script><p>after</body>");
     EXPECT_THAT(page.alerts(), ElementsAre("first", "P", "loaded filled"));
     EXPECT_THAT(DumpText(page.frame()), HasSubstr("written bold\nafter\n"));
     EXPECT_EQ(page.control(0).text, "filled");
+    const TFocusReport focus = TWindow_GetFocusRect(page.engine(), &page.window());
+    ASSERT_TRUE(focus.current.element);
+    EXPECT_EQ(focus.current.element->box, page.element("q")->box);
 }
 
 TEST(PageScripts, AnImageLoadRunsOnlyTheImagesOwnHandler) {

@@ -79,6 +79,7 @@ protected:
         subWindows_ = WindowRecorder::Funcs();
         TBrowser_SetHostFuncs(page.engine(), *page.engine().hostFuncs[0].gfx, subWindows_);
         EXPECT_TRUE(Shell_RegisterPluginDll(host(), kRecorder));
+        log.take();
     }
     TPluginHost& host() { return TBrowser_GetPluginHost(page.engine()); }
 
@@ -177,6 +178,162 @@ TEST(PluginSuffixes, MatchTheExtensionInAnyCase) {
     };
     for (auto [name, list, matches] : cases)
         EXPECT_EQ(TFileName_ExtensionInList(name, list), matches) << name << " in " << list;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, AScriptCallsAPublishedMethod) {
+    page.Load(
+        "<embed id=p type=application/x-recorder>"
+        "<script>var p = document.getElementById('p');"
+        "alert(p.echo(1, 'b') + ' ' + typeof p.missing + ' ' + (p.echo == p.echo));"
+        "try { p.echo.call(document, 2); } catch (e) { alert(e.name); }</script>");
+    EXPECT_THAT(page.alerts(), testing::ElementsAre("1,b undefined true", "TypeError"));
+    EXPECT_THAT(log.take(), HasSubstr("echo 1,b\n"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, TellsThePluginWhenItsStreamIsCutOff) {
+    page.site.Add("data.rec", "abcdefgh", "application/x-recorder").stallAt = 4;
+    page.Load("<embed src=data.rec type=application/x-recorder>");
+    // Taking the log now keeps the library mapped after the browser lets it go.
+    std::string written = log.take();
+    page.Load("<p>next", "next.html");
+    written += log.take();
+    EXPECT_THAT(written, HasSubstr("write abcd\ndestroystream 2 after 4\ndestroy\nshutdown\n"));
+}
+
+TEST_F(PluginPage, MovesItsWindowWithTheScrolledPage) {
+    page.Load(
+        "<div style='height:200px'></div><embed type=application/x-recorder height=20>"
+        "<div style='height:400px'></div>");
+    page.Paint();
+    const int shown = WindowRecorder::lastY;
+    TFrame_ScrollToForHost(page.engine(), &page.frame(), 0, 100);
+    page.Run();
+    page.Paint();
+    EXPECT_EQ(WindowRecorder::lastY, shown - 100);
+}
+
+}  // namespace
+
+namespace {
+
+/// A version block as the registration writer lays it out, with room to damage it.
+std::string Utf16(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        out += {c, '\0'};
+    return out + std::string(2, '\0');
+}
+
+std::string Pad(std::string data) {
+    data.resize((data.size() + 3) / 4 * 4, '\0');
+    return data;
+}
+
+std::string Block(std::string_view key, std::string value, uint16_t valueLength, uint16_t type,
+                  const std::vector<std::string>& children = {}) {
+    std::string data = Pad(std::string(6, '\0') + Utf16(key));
+    if (!value.empty())
+        data = Pad(data + value);
+    for (const std::string& child : children)
+        data = Pad(data) + child;
+    const auto put = [&data](size_t at, uint16_t word) {
+        data[at] = static_cast<char>(word & 0xff);
+        data[at + 1] = static_cast<char>(word >> 8);
+    };
+    put(0, static_cast<uint16_t>(data.size()));
+    put(2, valueLength);
+    put(4, type);
+    return data;
+}
+
+std::string Resource(std::string_view language, std::string_view key, std::string_view text) {
+    const std::string string = Block(key, Utf16(text), static_cast<uint16_t>(text.size() + 1), 1);
+    return Block("VS_VERSION_INFO", std::string(52, 'F'), 52, 0,
+                 {Block("StringFileInfo", "", 0, 1, {Block(language, "", 0, 1, {string})})});
+}
+
+std::optional<std::string> Query(const std::string& block, std::string_view key) {
+    const auto found =
+        Shell_QueryVersionValue(block, std::string{"\\StringFileInfo\\040904e4\\"}.append(key));
+    if (!found)
+        return std::nullopt;
+    return std::string{found->value};
+}
+
+TEST(VersionResource, FindsAValueByItsLanguageInAnyCaseAndItsKeyExactly) {
+    const std::string block = Resource("040904E4", "MIMEType", "a/b");
+    EXPECT_EQ(Query(block, "MIMEType"), Utf16("a/b"));
+    EXPECT_EQ(Query(block, "mimetype"), std::nullopt);
+    const auto fixed = Shell_QueryVersionValue(block, "\\");
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(fixed->value, std::string(52, 'F'));
+}
+
+TEST(VersionResource, StaysInsideADamagedBlock) {
+    const std::string whole = Resource("040904e4", "MIMEType", "a/b");
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        const std::string shortened = whole.substr(0, cut);
+        const auto found =
+            Shell_QueryVersionValue(shortened, "\\StringFileInfo\\040904e4\\MIMEType");
+        if (found) {
+            EXPECT_GE(found->value.data(), shortened.data());
+            EXPECT_LE(found->value.data() + found->value.size(),
+                      shortened.data() + shortened.size());
+        }
+    }
+    // A value that claims more characters than its block holds gives only what is there.
+    std::string swollen = whole;
+    const size_t valueLength = swollen.rfind(Utf16("MIMEType")) - 4;
+    swollen[valueLength] = '\xff';
+    swollen[valueLength + 1] = '\x7f';
+    const auto found = Shell_QueryVersionValue(swollen, "\\StringFileInfo\\040904e4\\MIMEType");
+    ASSERT_TRUE(found);
+    EXPECT_LE(found->value.data() + found->value.size(), swollen.data() + swollen.size());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, FetchesAUrlWithoutLettingItBreakTheRequestLine) {
+    page.site.Add("more.rec", "zz", "application/x-recorder");
+    page.Load(
+        "<embed type=application/x-recorder fetch='more.rec'>"
+        "<embed type=application/x-recorder fetch='x&#13;&#10;Injected: 1'>");
+    const std::string calls = log.take();
+    EXPECT_THAT(calls, HasSubstr("fetch 0\n"));
+    EXPECT_THAT(calls,
+                HasSubstr("newstream application/x-recorder http://test/more.rec\nwrite zz\n"));
+    for (const MemorySite::Request& request : page.site.requests)
+        EXPECT_EQ(request.url.find_first_of("\r\n"), std::string::npos) << request.url;
+    EXPECT_THAT(page.site.requestedNames(), testing::Contains("more.rec"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, ADisabledTypeFindsNoPluginAndGivesBackItsContent) {
+    TBrowser& engine = page.engine();
+    const MimeType type =
+        TMimeTypes_Lookup(engine.mimeTypes, "application/x-recorder", MimeLookup::ByName);
+    TLoadHandler* shown = TLoadHandlerRegistry_GetHandlerForId(engine.loadHandlers, type);
+    ASSERT_TRUE(TPluginHost_EnableMimeType(host(), type, false));
+    EXPECT_FALSE(TPluginHost_IsMimeTypeEnabled(host(), type));
+    EXPECT_EQ(TPluginHost_FindPlugin(host(), "application/x-recorder", "a.rec"), nullptr);
+    EXPECT_NE(TLoadHandlerRegistry_GetHandlerForId(engine.loadHandlers, type), shown);
+    ASSERT_TRUE(TPluginHost_EnableMimeType(host(), type, true));
+    EXPECT_TRUE(TPluginHost_IsMimeTypeEnabled(host(), type));
+    EXPECT_EQ(TLoadHandlerRegistry_GetHandlerForId(engine.loadHandlers, type), shown);
+    EXPECT_FALSE(TPluginHost_EnableMimeType(host(), MimeType::Html, false));
 }
 
 }  // namespace

@@ -166,7 +166,8 @@ void CreateWindow(TPluginInstance& instance) {
     const THostSubWindowFuncs* host = SubWindowsOf(instance);
     if (instance.hidden || !host || !host->CreateSubWindow)
         return;
-    THostSubWindowRequest request{.plainWindow = instance.plugin->info.path != nullptr};
+    const TPluginRegistration& info = instance.plugin->info;
+    THostSubWindowRequest request{.plainWindow = info.path != nullptr && !info.builtin};
     THostSubWindow* window =
         host->CreateSubWindow(instance.frame->hostPage, instance.width, instance.height,
                               instance.frame, &instance, request);
@@ -479,13 +480,64 @@ void TDocument_DestroyPlugins(TDocument& document) {
                 TPluginHost_DestroyInstance(host, *plugin->instances[i]);
         }
     }
-    TPluginStream_DeleteTempFiles(document);
+    TDocument_DeletePluginTempFiles(document);
 }
 
 bool TFrame_SendControlEvent(TBrowser&, TFrame*, TPluginInstance* instance,
                              THostPluginEvent& event) {
-    if (!instance || !instance->plugin->info.funcs.event)
+    return instance && TPluginInstance_HandleEvent(*instance, event) != 0;
+}
+
+int16_t TPluginInstance_HandleEvent(TPluginInstance& instance, THostPluginEvent& event) {
+    if (!instance.plugin->info.funcs.event)
+        return 0;
+    PluginCall call{instance};
+    return call.funcs().event(call.npp(), &event);
+}
+
+namespace {
+
+TPluginMimeType* FindMimeEntry(TPluginHost& host, MimeType id) {
+    const std::string_view name = TMimeTypes_GetName(host.engine->mimeTypes, id);
+    for (TPluginRecord* plugin : host.plugins) {
+        for (TPluginMimeType* type : plugin->types) {
+            if (TAtom_EqualsBytes(type->type, name))
+                return type;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool TPluginHost_EnableMimeType(TPluginHost& host, MimeType id, bool enable) {
+    TPluginMimeType* entry = FindMimeEntry(host, id);
+    if (!entry)
         return false;
-    PluginCall call{*instance};
-    return call.funcs().event(call.npp(), &event) != 0;
+    if (entry->disabled != enable)
+        return true;
+    TLoadHandlerRegistry& handlers = host.engine->loadHandlers;
+    TLoadHandler* loader = TLoadHandlerRegistry_GetLoaderHandler(handlers, kWrapperDocKind);
+    if (!loader)
+        return false;
+    entry->disabled = !enable;
+    if (enable) {
+        return entry->savedHandler ||
+               TLoadHandlerRegistry_SetHandler(handlers, id, loader, &entry->savedHandler);
+    }
+    TLoadHandler* bound = nullptr;
+    if (!TLoadHandlerRegistry_SetHandler(handlers, id, entry->savedHandler, &bound))
+        return false;
+    // Another module that took the type meanwhile keeps it.
+    if (bound != loader) {
+        entry->savedHandler = bound;
+        return TLoadHandlerRegistry_SetHandler(handlers, id, bound);
+    }
+    entry->savedHandler = nullptr;
+    return true;
+}
+
+bool TPluginHost_IsMimeTypeEnabled(TPluginHost& host, MimeType id) {
+    const TPluginMimeType* entry = FindMimeEntry(host, id);
+    return entry && !entry->disabled;
 }

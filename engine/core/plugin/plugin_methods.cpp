@@ -4,8 +4,8 @@
 #include "base/memory.h"
 #include "core/plugin/plugin_host.h"
 
-Status TPluginObject_SetMethods(TPluginHost& host, TPluginRecord& plugin,
-                                const TPluginMethodList& list) {
+Status TPluginObject_SetNodeList(TPluginHost& host, TPluginRecord& plugin,
+                                 const TPluginMethodList& list) {
     TPluginObject_FreeMethods(host, plugin);
     if (list.count <= 0 || !list.entries)
         return Status::Ok;
@@ -26,7 +26,8 @@ Status TPluginObject_SetMethods(TPluginHost& host, TPluginRecord& plugin,
             TPluginObject_FreeMethods(host, plugin);
             return Status::OutOfMemory;
         }
-        methods[table->count++] = {name, &entry};
+        methods[table->count].name = name;
+        methods[table->count++].entry = &entry;
     }
     return Status::Ok;
 }

@@ -5,13 +5,15 @@
 
 #include "base/status.h"
 #include "core/plugin/plugin_api.h"
+#include "script/heap/object.h"
 
 struct TAtom;
 struct TPluginHost;
 struct TPluginInstance;
 struct TPluginRecord;
 
-struct TPluginMethod {
+/// Script functions made for a method are told apart by this record.
+struct TPluginMethod : TJsHostData {
     TAtom* name = nullptr;
     const TPluginMethodEntry* entry = nullptr;
 };
@@ -22,8 +24,8 @@ struct TPluginMethodTable {
 };
 
 /// Replaces the plug-in's methods, releasing the previous ones first. On failure it keeps none.
-[[nodiscard]] Status TPluginObject_SetMethods(TPluginHost& host, TPluginRecord& plugin,
-                                              const TPluginMethodList& list);
+[[nodiscard]] Status TPluginObject_SetNodeList(TPluginHost& host, TPluginRecord& plugin,
+                                               const TPluginMethodList& list);
 void TPluginObject_FreeMethods(TPluginHost& host, TPluginRecord& plugin);
 /// Asks the plug-in to publish its methods when it has not yet; null when it has none of that name.
 /// `failed` tells that the plug-in refused.

@@ -250,7 +250,7 @@ void TPluginStream_ForgetInstance(TPluginInstance& instance) {
     }
 }
 
-void TPluginStream_DeleteTempFiles(TDocument& document) {
+void TDocument_DeletePluginTempFiles(TDocument& document) {
     const THostSubWindowFuncs* host = document.frame->window->subWindows;
     for (TDocResourceEntry* entry : Streams(document)) {
         TPluginStream* stream = AsStream(entry);

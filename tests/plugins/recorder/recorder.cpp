@@ -1,7 +1,8 @@
 // A plug-in that writes down every call that the browser makes, for the host's tests to read.
 //
 // Its parameters: "timer" starts the instance timer with that period; "ready" is what WriteReady
-// answers; "refuse" refuses every stream; "fail-write" fails the first write.
+// answers; "refuse" refuses every stream; "fail-write" fails the first write; "fetch" asks for
+// that URL as a stream of its own.
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -65,6 +66,8 @@ NPError New(NPMIMEType type, NPP npp, uint16_t mode, int16_t argc, char* argn[],
             instance->refuse = true;
         else if (name == "fail-write")
             instance->failWrite = true;
+        else if (name == "fetch")
+            Log("fetch " + std::to_string(gBrowser->geturlnotify(npp, argv[i], nullptr, nullptr)));
     }
     Log(line);
     return NPERR_NO_ERROR;

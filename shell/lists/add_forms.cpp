@@ -1,0 +1,181 @@
+#include "shell/lists/add_forms.h"
+
+#include "core/host/entry_points.h"
+#include "core/loading/page_info.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "shell/app/app.h"
+#include "shell/app/paths.h"
+#include "shell/frame/main_frame.h"
+#include "shell/frame/message_box.h"
+#include "shell/lists/favorites.h"
+#include "shell/port/conversion.h"
+
+namespace {
+
+constexpr int kLongestName = 210;
+constexpr size_t kArchivePiece = 1000;
+constexpr std::string_view kAddBookmarkTitle = "Add Bookmark";
+constexpr std::string_view kAddPageMemoTitle = "Add Page Memo";
+constexpr platform::BoxStyle kReplaceBox{platform::BoxButtons::OkCancel,
+                                         platform::BoxIcon::Question};
+
+void ReportUnwritable() {
+    Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
+}
+
+bool FolderExists(const std::string& folder) {
+    if (folder.empty())
+        return false;
+    const auto info = platform::GetFileInfo(folder.substr(0, folder.size() - 1));
+    return info && info->isFolder;
+}
+
+/// The title of the current page, or nothing when the current window shows none.
+std::optional<std::string> CurrentTitle() {
+    TBrowser& engine = Shell_GetEngine();
+    TWindow* window = Shell_GetMainFrame().GetCurrentEngineWindow();
+    const ScopedAtom url = window ? TWindow_GetUrl(engine, window) : ScopedAtom{};
+    if (!url)
+        return std::nullopt;
+    const ScopedStr title = TWindow_GetTitle(engine, window);
+    return Shell_MultiByteToWide(title ? TStrHandle_View(title) : "");
+}
+
+}  // namespace
+
+CAddBookmarkDlg::CAddBookmarkDlg(CListWnd& owner) : CSipDlg{owner, kAddBookmarkTitle} {
+    Shell_GetMainFrame().ResetLocationBar();
+    TWindow* window = Shell_GetMainFrame().GetCurrentEngineWindow();
+    const ScopedAtom url = window ? TWindow_GetUrl(Shell_GetEngine(), window) : ScopedAtom{};
+    const auto title = CurrentTitle();
+    cannotAdd_ = !url || !title;
+    name_.SetLimit(kLongestName);
+    if (!cannotAdd_) {
+        name_.SetText(platform::FirstCharacters(*title, kLongestName));
+        address_.SetText(Shell_AddressToWide(TAtom_View(url)));
+    }
+    platform::Form{*this}
+        .Field("Name :", name_)
+        .Field("Address\n(URL) :", address_)
+        .Field("Folder :", folder_)
+        .Buttons({&ok_, &cancel_});
+}
+
+void CAddBookmarkDlg::Activate(bool shown) {
+    if (!shown)
+        return;
+    folder_.SetRoot(kFavoritesFolder);
+    name_.SetFocus();
+}
+
+void CAddBookmarkDlg::OnOk() {
+    const auto name = Shell_CheckFileName(name_.Text(), kAddBookmarkTitle);
+    if (!name)
+        return;
+    const std::string folder = folder_.GetSelectedPath();
+    if (!FolderExists(folder)) {
+        ReportUnwritable();
+        return owner_.Close();
+    }
+    const std::string path = folder + *name + std::string{kBookmarkSuffix};
+    if (platform::FileExists(path) &&
+        !Shell_MessageBox("A Bookmark with that\nname already exists.\nOK to overwrite?",
+                          kAddBookmarkTitle, kReplaceBox))
+        return;
+    if (!Shell_WriteInternetShortcut(path, address_.Text()))
+        ReportUnwritable();
+    owner_.Close();
+}
+
+CAddPageMemoDlg::CAddPageMemoDlg(CListWnd& owner) : CSipDlg{owner, kAddPageMemoTitle} {
+    Shell_GetMainFrame().ResetLocationBar();
+    TPageInfo info;
+    TPageSaver_Init(info);
+    TWindow* window = Shell_GetMainFrame().GetCurrentEngineWindow();
+    cannotAdd_ = !window || TWindow_GetPageInfo(Shell_GetEngine(), window, info) != Status::Ok;
+    TPageSaver_Free(info);
+    name_.SetLimit(kLongestName);
+    if (const auto title = CurrentTitle(); title && !cannotAdd_)
+        name_.SetText(platform::FirstCharacters(*title, kLongestName));
+    location_.onLocationChosen = [this] { folder_.SetRoot(location_.GetSelectedRoot()); };
+    platform::Form{*this}
+        .Field("Name :", name_)
+        .Field("Folder :", folder_)
+        .Field("Location :", location_)
+        .Buttons({&ok_, &cancel_});
+}
+
+void CAddPageMemoDlg::Activate(bool shown) {
+    if (!shown)
+        return;
+    location_.FillLocations();
+    folder_.SetRoot(location_.GetSelectedRoot());
+    name_.SetFocus();
+}
+
+void CAddPageMemoDlg::OnOk() {
+    const auto name = Shell_CheckFileName(name_.Text(), kAddPageMemoTitle);
+    if (!name)
+        return;
+    const std::string folder = folder_.GetSelectedPath();
+    if (!FolderExists(folder)) {
+        ReportUnwritable();
+        return owner_.Close();
+    }
+    const std::string path = folder + *name + std::string{kPageMemoSuffix};
+    if (platform::FileExists(path) &&
+        !Shell_MessageBox("A Page Memo with that\nname already exists.\nOK to overwrite?",
+                          kAddPageMemoTitle, kReplaceBox))
+        return;
+    (void)Shell_SavePageMemo(path);
+    owner_.Close();
+}
+
+// The archive is made whole before the file is replaced, so that a failure keeps an older memo.
+bool Shell_SavePageMemo(const std::string& path) {
+    TPageInfo info;
+    TPageSaver_Init(info);
+    TWindow* window = Shell_GetMainFrame().GetCurrentEngineWindow();
+    bool saved = window && TWindow_GetPageInfo(Shell_GetEngine(), window, info) == Status::Ok;
+    std::string archive;
+    std::vector<uint8_t> piece(kArchivePiece);
+    while (saved) {
+        const int32_t count = TPageSaver_Write(info, PageFormat::WebArchive, piece);
+        if (count == 0)
+            break;
+        if (count < 0) {
+            saved = false;
+            break;
+        }
+        archive.append(reinterpret_cast<const char*>(piece.data()), static_cast<size_t>(count));
+    }
+    TPageSaver_Free(info);
+    saved = saved && platform::WriteFile(path, archive);
+    if (!saved)
+        ReportUnwritable();
+    return saved;
+}
+
+CCannotAddDlg::CCannotAddDlg(CannotAddKind kind, CListWnd& owner)
+    : CSipDlg{owner, kind == CannotAddKind::Bookmark ? kAddBookmarkTitle : kAddPageMemoTitle} {
+    platform::Form{*this}.Text(
+        kind == CannotAddKind::Bookmark ? "Cannot add Bookmark." : "Cannot add Page Memo.",
+        platform::Alignment::Center);
+}
+
+std::unique_ptr<CSipDlg> Shell_MakeAddBookmarkPage(CListWnd& owner) {
+    auto form = std::make_unique<CAddBookmarkDlg>(owner);
+    if (!form->CannotAdd())
+        return form;
+    form.reset();
+    return std::make_unique<CCannotAddDlg>(CannotAddKind::Bookmark, owner);
+}
+
+std::unique_ptr<CSipDlg> Shell_MakeAddPageMemoPage(CListWnd& owner) {
+    auto form = std::make_unique<CAddPageMemoDlg>(owner);
+    if (!form->CannotAdd())
+        return form;
+    form.reset();
+    return std::make_unique<CCannotAddDlg>(CannotAddKind::PageMemo, owner);
+}

@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "shell/frame/command_ids.h"
+#include "shell/lists/favorites.h"
+#include "tests/shell/browser_fixture.h"
+
+namespace {
+
+namespace user = platform::testing;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class ListsTest : public BrowserTest {
+protected:
+    void SetUp() override {
+        Start();
+        ASSERT_TRUE(RunUntilLoaded());
+    }
+    /// Opens the list window with the command, and acts in it; the window must close by then.
+    void InListWindow(int command, std::function<void(platform::Dialog&)> act) {
+        bool opened = false;
+        user::WhenDialogOpens([&](platform::Dialog& window) {
+            opened = true;
+            act(window);
+            if (platform::Dialog::Top() == &window)
+                window.EndDialog(platform::kDialogCancel);
+        });
+        Command(command);
+        EXPECT_TRUE(opened);
+    }
+    void Bookmark(const std::string& path, std::string_view url) {
+        device.Write("Windows/Favorites/" + path, "[InternetShortcut]\nURL=" + std::string{url});
+    }
+    static std::vector<std::string> Column(int column) {
+        std::vector<std::string> cells;
+        auto* list = user::Find<platform::ReportList>();
+        for (int row = 0; list && row < list->Count(); ++row)
+            cells.push_back(list->CellText(row, column));
+        return cells;
+    }
+    static void Tap(int row) {
+        user::ClickRow(*user::Find<platform::ReportList>(), row);
+        user::Settle();
+    }
+};
+
+TEST_F(ListsTest, ABookmarkTappedInTheListOpensItsPage) {
+    server.Serve("/a.html", HttpReply::Ok("<title>A</title><p>Page a"));
+    Bookmark("News/a.url", server.Url("/a.html"));
+    Bookmark("b.url", server.Url("/b.html"));
+    InListWindow(Command_OpenList, [&](platform::Dialog&) {
+        EXPECT_THAT(Column(0), ElementsAre("b", "a"));
+        EXPECT_THAT(Column(1), ElementsAre("", "News"));
+        Tap(1);
+        EXPECT_EQ(platform::Dialog::Top(), nullptr) << "the window closes";
+    });
+    ASSERT_TRUE(RunUntilShown(server.Url("/a.html")));
+    EXPECT_THAT(PageText(), HasSubstr("Page a"));
+}
+
+TEST_F(ListsTest, TheFolderColumnShowsWhereEachBookmarkLies) {
+    Bookmark("News/a.url", "http://a/");
+    Bookmark("News/Old/b.url", "http://b/");
+    Bookmark("News/Old/Older/c.url", "http://c/");
+    InListWindow(Command_Bookmark, [&](platform::Dialog&) {
+        auto* folder = user::Find<platform::ComboBox>("Folder :");
+        ASSERT_NE(folder, nullptr);
+        EXPECT_EQ(folder->ItemText(1), "  + News");
+        user::Choose(*folder, 1);
+        EXPECT_THAT(Column(0), ElementsAre("b", "a"));
+        EXPECT_THAT(Column(1), ElementsAre("News/Old", "News/"));
+        EXPECT_EQ(folder->ItemText(1), "    News");
+        EXPECT_EQ(folder->ItemText(2), "    + Old");
+    });
+}
+
+TEST_F(ListsTest, DeletingABookmarkAsksFirstAndRemovesItsRow) {
+    Bookmark("a.url", "http://a/");
+    Bookmark("b.url", "http://b/");
+    InListWindow(Command_Bookmark, [&](platform::Dialog&) {
+        ASSERT_TRUE(user::Press("Delete"));
+        Answer("Cancel");
+        Tap(0);
+        EXPECT_THAT(Column(0), ElementsAre("a", "b"));
+        Answer("OK");
+        Tap(0);
+        EXPECT_THAT(Column(0), ElementsAre("b"));
+    });
+    EXPECT_THAT(boxes, ElementsAre("Bookmark: Delete this Bookmark?\nOK\nCancel",
+                                   "Bookmark: Delete this Bookmark?\nOK\nCancel"));
+    EXPECT_FALSE(Shell_FileExists("\\Windows\\Favorites\\a.url"));
+    EXPECT_TRUE(Shell_FileExists("\\Windows\\Favorites\\b.url"));
+}
+
+TEST_F(ListsTest, SortingTurnsWithEveryClickOnAHeading) {
+    for (const char* name : {"b.url", "c.url", "a.url"})
+        Bookmark(name, "http://a/");
+    InListWindow(Command_Bookmark, [&](platform::Dialog&) {
+        auto* list = user::Find<platform::ReportList>();
+        user::ClickHeading(*list, 0);
+        EXPECT_THAT(Column(0), ElementsAre("a", "b", "c"));
+        user::ClickHeading(*list, 0);
+        EXPECT_THAT(Column(0), ElementsAre("c", "b", "a"));
+        user::ClickHeading(*list, 2);
+        user::ClickHeading(*list, 0);
+        EXPECT_THAT(Column(0), ElementsAre("c", "b", "a"));
+    });
+}
+
+TEST_F(ListsTest, AddBookmarkStoresTheCurrentPage) {
+    server.Serve("/a.html", HttpReply::Ok("<title>Daily news</title><p>News"));
+    Open(server.Url("/a.html"));
+    InListWindow(Command_AddBookmark, [&](platform::Dialog&) {
+        EXPECT_EQ(user::Find<platform::Edit>("Name :")->Text(), "Daily news");
+        ASSERT_TRUE(user::Press("OK"));
+    });
+    EXPECT_EQ(Shell_ReadInternetShortcut("\\Windows\\Favorites\\Daily news.url"),
+              server.Url("/a.html"));
+}
+
+TEST_F(ListsTest, AddBookmarkRefusesABadNameAndKeepsTheForm) {
+    server.Serve("/a.html", HttpReply::Ok("<title>a</title>"));
+    Open(server.Url("/a.html"));
+    InListWindow(Command_AddBookmark, [&](platform::Dialog& window) {
+        user::Find<platform::Edit>("Name :")->SetText(" \t ");
+        ASSERT_TRUE(user::Press("OK"));
+        user::Find<platform::Edit>("Name :")->SetText("a/b");
+        ASSERT_TRUE(user::Press("OK"));
+        EXPECT_EQ(platform::Dialog::Top(), &window);
+    });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Add Bookmark: Enter name.\nOK");
+    EXPECT_THAT(boxes[1], HasSubstr("A name cannot contain"));
+    EXPECT_THAT(Shell_ListFilesByExtension("\\Windows\\Favorites\\", "url"), ElementsAre());
+}
+
+TEST_F(ListsTest, WithoutAPageThereIsNothingToAdd) {
+    Quit();
+    Start({"-n"});
+    InListWindow(Command_AddBookmark, [&](platform::Dialog& window) {
+        EXPECT_THAT(user::VisibleText(window), HasSubstr("Cannot add Bookmark."));
+    });
+}
+
+TEST_F(ListsTest, EditBookmarkRenamesItAlsoInLetterCase) {
+    Bookmark("news.url", "http://a/");
+    for (const char* name : {"News", "Daily"}) {
+        InListWindow(Command_Bookmark, [&](platform::Dialog&) {
+            ASSERT_TRUE(user::Press("Edit"));
+            user::WhenDialogOpens([&](platform::Dialog& edit) {
+                EXPECT_EQ(edit.Text(), "Edit Bookmark");
+                user::Find<platform::Edit>("Name :")->SetText(name);
+                ASSERT_TRUE(user::Press("Save"));
+            });
+            Tap(0);
+            EXPECT_THAT(Column(0), ElementsAre(name));
+        });
+    }
+    EXPECT_THAT(Shell_ListFilesByExtension("\\Windows\\Favorites\\", "url"),
+                ElementsAre("Daily.url"));
+}
+
+TEST_F(ListsTest, APageMemoOnACardShowsThePageWithoutTheServer) {
+    device.Write("cards/SD/.keep", "");
+    device.Write("cards/SD2/.keep", "");
+    server.Serve("/a.html", HttpReply::Ok("<title>Memo</title><link rel=stylesheet href=a.css>"
+                                          "<p class=x>Kept for later"));
+    server.Serve("/a.css", HttpReply::Ok(".x { color: red }", "text/css"));
+    Open(server.Url("/a.html"));
+    InListWindow(Command_AddPageMemo, [&](platform::Dialog&) {
+        user::Choose(*user::Find<platform::ComboBox>("Location :"), 1);
+        ASSERT_TRUE(user::Press("OK"));
+    });
+    ASSERT_TRUE(Shell_FileExists("\\SD\\Memo.mht"));
+
+    server.Serve("/a.html", HttpReply::WithStatus(500));
+    server.Serve("/a.css", HttpReply::WithStatus(500));
+    server.Serve("/c.html", HttpReply::Ok("<p>Elsewhere"));
+    Open(server.Url("/c.html"));
+    InListWindow(Command_PageMemo, [&](platform::Dialog&) {
+        user::Choose(*user::Find<platform::ComboBox>("Location :"), 1);
+        EXPECT_THAT(Column(0), ElementsAre("Memo"));
+        Tap(0);
+    });
+    ASSERT_TRUE(RunUntilLoaded());
+    EXPECT_THAT(PageText(), HasSubstr("Kept for later"));
+    EXPECT_THAT(boxes, ElementsAre());
+}
+
+TEST_F(ListsTest, HistoryListsVisitedPagesAndOpensThem) {
+    server.Serve("/a.html", HttpReply::Ok("<title>First</title>"));
+    server.Serve("/b.html", HttpReply::Ok("<title>Second</title>"));
+    Open(server.Url("/a.html"));
+    Open(server.Url("/b.html"));
+    InListWindow(Command_History, [&](platform::Dialog&) {
+        const auto titles = Column(0);
+        ASSERT_GE(titles.size(), 2u);
+        EXPECT_EQ(titles[0], "Second");
+        EXPECT_EQ(titles[1], "First");
+        EXPECT_FALSE(user::Press("Edit")) << "History cannot be edited";
+        Tap(1);
+    });
+    ASSERT_TRUE(RunUntilShown(server.Url("/a.html")));
+}
+
+}  // namespace
