@@ -212,6 +212,8 @@ TEST(Builtins, EvaluatesTextInTheCallersVariables) {
 
 TEST(Builtins, CountsDatesInTheirValidRange) {
     const ScriptCase cases[] = {
+        {R"js(var seen = ''; print(Date.UTC(), Date.UTC({valueOf: function () { seen += 'y'; return 2000 }}), Date.UTC(2000, 0), seen))js",
+         "NaN NaN 946684800000 y"},
         {R"js(print(new Date(0).toUTCString(), Date.UTC(1970, 0, 1), new Date(2000, 0, 32).getDate(), new Date(2000, 13, 1).getFullYear()))js",
          R"js(Thu, 01 Jan 1970 00:00:00 UTC 0 1 2001)js"},
         {R"js(print(new Date(NaN).toString(), new Date(8.64e15).getTime(), new Date(8.64e15 + 1).getTime(), new Date(0).getUTCDay()))js",
