@@ -29,6 +29,8 @@ TEST(Builtins, ParseAndCodeTextAsTheGlobalFunctionsDo) {
     const ScriptCase cases[] = {
         {R"js(print(parseInt('0x1A'), parseInt('012'), parseInt('012', 10), parseInt('1', 1), parseInt(''), 1/parseInt('-0')))js",
          R"js(26 10 12 NaN NaN -Infinity)js"},
+        {R"js(print(parseInt('\xa012'), parseFloat('\xa01.5'), parseInt('\x0112')))js",
+         "12 1.5 NaN"},
         {R"js(print(parseFloat('3.14abc'), parseFloat('0x10'), parseFloat('-Infinity'), isNaN('abc'), isFinite('12')))js",
          R"js(3.14 0 -Infinity true true)js"},
         {R"js(print(escape(' \xe9@*_+-./'), unescape('%41%u0042'), unescape('100%'), unescape('%00').length))js",

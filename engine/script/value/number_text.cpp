@@ -259,9 +259,26 @@ DecimalSpan ScanDecimal(std::string_view text) {
     return span;
 }
 
+constexpr char kNoBreakSpace = '\xA0';
+
+// Tab, line feed, vertical tab, form feed, carriage return, space and the no-break space; other
+// control characters make the text no number.
+bool IsNumberSpace(char c) {
+    switch (c) {
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+    case ' ':
+    case kNoBreakSpace: return true;
+    default: return false;
+    }
+}
+
 // Skips white space and a sign, and answers whether the sign was "-".
 bool SkipSpaceAndSign(std::string_view text, size_t& position) {
-    const std::string_view rest = TStr_SkipSpace(text);
+    const std::string_view rest = TJsNumConv_SkipSpace(text);
     position = text.size() - rest.size();
     if (position < text.size() && (text[position] == '+' || text[position] == '-'))
         return text[position++] == '-';
@@ -273,6 +290,19 @@ double ApplySign(double value, bool negative) {
 }
 
 }  // namespace
+
+std::string_view TJsNumConv_SkipSpace(std::string_view text) {
+    while (!text.empty() && IsNumberSpace(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::string_view TJsNumConv_TrimSpace(std::string_view text) {
+    text = TJsNumConv_SkipSpace(text);
+    while (!text.empty() && IsNumberSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 char TJsNumConv_DigitChar(int digit) {
     constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -344,7 +374,7 @@ TJsNumberRead TJsNumConv_ParseDecimal(std::string_view text) {
 }
 
 TJsNumberRead TJsNumConv_FromString(std::string_view text) {
-    const std::string_view rest = TStr_SkipSpace(text);
+    const std::string_view rest = TJsNumConv_SkipSpace(text);
     if (rest.empty())
         return {0, text.size()};
     if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'))
