@@ -187,16 +187,60 @@ void WriteShortest(TextOut& out, double x) {
 }
 
 // Integer digits of a whole number, last first.
+// An integral double as a binary integer of 32-bit limbs, lowest first: it has at most 1024 bits.
+constexpr int kMantissaBits = 53;
+constexpr int kLimbBits = 32;
+constexpr size_t kWholeLimbs = 1024 / kLimbBits + 1;
+using WholeLimbs = std::array<uint32_t, kWholeLimbs>;
+
+WholeLimbs LimbsOf(double whole) {
+    WholeLimbs limbs{};
+    int exponent = 0;
+    const double fraction = std::frexp(whole, &exponent);
+    auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, kMantissaBits));
+    int shift = exponent - kMantissaBits;
+    if (shift < 0) {
+        mantissa >>= -shift;
+        shift = 0;
+    }
+    const auto limb = static_cast<size_t>(shift / kLimbBits);
+    const int bit = shift % kLimbBits;
+    // The shifted mantissa spans three limbs at most.
+    const uint64_t low = mantissa << bit;
+    const uint64_t high = bit == 0 ? 0 : mantissa >> (2 * kLimbBits - bit);
+    const uint32_t parts[] = {static_cast<uint32_t>(low), static_cast<uint32_t>(low >> kLimbBits),
+                              static_cast<uint32_t>(high)};
+    for (size_t i = 0; i < std::size(parts) && limb + i < kWholeLimbs; ++i)
+        limbs[limb + i] = parts[i];
+    return limbs;
+}
+
+/// Divides the integer by the radix in place, and answers the remainder.
+uint32_t DivideLimbs(WholeLimbs& limbs, uint32_t radix) {
+    uint64_t remainder = 0;
+    for (size_t i = limbs.size(); i-- > 0;) {
+        const uint64_t part = (remainder << kLimbBits) | limbs[i];
+        limbs[i] = static_cast<uint32_t>(part / radix);
+        remainder = part % radix;
+    }
+    return static_cast<uint32_t>(remainder);
+}
+
+bool IsZero(const WholeLimbs& limbs) {
+    return std::all_of(limbs.begin(), limbs.end(), [](uint32_t limb) { return limb == 0; });
+}
+
+// Every digit, exactly: dividing the double itself would round away the low ones past 2^53.
 void WriteIntegerDigits(TextOut& out, double whole, int radix) {
+    WholeLimbs limbs = LimbsOf(whole);
     TVector<char> digits;
     do {
-        const double digit = std::fmod(whole, radix);
+        const uint32_t digit = DivideLimbs(limbs, static_cast<uint32_t>(radix));
         if (!digits.push(TJsNumConv_DigitChar(static_cast<int>(digit)))) {
             out.failed = true;
             return;
         }
-        whole = std::floor((whole - digit) / radix);
-    } while (whole >= 1);
+    } while (!IsZero(limbs));
     for (size_t i = digits.size(); i-- > 0;)
         out.put(digits[i]);
 }
