@@ -83,11 +83,13 @@ protected:
     }
     TPluginHost& host() { return TBrowser_GetPluginHost(page.engine()); }
 
+private:
+    // The page's windows use it to their end.
+    THostSubWindowFuncs subWindows_;
+
+protected:
     TestPage page;
     RecorderLog log;
-
-private:
-    THostSubWindowFuncs subWindows_;
 };
 
 TEST_F(PluginPage, RegistersALibraryWithoutLoadingIt) {
@@ -334,6 +336,54 @@ TEST_F(PluginPage, ADisabledTypeFindsNoPluginAndGivesBackItsContent) {
     EXPECT_TRUE(TPluginHost_IsMimeTypeEnabled(host(), type));
     EXPECT_EQ(TLoadHandlerRegistry_GetHandlerForId(engine.loadHandlers, type), shown);
     EXPECT_FALSE(TPluginHost_EnableMimeType(host(), MimeType::Html, false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppletPlugin, GetsTheAppletsParametersAndSize) {
+    const std::string library = std::string{PLUGIN_DIR} + "/applet_recorder.so";
+    const THostSubWindowFuncs subWindows = WindowRecorder::Funcs();
+    TestPage page;
+    TBrowser_SetHostFuncs(page.engine(), *page.engine().hostFuncs[0].gfx, subWindows);
+    ASSERT_TRUE(Shell_RegisterPluginDll(TBrowser_GetPluginHost(page.engine()), library));
+    page.Load("<applet code=Clock.class width=30 height=20><param name=zone value=UTC></applet>");
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(handle, nullptr);
+    auto takeLog = reinterpret_cast<const char* (*)()>(dlsym(handle, "Recorder_TakeLog"));
+    EXPECT_THAT(std::string{takeLog()},
+                HasSubstr("new application/x-java mode 1 code=Clock.class width=30 height=20 "
+                          "zone=UTC\nwindow 30x20\n"));
+    dlclose(handle);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BrowserFuncs, AnswerEmptyTextsAndRefuseWhatTheyCannotDo) {
+    const NPNetscapeFuncs& browser = TPluginHost_GetNetscapeFuncs();
+    const TPluginExtFuncs& ext = TPluginHost_GetExtFuncs();
+    EXPECT_EQ(browser.size, sizeof(NPNetscapeFuncs));
+    EXPECT_EQ(ext.size, sizeof(TPluginExtFuncs));
+    EXPECT_STREQ(browser.uagent(nullptr), "");
+    EXPECT_EQ(browser.status(nullptr, nullptr), 0);
+    EXPECT_EQ(browser.posturl(nullptr, "http://test/", "_self", 0, "", true), NPERR_GENERIC_ERROR);
+
+    const TPluginExtFuncs* answered = nullptr;
+    EXPECT_EQ(browser.getvalue(nullptr, kPluginExtVariable + 1, &answered), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(answered, nullptr);
+    EXPECT_EQ(browser.getvalue(nullptr, kPluginExtVariable, &answered), NPERR_NO_ERROR);
+    EXPECT_EQ(answered, &ext);
+
+    // Null would tell the plug-in that memory ran out.
+    for (char* (*copy)(NPP) : {ext.GetProxyHost, ext.GetNoProxyList, ext.GetDocumentUrl}) {
+        char* text = copy(nullptr);
+        ASSERT_NE(text, nullptr);
+        EXPECT_STREQ(text, "");
+        browser.memfree(text);
+    }
 }
 
 }  // namespace

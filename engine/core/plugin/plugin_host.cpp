@@ -318,12 +318,12 @@ Status TPluginHost_NewInstance(TFrame& frame, const TEmbedDescription& descripti
     return Status::Ok;
 }
 
-void TPluginHost_MoveInstance(TPluginHost&, TPluginInstance& instance, TPluginRecord& plugin) {
+bool TPluginHost_MoveInstance(TPluginHost&, TPluginInstance& instance, TPluginRecord& plugin) {
+    if (!plugin.instances.push(&instance))
+        return false;
     Detach(instance);
     instance.plugin = &plugin;
-    // The instance stays without a plug-in when memory runs out; the stream then gives up.
-    if (!plugin.instances.push(&instance))
-        instance.plugin = &instance.host->parking, (void)instance.plugin->instances.push(&instance);
+    return true;
 }
 
 void TPluginHost_FreeInstance(TPluginHost&, TPluginInstance& instance) {

@@ -57,11 +57,12 @@ bool BindPlugin(TDocument& document, TPluginStream& stream, std::string_view typ
     TPluginRecord* plugin = TPluginHost_FindPlugin(host, type, {});
     if (!plugin)
         return false;
-    TPluginHost_MoveInstance(host, instance, *plugin);
-    if (TPluginInstance_IsParked(instance))
+    if (!TPluginHost_MoveInstance(host, instance, *plugin))
         return false;
     if (!TPluginHost_StartInstance(host, instance)) {
-        TPluginHost_MoveInstance(host, instance, host.parking);
+        // Should the way back fail for memory, the instance at least never sees its plug-in again.
+        if (!TPluginHost_MoveInstance(host, instance, host.parking))
+            stream.instance = nullptr;
         return false;
     }
     PlaceWindow(document, instance);
