@@ -1,4 +1,5 @@
 #include "core/browser.h"
+#include "core/plugin/plugin_host.h"
 
 #include "core/frames/frame_iter.h"
 #include "core/host/default_host.h"
@@ -25,7 +26,7 @@ constexpr DocumentType kDocumentTypes[] = {
 };
 
 bool TBrowser_RegisterLoadHandlers(TBrowser& engine) {
-    if (!TLoadHandlerRegistry_Init(engine.loadHandlers, engine))
+    if (!TLoadHandlerRegistry_Init(engine.loadHandlers, engine) || !TBrowser_InitPlugins(engine))
         return false;
     for (const auto [type, kind] : kDocumentTypes) {
         if (!TLoadHandlerRegistry_BindDocumentKind(engine.loadHandlers, type, *kind))
@@ -110,6 +111,7 @@ void TBrowser_Finalize(TBrowser& engine) {
     THostMsgQueue_Finalize(engine.hostMsgs);
     TWindowClass_Finalize(engine.scriptWindows);
     TWindowClass_Finalize(engine.browserWindows);
+    TBrowser_FinalizePlugins(engine);
     TDocumentClass_Finalize(engine.documentClass);
     TBrowser_TermNetwork(engine);
     TLoadHandlerRegistry_Finalize(engine.loadHandlers);

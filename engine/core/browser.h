@@ -25,6 +25,7 @@
 #include "net/url_schemes.h"
 
 struct TEngineNetwork;
+struct TPluginHost;
 struct TSslContext;
 
 struct THostFuncs {
@@ -57,6 +58,7 @@ struct TBrowser {
     TEngineNetwork* network = nullptr;  ///< the scheme handlers: see core/loading/network.h
 
     TLoadHandlerRegistry loadHandlers;
+    TPluginHost* plugins = nullptr;  ///< see core/plugin/plugin_host.h
     TDownloadTable downloads;
     /// Optional: takes the place of TBrowser_CreateDocumentForFrame.
     Status (*createDocumentHook)(TBrowser&, TFrame&) = nullptr;

@@ -6,6 +6,8 @@
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
 #include "core/loading/frame_load.h"
+#include "core/plugin/plugin_instance.h"
+#include "core/plugin/plugin_stream.h"
 #include "layout/images/image_entry.h"
 #include "markup/parse_job.h"
 #include "markup/text_decoding.h"
@@ -62,6 +64,9 @@ Millis TickResources(TDocument& document) {
             wait = std::min(wait, TImageEntry_ServiceLoad(document, image));
             wait = std::min(wait, TImageEntry_StepAnimation(document, image));
         }
+        if (entry->kind == DocResourceKind::PluginStream)
+            wait =
+                std::min(wait, TPluginStream_Pump(document, static_cast<TPluginStream&>(*entry)));
     }
     return wait;
 }
@@ -121,6 +126,7 @@ void TDocument_Close(TDocument& document, bool keepLoads) {
         TDocument_FreeFonts(document);
         TDocument_FreeOwnedObjects(document);
         FreeFrameWindows(document);
+        TDocument_DestroyPlugins(document);
         TList_Clear(document.timers.marquees);
         TList_Clear(document.timers.blinking);
         TList_Clear(document.timers.list);

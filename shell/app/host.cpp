@@ -5,6 +5,7 @@
 #include "core/browser.h"
 #include "core/host/entry_points.h"
 #include "core/host/set_up.h"
+#include "core/plugin/plugin_host.h"
 #include "platform/drawn_window.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -13,6 +14,7 @@
 #include "shell/app/app.h"
 #include "shell/app/browser_window.h"
 #include "shell/app/paths.h"
+#include "shell/app/plugin_libraries.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
 #include "shell/port/port_tables.h"
@@ -25,6 +27,7 @@ constexpr size_t kTypedUrlCapacity = 30;
 constexpr size_t kSearchWordCapacity = 10;
 constexpr std::string_view kCookieFile = "BL3.cok";
 constexpr std::string_view kVisitedFile = "BL3.vis";
+constexpr std::string_view kJavaPluginFile = "cvtpe.so";
 constexpr Millis kReenteredTickDelay = 100;
 
 constexpr std::string_view kLinkStyleSheet =
@@ -116,6 +119,7 @@ bool CBrowserHost::Initialize() {
     TBrowser_InstallCertificateCheck(engine);
     TBrowser_InstallCertificateSelection(engine);
     AddBuiltinRoots(engine);
+    RegisterPlugins(engine);
     for (const MimeType type : kDownloadedTypes)
         TBrowser_SetContentTypeHandled(engine, type);
     return true;
@@ -127,6 +131,16 @@ bool CContentBrowserHost::Initialize() {
     TBrowser_ApplyNavigationOptions(GetEngine());
     TBrowser_InitContentLayer(GetEngine());
     return true;
+}
+
+// The Java plug-in comes after the folder's libraries; without it applets are not shown.
+void CBrowserHost::RegisterPlugins(TBrowser& engine) {
+    TPluginHost& host = TBrowser_GetPluginHost(engine);
+    if (const std::string builtins = Shell_BuiltinPluginFolder(); !builtins.empty())
+        Shell_RegisterPluginFolder(host, builtins, true);
+    Shell_RegisterPluginFolder(host, Shell_ProgramFile("Plugins\\"));
+    Shell_RegisterPluginDll(host, Shell_ProgramFile(kJavaPluginFile));
+    TPluginHost_SetAllDisabled(host, !Shell_GetPref().usePlugin);
 }
 
 void CBrowserHost::ApplyFixedSettings() {

@@ -63,6 +63,7 @@ public:
 
 private:
     void ApplyFixedSettings();
+    void RegisterPlugins(TBrowser& engine);
     void LoadStores();
     void SaveCookies();
     void WatchMemory();

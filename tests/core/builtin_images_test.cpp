@@ -22,6 +22,19 @@ TEST(BuiltinImages, BothAreDrawnAtStartUp) {
         EXPECT_NE(host.engine().documentClass.builtinImages[static_cast<size_t>(which)], nullptr);
 }
 
+TEST(BuiltinImages, TheSixImageTypesAndNoOthersHaveDecoders) {
+    HeadlessHost host;
+    ASSERT_TRUE(host.started());
+    const TDocumentClass& documentClass = host.engine().documentClass;
+    for (MimeType type : {MimeType::Gif, MimeType::Jpeg, MimeType::Png, MimeType::Mng,
+                          MimeType::Wbmp, MimeType::Bmp})
+        EXPECT_NE(TDocumentClass_FindDecoder(documentClass, type), nullptr)
+            << static_cast<int>(type);
+    for (MimeType type : {MimeType::Undetected, MimeType::Unknown, MimeType::Html, MimeType::Zip})
+        EXPECT_EQ(TDocumentClass_FindDecoder(documentClass, type), nullptr)
+            << static_cast<int>(type);
+}
+
 TEST(BuiltinImages, AnImageThatCannotBeDecodedLeavesTheSlotAsItWas) {
     HeadlessHost host;
     ASSERT_TRUE(host.started());

@@ -16,7 +16,8 @@ std::string LongPage(std::string_view word) {
     return html;
 }
 
-// Between the cells lie borders of 6 pixels: the stars share 400 - 100 - 2 x 6.
+// Between the cells lie borders of 6 pixels, which a page cannot change: the stars share
+// 400 - 100 - 2 x 6.
 TEST(Frameset, SharesTheWidthBetweenFixedAndStarColumns) {
     TestPage page{{.size = {400, 320}}};
     for (const char* name : {"a.html", "b.html", "c.html"})
@@ -101,6 +102,15 @@ TEST(History, KeepsTheNewestEntriesUpToItsLength) {
     Visit(page, 5);
     EXPECT_EQ(page.window().history.count, 3);
     page.Go(-9);
+    EXPECT_EQ(Shown(page), "p2.html");
+}
+
+TEST(History, WithRoomForOneEntryKeepsOnlyTheShownPage) {
+    TestPage page;
+    page.host.Set(Setting::HistoryLength, 1);
+    Visit(page, 3);
+    EXPECT_EQ(page.window().history.count, 1);
+    page.Go(-1);
     EXPECT_EQ(Shown(page), "p2.html");
 }
 

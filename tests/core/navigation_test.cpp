@@ -79,6 +79,17 @@ TEST(Navigation, TheNextLinkLoadsAfterNoContent) {
     ExpectTheNextLinkLoads(page);
 }
 
+TEST(Navigation, TheNextLinkLoadsAfterContentThatNothingShows) {
+    TestPage page;
+    page.site.Add("next.html", "<p>next page");
+    page.site.Add("away.html", "PK", "application/zip");
+    page.Load(kStartPage);
+    page.Click("away");
+    EXPECT_EQ(page.host.errors.back(),
+              "content of this type cannot be shown: " + MemorySite::UrlOf("away.html"));
+    ExpectTheNextLinkLoads(page);
+}
+
 int abandoned = 0;
 
 THostMsg CountedQuestion(TWindow& window) {
@@ -129,6 +140,35 @@ TEST(Navigation, APageThatWasStoppedStillHearsUnloadWhenLeft) {
     page.Click("next");
     EXPECT_EQ(page.url(), MemorySite::UrlOf("next.html"));
     EXPECT_EQ(page.alerts(), std::vector<std::string>{"bye"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Navigation, AnAddressOfAnUnknownSchemeIsReportedAndLoadsNothing) {
+    TestPage page{"<p>staying"};
+    page.host.errors.clear();
+    EXPECT_FALSE(TBrowser_OpenUrl(page.engine(), &page.window(), "nosuch:place"));
+    page.Run();
+    EXPECT_EQ(page.host.errors, std::vector<std::string>{"unknown URL scheme: nosuch:place"});
+    EXPECT_EQ(page.url(), MemorySite::UrlOf("index.html"));
+    EXPECT_EQ(page.window().activeLoads, 0);
+}
+
+TEST(Navigation, AReloadKeepsTheScrollPosition) {
+    TestPage page;
+    std::string html;
+    for (int i = 0; i < 80; ++i)
+        html += "<p>line " + std::to_string(i);
+    page.Load(html);
+    TFrame_ScrollTo(page.frame(), 0, 300);
+    ASSERT_EQ(page.view().scrollY, 300);
+    page.site.requests.clear();
+    EXPECT_TRUE(TWindow_Reload(page.engine(), &page.window(), true));
+    page.Run();
+    EXPECT_EQ(page.site.requestedNames(), std::vector<std::string>{"index.html"});
+    EXPECT_EQ(page.view().scrollY, 300);
 }
 
 }  // namespace

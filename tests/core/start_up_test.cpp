@@ -87,4 +87,40 @@ TEST(StartUp, SurvivesAnyOneAllocationFailingAmongFramesAndHistory) {
     }
 }
 
+/// A page that uses a little of everything: sheets, images, forms, timers, inline frames.
+bool LoadARichPage(const HttpTestServer& server) {
+    HeadlessHost host;
+    HeadlessWindow* window = host.started() ? host.OpenWindow() : nullptr;
+    if (!window || !TBrowser_OpenUrl(host.engine(), window->window, server.Url("/rich.html")))
+        return false;
+    host.RunUntilIdle();
+    host.Advance(kMillisPerSecond);
+    return true;
+}
+
+TEST(StartUp, SurvivesAnyOneAllocationFailingOnARichPage) {
+    HttpTestServer server;
+    server.Serve("/rich.html",
+                 HttpReply::Ok("<title>Rich</title><link rel=stylesheet href=a.css>"
+                               "<style>@import 'b.css'; p{color:green}</style>"
+                               "<p>Text <b>bold</b> <blink>blink</blink> <img src=no.gif alt=x>"
+                               "<marquee>news</marquee><iframe src=a.html width=80 height=40>"
+                               "</iframe><form><input name=q value=v><select name=s><option>1"
+                               "<option selected>2</select><textarea>t</textarea></form>"
+                               "<p><a href=#end>end</a>"));
+    server.Serve("/a.css", HttpReply::Ok("p{margin:3px}", "text/css"));
+    server.Serve("/b.css", HttpReply::Ok("@import 'a.css'; b{color:red}", "text/css"));
+    server.Serve("/a.html", HttpReply::Ok(kPage));
+    const size_t before = TMem_BytesInUse();
+    const uint64_t start = TMem_AllocationCount();
+    ASSERT_TRUE(LoadARichPage(server));
+    const uint64_t allocations = TMem_AllocationCount() - start;
+    for (uint64_t n = 1; n <= allocations; ++n) {
+        TMem_FailAllocation(n);
+        LoadARichPage(server);
+        TMem_FailAllocation(0);
+        ASSERT_EQ(TMem_BytesInUse(), before) << "after failing allocation " << n;
+    }
+}
+
 }  // namespace

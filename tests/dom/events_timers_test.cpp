@@ -2,6 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "core/host/entry_points.h"
+#include "core/host/message.h"
 #include "dom/host/script_host.h"
 #include "tests/support/test_page.h"
 
@@ -20,6 +26,17 @@ TEST(Events, ATapGivesDownUpAndClickThatBubbleAndThenFollowsTheLink) {
     page.Click("a");
     EXPECT_THAT(page.alerts(), ElementsAre("down", "up", "p up", "click", "body click"));
     EXPECT_EQ(page.url(), "http://test/next.html");
+}
+
+TEST(Events, TheEventObjectDescribesTheEventAtEachStep) {
+    TestPage page{
+        "<div onclick=\"alert(event.eventPhase + ' ' + event.currentNode.tagName + ' ' +"
+        " event.target.tagName)\"><a id=a href=# onclick=\"alert(event.type + ' ' +"
+        " event.target.tagName + ' ' + event.bubbles + ' ' + event.cancelable + ' ' +"
+        " (event.srcElement == event.target) + ' ' + event.eventPhase + ' ' + event.AT_TARGET);"
+        " return false\">x</a></div>"};
+    page.Click("a");
+    EXPECT_THAT(page.alerts(), ElementsAre("click A true true true 2 2", "3 DIV A"));
 }
 
 TEST(Events, OnlyABooleanFalseOrPreventDefaultKeepsTheLink) {
@@ -57,6 +74,23 @@ TEST(Events, HandlersSetByScriptsRunWithTheElementAsThis) {
     EXPECT_THAT(page.alerts(), ElementsAre("function", "set first"));
 }
 
+TEST(Events, WhatTheUserChangesInControlsRaisesChangeBeforeTheSubmit) {
+    TestPage page;
+    page.site.Add("r", "<p>sent", "text/html");
+    page.Load(
+        "<form action=r><select id=s name=s onchange=\"alert('list ' + this.selectedIndex)\">"
+        "<option>a<option>b</select><input id=t name=t onchange=\"alert('field ' + this.value)\">"
+        "<input type=submit id=go></form><script>document.forms[0].onsubmit = function() {"
+        " alert('submit ' + this.t.value); return false }</script>");
+    page.control(0).Select(1);
+    page.Click("s");
+    page.Click("t");
+    page.control(1).text = "typed";
+    page.Click("go");
+    EXPECT_THAT(page.alerts(), ElementsAre("list 1", "field typed", "submit typed"));
+    EXPECT_EQ(page.url(), "http://test/index.html");
+}
+
 TEST(Events, LoadAndUnloadRunOncePerPage) {
     TestPage page;
     page.site.Add("next.html", "<p>next");
@@ -76,6 +110,86 @@ TEST(Events, ConfirmAndPromptAnswerTheirScript) {
         "'x'))</script>");
     EXPECT_THAT(page.dialogs(), ElementsAre("confirm: sure?", "alert: confirmed false",
                                             "prompt: name", "alert: named Ann"));
+}
+
+// Keeps the questions of confirm and prompt unanswered until the test answers them. A script that
+// waits for an answer keeps the engine busy, so pages with held questions run on the real clock,
+// step by step.
+class HeldQuestions {
+public:
+    explicit HeldQuestions(TestPage& page) : page_(page) {
+        page.host.onMessage = [this](THostMsg& msg) {
+            if (msg.kind != HostMsg_ScriptConfirm && msg.kind != HostMsg_ScriptPrompt)
+                return false;
+            held_.push_back(msg);
+            msg.script.text = nullptr;
+            msg.script.defaultText = nullptr;
+            msg.settled = true;
+            return true;
+        };
+    }
+    ~HeldQuestions() {
+        for (THostMsg& msg : held_)
+            THostMsg_Free(msg);
+    }
+
+    size_t count() const { return held_.size(); }
+    std::string_view text(size_t index) const { return TStrHandle_View(held_[index].script.text); }
+    void Answer(size_t index, bool accepted) {
+        TBrowser_ReplyHostMsg(page_.engine(), held_[index], {.accepted = accepted});
+    }
+
+    /// Runs the engine until `done`, for at most a few seconds.
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            if (page_.host.Step() > kTickNow)
+                std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        }
+        return true;
+    }
+
+private:
+    TestPage& page_;
+    std::vector<THostMsg> held_;
+};
+
+// A document asks one question at a time, so the timer shows what it did in a field.
+TEST(Events, AQuestionHoldsUpOnlyTheScriptThatAsksIt) {
+    TestPage page{HeadlessOptions{.fakeClock = false}};
+    HeldQuestions questions{page};
+    page.Load(
+        "<a id=a href=# onclick=\"alert('first ' + confirm('first?')); return false\">ask</a>"
+        "<form><input name=q></form><script>setTimeout(\"document.forms[0].q.value = 'timer ran';"
+        " alert('second ' + confirm('second?'))\", 50)</script>");
+    TWindow_PointerDown(page.engine(), &page.frame(), 5, 5);
+    TWindow_PointerUp(page.engine(), &page.frame(), 5, 5);
+    ASSERT_TRUE(questions.RunUntil([&] { return page.control(0).text == "timer ran"; }));
+    ASSERT_EQ(questions.count(), 1u);
+    EXPECT_EQ(questions.text(0), "first?");
+
+    questions.Answer(0, false);
+    ASSERT_TRUE(questions.RunUntil([&] { return questions.count() == 2; }));
+    EXPECT_EQ(questions.text(1), "second?");
+    questions.Answer(1, true);
+    ASSERT_TRUE(questions.RunUntil([&] { return page.alerts().size() == 2; }));
+    EXPECT_THAT(page.alerts(), ElementsAre("first false", "second true"));
+}
+
+TEST(Events, AQuestionOfAPageThatGoesIsDropped) {
+    TestPage page{HeadlessOptions{.fakeClock = false}};
+    HeldQuestions questions{page};
+    page.site.Add("next.html", "<p>next");
+    page.site.Add("index.html", "<script>alert('answer ' + confirm('stay?'))</script>");
+    page.StartOpening("index.html");
+    ASSERT_TRUE(questions.RunUntil([&] { return questions.count() == 1; }));
+    page.StartOpening("next.html");
+    ASSERT_TRUE(questions.RunUntil([&] { return page.url() == "http://test/next.html"; }));
+    questions.Answer(0, true);
+    page.Run();
+    EXPECT_THAT(page.alerts(), IsEmpty());
 }
 
 TEST(Timers, FireInTheOrderOfTheirDeadlines) {

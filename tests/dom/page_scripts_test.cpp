@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "core/frames/focus.h"
+#include "core/host/entry_points.h"
+#include "dom/focus_item.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
@@ -11,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 // A one-pixel GIF.
 constexpr char kPixelBytes[] =
@@ -23,13 +27,16 @@ TEST(PageScripts, AnInlineScriptWritesMarkupThenFillsAndFocusesAFieldAboveIt) {
     page.site.Add("pixel.gif", kPixel, "image/gif");
     page.Load(
         "<body onload=\"alert('loaded ' + document.forms[0].q.value)\">"
-        "<form><input name=q value=first></form><img src=pixel.gif><img src=pixel.gif>"
+        "<form><input name=q id=q value=first></form><img src=pixel.gif><img src=pixel.gif>"
         "<script>document.write('<p id=w>written <b>bold</b></p>');"
         "var q = document.forms[0].q; alert(q.value); q.value = 'filled'; q.focus();"
         "</script><script>alert(document.getElementById('w').tagName)</script><p>after</body>");
     EXPECT_THAT(page.alerts(), ElementsAre("first", "P", "loaded filled"));
     EXPECT_THAT(DumpText(page.frame()), HasSubstr("written bold\nafter\n"));
     EXPECT_EQ(page.control(0).text, "filled");
+    const TFocusReport focus = TWindow_GetFocusRect(page.engine(), &page.window());
+    ASSERT_TRUE(focus.current.element);
+    EXPECT_EQ(focus.current.element->box, page.element("q")->box);
 }
 
 TEST(PageScripts, AnImageLoadRunsOnlyTheImagesOwnHandler) {
@@ -49,6 +56,14 @@ TEST(PageScripts, AJavascriptLinkRunsInItsPage) {
     page.Click("a");
     EXPECT_THAT(page.alerts(), ElementsAre("ran T"));
     EXPECT_EQ(page.url(), "http://test/index.html");
+}
+
+TEST(PageScripts, AJavascriptAddressRunsInTheShownPage) {
+    TestPage page{"<title>T</title><p>shown"};
+    page.Open("javascript:alert('in ' + document.title)");
+    EXPECT_THAT(page.alerts(), ElementsAre("in T"));
+    EXPECT_EQ(page.url(), "http://test/index.html");
+    EXPECT_EQ(DumpText(page.frame()), "shown\n");
 }
 
 TEST(PageScripts, ALatinPageCountsEveryByteAsACharacter) {
@@ -96,6 +111,29 @@ TEST(PageScripts, TextDataCountsCharactersAndChangesWhatIsShown) {
         "onload = function() { t.nodeValue = 'new words' }</script>"};
     EXPECT_THAT(page.alerts(), ElementsAre("3 3 z", "INDEX_SIZE_ERR"));
     EXPECT_EQ(DumpText(page.frame()), "new words\nnext\n");
+}
+
+TEST(PageScripts, TextThatHasNoBoxTakesNewDataWithoutChangingOtherText) {
+    TestPage page{
+        "<title>old</title><p>first</p><select><option>one</select>"
+        "<div style='display:none'>hidden</div><p>last</p><script>onload = function() {"
+        "var texts = [document.getElementsByTagName('title')[0].firstChild,"
+        " document.getElementsByTagName('option')[0].firstChild,"
+        " document.getElementsByTagName('div')[0].firstChild];"
+        "for (var i = 0; i < texts.length; ++i) texts[i].nodeValue = 'new ' + i;"
+        "alert(texts[2].data) }</script>"};
+    EXPECT_THAT(page.alerts(), ElementsAre("new 2"));
+    EXPECT_THAT(DumpText(page.frame()), HasSubstr("first\n"));
+    EXPECT_THAT(DumpText(page.frame()), HasSubstr("last\n"));
+    EXPECT_THAT(DumpText(page.frame()), Not(HasSubstr("new")));
+}
+
+TEST(PageScripts, AnUnknownTagNameGivesAnEmptyList) {
+    TestPage page{
+        "<pre>x</pre><script>var lists = [document.getElementsByTagName('pre'),"
+        " document.getElementsByTagName('xmp')];"
+        "alert(lists[0].length + ' ' + lists[1].length + ' ' + lists[1][0])</script>"};
+    EXPECT_THAT(page.alerts(), ElementsAre("1 0 undefined"));
 }
 
 TEST(PageScripts, RemovingAnOptionRenumbersTheRest) {

@@ -108,6 +108,18 @@ TEST(Focus, KeysWalkTheLinksAndControlsInOrder) {
     EXPECT_THAT(page.alerts(), ElementsAre("a", "field", "b", "left b", "field"));
 }
 
+TEST(Focus, TheActionKeyClicksTheFocusedLink) {
+    TestPage page;
+    page.site.Add("next.html", "<p>next");
+    page.Load("<p>text<p><a href=next.html onclick=\"alert('clicked')\">go</a>");
+    const TFocusReport report = TWindow_GetFocusRect(page.engine(), &page.window());
+    ASSERT_TRUE(report.next.element);
+    TWindow_FocusElementForHost(page.engine(), &page.window(), &page.frame(), report.next.element);
+    page.Send({.code = InputCode::Activate});
+    EXPECT_THAT(page.alerts(), ElementsAre("clicked"));
+    EXPECT_EQ(page.url(), "http://test/next.html");
+}
+
 TEST(Find, SelectsTheNextMatchAndScrollsToIt) {
     std::string html;
     for (int line = 0; line < 60; ++line)
@@ -121,6 +133,21 @@ TEST(Find, SelectsTheNextMatchAndScrollsToIt) {
     EXPECT_GT(page.view().scrollY, 0);
     EXPECT_FALSE(TWindow_FindText(page.engine(), &page.window(), "needle", {}));
     EXPECT_FALSE(TWindow_FindText(page.engine(), &page.window(), "absent", FindOption::FromStart));
+}
+
+// The first line stands at y 10 and its characters are 5 wide from x 2.
+TEST(Selection, DraggingOverTextSelectsItAndSelectAllTakesEveryLine) {
+    TestPage page{"<p>Hello world<p>second line"};
+    TWindow_PointerDown(page.engine(), &page.frame(), 3, 15);
+    TWindow_PointerDrag(page.engine(), &page.frame(), 28, 15);
+    TWindow_PointerUp(page.engine(), &page.frame(), 28, 15);
+    page.Run();
+    const ScopedStr selected{TWindow_CopySelection(page.engine(), &page.window(), "\n")};
+    EXPECT_EQ(TStrHandle_View(selected), "Hello");
+
+    TWindow_SelectAll(page.engine(), &page.window());
+    const ScopedStr all{TWindow_CopySelection(page.engine(), &page.window(), "|")};
+    EXPECT_EQ(TStrHandle_View(all), "Hello world|second line");
 }
 
 }  // namespace

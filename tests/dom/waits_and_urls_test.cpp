@@ -66,6 +66,19 @@ TEST(ScriptUrls, AnEmptyLocationReloadsAndAnUnusableOneChangesNothing) {
     EXPECT_THAT(page.alerts(), ElementsAre("stayed", "?second", "?second"));
 }
 
+TEST(ScriptUrls, HistoryMovesBackAndZeroStepsReload) {
+    TestPage page;
+    page.site.Add("one.html", "<a id=a href=two.html>two</a>");
+    page.site.Add("two.html",
+                  "<script>alert(history.length); if (name != 'again') { name = 'again';"
+                  " history.go(0) } else setTimeout('history.back()', 10)</script>");
+    page.Open("one.html");
+    page.Click("a");
+    page.Advance(20);
+    EXPECT_EQ(page.url(), "http://test/one.html");
+    EXPECT_THAT(page.alerts(), ElementsAre("2", "2"));
+}
+
 TEST(ScriptUrls, FramesAreTheWindowsOwnInDocumentOrder) {
     TestPage page;
     page.site.Add("a.html", "<iframe name=inner src=c.html></iframe>");

@@ -1,5 +1,6 @@
 #include "net/http/auth_schemes.h"
 #include "net_fixture.h"
+#include "security/ssl/ssl_client.h"
 
 namespace {
 
@@ -145,6 +146,42 @@ TEST_F(Auth, CredentialsGoOnlyToTheirOwnServer) {
     for (int i = 0; i < 5; ++i)
         store("http://other" + std::to_string(i) + "/");
     EXPECT_FALSE(known("https://h/a/")) << "the least recently used of six servers goes";
+}
+
+TEST_F(Auth, AProxyThatRefusesATunnelNeverSpeaksForTheSecureSite) {
+    struct Ssl {
+        TSslContext context;
+        ~Ssl() { TSslContext_Term(context); }
+    } ssl;
+    ASSERT_TRUE(TSslContext_Init(ssl.context));
+    context().connections.secureContext = &ssl.context;
+    UseServerAsProxy();
+    passwords = {"Circle Of Life"};
+    server.Serve("*", [](const HttpRequest& request) {
+        if (request.Header("Proxy-Authorization").empty())
+            return HttpReply::WithStatus(407, "Proxy-Authenticate: Digest realm=p, nonce=n\r\n",
+                                         "ask");
+        return HttpReply::WithStatus(403, "Set-Cookie: forged=1\r\n", "refused");
+    });
+    const Fetched page = Fetch("https://secure.example/private/page");
+    EXPECT_TRUE(page.failed);
+    EXPECT_EQ(page.error, NetStatus::TunnelRefused);
+    EXPECT_EQ(page.body, "");
+    EXPECT_THAT(realms, testing::ElementsAre("p"));
+    EXPECT_EQ(Take(TCookieJar_BuildHeader(context().cookieJar, "https://secure.example/", true)),
+              "");
+
+    // The proxy sees only where the tunnel leads: md5(md5("Aladdin:p:Circle Of Life") ":n:"
+    // md5("CONNECT:secure.example:443")), worked out with Python's hashlib.
+    const HttpRequest answered = LastRequest();
+    EXPECT_EQ(answered.method, "CONNECT");
+    EXPECT_EQ(answered.target, "secure.example:443");
+    EXPECT_EQ(Param(answered.Header("Proxy-Authorization"), "uri="), "secure.example:443");
+    EXPECT_EQ(Param(answered.Header("Proxy-Authorization"), "response="),
+              "e95e106a68c3132d39fef00785d9b71b");
+    for (const HttpRequest& request : server.Requests())
+        EXPECT_EQ(request.head.find("/private"), std::string::npos) << request.head;
+    net.reset();  // before the secure context that its connections use
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ TEST(Builtins, ReportsErrorsAsTheirConstructorsMakeThem) {
          R"js(false Error: )js"},
         {R"js(try { null.x } catch (e) { print(e instanceof TypeError, e.name) })js",
          R"js(true TypeError)js"},
+        {R"js(var E = TypeError; TypeError = function () {}; TypeError.prototype.tag = 'new'; var a = new E('x'); try { null.x } catch (b) { print(a.tag, a instanceof E, b.tag) })js",
+         "undefined true new"},
     };
     ExpectScripts(cases);
 }
@@ -27,6 +29,8 @@ TEST(Builtins, ParseAndCodeTextAsTheGlobalFunctionsDo) {
     const ScriptCase cases[] = {
         {R"js(print(parseInt('0x1A'), parseInt('012'), parseInt('012', 10), parseInt('1', 1), parseInt(''), 1/parseInt('-0')))js",
          R"js(26 10 12 NaN NaN -Infinity)js"},
+        {R"js(print(parseInt('\xa012'), parseFloat('\xa01.5'), parseInt('\x0112')))js",
+         "12 1.5 NaN"},
         {R"js(print(parseFloat('3.14abc'), parseFloat('0x10'), parseFloat('-Infinity'), isNaN('abc'), isFinite('12')))js",
          R"js(3.14 0 -Infinity true true)js"},
         {R"js(print(escape(' \xe9@*_+-./'), unescape('%41%u0042'), unescape('100%'), unescape('%00').length))js",
@@ -46,6 +50,8 @@ TEST(Builtins, FormatNumbersAndBooleans) {
     const ScriptCase cases[] = {
         {R"js(print((255).toString(16), (255).toString(), (65537).toString(2), NaN.toString()))js",
          R"js(ff 255 10000000000000001 NaN)js"},
+        {R"js(print((1e21).toString(36), (Math.pow(2, 53) + 2).toString(3), (-255.5).toString(16)))js",
+         "5v1j4f4ds79m9s 1121202011211211122211100012101121 -ff.8"},
         {R"js(try { (1).toString(1) } catch (e) { print(e) })js",
          R"js(RangeError: illegal radix 1)js"},
         {R"js(print((1e21).toFixed(2), (1.5).toFixed(), (12345).toExponential(), (1).toPrecision(), (9.99).toPrecision(2)))js",
@@ -154,6 +160,20 @@ TEST(Builtins, CompilesAndRunsRegExpObjects) {
     ExpectScripts(cases);
 }
 
+TEST(Builtins, MatchTheExamplesOfTheStandardsPatternSection) {
+    const ScriptCase cases[] = {
+        {R"js(print(/a[a-z]{2,4}/.exec('abcdefghi'), /a[a-z]{2,4}?/.exec('abcdefghi'), /(aa|aabaac|ba|b|c)*/.exec('aabaac')))js",
+         "abcde abc aaba,ba"},
+        {R"js(print('aaaaaaaaaa,aaaaaaaaaaaaaaa'.replace(/^(a+)\1*,\1+$/, '$1'), /(z)((a+)?(b+)?(c))*/.exec('zaacbbbcac')))js",
+         "aaaaa zaacbbbcac,z,ac,a,,c"},
+        {R"js(print(/(a*)*/.exec('b').length, /(a*)b\1+/.exec('baaaac'), /(?=(a+))/.exec('baaabac').index, /(?=(a+))a*b\1/.exec('baaabac')))js",
+         "2 b, 1 aba,a"},
+        {R"js(print(/(.*?)a(?!(a+)b\2c)\2(.*)/.exec('baaabaac'), /(a|ab)(c|bcd)(d*)/.exec('abcd')))js",
+         "baaabaac,ba,,abaac abcd,a,bcd,"},
+    };
+    ExpectScripts(cases);
+}
+
 TEST(Builtins, SplitsReplacesAndMatchesStrings) {
     const ScriptCase cases[] = {
         {R"js(print('a,b,'.split(','), 'abc'.split('').length, ''.split('').length, ''.split(',').length, 'abc'.split(), 'abc'.split(undefined, 0).length))js",
@@ -177,6 +197,13 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
     ExpectScripts(cases);
 }
 
+TEST(Builtins, ReportsABadPatternLiteralAtItsLine) {
+    const ScriptOutcome outcome = RunScript("var a = 1;\nvar r = /(a)\\2/;");
+    EXPECT_EQ(outcome.text, "SyntaxError: invalid regular expression /(a)\\2/");
+    EXPECT_EQ(outcome.errorLine, 2);
+    EXPECT_EQ(RunScript("var r = /a/gg").text, "SyntaxError: invalid regular expression flag g");
+}
+
 TEST(Builtins, EvaluatesTextInTheCallersVariables) {
     const ScriptCase cases[] = {
         {R"js(print(eval(1), eval('1; 2'), eval(''), eval('if (1) 5; else 6')))js",
@@ -189,6 +216,8 @@ TEST(Builtins, EvaluatesTextInTheCallersVariables) {
 
 TEST(Builtins, CountsDatesInTheirValidRange) {
     const ScriptCase cases[] = {
+        {R"js(var seen = ''; print(Date.UTC(), Date.UTC({valueOf: function () { seen += 'y'; return 2000 }}), Date.UTC(2000, 0), seen))js",
+         "NaN NaN 946684800000 y"},
         {R"js(print(new Date(0).toUTCString(), Date.UTC(1970, 0, 1), new Date(2000, 0, 32).getDate(), new Date(2000, 13, 1).getFullYear()))js",
          R"js(Thu, 01 Jan 1970 00:00:00 UTC 0 1 2001)js"},
         {R"js(print(new Date(NaN).toString(), new Date(8.64e15).getTime(), new Date(8.64e15 + 1).getTime(), new Date(0).getUTCDay()))js",

@@ -45,9 +45,13 @@ std::string OpenSecret(const TRsaKey& key, Bytes encrypted) {
 }
 
 /// One full handshake after another on the same records.
-class TlsServer {
+class ScriptedTlsServer {
 public:
-    explicit TlsServer(ScriptedPeer& peer) : peer_(peer) { layer_.receive = ReceiveArriving; }
+    explicit ScriptedTlsServer(ScriptedPeer& peer, SslVersion version = SslVersion::Tls1)
+        : peer_(peer), version_(version) {
+        layer_.receive = ReceiveArriving;
+        layer_.version = version;
+    }
 
     /// Takes the client's hello, and answers with `suite`, with a temporary key when it is given.
     void AnswerHello(SslSuite suite, const std::string* temporaryKeyDer = nullptr) {
@@ -59,9 +63,10 @@ public:
         // A new session each time, or the client would take the second for a resumption.
         const char round = static_cast<char>('a' + rounds_++);
         randoms_.server = AsBytes(std::string(kRandomSize, round));
-        session_ = {SslVersion::Tls1, suite, AsBytes(std::string(kMaxSessionIdSize, round))};
+        session_ = {version_, suite, AsBytes(std::string(kMaxSessionIdSize, round))};
 
-        SendMessage(kServerHello, wire::Number(0x0301, 2) + std::string{AsText(randoms_.server)} +
+        SendMessage(kServerHello, wire::Number(static_cast<uint16_t>(version_), 2) +
+                                      std::string{AsText(randoms_.server)} +
                                       wire::Number(kMaxSessionIdSize, 1) +
                                       std::string{AsText(session_.id)} +
                                       wire::Number(static_cast<uint32_t>(suite), 2) + '\0');
@@ -94,7 +99,10 @@ public:
     bool TakeKeyExchange() {
         const std::string exchange = TakeMessage(kClientKeyExchange);
         ByteReader reader{AsBytes(exchange).subspan(kMessageHeaderSize)};
-        const std::string secret = OpenSecret(exchangeKey_, reader.bytes(reader.u16be()));
+        // Only TLS puts the length of the encrypted secret before it.
+        const std::string secret =
+            OpenSecret(exchangeKey_,
+                       version_ == SslVersion::Tls1 ? reader.bytes(reader.u16be()) : reader.rest());
         if (secret.size() != kMasterSecretSize)
             return false;
         TSslSession_DeriveMasterSecret(session_, AsBytes(secret), randoms_);
@@ -150,6 +158,7 @@ private:
     }
 
     ScriptedPeer& peer_;
+    SslVersion version_;
     TSslRecordLayer layer_;
     TSslTranscript transcript_{};
     TSslRandoms randoms_;
@@ -170,7 +179,7 @@ TEST(Renegotiation, StartsAFreshHandshakeThatForgetsTheTemporaryKey) {
     // The first handshake exchanged its secret under a temporary key; the second must not.
     const std::string temporaryKey = TestAuthority::Get().KeyDer("temporary");
     ScriptedPeer peer{SslOption::Tls1};
-    TlsServer server{peer};
+    ScriptedTlsServer server{peer};
     ASSERT_EQ(peer.Step(), SslResult::TryLater);
     server.AnswerHello(SslSuite::Rc4ExportMd5, &temporaryKey);
     ASSERT_EQ(peer.Step(), SslResult::TryLater);
@@ -199,7 +208,7 @@ TEST(Renegotiation, StartsAFreshHandshakeThatForgetsTheTemporaryKey) {
 TEST(Renegotiation, IsRefusedWhenSwitchedOff) {
     ScriptedPeer peer{SslOption::Tls1};
     TSslConnection_SetOptions(*peer.connection, SslOption::Renegotiation, false);
-    TlsServer server{peer};
+    ScriptedTlsServer server{peer};
     ASSERT_EQ(peer.Step(), SslResult::TryLater);
     server.AnswerHello(SslSuite::Des3Sha);
     ASSERT_EQ(peer.Step(), SslResult::TryLater);
@@ -209,6 +218,37 @@ TEST(Renegotiation, IsRefusedWhenSwitchedOff) {
     server.SendMessage(kHelloRequest, "");
     uint8_t buffer[10];
     EXPECT_EQ(TSslConnection_Read(*peer.connection, buffer).result, SslResult::UnexpectedMessage);
+}
+
+TEST(ScriptedTls, CarriesDataWithEachOfferedSuiteInBothProtocols) {
+    // The export suites bring a temporary key, as their servers' longer keys could not be used.
+    const std::string temporaryKey = TestAuthority::Get().KeyDer("temporary");
+    const struct {
+        SslSuite suite;
+        bool exportable;
+    } suites[] = {
+        {SslSuite::Rc4Md5, false},      {SslSuite::Rc4Sha, false},
+        {SslSuite::DesSha, false},      {SslSuite::Des3Sha, false},
+        {SslSuite::Rc4ExportMd5, true}, {SslSuite::Rc2ExportMd5, true},
+        {SslSuite::DesExportSha, true},
+    };
+    for (SslVersion version : {SslVersion::Ssl3, SslVersion::Tls1}) {
+        for (const auto& [suite, exportable] : suites) {
+            ScriptedPeer peer{TSslVersion_Option(version)};
+            ScriptedTlsServer server{peer, version};
+            ASSERT_EQ(peer.Step(), SslResult::TryLater);
+            server.AnswerHello(suite, exportable ? &temporaryKey : nullptr);
+            ASSERT_EQ(peer.Step(), SslResult::TryLater);
+            ASSERT_TRUE(server.TakeKeyExchange()) << static_cast<int>(suite);
+            server.SendFinished();
+            ASSERT_EQ(peer.Step(), SslResult::Ok) << static_cast<int>(suite);
+            ASSERT_EQ(TSslConnection_Write(*peer.connection, AsBytes("GET /")).result,
+                      SslResult::Ok);
+            EXPECT_EQ(server.NextRecord(ContentType::ApplicationData), "GET /");
+            server.Send(ContentType::ApplicationData, "the page");
+            EXPECT_EQ(ReadAll(*peer.connection), "the page") << static_cast<int>(suite);
+        }
+    }
 }
 
 /// A connection established with the scripted server.
@@ -222,7 +262,7 @@ struct Established {
         EXPECT_EQ(peer.Step(), SslResult::Ok);
     }
     ScriptedPeer peer{SslOption::Tls1};
-    TlsServer server{peer};
+    ScriptedTlsServer server{peer};
 };
 
 TEST(ApplicationData, SkipsEmptyRecords) {

@@ -3,6 +3,7 @@
 #include "core/browser.h"
 #include "core/loading/frame_load.h"
 #include "core/loading/progress.h"
+#include "core/plugin/plugin_stream.h"
 #include "layout/images/image_entry.h"
 #include "markup/text_decoding.h"
 
@@ -65,6 +66,8 @@ TDocResourceEntry* TDocument_FindResource(TDocument& document, DocResourceKind k
 TDocResourceEntry* TDocument_NewResource(TDocument& document, DocResourceKind kind) {
     TDocResourceEntry* entry = kind == DocResourceKind::Image
                                    ? TNodePool_AllocNode<TImageEntry>(document.pool)
+                               : kind == DocResourceKind::PluginStream
+                                   ? TNodePool_AllocNode<TPluginStream>(document.pool)
                                    : TNodePool_AllocNode<TDocResourceEntry>(document.pool);
     if (!entry)
         return nullptr;

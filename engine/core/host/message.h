@@ -81,6 +81,7 @@ struct THostAnswer {
 
 enum class WindowOrigin {
     Link,  ///< a link or form aimed at a new window
+    Plugin = 4,
     Script = 8,
 };
 

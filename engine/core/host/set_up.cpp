@@ -1,6 +1,7 @@
 #include "core/host/set_up.h"
 
 #include "core/loading/network.h"
+#include "core/plugin/plugin_host.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ bool TBrowser_SetUserAgent(TBrowser& engine, std::string_view text) {
     if (!userAgent)
         return false;
     THttpContext_SetUserAgent(HttpContext(engine), userAgent.get());
+    if (!TPluginHost_SetUserAgent(TBrowser_GetPluginHost(engine), text))
+        return false;
     return TDocumentClass_SetUserAgent(engine.documentClass, userAgent.get());
 }
 

@@ -9,6 +9,7 @@
 #include "core/loading/frame_load.h"
 #include "core/loading/network.h"
 #include "core/loading/secure_questions.h"
+#include "core/plugin/plugin_host.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ Millis TBrowser_Tick(TBrowser& engine) {
     wait = std::min(wait, TickWindows(engine, engine.browserWindows));
     wait = std::min(wait, TickWindows(engine, engine.scriptWindows));
     wait = std::min(wait, TDownloadTable_Tick(engine.downloads));
+    wait = std::min(wait, TPluginHost_RunTimers(TBrowser_GetPluginHost(engine)));
     // A load that a document has just opened has yet to be polled.
     if (engine.resources.active.count > polledLoads)
         wait = kTickNow;

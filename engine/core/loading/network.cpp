@@ -17,37 +17,70 @@ Status StatusOfPost(bool posted) {
 }
 
 bool TBrowser_OnConfirmCookie(TCookieJar& jar, TUrl url, std::string_view value, void* engine) {
-    TStrHandle copy = TStrHandle_FromBytes(value);
-    if (!copy)
-        return false;
-    THostMsg msg{HostMsg_ConfirmCookie};
-    msg.cookie = {&jar, TAtom_Retain(url), copy};
-    return TBrowser_PostHostMsg(EngineOf(engine), msg);
+    return TBrowser_PostConfirmCookie(EngineOf(engine), jar, url, value);
 }
 
 Status TBrowser_OnConfirmRedirect(THttpLoad& load, HttpStatus status, ResourceFlags kind, TUrl from,
                                   TUrl to, void* engine) {
-    THostMsg msg{HostMsg_ConfirmRedirect};
-    msg.redirect = {&load, status, kind, TAtom_Retain(from), TAtom_Retain(to)};
-    msg.abandon = [](THostMsg& dropped) { THttpLoad_RefuseRedirect(*dropped.redirect.load); };
-    return StatusOfPost(TBrowser_PostHostMsg(EngineOf(engine), msg));
+    return StatusOfPost(
+        TBrowser_PostConfirmRedirect(EngineOf(engine), load, status, kind, from, to));
 }
 
 bool TBrowser_OnConfirmPost(THttpLoad& load, TUrl url, std::string_view body, void* engine) {
+    return TBrowser_PostConfirmPost(EngineOf(engine), load, url, body);
+}
+
+Status TBrowser_OnAuthenticate(THttpLoad& load, const THttpAuthQuestion& question, void* engine) {
+    return StatusOfPost(TBrowser_PostAuthenticate(EngineOf(engine), load, question));
+}
+
+void TBrowser_OnNetworkNotify(THttpLoad&, TUrl url, int32_t code, void* data) {
+    TBrowser& engine = EngineOf(data);
+    const uint32_t bit = code >= 0 && code < std::numeric_limits<uint32_t>::digits ? 1u << code : 0;
+    if ((engine.settings.get(Setting::NetworkNotifyMask) & bit) != 0)
+        TBrowser_PostNetworkNotify(engine, url, bit);
+}
+
+void TBrowser_OnHttpRequestGone(THttpLoad& load, void* engine) {
+    TBrowser_DropHostMsgsForHttpRequest(EngineOf(engine), &load);
+}
+
+}  // namespace
+
+bool TBrowser_PostConfirmCookie(TBrowser& engine, TCookieJar& jar, TUrl url,
+                                std::string_view cookie) {
+    TStrHandle copy = TStrHandle_FromBytes(cookie);
+    if (!copy)
+        return false;
+    THostMsg msg{HostMsg_ConfirmCookie};
+    msg.cookie = {&jar, TAtom_Retain(url), copy};
+    return TBrowser_PostHostMsg(engine, msg);
+}
+
+bool TBrowser_PostConfirmRedirect(TBrowser& engine, THttpLoad& load, HttpStatus status,
+                                  ResourceFlags kind, TUrl url, TUrl target) {
+    THostMsg msg{HostMsg_ConfirmRedirect};
+    msg.redirect = {&load, status, kind, TAtom_Retain(url), TAtom_Retain(target)};
+    msg.abandon = [](THostMsg& dropped) { THttpLoad_RefuseRedirect(*dropped.redirect.load); };
+    return TBrowser_PostHostMsg(engine, msg);
+}
+
+bool TBrowser_PostConfirmPost(TBrowser& engine, THttpLoad& load, TUrl url, std::string_view body) {
     TStrHandle copy = TStrHandle_FromBytes(body);
     if (!copy)
         return false;
     THostMsg msg{HostMsg_ConfirmPost};
     msg.repost = {&load, TAtom_Retain(url), copy};
     msg.abandon = [](THostMsg& dropped) { THttpLoad_RefuseRepost(*dropped.repost.load); };
-    return TBrowser_PostHostMsg(EngineOf(engine), msg);
+    return TBrowser_PostHostMsg(engine, msg);
 }
 
-Status TBrowser_OnAuthenticate(THttpLoad& load, const THttpAuthQuestion& question, void* engine) {
+bool TBrowser_PostAuthenticate(TBrowser& engine, THttpLoad& load,
+                               const THttpAuthQuestion& question) {
     ScopedStr challenge{TStrHandle_FromBytes(question.challenge)};
     ScopedStr realm{TStrHandle_FromBytes(question.realm)};
     if (!challenge || !realm)
-        return Status::OutOfMemory;
+        return false;
     THostMsg msg{HostMsg_Authenticate};
     msg.authenticate = {
         .load = &load,
@@ -62,24 +95,14 @@ Status TBrowser_OnAuthenticate(THttpLoad& load, const THttpAuthQuestion& questio
     msg.abandon = [](THostMsg& dropped) {
         THttpLoad_CancelCredentials(*dropped.authenticate.load);
     };
-    return StatusOfPost(TBrowser_PostHostMsg(EngineOf(engine), msg));
+    return TBrowser_PostHostMsg(engine, msg);
 }
 
-void TBrowser_OnNetworkNotify(THttpLoad&, TUrl url, int32_t code, void* data) {
-    TBrowser& engine = EngineOf(data);
-    const uint32_t bit = code >= 0 && code < std::numeric_limits<uint32_t>::digits ? 1u << code : 0;
-    if ((engine.settings.get(Setting::NetworkNotifyMask) & bit) == 0)
-        return;
+bool TBrowser_PostNetworkNotify(TBrowser& engine, TUrl url, uint32_t codeBit) {
     THostMsg msg{HostMsg_NetworkNotify};
-    msg.networkNotify = {TAtom_Retain(url), bit};
-    TBrowser_PostHostMsg(engine, msg);
+    msg.networkNotify = {TAtom_Retain(url), codeBit};
+    return TBrowser_PostHostMsg(engine, msg);
 }
-
-void TBrowser_OnHttpRequestGone(THttpLoad& load, void* engine) {
-    TBrowser_DropHostMsgsForHttpRequest(EngineOf(engine), &load);
-}
-
-}  // namespace
 
 bool TBrowser_InitNetwork(TBrowser& engine, std::optional<std::string_view> cacheFolder) {
     TResourceManager_Init(engine.resources, engine.mimeTypes, engine.schemes);

@@ -25,5 +25,19 @@ struct TEngineNetwork {
                                         std::optional<std::string_view> cacheFolder);
 void TBrowser_TermNetwork(TBrowser& engine);
 
+// The network's questions and reports as host messages. Each copies what it is given; false when
+// memory ran out and nothing was posted.
+bool TBrowser_PostConfirmCookie(TBrowser& engine, TCookieJar& jar, TUrl url,
+                                std::string_view cookie);
+/// Unanswered, the redirect is refused.
+bool TBrowser_PostConfirmRedirect(TBrowser& engine, THttpLoad& load, HttpStatus status,
+                                  ResourceFlags kind, TUrl url, TUrl target);
+/// Unanswered, the data is not sent again.
+bool TBrowser_PostConfirmPost(TBrowser& engine, THttpLoad& load, TUrl url, std::string_view body);
+/// Unanswered, the load gets no credentials.
+bool TBrowser_PostAuthenticate(TBrowser& engine, THttpLoad& load,
+                               const THttpAuthQuestion& question);
+bool TBrowser_PostNetworkNotify(TBrowser& engine, TUrl url, uint32_t codeBit);
+
 /// In CookieMode::Ask every cookie becomes a HostMsg_ConfirmCookie.
 void TBrowser_SetCookieMode(TBrowser& engine, CookieMode mode);

@@ -11,19 +11,13 @@ void Refuse(THostMsg& msg) {
 
 bool TBrowser_OnConfirmCertificate(TSslConnection& connection, CertProblems problems,
                                    const TCertList& chain, void* engine) {
-    THostMsg msg{HostMsg_ConfirmCertificate};
-    msg.abandon = Refuse;
-    msg.certificate = {&connection, problems, TCertList_Clone(chain)};
-    return msg.certificate.chain && TBrowser_PostHostMsg(*static_cast<TBrowser*>(engine), msg);
+    return TBrowser_PostConfirmCertificate(*static_cast<TBrowser*>(engine), connection, problems,
+                                           chain);
 }
 
 bool TBrowser_OnSelectCertificate(TSslConnection& connection, const TCertListSet& candidates,
                                   void* engine) {
-    THostMsg msg{HostMsg_SelectCertificate};
-    msg.abandon = Refuse;
-    msg.selectCertificate = {&connection, TCertListSet_Clone(candidates)};
-    return msg.selectCertificate.candidates &&
-           TBrowser_PostHostMsg(*static_cast<TBrowser*>(engine), msg);
+    return TBrowser_PostSelectCertificate(*static_cast<TBrowser*>(engine), connection, candidates);
 }
 
 void TBrowser_OnSslContextGone(TSslConnection& connection, void* engine) {
@@ -31,6 +25,22 @@ void TBrowser_OnSslContextGone(TSslConnection& connection, void* engine) {
 }
 
 }  // namespace
+
+bool TBrowser_PostConfirmCertificate(TBrowser& engine, TSslConnection& connection,
+                                     CertProblems problems, const TCertList& chain) {
+    THostMsg msg{HostMsg_ConfirmCertificate};
+    msg.abandon = Refuse;
+    msg.certificate = {&connection, problems, TCertList_Clone(chain)};
+    return msg.certificate.chain && TBrowser_PostHostMsg(engine, msg);
+}
+
+bool TBrowser_PostSelectCertificate(TBrowser& engine, TSslConnection& connection,
+                                    const TCertListSet& candidates) {
+    THostMsg msg{HostMsg_SelectCertificate};
+    msg.abandon = Refuse;
+    msg.selectCertificate = {&connection, TCertListSet_Clone(candidates)};
+    return msg.selectCertificate.candidates && TBrowser_PostHostMsg(engine, msg);
+}
 
 void TBrowser_UseSslContext(TBrowser& engine, TSslContext& context) {
     context.callbacks.destroy = {TBrowser_OnSslContextGone, &engine};

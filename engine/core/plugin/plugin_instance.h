@@ -65,6 +65,9 @@ TDocResourceEntry* TDocument_FindPluginStream(TDocument& document, TAtom* base,
                                               std::string_view url);
 void TPluginStream_BindInstance(TDocResourceEntry& stream, TPluginInstance& instance);
 
+/// Ends the document's streams and instances, and deletes their files.
+void TDocument_DestroyPlugins(TDocument& document);
+
 /// Hands an event of the instance's sub-window to its plug-in, and answers whether that took it.
 bool TFrame_SendControlEvent(TBrowser& engine, TFrame* frame, TPluginInstance* instance,
                              THostPluginEvent& event);

@@ -29,8 +29,8 @@ constexpr uint8_t kLoopCountBlock = 1;
 
 struct Pass {
     int32_t firstRow, step;
-    int32_t
-        rowsCovered;  ///< Until a later pass brings the rows below it, each row stands for them.
+    /// Until a later pass brings the rows below it, each row stands for them.
+    int32_t rowsCovered;
 };
 constexpr Pass kOnePass[] = {{0, 1, 1}};
 constexpr Pass kInterlacedPasses[] = {{0, 8, 8}, {4, 8, 4}, {2, 4, 2}, {1, 2, 1}};

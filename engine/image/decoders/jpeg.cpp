@@ -79,7 +79,8 @@ public:
     }
 
 private:
-    enum class Stage { Create, Header, Start, Rows };
+    enum class Stage { Create, Header, Start, Rows, Scans };
+    static constexpr int kNoScan = 0;
 
     template <typename Info>
     static JpegDecoder& Of(Info info) {
@@ -126,26 +127,60 @@ private:
                 return DecodeResult::Error;
             if (jpeg_.out_color_space != JCS_CMYK)
                 jpeg_.out_color_space = JCS_EXT_BGRX;
+            jpeg_.buffered_image = jpeg_has_multiple_scans(&jpeg_);
             stage_ = Stage::Start;
         }
-        if (stage_ == Stage::Start && !jpeg_start_decompress(&jpeg_))
-            return DecodeResult::NeedData;
-        stage_ = Stage::Rows;
-        return readRows();
+        if (stage_ == Stage::Start) {
+            if (!jpeg_start_decompress(&jpeg_))
+                return DecodeResult::NeedData;
+            stage_ = jpeg_.buffered_image ? Stage::Scans : Stage::Rows;
+        }
+        if (stage_ == Stage::Rows) {
+            if (!readRows())
+                return DecodeResult::NeedData;
+            out.finish();
+            return DecodeResult::LastFrameComplete;
+        }
+        return readScans();
     }
 
-    DecodeResult readRows() {
+    /// False when the data runs out first.
+    bool readRows() {
         for (int32_t y = Saturate32(jpeg_.output_scanline); y < size.height; out.reach(++y)) {
             const std::span<TPixel> pixels = out.row(y);
             auto* row = reinterpret_cast<JSAMPROW>(pixels.data());
             if (jpeg_read_scanlines(&jpeg_, &row, 1) == 0)
-                return DecodeResult::NeedData;
+                return false;
             if (jpeg_.out_color_space == JCS_CMYK)
                 std::transform(pixels.begin(), pixels.end(), pixels.begin(), FromInks);
             else
                 std::transform(pixels.begin(), pixels.end(), pixels.begin(), TPixel_Color);
             out.commitRow(y);
         }
+        return true;
+    }
+
+    // A progressive file is shown again after each scan that has arrived whole, each time a
+    // little sharper, and last from all of them.
+    DecodeResult readScans() {
+        if (scanInOutput_ == kNoScan) {
+            int status;
+            do
+                status = jpeg_consume_input(&jpeg_);
+            while (status != JPEG_SUSPENDED && status != JPEG_REACHED_EOI);
+            const bool last = jpeg_input_complete(&jpeg_);
+            const int whole = last ? jpeg_.input_scan_number : jpeg_.input_scan_number - 1;
+            if (whole <= scansShown_)
+                return DecodeResult::NeedData;
+            if (!jpeg_start_output(&jpeg_, whole))
+                return DecodeResult::NeedData;
+            scanInOutput_ = whole;
+        }
+        if (!readRows() || !jpeg_finish_output(&jpeg_))
+            return DecodeResult::NeedData;
+        scansShown_ = std::exchange(scanInOutput_, kNoScan);
+        if (!jpeg_input_complete(&jpeg_) || scansShown_ < jpeg_.input_scan_number)
+            return DecodeResult::NeedData;
         out.finish();
         return DecodeResult::LastFrameComplete;
     }
@@ -156,7 +191,9 @@ private:
     jpeg_progress_mgr progress_{};
     std::jmp_buf escape_{};
     Stage stage_ = Stage::Create;
-    size_t consumed_ = 0;  ///< Beyond the data when a skipped segment has not arrived yet.
+    int scansShown_ = kNoScan;    ///< The scans that the frame shows, of a progressive file.
+    int scanInOutput_ = kNoScan;  ///< While the frame is being redrawn, the scan that it will show.
+    size_t consumed_ = 0;         ///< Beyond the data when a skipped segment has not arrived yet.
     size_t toSkip_ = 0;
 };
 

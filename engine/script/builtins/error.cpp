@@ -46,7 +46,9 @@ void Construct(TJsContext& context, TJsArgs args) {
         if (!message)
             return;
     }
-    JsLocked error = TJsError_New(context, Type);
+    // Made by the constructor, an error has the original prototype of its type.
+    JsLocked error = TJsObject_New(context, JsLevel::Ordinary, TJsErrorClass,
+                                   context.environment.prototype(BuiltinOf(Type)));
     if (!error)
         return;
     if (message && !TJsObject_Put(context, *error, context.runtime.name(JsWord::Message),

@@ -465,8 +465,12 @@ bool TJsLexer_ScanRegExp(TJsLexer& lexer) {
     lexer.position = at;
 
     JsLocked object = TJsRegExp_NewLiteral(lexer.context, pattern, flags);
-    if (!object)
+    if (!object) {
+        // A bad pattern is a syntax error of the script, at the literal's line.
+        if (lexer.context.completion == JsCompletion::Throwing)
+            lexer.context.errorLine = lexer.line;
         return false;
+    }
     TJsToken token;
     token.kind = JsSym::Constant;
     token.value = TJsValue::Object(*object);

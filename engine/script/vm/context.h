@@ -90,6 +90,9 @@ struct TJsBlock {
     uint32_t stackBase = 0;  ///< The stack of a statement inside the block ends here.
     JsScopeRef outerScope;   ///< Of a with or a catch clause.
     TJsValue value;  ///< What a finally block will return or throw; the name that for-in has found.
+    /// The frame's completion value when the finally clause began: a finally clause that ends
+    /// normally leaves the value of the statement as its try block or catch clause made it.
+    TJsValue completionBeforeFinally;
 
     const TJsInstr* tryInstr = nullptr;
     JsTransfer pending = JsTransfer::None;

@@ -32,9 +32,12 @@ void DropBlock(TJsContext& context, TJsFrame& frame) {
 
 /// A finally clause begins: the catch clause's scope ends.
 void MarkFinally(TJsFrame& frame, TJsBlock& block) {
+    if (block.kind == TJsBlock::Kind::Finally)
+        return;
     if (block.kind == TJsBlock::Kind::Catch)
         frame.scope = std::move(block.outerScope);
     block.kind = TJsBlock::Kind::Finally;
+    block.completionBeforeFinally = frame.completion;
 }
 
 /// Drops the values above `base`.
@@ -284,6 +287,7 @@ void JsInterp_PopFinally(TJsContext& context, TJsFrame& frame) {
     const int32_t errorLine = block->errorLine;
     const uint32_t target = block->jumpTarget;
     const uint32_t blocks = block->jumpBlocks;
+    frame.completion = std::move(block->completionBeforeFinally);
     TruncateTo(context, block->stackBase);
     DropBlock(context, frame);
     switch (pending) {
