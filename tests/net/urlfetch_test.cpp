@@ -1,8 +1,10 @@
 // The command-line driver, run as a user runs it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "tests/security/tls_server.h"
 #include "tests/support/http_test_server.h"
 #include "tests/support/temp_device.h"
 
@@ -75,6 +77,27 @@ TEST_F(Urlfetch, StopsAtTheFirstFailureAndSaysWhy) {
         EXPECT_EQ(run.exitCode, 1) << arguments;
         EXPECT_EQ(run.out, out) << arguments;
         EXPECT_TRUE(run.err.starts_with(err)) << run.err;
+    }
+}
+
+TEST_F(Urlfetch, TrustsTheRootThatItIsGivenAndRefusesEveryDoubtfulCertificate) {
+    const std::unique_ptr<TlsServer> tls{TlsServer::Gnutls()};
+    ASSERT_TRUE(tls->ready()) << "gnutls-serv did not start";
+    const std::string root = TestAuthority::Get().Path("root.der");
+    const std::string port = std::to_string(tls->port());
+    const struct {
+        std::string arguments;
+        int exitCode;
+        const char* shown;
+    } cases[] = {
+        {"--root " + root + " https://localhost:" + port + "/", 0, "</HTML>"},
+        {"https://localhost:" + port + "/", 1, "certificate refused"},
+        {"--root " + root + " https://127.0.0.1:" + port + "/", 1, "certificate refused"},
+    };
+    for (const auto& [arguments, exitCode, shown] : cases) {
+        const Outcome run = Fetch(arguments);
+        EXPECT_EQ(run.exitCode, exitCode) << arguments;
+        EXPECT_NE((run.out + run.err).find(shown), std::string::npos) << run.out << run.err;
     }
 }
 

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -384,6 +387,29 @@ TEST(BrowserFuncs, AnswerEmptyTextsAndRefuseWhatTheyCannotDo) {
         EXPECT_STREQ(text, "");
         browser.memfree(text);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PluginFiles, ReplaceAnOlderLongerFileAndGoWithTheDocument) {
+    TempDevice device;
+    device.Write("Windows/Temp/stream.tmp", "an older and much longer file");
+    THostSubWindowFuncs subWindows = WindowRecorder::Funcs();
+    subWindows.GetTempFileName = [] { return strdup("\\Windows\\Temp\\stream.tmp"); };
+    subWindows.Free = [](char* name) { std::free(name); };
+    TestPage page;
+    TBrowser_SetHostFuncs(page.engine(), *page.engine().hostFuncs[0].gfx, subWindows);
+    ASSERT_TRUE(Shell_RegisterPluginDll(TBrowser_GetPluginHost(page.engine()), kRecorder));
+    RecorderLog log;
+    page.site.Add("data.rec", "abc", "application/x-recorder");
+    page.Load("<embed src=data.rec type=application/x-recorder as-file=1>");
+    EXPECT_THAT(log.take(), HasSubstr("write abc\nasfile \\Windows\\Temp\\stream.tmp\n"
+                                      "destroystream 0 after 3\n"));
+    EXPECT_EQ(device.Read("Windows/Temp/stream.tmp"), "abc");
+    page.Load("<p>next", "next.html");
+    EXPECT_FALSE(std::filesystem::exists(device.root / "Windows/Temp/stream.tmp"));
 }
 
 }  // namespace

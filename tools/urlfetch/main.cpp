@@ -128,7 +128,7 @@ public:
                                              host_.engine().resources) != Status::Ok)
             return Fail("not a URL: " + url);
         if (TResourceManager_Open(host_.engine().resources, request, opened) != Status::Ok)
-            return Fail("nothing loads " + url);
+            return Fail("cannot load " + url + ": nothing serves its scheme");
         const ScopedResourceHandle handle{opened};
         const TResource& resource = *handle->resource;
         host_.RunUntil([&] { return resource.has(ResourceFlag::Finished); });

@@ -389,16 +389,24 @@ Millis TPluginHost_RunTimers(TPluginHost& host) {
     return std::max(wait, kTickNow);
 }
 
-PluginCall::PluginCall(TPluginInstance& instance, NPStream* stream, TAtom* url)
-    : instance_{instance}, stream_{stream} {
+void TPluginHost_EnterInstance(TPluginInstance& instance, NPStream* stream, TAtom* url) {
     instance.npp.ndata = &instance;
     if (stream)
         stream->url = url ? TAtom_View(url).data() : "";
 }
 
+void TPluginHost_LeaveInstance(NPStream* stream) {
+    if (stream)
+        stream->url = nullptr;
+}
+
+PluginCall::PluginCall(TPluginInstance& instance, NPStream* stream, TAtom* url)
+    : instance_{instance}, stream_{stream} {
+    TPluginHost_EnterInstance(instance, stream, url);
+}
+
 PluginCall::~PluginCall() {
-    if (stream_)
-        stream_->url = nullptr;
+    TPluginHost_LeaveInstance(stream_);
 }
 
 TPluginInstance* TPluginInstance_FromNpp(NPP npp) {

@@ -126,6 +126,11 @@ bool TPluginInstance_IsParked(const TPluginInstance& instance);
 /// Fires the instance timers that are due; answers when the next one is.
 Millis TPluginHost_RunTimers(TPluginHost& host);
 
+/// Around every call into a plug-in: the NPP leads back to its instance, and a stream shows its URL
+/// only for as long as the call lasts.
+void TPluginHost_EnterInstance(TPluginInstance& instance, NPStream* stream, TAtom* url);
+void TPluginHost_LeaveInstance(NPStream* stream);
+
 /// Every call into a plug-in is made inside one, so that the plug-in's callbacks find their
 /// instance, and a stream its URL.
 class PluginCall {

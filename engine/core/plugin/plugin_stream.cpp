@@ -257,11 +257,16 @@ void TDocument_DeletePluginTempFiles(TDocument& document) {
         TPluginStream* stream = AsStream(entry);
         if (!stream || !stream->tempFile)
             continue;
-        TFile_Delete(EnginePathOf(stream->tempFile));
-        if (host && host->Free)
-            host->Free(std::exchange(stream->tempFile, nullptr));
-        stream->tempFile = nullptr;
+        TPluginStream_DeleteTempFile(host, std::exchange(stream->tempFile, nullptr));
     }
+}
+
+void TPluginStream_DeleteTempFile(const THostSubWindowFuncs* host, char* name) {
+    if (!name)
+        return;
+    TFile_Delete(EnginePathOf(name));
+    if (host && host->Free)
+        host->Free(name);
 }
 
 char* TPluginStream_WriteTempFile(const THostSubWindowFuncs& host, TResourceHandle& handle) {
