@@ -115,6 +115,45 @@ TEST_F(Storage, StorageCardsAreFoldersAndLinksUnderCards) {
     EXPECT_FALSE(WriteFile("\\CF\\c.txt", ""));
 }
 
+/// A folder of another file system, as a memory card mounted apart would be; empty when there is
+/// none.
+struct FolderOnAnotherDisk {
+    FolderOnAnotherDisk() {
+        std::string pattern = "/dev/shm/brimlark-card-XXXXXX";
+        if (mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~FolderOnAnotherDisk() {
+        std::error_code ignored;
+        if (!path.empty())
+            fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+TEST_F(Storage, AMoveToACardOnAnotherDiskCopiesTheFileAndThenRemovesIt) {
+    const FolderOnAnotherDisk other;
+    if (other.path.empty())
+        GTEST_SKIP() << "no second file system";
+    const fs::path& card = other.path;
+    fs::create_directories(temporaryDevice.root / "cards");
+    fs::create_directory_symlink(card, temporaryDevice.root / "cards/CF");
+
+    std::string contents(3 << 20, '\0');
+    for (size_t i = 0; i < contents.size(); ++i)
+        contents[i] = static_cast<char>(i * 7 / 5);
+    ASSERT_TRUE(CreateFolder("\\My Documents"));
+    ASSERT_TRUE(WriteFile("\\My Documents\\memo.mht", contents));
+    ASSERT_TRUE(WriteFile("\\CF\\MEMO.MHT", "older"));
+
+    EXPECT_TRUE(MoveFile("\\My Documents\\memo.mht", "\\CF\\memo.mht"));
+    EXPECT_FALSE(FileExists("\\My Documents\\memo.mht"));
+    EXPECT_EQ(ReadFile("\\CF\\memo.mht"), contents);
+    EXPECT_EQ(ListFolder("\\CF")->size(), 1u);
+    EXPECT_FALSE(CopyFile("\\CF", "\\My Documents\\folder"));
+    EXPECT_FALSE(MoveFile("\\CF\\missing", "\\My Documents\\missing"));
+}
+
 TEST_F(Storage, FilesMoveBetweenStoresButNeverOutOfTheDevice) {
     fs::create_directories(device::Root() / "cards/SD");
     ASSERT_TRUE(CreateFolder("\\My Documents\\Memos\\"));
