@@ -467,8 +467,10 @@ bool TJsLexer_ScanRegExp(TJsLexer& lexer) {
     JsLocked object = TJsRegExp_NewLiteral(lexer.context, pattern, flags);
     if (!object) {
         // A bad pattern is a syntax error of the script, at the literal's line.
-        if (lexer.context.completion == JsCompletion::Throwing)
+        if (lexer.context.completion == JsCompletion::Throwing) {
             lexer.context.errorLine = lexer.line;
+            lexer.context.errorLineElsewhere = !lexer.context.frames.empty();
+        }
         return false;
     }
     TJsToken token;
