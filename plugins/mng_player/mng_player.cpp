@@ -119,28 +119,35 @@ void Paint(NPP npp, const THostPluginEvent& event) {
     host->DrawBitmap(window, event.context, *frame, {0, 0, frame->width, frame->height}, 0, 0);
 }
 
+void FreePlayer(Player* player) {
+    if (player->decoder)
+        player->funcs.destroy(player->decoder);
+    TImage_Destroy(player->image);
+    delete player;
+}
+
 NPError New(NPMIMEType, NPP npp, uint16_t, int16_t, char*[], char*[], NPSavedData*) {
     auto* player = new Player;
-    npp->pdata = player;
-    if (gBrowser->getvalue(npp, kPluginExtVariable, &player->ext) != NPERR_NO_ERROR)
+    if (gBrowser->getvalue(npp, kPluginExtVariable, &player->ext) != NPERR_NO_ERROR) {
+        delete player;
         return NPERR_GENERIC_ERROR;
+    }
     TMngDecoder_InitFuncs(player->funcs);
     player->image = TImage_Create(player->formats);
     player->decoder = player->funcs.create();
-    if (!player->image || !player->decoder)
+    if (!player->image || !player->decoder) {
+        FreePlayer(player);
         return NPERR_OUT_OF_MEMORY_ERROR;
+    }
+    npp->pdata = player;
     player->ext->StartTimer(npp, kPollPeriod, OnTimer);
     return NPERR_NO_ERROR;
 }
 
 NPError Destroy(NPP npp, NPSavedData**) {
     Player* player = &PlayerOf(npp);
-    if (player->ext)
-        player->ext->StopTimer(npp);
-    if (player->decoder)
-        player->funcs.destroy(player->decoder);
-    TImage_Destroy(player->image);
-    delete player;
+    player->ext->StopTimer(npp);
+    FreePlayer(player);
     npp->pdata = nullptr;
     return NPERR_NO_ERROR;
 }

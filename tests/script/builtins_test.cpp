@@ -135,6 +135,12 @@ RangeError)js"},
         {R"js(var o = { toLocaleString: function () { return 'L' }, toString: function () { return 'S' } };
               print([o, 1, null, o].toLocaleString(), [o].toString(), [o].join()))js",
          "L,1,,L S S"},
+        {R"js(var seen = '', o = {length: {valueOf: function () { seen += 'v'; return 2 }}, 0: 'a', 1: 'b', 2: 'c'};
+              print(Array.prototype.join.call(o, {toString: function () { seen += 's'; return '+' }}), seen, Array.prototype.slice.call(o, 0).length);
+              var s = {length: {toString: function () { return '2' }}, 0: 2, 1: 1}; Array.prototype.sort.call(s, function (a, b) { return a - b });
+              print(s[0], s[1], Array.prototype.push.call(s, 3), s.length);
+              try { Array.prototype.pop.call({length: {valueOf: function () { throw 'bad' }}}) } catch (e) { print(e) })js",
+         "a+b vs 2\n1 2 3 3\nbad"},
         {"function f() { return Array.prototype.slice.call(arguments, 1) } var s = f(1, 2, 3); "
          "print(s, s.length, Object.prototype.propertyIsEnumerable.call(s, 0))",
          "2,3 2 true"},

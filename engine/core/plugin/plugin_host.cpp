@@ -120,7 +120,7 @@ bool AddMimeTypes(TPluginHost& host, TPluginRecord& plugin) {
 void FreeRecord(TPluginHost& host, TPluginRecord* plugin) {
     for (TPluginMimeType* type : plugin->types)
         FreeMimeType(type);
-    TPluginObject_FreeMethods(host, *plugin);
+    TPluginObject_FreeNodeList(host, *plugin);
     FreeTexts(plugin->info);
     TMem_Delete(plugin);
 }
@@ -128,7 +128,7 @@ void FreeRecord(TPluginHost& host, TPluginRecord* plugin) {
 void Unload(TPluginHost& host, TPluginRecord& plugin) {
     if (plugin.info.unload)
         plugin.info.unload(host, plugin, plugin.info);
-    TPluginObject_FreeMethods(host, plugin);
+    TPluginObject_FreeNodeList(host, plugin);
 }
 
 std::string_view ExtensionOf(std::string_view fileName) {

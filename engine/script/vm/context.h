@@ -75,6 +75,11 @@ struct TJsFrame {
     // Of a native.
     TJsNative native = nullptr;
     std::array<uint32_t, 4> nativeState{};
+    /// The "length" of the this value, for the array methods that work on any object: an object
+    /// there is converted once, by its valueOf or toString, before the method begins.
+    enum class ThisLength : uint8_t { Unread, Converting, Plain, Converted };
+    ThisLength thisLengthState = ThisLength::Unread;
+    uint32_t thisLength = 0;  ///< While `Converted`.
     bool started = false;
     bool returned = false;
 };
