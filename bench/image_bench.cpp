@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ constexpr int kRgb = 3;
 constexpr int kJpegQuality = 85;
 constexpr size_t kNetworkChunk = 16 * 1024;
 constexpr double kMostSlowdown = 1.5;
+/// The machine is shared, so the best of several runs counts.
+constexpr int kRuns = 7;
 
 /// A photograph's mix of smooth areas and fine detail, made up so that nothing need be read.
 std::vector<uint8_t> MakePicture() {
@@ -165,13 +168,19 @@ BENCH(image) {
         {"JPEG", EncodeJpeg(picture), TJpegDecoder_InitFuncs, ReadJpegBare},
     };
     for (const auto& [format, file, initFuncs, bare] : formats) {
-        const double baseline = bench::Time([&] { bare(file); });
+        // The three take turns, so that a busy moment of the machine slows all of them.
+        double baseline = std::numeric_limits<double>::max();
+        double whole = baseline;
+        double inSteps = baseline;
+        for (int run = 0; run < kRuns; ++run) {
+            baseline = std::min(baseline, bench::Time([&] { bare(file); }, 1));
+            whole = std::min(whole, bench::Time([&] { Decode(initFuncs, file, file.size()); }, 1));
+            inSteps =
+                std::min(inSteps, bench::Time([&] { Decode(initFuncs, file, kNetworkChunk); }, 1));
+        }
         const std::string name = std::string{format} + " of 3000 x 2000";
-        bench::Ratio(name + ", whole, vs the bare library",
-                     bench::Time([&] { Decode(initFuncs, file, file.size()); }), baseline,
-                     kMostSlowdown);
-        bench::Ratio(name + ", in 16 KB steps, vs the bare library",
-                     bench::Time([&] { Decode(initFuncs, file, kNetworkChunk); }), baseline,
+        bench::Ratio(name + ", whole, vs the bare library", whole, baseline, kMostSlowdown);
+        bench::Ratio(name + ", in 16 KB steps, vs the bare library", inSteps, baseline,
                      kMostSlowdown);
     }
     TBitmap frame;

@@ -136,6 +136,8 @@ bool CContentBrowserHost::Initialize() {
 // The Java plug-in comes after the folder's libraries; without it applets are not shown.
 void CBrowserHost::RegisterPlugins(TBrowser& engine) {
     TPluginHost& host = TBrowser_GetPluginHost(engine);
+    if (const std::string builtins = Shell_BuiltinPluginFolder(); !builtins.empty())
+        Shell_RegisterPluginFolder(host, builtins, true);
     Shell_RegisterPluginFolder(host, Shell_ProgramFile("Plugins\\"));
     Shell_RegisterPluginDll(host, Shell_ProgramFile(kJavaPluginFile));
     TPluginHost_SetAllDisabled(host, !Shell_GetPref().usePlugin);

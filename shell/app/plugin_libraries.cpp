@@ -320,7 +320,8 @@ std::optional<TPluginDllInfo> Shell_ReadPluginDllInfo(std::string_view path) {
     return info;
 }
 
-bool Shell_RegisterPluginDll(TPluginHost& host, std::string_view path, const void* hostServices) {
+bool Shell_RegisterPluginDll(TPluginHost& host, std::string_view path, const void* hostServices,
+                             bool builtin) {
     const std::optional<TPluginDllInfo> dll = Shell_ReadPluginDllInfo(path);
     if (!dll)
         return false;
@@ -333,6 +334,7 @@ bool Shell_RegisterPluginDll(TPluginHost& host, std::string_view path, const voi
         .load = Shell_LoadPluginDll,
         .unload = Shell_UnloadPluginDll,
         .path = TAtom_Intern(dll->path),
+        .builtin = builtin,
         .hostServices = hostServices,
     };
     const bool made = info.name && info.description && info.mimeTypes && info.suffixes &&
@@ -346,12 +348,20 @@ bool Shell_RegisterPluginDll(TPluginHost& host, std::string_view path, const voi
     return false;
 }
 
-void Shell_RegisterPluginFolder(TPluginHost& host, std::string_view folder) {
+void Shell_RegisterPluginFolder(TPluginHost& host, std::string_view folder, bool builtin) {
     const auto files = platform::ListFolder(folder);
     if (!files)
         return;
     for (const platform::FileInfo& file : *files) {
         if (!file.isFolder && file.name.ends_with(kSharedObjectSuffix))
-            Shell_RegisterPluginDll(host, std::string{folder}.append(file.name));
+            Shell_RegisterPluginDll(host, std::string{folder}.append(file.name), nullptr, builtin);
     }
+}
+
+std::string Shell_BuiltinPluginFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    return platform::DevicePathOf(program.parent_path().parent_path() / "plugins") + "/";
 }

@@ -21,9 +21,11 @@ struct TPluginDllInfo {
 /// Describes the library at `path` (a device path) to the host, without loading it. False when it
 /// is no plug-in library or memory runs out.
 bool Shell_RegisterPluginDll(TPluginHost& host, std::string_view path,
-                             const void* hostServices = nullptr);
+                             const void* hostServices = nullptr, bool builtin = false);
 /// Registers every library of the program's plug-in folder, in the order of their names.
-void Shell_RegisterPluginFolder(TPluginHost& host, std::string_view folder);
+void Shell_RegisterPluginFolder(TPluginHost& host, std::string_view folder, bool builtin = false);
+/// Where the plug-ins that come with the browser lie: "plugins" beside the program's folder.
+std::string Shell_BuiltinPluginFolder();
 
 std::optional<TPluginDllInfo> Shell_ReadPluginDllInfo(std::string_view path);
 /// The registration section of a shared object, read from its file; nothing when it has none.

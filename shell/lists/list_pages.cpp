@@ -94,7 +94,7 @@ std::string FolderColumn(const TFavItem& item, std::string_view root, std::strin
 CFileListPage::CFileListPage(CListWnd& owner, const FilePageKind& kind)
     : CSipDlg{owner, kind.title}, kind_{kind}, list_{*this, kind.columns} {
     platform::Form form{*this};
-    form.Field("Folder :", {&folder_, &cancel_});
+    form.Field("Folder :", folder_);
     if (kind.choosesLocation) {
         location_.emplace(*this);
         form.Field("Location :", *location_);
@@ -113,7 +113,7 @@ CFileListPage::CFileListPage(CListWnd& owner, const FilePageKind& kind)
                 FillList();
         };
     }
-    form.Fill(list_);
+    form.Buttons({&cancel_}).Fill(list_);
     folder_.onFolderChosen = [this] { FillList(); };
     list_.onActivate = [this](int row) { Tap(row); };
     list_.onHeadingClick = [this](int column) { SortBy(column); };

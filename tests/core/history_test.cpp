@@ -16,7 +16,8 @@ std::string LongPage(std::string_view word) {
     return html;
 }
 
-// Between the cells lie borders of 6 pixels: the stars share 400 - 100 - 2 x 6.
+// Between the cells lie borders of 6 pixels, which a page cannot change: the stars share
+// 400 - 100 - 2 x 6.
 TEST(Frameset, SharesTheWidthBetweenFixedAndStarColumns) {
     TestPage page{{.size = {400, 320}}};
     for (const char* name : {"a.html", "b.html", "c.html"})

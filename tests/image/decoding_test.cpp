@@ -30,20 +30,24 @@ TEST(Decoders, GiveTheSamePixelsWholeAndAByteAtATime) {
     for (std::string_view name : kFixtures) {
         const std::string file = ReadFixture(name);
         const TImageDecoderFuncs funcs = FuncsFor(name);
-        Decoding decoding{funcs};
-        DecodeResult result = DecodeResult::NeedData;
-        int32_t rowsShown = 0;
-        for (size_t length = 1; length <= file.size() && result != DecodeResult::Error; ++length) {
-            // A new copy each time, so that the bytes move as a growing buffer's do.
-            const std::string arrived = file.substr(0, length);
-            result = decoding.run(AsBytes(arrived), length == file.size());
-            if (const TBitmap* first = TImage_GetFrame(decoding.image, 0)) {
-                EXPECT_GE(first->decodedRows, rowsShown) << name << " at " << length;
-                rowsShown = first->decodedRows;
+        for (TSize size : {kNaturalSize, TSize{7, 5}}) {
+            Decoding decoding{funcs, size};
+            DecodeResult result = DecodeResult::NeedData;
+            int32_t rowsShown = 0;
+            for (size_t length = 1; length <= file.size() && result != DecodeResult::Error;
+                 ++length) {
+                // A new copy each time, so that the bytes move as a growing buffer's do.
+                const std::string arrived = file.substr(0, length);
+                result = decoding.run(AsBytes(arrived), length == file.size());
+                if (const TBitmap* first = TImage_GetFrame(decoding.image, 0)) {
+                    EXPECT_GE(first->decodedRows, rowsShown) << name << " at " << length;
+                    rowsShown = first->decodedRows;
+                }
             }
+            EXPECT_NE(result, DecodeResult::Error) << name;
+            EXPECT_TRUE(PicturesOf(decoding.image) == DecodeWhole(name, file, size).frames)
+                << name << " at width " << size.width;
         }
-        EXPECT_NE(result, DecodeResult::Error) << name;
-        EXPECT_TRUE(PicturesOf(decoding.image) == DecodeWhole(name, file).frames) << name;
     }
 }
 

@@ -158,6 +158,7 @@ TEST(Bmp, ReadsTheCodingsThatOtherProgramsRarelyWrite) {
         {"8-bit runs and a jump over pixels",
          Bmp(3, 2, 8, kRle8, palette, "\x01\x03\0\x02\x01\x01\x01\x02\0\x01"s),
          {3, 2, {c0, c0, c2, c3, c0, c0}}},
+        {"2 bits a pixel", Bmp(5, 1, 2, 0, palette, "\x1B\x40\0\0"s), {5, 1, {c0, c1, c2, c3, c1}}},
         {"24 bits from the top down",
          Bmp(2, -2, 24, 0, "", "\x01\x02\x03\x04\x05\x06\0\0\x07\x08\x09\x0A\x0B\x0C\0\0"s),
          {2, 2, {0x030201, 0x060504, 0x090807, 0x0C0B0A}}},

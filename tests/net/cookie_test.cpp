@@ -53,6 +53,9 @@ TEST_F(Cookies, AreOrderedReplacedDeletedAndExpired) {
     Set("http://h/", "d=1");
     Set("http://H/", "c=2");
     Set("http://h/", "d=; expires=Thu, 01 Jan 1970 00:00:01 GMT");
+    Set("http://h/", "e=1");
+    Set("http://h/", "e=; expires=0");
+    Set("http://h/", "f=1; expires=never");
     EXPECT_EQ(HeaderFor("http://h/dir/x"), "b=1; a=1; c=2");
     clock.start.day += 400;
     EXPECT_EQ(HeaderFor("http://h/"), "c=2");

@@ -181,6 +181,13 @@ TEST(ScriptStatements, KeepTheValueOfTheLastExpressionStatement) {
         {"print(eval('1; var x = 2'))", "1"},
         {"print(eval('var i = 0; while (i < 3) i++'))", "2"},
         {"print(eval('try { 3 } finally { }'))", "3"},
+        {"print(eval('try { 1 } finally { 2 }'), eval('try { throw 1 } catch (e) { 3 } finally { 4 "
+         "}'),"
+         " eval('5; try { } finally { 6 }'), eval('do { 7; try { break } finally { 8 } } while "
+         "(0)'))",
+         "1 3 5 7"},
+        {"function f() { try { return 1 } finally { 2 } } print(eval('try { f() } finally { 9 }'))",
+         "1"},
         {"print(eval('function f() {}'))", "undefined"},
         {"function g() { return 'g' } function f() { g(); return; } print(f())", "undefined"},
         {"function f() { return\n1 } print(f())", "undefined"},
@@ -223,6 +230,22 @@ TEST(ScriptStatements, EvaluateOperators) {
         {"function f() { return /x/ } print(f() === f())", "true"},
     };
     ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, ReportTheLineOfTheirOwnTextForCodeMadeFromStrings) {
+    const struct {
+        const char* script;
+        int line;
+    } cases[] = {
+        {"var x;\neval('1;\\n2;\\nnull.x')", 2},
+        {"var x;\n\neval('1;\\n(')", 3},
+        {"var f = new Function('a', '\\n\\nreturn a.b.c');\n\nf({})", 3},
+        {"function g() {\n  eval('\\n\\nthrow 1');\n}\ng()", 2},
+        {"try {\n  eval('\\n\\nnull.x');\n} finally {\n}", 2},
+        {"function g() {\n\n  null.x;\n}\ng()", 3},
+    };
+    for (auto [script, line] : cases)
+        EXPECT_EQ(RunScript(script).errorLine, line) << script;
 }
 
 }  // namespace

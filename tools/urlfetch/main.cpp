@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,18 +71,34 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return std::string{std::istreambuf_iterator<char>{file}, {}};
 }
 
-bool AddRoot(TBrowser& engine, const std::string& der) {
+/// Trusted for servers like the built-in roots, under the name of its file.
+bool AddRoot(TBrowser& engine, const std::string& path, const std::string& der) {
     TCertList* roots = TBrowser_LockRootCertificates(engine);
     if (!roots)
         return false;
-    const bool added = TCertList_AddDer(*roots, AsBytes(der));
+    const TCertDbRecord record{CertStoreId::Copies,
+                               CertCategory::Root,
+                               {CertUsage::ServerChains, CertUsage::OtherChains},
+                               path,
+                               AsBytes(der)};
+    const bool added =
+        TCertList_AddBuiltinRoot(*roots, record, /*replace=*/true) == CertDbResult::Ok;
     TBrowser_CommitRootCertificates(engine);
     return added;
 }
 
 class Fetcher {
 public:
-    Fetcher() : host_{{.fakeClock = false, .recordDrawing = false}} {}
+    // A long download is no stall: the network's own time-outs end a silent server.
+    Fetcher()
+        : host_{{.fakeClock = false, .recordDrawing = false, .patience = std::chrono::hours{24}}} {
+        // The host answers No; what was wrong is worth saying.
+        host_.onMessage = [this](THostMsg& msg) {
+            if (msg.kind == HostMsg_ConfirmCertificate)
+                doubt_ = msg.certificate.problems;
+            return false;
+        };
+    }
 
     bool Configure(const Command& command) {
         if (!host_.started())
@@ -90,7 +107,7 @@ public:
             const std::optional<std::string> der = ReadFile(path);
             if (!der)
                 return Fail("cannot read " + path);
-            if (!AddRoot(host_.engine(), *der))
+            if (!AddRoot(host_.engine(), path, *der))
                 return Fail("not a certificate: " + path);
         }
         if (command.proxy) {
@@ -111,7 +128,7 @@ public:
                                              host_.engine().resources) != Status::Ok)
             return Fail("not a URL: " + url);
         if (TResourceManager_Open(host_.engine().resources, request, opened) != Status::Ok)
-            return Fail("nothing loads " + url);
+            return Fail("cannot load " + url + ": nothing serves its scheme");
         const ScopedResourceHandle handle{opened};
         const TResource& resource = *handle->resource;
         host_.RunUntil([&] { return resource.has(ResourceFlag::Finished); });
@@ -119,7 +136,7 @@ public:
             return Fail("cannot load " + url + ": it did not finish");
         if (resource.has(ResourceFlag::Failed))
             return Fail("cannot load " + url + ": error " +
-                        std::to_string(static_cast<int32_t>(resource.error)));
+                        std::to_string(static_cast<int32_t>(resource.error)) + DescribeDoubt());
         const std::string_view body = resource.body.text();
         std::cout.write(body.data(), static_cast<std::streamsize>(body.size()));
         std::cout.flush();
@@ -127,12 +144,22 @@ public:
     }
 
 private:
+    std::string DescribeDoubt() {
+        const CertProblems problems = std::exchange(doubt_, {});
+        if (problems.bits() == 0)
+            return "";
+        std::ostringstream text;
+        text << ", certificate refused (problems 0x" << std::hex << problems.bits() << ")";
+        return text.str();
+    }
+
     bool Fail(const std::string& error) {
         std::cerr << "urlfetch: " << error << '\n';
         return false;
     }
 
     HeadlessHost host_;
+    CertProblems doubt_;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // What a plug-in may call: the NPAPI table and the browser's extra services.
+#include <algorithm>
 #include <cstring>
 
 #include "base/port/system.h"
@@ -141,7 +142,7 @@ NPError NPN_GetValue(NPP, int32_t variable, void* value) {
 char* CopyText(std::string_view text) {
     auto* copy = static_cast<char*>(TMem_Alloc(text.size() + 1));
     if (copy) {
-        std::memcpy(copy, text.data(), text.size());
+        std::copy(text.begin(), text.end(), copy);
         copy[text.size()] = '\0';
     }
     return copy;
@@ -162,19 +163,19 @@ int32_t SettingNumber(NPP npp, Setting item) {
     return settings ? settings->get(item) : 0;
 }
 
-char* GetDocumentUrl(NPP npp) {
+char* TPluginExt_GetDocumentUrl(NPP npp) {
     TPluginInstance* instance = InstanceOf(npp);
     return CopyText(instance && instance->frame ? TAtom_View(TFrame_GetUrl(*instance->frame))
                                                 : std::string_view{});
 }
 
-char* GetBaseUrl(NPP npp) {
+char* TPluginExt_GetBaseUrl(NPP npp) {
     TPluginInstance* instance = InstanceOf(npp);
     return CopyText(instance ? TAtom_View(TPluginInstance_GetBaseUrl(*instance))
                              : std::string_view{});
 }
 
-const char* GetObjectData(NPP npp, NPStream* stream, uint32_t* length) {
+const char* TPluginInstance_GetObjectData(NPP npp, NPStream* stream, uint32_t* length) {
     TPluginInstance* instance = InstanceOf(npp);
     TDocResourceEntry* entry = stream ? stream->entry : nullptr;
     const std::string_view body =
@@ -184,7 +185,7 @@ const char* GetObjectData(NPP npp, NPStream* stream, uint32_t* length) {
     return body.data();
 }
 
-void StartTimer(NPP npp, uint32_t period, TPluginTimerFunc callback) {
+void TPluginInstance_StartTimer(NPP npp, uint32_t period, TPluginTimerFunc callback) {
     if (TPluginInstance* instance = InstanceOf(npp)) {
         instance->timer = callback;
         instance->timerPeriod = static_cast<Millis>(std::min<uint32_t>(period, INT32_MAX));
@@ -193,26 +194,26 @@ void StartTimer(NPP npp, uint32_t period, TPluginTimerFunc callback) {
     }
 }
 
-void StopTimer(NPP npp) {
+void TPluginInstance_StopTimer(NPP npp) {
     if (TPluginInstance* instance = InstanceOf(npp))
         instance->timer = nullptr;
 }
 
-const THostSubWindowFuncs* GetHostSubWindowFuncs(NPP npp) {
+const THostSubWindowFuncs* TPluginInstance_GetHostSubWindowFuncs(NPP npp) {
     TPluginInstance* instance = InstanceOf(npp);
     return instance && instance->frame ? instance->frame->window->subWindows : nullptr;
 }
 
-const void* GetHostServices(NPP npp) {
+const void* TPluginExt_GetHostServices(NPP npp) {
     TPluginInstance* instance = InstanceOf(npp);
     return instance ? instance->plugin->info.hostServices : nullptr;
 }
 
-NPError SetMethodList(NPP npp, const TPluginMethodList* list) {
+NPError TPluginExt_SetMethodList(NPP npp, const TPluginMethodList* list) {
     TPluginInstance* instance = InstanceOf(npp);
     if (!instance || !list)
         return NPERR_INVALID_PARAM;
-    return TPluginObject_SetMethods(*instance->host, *instance->plugin, *list) == Status::Ok
+    return TPluginObject_SetNodeList(*instance->host, *instance->plugin, *list) == Status::Ok
                ? NPERR_NO_ERROR
                : NPERR_OUT_OF_MEMORY_ERROR;
 }
@@ -245,27 +246,50 @@ constexpr NPNetscapeFuncs kNetscapeFuncs = {
     .forceredraw = [](NPP) {},
 };
 
+char* TPluginExt_GetProxyHost(NPP npp) {
+    return SettingText(npp, Setting::ProxyHost);
+}
+
+char* TPluginExt_GetNoProxyList(NPP npp) {
+    return SettingText(npp, Setting::NoProxyHosts);
+}
+
+uint8_t TPluginExt_GetUseProxy(NPP npp) {
+    return static_cast<uint8_t>(SettingNumber(npp, Setting::UseProxy));
+}
+
+int32_t TPluginExt_GetHttpProxyPort(NPP npp) {
+    return SettingNumber(npp, Setting::HttpProxyPort);
+}
+
+int32_t TPluginExt_GetHttpsProxyPort(NPP npp) {
+    return SettingNumber(npp, Setting::HttpsProxyPort);
+}
+
+uint8_t TPluginExt_GetSetting11(NPP npp) {
+    return static_cast<uint8_t>(SettingNumber(npp, Setting::KeepHttpVersionThroughProxy));
+}
+
+/// Streams are never cancelled by a timer here.
+void TPluginInstance_CancelTimer(NPP, NPStream*) {}
+
 constexpr TPluginExtFuncs kExtFuncs = {
     .size = sizeof(TPluginExtFuncs),
-    .GetDocumentUrl = GetDocumentUrl,
-    .GetBaseUrl = GetBaseUrl,
-    .GetProxyHost = [](NPP npp) { return SettingText(npp, Setting::ProxyHost); },
-    .GetNoProxyList = [](NPP npp) { return SettingText(npp, Setting::NoProxyHosts); },
-    .GetUseProxy =
-        [](NPP npp) { return static_cast<uint8_t>(SettingNumber(npp, Setting::UseProxy)); },
-    .GetHttpProxyPort = [](NPP npp) { return SettingNumber(npp, Setting::HttpProxyPort); },
-    .GetHttpsProxyPort = [](NPP npp) { return SettingNumber(npp, Setting::HttpsProxyPort); },
-    .GetSetting11 =
-        [](NPP npp) {
-            return static_cast<uint8_t>(SettingNumber(npp, Setting::KeepHttpVersionThroughProxy));
-        },
-    .GetHostSubWindowFuncs = GetHostSubWindowFuncs,
-    .GetObjectData = GetObjectData,
-    .CancelTimer = [](NPP, NPStream*) {},
-    .StartTimer = StartTimer,
-    .StopTimer = StopTimer,
-    .GetHostServices = GetHostServices,
-    .SetMethodList = SetMethodList,
+    .GetDocumentUrl = TPluginExt_GetDocumentUrl,
+    .GetBaseUrl = TPluginExt_GetBaseUrl,
+    .GetProxyHost = TPluginExt_GetProxyHost,
+    .GetNoProxyList = TPluginExt_GetNoProxyList,
+    .GetUseProxy = TPluginExt_GetUseProxy,
+    .GetHttpProxyPort = TPluginExt_GetHttpProxyPort,
+    .GetHttpsProxyPort = TPluginExt_GetHttpsProxyPort,
+    .GetSetting11 = TPluginExt_GetSetting11,
+    .GetHostSubWindowFuncs = TPluginInstance_GetHostSubWindowFuncs,
+    .GetObjectData = TPluginInstance_GetObjectData,
+    .CancelTimer = TPluginInstance_CancelTimer,
+    .StartTimer = TPluginInstance_StartTimer,
+    .StopTimer = TPluginInstance_StopTimer,
+    .GetHostServices = TPluginExt_GetHostServices,
+    .SetMethodList = TPluginExt_SetMethodList,
 };
 
 }  // namespace

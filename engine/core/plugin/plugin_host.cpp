@@ -120,7 +120,7 @@ bool AddMimeTypes(TPluginHost& host, TPluginRecord& plugin) {
 void FreeRecord(TPluginHost& host, TPluginRecord* plugin) {
     for (TPluginMimeType* type : plugin->types)
         FreeMimeType(type);
-    TPluginObject_FreeMethods(host, *plugin);
+    TPluginObject_FreeNodeList(host, *plugin);
     FreeTexts(plugin->info);
     TMem_Delete(plugin);
 }
@@ -128,7 +128,7 @@ void FreeRecord(TPluginHost& host, TPluginRecord* plugin) {
 void Unload(TPluginHost& host, TPluginRecord& plugin) {
     if (plugin.info.unload)
         plugin.info.unload(host, plugin, plugin.info);
-    TPluginObject_FreeMethods(host, plugin);
+    TPluginObject_FreeNodeList(host, plugin);
 }
 
 std::string_view ExtensionOf(std::string_view fileName) {
@@ -166,7 +166,8 @@ void CreateWindow(TPluginInstance& instance) {
     const THostSubWindowFuncs* host = SubWindowsOf(instance);
     if (instance.hidden || !host || !host->CreateSubWindow)
         return;
-    THostSubWindowRequest request{.plainWindow = instance.plugin->info.path != nullptr};
+    const TPluginRegistration& info = instance.plugin->info;
+    THostSubWindowRequest request{.plainWindow = info.path != nullptr && !info.builtin};
     THostSubWindow* window =
         host->CreateSubWindow(instance.frame->hostPage, instance.width, instance.height,
                               instance.frame, &instance, request);
@@ -317,12 +318,12 @@ Status TPluginHost_NewInstance(TFrame& frame, const TEmbedDescription& descripti
     return Status::Ok;
 }
 
-void TPluginHost_MoveInstance(TPluginHost&, TPluginInstance& instance, TPluginRecord& plugin) {
+bool TPluginHost_MoveInstance(TPluginHost&, TPluginInstance& instance, TPluginRecord& plugin) {
+    if (!plugin.instances.push(&instance))
+        return false;
     Detach(instance);
     instance.plugin = &plugin;
-    // The instance stays without a plug-in when memory runs out; the stream then gives up.
-    if (!plugin.instances.push(&instance))
-        instance.plugin = &instance.host->parking, (void)instance.plugin->instances.push(&instance);
+    return true;
 }
 
 void TPluginHost_FreeInstance(TPluginHost&, TPluginInstance& instance) {
@@ -388,16 +389,24 @@ Millis TPluginHost_RunTimers(TPluginHost& host) {
     return std::max(wait, kTickNow);
 }
 
-PluginCall::PluginCall(TPluginInstance& instance, NPStream* stream, TAtom* url)
-    : instance_{instance}, stream_{stream} {
+void TPluginHost_EnterInstance(TPluginInstance& instance, NPStream* stream, TAtom* url) {
     instance.npp.ndata = &instance;
     if (stream)
         stream->url = url ? TAtom_View(url).data() : "";
 }
 
+void TPluginHost_LeaveInstance(NPStream* stream) {
+    if (stream)
+        stream->url = nullptr;
+}
+
+PluginCall::PluginCall(TPluginInstance& instance, NPStream* stream, TAtom* url)
+    : instance_{instance}, stream_{stream} {
+    TPluginHost_EnterInstance(instance, stream, url);
+}
+
 PluginCall::~PluginCall() {
-    if (stream_)
-        stream_->url = nullptr;
+    TPluginHost_LeaveInstance(stream_);
 }
 
 TPluginInstance* TPluginInstance_FromNpp(NPP npp) {
@@ -479,13 +488,64 @@ void TDocument_DestroyPlugins(TDocument& document) {
                 TPluginHost_DestroyInstance(host, *plugin->instances[i]);
         }
     }
-    TPluginStream_DeleteTempFiles(document);
+    TDocument_DeletePluginTempFiles(document);
 }
 
 bool TFrame_SendControlEvent(TBrowser&, TFrame*, TPluginInstance* instance,
                              THostPluginEvent& event) {
-    if (!instance || !instance->plugin->info.funcs.event)
+    return instance && TPluginInstance_HandleEvent(*instance, event) != 0;
+}
+
+int16_t TPluginInstance_HandleEvent(TPluginInstance& instance, THostPluginEvent& event) {
+    if (!instance.plugin->info.funcs.event)
+        return 0;
+    PluginCall call{instance};
+    return call.funcs().event(call.npp(), &event);
+}
+
+namespace {
+
+TPluginMimeType* FindMimeEntry(TPluginHost& host, MimeType id) {
+    const std::string_view name = TMimeTypes_GetName(host.engine->mimeTypes, id);
+    for (TPluginRecord* plugin : host.plugins) {
+        for (TPluginMimeType* type : plugin->types) {
+            if (TAtom_EqualsBytes(type->type, name))
+                return type;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool TPluginHost_EnableMimeType(TPluginHost& host, MimeType id, bool enable) {
+    TPluginMimeType* entry = FindMimeEntry(host, id);
+    if (!entry)
         return false;
-    PluginCall call{*instance};
-    return call.funcs().event(call.npp(), &event) != 0;
+    if (entry->disabled != enable)
+        return true;
+    TLoadHandlerRegistry& handlers = host.engine->loadHandlers;
+    TLoadHandler* loader = TLoadHandlerRegistry_GetLoaderHandler(handlers, kWrapperDocKind);
+    if (!loader)
+        return false;
+    entry->disabled = !enable;
+    if (enable) {
+        return entry->savedHandler ||
+               TLoadHandlerRegistry_SetHandler(handlers, id, loader, &entry->savedHandler);
+    }
+    TLoadHandler* bound = nullptr;
+    if (!TLoadHandlerRegistry_SetHandler(handlers, id, entry->savedHandler, &bound))
+        return false;
+    // Another module that took the type meanwhile keeps it.
+    if (bound != loader) {
+        entry->savedHandler = bound;
+        return TLoadHandlerRegistry_SetHandler(handlers, id, bound);
+    }
+    entry->savedHandler = nullptr;
+    return true;
+}
+
+bool TPluginHost_IsMimeTypeEnabled(TPluginHost& host, MimeType id) {
+    const TPluginMimeType* entry = FindMimeEntry(host, id);
+    return entry && !entry->disabled;
 }

@@ -13,6 +13,7 @@
 #include "base/vector.h"
 #include "core/plugin/plugin_api.h"
 #include "core/plugin/plugin_instance.h"
+#include "net/mime_types.h"
 
 struct TBox;
 struct TLoadHandler;
@@ -38,6 +39,9 @@ struct TPluginRegistration {
     NP_ShutdownFunc shutdown = nullptr;
     TAtom* path = nullptr;  ///< of the library
     TPluginModule* module = nullptr;
+    /// A library that comes with the browser draws through the host's sub-window table; any other
+    /// gets a window of its own to draw in.
+    bool builtin = false;
     /// Handed to the plug-in by TPluginExtFuncs::GetHostServices.
     const void* hostServices = nullptr;
 };
@@ -113,12 +117,19 @@ void TPluginHost_GetApiVersions(uint16_t& pluginMajor, uint16_t& pluginMinor,
 void TPluginHost_DestroyInstance(TPluginHost& host, TPluginInstance& instance);
 /// Frees a parked instance, which its plug-in has not seen.
 void TPluginHost_FreeInstance(TPluginHost& host, TPluginInstance& instance);
-/// Moves a parked instance under the plug-in that takes its content.
-void TPluginHost_MoveInstance(TPluginHost& host, TPluginInstance& instance, TPluginRecord& plugin);
+/// Moves a parked instance under the plug-in that takes its content; false, leaving it where it
+/// was, when memory runs out.
+[[nodiscard]] bool TPluginHost_MoveInstance(TPluginHost& host, TPluginInstance& instance,
+                                            TPluginRecord& plugin);
 bool TPluginInstance_IsParked(const TPluginInstance& instance);
 
 /// Fires the instance timers that are due; answers when the next one is.
 Millis TPluginHost_RunTimers(TPluginHost& host);
+
+/// Around every call into a plug-in: the NPP leads back to its instance, and a stream shows its URL
+/// only for as long as the call lasts.
+void TPluginHost_EnterInstance(TPluginInstance& instance, NPStream* stream, TAtom* url);
+void TPluginHost_LeaveInstance(NPStream* stream);
 
 /// Every call into a plug-in is made inside one, so that the plug-in's callbacks find their
 /// instance, and a stream its URL.
@@ -153,6 +164,14 @@ void TBrowser_FinalizePlugins(TBrowser& engine);
 /// The browser's NPAPI table, and the extra services behind NPN_GetValue(kPluginExtVariable).
 const NPNetscapeFuncs& TPluginHost_GetNetscapeFuncs();
 const TPluginExtFuncs& TPluginHost_GetExtFuncs();
+
+/// The plug-in's answer to an event of its window: nonzero when it took it.
+int16_t TPluginInstance_HandleEvent(TPluginInstance& instance, THostPluginEvent& event);
+
+/// Switches a type off or on; a type that is off goes back to what showed it before, unless another
+/// module has taken it since. False when no plug-in has the type or memory runs out.
+bool TPluginHost_EnableMimeType(TPluginHost& host, MimeType id, bool enable);
+bool TPluginHost_IsMimeTypeEnabled(TPluginHost& host, MimeType id);
 
 /// The flag of every type, without rebinding its content: the shell's switch for all plug-ins.
 void TPluginHost_SetAllDisabled(TPluginHost& host, bool disabled);

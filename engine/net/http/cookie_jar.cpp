@@ -141,10 +141,10 @@ bool ApplyAttribute(CookieView& cookie, Attribute attribute, std::string_view ho
         return HasTwoDots(value) && TCookie_DomainMatches(value, host);
     }
     if (TStr_EqualsNoCase(name, "expires")) {
-        if (const auto date = TDate_Parse(value, TwoDigitYear::NearNow)) {
-            cookie.expires = *date;
-            cookie.flags.set(CookieFlag::Persistent);
-        }
+        // A date that cannot be read is taken as past, so that "expires=0" deletes the cookie
+        // rather than keeping it for the session.
+        cookie.expires = TDate_Parse(value, TwoDigitYear::NearNow).value_or(TDate{});
+        cookie.flags.set(CookieFlag::Persistent);
     } else if (TStr_EqualsNoCase(name, "path") && !value.empty()) {
         cookie.path = value;
     } else if (TStr_EqualsNoCase(name.empty() ? value : name, "secure")) {

@@ -182,14 +182,16 @@ ScopedJsRegExp TJsRegExp_FromStrings(TJsContext& context, std::string_view patte
                                      std::string_view flags) {
     const TJsFlagsResult parsed = TJsRegExp_ParseFlags(flags);
     if (parsed.end != flags.size()) {
-        TJsContext_ThrowError(context, TJsErrorType::SyntaxError);
+        TJsContext_RaiseError(context, TJsErrorType::SyntaxError,
+                              "invalid regular expression flag %s", flags.substr(parsed.end, 1));
         return {};
     }
     TJsPatternResult compiled = TJsRegExp_Compile(pattern, context.charset);
     switch (compiled.error) {
     case JsPatternError::None: break;
     case JsPatternError::Syntax:
-        TJsContext_ThrowError(context, TJsErrorType::SyntaxError);
+        TJsContext_RaiseError(context, TJsErrorType::SyntaxError, "invalid regular expression /%s/",
+                              pattern);
         return {};
     case JsPatternError::OutOfMemory: TJsContext_Abort(context); return {};
     }

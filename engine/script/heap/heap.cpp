@@ -59,6 +59,7 @@ struct Marker {
         for (const TJsBlock& block : context.blocks) {
             mark(block.outerScope.get());
             mark(block.value);
+            mark(block.completionBeforeFinally);
             mark(block.enumerated);
             mark(block.current);
             mark(block.target);
@@ -88,12 +89,16 @@ bool IsDue(const TJsHeap& heap) {
            TMem_BytesInUse() >= heap.nextCollectionBytes;
 }
 
-// The next collection comes when the live count has doubled, and some; a new heap counts as if
-// this many had survived, so that building an environment's built-ins does not collect.
+// A new heap counts as if this many had survived, so that building an environment's built-ins does
+// not collect.
 constexpr size_t kFirstSurvivors = 256;
 
-void Pace(TJsHeap& heap, size_t survivors) {
-    heap.nextCollectionCount = 2 * (survivors + kMinObjectsBetweenCollections / 2);
+// The next collection waits for as many new objects as the last one looked at values, and some, so
+// that the cost of collecting stays in proportion to what is allocated: a long live array is
+// marked once for each of its lengths of new objects, not for every few hundred.
+void Pace(TJsHeap& heap, size_t survivors, size_t markingWork) {
+    heap.nextCollectionCount =
+        survivors + std::max(survivors, markingWork) + kMinObjectsBetweenCollections;
     heap.nextCollectionBytes = 2 * TMem_BytesInUse() + kMinBytesBetweenCollections;
 }
 
@@ -111,7 +116,7 @@ constexpr const char* kCollectAlwaysVariable = "BRIMLARK_SCRIPT_COLLECT_ALWAYS";
 
 void TJsHeap_Init(TJsHeap& heap) {
     heap.collectAtEveryAllocation = std::getenv(kCollectAlwaysVariable) != nullptr;
-    Pace(heap, kFirstSurvivors);
+    Pace(heap, kFirstSurvivors, kFirstSurvivors);
 }
 
 void TJsHeap_DestroyAll(TJsHeap& heap) {
@@ -192,7 +197,7 @@ void TJsRuntime_Collect(TJsRuntime& runtime, JsLevel level) {
     }
     heap.objects.erase(0, kept);
     ++heap.collections;
-    Pace(heap, heap.objects.size());
+    Pace(heap, heap.objects.size(), heap.markingWork);
 }
 
 void TJsRuntime_CollectIfDue(TJsRuntime& runtime) {
