@@ -155,9 +155,8 @@ Millis TDocument_Tick(TDocument& document, DocumentPass pass) {
 
     FollowImageSizes(document);
     wait = std::min(wait, TDocument_TickContentEngines(document, false));
-    // An event's handler may set a timer that the script engine's answer did not know of.
-    if (!document.dom.events.empty())
-        wait = kTickNow;
+    // Answers at once when a handler ran, which may have set a timer that the script engine's
+    // answer did not know of.
     wait = std::min(wait, TDocDom_DispatchEvents(document));
     wait = std::min(wait, TDocument_RunTimers(document));
     return std::min(wait, TickRefresh(document));

@@ -32,15 +32,23 @@ Millis TDocDom_DispatchEvents(TDocument& document) {
     // Handlers that raise events for ever must not keep the slice going: those raised here wait
     // for the next one, but for the few that a tap's default actions chain.
     constexpr int kChainedEvents = 8;
+    // A handler that ran may have set a timer, so the next tick must come at once to learn of it.
+    bool ranAny = false;
     for (int left = events.count + kChainedEvents; left > 0 && !events.empty(); --left) {
         TQueuedEvent* head = TList_First(events);
+        document.dom.headWait = kTickNow;
         if (!TDomEvent_DispatchQueued(document, *head))
-            break;
+            return ranAny ? kTickNow : document.dom.headWait;
         TList_Remove(events, head);
+        ranAny = true;
         if (TPlat_MillisSince(start) > kEventSlice)
             break;
     }
-    return events.empty() ? kTickIdle : kTickNow;
+    return ranAny || !events.empty() ? kTickNow : kTickIdle;
+}
+
+bool TDocDom_HasEventsDue(const TDocument& document) {
+    return !document.dom.events.empty() && document.dom.headWait == kTickNow;
 }
 
 void TDocDom_Close(TDocument& document) {

@@ -36,7 +36,11 @@ struct TDocDom {
 
     TElementBox* hovered = nullptr;
     TList<TQueuedEvent> events;
+    /// How soon the script of the event at the head of the queue wants to go on.
+    Millis headWait = kTickNow;
     TList<TDeferredScript> deferredScripts;
+    /// The page is built, and its "load" waits for its images and frames.
+    bool loadWaits = false;
 };
 
 /// Makes the root item and the first form. False, with nothing left, when out of memory.
@@ -44,6 +48,9 @@ struct TDocDom {
 
 /// Dispatches queued events for one time slice. Answers how soon it wants to go on.
 Millis TDocDom_DispatchEvents(TDocument& document);
+/// True when an event can be dispatched at once: the queue is not held up by a script that waits
+/// for the host.
+bool TDocDom_HasEventsDue(const TDocument& document);
 
 /// Frees everything and destroys the native controls. Call it while the document's script
 /// environment still exists. Harmless on a document that is not open.

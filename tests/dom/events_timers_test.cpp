@@ -178,6 +178,23 @@ TEST(Events, AQuestionHoldsUpOnlyTheScriptThatAsksIt) {
     EXPECT_THAT(page.alerts(), ElementsAre("first false", "second true"));
 }
 
+TEST(Events, AHandlerWaitingForAnAnswerLetsTheEngineRest) {
+    TestPage page{HeadlessOptions{.fakeClock = false}};
+    HeldQuestions questions{page};
+    page.Load("<a id=a href=# onclick=\"alert('got ' + confirm('sure?'))\">ask</a>");
+    TWindow_PointerDown(page.engine(), &page.frame(), 5, 5);
+    TWindow_PointerUp(page.engine(), &page.frame(), 5, 5);
+    ASSERT_TRUE(questions.RunUntil([&] { return questions.count() == 1; }));
+    // Once the question is out, only the waiting handler is left, and it wants no slice at once.
+    Millis wait = kTickNow;
+    for (int step = 0; step < 5; ++step)
+        wait = page.host.Step();
+    EXPECT_GT(wait, kTickNow);
+    questions.Answer(0, true);
+    ASSERT_TRUE(questions.RunUntil([&] { return page.alerts().size() == 1; }));
+    EXPECT_THAT(page.alerts(), ElementsAre("got true"));
+}
+
 TEST(Events, AQuestionOfAPageThatGoesIsDropped) {
     TestPage page{HeadlessOptions{.fakeClock = false}};
     HeldQuestions questions{page};

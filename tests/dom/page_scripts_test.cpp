@@ -50,6 +50,25 @@ TEST(PageScripts, AnImageLoadRunsOnlyTheImagesOwnHandler) {
     EXPECT_THAT(alerts, ElementsAre("image", "page"));
 }
 
+TEST(PageScripts, APagesLoadWaitsForItsFramesAndTheirScripts) {
+    const struct {
+        const char* page;
+        const char* alert;
+    } cases[] = {
+        {"<frameset rows='50%,*' onload=\"alert(frames[0].ready + ' ' + frames[1].ready)\">"
+         "<frame src=frame.html><frame src=frame.html></frameset>",
+         "ready ready"},
+        {"<body onload=\"alert(frames[0].ready)\"><iframe src=frame.html></iframe>", "ready"},
+    };
+    for (auto [html, alert] : cases) {
+        TestPage page;
+        page.site.Add("wide.gif", kPixel, "image/gif");
+        page.site.Add("frame.html", "<img src=wide.gif><script>var ready = 'ready'</script>");
+        page.Load(html);
+        EXPECT_THAT(page.alerts(), ElementsAre(alert)) << html;
+    }
+}
+
 TEST(PageScripts, AJavascriptLinkRunsInItsPage) {
     TestPage page{
         "<a id=a href=\"javascript:alert('ran ' + document.title)\">run</a><title>T</title>"};

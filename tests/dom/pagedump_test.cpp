@@ -41,6 +41,8 @@ TEST(Pagedump, ShowsWhatScriptsWroteAlertedAndReported) {
          ""},
         {"script_error.html", "alert: first\nalert: second script runs\nBefore\nAfter\n",
          "Script error: TypeError: object has no properties (line 4)\n"},
+        {"script_aborted.html", "alert: first\nalert: second script runs\nBefore\nAfter\n",
+         "Script aborted: the script ran too long (line 4)\n"},
         {"timers.html", "alert: soon\nalert: also soon\nalert: late\nTimers\n", ""},
     };
     for (auto [page, out, err] : cases) {

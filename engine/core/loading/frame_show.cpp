@@ -76,7 +76,7 @@ TFrameTick StepFrame(TFrame& frame) {
     const bool wasComplete = frame.flags.has(FrameFlag::VisitRecorded);
     const bool idle = StepShownContent(frame);
     // What the document's last step has queued or armed is not yet part of `wait`.
-    return {idle && wasComplete && frame.document.dom.events.empty() ? wait : kTickNow};
+    return {idle && wasComplete && !TDocDom_HasEventsDue(frame.document) ? wait : kTickNow};
 }
 
 void MoveWithinDocument(TFrame& frame) {

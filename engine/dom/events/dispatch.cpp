@@ -88,6 +88,8 @@ bool TDomEvent_Post(TDocument& document, const TDomEvent& event) {
     queued->event.currentBox = event.target;
     queued->event.currentItem = nullptr;
 
+    if (document.dom.events.count == 1)
+        document.dom.headWait = kTickNow;
     TBrowser& engine = TFrame_GetEngine(*document.frame);
     if (!engine.inTick) {
         if (document.dom.events.count == 1)

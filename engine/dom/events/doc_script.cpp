@@ -1,6 +1,7 @@
 #include "dom/doc_script.h"
 
 #include "core/browser.h"
+#include "script/vm/runtime.h"
 
 namespace {
 
@@ -8,9 +9,15 @@ const TScriptEngineFuncs& FuncsOf(const TScriptSlot& slot) {
     return *slot.engine->funcs;
 }
 
-bool RunsAfterSlice(TScriptSlot& slot, TJsContext* context) {
-    FuncsOf(slot).tick(slot, false);
-    return FuncsOf(slot).isRunning(slot, context);
+// Notes how soon a script that is still running wants its next slice: one that waits for the host
+// must not have the queue spin on it.
+bool RunsAfterSlice(TDocument& document, TJsContext* context) {
+    TScriptSlot& slot = document.scriptSlot;
+    const Millis wait = FuncsOf(slot).tick(slot, false);
+    if (!FuncsOf(slot).isRunning(slot, context))
+        return false;
+    document.dom.headWait = wait == kTickIdle ? kJsWaitDelay : wait;
+    return true;
 }
 
 bool QueueText(TDocument& document, ScopedStr text, int line) {
@@ -64,7 +71,7 @@ bool TDocScript_StepHandler(TDocument& document, TQueuedEvent& queued) {
     TScriptSlot& slot = document.scriptSlot;
     if (!queued.run.context)
         return true;
-    if (RunsAfterSlice(slot, queued.run.context))
+    if (RunsAfterSlice(document, queued.run.context))
         return false;
     if (FuncsOf(slot).finishHandler(slot, std::exchange(queued.run.context, nullptr)))
         queued.event.flags.set(DomEventFlag::DefaultPrevented);
@@ -77,7 +84,7 @@ bool TDocScript_StepScript(TDocument& document, TScriptRunRecord& run) {
         if (TScriptSlot* slot = TDocument_GetScriptSlot(document, true))
             run.context = FuncsOf(*slot).compile(*slot, TStrHandle_View(text), run.line);
     }
-    if (run.context && RunsAfterSlice(document.scriptSlot, run.context))
+    if (run.context && RunsAfterSlice(document, run.context))
         return false;
     TDocScript_ReleaseRecord(document, run);
     return true;

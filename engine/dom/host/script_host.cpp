@@ -3,6 +3,7 @@
 #include "base/port/system.h"
 #include "base/str_writer.h"
 #include "core/host/message_queue.h"
+#include "script/compiler/code.h"
 #include "script/script.h"
 
 namespace {
@@ -16,6 +17,21 @@ JsStringRef DescribeFailure(TJsContext& context) {
                                              : TJsValue_ToString(thrown);
 }
 
+// An abort unwinds nothing, so the line is that of the innermost compiled code still under way.
+// A caller has moved past its call instruction.
+int32_t FailureLine(const TJsContext& context) {
+    if (context.errorLine > 0 || context.completion != JsCompletion::Aborted)
+        return context.errorLine;
+    for (size_t index = context.frames.size(); index-- > 0;) {
+        const TJsFrame& frame = context.frames[index];
+        if (frame.native || !frame.pc)
+            continue;
+        const bool innermost = index + 1 == context.frames.size();
+        return (innermost || frame.converted ? frame.pc : frame.pc - 1)->line;
+    }
+    return 0;
+}
+
 void ReportFailure(TJsContext& context) {
     const bool aborted = context.completion == JsCompletion::Aborted;
     const JsStringRef description = DescribeFailure(context);
@@ -24,8 +40,8 @@ void ReportFailure(TJsContext& context) {
     // The text is the page's own, and must neither add lines nor command a terminal.
     for (char c : TJsString_Text(description.get()))
         TStrWriter_WriteChar(line, static_cast<uint8_t>(c) < ' ' ? ' ' : c);
-    if (context.errorLine > 0)
-        TStrWriter_Write(line, " (line ", context.errorLine, ')');
+    if (const int32_t where = FailureLine(context); where > 0)
+        TStrWriter_Write(line, " (line ", where, ')');
     TPlat_DebugOutput(line.text());
 }
 

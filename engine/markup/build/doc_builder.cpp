@@ -1,9 +1,11 @@
 #include "markup/build/doc_builder.h"
 
 #include "core/browser.h"
+#include "core/host/message_queue.h"
 #include "dom/doc_script.h"
 #include "dom/focus_item.h"
 #include "layout/boxes/element_boxes.h"
+#include "layout/images/image_entry.h"
 #include "markup/text_decoding.h"
 #include "markup/time_slice.h"
 #include "net/resource/resource_handle.h"
@@ -98,6 +100,54 @@ void Prefetch(TDocBuilder& builder) {
     }
 }
 
+bool ImagesLoaded(TDocument& document) {
+    for (TDocResourceEntry* entry : TDocument_Resources(document)) {
+        if (entry->kind != DocResourceKind::Image)
+            continue;
+        const auto& image = static_cast<const TImageEntry&>(*entry);
+        // An image that waits to be painted, or for images to be shown, is not coming.
+        const bool coming = image.state != ImageState::Finished &&
+                            image.state != ImageState::Waiting &&
+                            !image.flags.has(ImageFlag::Deferred);
+        if (coming)
+            return false;
+    }
+    return true;
+}
+
+bool AwaitsHostForLoad(const TBrowser& engine, const TFrame& frame) {
+    for (const THostMsg& msg : engine.hostMsgs.messages) {
+        if (msg.kind == HostMsg_LoadRequest && msg.frame == &frame)
+            return true;
+    }
+    return false;
+}
+
+// A frame is loaded once its document is complete and has had its own "load".
+bool FramesLoaded(const TFrame& frame) {
+    const TBrowser& engine = TFrame_GetEngine(frame);
+    for (const TFrame* child = frame.firstChild; child; child = child->nextSibling) {
+        if (child->pending || AwaitsHostForLoad(engine, *child))
+            return false;
+        if (child->shown &&
+            (!child->flags.has(FrameFlag::VisitRecorded) || child->document.dom.loadWaits))
+            return false;
+    }
+    return true;
+}
+
+// The page's "load" comes after its images, frames and inline frames, so that a handler finds
+// them all, and the scripts of a frameset's frames have run.
+void RaiseLoadWhenReady(TDocBuilder& builder) {
+    TDocument& document = *builder.document;
+    if (!document.dom.loadWaits || !ImagesLoaded(document) || !FramesLoaded(*builder.frame))
+        return;
+    document.dom.loadWaits = false;
+    if (builder.layout->rootElement)
+        TDomEvent_Dispatch(*builder.layout, builder.layout->rootElement,
+                           {.type = DomEventType::Load});
+}
+
 void Finish(TDocBuilder& builder) {
     builder.finished = true;
     builder.scratch.reset();
@@ -105,9 +155,8 @@ void Finish(TDocBuilder& builder) {
     TLayout_Relayout(*builder.layout,
                      builder.wasShown ? LayoutRequest::Everything : LayoutRequest::NewContent);
     TDocScript_RunDeferred(*builder.document);
-    if (builder.layout->rootElement)
-        TDomEvent_Dispatch(*builder.layout, builder.layout->rootElement,
-                           {.type = DomEventType::Load});
+    builder.document->dom.loadWaits = true;
+    RaiseLoadWhenReady(builder);
     TDocument_StartRefreshCountdown(*builder.document);
 }
 
@@ -155,8 +204,10 @@ void TDocBuilder_Init(TDocBuilder& builder, TDocTypeHandler& binding) {
 }
 
 bool TDocBuilder_Step(TDocBuilder& builder) {
-    if (builder.finished)
+    if (builder.finished) {
+        RaiseLoadWhenReady(builder);
         return true;
+    }
     switch (BuildSlice(builder)) {
     case Progress::Advanced: return false;
     case Progress::AwaitsParser: return ShowOpenStream(builder);

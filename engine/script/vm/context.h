@@ -104,6 +104,7 @@ struct TJsBlock {
     uint32_t jumpTarget = 0;
     uint32_t jumpBlocks = 0;
     int32_t errorLine = 0;
+    bool errorLineElsewhere = false;
 
     TJsObject* enumerated = nullptr;
     TJsObject* current = nullptr;  ///< The enumerated object or one of its prototypes.
@@ -129,6 +130,10 @@ struct TJsContext {
     JsStop stop = JsStop::None;
     TJsValue result;
     int32_t errorLine = 0;  ///< Where the exception was thrown; 0 when unknown.
+    /// The line is of another text than the context's own (eval code, a function made from a
+    /// string, or code of another context's text); the line of the call in the context's own text
+    /// takes its place as the exception leaves it.
+    bool errorLineElsewhere = false;
 };
 
 /// An idle context; null when memory runs out.
