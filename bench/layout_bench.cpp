@@ -1,4 +1,5 @@
-// Laying out a page costs in proportion to its size, whether it comes whole or in pieces.
+// Laying out and painting a page cost in proportion to its size, whether it comes whole or in
+// pieces.
 #include <string>
 
 #include "bench/bench.h"
@@ -8,7 +9,9 @@ namespace {
 
 constexpr int kFew = 500;
 constexpr int kScale = 4;
+/// Four times this many links, each around a block, once took seconds to find focus rectangles for.
 constexpr int kMany = 12500;
+/// Four times this many nested marquees once took seconds to repaint as they moved.
 constexpr int kDeep = 250;
 constexpr double kMostSlowdown = 5;
 constexpr size_t kPieceSize = 512;
