@@ -14,10 +14,12 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "shell/app/app.h"
+#include "shell/app/host.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
 #include "shell/lists/favorites.h"
 #include "shell/lists/folder_combos.h"
+#include "shell/lists/helper_apps.h"
 #include "shell/port/conversion.h"
 #include "shell/requests/download_dialogs.h"
 
@@ -328,6 +330,25 @@ void CDownloadDlg::ShowProgress() {
     }
 }
 
+namespace {
+
+/// Only a downloaded file goes to a helper application, and only when the user agrees.
+void OfferToOpen(const std::string& path) {
+    std::string application;
+    if (!Shell_FindHelperApp(Shell_GetBrowserHost().builtinTypes, path, application)) {
+        Shell_MessageBox("Download completed.", kCaption, kInformationBox);
+        return;
+    }
+    const std::string question =
+        "Donwload completed.\nTo open this file, tap [OK].\n\n"
+        "Application : " +
+        application + "\nFile name : " + path.substr(path.find_last_of("/\\") + 1);
+    if (Shell_MessageBox(question, "Start Application", kOkCancelBox) && !Shell_OpenWithShell(path))
+        Shell_MessageBox("Cannot execute the application.", "Execution error", kStopBox);
+}
+
+}  // namespace
+
 void Shell_OfferDownload(TDownloadItem& item) {
     TBrowser& engine = Shell_GetEngine();
     if (pending.item && pending.item != &item)
@@ -355,7 +376,9 @@ void Shell_RunPendingDownload() {
     if (!pending.item || TBrowser_GetHostMsgCount(Shell_GetEngine()) > 0)
         return;
     CDownloadDlg dialog{pending.target, pending.size};
-    if (dialog.DoModal() == platform::kDialogOk)
-        Shell_MessageBox("Download completed.", kCaption, kInformationBox);
+    const std::string saved = pending.target;
+    const bool completed = dialog.DoModal() == platform::kDialogOk;
     pending = {};
+    if (completed)
+        OfferToOpen(saved);
 }
