@@ -45,7 +45,7 @@ check-format: setup
 
 lint: all check-format
 	@scripts/setup --analysis
-	@run-clang-tidy -quiet -j$(JOBS) -p build '^$(CURDIR)/(engine|port|platform|shell|tools)/'
+	@run-clang-tidy -quiet -j$(JOBS) -p build -extra-arg=-Wno-unknown-warning-option '^$(CURDIR)/(engine|port|platform|shell|tools)/'
 
 clean:
 	rm -rf build build-sanitize build-fuzz

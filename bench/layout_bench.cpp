@@ -1,4 +1,5 @@
-// Laying out a page costs in proportion to its size, whether it comes whole or in pieces.
+// Laying out and painting a page cost in proportion to its size, whether it comes whole or in
+// pieces.
 #include <string>
 
 #include "bench/bench.h"
@@ -8,6 +9,10 @@ namespace {
 
 constexpr int kFew = 500;
 constexpr int kScale = 4;
+/// Four times this many links, each around a block, once took seconds to find focus rectangles for.
+constexpr int kMany = 12500;
+/// Four times this many nested marquees once took seconds to repaint as they moved.
+constexpr int kDeep = 250;
 constexpr double kMostSlowdown = 5;
 constexpr size_t kPieceSize = 512;
 
@@ -33,6 +38,26 @@ std::string TableRows(int count) {
 
 std::string Floats(int count) {
     return Repeat("<div style='float:left;width:60px'>floating text</div><p>beside it</p>", count);
+}
+
+std::string NestedMarquees(int count) {
+    return Repeat("<marquee>", count) + "deep text" + Repeat("</marquee>", count);
+}
+
+std::string LinksAroundBlocks(int count) {
+    return Repeat("<a href=x.html><div>x</div></a>", count);
+}
+
+/// Loads the page, then lets its animations run for a while, painting as they go.
+double AnimationTime(const std::string& html) {
+    constexpr Millis kAnimated = 1000;
+    constexpr Millis kFrame = 10;
+    return bench::Time([&] {
+        TestPage page{HeadlessOptions{.recordDrawing = false}};
+        page.Load(html);
+        for (Millis shown = 0; shown < kAnimated; shown += kFrame)
+            page.Advance(kFrame);
+    });
 }
 
 double LoadTime(const std::string& html, size_t pieceSize) {
@@ -61,6 +86,12 @@ BENCH(layout) {
                          kMostSlowdown);
         }
     }
+    bench::Ratio("layout: 4x the links around blocks, in pieces",
+                 LoadTime(LinksAroundBlocks(kMany * kScale), kPieceSize),
+                 LoadTime(LinksAroundBlocks(kMany), kPieceSize), kMostSlowdown);
+    bench::Ratio("paint: 4x the nested marquees, animated",
+                 AnimationTime(NestedMarquees(kDeep * kScale)),
+                 AnimationTime(NestedMarquees(kDeep)), kMostSlowdown);
 }
 
 }  // namespace

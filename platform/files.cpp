@@ -1,12 +1,14 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/descriptor.h"
 #include "platform/text.h"
@@ -95,16 +97,37 @@ std::optional<std::string> ReadFile(std::string_view path) {
     return Descriptor{open(host->c_str(), O_RDONLY | O_CLOEXEC)}.ReadAll();
 }
 
-bool WriteHostFile(const fs::path& hostPath, std::string_view bytes) {
+namespace {
+
+// Fills a new file beside the old one and then gives it the name, so that a reader sees either
+// file whole and a failure leaves the old one as it was.
+bool ReplaceHostFile(const fs::path& hostPath, const std::function<bool(const Descriptor&)>& fill) {
     std::string temporary = hostPath.parent_path() / ".new-XXXXXX";
     const Descriptor file{mkostemp(temporary.data(), O_CLOEXEC)};
     if (!file)
         return false;
-    if (file.WriteAll(bytes) && fsync(file.get()) == 0 &&
-        rename(temporary.c_str(), hostPath.c_str()) == 0)
+    if (fill(file) && fsync(file.get()) == 0 && rename(temporary.c_str(), hostPath.c_str()) == 0)
         return true;
     unlink(temporary.c_str());
     return false;
+}
+
+// In the kernel, a block at a time: a file may be larger than memory.
+bool CopyAll(const Descriptor& source, const Descriptor& target) {
+    constexpr size_t kBlockBytes = size_t{1} << 20;
+    for (;;) {
+        const ssize_t count = sendfile(target.get(), source.get(), nullptr, kBlockBytes);
+        if (count == 0)
+            return true;
+        if (count < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+}  // namespace
+
+bool WriteHostFile(const fs::path& hostPath, std::string_view bytes) {
+    return ReplaceHostFile(hostPath, [&](const Descriptor& file) { return file.WriteAll(bytes); });
 }
 
 bool WriteFile(std::string_view path, std::string_view bytes) {
@@ -113,8 +136,14 @@ bool WriteFile(std::string_view path, std::string_view bytes) {
 }
 
 bool CopyFile(std::string_view from, std::string_view to) {
-    const auto bytes = ReadFile(from);
-    return bytes && WriteFile(to, *bytes);
+    const auto source = HostPath(from, Access::Read);
+    const auto target = HostPath(to, Access::Write);
+    std::error_code ignored;
+    if (!source || !target || !fs::is_regular_file(*source, ignored))
+        return false;
+    const Descriptor input{open(source->c_str(), O_RDONLY | O_CLOEXEC)};
+    return input && ReplaceHostFile(
+                        *target, [&](const Descriptor& output) { return CopyAll(input, output); });
 }
 
 bool MoveFile(std::string_view from, std::string_view to) {

@@ -1,18 +1,7 @@
-// Stand-ins for downloads, dial-up, the lists and the page dialogs. Each goes when its feature is
-// written.
+// Stand-ins for dial-up, which go when it is written.
 #include "core/browser.h"
 #include "shell/app/app.h"
 #include "shell/net/dial_up.h"
-#include "shell/requests/download.h"
-#include "shell/requests/page_dialogs.h"
-
-void Shell_OfferDownload(TDownloadItem& item) {
-    TDownloadTable_CancelItem(Shell_GetEngine().downloads, item);
-}
-void Shell_RunPendingDownload() {}
-
-void Shell_SaveImage(const TResourceHandle&) {}
-void Shell_ShowCertificate(TCertList&) {}
 
 bool Shell_IsConnected() {
     return false;

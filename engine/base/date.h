@@ -16,6 +16,7 @@ struct TDate {
     int32_t day = 0;  ///< Since 1970-01-01.
     int32_t ms = 0;   ///< Within the day.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the checker misreads a defaulted comparison.
     auto operator<=>(const TDate&) const = default;
 };
 

@@ -42,6 +42,7 @@ private:
 };
 
 /// Lets `Enum::A | Enum::B` make a `Flags<Enum>`. Write it after the enum, outside any class.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): Enum names a type, which cannot be parenthesised.
 #define DECLARE_FLAGS(Enum)                                            \
     [[maybe_unused]] constexpr Flags<Enum> operator|(Enum a, Enum b) { \
         return {a, b};                                                 \

@@ -13,6 +13,9 @@
 /// memory and changed nothing. Elements move when it grows. All zeros is an empty vector.
 template <typename T>
 class TVector {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): a vector of pointers is meant.
+    static constexpr size_t kElementSize = sizeof(T);
+
 public:
     constexpr TVector() = default;
     TVector(TVector&& other) noexcept { swap(other); }
@@ -52,7 +55,7 @@ public:
         truncate(count);
         if constexpr (std::is_scalar_v<T>) {
             if (count > size_)
-                std::memset(end(), 0, (count - size_) * sizeof(T));
+                std::memset(end(), 0, (count - size_) * kElementSize);
         } else {
             for (T *slot = end(), *last = data_ + count; slot != last; ++slot)
                 new (slot) T();
@@ -100,7 +103,7 @@ public:
         if constexpr (std::is_trivially_copyable_v<T>) {
             if (count > 0)
                 std::memmove(data_ + index, data_ + index + count,
-                             (size_ - index - count) * sizeof(T));
+                             (size_ - index - count) * kElementSize);
         } else {
             for (size_t i = index; count > 0 && i + count < size_; ++i)
                 data_[i] = std::move(data_[i + count]);
@@ -135,15 +138,15 @@ public:
 private:
     [[gnu::noinline]] bool grow(size_t count) {
         constexpr size_t kMinCapacity = 4;
-        if (count > kMaxBlockSize / sizeof(T))
+        if (count > kMaxBlockSize / kElementSize)
             return false;
         const size_t ample = capacity_ + capacity_ / 2 + kMinCapacity;
         const size_t capacity = count > ample ? count : ample;
 
         T* moved = nullptr;
         if constexpr (std::is_trivially_copyable_v<T>) {
-            moved = static_cast<T*>(TMem_Realloc(data_, capacity * sizeof(T)));
-        } else if ((moved = static_cast<T*>(TMem_Alloc(capacity * sizeof(T))))) {
+            moved = static_cast<T*>(TMem_Realloc(data_, capacity * kElementSize));
+        } else if ((moved = static_cast<T*>(TMem_Alloc(capacity * kElementSize)))) {
             for (size_t i = 0; i < size_; ++i) {
                 new (moved + i) T(std::move(data_[i]));
                 data_[i].~T();

@@ -108,10 +108,10 @@ void TBrowser_Finalize(TBrowser& engine) {
     TMem_SetOutOfMemoryHandler(nullptr, nullptr);
     TMem_Free(std::exchange(engine.reserveBlock, nullptr));
     TDownloadTable_Finalize(engine.downloads);
-    TBrowser_FinalizePlugins(engine);
     THostMsgQueue_Finalize(engine.hostMsgs);
     TWindowClass_Finalize(engine.scriptWindows);
     TWindowClass_Finalize(engine.browserWindows);
+    TBrowser_FinalizePlugins(engine);
     TDocumentClass_Finalize(engine.documentClass);
     TBrowser_TermNetwork(engine);
     TLoadHandlerRegistry_Finalize(engine.loadHandlers);

@@ -1,6 +1,8 @@
 #include "base/str_writer.h"
 #include "core/frame.h"
 #include "core/frames/frame_stop.h"
+#include "core/loading/frame_load.h"
+#include "core/loading/progress.h"
 #include "dom/doc_script.h"
 #include "markup/build/doc_builder.h"
 #include "markup/read/readers.h"
@@ -75,7 +77,15 @@ void TDocTypeHandler_Restart(TDocTypeHandler& binding) {
     const TDocTypeHandler before = binding;
     if (!before.handler)
         return;
-    if (!TDocTypeHandler_ReopenDocument(*before.frame) ||
-        !TDocTypeHandler_Attach(binding, *before.handler, *before.job, *before.frame))
+    TFrame& frame = *before.frame;
+    if (!TDocTypeHandler_ReopenDocument(frame) ||
+        !TDocTypeHandler_Attach(binding, *before.handler, *before.job, frame)) {
         before.job->flags.set(ParseJobFlag::Failed);
+        return;
+    }
+    // The window is loading until the new card is built, as after any other document opens:
+    // the visit that the build records ends it.
+    TFrame_RecordVisit(frame);
+    frame.flags.clear(FrameFlag::VisitRecorded);
+    TWindow_NotifyProgress(*frame.window, LoadEvent::Started, frame);
 }

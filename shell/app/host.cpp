@@ -89,7 +89,9 @@ CBrowserHost::CBrowserHost()
     : typedUrls{Shell_ProgramFile("BL3.his"), kTypedUrlCapacity},
       searchWords{Shell_ProgramFile("BL3.fnd"), kSearchWordCapacity},
       engine_{std::make_unique<TBrowser>()},
-      handler_{std::make_unique<CHostMessageHandler>(*this)} {}
+      handler_{std::make_unique<CHostMessageHandler>(*this)} {
+    Shell_AddBuiltinTypes(builtinTypes);
+}
 
 CBrowserHost::~CBrowserHost() = default;
 

@@ -6,6 +6,7 @@
 #include "core/host/graphics_funcs.h"
 #include "core/host/sub_window_funcs.h"
 #include "shell/app/mru_list.h"
+#include "shell/lists/helper_apps.h"
 
 class CBrowserWindow;
 class CHostMessageHandler;
@@ -54,6 +55,8 @@ public:
     /// Places the tab strip and the windows. The page of `created` has nothing to lay out yet.
     void Layout(const CPageWnd* created = nullptr);
 
+    /// The types that the engine shows itself, which no helper application is offered for.
+    CBuiltinTypeTable builtinTypes;
     CMruList typedUrls;
     CMruList searchWords;
     bool loading = false;

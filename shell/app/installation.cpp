@@ -32,7 +32,32 @@ bool InstallFiles() {
     return complete;
 }
 
+struct HelperType {
+    std::string_view extension;
+    std::string_view fileType;
+    std::string_view description;
+};
+
+// Common types that the browser cannot show and the desktop can open.
+constexpr HelperType kSeededHelperTypes[] = {
+    {".pdf", "pdffile", "PDF Document"},      {".doc", "docfile", "Word Document"},
+    {".odt", "odtfile", "OpenDocument Text"}, {".zip", "zipfile", "ZIP Archive"},
+    {".mp3", "mp3file", "MP3 Audio"},
+};
+constexpr std::string_view kDesktopOpenCommand = "xdg-open %1";
+
+void SeedHelperTypes(platform::Registry& registry) {
+    const std::string root{platform::kClassesRoot};
+    for (const auto& [extension, fileType, description] : kSeededHelperTypes) {
+        const std::string typeKey = root + "\\" + std::string{fileType};
+        registry.Set(root + "\\" + std::string{extension}, "", std::string{fileType});
+        registry.Set(typeKey, "", std::string{description});
+        registry.Set(typeKey + "\\Shell\\Open\\Command", "", std::string{kDesktopOpenCommand});
+    }
+}
+
 void SeedRegistry(platform::Registry& registry) {
+    SeedHelperTypes(registry);
     for (const char* name : {"WordWrap", "Kinsoku", "fSplash"})
         registry.Set(kPrefKey, name, 1);
     for (const char* protocol : {"\\http", "\\https"}) {

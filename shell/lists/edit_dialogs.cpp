@@ -114,7 +114,7 @@ void CEditFileDlg::OnSave() {
         return;
     // The move replaces an older file only when it succeeds, so a failure loses nothing.
     if (Move(target))
-        (void)platform::TouchFile(target);
+        (void)Shell_TouchFile(target);
     else
         ReportUnwritable();
     EndDialog(platform::kDialogOk);

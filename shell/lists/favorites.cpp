@@ -399,3 +399,7 @@ bool Shell_OpenLocalFile(std::string_view path) {
     frame.OpenAddress(Shell_FileUrlOf(path));
     return true;
 }
+
+bool Shell_TouchFile(std::string_view path) {
+    return platform::TouchFile(path);
+}

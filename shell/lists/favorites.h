@@ -116,3 +116,5 @@ void Shell_OpenHistoryUrl(std::string_view url);
 bool Shell_DeleteHistoryEntry(std::string_view url);
 /// False when the file is missing or empty.
 bool Shell_OpenLocalFile(std::string_view path);
+/// Dates the file's last change now. False when its status cannot be read.
+bool Shell_TouchFile(std::string_view path);

@@ -1,7 +1,10 @@
 // The child windows of plug-ins.
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "core/plugin/plugin_instance.h"
+#include "platform/files.h"
 #include "shell/app/app.h"
 #include "shell/app/page_wnd.h"
 #include "shell/port/draw_context.h"
@@ -100,6 +103,22 @@ void Shell_SubWinFillRect(THostSubWindow*, THostDrawContext* context, const TRec
     CDrawContext::Of(context).Fill(ToPlatform(rect), color);
 }
 
+/// A file name for a plug-in's stream that no other file has; null when the folder cannot be made.
+char* Shell_SubWinGetTempFileName() {
+    constexpr std::string_view kTempFolder = "\\Windows\\Temp\\";
+    constexpr int kTries = 1000;
+    static unsigned next = 0;
+    if (!platform::CreateFolder(kTempFolder))
+        return nullptr;
+    for (int i = 0; i < kTries; ++i) {
+        const std::string name =
+            std::string{kTempFolder} + "plugin" + std::to_string(next++) + ".tmp";
+        if (!platform::FileExists(name))
+            return strdup(name.c_str());
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Shell_FillSubWindowSlots(THostSubWindowFuncs& subWindows) {
@@ -113,6 +132,6 @@ void Shell_FillSubWindowSlots(THostSubWindowFuncs& subWindows) {
         CSubWnd::Of(window).Invalidate(ToPlatform(rect));
     };
     subWindows.UpdateWindow = [](THostSubWindow* window) { CSubWnd::Of(window).Update(); };
-    subWindows.GetTempFileName = []() -> char* { return nullptr; };
+    subWindows.GetTempFileName = Shell_SubWinGetTempFileName;
     subWindows.Free = [](char* name) { std::free(name); };
 }

@@ -7,6 +7,7 @@
 #include "net/url.h"
 #include "platform/process.h"
 #include "shell/app/app.h"
+#include "shell/app/command_words.h"
 #include "shell/frame/message_box.h"
 #include "shell/port/conversion.h"
 
@@ -39,26 +40,6 @@ Mail ParseMail(std::string_view url) {
     return mail;
 }
 
-/// Splits at blanks and tabs outside double quotes. Empty when a quote is left open.
-std::vector<std::string> SplitCommand(std::string_view command) {
-    std::vector<std::string> words;
-    bool quoted = false;
-    bool inWord = false;
-    for (const char c : command) {
-        if (!quoted && (c == ' ' || c == '\t')) {
-            inWord = false;
-            continue;
-        }
-        if (!std::exchange(inWord, true))
-            words.emplace_back();
-        if (c == '"')
-            quoted = !quoted;
-        else
-            words.back() += c;
-    }
-    return quoted ? std::vector<std::string>{} : words;
-}
-
 std::string Substitute(std::string_view word, const Mail& mail) {
     std::string result;
     while (!word.empty()) {
@@ -76,7 +57,7 @@ std::string Substitute(std::string_view word, const Mail& mail) {
 bool Shell_LaunchMailProgram(const Mail& mail) {
     if (!Shell_GetPref().useUserMail)
         return platform::ComposeMail(mail);
-    std::vector<std::string> arguments = SplitCommand(Shell_GetPref().userMailCommandLine);
+    std::vector<std::string> arguments = Shell_SplitCommand(Shell_GetPref().userMailCommandLine);
     for (size_t i = 1; i < arguments.size(); ++i)
         arguments[i] = Substitute(arguments[i], mail);
     return platform::StartProgram(arguments);

@@ -1,10 +1,67 @@
 // Dialogs about the page that is shown.
 #pragma once
 
+#include <string>
+
+#include "net/mime_types.h"
+#include "platform/dialog.h"
+#include "platform/edit.h"
+#include "shell/lists/folder_combos.h"
+#include "shell/requests/soft_keyboard_edit.h"
+
 struct TCertList;
 struct TResourceHandle;
+
+/// The title, address, protocol, type and size of the current page.
+class CPagePropertiesDlg : public platform::Dialog {
+public:
+    CPagePropertiesDlg();
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    platform::Edit title_{*this, platform::EditStyle::Paragraph};
+    platform::Label protocol_{*this};
+    platform::Label type_{*this};
+    platform::Label size_{*this, {}, platform::Alignment::Right};
+    platform::Edit address_{*this, platform::EditStyle::Paragraph};
+};
+
+/// Asks where an image goes. Ends with kDialogOk and `path()` once the user chose a place.
+class CSaveImageDlg : public platform::Dialog {
+public:
+    CSaveImageDlg(std::string proposedName, MimeType type);
+    const std::string& path() const { return path_; }
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void OnSave();
+
+    std::string proposed_;
+    MimeType type_;
+    std::string path_;
+    CSoftKeyboardEdit name_{*this};
+    CFolderCombo folder_{*this};
+    platform::Edit extension_{*this};
+    CLocationCombo location_{*this};
+    platform::Button ok_{*this, "OK", [this] { OnSave(); }};
+    platform::Button cancel_{*this, "Cancel", [this] { EndDialog(platform::kDialogCancel); }};
+};
+
+class CProductAboutDlg : public platform::Dialog {
+public:
+    CProductAboutDlg();
+
+private:
+    platform::PictureBox picture_;
+};
 
 /// Asks the user where to save the image, and writes the bytes that were downloaded.
 void Shell_SaveImage(const TResourceHandle& image);
 /// Shows the first certificate of the current window's chain.
 void Shell_ShowCertificate(TCertList& chain);
+void Shell_ShowPageProperties();
+void Shell_ShowAbout();

@@ -147,6 +147,14 @@ TEST(PageScripts, TextThatHasNoBoxTakesNewDataWithoutChangingOtherText) {
     EXPECT_THAT(DumpText(page.frame()), Not(HasSubstr("new")));
 }
 
+TEST(PageScripts, AnUnknownTagNameGivesAnEmptyList) {
+    TestPage page{
+        "<pre>x</pre><script>var lists = [document.getElementsByTagName('pre'),"
+        " document.getElementsByTagName('xmp')];"
+        "alert(lists[0].length + ' ' + lists[1].length + ' ' + lists[1][0])</script>"};
+    EXPECT_THAT(page.alerts(), ElementsAre("1 0 undefined"));
+}
+
 TEST(PageScripts, RemovingAnOptionRenumbersTheRest) {
     TestPage page{
         "<form><select name=s><option>a<option>b<option>c</select></form><script>"

@@ -1,8 +1,11 @@
 // Pages that have broken small browsers: each must end, quickly, and keep all its text.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "tests/support/memory_site.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
@@ -43,6 +46,8 @@ const HostilePage kPages[] = {
     {"parts outside tables",
      "<tr><td>A</td></tr><td>B</td><caption>C</caption>"
      "<thead><tr><td>D</td></tr></thead><col><p>END"},
+    {"a thousand nested marquees",
+     Repeat("<marquee>", 1000) + "A" + Repeat("</marquee>", 1000) + "<p>END"},
     {"display table parts in blocks",
      "<div style='display:table-row'>A</div><span style='display:table-cell'>B</span>"
      "<table><tr style='display:block'><td>C</td></tr></table><p>END"},
@@ -69,6 +74,39 @@ TEST(HostilePages, EndAndKeepTheirText) {
             }
         }
     }
+}
+
+std::vector<std::string> SeenTexts(TestPage& page) {
+    std::vector<std::string> seen;
+    for (const DrawOp& op : page.Paint()) {
+        if (op.kind == DrawOp::Kind::Text && TRect_Intersect(op.rect, op.clip))
+            seen.push_back(op.text);
+    }
+    return seen;
+}
+
+// Blocks that clip to nothing are passed over whole; what other clips let through still shows.
+TEST(HostilePages, NestedClipsHideOnlyWhatTheyCover) {
+    const std::string html =
+        "<body style='margin:0'><div style='width:0;overflow:hidden'>" + Repeat("<div>", 6) +
+        "hidden" + Repeat("</div>", 7) + Repeat("<div style='overflow:hidden'>", 6) +
+        "<a id=deep href=deep.html>deep</a>" + Repeat("</div>", 6) + "<p>after";
+    TestPage page{html};
+    page.site.Add("deep.html", "deep");
+    EXPECT_THAT(SeenTexts(page), testing::ElementsAre("deep", "after"));
+    page.Click("deep");
+    EXPECT_EQ(page.url(), MemorySite::UrlOf("deep.html"));
+}
+
+TEST(HostilePages, TextInNestedMarqueesIsPaintedAndFound) {
+    TestPage page{"<body style='margin:0'>" + Repeat("<marquee behavior=alternate width=200>", 8) +
+                  "<a id=deep href=deep.html>deep text</a>" + Repeat("</marquee>", 8)};
+    page.site.Add("deep.html", "deep");
+    page.Advance(1000);
+    page.Run();
+    EXPECT_THAT(SeenTexts(page), testing::Contains("deep text"));
+    page.Click("deep");
+    EXPECT_EQ(page.url(), MemorySite::UrlOf("deep.html"));
 }
 
 }  // namespace

@@ -60,6 +60,15 @@ TEST(JapaneseLines, NoLineBeginsOrEndsWithAForbiddenCharacter) {
     }
 }
 
+TEST(JapaneseLines, GreekAndCyrillicWordsBreakOnlyBetweenWords) {
+    // Kana puts the page in Shift_JIS, where these letters take two bytes as kanji do.
+    TestPage page{HeadlessOptions{.size = {70, 320}}};
+    page.Load(
+        "<meta charset=utf-8><p>\xe3\x81\x82 \xd0\x94\xd0\xbe\xd0\xba\xd1\x83\xd0\xbc"
+        "\xd0\xb5\xd0\xbd\xd1\x82 \xce\xb1\xce\xb2\xce\xb3\xce\xb4");
+    EXPECT_EQ(DumpText(page.frame()), "\xe3\x81\x82\nДокумент\nαβγδ\n");
+}
+
 TEST(JapaneseLines, BreakAnywhereWhenTheRulesAreOff) {
     TestPage page{HeadlessOptions{.size = {240, 320}}};
     page.host.Set(ExtraSetting::JapaneseLineBreaking, false);

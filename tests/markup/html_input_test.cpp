@@ -16,6 +16,8 @@ TEST(HtmlInput, KeepsTheTextOfEachCharset) {
         {"<meta http-equiv=Content-Type content='text/html; charset=windows-1252'><p>caf\xe9 \x80",
          "text/html", "BODY(P(\"café €\"))"},
         {"<p>caf\xc3\xa9 \xe2\x82\xac", "text/html; charset=utf-8", "BODY(P(\"café €\"))"},
+        {"<p>\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xce\xb1\xce\xb2",
+         "text/html; charset=utf-8", "BODY(P(\"Привет αβ\"))"},
         {"<meta charset=shift_jis><p>\x93\xfa\x96\x7b\x8c\xea\x82\xcc\x95\xb6\x8e\x9a\x82\xc5\x82"
          "\xb7",
          "text/html", "BODY(P(\"日本語の文字です\"))"},

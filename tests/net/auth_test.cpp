@@ -148,8 +148,6 @@ TEST_F(Auth, CredentialsGoOnlyToTheirOwnServer) {
     EXPECT_FALSE(known("https://h/a/")) << "the least recently used of six servers goes";
 }
 
-}  // namespace
-
 TEST_F(Auth, AProxyThatRefusesATunnelNeverSpeaksForTheSecureSite) {
     struct Ssl {
         TSslContext context;
@@ -185,3 +183,5 @@ TEST_F(Auth, AProxyThatRefusesATunnelNeverSpeaksForTheSecureSite) {
         EXPECT_EQ(request.head.find("/private"), std::string::npos) << request.head;
     net.reset();  // before the secure context that its connections use
 }
+
+}  // namespace

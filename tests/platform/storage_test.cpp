@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
 #include "platform/testing.h"
@@ -51,6 +53,105 @@ TEST_F(Storage, ARegistryCutAnywhereIsSetAside) {
         EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("damaged"));
         EXPECT_EQ(ReadFile(path + ".damaged"), whole.substr(0, length));
     }
+}
+
+TEST_F(Storage, ASavedRegistryReplacesTheFileWholeAndLeavesNothingBehind) {
+    const std::string path = Registry::DefaultPath();
+    WriteRegistry();
+    const std::string before = *ReadFile(path);
+    const fs::path held = temporaryDevice.root / "held";
+    fs::create_hard_link(path, held);
+
+    Registry registry{path};
+    registry.Set("Classes\\http.org", "Edit=Flags", 7);
+    ASSERT_TRUE(registry.Save());
+
+    // A reader that opened the old file still sees it whole: the new one took its name.
+    EXPECT_EQ(temporaryDevice.Read("held"), before);
+    EXPECT_EQ(Registry{path}.GetInt("Classes\\http.org", "Edit=Flags"), 7);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator{temporaryDevice.root})
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    EXPECT_THAT(names, ElementsAre("held", "registry.txt"));
+}
+
+TEST_F(Storage, FileSizesAndFreeSpaceGoPastFourGigabytes) {
+    constexpr uint64_t kBeyondThirtyTwoBits = (uint64_t{5} << 30) + 3;
+    ASSERT_TRUE(CreateFolder("\\My Documents\\"));
+    const fs::path big = temporaryDevice.root / "My Documents" / "big.bin";
+    ASSERT_TRUE(WriteHostFile(big, ""));
+    fs::resize_file(big, kBeyondThirtyTwoBits);  // sparse, so it costs no disk
+
+    EXPECT_EQ(GetFileInfo("\\my documents\\BIG.bin")->size, kBeyondThirtyTwoBits);
+    EXPECT_EQ(ListFolder("\\My Documents")->at(0).size, kBeyondThirtyTwoBits);
+    // Others write to the disk meanwhile, but a value cut to 32 bits would be gigabytes off.
+    constexpr uint64_t kSlack = uint64_t{1} << 30;
+    const uint64_t free = *FreeSpace("\\My Documents"), expected = fs::space(big).available;
+    EXPECT_LT(free > expected ? free - expected : expected - free, kSlack);
+    EXPECT_GT(AvailableMemory(), 0u);
+}
+
+TEST_F(Storage, StorageCardsAreFoldersAndLinksUnderCards) {
+    const fs::path elsewhere = temporaryDevice.root / "mounted";
+    fs::create_directories(elsewhere);
+    fs::create_directories(temporaryDevice.root / "cards/SD");
+    fs::create_directory_symlink(elsewhere, temporaryDevice.root / "cards/USB");
+    EXPECT_THAT(StorageCards(), ElementsAre("SD", "USB"));
+
+    const struct {
+        const char* devicePath;
+        fs::path hostPath;
+    } cases[] = {
+        {"\\SD\\a.txt", temporaryDevice.root / "cards/SD/a.txt"},
+        {"\\USB\\b.txt", elsewhere / "b.txt"},
+    };
+    for (const auto& [devicePath, hostPath] : cases) {
+        ASSERT_TRUE(WriteFile(devicePath, devicePath)) << devicePath;
+        EXPECT_EQ(ReadFile(hostPath.string()), devicePath);
+        EXPECT_EQ(DevicePathOf(hostPath), devicePath);
+    }
+    // Any other top folder is the host's own, which the device can only read.
+    EXPECT_FALSE(WriteFile("\\CF\\c.txt", ""));
+}
+
+/// A folder of another file system, as a memory card mounted apart would be; empty when there is
+/// none.
+struct FolderOnAnotherDisk {
+    FolderOnAnotherDisk() {
+        std::string pattern = "/dev/shm/brimlark-card-XXXXXX";
+        if (mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~FolderOnAnotherDisk() {
+        std::error_code ignored;
+        if (!path.empty())
+            fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+TEST_F(Storage, AMoveToACardOnAnotherDiskCopiesTheFileAndThenRemovesIt) {
+    const FolderOnAnotherDisk other;
+    if (other.path.empty())
+        GTEST_SKIP() << "no second file system";
+    const fs::path& card = other.path;
+    fs::create_directories(temporaryDevice.root / "cards");
+    fs::create_directory_symlink(card, temporaryDevice.root / "cards/CF");
+
+    std::string contents(3 << 20, '\0');
+    for (size_t i = 0; i < contents.size(); ++i)
+        contents[i] = static_cast<char>(i * 7 / 5);
+    ASSERT_TRUE(CreateFolder("\\My Documents"));
+    ASSERT_TRUE(WriteFile("\\My Documents\\memo.mht", contents));
+    ASSERT_TRUE(WriteFile("\\CF\\MEMO.MHT", "older"));
+
+    EXPECT_TRUE(MoveFile("\\My Documents\\memo.mht", "\\CF\\memo.mht"));
+    EXPECT_FALSE(FileExists("\\My Documents\\memo.mht"));
+    EXPECT_EQ(ReadFile("\\CF\\memo.mht"), contents);
+    EXPECT_EQ(ListFolder("\\CF")->size(), 1u);
+    EXPECT_FALSE(CopyFile("\\CF", "\\My Documents\\folder"));
+    EXPECT_FALSE(MoveFile("\\CF\\missing", "\\My Documents\\missing"));
 }
 
 TEST_F(Storage, FilesMoveBetweenStoresButNeverOutOfTheDevice) {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -83,11 +86,13 @@ protected:
     }
     TPluginHost& host() { return TBrowser_GetPluginHost(page.engine()); }
 
+private:
+    // The page's windows use it to their end.
+    THostSubWindowFuncs subWindows_;
+
+protected:
     TestPage page;
     RecorderLog log;
-
-private:
-    THostSubWindowFuncs subWindows_;
 };
 
 TEST_F(PluginPage, RegistersALibraryWithoutLoadingIt) {
@@ -334,6 +339,77 @@ TEST_F(PluginPage, ADisabledTypeFindsNoPluginAndGivesBackItsContent) {
     EXPECT_TRUE(TPluginHost_IsMimeTypeEnabled(host(), type));
     EXPECT_EQ(TLoadHandlerRegistry_GetHandlerForId(engine.loadHandlers, type), shown);
     EXPECT_FALSE(TPluginHost_EnableMimeType(host(), MimeType::Html, false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppletPlugin, GetsTheAppletsParametersAndSize) {
+    const std::string library = std::string{PLUGIN_DIR} + "/applet_recorder.so";
+    const THostSubWindowFuncs subWindows = WindowRecorder::Funcs();
+    TestPage page;
+    TBrowser_SetHostFuncs(page.engine(), *page.engine().hostFuncs[0].gfx, subWindows);
+    ASSERT_TRUE(Shell_RegisterPluginDll(TBrowser_GetPluginHost(page.engine()), library));
+    page.Load("<applet code=Clock.class width=30 height=20><param name=zone value=UTC></applet>");
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(handle, nullptr);
+    auto takeLog = reinterpret_cast<const char* (*)()>(dlsym(handle, "Recorder_TakeLog"));
+    EXPECT_THAT(std::string{takeLog()},
+                HasSubstr("new application/x-java mode 1 code=Clock.class width=30 height=20 "
+                          "zone=UTC\nwindow 30x20\n"));
+    dlclose(handle);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BrowserFuncs, AnswerEmptyTextsAndRefuseWhatTheyCannotDo) {
+    const NPNetscapeFuncs& browser = TPluginHost_GetNetscapeFuncs();
+    const TPluginExtFuncs& ext = TPluginHost_GetExtFuncs();
+    EXPECT_EQ(browser.size, sizeof(NPNetscapeFuncs));
+    EXPECT_EQ(ext.size, sizeof(TPluginExtFuncs));
+    EXPECT_STREQ(browser.uagent(nullptr), "");
+    EXPECT_EQ(browser.status(nullptr, nullptr), 0);
+    EXPECT_EQ(browser.posturl(nullptr, "http://test/", "_self", 0, "", true), NPERR_GENERIC_ERROR);
+
+    const TPluginExtFuncs* answered = nullptr;
+    EXPECT_EQ(browser.getvalue(nullptr, kPluginExtVariable + 1, &answered), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(answered, nullptr);
+    EXPECT_EQ(browser.getvalue(nullptr, kPluginExtVariable, &answered), NPERR_NO_ERROR);
+    EXPECT_EQ(answered, &ext);
+
+    // Null would tell the plug-in that memory ran out.
+    for (char* (*copy)(NPP) : {ext.GetProxyHost, ext.GetNoProxyList, ext.GetDocumentUrl}) {
+        char* text = copy(nullptr);
+        ASSERT_NE(text, nullptr);
+        EXPECT_STREQ(text, "");
+        browser.memfree(text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PluginFiles, ReplaceAnOlderLongerFileAndGoWithTheDocument) {
+    TempDevice device;
+    device.Write("Windows/Temp/stream.tmp", "an older and much longer file");
+    THostSubWindowFuncs subWindows = WindowRecorder::Funcs();
+    subWindows.GetTempFileName = [] { return strdup("\\Windows\\Temp\\stream.tmp"); };
+    subWindows.Free = [](char* name) { std::free(name); };
+    TestPage page;
+    TBrowser_SetHostFuncs(page.engine(), *page.engine().hostFuncs[0].gfx, subWindows);
+    ASSERT_TRUE(Shell_RegisterPluginDll(TBrowser_GetPluginHost(page.engine()), kRecorder));
+    RecorderLog log;
+    page.site.Add("data.rec", "abc", "application/x-recorder");
+    page.Load("<embed src=data.rec type=application/x-recorder as-file=1>");
+    EXPECT_THAT(log.take(), HasSubstr("write abc\nasfile \\Windows\\Temp\\stream.tmp\n"
+                                      "destroystream 0 after 3\n"));
+    EXPECT_EQ(device.Read("Windows/Temp/stream.tmp"), "abc");
+    page.Load("<p>next", "next.html");
+    EXPECT_FALSE(std::filesystem::exists(device.root / "Windows/Temp/stream.tmp"));
 }
 
 }  // namespace

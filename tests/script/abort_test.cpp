@@ -34,6 +34,8 @@ TEST(ScriptAborts, EndOnlyTheScriptThatWentTooFar) {
         {"function f() { f() } f()", "aborted: too much recursion"},
         {"var o = {valueOf: function () { return o * 1 }}; o * 1", "aborted: too much recursion"},
         {brackets, "SyntaxError: program too deeply nested"},
+        {"var s = ''; for (var i = 0; i < 40; i++) s += 'a'; /(a+)+$/.test(s + 'b')",
+         "aborted: a regular expression took too long"},
         {"try { while (1) ; } catch (e) { print('caught') } finally { print('finally') }",
          "aborted: the script ran too long"},
     };

@@ -29,6 +29,8 @@ TEST(Builtins, ParseAndCodeTextAsTheGlobalFunctionsDo) {
     const ScriptCase cases[] = {
         {R"js(print(parseInt('0x1A'), parseInt('012'), parseInt('012', 10), parseInt('1', 1), parseInt(''), 1/parseInt('-0')))js",
          R"js(26 10 12 NaN NaN -Infinity)js"},
+        {R"js(print(parseInt('\xa012'), parseFloat('\xa01.5'), parseInt('\x0112')))js",
+         "12 1.5 NaN"},
         {R"js(print(parseFloat('3.14abc'), parseFloat('0x10'), parseFloat('-Infinity'), isNaN('abc'), isFinite('12')))js",
          R"js(3.14 0 -Infinity true true)js"},
         {R"js(print(escape(' \xe9@*_+-./'), unescape('%41%u0042'), unescape('100%'), unescape('%00').length))js",
@@ -48,6 +50,8 @@ TEST(Builtins, FormatNumbersAndBooleans) {
     const ScriptCase cases[] = {
         {R"js(print((255).toString(16), (255).toString(), (65537).toString(2), NaN.toString()))js",
          R"js(ff 255 10000000000000001 NaN)js"},
+        {R"js(print((1e21).toString(36), (Math.pow(2, 53) + 2).toString(3), (-255.5).toString(16)))js",
+         "5v1j4f4ds79m9s 1121202011211211122211100012101121 -ff.8"},
         {R"js(try { (1).toString(1) } catch (e) { print(e) })js",
          R"js(RangeError: illegal radix 1)js"},
         {R"js(print((1e21).toFixed(2), (1.5).toFixed(), (12345).toExponential(), (1).toPrecision(), (9.99).toPrecision(2)))js",
@@ -131,6 +135,12 @@ RangeError)js"},
         {R"js(var o = { toLocaleString: function () { return 'L' }, toString: function () { return 'S' } };
               print([o, 1, null, o].toLocaleString(), [o].toString(), [o].join()))js",
          "L,1,,L S S"},
+        {R"js(var seen = '', o = {length: {valueOf: function () { seen += 'v'; return 2 }}, 0: 'a', 1: 'b', 2: 'c'};
+              print(Array.prototype.join.call(o, {toString: function () { seen += 's'; return '+' }}), seen, Array.prototype.slice.call(o, 0).length);
+              var s = {length: {toString: function () { return '2' }}, 0: 2, 1: 1}; Array.prototype.sort.call(s, function (a, b) { return a - b });
+              print(s[0], s[1], Array.prototype.push.call(s, 3), s.length);
+              try { Array.prototype.pop.call({length: {valueOf: function () { throw 'bad' }}}) } catch (e) { print(e) })js",
+         "a+b vs 2\n1 2 3 3\nbad"},
         {"function f() { return Array.prototype.slice.call(arguments, 1) } var s = f(1, 2, 3); "
          "print(s, s.length, Object.prototype.propertyIsEnumerable.call(s, 0))",
          "2,3 2 true"},
@@ -212,6 +222,8 @@ TEST(Builtins, EvaluatesTextInTheCallersVariables) {
 
 TEST(Builtins, CountsDatesInTheirValidRange) {
     const ScriptCase cases[] = {
+        {R"js(var seen = ''; print(Date.UTC(), Date.UTC({valueOf: function () { seen += 'y'; return 2000 }}), Date.UTC(2000, 0), seen))js",
+         "NaN NaN 946684800000 y"},
         {R"js(print(new Date(0).toUTCString(), Date.UTC(1970, 0, 1), new Date(2000, 0, 32).getDate(), new Date(2000, 13, 1).getFullYear()))js",
          R"js(Thu, 01 Jan 1970 00:00:00 UTC 0 1 2001)js"},
         {R"js(print(new Date(NaN).toString(), new Date(8.64e15).getTime(), new Date(8.64e15 + 1).getTime(), new Date(0).getUTCDay()))js",

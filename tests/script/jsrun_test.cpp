@@ -39,6 +39,8 @@ TEST(Jsrun, RunsFilesInOneEnvironmentAndSaysHowTheyEnded) {
         {"syntax_error.js hello.js", 1, "",
          "syntax_error.js:2: SyntaxError: parenthesis is not closed\n"},
         {"uncaught.js", 1, "before\n", "uncaught.js:3: TypeError: object has no properties\n"},
+        {"library.js calls_library.js", 1, "calling\n",
+         "calls_library.js:2: TypeError: object has no properties\n"},
         {"endless.js hello.js", 2, "", "endless.js: aborted: the script ran too long\n"},
         {"--charset iso-8859-1 accent.js", 0, "1 true\n", ""},
         {"--charset nonsense accent.js", 64, "", "jsrun: unknown charset nonsense\n"},

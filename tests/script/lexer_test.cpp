@@ -70,6 +70,9 @@ TEST_F(Lexer, TellsDivisionFromAPattern) {
         {"x = /ab+c/gi", "LT1 x = [object RegExp]"},
         {"} /[/]/", "LT1 } [object RegExp]"},
         {"s.split(/=/)", "LT1 s . split ( [object RegExp] )"},
+        {"if (f(a)) /b/", "LT1 if ( f ( a ) ) [object RegExp]"},
+        {"while (a)\n/b/", "LT1 while ( a ) LT2 [object RegExp]"},
+        {"g(a) / b / c", "LT1 g ( a ) / b / c"},
     };
     for (const auto& [text, tokens] : cases)
         EXPECT_EQ(Tokens(text), tokens) << text;

@@ -232,4 +232,20 @@ TEST(ScriptStatements, EvaluateOperators) {
     ExpectScripts(cases);
 }
 
+TEST(ScriptStatements, ReportTheLineOfTheirOwnTextForCodeMadeFromStrings) {
+    const struct {
+        const char* script;
+        int line;
+    } cases[] = {
+        {"var x;\neval('1;\\n2;\\nnull.x')", 2},
+        {"var x;\n\neval('1;\\n(')", 3},
+        {"var f = new Function('a', '\\n\\nreturn a.b.c');\n\nf({})", 3},
+        {"function g() {\n  eval('\\n\\nthrow 1');\n}\ng()", 2},
+        {"try {\n  eval('\\n\\nnull.x');\n} finally {\n}", 2},
+        {"function g() {\n\n  null.x;\n}\ng()", 3},
+    };
+    for (auto [script, line] : cases)
+        EXPECT_EQ(RunScript(script).errorLine, line) << script;
+}
+
 }  // namespace

@@ -51,9 +51,22 @@ TEST(ScriptValue, ConvertsStringsToNumbers) {
         std::string_view text;
         double number;
     } cases[] = {
-        {" 12 ", 12},      {"", 0},           {"\t", 0},     {"0x10", 16},
-        {"-0x10", kJsNaN}, {"12abc", kJsNaN}, {"1e3", 1000}, {"Infinity", kJsInfinity},
+        {" 12 ", 12},
+        {"", 0},
+        {"\t", 0},
+        {"0x10", 16},
+        {"-0x10", kJsNaN},
+        {"12abc", kJsNaN},
+        {"1e3", 1000},
+        {"Infinity", kJsInfinity},
         {".", kJsNaN},
+        {"\xA0"
+         "7\xA0",
+         7},
+        {"\f\v\r\n5", 5},
+        {"\x01"
+         "5",
+         kJsNaN},
     };
     for (auto [text, number] : cases) {
         const double converted = TJsValue_ToNumber(Str(text));

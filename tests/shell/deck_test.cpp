@@ -8,6 +8,7 @@ namespace {
 
 namespace user = platform::testing;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 std::string SampleDeck() {
     std::ifstream file{PROGRAM_DIR "/../../assets/samples/deck.wml", std::ios::binary};
@@ -41,7 +42,9 @@ TEST_F(Decks, TheSampleDeckPostsItsFieldsMovesOnByTimerAndComesBack) {
     user::Type("x");
     ASSERT_TRUE(user::Press("Send"));
     EXPECT_TRUE(RunUntilLoaded());
-    EXPECT_EQ(CurrentUrl(), deck) << "the year does not match its mask";
+    // A value that its mask refuses keeps the card, and the shell says nothing of it.
+    EXPECT_EQ(CurrentUrl(), deck);
+    EXPECT_THAT(boxes, IsEmpty());
 
     year->SetFocus();
     user::PressKey(platform::Key::End);
@@ -57,14 +60,12 @@ TEST_F(Decks, TheSampleDeckPostsItsFieldsMovesOnByTimerAndComesBack) {
     EXPECT_EQ(server.Requests().back().body, "who=Lark&year=2001&colour=red");
     EXPECT_THAT(PageText(), HasSubstr("Hello, Lark, born in 2001, who likes red!"));
 
+    // A card counts as loaded only once it is built, whichever task brought it.
     ASSERT_TRUE(RunUntilShown(deck + "#later"));
-    // A card that the timer brings is built on a later tick than its load ends.
-    EXPECT_TRUE(user::RunUntil(
-        [&] { return PageText().find("Five seconds later, Lark.") != std::string::npos; }));
+    EXPECT_THAT(PageText(), HasSubstr("Five seconds later, Lark."));
     ASSERT_TRUE(user::Press("Back"));
     ASSERT_TRUE(RunUntilShown(deck + "#greet"));
-    EXPECT_TRUE(
-        user::RunUntil([&] { return PageText().find("who likes red") != std::string::npos; }));
+    EXPECT_THAT(PageText(), HasSubstr("who likes red"));
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ TEST_F(Frames, ABorderDraggedMovesTheBoundaryBetweenTwoFrames) {
     EXPECT_EQ(DragBorder("", -40).first, 60);
 }
 
+// The browser drops a frame's wish to keep its size, along with its scrolling and border.
+TEST_F(Frames, ABorderOfAFrameMarkedNoResizeStillMoves) {
+    EXPECT_EQ(DragBorder("noresize", 30).first, 130);
+}
+
 TEST_F(Frames, ABorderDraggedPastTheNextFrameStays) {
     EXPECT_EQ(DragBorder("", 1000).first, 100);
 }

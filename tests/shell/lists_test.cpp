@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "core/document/resources.h"
+#include "core/frame.h"
+#include "net/resource/resource_handle.h"
+#include "shell/app/page_wnd.h"
 #include "shell/frame/command_ids.h"
 #include "shell/lists/favorites.h"
+#include "shell/requests/page_dialogs.h"
 #include "tests/shell/browser_fixture.h"
 
 namespace {
@@ -201,6 +208,66 @@ TEST_F(ListsTest, HistoryListsVisitedPagesAndOpensThem) {
         Tap(1);
     });
     ASSERT_TRUE(RunUntilShown(server.Url("/a.html")));
+}
+
+}  // namespace
+
+namespace {
+
+std::string PngBytes() {
+    const platform::Picture picture{{4, 4}, platform::PixelFormat::Rgb32};
+    const auto path = std::filesystem::temp_directory_path() / "brimlark-dot.png";
+    EXPECT_TRUE(picture.SavePng(path));
+    std::ifstream file{path, std::ios::binary};
+    std::string bytes{std::istreambuf_iterator<char>{file}, {}};
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+class PageDialogsTest : public ListsTest {
+protected:
+    const TResourceHandle* FindImage(std::string_view path) {
+        const ScopedAtom url{TAtom_Intern(server.Url(path))};
+        const TDocResourceEntry* entry =
+            TDocument_FindResource(page().frame->document, DocResourceKind::Image, url.get());
+        return entry && entry->handle && TResourceHandle_IsFinished(*entry->handle) ? entry->handle
+                                                                                    : nullptr;
+    }
+};
+
+TEST_F(PageDialogsTest, SaveImageWritesTheDownloadedBytesUnderACheckedName) {
+    const std::string png = PngBytes();
+    server.Serve("/a.html",
+                 HttpReply::Ok("<a href=b.html><img src='pic.gif?x=1' width=40 height=40></a>"));
+    server.Serve("/pic.gif", HttpReply::Ok(png, "image/png"));
+    Open(server.Url("/a.html"));
+    user::WhenDialogOpens([&](platform::Dialog& dialog) {
+        EXPECT_EQ(dialog.Text(), "Save Image");
+        EXPECT_EQ(user::Find<platform::Edit>("Name :")->Text(), "pic");
+        EXPECT_EQ(user::Find<platform::Edit>("Type :")->Text(), ".png");
+        user::Find<platform::Edit>("Name :")->SetText(" dot ");
+        EXPECT_TRUE(user::Press("OK"));
+    });
+    ASSERT_TRUE(user::RunUntil([&] { return FindImage("/pic.gif?x=1") != nullptr; }));
+    Shell_SaveImage(*FindImage("/pic.gif?x=1"));
+    EXPECT_TRUE(Shell_FileExists("\\My Documents\\dot.png"));
+    EXPECT_EQ(device.Read("My Documents/dot.png"), png) << testing::PrintToString(boxes);
+}
+
+TEST_F(PageDialogsTest, PagePropertiesNameTheProtocolTypeAndSize) {
+    server.Serve("/a.html", HttpReply::Ok("<p>no title"));
+    Open(server.Url("/a.html"));
+    std::string shown;
+    user::WhenDialogOpens([&](platform::Dialog& dialog) {
+        shown = user::VisibleText(dialog);
+        EXPECT_EQ(user::Find<platform::Edit>("Title :")->Text(), "None");
+        EXPECT_EQ(user::Find<platform::Edit>("Address (URL) :")->Text(), server.Url("/a.html"));
+        dialog.EndDialog(platform::kDialogOk);
+    });
+    Command(Command_Properties);
+    EXPECT_THAT(shown, HasSubstr("Hyper Text protocol (HTTP)"));
+    EXPECT_THAT(shown, HasSubstr("text/html"));
+    EXPECT_THAT(shown, HasSubstr("11"));
 }
 
 }  // namespace

@@ -133,9 +133,10 @@ void HeadlessHost::ConfigureEngine() {
     TSettings settings;
     FillFirstStartSettings(settings);
     TBrowser_ApplySettings(engine, settings);
+    // As the installer leaves the registry: words wrap whole, with the Japanese line rules.
     TExtraSettings extra;
-    extra.set(ExtraSetting::WordWrap, false);
-    extra.set(ExtraSetting::JapaneseLineBreaking, false);
+    extra.set(ExtraSetting::WordWrap, true);
+    extra.set(ExtraSetting::JapaneseLineBreaking, true);
     TBrowser_ApplyExtraSettings(engine, extra);
 }
 

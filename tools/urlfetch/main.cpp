@@ -89,7 +89,9 @@ bool AddRoot(TBrowser& engine, const std::string& path, const std::string& der) 
 
 class Fetcher {
 public:
-    Fetcher() : host_{{.fakeClock = false, .recordDrawing = false}} {
+    // A long download is no stall: the network's own time-outs end a silent server.
+    Fetcher()
+        : host_{{.fakeClock = false, .recordDrawing = false, .patience = std::chrono::hours{24}}} {
         // The host answers No; what was wrong is worth saying.
         host_.onMessage = [this](THostMsg& msg) {
             if (msg.kind == HostMsg_ConfirmCertificate)
@@ -126,7 +128,7 @@ public:
                                              host_.engine().resources) != Status::Ok)
             return Fail("not a URL: " + url);
         if (TResourceManager_Open(host_.engine().resources, request, opened) != Status::Ok)
-            return Fail("nothing loads " + url);
+            return Fail("cannot load " + url + ": nothing serves its scheme");
         const ScopedResourceHandle handle{opened};
         const TResource& resource = *handle->resource;
         host_.RunUntil([&] { return resource.has(ResourceFlag::Finished); });

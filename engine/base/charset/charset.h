@@ -108,8 +108,9 @@ const TCharConverter& TCharset_GetConverter(Converter index);
 
 TCharsetDetection TCharset_DetectJapanese(std::string_view text, bool guess);
 TCharsetDetection TCharset_DetectUnicode(std::string_view text, bool guess);
-/// Whether a text in a Unicode charset holds kana or kanji.
-bool TCharset_HoldsJapanese(std::string_view text, Charset id);
+/// Whether a text in a Unicode charset holds letters that Shift_JIS has and ISO-8859-1 lacks:
+/// kana, kanji, Greek or Cyrillic.
+bool TCharset_HoldsShiftJisLetters(std::string_view text, Charset id);
 
 /// A null destination only measures, and exactly: writing gives the same answer.
 TConversion TCharset_Convert(char* destination, std::string_view source, Charset to, Charset from);

@@ -216,11 +216,12 @@ TCharsetDetection TCharset_DetectUnicode(std::string_view text, bool guess) {
     return {Charset::Utf8, static_cast<int>(sequenceBytes * kFullConfidence / otherBytes)};
 }
 
-bool TCharset_HoldsJapanese(std::string_view text, Charset id) {
+bool TCharset_HoldsShiftJisLetters(std::string_view text, Charset id) {
     bool found = false;
     TCharset_WalkChars(id, text, [&found](const TCharsetChar& character) {
         const char32_t c = TCharset_CharToCodePoint(character).value_or(0);
-        found = InRange(c, U'ぁ', U'ヾ') || InRange(c, U'一', U'龠') || InRange(c, U'ｦ', U'ﾟ');
+        found = InRange(c, U'ぁ', U'ヾ') || InRange(c, U'一', U'龠') || InRange(c, U'ｦ', U'ﾟ') ||
+                InRange(c, U'Α', U'ω') || InRange(c, U'Ё', U'ё');
         return !found;
     });
     return found;

@@ -1,4 +1,5 @@
 // What a plug-in may call: the NPAPI table and the browser's extra services.
+#include <algorithm>
 #include <cstring>
 
 #include "base/port/system.h"
@@ -141,7 +142,7 @@ NPError NPN_GetValue(NPP, int32_t variable, void* value) {
 char* CopyText(std::string_view text) {
     auto* copy = static_cast<char*>(TMem_Alloc(text.size() + 1));
     if (copy) {
-        std::memcpy(copy, text.data(), text.size());
+        std::copy(text.begin(), text.end(), copy);
         copy[text.size()] = '\0';
     }
     return copy;

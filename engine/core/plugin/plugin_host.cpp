@@ -120,7 +120,7 @@ bool AddMimeTypes(TPluginHost& host, TPluginRecord& plugin) {
 void FreeRecord(TPluginHost& host, TPluginRecord* plugin) {
     for (TPluginMimeType* type : plugin->types)
         FreeMimeType(type);
-    TPluginObject_FreeMethods(host, *plugin);
+    TPluginObject_FreeNodeList(host, *plugin);
     FreeTexts(plugin->info);
     TMem_Delete(plugin);
 }
@@ -128,7 +128,7 @@ void FreeRecord(TPluginHost& host, TPluginRecord* plugin) {
 void Unload(TPluginHost& host, TPluginRecord& plugin) {
     if (plugin.info.unload)
         plugin.info.unload(host, plugin, plugin.info);
-    TPluginObject_FreeMethods(host, plugin);
+    TPluginObject_FreeNodeList(host, plugin);
 }
 
 std::string_view ExtensionOf(std::string_view fileName) {
@@ -318,12 +318,12 @@ Status TPluginHost_NewInstance(TFrame& frame, const TEmbedDescription& descripti
     return Status::Ok;
 }
 
-void TPluginHost_MoveInstance(TPluginHost&, TPluginInstance& instance, TPluginRecord& plugin) {
+bool TPluginHost_MoveInstance(TPluginHost&, TPluginInstance& instance, TPluginRecord& plugin) {
+    if (!plugin.instances.push(&instance))
+        return false;
     Detach(instance);
     instance.plugin = &plugin;
-    // The instance stays without a plug-in when memory runs out; the stream then gives up.
-    if (!plugin.instances.push(&instance))
-        instance.plugin = &instance.host->parking, (void)instance.plugin->instances.push(&instance);
+    return true;
 }
 
 void TPluginHost_FreeInstance(TPluginHost&, TPluginInstance& instance) {
@@ -389,16 +389,24 @@ Millis TPluginHost_RunTimers(TPluginHost& host) {
     return std::max(wait, kTickNow);
 }
 
-PluginCall::PluginCall(TPluginInstance& instance, NPStream* stream, TAtom* url)
-    : instance_{instance}, stream_{stream} {
+void TPluginHost_EnterInstance(TPluginInstance& instance, NPStream* stream, TAtom* url) {
     instance.npp.ndata = &instance;
     if (stream)
         stream->url = url ? TAtom_View(url).data() : "";
 }
 
+void TPluginHost_LeaveInstance(NPStream* stream) {
+    if (stream)
+        stream->url = nullptr;
+}
+
+PluginCall::PluginCall(TPluginInstance& instance, NPStream* stream, TAtom* url)
+    : instance_{instance}, stream_{stream} {
+    TPluginHost_EnterInstance(instance, stream, url);
+}
+
 PluginCall::~PluginCall() {
-    if (stream_)
-        stream_->url = nullptr;
+    TPluginHost_LeaveInstance(stream_);
 }
 
 TPluginInstance* TPluginInstance_FromNpp(NPP npp) {

@@ -117,12 +117,19 @@ void TPluginHost_GetApiVersions(uint16_t& pluginMajor, uint16_t& pluginMinor,
 void TPluginHost_DestroyInstance(TPluginHost& host, TPluginInstance& instance);
 /// Frees a parked instance, which its plug-in has not seen.
 void TPluginHost_FreeInstance(TPluginHost& host, TPluginInstance& instance);
-/// Moves a parked instance under the plug-in that takes its content.
-void TPluginHost_MoveInstance(TPluginHost& host, TPluginInstance& instance, TPluginRecord& plugin);
+/// Moves a parked instance under the plug-in that takes its content; false, leaving it where it
+/// was, when memory runs out.
+[[nodiscard]] bool TPluginHost_MoveInstance(TPluginHost& host, TPluginInstance& instance,
+                                            TPluginRecord& plugin);
 bool TPluginInstance_IsParked(const TPluginInstance& instance);
 
 /// Fires the instance timers that are due; answers when the next one is.
 Millis TPluginHost_RunTimers(TPluginHost& host);
+
+/// Around every call into a plug-in: the NPP leads back to its instance, and a stream shows its URL
+/// only for as long as the call lasts.
+void TPluginHost_EnterInstance(TPluginInstance& instance, NPStream* stream, TAtom* url);
+void TPluginHost_LeaveInstance(NPStream* stream);
 
 /// Every call into a plug-in is made inside one, so that the plug-in's callbacks find their
 /// instance, and a stream its URL.

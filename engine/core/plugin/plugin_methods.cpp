@@ -6,7 +6,7 @@
 
 Status TPluginObject_SetNodeList(TPluginHost& host, TPluginRecord& plugin,
                                  const TPluginMethodList& list) {
-    TPluginObject_FreeMethods(host, plugin);
+    TPluginObject_FreeNodeList(host, plugin);
     if (list.count <= 0 || !list.entries)
         return Status::Ok;
     auto* table = TMem_New<TPluginMethodTable>();
@@ -23,7 +23,7 @@ Status TPluginObject_SetNodeList(TPluginHost& host, TPluginRecord& plugin,
         const TPluginMethodEntry& entry = list.entries[i];
         TAtom* name = entry.name && entry.function ? TAtom_Intern(entry.name) : nullptr;
         if (!name) {
-            TPluginObject_FreeMethods(host, plugin);
+            TPluginObject_FreeNodeList(host, plugin);
             return Status::OutOfMemory;
         }
         methods[table->count].name = name;
@@ -32,7 +32,7 @@ Status TPluginObject_SetNodeList(TPluginHost& host, TPluginRecord& plugin,
     return Status::Ok;
 }
 
-void TPluginObject_FreeMethods(TPluginHost&, TPluginRecord& plugin) {
+void TPluginObject_FreeNodeList(TPluginHost&, TPluginRecord& plugin) {
     TPluginMethodTable* table = std::exchange(plugin.methods, nullptr);
     if (!table)
         return;

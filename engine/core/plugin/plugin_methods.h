@@ -26,7 +26,7 @@ struct TPluginMethodTable {
 /// Replaces the plug-in's methods, releasing the previous ones first. On failure it keeps none.
 [[nodiscard]] Status TPluginObject_SetNodeList(TPluginHost& host, TPluginRecord& plugin,
                                                const TPluginMethodList& list);
-void TPluginObject_FreeMethods(TPluginHost& host, TPluginRecord& plugin);
+void TPluginObject_FreeNodeList(TPluginHost& host, TPluginRecord& plugin);
 /// Asks the plug-in to publish its methods when it has not yet; null when it has none of that name.
 /// `failed` tells that the plug-in refused.
 const TPluginMethod* TPluginObject_FindMethod(TPluginInstance& instance, const TAtom* name,

@@ -57,11 +57,12 @@ bool BindPlugin(TDocument& document, TPluginStream& stream, std::string_view typ
     TPluginRecord* plugin = TPluginHost_FindPlugin(host, type, {});
     if (!plugin)
         return false;
-    TPluginHost_MoveInstance(host, instance, *plugin);
-    if (TPluginInstance_IsParked(instance))
+    if (!TPluginHost_MoveInstance(host, instance, *plugin))
         return false;
     if (!TPluginHost_StartInstance(host, instance)) {
-        TPluginHost_MoveInstance(host, instance, host.parking);
+        // Should the way back fail for memory, the instance at least never sees its plug-in again.
+        if (!TPluginHost_MoveInstance(host, instance, host.parking))
+            stream.instance = nullptr;
         return false;
     }
     PlaceWindow(document, instance);
@@ -256,11 +257,16 @@ void TDocument_DeletePluginTempFiles(TDocument& document) {
         TPluginStream* stream = AsStream(entry);
         if (!stream || !stream->tempFile)
             continue;
-        TFile_Delete(EnginePathOf(stream->tempFile));
-        if (host && host->Free)
-            host->Free(std::exchange(stream->tempFile, nullptr));
-        stream->tempFile = nullptr;
+        TPluginStream_DeleteTempFile(host, std::exchange(stream->tempFile, nullptr));
     }
+}
+
+void TPluginStream_DeleteTempFile(const THostSubWindowFuncs* host, char* name) {
+    if (!name)
+        return;
+    TFile_Delete(EnginePathOf(name));
+    if (host && host->Free)
+        host->Free(name);
 }
 
 char* TPluginStream_WriteTempFile(const THostSubWindowFuncs& host, TResourceHandle& handle) {

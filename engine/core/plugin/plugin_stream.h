@@ -40,6 +40,8 @@ void TPluginStream_FinishAll(TDocument& document);
 /// The stream's plug-in instance is going; the stream forgets it.
 void TPluginStream_ForgetInstance(TPluginInstance& instance);
 void TDocument_DeletePluginTempFiles(TDocument& document);
+/// Deletes the file and gives its name back to the host.
+void TPluginStream_DeleteTempFile(const THostSubWindowFuncs* host, char* name);
 /// Stops a stream at the plug-in's request.
 NPError TPluginStream_DestroyByPlugin(NPStream* stream);
 /// Spools the received body to a file of the host's; null when it cannot be written whole.

@@ -168,8 +168,10 @@ TJsValue TJsDom_getElementsByName(const TDomCall& call) {
 TJsValue TJsDom_getElementsByTagName(const TDomCall& call) {
     if (call.string(0) == "*")
         return ValueOf(TDomCollection_Of(call, AllElements));
+    // A tag that this engine does not know has no elements, but pages still index and count
+    // the list, so it is an empty one rather than undefined.
     const TTagInfo* tag = THtml_LookupTag(call.string(0));
-    return tag ? ValueOf(TDomCollection_Of(call, ByTag, tag->id)) : TJsValue{};
+    return ValueOf(tag ? TDomCollection_Of(call, ByTag, tag->id) : TDomCollection_Of(call, None));
 }
 
 constexpr KindSet kLists{HostKind::NodeList, HostKind::NamedNodeMap, HostKind::Collection};

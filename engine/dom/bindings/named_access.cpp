@@ -108,7 +108,7 @@ TJsValue Find(const TDomScope& scope, TJsName name) {
     case HostKind::PluginArray:
     case HostKind::MimeTypeArray:
     case HostKind::Plugin: return TJsPlugins_Item(scope, name);
-    default: return TJsPluginObject_GetMethod(scope, name);
+    default: return TPluginObject_GetMethod(scope, name);
     }
 }
 

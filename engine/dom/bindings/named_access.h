@@ -13,7 +13,7 @@ TJsDomWrapper* TJsDomWrapper_ForName(TJsContext& context, TJsDomWrapper* wrapper
 TJsValue TJsPlugins_Item(const TDomScope& scope, TJsName name);
 
 /// A method that the plug-in of an EMBED, OBJECT or APPLET publishes; undefined for none.
-TJsValue TJsPluginObject_GetMethod(const TDomScope& scope, TJsName name);
+TJsValue TPluginObject_GetMethod(const TDomScope& scope, TJsName name);
 
 /// The running document's `Image` constructor.
 TJsValue TJsImage_Constructor(TJsContext& context);

@@ -11,7 +11,7 @@
 namespace {
 
 /// The element's plug-in box is its flow's item, or its own box.
-TPluginInstance* InstanceOfElement(const TElementBox* box) {
+TPluginInstance* TPluginObject_InstanceOf(const TElementBox* box) {
     TBox* layoutBox = box ? box->layoutBox : nullptr;
     if (const auto* flow = box_cast<TFlowBox>(layoutBox))
         layoutBox = flow->item;
@@ -24,7 +24,7 @@ TPluginInstance* InstanceOfReceiver(const TJsValue& self) {
     const TJsDomWrapper* wrapper = self.isObject() ? TJsDomWrapper_Of(&self.object()) : nullptr;
     const TDocNode* node = wrapper ? wrapper->key.node : nullptr;
     const TElementNode* element = node ? node->asElement() : nullptr;
-    return element ? InstanceOfElement(element->box) : nullptr;
+    return element ? TPluginObject_InstanceOf(element->box) : nullptr;
 }
 
 /// The method that the function stands for, when the receiver's plug-in still publishes it. The
@@ -89,11 +89,11 @@ void TPluginObject_CallMethod(TJsContext& context, TJsArgs args) {
 
 }  // namespace
 
-TJsValue TJsPluginObject_GetMethod(const TDomScope& scope, TJsName name) {
+TJsValue TPluginObject_GetMethod(const TDomScope& scope, TJsName name) {
     const TDocNode* node = scope.self.key.node;
     const TElementNode* element = node ? node->asElement() : nullptr;
     TPluginInstance* instance =
-        element && !name.isIndex() ? InstanceOfElement(element->box) : nullptr;
+        element && !name.isIndex() ? TPluginObject_InstanceOf(element->box) : nullptr;
     if (!instance || !name.atom)
         return {};
     bool refused = false;

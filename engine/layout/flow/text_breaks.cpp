@@ -1,4 +1,6 @@
 // Where a line may break within text.
+#include <climits>
+
 #include "base/char_class.h"
 #include "base/charset/japanese_tables.h"
 #include "core/document/fonts.h"
@@ -183,7 +185,28 @@ bool MayBreakBeforeWide(BreakState before, BreakState character) {
            before != BreakState::LeftEdge;
 }
 
+/// Greek and Cyrillic letters take two bytes in Shift_JIS, but their words break only where words
+/// of Latin letters do.
+bool IsWideLetter(const TLineBuilder& line, const char* character) {
+    if (line.charset.id != Charset::ShiftJis)
+        return false;
+    const auto code = static_cast<uint16_t>(static_cast<uint8_t>(character[0]) << CHAR_BIT |
+                                            static_cast<uint8_t>(character[1]));
+    const char32_t c = TCharset_SjisCodeToUnicode(code).value_or(0);
+    return (c >= U'Α' && c <= U'ω') || (c >= U'Ё' && c <= U'ё');
+}
+
+Fill TakeWordCharacter(RunScan& scan, int position) {
+    const BreakState before = scan.line.state;
+    const bool mayBreak = before == BreakState::Word
+                              ? scan.breaksInWords
+                              : before != BreakState::Space && !scan.line.tiedToNext();
+    return TakeCharacter(scan, position, BreakState::Word, mayBreak);
+}
+
 Fill TLayout_ClassifyBreak(RunScan& scan, int position) {
+    if (IsWideLetter(scan.line, scan.text + position))
+        return TakeWordCharacter(scan, position);
     const BreakState kind = WideCharacterClass(scan.line, scan.text + position);
     return TakeCharacter(scan, position, kind, MayBreakBeforeWide(scan.line.state, kind));
 }

@@ -18,7 +18,7 @@ public:
     explicit BlockPainter(const TPaintContext& context) : context_(context) {}
 
     WalkAnswer enterBlock(TBlockBox& block, const TRect& rect) {
-        if (!context_.mayShow(TBlockBox_GetReach(block, rect)))
+        if (!mayShow(TBlockBox_GetReach(block, rect)))
             return WalkAnswer::SkipContent;
         if (!block.group1.isDefault())
             context_.drawSkin(rect, block.group0->border, block.group1->skin);
@@ -46,12 +46,20 @@ private:
     struct Clip {
         const TBlockBox* block = nullptr;
         TRect outerClip;
+        TRect innerClip;  ///< empty when the block lets nothing be seen
     };
+
+    // Nested blocks that clip to nothing, such as marquees within marquees, hide a whole subtree
+    // that would otherwise be walked at every repaint.
+    bool mayShow(const TRect& reach) const {
+        return clipDepth_ == 0 ? context_.mayShow(reach)
+                               : context_.mayShow(reach, clips_[clipDepth_ - 1].innerClip);
+    }
 
     void pushClip(const TBlockBox& block, TRect inside) {
         const TRect outer = TFrame_GfxGetViewRect(context_.frame, context_.canvas);
-        clips_[clipDepth_++] = {&block, outer};
         TRect_Intersect(inside, outer, &inside);
+        clips_[clipDepth_++] = {&block, outer, inside};
         TFrame_GfxSetClipRect(context_.frame, context_.canvas, inside);
     }
 

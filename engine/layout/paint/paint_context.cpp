@@ -24,11 +24,19 @@ BorderStyle HostStyleOf(CssKeyword style) {
     }
 }
 
+TRect WithInk(const TRect& rect) {
+    return TRect_Around(rect, {kInkMargin, kInkMargin, kInkMargin, kInkMargin});
+}
+
 }  // namespace
 
 bool TPaintContext::mayShow(const TRect& rect) const {
-    return TRect_Intersect(TRect_Around(rect, {kInkMargin, kInkMargin, kInkMargin, kInkMargin}),
-                           area);
+    return TRect_Intersect(WithInk(rect), area);
+}
+
+bool TPaintContext::mayShow(const TRect& rect, const TRect& clip) const {
+    const TRect ink = WithInk(rect);
+    return TRect_Intersect(ink, area) && TRect_Intersect(ink, clip);
 }
 
 void TPaintContext::fill(const TRect& rect, TColor color) const {

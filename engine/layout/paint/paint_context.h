@@ -12,6 +12,8 @@ struct TPaintContext {
 
     /// Whether something that is laid out in `rect` may leave ink in the area.
     bool mayShow(const TRect& rect) const;
+    /// The same within a clip of the canvas, which an empty rectangle shuts.
+    bool mayShow(const TRect& rect, const TRect& clip) const;
 
     /// Nothing for kNoColor.
     void fill(const TRect& rect, TColor color) const;

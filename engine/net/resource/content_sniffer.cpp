@@ -320,8 +320,10 @@ void TContentSniffer_InitConverter(const TContentSniffer& sniffer, TCharsetState
     const Charset charset =
         FirstKnown({state.forcedCharsetId, sniffer.finalCharset, sniffer.detected.charset,
                     HeaderCharset(sniffer), InternalCharsetOf(sniffer, hint.defaultConverter)});
-    // No 8-bit charset holds both kanji and accented letters, so the text itself decides.
-    if (TCharset_IsUnicode(charset) && TCharset_HoldsJapanese(WindowOf(sniffer).bytes, charset))
+    // No 8-bit charset holds both kanji and accented letters, so the text itself decides. Greek
+    // and Cyrillic are in Shift_JIS too, and would be lost in Latin-1.
+    if (TCharset_IsUnicode(charset) &&
+        TCharset_HoldsShiftJisLetters(WindowOf(sniffer).bytes, charset))
         state.unicodeConverterIndex = Converter::Japanese;
     TCharsetState_SetCharset(state, charset);
 }

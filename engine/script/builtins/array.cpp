@@ -15,6 +15,8 @@
 
 namespace {
 
+using ThisLength = TJsFrame::ThisLength;
+
 /// The highest length; 2^32 - 1 is no index.
 constexpr uint32_t kMaxLength = UINT32_MAX;
 
@@ -285,19 +287,25 @@ void Concat(TJsContext& context, TJsArgs args) {
         TJsContext_ReturnObject(context, result.get());
 }
 
+template <TJsNative Method>
+void WithThisLength(TJsContext& context, TJsArgs args) {
+    if (TJsArray_ConvertThisLength(context, args))
+        Method(context, args);
+}
+
 constexpr TJsMethodDesc TJsArrayMethods[] = {
     {"toString", TJsArray_toString, 0},
     {"toLocaleString", TJsArray_toLocaleString, 0},
     {"concat", Concat, 1},
     {"join", TJsArray_join, 1},
-    {"pop", Pop, 0},
-    {"push", Push, 1},
-    {"reverse", Reverse, 0},
-    {"shift", Shift, 0},
-    {"slice", Slice, 2},
-    {"sort", TJsArray_sort, 1},
-    {"splice", Splice, 2},
-    {"unshift", Unshift, 1},
+    {"pop", WithThisLength<Pop>, 0},
+    {"push", WithThisLength<Push>, 1},
+    {"reverse", WithThisLength<Reverse>, 0},
+    {"shift", WithThisLength<Shift>, 0},
+    {"slice", WithThisLength<Slice>, 2},
+    {"sort", WithThisLength<TJsArray_sort>, 1},
+    {"splice", WithThisLength<Splice>, 2},
+    {"unshift", WithThisLength<Unshift>, 1},
 };
 
 void TJsArray_Construct(TJsContext& context, TJsArgs args) {
@@ -380,9 +388,49 @@ bool TJsArray_Append(TJsContext& context, TJsObject& array, const TJsValue& valu
     return TJsArray_Put(context, array, TJsName::Index(record.length), value, {});
 }
 
+// The length is converted as one more argument for the while, and kept in the frame.
+bool TJsArray_ConvertThisLength(TJsContext& context, TJsArgs args) {
+    TJsFrame& frame = args.frame();
+    if (frame.thisLengthState == ThisLength::Plain ||
+        frame.thisLengthState == ThisLength::Converted)
+        return true;
+    if (frame.thisLengthState == ThisLength::Unread) {
+        TJsObject& self = args.self();
+        TJsValue length;
+        if (!TJsArray_From(self))
+            TJsObject_GetChain(context, self, context.runtime.name(JsWord::Length), length);
+        if (TJsContext_IsInterrupted(context))
+            return false;
+        if (!length.isObject()) {
+            frame.thisLengthState = ThisLength::Plain;
+            return true;
+        }
+        if (!JsBuiltin_AppendArgument(context, args, std::move(length)))
+            return false;
+        args.frame().thisLengthState = ThisLength::Converting;
+    }
+    const int slot = args.count() - 1;
+    const std::optional<double> number = TJsArgs_GetNumber(context, args, slot);
+    if (!number)
+        return false;
+    context.stack.truncate(args.stackSlot(slot));
+    TJsFrame& converted = args.frame();
+    --converted.argumentCount;
+    converted.thisLength = TJsValue_ToUint32(TJsValue::Number(*number));
+    converted.thisLengthState = ThisLength::Converted;
+    return true;
+}
+
 uint32_t TJsArray_GetLength(TJsContext& context, TJsObject& object) {
     if (const TJsArray* array = TJsArray_From(object))
         return array->length;
+    if (!context.frames.empty()) {
+        const TJsFrame& frame = context.frames.back();
+        const TJsValue& self = context.stack[frame.base - 1];
+        if (frame.native && frame.thisLengthState == ThisLength::Converted && self.isObject() &&
+            &self.object() == &object)
+            return frame.thisLength;
+    }
     TJsValue length;
     TJsObject_GetChain(context, object, context.runtime.name(JsWord::Length), length);
     return TJsValue_ToUint32(length);

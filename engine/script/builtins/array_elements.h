@@ -17,6 +17,10 @@ bool JsArray_SetAt(TJsContext& context, TJsObject& object, uint64_t index, const
 bool JsArray_DeleteAt(TJsContext& context, TJsObject& object, uint64_t index);
 /// Assigns "length" as a script does.
 bool TJsArray_SetLengthValue(TJsContext& context, TJsObject& object, double length);
+/// Before a method that works on any object begins: a "length" of the this value that is an
+/// object is converted to a number, which `TJsArray_GetLength` then answers for the this value
+/// of this call. False while its valueOf or toString runs (the step must end), and after a failure.
+[[nodiscard]] bool TJsArray_ConvertThisLength(TJsContext& context, TJsArgs args);
 
 // The methods that call script on the way, each in a file of its own.
 void TJsArray_toString(TJsContext& context, TJsArgs args);

@@ -177,5 +177,6 @@ void TJsArray_toLocaleString(TJsContext& context, TJsArgs args) {
 }
 
 void TJsArray_join(TJsContext& context, TJsArgs args) {
-    Join<JoinKind::Join>(context, args);
+    if (TJsArray_ConvertThisLength(context, args))
+        Join<JoinKind::Join>(context, args);
 }

@@ -254,9 +254,14 @@ double TimeFromArguments(TJsArgs args, bool utc) {
     return TJsDate_FromFields(fields, utc);
 }
 
+/// Date.UTC needs a year and a month: a missing one is undefined, which is NaN as a number.
+constexpr int kUtcRequiredFields = 2;
+
 void Utc(TJsContext& context, TJsArgs args) {
-    if (TJsArgs_ConvertAll(context, args, JsHint::Number))
-        TJsContext_ReturnNumber(context, TimeFromArguments(args, true));
+    if (!TJsArgs_ConvertAll(context, args, JsHint::Number))
+        return;
+    TJsContext_ReturnNumber(
+        context, args.count() < kUtcRequiredFields ? kJsNaN : TimeFromArguments(args, true));
 }
 
 double ParseTime(std::string_view text) {

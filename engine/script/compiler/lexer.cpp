@@ -415,6 +415,28 @@ bool TJsLexer_ScanString(TJsLexer& lexer) {
     return PushConstant(lexer, TJsValue::String(std::move(string)));
 }
 
+/// Whether the ")" at `close` ends the condition of if, while, for or with, after which a statement
+/// begins.
+bool EndsCondition(const TVector<TJsToken>& tokens, size_t close) {
+    size_t depth = 0;
+    for (size_t i = close + 1; i-- > 0;) {
+        const JsSym kind = tokens[i].kind;
+        if (kind == JsSym::CloseParen) {
+            ++depth;
+        } else if (kind == JsSym::OpenParen && --depth == 0) {
+            size_t before = i;
+            while (before > 0 && tokens[before - 1].kind == JsSym::LineBreak)
+                --before;
+            if (before == 0)
+                return false;
+            const JsSym keyword = tokens[before - 1].kind;
+            return keyword == JsSym::If || keyword == JsSym::While || keyword == JsSym::For ||
+                   keyword == JsSym::With;
+        }
+    }
+    return false;
+}
+
 /// Whether a "/" here begins a regular expression rather than a division.
 bool TJsLexer_RegExpAllowed(const TJsLexer& lexer) {
     const TVector<TJsToken>& tokens = lexer.tokens.tokens;
@@ -426,6 +448,8 @@ bool TJsLexer_RegExpAllowed(const TJsLexer& lexer) {
             return false;
         if (kind == JsSym::CloseBrace)
             return true;
+        if (kind == JsSym::CloseParen)
+            return EndsCondition(tokens, i);
         return JsSym_Has(kind, JsSymFlag::Statement | JsSymFlag::Binary | JsSymFlag::Prefix |
                                    JsSymFlag::OpeningBracket | JsSymFlag::CallOrIndex);
     }
@@ -467,8 +491,10 @@ bool TJsLexer_ScanRegExp(TJsLexer& lexer) {
     JsLocked object = TJsRegExp_NewLiteral(lexer.context, pattern, flags);
     if (!object) {
         // A bad pattern is a syntax error of the script, at the literal's line.
-        if (lexer.context.completion == JsCompletion::Throwing)
+        if (lexer.context.completion == JsCompletion::Throwing) {
             lexer.context.errorLine = lexer.line;
+            lexer.context.errorLineElsewhere = !lexer.context.frames.empty();
+        }
         return false;
     }
     TJsToken token;

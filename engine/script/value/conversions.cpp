@@ -23,7 +23,7 @@ double TJsValue_ToNumber(const TJsValue& value) {
     case JsTag::Int:
     case JsTag::Double: return value.number();
     case JsTag::String: {
-        const std::string_view text = TStr_TrimSpace(value.string().text());
+        const std::string_view text = TJsNumConv_TrimSpace(value.string().text());
         const TJsNumberRead read = TJsNumConv_FromString(text);
         return read.consumed == text.size() ? read.value : kJsNaN;
     }

@@ -187,16 +187,60 @@ void WriteShortest(TextOut& out, double x) {
 }
 
 // Integer digits of a whole number, last first.
+// An integral double as a binary integer of 32-bit limbs, lowest first: it has at most 1024 bits.
+constexpr int kMantissaBits = 53;
+constexpr int kLimbBits = 32;
+constexpr size_t kWholeLimbs = 1024 / kLimbBits + 1;
+using WholeLimbs = std::array<uint32_t, kWholeLimbs>;
+
+WholeLimbs LimbsOf(double whole) {
+    WholeLimbs limbs{};
+    int exponent = 0;
+    const double fraction = std::frexp(whole, &exponent);
+    auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, kMantissaBits));
+    int shift = exponent - kMantissaBits;
+    if (shift < 0) {
+        mantissa >>= -shift;
+        shift = 0;
+    }
+    const auto limb = static_cast<size_t>(shift / kLimbBits);
+    const int bit = shift % kLimbBits;
+    // The shifted mantissa spans three limbs at most.
+    const uint64_t low = mantissa << bit;
+    const uint64_t high = bit == 0 ? 0 : mantissa >> (2 * kLimbBits - bit);
+    const uint32_t parts[] = {static_cast<uint32_t>(low), static_cast<uint32_t>(low >> kLimbBits),
+                              static_cast<uint32_t>(high)};
+    for (size_t i = 0; i < std::size(parts) && limb + i < kWholeLimbs; ++i)
+        limbs[limb + i] = parts[i];
+    return limbs;
+}
+
+/// Divides the integer by the radix in place, and answers the remainder.
+uint32_t DivideLimbs(WholeLimbs& limbs, uint32_t radix) {
+    uint64_t remainder = 0;
+    for (size_t i = limbs.size(); i-- > 0;) {
+        const uint64_t part = (remainder << kLimbBits) | limbs[i];
+        limbs[i] = static_cast<uint32_t>(part / radix);
+        remainder = part % radix;
+    }
+    return static_cast<uint32_t>(remainder);
+}
+
+bool IsZero(const WholeLimbs& limbs) {
+    return std::all_of(limbs.begin(), limbs.end(), [](uint32_t limb) { return limb == 0; });
+}
+
+// Every digit, exactly: dividing the double itself would round away the low ones past 2^53.
 void WriteIntegerDigits(TextOut& out, double whole, int radix) {
+    WholeLimbs limbs = LimbsOf(whole);
     TVector<char> digits;
     do {
-        const double digit = std::fmod(whole, radix);
+        const uint32_t digit = DivideLimbs(limbs, static_cast<uint32_t>(radix));
         if (!digits.push(TJsNumConv_DigitChar(static_cast<int>(digit)))) {
             out.failed = true;
             return;
         }
-        whole = std::floor((whole - digit) / radix);
-    } while (whole >= 1);
+    } while (!IsZero(limbs));
     for (size_t i = digits.size(); i-- > 0;)
         out.put(digits[i]);
 }
@@ -259,9 +303,26 @@ DecimalSpan ScanDecimal(std::string_view text) {
     return span;
 }
 
+constexpr char kNoBreakSpace = '\xA0';
+
+// Tab, line feed, vertical tab, form feed, carriage return, space and the no-break space; other
+// control characters make the text no number.
+bool IsNumberSpace(char c) {
+    switch (c) {
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+    case ' ':
+    case kNoBreakSpace: return true;
+    default: return false;
+    }
+}
+
 // Skips white space and a sign, and answers whether the sign was "-".
 bool SkipSpaceAndSign(std::string_view text, size_t& position) {
-    const std::string_view rest = TStr_SkipSpace(text);
+    const std::string_view rest = TJsNumConv_SkipSpace(text);
     position = text.size() - rest.size();
     if (position < text.size() && (text[position] == '+' || text[position] == '-'))
         return text[position++] == '-';
@@ -273,6 +334,19 @@ double ApplySign(double value, bool negative) {
 }
 
 }  // namespace
+
+std::string_view TJsNumConv_SkipSpace(std::string_view text) {
+    while (!text.empty() && IsNumberSpace(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::string_view TJsNumConv_TrimSpace(std::string_view text) {
+    text = TJsNumConv_SkipSpace(text);
+    while (!text.empty() && IsNumberSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 char TJsNumConv_DigitChar(int digit) {
     constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -344,7 +418,7 @@ TJsNumberRead TJsNumConv_ParseDecimal(std::string_view text) {
 }
 
 TJsNumberRead TJsNumConv_FromString(std::string_view text) {
-    const std::string_view rest = TStr_SkipSpace(text);
+    const std::string_view rest = TJsNumConv_SkipSpace(text);
     if (rest.empty())
         return {0, text.size()};
     if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'))

@@ -16,6 +16,11 @@ struct TJsNumberRead {
     size_t consumed = 0;  ///< 0 when no number was there, and the value is NaN.
 };
 
+/// The white space around a number in a text: the ASCII spaces and the no-break space (byte 0xA0,
+/// which in a multi-byte charset only stands beside bytes that no number holds).
+[[nodiscard]] std::string_view TJsNumConv_SkipSpace(std::string_view text);
+[[nodiscard]] std::string_view TJsNumConv_TrimSpace(std::string_view text);
+
 /// White space, then a hexadecimal integer after "0x" or "0X", or else a decimal number. A blank
 /// text reads as 0.
 TJsNumberRead TJsNumConv_FromString(std::string_view text);

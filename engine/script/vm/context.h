@@ -75,6 +75,11 @@ struct TJsFrame {
     // Of a native.
     TJsNative native = nullptr;
     std::array<uint32_t, 4> nativeState{};
+    /// The "length" of the this value, for the array methods that work on any object: an object
+    /// there is converted once, by its valueOf or toString, before the method begins.
+    enum class ThisLength : uint8_t { Unread, Converting, Plain, Converted };
+    ThisLength thisLengthState = ThisLength::Unread;
+    uint32_t thisLength = 0;  ///< While `Converted`.
     bool started = false;
     bool returned = false;
 };
@@ -99,6 +104,7 @@ struct TJsBlock {
     uint32_t jumpTarget = 0;
     uint32_t jumpBlocks = 0;
     int32_t errorLine = 0;
+    bool errorLineElsewhere = false;
 
     TJsObject* enumerated = nullptr;
     TJsObject* current = nullptr;  ///< The enumerated object or one of its prototypes.
@@ -124,6 +130,10 @@ struct TJsContext {
     JsStop stop = JsStop::None;
     TJsValue result;
     int32_t errorLine = 0;  ///< Where the exception was thrown; 0 when unknown.
+    /// The line is of another text than the context's own (eval code, a function made from a
+    /// string, or code of another context's text); the line of the call in the context's own text
+    /// takes its place as the exception leaves it.
+    bool errorLineElsewhere = false;
 };
 
 /// An idle context; null when memory runs out.

@@ -68,6 +68,8 @@ bool TJsContext_RaiseSyntaxError(TJsContext& context, std::string_view message, 
         return false;
     TJsContext_Throw(context, TJsValue::Object(*error));
     context.errorLine = line;
+    // Text compiled while the context runs (eval, Function) is another text than its own.
+    context.errorLineElsewhere = !context.frames.empty();
     return false;
 }
 

@@ -76,12 +76,18 @@ void PopFrame(TJsContext& context) {
 void UnwindThrow(TJsContext& context) {
     for (bool thrower = true; !context.frames.empty(); thrower = false) {
         TJsFrame& frame = context.frames.back();
-        // A caller has moved past its call instruction, but not past one that converts.
-        if (!frame.native && context.errorLine == 0)
-            context.errorLine = (thrower || frame.converted ? frame.pc : frame.pc - 1)->line;
+        if (!frame.native && (context.errorLine == 0 || context.errorLineElsewhere)) {
+            const bool ownText = JsInterp_RunsOwnText(context, frame);
+            // A caller has moved past its call instruction, but not past one that converts.
+            if (context.errorLine == 0 || ownText) {
+                context.errorLine = (thrower || frame.converted ? frame.pc : frame.pc - 1)->line;
+                context.errorLineElsewhere = !ownText;
+            }
+        }
         while (TJsBlock* block = InnermostBlock(context, frame)) {
             if (block->kind == TJsBlock::Kind::Try) {
                 block->value = std::exchange(context.result, TJsValue{});
+                block->errorLineElsewhere = std::exchange(context.errorLineElsewhere, false);
                 block->errorLine = std::exchange(context.errorLine, 0);
                 context.completion = JsCompletion::Normal;
                 if (block->tryInstr->a == kJsNoCatch) {
@@ -97,6 +103,7 @@ void UnwindThrow(TJsContext& context) {
             }
             if (block->kind == TJsBlock::Kind::Catch) {
                 block->value = std::exchange(context.result, TJsValue{});
+                block->errorLineElsewhere = std::exchange(context.errorLineElsewhere, false);
                 block->errorLine = std::exchange(context.errorLine, 0);
                 context.completion = JsCompletion::Normal;
                 EnterFinally(context, frame, *block, JsTransfer::Throw);
@@ -135,6 +142,11 @@ bool IsCompiledFrame(const TJsFrame& frame) {
 }
 
 }  // namespace
+
+bool JsInterp_RunsOwnText(const TJsContext& context, const TJsFrame& frame) {
+    const TJsFrame& first = context.frames[0];
+    return first.native || !frame.code || frame.code->source.get() == first.code->source.get();
+}
 
 uint32_t JsInterp_StatementBase(const TJsContext& context, const TJsFrame& frame) {
     return context.blocks.size() > frame.firstBlock ? context.blocks.back().stackBase
@@ -285,6 +297,7 @@ void JsInterp_PopFinally(TJsContext& context, TJsFrame& frame) {
     const JsTransfer pending = block->pending;
     TJsValue value = std::move(block->value);
     const int32_t errorLine = block->errorLine;
+    const bool errorLineElsewhere = block->errorLineElsewhere;
     const uint32_t target = block->jumpTarget;
     const uint32_t blocks = block->jumpBlocks;
     frame.completion = std::move(block->completionBeforeFinally);
@@ -296,6 +309,7 @@ void JsInterp_PopFinally(TJsContext& context, TJsFrame& frame) {
     case JsTransfer::Throw:
         context.result = std::move(value);
         context.errorLine = errorLine;
+        context.errorLineElsewhere = errorLineElsewhere;
         context.completion = JsCompletion::Throwing;
         break;
     case JsTransfer::Jump: UnwindJump(context, frame, target, blocks - 1); break;

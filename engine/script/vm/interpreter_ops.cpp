@@ -781,6 +781,7 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     case Throw:
         TJsContext_Throw(context, context.stack.pop());
         context.errorLine = instr.line;
+        context.errorLineElsewhere = !JsInterp_RunsOwnText(context, frame);
         return;
     case EndOfCode: JsInterp_EndOfCode(context, frame); return;
     case Try: JsInterp_Try(context, frame, instr); return;

@@ -19,6 +19,8 @@ inline void JsInterp_Advance(TJsFrame& frame, uint32_t by = 1) {
 /// The stack of a statement of the frame begins here: in the innermost block, or above the call's
 /// own values.
 uint32_t JsInterp_StatementBase(const TJsContext& context, const TJsFrame& frame);
+/// Whether the frame runs code of the text that the context was made for, its first frame's.
+bool JsInterp_RunsOwnText(const TJsContext& context, const TJsFrame& frame);
 
 /// Continues at an instruction of the frame's code. A jump back counts towards the loop guard.
 void JsInterp_JumpTo(TJsContext& context, TJsFrame& frame, uint32_t target);

@@ -2,7 +2,7 @@
 //
 // Its parameters: "timer" starts the instance timer with that period; "ready" is what WriteReady
 // answers; "refuse" refuses every stream; "fail-write" fails the first write; "fetch" asks for
-// that URL as a stream of its own.
+// that URL as a stream of its own; "as-file" wants its data as a file too.
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,6 +19,7 @@ struct Instance {
     int32_t ready = INT32_MAX;
     bool refuse = false;
     bool failWrite = false;
+    bool asFile = false;
     uint32_t received = 0;
 };
 
@@ -66,6 +67,8 @@ NPError New(NPMIMEType type, NPP npp, uint16_t mode, int16_t argc, char* argn[],
             instance->refuse = true;
         else if (name == "fail-write")
             instance->failWrite = true;
+        else if (name == "as-file")
+            instance->asFile = true;
         else if (name == "fetch")
             Log("fetch " + std::to_string(gBrowser->geturlnotify(npp, argv[i], nullptr, nullptr)));
     }
@@ -84,8 +87,10 @@ NPError SetWindow(NPP, NPWindow* window) {
     return NPERR_NO_ERROR;
 }
 
-NPError NewStream(NPP npp, NPMIMEType type, NPStream* stream, uint8_t, uint16_t*) {
+NPError NewStream(NPP npp, NPMIMEType type, NPStream* stream, uint8_t, uint16_t* streamType) {
     auto& instance = *static_cast<Instance*>(npp->pdata);
+    if (instance.asFile)
+        *streamType = NP_ASFILE;
     Log(std::string{"newstream "} + type + " " + stream->url);
     return instance.refuse ? NPERR_GENERIC_ERROR : NPERR_NO_ERROR;
 }
@@ -105,6 +110,10 @@ int32_t Write(NPP npp, NPStream*, int32_t offset, int32_t length, void* buffer) 
     instance.received += static_cast<uint32_t>(length);
     Log("write " + std::string{static_cast<const char*>(buffer), static_cast<size_t>(length)});
     return length;
+}
+
+void StreamAsFile(NPP, NPStream*, const char* fileName) {
+    Log(std::string{"asfile "} + (fileName ? fileName : "(none)"));
 }
 
 NPError DestroyStream(NPP npp, NPStream*, NPReason reason) {
@@ -136,6 +145,7 @@ BRIMLARK_PLUGIN_EXPORT NPError NP_GetEntryPoints(NPPluginFuncs* funcs) {
     funcs->writeready = WriteReady;
     funcs->write = Write;
     funcs->destroystream = DestroyStream;
+    funcs->asfile = StreamAsFile;
     funcs->getvalue = GetValue;
     return NPERR_NO_ERROR;
 }
