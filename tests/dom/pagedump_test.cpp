@@ -1,30 +1,14 @@
 // Pages whose scripts use the document, dumped by pagedump as a user would run it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tests/support/program_run.h"
 
 namespace {
 
-struct Dump {
-    int status = -1;
-    std::string out;
-};
-
-/// `which` 1 is standard output, 2 standard error.
-Dump Pagedump(const std::string& arguments, int which) {
-    const std::string redirect = which == 1 ? " 2>/dev/null" : " 2>&1 >/dev/null";
-    const std::string command = PROGRAM_DIR "/pagedump " + arguments + redirect;
-    Dump dump;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return dump;
-    char chunk[256];
-    for (size_t count; (count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-        dump.out.append(chunk, count);
-    const int status = pclose(pipe);
-    dump.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return dump;
+ProgramRun Pagedump(const std::string& arguments, Stream kept) {
+    return RunProgram(PROGRAM_DIR "/pagedump " + arguments, kept);
 }
 
 TEST(Pagedump, ShowsWhatScriptsWroteAlertedAndReported) {
@@ -47,10 +31,10 @@ TEST(Pagedump, ShowsWhatScriptsWroteAlertedAndReported) {
     };
     for (auto [page, out, err] : cases) {
         const std::string arguments = std::string("--text file://" TEST_DATA_DIR "/") + page;
-        const Dump dump = Pagedump(arguments, 1);
+        const ProgramRun dump = Pagedump(arguments, Stream::Output);
         EXPECT_EQ(dump.status, 0) << page;
-        EXPECT_EQ(dump.out, out) << page;
-        EXPECT_EQ(Pagedump(arguments, 2).out, err) << page;
+        EXPECT_EQ(dump.text, out) << page;
+        EXPECT_EQ(Pagedump(arguments, Stream::Error).text, err) << page;
     }
 }
 

@@ -133,8 +133,7 @@ struct FolderOnAnotherDisk {
 
 TEST_F(Storage, AMoveToACardOnAnotherDiskCopiesTheFileAndThenRemovesIt) {
     const FolderOnAnotherDisk other;
-    if (other.path.empty())
-        GTEST_SKIP() << "no second file system";
+    ASSERT_FALSE(other.path.empty()) << "/dev/shm, a file system of its own, is missing";
     const fs::path& card = other.path;
     fs::create_directories(temporaryDevice.root / "cards");
     fs::create_directory_symlink(card, temporaryDevice.root / "cards/CF");

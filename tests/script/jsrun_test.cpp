@@ -1,31 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tests/support/program_run.h"
 
 namespace {
 
-struct JsrunOutput {
-    int status = -1;
-    std::string out;
-};
-
-/// Runs jsrun with the arguments, from the folder of the test scripts; `which` 1 is standard
-/// output, 2 standard error.
-JsrunOutput Jsrun(const std::string& arguments, int which) {
-    const std::string redirect = which == 1 ? " 2>/dev/null" : " 2>&1 >/dev/null";
-    const std::string command =
-        "cd " TEST_DATA_DIR " && " PROGRAM_DIR "/jsrun " + arguments + redirect;
-    JsrunOutput run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char chunk[256];
-    for (size_t count; (count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-        run.out.append(chunk, count);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+/// Runs jsrun with the arguments, from the folder of the test scripts.
+ProgramRun Jsrun(const std::string& arguments, Stream kept) {
+    return RunProgram("cd " TEST_DATA_DIR " && " PROGRAM_DIR "/jsrun " + arguments, kept);
 }
 
 TEST(Jsrun, RunsFilesInOneEnvironmentAndSaysHowTheyEnded) {
@@ -47,10 +30,10 @@ TEST(Jsrun, RunsFilesInOneEnvironmentAndSaysHowTheyEnded) {
         {"missing.js", 1, "", "missing.js: cannot read the file\n"},
     };
     for (const auto& [arguments, status, out, err] : cases) {
-        const JsrunOutput output = Jsrun(arguments, 1);
+        const ProgramRun output = Jsrun(arguments, Stream::Output);
         EXPECT_EQ(output.status, status) << arguments;
-        EXPECT_EQ(output.out, out) << arguments;
-        EXPECT_EQ(Jsrun(arguments, 2).out, err) << arguments;
+        EXPECT_EQ(output.text, out) << arguments;
+        EXPECT_EQ(Jsrun(arguments, Stream::Error).text, err) << arguments;
     }
 }
 
