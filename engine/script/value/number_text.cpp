@@ -153,6 +153,15 @@ bool WriteSpecial(TextOut& out, double x) {
     return true;
 }
 
+/// Writes NaN or an infinity and answers true; otherwise only the sign of a negative number.
+bool WriteSpecialOrSign(TextOut& out, double x) {
+    if (WriteSpecial(out, x))
+        return true;
+    if (x < 0)
+        out.put('-');
+    return false;
+}
+
 void WriteShortest(TextOut& out, double x) {
     if (WriteSpecial(out, x))
         return;
@@ -460,10 +469,8 @@ bool TJsNumConv_ToRadix(double x, int radix, TByteBuffer& out) {
 
 bool TJsNumConv_ToFixed(double x, int decimals, TByteBuffer& out) {
     TextOut text{nullptr, &out};
-    if (WriteSpecial(text, x))
+    if (WriteSpecialOrSign(text, x))
         return !text.failed;
-    if (x < 0)
-        text.put('-');
     Decimal decimal;
     ExactDigits(x, decimal);
     RoundTo(decimal, decimal.exponent + 1 + decimals);
@@ -473,10 +480,8 @@ bool TJsNumConv_ToFixed(double x, int decimals, TByteBuffer& out) {
 
 bool TJsNumConv_ToExponential(double x, int fractionDigits, TByteBuffer& out) {
     TextOut text{nullptr, &out};
-    if (WriteSpecial(text, x))
+    if (WriteSpecialOrSign(text, x))
         return !text.failed;
-    if (x < 0)
-        text.put('-');
     Decimal decimal;
     if (fractionDigits == kJsFewestDigitsNeeded) {
         ShortestDigits(x, decimal);
@@ -491,10 +496,8 @@ bool TJsNumConv_ToExponential(double x, int fractionDigits, TByteBuffer& out) {
 
 bool TJsNumConv_ToPrecision(double x, int precision, TByteBuffer& out) {
     TextOut text{nullptr, &out};
-    if (WriteSpecial(text, x))
+    if (WriteSpecialOrSign(text, x))
         return !text.failed;
-    if (x < 0)
-        text.put('-');
     Decimal decimal;
     ExactDigits(x, decimal);
     RoundTo(decimal, precision);
