@@ -1,4 +1,6 @@
 // Wireless bitmaps of type 0: one bit a pixel, set for white.
+#include <climits>
+
 #include "image/decoders/decoder_base.h"
 
 namespace {
@@ -38,7 +40,7 @@ struct WbmpDecoder : DecoderBase {
             return DecodeResult::Error;
         ByteReader reader{data};
         ReadHeader(reader, size);
-        const size_t rowBytes = CeilDiv(size.width, 8);
+        const size_t rowBytes = CeilDiv(size.width, CHAR_BIT);
         for (reader.skip(y * rowBytes); y < size.height; out.reach(++y)) {
             const Bytes bits = reader.bytes(rowBytes);
             if (!reader.ok())
