@@ -64,6 +64,7 @@ struct Connection {
 struct Simulation {
     std::mutex mutex;
     std::condition_variable hungUp;
+    bool read = false;
     std::optional<std::string> text;  ///< Of the modem file, as last read.
     std::optional<Modem> modem;
     std::map<std::string, size_t, std::less<>> attemptsMade;
@@ -236,7 +237,8 @@ std::optional<std::string> ReadHostFile(const std::filesystem::path& path) {
 /// Called with the simulation locked. Without a file the phonebook is empty.
 const Modem& Reload(Simulation& simulation) {
     std::optional<std::string> text = ReadHostFile(device::Root() / kModemFile);
-    if (!simulation.modem || text != simulation.text) {
+    if (!simulation.read || text != simulation.text) {
+        simulation.read = true;
         simulation.modem = text ? Parse(*text) : Modem{};
         simulation.text = std::move(text);
         simulation.attemptsMade.clear();
