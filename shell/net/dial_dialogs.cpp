@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/port/system.h"
+#include "platform/frame_window.h"
 #include "shell/app/app.h"
 #include "shell/frame/message_box.h"
 #include "shell/net/dial_up.h"
@@ -206,6 +207,8 @@ void Shell_DialThread(CConnectingDlg::Link link, std::string entry, bool firstAt
 void Shell_DialStatusThread(CConnectingDlg::Link link, std::string entry, Millis timeOut) {
     uint32_t shown = 0;
     for (;;) {
+        // A menu that was open when the dial began would hold the input above the dialog.
+        link.Post([](CConnectingDlg&) { platform::CloseMenus(); });
         if (Shell_IsDialCancelled())
             return;
         DialStateBit state{};

@@ -8,11 +8,11 @@
 
 namespace {
 
+using platform::DialResult;
+using platform::DialState;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Optional;
-using platform::DialResult;
-using platform::DialState;
 
 class SimulatedModem : public ::testing::Test {
 protected:
@@ -36,11 +36,12 @@ protected:
 TEST_F(SimulatedModem, ListsItsPhonebookInOrderAndReadsAnEntry) {
     EXPECT_THAT(platform::ListPhonebook(), Optional(IsEmpty()))
         << "without a file the phonebook is empty";
-    Write("modem = Hayes Compatible  # the only one\n"
-          "[Office]\n"
-          "number = 1 206 5550100\nmodem = Hayes Compatible\nuser = alice\ndomain = WORK\n"
-          "dns = 192.168.0.1\n"
-          "[  Home ]\n");
+    Write(
+        "modem = Hayes Compatible  # the only one\n"
+        "[Office]\n"
+        "number = 1 206 5550100\nmodem = Hayes Compatible\nuser = alice\ndomain = WORK\n"
+        "dns = 192.168.0.1\n"
+        "[  Home ]\n");
     EXPECT_THAT(platform::ListPhonebook(), Optional(ElementsAre("Office", "Home")));
     EXPECT_THAT(platform::ListModems(), ElementsAre("Hayes Compatible"));
     const auto office = platform::ReadPhonebookEntry("Office");
@@ -86,7 +87,8 @@ TEST_F(SimulatedModem, AttemptsGoAsListedAndTheLastRepeats) {
 
 TEST_F(SimulatedModem, HangingUpEndsADialThatIsUnderWay) {
     Write("[A]\nstep = 0\nattempts = wait\n");
-    std::future<DialResult> dial = std::async(std::launch::async, [] { return platform::Dial("A"); });
+    std::future<DialResult> dial =
+        std::async(std::launch::async, [] { return platform::Dial("A"); });
     while (FirstState() != DialState::ConnectDevice)
         std::this_thread::yield();
     EXPECT_EQ(dial.wait_for(std::chrono::milliseconds{50}), std::future_status::timeout);

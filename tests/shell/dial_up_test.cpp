@@ -104,6 +104,18 @@ TEST_F(DialUpTest, CountsDownFailsOnceRetriesLoadsThePageAndHangsUpAtExit) {
     EXPECT_FALSE(SawText("Will disconnect"));
 }
 
+TEST_F(DialUpTest, WithoutDialUpNothingIsDialledAndTheNetworkCountsAsUp) {
+    UseModem("ok", "\"DialogOnDial\"=1\n");
+    device.Write("registry.txt", "[Software\\Brimlark\\BrowserPref]\n\"UseDialUp\"=0\nend\n");
+    Start();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(PageText(), "Arrived");
+    EXPECT_TRUE(Shell_IsEntryConnected());
+    EXPECT_FALSE(Shell_IsConnected());
+    EXPECT_THAT(boxes, IsEmpty());
+    EXPECT_FALSE(platform::FirstConnection());
+}
+
 TEST_F(DialUpTest, CancellingTheCountDownDialsNothing) {
     UseModem("ok", "\"DialogOnDial\"=1\n");
     Start();
