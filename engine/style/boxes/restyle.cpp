@@ -132,15 +132,15 @@ bool TStyle_RestyleElement(TLayout& layout, TElementBox& element, TCssDeclRef sp
     Damage damage = Damage::None;
     const bool restyled = RestyleSubtree(layout, element, damage);
     if (damage == Damage::Relayout) {
-        layout.flags.set(LayoutFlag::Restart);
-        ++layout.document->relayoutCount;
+        TLayout_RequestRelayout(layout);
     } else if (damage == Damage::Reposition || (damage == Damage::Repaint && repaint)) {
         Repair(layout, element, damage);
     }
     return restyled;
 }
 
-// A script may ask for sizes in its next statement, so the relayout cannot wait for a tick.
+// A script may set many properties in a row: the relayout waits for the tick, or for the first
+// reader of sizes.
 bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
                                   const TCssDeclEntry& entry) {
     TCssDeclEditor editor;
@@ -151,8 +151,8 @@ bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
     Damage damage = Damage::None;
     const bool restyled = RestyleSubtree(layout, element, damage);
     if (damage == Damage::Relayout)
-        return TLayout_Relayout(layout, LayoutRequest::Everything) && restyled;
-    if (damage != Damage::None)
+        TLayout_RequestRelayout(layout);
+    else if (damage != Damage::None)
         Repair(layout, element, damage);
     return restyled;
 }
