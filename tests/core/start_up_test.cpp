@@ -87,7 +87,7 @@ TEST(StartUp, SurvivesAnyOneAllocationFailingAmongFramesAndHistory) {
     }
 }
 
-/// A page that uses a little of everything: sheets, images, forms, timers, inline frames.
+/// A page that uses a little of everything: sheets, images, forms, timers, inline frames, a script.
 bool LoadARichPage(const HttpTestServer& server) {
     HeadlessHost host;
     HeadlessWindow* window = host.started() ? host.OpenWindow() : nullptr;
@@ -107,7 +107,9 @@ TEST(StartUp, SurvivesAnyOneAllocationFailingOnARichPage) {
                                "<marquee>news</marquee><iframe src=a.html width=80 height=40>"
                                "</iframe><form><input name=q value=v><select name=s><option>1"
                                "<option selected>2</select><textarea>t</textarea></form>"
-                               "<p><a href=#end>end</a>"));
+                               "<p><a href=#end>end</a><script>for (var i = 0; i < 2; i++)"
+                               " switch (i) { case 1: document.title = 'T' + [i].length; }"
+                               "</script>"));
     server.Serve("/a.css", HttpReply::Ok("p{margin:3px}", "text/css"));
     server.Serve("/b.css", HttpReply::Ok("@import 'a.css'; b{color:red}", "text/css"));
     server.Serve("/a.html", HttpReply::Ok(kPage));
