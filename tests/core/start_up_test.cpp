@@ -97,7 +97,7 @@ const std::string kPng = FromHex(
     "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000f4944415408d763"
     "6060f8cff09f0100060101ffa28f11d90000000049454e44ae426082");
 
-/// A page that uses a little of everything: sheets, images, forms, timers, inline frames.
+/// A page that uses a little of everything: sheets, images, forms, timers, inline frames, a script.
 bool LoadARichPage(const HttpTestServer& server, std::string* boxes = nullptr) {
     HeadlessHost host;
     HeadlessWindow* window = host.started() ? host.OpenWindow() : nullptr;
@@ -120,7 +120,9 @@ TEST(StartUp, SurvivesAnyOneAllocationFailingOnARichPage) {
                                "<marquee>news</marquee><iframe src=a.html width=80 height=40>"
                                "</iframe><form><input name=q value=v><select name=s><option>1"
                                "<option selected>2</select><textarea>t</textarea></form>"
-                               "<p><a href=#end>end</a>"));
+                               "<p><a href=#end>end</a><script>for (var i = 0; i < 2; i++)"
+                               " switch (i) { case 1: document.title = 'T' + [i].length; }"
+                               "</script>"));
     server.Serve("/a.css", HttpReply::Ok("p{margin:3px}", "text/css"));
     server.Serve("/b.css", HttpReply::Ok("@import 'a.css'; b{color:red}", "text/css"));
     server.Serve("/a.gif", HttpReply::Ok(kGif, "image/gif"));
