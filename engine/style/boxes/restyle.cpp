@@ -139,13 +139,12 @@ bool TStyle_RestyleElement(TLayout& layout, TElementBox& element, TCssDeclRef sp
     return restyled;
 }
 
+namespace {
+
 // A script may set many properties in a row: the relayout waits for the tick, or for the first
 // reader of sizes.
-bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
-                                  const TCssDeclEntry& entry) {
-    TCssDeclEditor editor;
-    TCssDeclEditor_Merge(editor, element.specified);
-    TCssDeclEditor_PutEntry(editor, entry);
+bool ChangeElementDeclarations(TLayout& layout, TElementBox& element,
+                               const TCssDeclEditor& editor) {
     if (!TCssDeclEditor_Commit(editor, layout.document->declStore, element.specified))
         return false;
     Damage damage = Damage::None;
@@ -155,4 +154,33 @@ bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
     else if (damage != Damage::None)
         Repair(layout, element, damage);
     return restyled;
+}
+
+void RemoveProperty(TCssDeclEditor& editor, CssProp property) {
+    const std::span<const CssProp> longhands = TCssProp_GetInfo(property).longhands;
+    if (longhands.empty())
+        TCssDeclEditor_Remove(editor, property);
+    for (CssProp longhand : longhands)
+        RemoveProperty(editor, longhand);
+}
+
+}  // namespace
+
+bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
+                                  const TCssDeclEntry& entry) {
+    TCssDeclEditor editor;
+    TCssDeclEditor_Merge(editor, element.specified);
+    TCssDeclEditor_PutEntry(editor, entry);
+    return ChangeElementDeclarations(layout, element, editor);
+}
+
+void TCssDeclEditor_RemoveProperty(TCssDeclEditor& editor, CssProp property) {
+    RemoveProperty(editor, property);
+}
+
+bool TStyle_RemoveElementDeclaration(TLayout& layout, TElementBox& element, CssProp property) {
+    TCssDeclEditor editor;
+    TCssDeclEditor_Merge(editor, element.specified);
+    RemoveProperty(editor, property);
+    return ChangeElementDeclarations(layout, element, editor);
 }
