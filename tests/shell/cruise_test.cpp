@@ -264,6 +264,32 @@ TEST_F(CruiseTest, ACrawlEndsByWhatBecameOfItsPages) {
     EXPECT_THAT(boxes, ElementsAre(StartsWith("File Write Error")));
 }
 
+TEST_F(CruiseTest, TakingBackACancelGoesOnWithTheSamePage) {
+    HttpTestServer slow{HttpTestServer::Pace::Stepped};
+    slow.Serve("/a.html", HttpReply::Ok("<title>a</title><p>Slow page").InPiecesOf(8));
+    Bookmark("a.url", slow.Url("/a.html"));
+    Register("a", "a.url");
+    user::WhenDialogOpens([&](platform::Dialog&) {
+        ASSERT_TRUE(user::RunUntil([&] {
+            slow.Step();
+            return !slow.Requests().empty();
+        }));
+        EXPECT_TRUE(user::Press("Cancel"));
+    });
+    user::WhenDialogOpens([&](platform::Dialog& question) {
+        boxes.push_back(user::VisibleText(question));
+        for (int step = 0; step < 100; ++step)
+            slow.Step();
+        EXPECT_TRUE(user::Press("Cancel"));
+    });
+    Command(Command_StartAutoCruise);
+    EXPECT_THAT(boxes, ElementsAre(StartsWith("Cancel AutoCruise?"),
+                                   StartsWith("Auto-Cruise: Auto-Cruise completed.")));
+    // The page in base 64, as the archive holds it.
+    EXPECT_THAT(device.Read("My Documents/a.mht"),
+                HasSubstr("PHRpdGxlPmE8L3RpdGxlPjxwPlNsb3cgcGFnZQ=="));
+}
+
 TEST_F(CruiseTest, WithEveryPageFailingNothingIsCrawled) {
     Bookmark("a.url", "http://127.0.0.1:" + std::to_string(DeadPort()) + "/");
     Register("a", "a.url");
