@@ -191,7 +191,8 @@ TEST_F(CruiseTest, RegisteringABookmarkTakesItsTitleFromAnotherOfTheSameName) {
     InDialog(Command_CruiseSetting, [&](platform::Dialog&) {
         EXPECT_FALSE(List().IsChecked(0));
         ASSERT_TRUE(List().IsChecked(1));
-        Tap(1);
+        List().Select(1);
+        user::PressKey(platform::Key::Enter);
         EXPECT_FALSE(List().IsChecked(1));
     });
     EXPECT_FALSE(Shell_FileExists(std::string{kCruiseFolder} + "News.lnk"));
