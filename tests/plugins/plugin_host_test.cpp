@@ -413,3 +413,59 @@ TEST(PluginFiles, ReplaceAnOlderLongerFileAndGoWithTheDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+/// What the plug-ins below were asked.
+std::vector<std::string> gBareCalls;
+
+TPluginRecord* RegisterBare(TPluginHost& host, std::string_view type, NPPluginFuncs funcs) {
+    TPluginRegistration info;
+    info.name = TStrHandle_FromBytes(type);
+    info.description = TStrHandle_FromBytes("");
+    info.mimeTypes = TStrHandle_FromBytes(type);
+    info.suffixes = TStrHandle_FromBytes("");
+    info.typeDescriptions = TStrHandle_FromBytes("");
+    info.funcs = funcs;
+    info.funcs.size = sizeof(NPPluginFuncs);
+    info.builtin = true;
+    return TPluginHost_Register(host, info);
+}
+
+TEST(PluginEntries, APluginWithoutNewOrNewStreamGetsNoInstanceOrNoData) {
+    TestPage page;
+    TPluginHost& host = TBrowser_GetPluginHost(page.engine());
+    const auto write = [](NPP, NPStream*, int32_t, int32_t length, void*) -> int32_t {
+        gBareCalls.push_back("write");
+        return length;
+    };
+    const auto setWindow = [](NPP, NPWindow*) -> NPError {
+        gBareCalls.push_back("window");
+        return NPERR_NO_ERROR;
+    };
+    ASSERT_NE(
+        RegisterBare(host, "application/x-no-new",
+                     {.setwindow = setWindow,
+                      .newstream = [](NPP, NPMIMEType, NPStream*, uint8_t, uint16_t*) -> NPError {
+                          gBareCalls.push_back("newstream");
+                          return NPERR_NO_ERROR;
+                      },
+                      .write = write}),
+        nullptr);
+    ASSERT_NE(RegisterBare(host, "application/x-no-stream",
+                           {.newp = [](NPMIMEType, NPP, uint16_t, int16_t, char*[], char*[],
+                                       NPSavedData*) -> NPError {
+                                gBareCalls.push_back("new");
+                                return NPERR_NO_ERROR;
+                            },
+                            .write = write}),
+              nullptr);
+    page.site.Add("a.bin", "abc", "application/x-no-new");
+    page.site.Add("b.bin", "abc", "application/x-no-stream");
+    page.Load(
+        "<embed src=a.bin type=application/x-no-new width=10 height=10>"
+        "<embed src=b.bin type=application/x-no-stream hidden>");
+    EXPECT_THAT(gBareCalls, testing::ElementsAre("new"));
+}
+
+}  // namespace
