@@ -430,6 +430,24 @@ TEST_F(AppletImage, FailsDataThatEndsOrBreaksBeforeTheImageDoes) {
     }
 }
 
+TEST_F(AppletImage, WaitsForDataThatIsStillComing) {
+    for (const char* name : {"plain.gif", "baseline.jpg"}) {
+        const std::string file = ReadFixture(name);
+        TJavaDecodeState* state = NewSource();
+        uint32_t events = 0;
+        for (size_t length = 1; length < file.size(); length += 16)
+            events |= Step(state, std::string_view{file}.substr(0, length),
+                           static_cast<int32_t>(file.size()));
+        EXPECT_FALSE(events & (JavaImage_Failed | JavaImage_Complete)) << name;
+        EXPECT_EQ(DecodeAll(state, file) & (JavaImage_Failed | JavaImage_Complete),
+                  JavaImage_Complete)
+            << name;
+        const image_test::Picture expected = ReadPam(ReadFixture(std::string{name} + ".pam")).at(0);
+        EXPECT_EQ(Pixels(0, 0, expected.width, expected.height), AsApplet(expected.pixels, 0))
+            << name;
+    }
+}
+
 TEST_F(AppletImage, ReportsTheProgressOfEachImageToItsOwnPoll) {
     const std::string gif = ReadFixture("plain.gif");
     const std::string jpeg = ReadFixture("baseline.jpg");
