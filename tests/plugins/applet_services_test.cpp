@@ -254,7 +254,8 @@ TEST_F(AppletNet, KeepsALineBreakInTheUrlOutOfTheRequest) {
     const std::vector<HttpRequest> requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Header("Injected"), "");
-    EXPECT_EQ(requests[0].target.find_first_of("\r\n "), std::string::npos) << requests[0].target;
+    // As a typed URL: line breaks dropped, blanks escaped.
+    EXPECT_EQ(requests[0].target, "/aInjected:%201GET%20/b");
 
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b"}) {
         TJavaConnection* other = net.Open(url);
