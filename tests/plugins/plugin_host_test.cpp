@@ -17,7 +17,9 @@
 #include "core/plugin/plugin_host.h"
 #include "core/plugin/plugin_queries.h"
 #include "core/plugin/plugin_stream.h"
+#include "platform/testing.h"
 #include "shell/app/plugin_libraries.h"
+#include "tests/shell/browser_fixture.h"
 #include "tests/support/temp_device.h"
 #include "tests/support/test_page.h"
 
@@ -466,6 +468,37 @@ TEST(PluginEntries, APluginWithoutNewOrNewStreamGetsNoInstanceOrNoData) {
         "<embed src=a.bin type=application/x-no-new width=10 height=10>"
         "<embed src=b.bin type=application/x-no-stream hidden>");
     EXPECT_THAT(gBareCalls, testing::ElementsAre("new"));
+}
+
+}  // namespace
+
+namespace {
+
+class PluginInBrowser : public BrowserTest {};
+
+TEST_F(PluginInBrowser, TellsThePluginWhenTheNetworkCutsItsDataOff) {
+    const std::string library = [this] {
+        std::ifstream in{kRecorder, std::ios::binary};
+        const std::string bytes{std::istreambuf_iterator<char>{in}, {}};
+        return device.Write("Program Files/Brimlark3/Plugins/recorder.so", bytes).string();
+    }();
+    server.Serve("/cut.rec", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Type: "
+                                            "application/x-recorder\r\nContent-Length: 10\r\n\r\n"
+                                            "abcd")
+                                 .ThenClose());
+    server.Serve("/p.html", HttpReply::Ok("<embed src=cut.rec type=application/x-recorder>"));
+    Start();
+    Open(server.Url("/p.html"));
+    void* plugin = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(plugin, nullptr);
+    auto takeLog = reinterpret_cast<const char* (*)()>(dlsym(plugin, "Recorder_TakeLog"));
+    std::string log;
+    EXPECT_TRUE(platform::testing::RunUntil([&] {
+        log += takeLog();
+        return log.find("destroystream") != std::string::npos;
+    }));
+    EXPECT_THAT(log, HasSubstr("write abcd\ndestroystream 1 after 4\n"));
+    dlclose(plugin);
 }
 
 }  // namespace
