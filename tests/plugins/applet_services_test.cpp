@@ -254,7 +254,8 @@ TEST_F(AppletNet, KeepsALineBreakInTheUrlOutOfTheRequest) {
     const std::vector<HttpRequest> requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Header("Injected"), "");
-    EXPECT_EQ(requests[0].target.find_first_of("\r\n "), std::string::npos) << requests[0].target;
+    // As a typed URL: line breaks dropped, blanks escaped.
+    EXPECT_EQ(requests[0].target, "/aInjected:%201GET%20/b");
 
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b"}) {
         TJavaConnection* other = net.Open(url);
@@ -427,6 +428,24 @@ TEST_F(AppletImage, FailsDataThatEndsOrBreaksBeforeTheImageDoes) {
             << what;
         int32_t ms = 0;
         EXPECT_EQ(Step(state, file, static_cast<int32_t>(file.size()), &ms), 0u) << what;
+    }
+}
+
+TEST_F(AppletImage, WaitsForDataThatIsStillComing) {
+    for (const char* name : {"plain.gif", "baseline.jpg"}) {
+        const std::string file = ReadFixture(name);
+        TJavaDecodeState* state = NewSource();
+        uint32_t events = 0;
+        for (size_t length = 1; length < file.size(); length += 16)
+            events |= Step(state, std::string_view{file}.substr(0, length),
+                           static_cast<int32_t>(file.size()));
+        EXPECT_FALSE(events & (JavaImage_Failed | JavaImage_Complete)) << name;
+        EXPECT_EQ(DecodeAll(state, file) & (JavaImage_Failed | JavaImage_Complete),
+                  JavaImage_Complete)
+            << name;
+        const image_test::Picture expected = ReadPam(ReadFixture(std::string{name} + ".pam")).at(0);
+        EXPECT_EQ(Pixels(0, 0, expected.width, expected.height), AsApplet(expected.pixels, 0))
+            << name;
     }
 }
 

@@ -27,6 +27,11 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// An applet names its method by the HTTP client's own number.
+static_assert(JavaHttp_Options == static_cast<int32_t>(HttpMethod::Options) &&
+              JavaHttp_Post == static_cast<int32_t>(HttpMethod::Post) &&
+              JavaHttp_Connect == static_cast<int32_t>(HttpMethod::Connect));
+
 /// The engine whose HTTP client the connections use, and the connections that are open on it.
 struct JavaNetBinding {
     THttpContext* context = nullptr;
