@@ -29,6 +29,13 @@ void Shell_CancelDial();
 /// entry's with "UseDialUp", else those of the network.
 void Shell_FindNameServers(CBrowserPref& pref);
 
+/// Lists the phonebook, at most 64 entries. False when it cannot be read.
+[[nodiscard]] bool Shell_EnumRasEntries(int& count);
+/// The name of the listed entry; empty past the end of the listing.
+std::string Shell_GetRasEntryName(int index);
+/// Makes the listed entry the one that is loaded. False when there is no such entry.
+bool Shell_LoadRasDialParams(int index);
+
 /// The state of the first connection, one bit each.
 enum class DialStateBit : uint32_t {
     OpenPort = 1,
