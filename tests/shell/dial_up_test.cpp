@@ -181,6 +181,29 @@ TEST_F(DialUpTest, ALineThatDropsAsItConnectsIsAFailedDial) {
     EXPECT_FALSE(platform::FirstConnection());
 }
 
+TEST_F(DialUpTest, TheSettingsOfferThePhonebookAndTakeTheEntryChosenThere) {
+    UseModem("ok");
+    device.Write("modem.txt", device.Read("modem.txt") + "dns = 10.0.0.53\n");
+    Start();
+    std::vector<std::string> offered;
+    user::WhenDialogOpens([&](platform::Dialog&) {
+        ASSERT_TRUE(user::Press("Network"));
+        auto* list = user::Find<platform::ComboBox>("Connection :");
+        ASSERT_NE(list, nullptr);
+        for (int index = 0; index < list->Count(); ++index)
+            offered.push_back(list->ItemText(index));
+        user::Choose(*list, 0);
+        EXPECT_EQ(Shell_GetPref().connectName, "Home");
+        user::Choose(*list, 1);
+        EXPECT_TRUE(user::Press("ok"));
+    });
+    Command(Command_BrowserSetting);
+    EXPECT_THAT(offered, ElementsAre("Home", "Office"));
+    EXPECT_EQ(Shell_GetPref().connectName, "Office");
+    EXPECT_EQ(Shell_GetPref().dnsPrimary, "10.0.0.53");
+    EXPECT_FALSE(Shell_GetPref().usePlatformResolver);
+}
+
 TEST(NameServers, ComeFromTheChosenEntryOrElseFromTheNetwork) {
     TempDevice device;
     device.Write("modem.txt", "[Office]\ndns = 192.168.0.1 10.0.0.2\n[Home]\n");
