@@ -24,6 +24,8 @@ bool Shell_DialUpConnect();
 bool Shell_DialUpHangUp();
 /// Stops the dial under way and hangs up.
 void Shell_CancelDial();
+/// "DialTimeOut" in milliseconds.
+Millis Shell_GetDialTimeOut();
 
 /// Sets the name servers, and whether the system's resolver is used in their place: the chosen
 /// entry's with "UseDialUp", else those of the network.

@@ -38,7 +38,7 @@ protected:
                      "modem = Hayes Compatible\nlocation = 1 206\n"
                      "[Home]\nnumber = 1 425 5550199\nstep = 0\n"
                      "[Office]\nnumber = 1 206 5550100\nmodem = Hayes Compatible\n"
-                     "step = 150\nattempts = " +
+                     "step = 250\nattempts = " +
                          std::string{attempts} + "\n");
         device.Write("registry.txt",
                      "[Software\\Brimlark\\BrowserPref]\n\"UseDialUp\"=1\n"
