@@ -139,6 +139,23 @@ TEST_F(DialUpTest, AnAttemptBeyondTheTimeOutIsHungUpAndOffersARetry) {
     EXPECT_FALSE(platform::FirstConnection());
 }
 
+TEST_F(DialUpTest, CancelStopsTheDialUnderWayAndHangsItUp) {
+    UseModem("wait");
+    Start();
+    platform::Timer press;
+    user::WhenDialogOpens([&](platform::Dialog&) {
+        press.Start(10, [&] {
+            if (platform::FirstConnection()) {
+                press.Stop();
+                EXPECT_TRUE(user::Press("Cancel"));
+            }
+        });
+    });
+    ASSERT_TRUE(Load());
+    EXPECT_THAT(boxes, ElementsAre("Browser Warning: Cannot read page.\nOK"));
+    EXPECT_FALSE(platform::FirstConnection());
+}
+
 TEST_F(DialUpTest, AnotherEntrysConnectionIsNeitherHungUpNorTakenForTheChosenOne) {
     UseModem("ok");
     Start();
