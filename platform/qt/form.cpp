@@ -118,6 +118,8 @@ Form& Form::Buttons(std::initializer_list<Button*> buttons) {
 
 Form Form::Group(std::string_view title) {
     auto* box = new QGroupBox{ToLiteralLabel(title)};
+    // Only as high as its rows: the spacer below them must not make the frame grow.
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     native_->AddRow(box);
     return Form{std::make_shared<Native>(Native{native_->window, RowsOf(*box, kGap, kGap)})};
 }

@@ -48,6 +48,7 @@ qp_OptionView::qp_OptionView(platform::PropertySheet& sheet, CBrowserPref& pref)
 
     platform::Form form{*this};
     platform::Form upper = form.Group("Default Setting");
+    std::vector<platform::Window*> lower;
     for (const auto& row : kSwitches) {
         auto& box = *switches_.emplace_back(std::make_unique<platform::CheckBox>(*this, row.text));
         box.onClick = [this, &box, setting = row.setting] {
@@ -60,9 +61,16 @@ qp_OptionView::qp_OptionView(platform::PropertySheet& sheet, CBrowserPref& pref)
         if (row.place == Place::DefaultSetting)
             upper.Add(box);
         else
-            form.Add(box);
+            lower.push_back(&box);
         if (row.setting == &CBrowserPref::fitIntoPane)
             upper.Field("Zoom :", zoom_).Field("Text Size :", textSize_);
+    }
+    // Two to a row, so that the page fits the smallest screen.
+    for (size_t index = 0; index < lower.size(); index += 2) {
+        if (index + 1 < lower.size())
+            form.Row({lower[index], lower[index + 1]});
+        else
+            form.Row({lower[index], &spacer_});
     }
 }
 

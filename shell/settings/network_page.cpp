@@ -78,13 +78,15 @@ qp_OptionConnect::qp_OptionConnect(platform::PropertySheet& sheet, CBrowserPref&
     dialogOnDial_.onClick = [this] { pref_.dialogOnDial = dialogOnDial_.IsChecked(); };
     disconnect_.onClick = [this] { pref_.disconnectAtExit = disconnect_.IsChecked(); };
 
-    platform::Form form{*this};
-    form.Group("Proxy")
+    // Headings rather than frames: the frames' margins would make the page scroll sideways on the
+    // smallest screen.
+    platform::Form{*this}
+        .Text("Proxy")
         .Add(useProxy_)
         .Field("Address :", address_)
         .Field("Port :", port_)
-        .Buttons({&noProxy_});
-    form.Group("Dial-Up")
+        .Buttons({&noProxy_})
+        .Text("Dial-Up")
         .Add(useDialUp_)
         .Field("Timeout :", timeOut_, "sec.")
         .Field("Connection :", connection_)

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/plugin/plugin_host.h"
+#include "core/plugin/plugin_queries.h"
 #include "platform/registry.h"
 #include "shell/app/host.h"
 #include "shell/frame/command_ids.h"
@@ -221,7 +223,13 @@ TEST_F(SettingsSheetTest, TheDisplayPageKeepsItsSwitchesConsistent) {
         EXPECT_TRUE(pref().StyleSwitches().has(ContentSwitch::NoStyleAttributes));
         Choose("Text Size :", 0);
         EXPECT_EQ(pref().textSize, TextSize::Largest);
+        user::Click(Box("Plug-In"));
+        EXPECT_FALSE(pref().usePlugin);
     });
+    TBrowser& engine = Shell_GetEngine();
+    ASSERT_GT(TPluginHost_CountMimeTypes(engine), 0);
+    for (int index = 0; index < TPluginHost_CountMimeTypes(engine); ++index)
+        EXPECT_TRUE(TPluginHost_GetMimeTypeAt(engine, index)->disabled) << index;
 }
 
 TEST_F(SettingsSheetTest, AProxyPortIsTakenOnlyWhenItIsAPort) {
