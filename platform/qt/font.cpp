@@ -110,7 +110,15 @@ std::vector<FontFamily> FontFamilies(Script script) {
         for (const WellKnownFamily& family : kWellKnownFamilies)
             families.push_back({family.name, family.fixedPitch});
     }
-    for (const QString& name : QFontDatabase::families(WritingSystemOf(script))) {
+    QStringList names = QFontDatabase::families(WritingSystemOf(script));
+    // Every face draws these scripts, so a page may name a Latin face for its Western text.
+    if (script == Script::Japanese || script == Script::Cyrillic) {
+        for (const QString& name : QFontDatabase::families(QFontDatabase::Latin)) {
+            if (!names.contains(name))
+                names.push_back(name);
+        }
+    }
+    for (const QString& name : names) {
         if (QFontDatabase::isScalable(name) && !QFontDatabase::isPrivateFamily(name))
             families.push_back({FromQt(name), QFontDatabase::isFixedPitch(name)});
     }
