@@ -25,9 +25,9 @@ protected:
         Start();
         ASSERT_TRUE(RunUntilLoaded());
     }
-    /// Opens the sheet with the menu command and acts in it. Unless the act closed the sheet, "ok"
-    /// closes it then.
-    void InSheet(const std::function<void()>& act) {
+    /// Opens the sheet with the command, or from the menu, and acts in it. Unless the act closed
+    /// the sheet, "ok" closes it then.
+    void InSheet(const std::function<void()>& act, bool fromMenu = false) {
         bool opened = false;
         user::WhenDialogOpens([&](platform::Dialog& sheet) {
             opened = true;
@@ -36,7 +36,10 @@ protected:
                 EXPECT_TRUE(user::Press("ok"));
             }
         });
-        Command(Command_BrowserSetting);
+        if (fromMenu)
+            EXPECT_TRUE(user::ChooseFromMenu("Tool", "Browser Setting"));
+        else
+            Command(Command_BrowserSetting);
         EXPECT_TRUE(opened);
     }
     /// As the user types into the field and then taps elsewhere.
@@ -77,19 +80,21 @@ TEST_F(SettingsSheetTest, ProxyScriptsAndHomePageTakeEffectAndSurviveARestart) {
     Open(server.Url("/script.html"));
     ASSERT_THAT(PageText(), HasSubstr("ran")) << "scripts run at first";
 
-    InSheet([&] {
-        user::WhenDialogOpens([&](platform::Dialog&) {
-            Enter("", "http://far.example/home.html");
-            ASSERT_TRUE(user::Press("OK"));
-        });
-        ASSERT_TRUE(user::Press("Home"));
-        ASSERT_TRUE(user::Press("Display"));
-        user::Click(Box("JavaScript"));
-        ASSERT_TRUE(user::Press("Network"));
-        user::Click(Box("Use proxy"));
-        Enter("Address :", "127.0.0.1");
-        Enter("Port :", std::to_string(proxy.Port()));
-    });
+    InSheet(
+        [&] {
+            user::WhenDialogOpens([&](platform::Dialog&) {
+                Enter("", "http://far.example/home.html");
+                ASSERT_TRUE(user::Press("OK"));
+            });
+            ASSERT_TRUE(user::Press("Home"));
+            ASSERT_TRUE(user::Press("Display"));
+            user::Click(Box("JavaScript"));
+            ASSERT_TRUE(user::Press("Network"));
+            user::Click(Box("Use proxy"));
+            Enter("Address :", "127.0.0.1");
+            Enter("Port :", std::to_string(proxy.Port()));
+        },
+        true);
 
     // The disk cache outlives the restart, so each round asks for new addresses.
     const auto checkInForce = [&](std::string_view round) {
