@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/form.h"
 #include "shell/app/pref.h"
 #include "shell/settings/option_pages.h"
@@ -79,11 +81,10 @@ void qp_OptionView::OnInitDialog() {
         switches_[index]->SetChecked(pref_.*kSwitches[index].setting);
     animations_->Enable(pref_.displayImage);
 
-    if (std::find(std::begin(kZooms), std::end(kZooms), pref_.zoomPercentage) == std::end(kZooms))
+    const auto zoom = std::find(std::begin(kZooms), std::end(kZooms), pref_.zoomPercentage);
+    if (zoom == std::end(kZooms))
         pref_.zoomPercentage = kFullSize;
-    zoom_.Select(
-        static_cast<int>(std::find(std::begin(kZooms), std::end(kZooms), pref_.zoomPercentage) -
-                         std::begin(kZooms)));
+    zoom_.Select(zoom == std::end(kZooms) ? 0 : static_cast<int>(zoom - std::begin(kZooms)));
     if (pref_.textSize < TextSize::Smallest || pref_.textSize > TextSize::Largest)
         pref_.textSize = TextSize::Medium;
     textSize_.Select(IndexOfTextSize(pref_.textSize));

@@ -120,6 +120,7 @@ TEST_F(SettingsSheetTest, CancelKeepsWhatThePagesStoredAndStillSavesIt) {
     InSheet([&] {
         ASSERT_TRUE(user::Press("Misc"));
         user::Click(Box("Case sensitive"));
+        user::Click(Box("Set as the default browser"));
         ASSERT_TRUE(user::Press("Display"));
         Choose("Zoom :", 2);
         user::PressKey(platform::Key::Escape);
@@ -128,6 +129,9 @@ TEST_F(SettingsSheetTest, CancelKeepsWhatThePagesStoredAndStillSavesIt) {
     EXPECT_EQ(pref().zoomPercentage, 50);
     EXPECT_EQ(app->registry.GetInt(kPrefKey, "fCaseSensitive"), 1);
     EXPECT_EQ(app->registry.GetInt(kPrefKey, "fZoomPercentage"), 50);
+    EXPECT_EQ(app->registry.GetText(std::string{platform::kClassesRoot} + "\\.html"),
+              "htmlfile_brimlark3")
+        << "the browser registers itself when the sheet has closed";
 }
 
 TEST_F(SettingsSheetTest, TheGeneralPageFallsBackOnItsLimits) {
@@ -310,6 +314,14 @@ TEST_F(SettingsSheetTest, TheCacheSizeGrowsInStepsWithinItsBounds) {
         EXPECT_EQ(TextOf("Cache Size :"), "1280");
         Enter("Warn when it gets less than :", "9");
         EXPECT_EQ(TextOf("Warn when it gets less than :"), "4");
+
+        auto* cacheSize = user::Find<Edit>("Cache Size :");
+        cacheSize->SetFocus();
+        cacheSize->SetText("1300");
+        auto& page = *static_cast<platform::PropertySheet*>(platform::Dialog::Top())->CurrentPage();
+        user::Click(page, {page.ClientSize().width / 2, page.ClientSize().height - 4});
+        EXPECT_EQ(cacheSize->Text(), "1408") << "a tap beside the controls checks the edit";
+        cacheSize->SetText("1280");
     });
     EXPECT_EQ(pref().cacheLimit, 1280);
     EXPECT_EQ(pref().diskCacheTotalSize, 1280);
