@@ -123,10 +123,16 @@ TEST_F(SettingsSheetTest, CancelKeepsWhatThePagesStoredAndStillSavesIt) {
         user::Click(Box("Set as the default browser"));
         ASSERT_TRUE(user::Press("Display"));
         Choose("Zoom :", 2);
+        ASSERT_TRUE(user::Press("Network"));
+        auto* address = user::Find<Edit>("Address :");
+        user::Click(Box("Use proxy"));
+        address->SetFocus();
+        address->SetText("proxy.example");
         user::PressKey(platform::Key::Escape);
     });
     EXPECT_TRUE(pref().caseSensitiveSearch);
     EXPECT_EQ(pref().zoomPercentage, 50);
+    EXPECT_EQ(pref().proxyHost, "proxy.example") << "the edit still had the focus";
     EXPECT_EQ(app->registry.GetInt(kPrefKey, "fCaseSensitive"), 1);
     EXPECT_EQ(app->registry.GetInt(kPrefKey, "fZoomPercentage"), 50);
     EXPECT_EQ(app->registry.GetText(std::string{platform::kClassesRoot} + "\\.html"),
