@@ -52,6 +52,15 @@ TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
          "<p>a <span style=position:absolute>b</span> c</p>"},
         {"<p>a <img id=e src=none.png alt=pic> c</p>", "e.style.display = 'none'",
          "<p>a <img src=none.png alt=pic style=display:none> c</p>"},
+        // The empty value gives back what the style sheets say.
+        {"<style>.menu { display: none }</style><div id=e class=menu>m</div>z",
+         "e.style.display = 'block'; e.style.display = ''",
+         "<style>.menu { display: none }</style><div class=menu>m</div>z"},
+        // A layer stays before the line that holds its anchor.
+        {"<p id=e>a</p><div id=p>b</div>",
+         "document.getElementById('p').style.position = 'absolute';"
+         "e.style.display = 'inline'; e.style.display = ''",
+         "<p>a</p><div style=position:absolute>b</div>"},
     };
     for (auto [markup, change, same] : cases)
         EXPECT_EQ(BoxesOf(Changed(markup, change)), BoxesOf(same)) << markup << " " << change;

@@ -263,13 +263,21 @@ void Drop(TLayout& layout, TBox& box) {
     Forget(layout, box);
 }
 
-/// Drops the boxes at the front of the tail up to `last`, or all when `last` is null.
+/// Drops the boxes at the front of the tail up to `last`, or all when `last` is null. A layer goes
+/// with its anchor, which may come after `last`.
 void DropUpTo(TLayout& layout, Tail& tail, const TBox* last) {
-    while (TBox* child = tail.holder->first()) {
+    TBox* child = tail.holder->first();
+    while (child) {
+        TBox* next = child->next();
+        if (child->is<TLayerBox>()) {
+            child = next;
+            continue;
+        }
         if (!child->is<TInlineAreaBox>()) {
             Drop(layout, *child);
             if (child == last)
                 return;
+            child = next;
             continue;
         }
         while (TBox* item = child->first()) {
@@ -278,6 +286,7 @@ void DropUpTo(TLayout& layout, Tail& tail, const TBox* last) {
                 return;
         }
         TNodePool_Detach(layout.pool, child);
+        child = next;
     }
 }
 
