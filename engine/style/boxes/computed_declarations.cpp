@@ -79,18 +79,28 @@ CssKeyword KeywordOf(const TCssDeclEditor& editor, CssProp property) {
     return entry ? entry->keyword : CssKeyword::Undefined;
 }
 
+// CSS 2's steps from each inherited weight, in the order of FontWeight.
+constexpr struct {
+    CssKeyword bolder;
+    CssKeyword lighter;
+} kRelativeWeights[] = {
+    {CssKeyword::Weight400, CssKeyword::Weight100}, {CssKeyword::Weight400, CssKeyword::Weight100},
+    {CssKeyword::Weight400, CssKeyword::Weight100}, {CssKeyword::Weight700, CssKeyword::Weight100},
+    {CssKeyword::Weight700, CssKeyword::Weight100}, {CssKeyword::Weight900, CssKeyword::Weight400},
+    {CssKeyword::Weight900, CssKeyword::Weight400}, {CssKeyword::Weight900, CssKeyword::Weight700},
+    {CssKeyword::Weight900, CssKeyword::Weight700},
+};
+
+static_assert(std::size(kRelativeWeights) == static_cast<size_t>(FontWeight::W900) + 1);
+
 void ResolveRelativeWeight(TCssDeclEditor& editor, TCssDeclRef parent) {
     const CssKeyword weight = KeywordOf(editor, CssProp::FontWeight);
     if (weight != CssKeyword::Bolder && weight != CssKeyword::Lighter)
         return;
-    const FontWeight inherited = WeightOf(parent.keyword(CssProp::FontWeight));
-    const bool heavy = inherited > FontWeight::W500;
-    CssKeyword resolved = heavy ? CssKeyword::Weight400 : CssKeyword::Weight100;
-    if (weight == CssKeyword::Bolder)
-        resolved = heavy                            ? CssKeyword::Weight900
-                   : inherited < FontWeight::Normal ? CssKeyword::Weight400
-                                                    : CssKeyword::Weight700;
-    TCssDeclEditor_PutKeyword(editor, CssProp::FontWeight, resolved);
+    const auto& steps =
+        kRelativeWeights[static_cast<int>(WeightOf(parent.keyword(CssProp::FontWeight)))];
+    TCssDeclEditor_PutKeyword(editor, CssProp::FontWeight,
+                              weight == CssKeyword::Bolder ? steps.bolder : steps.lighter);
 }
 
 float SizeRelativeTo(const TCssDeclEntry& size, float parentSize) {
