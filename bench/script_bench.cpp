@@ -1,4 +1,7 @@
-// The script engine: ordinary programs run by jsrun, and how the work of common operations grows.
+// The script engine: ordinary programs run by jsrun, beside another interpreter of the language
+// where one is installed, and how the work of common operations grows.
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "bench/bench.h"
@@ -8,10 +11,18 @@ namespace {
 const std::string kScripts = std::string{BENCH_SOURCE_DIR} + "/scripts/";
 const std::string kJsrun = std::string{PROGRAM_DIR} + "/jsrun ";
 
+/// Written in the part of the language that both interpreters accept, and printing with `print`,
+/// so that each runs the same files unchanged.
 constexpr const char* kPrograms[] = {
     "calls",   "objects",  "arrays",  "bits",  "floats",
     "strings", "patterns", "sorting", "dates", "mixed",
 };
+
+/// The other interpreter, timed as a whole process like jsrun. The comparison is left out when it
+/// is not installed.
+constexpr const char* kOtherInterpreter = "mujs";
+constexpr double kLimitPerProgram = 3;
+constexpr double kLimitOfGeometricMean = 1;
 
 /// Each does N steps of one operation; four times the steps may cost at most five times the time.
 constexpr const char* kScaling[] = {
@@ -23,11 +34,41 @@ double TimeProgram(const std::string& files) {
     return bench::TimeCommand(kJsrun + files);
 }
 
+bool IsInstalled(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+/// The sums of the logarithms of both times, for their geometric means.
+struct LogSums {
+    double ours = 0;
+    double other = 0;
+    int count = 0;
+};
+
 }  // namespace
 
 BENCH(Scripts) {
-    for (const char* program : kPrograms)
-        bench::Value(std::string{"jsrun "} + program, TimeProgram(kScripts + program + ".js"));
+    const std::string other = kOtherInterpreter;
+    const bool compare = IsInstalled(other);
+    LogSums sums;
+    for (const char* program : kPrograms) {
+        const std::string file = kScripts + program + ".js";
+        const double ours = TimeProgram(file);
+        if (!compare) {
+            bench::Value(std::string{"jsrun "} + program, ours);
+            continue;
+        }
+        const double theirs = bench::TimeCommand(other + " " + file);
+        bench::Ratio(std::string{"jsrun "} + program + ", vs " + other, ours, theirs,
+                     kLimitPerProgram);
+        sums.ours += std::log(ours);
+        sums.other += std::log(theirs);
+        ++sums.count;
+    }
+    if (sums.count > 0)
+        bench::Ratio("jsrun, geometric mean of the programs, vs " + other,
+                     std::exp(sums.ours / sums.count), std::exp(sums.other / sums.count),
+                     kLimitOfGeometricMean);
 
     for (const char* operation : kScaling) {
         const std::string script = kScripts + "scaling/" + operation + ".js";

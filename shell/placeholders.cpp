@@ -18,3 +18,14 @@ bool Shell_DialUpHangUp() {
 void Shell_FindNameServers(CBrowserPref& pref) {
     pref.dnsPrimary = pref.dnsSecondary = "0.0.0.0";
 }
+// The phonebook is empty.
+bool Shell_EnumRasEntries(int& count) {
+    count = 0;
+    return true;
+}
+std::string Shell_GetRasEntryName(int) {
+    return {};
+}
+bool Shell_LoadRasDialParams(int) {
+    return false;
+}

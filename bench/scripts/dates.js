@@ -5,5 +5,6 @@ for (var i = 0; i < 20000; i++) {
     if (d.getDate() == 29 && d.getMonth() == 1) leap++;
     days += d.getDay();
 }
-var parsed = Date.parse("Sat, 01 Jan 2000 00:00:00 GMT");
+// Each interpreter writes dates in its own way, and reads back what it writes.
+var parsed = Date.parse(new Date(start.getTime() + 1000).toString()) - start.getTime();
 print(leap, days, parsed, new Date(0).getUTCFullYear());

@@ -80,6 +80,7 @@ void CBrowserApp::SaveSettings() {
 
 void CBrowserApp::AddCommands() {
     mainFrame->commands.Add(Command_Disconnect, [this] { OnDisconnect(); });
+    mainFrame->commands.Add(Command_BrowserSetting, [this] { OnBrowserSetting(); });
 }
 
 void CBrowserApp::OnDisconnect() {

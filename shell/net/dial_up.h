@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct CBrowserPref;
 
 /// The chosen phonebook entry is connected.
@@ -13,3 +15,10 @@ bool Shell_DialUpHangUp();
 
 /// Sets the name servers, and whether the system's resolver is used in their place.
 void Shell_FindNameServers(CBrowserPref& pref);
+
+/// Lists the phonebook, at most 64 entries. False when it cannot be read.
+[[nodiscard]] bool Shell_EnumRasEntries(int& count);
+/// The name of the listed entry.
+std::string Shell_GetRasEntryName(int index);
+/// Makes the listed entry the one that is dialled. False when its parameters cannot be read.
+bool Shell_LoadRasDialParams(int index);

@@ -133,4 +133,34 @@ TEST_F(Parser, RefusesNestingDeeperThanItsLimit) {
     }
 }
 
+// The names of a for loop's update and a switch's tests are compiled aside, and a failure there
+// or while emitting must not keep them interned.
+TEST_F(Parser, KeepsNoNameOfACompilationThatFails) {
+    const std::string_view names[] = {"forUpdate", "caseTest"};
+    const auto noNameLeft = [&] {
+        return TAtom_Find(names[0]) == nullptr && TAtom_Find(names[1]) == nullptr;
+    };
+    for (const char* broken : {"for (;; forUpdate++) {", "switch (x) { case caseTest: + }"}) {
+        EXPECT_EQ(Compile(broken).substr(0, 12), "SyntaxError:") << broken;
+        compiled = nullptr;
+        EXPECT_TRUE(noNameLeft()) << broken;
+    }
+
+    constexpr std::string_view kText =
+        "for (;; forUpdate++) switch (forUpdate) { case /a/: caseTest; case caseTest: }";
+    const uint64_t start = TMem_AllocationCount();
+    ASSERT_NE(Compile(kText).substr(0, 12), "SyntaxError:");
+    const uint64_t allocations = TMem_AllocationCount() - start;
+    compiled = nullptr;
+    for (uint64_t n = 1; n <= allocations; ++n) {
+        const ScopedJsContext context{TJsContext_New(scripts.environment())};
+        ASSERT_TRUE(context);
+        TMem_FailAllocation(n);
+        JsCodeRef code = TJsCode_Compile(*context, TJsSourceText{.text = kText});
+        TMem_FailAllocation(0);
+        code = nullptr;
+        EXPECT_TRUE(noNameLeft()) << "after failing allocation " << n;
+    }
+}
+
 }  // namespace

@@ -36,12 +36,16 @@ void JsRef_Destroy(TJsCode* code) {
     ReleaseAtoms(code->variables);
     for (TJsCode* function : code->functions)
         JsCodeRef::Adopt(function);
-    for (TJsInstr& instr : code->instructions) {
-        TAtom_Release(instr.name);
-        if (instr.opcode == JsSym::Constant)
-            TJsObject_Unlock(instr.value.asObject());
-    }
+    for (TJsInstr& instr : code->instructions)
+        TJsInstr_Release(instr);
     TMem_Delete(code);
+}
+
+void TJsInstr_Release(TJsInstr& instr) {
+    TAtom_Release(std::exchange(instr.name, nullptr));
+    if (instr.opcode == JsSym::Constant)
+        TJsObject_Unlock(instr.value.asObject());
+    instr.value = TJsValue{};
 }
 
 JsCodeRef TJsCode_Compile(TJsContext& context, const TJsSourceText& source) {

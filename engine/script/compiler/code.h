@@ -58,6 +58,9 @@ struct TJsInstr {
     int32_t line = 0;
 };
 
+/// Drops what an instruction owns: its name, and the lock on a constant object.
+void TJsInstr_Release(TJsInstr& instr);
+
 /// The catch target of a try statement without a catch clause.
 inline constexpr uint32_t kJsNoCatch = UINT32_MAX;
 

@@ -257,10 +257,10 @@ ExprResult ParsePrimary(TJsParser& parser) {
         TJsInstr instr;
         instr.opcode = JsSym::Constant;
         instr.value = std::move(taken.value);
+        // The instruction holds the RegExp object's lock from now on.
+        (void)taken.object.release();
         if (!TJsParser_Emit(parser, std::move(instr)))
             return std::nullopt;
-        // The code holds the RegExp object's lock from now on.
-        (void)taken.object.release();
         return info;
     }
     case JsSym::This:

@@ -165,10 +165,25 @@ bool ParseForInRest(TJsParser& parser, int labels) {
     return true;
 }
 
+/// Instructions compiled apart from the code, to be appended later. Those that a syntax error or
+/// a failure leaves behind are released with it.
+struct AsideCode {
+    TVector<TJsInstr> instructions;
+
+    AsideCode() = default;
+    AsideCode(const AsideCode&) = delete;
+    AsideCode& operator=(const AsideCode&) = delete;
+    ~AsideCode() {
+        for (TJsInstr& instr : instructions)
+            TJsInstr_Release(instr);
+    }
+};
+
 /// Appends instructions compiled aside, moving the targets of the jumps among them.
-bool AppendAside(TJsParser& parser, TVector<TJsInstr>& aside) {
+bool AppendAside(TJsParser& parser, AsideCode& aside) {
     const uint32_t offset = TJsParser_Here(parser);
-    for (TJsInstr& instr : aside) {
+    for (TJsInstr& slot : aside.instructions) {
+        TJsInstr instr = std::exchange(slot, TJsInstr{});
         switch (instr.opcode) {
         case JsSym::LogicalAnd:
         case JsSym::LogicalOr:
@@ -184,8 +199,8 @@ bool AppendAside(TJsParser& parser, TVector<TJsInstr>& aside) {
 
 /// Compiles into `aside` instead of the code.
 template <typename Parse>
-bool CompileAside(TJsParser& parser, TVector<TJsInstr>& aside, Parse parse) {
-    TVector<TJsInstr>* out = std::exchange(parser.out, &aside);
+bool CompileAside(TJsParser& parser, AsideCode& aside, Parse parse) {
+    TVector<TJsInstr>* out = std::exchange(parser.out, &aside.instructions);
     const bool parsed = parse();
     parser.out = out;
     return parsed;
@@ -238,7 +253,7 @@ bool ParseFor(TJsParser& parser, int labels) {
         return false;
 
     // The update is written before the body and runs after it.
-    TVector<TJsInstr> update;
+    AsideCode update;
     if (!TJsParser_At(parser, JsSym::CloseParen) && !CompileAside(parser, update, [&] {
             return TJsParser_ParseRequiredExpression(parser) &&
                    TJsParser_EmitOp(parser, JsSym::Pop, 0, 0, JsInstrFlag::EndOfExpression);
@@ -394,7 +409,7 @@ bool ParseSwitch(TJsParser& parser) {
     if (!toTests || !PushScope(parser, Kind::Switch))
         return false;
 
-    TVector<TJsInstr> tests;
+    AsideCode tests;
     std::optional<uint32_t> defaultBody;
     int32_t defaultLine = 0;
     for (;;) {

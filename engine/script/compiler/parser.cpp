@@ -155,12 +155,9 @@ bool TJsParser_Enter(TJsParser& parser) {
 
 std::optional<uint32_t> TJsParser_Emit(TJsParser& parser, TJsInstr instr) {
     TVector<TJsInstr>& out = *parser.out;
-    if (out.size() >= kJsMaxInstructions) {
-        TJsParser_Abort(parser);
-        return std::nullopt;
-    }
     instr.line = instr.line ? instr.line : parser.line;
-    if (!out.push(std::move(instr))) {
+    if (out.size() >= kJsMaxInstructions || !out.push(instr)) {
+        TJsInstr_Release(instr);
         TJsParser_Abort(parser);
         return std::nullopt;
     }

@@ -69,7 +69,8 @@ inline void TJsParser_Leave(TJsParser& parser) {
     --parser.depth;
 }
 
-/// Appends an instruction with the current line. Its index, or nothing after an abort.
+/// Appends an instruction with the current line, which takes over what it owns. Its index, or
+/// nothing after an abort, which releases the instruction.
 std::optional<uint32_t> TJsParser_Emit(TJsParser& parser, TJsInstr instr);
 std::optional<uint32_t> TJsParser_EmitOp(TJsParser& parser, JsSym opcode, uint32_t a = 0,
                                          uint32_t b = 0, JsInstrFlags flags = {});
