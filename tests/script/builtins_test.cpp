@@ -194,6 +194,12 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
          R"js(a1c a<b1>c<b3>)js"},
         {R"js(print('a'.replace(/$/g, function () { return 'E' }), 'x-y'.replace(/(\w)-(\w)/, '$2-$1')))js",
          R"js(aE y-x)js"},
+        // A function's answer becomes a string by its own toString or valueOf.
+        {R"js(var n = 0, o = { toString: function () { return '<' + ++n + '>' } };
+              print('abcb'.replace(/b/g, function () { return o }), 'abc'.replace('b', function () { return { valueOf: function () { return 1 }, toString: function () { return 'T' } } }),
+                    'x'.replace(/x/, function () { return [1, 2] }), 'x'.replace(/x/, function () { return { toString: function () { return {} }, valueOf: function () { return 7 } } }));
+              try { 'x'.replace(/x/, function () { return { toString: function () { throw 'thrown' } } }) } catch (e) { print(e) })js",
+         "a<1>c<2> aTc 1,2 7\nthrown"},
         {R"js(print('abab'.match(/a/g), 'xyz'.match(/a/g), 'ab'.match(/(a)(x)?/), 'ab'.match(/(a)(x)?/).index, 'abc'.search(/c/)))js",
          R"js(a,a null a,a, 0 2)js"},
         {R"js(try { 'aa'.replace(/a/g, function () { throw 'x' }) } catch (e) { print(e) }
