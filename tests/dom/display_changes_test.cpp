@@ -60,6 +60,15 @@ TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
          "e.style.display = 'none'",
          "<div style=display:none><map name=m><area shape=rect coords='0,0,10,10' href=a.html>"
          "</map><img src=none.png usemap=#m alt=x></div>z"},
+        {"<div id=e><form><input name=q> <input type=checkbox name=c><select name=s>"
+         "<option>a<option>b</select><textarea name=t>x</textarea>"
+         "<button>go <b>now</b></button></form></div>z",
+         "e.style.display = 'none'; e.style.display = ''",
+         "<div><form><input name=q> <input type=checkbox name=c><select name=s>"
+         "<option>a<option>b</select><textarea name=t>x</textarea>"
+         "<button>go <b>now</b></button></form></div>z"},
+        {"<p>a <input id=e name=q> b</p>", "e.style.display = 'block'",
+         "<p>a <input name=q style=display:block> b</p>"},
         // The empty value gives back what the style sheets say.
         {"<style>.menu { display: none }</style><div id=e class=menu>m</div>z",
          "e.style.display = 'block'; e.style.display = ''",
@@ -113,6 +122,22 @@ TEST(DisplayChanges, AHiddenLinkLeavesTheFocusChainAndAShownOneJoinsIt) {
     }
     ASSERT_EQ(reached.size(), 2u);
     EXPECT_EQ(reached[1]->box, page.element("c")->box);
+}
+
+TEST(DisplayChanges, AFormShownByAScriptShowsItsFieldAndHidingItHidesThatAgain) {
+    TestPage page{
+        "<p id=t onclick=\"var e = document.getElementById('e');"
+        "e.style.display = e.style.display == 'none' ? 'block' : 'none'\">toggle</p>"
+        "<div id=e style=display:none><form><input name=q id=q value=hi></form></div>"};
+    EXPECT_FALSE(page.control(0).visible);
+    page.Click("t");
+    ASSERT_TRUE(page.control(0).visible);
+    EXPECT_EQ(page.control(0).bounds.y, 30);
+    const TFocusReport report = TWindow_GetFocusRect(page.engine(), &page.window());
+    ASSERT_TRUE(report.next.element);
+    EXPECT_EQ(report.next.element->box, page.element("q")->box);
+    page.Click("t");
+    EXPECT_FALSE(page.control(0).visible);
 }
 
 TEST(DisplayChanges, AHandlerHidesAndShowsAgainInThePicture) {
