@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "shell/app/pref.h"
 #include "shell/net/dial_up.h"
+#include "shell/net/phonebook.h"
 #include "shell/settings/option_pages.h"
 
 namespace {

@@ -127,6 +127,8 @@ RangeError)js"},
         {R"js(print([1, 2, 3, 4].slice(1, -1), [1, 2, 3].slice(5).length, [1, 2, 3, 4].splice(1, 2), [1].concat([2, 3], 4)))js",
          R"js(2,3 0 2,3 1,2,3,4)js"},
         {R"js(var s = [1, 4]; print(s.splice(1, 0, 2, 3).length, s))js", R"js(0 1,2,3,4)js"},
+        {R"js(var s = [1, 2, 3, 4]; print(s.splice(-3), s, s.splice(), s, s.splice(0, undefined).length, s))js",
+         R"js(2,3,4 1 undefined 1 0 1)js"},
         {R"js(print([5, 1, 4].sort(function(a, b) { return a - b }), [1,2,3].toString(), [1,[2,3]].toString()))js",
          R"js(1,4,5 1,2,3 1,2,3)js"},
         {R"js(function P(n) { this.n = n } P.prototype.toString = function () { return 'p' + this.n };
@@ -192,6 +194,12 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
          R"js(a1c a<b1>c<b3>)js"},
         {R"js(print('a'.replace(/$/g, function () { return 'E' }), 'x-y'.replace(/(\w)-(\w)/, '$2-$1')))js",
          R"js(aE y-x)js"},
+        // A function's answer becomes a string by its own toString or valueOf.
+        {R"js(var n = 0, o = { toString: function () { return '<' + ++n + '>' } };
+              print('abcb'.replace(/b/g, function () { return o }), 'abc'.replace('b', function () { return { valueOf: function () { return 1 }, toString: function () { return 'T' } } }),
+                    'x'.replace(/x/, function () { return [1, 2] }), 'x'.replace(/x/, function () { return { toString: function () { return {} }, valueOf: function () { return 7 } } }));
+              try { 'x'.replace(/x/, function () { return { toString: function () { throw 'thrown' } } }) } catch (e) { print(e) })js",
+         "a<1>c<2> aTc 1,2 7\nthrown"},
         {R"js(print('abab'.match(/a/g), 'xyz'.match(/a/g), 'ab'.match(/(a)(x)?/), 'ab'.match(/(a)(x)?/).index, 'abc'.search(/c/)))js",
          R"js(a,a null a,a, 0 2)js"},
         {R"js(try { 'aa'.replace(/a/g, function () { throw 'x' }) } catch (e) { print(e) }

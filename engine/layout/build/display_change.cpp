@@ -21,14 +21,12 @@ bool IsList(TagId tag) {
 }
 
 /// The builders that can make an element's boxes again.
-enum class Rebuild : uint8_t { Unsupported, Element, ListItem, Image, Rule, LineBreak };
+enum class Rebuild : uint8_t { Unsupported, BoxAlone, Element, ListItem, Image, Rule, LineBreak };
 
 Rebuild RebuildOf(const TElementNode& element) {
     switch (element.tag) {
     case TagId::Html:
     case TagId::Body:
-    case TagId::Map:
-    case TagId::Area:
     case TagId::Applet:
     case TagId::Embed:
     case TagId::Object:
@@ -53,6 +51,7 @@ Rebuild RebuildOf(const TElementNode& element) {
     case TagId::Tr:
     case TagId::Td:
     case TagId::Th: return Rebuild::Unsupported;
+    case TagId::Area: return Rebuild::BoxAlone;
     case TagId::Img: return element.imageUse ? Rebuild::Image : Rebuild::Unsupported;
     case TagId::Hr: return Rebuild::Rule;
     case TagId::Br: return Rebuild::LineBreak;
@@ -263,13 +262,21 @@ void Drop(TLayout& layout, TBox& box) {
     Forget(layout, box);
 }
 
-/// Drops the boxes at the front of the tail up to `last`, or all when `last` is null.
+/// Drops the boxes at the front of the tail up to `last`, or all when `last` is null. A layer goes
+/// with its anchor, which may come after `last`.
 void DropUpTo(TLayout& layout, Tail& tail, const TBox* last) {
-    while (TBox* child = tail.holder->first()) {
+    TBox* child = tail.holder->first();
+    while (child) {
+        TBox* next = child->next();
+        if (child->is<TLayerBox>()) {
+            child = next;
+            continue;
+        }
         if (!child->is<TInlineAreaBox>()) {
             Drop(layout, *child);
             if (child == last)
                 return;
+            child = next;
             continue;
         }
         while (TBox* item = child->first()) {
@@ -278,6 +285,7 @@ void DropUpTo(TLayout& layout, Tail& tail, const TBox* last) {
                 return;
         }
         TNodePool_Detach(layout.pool, child);
+        child = next;
     }
 }
 
@@ -353,6 +361,7 @@ void Unbind(TLayout& layout, TElementBox& element) {
 bool BuildOne(TLayout& layout, TElementNode& node) {
     TElementBox& box = *node.box;
     switch (RebuildOf(node)) {
+    case Rebuild::BoxAlone: return true;
     case Rebuild::Image: return TBox_RebuildReplaced(layout, box, *node.imageUse);
     case Rebuild::Rule: return TBox_RebuildBlockFlag4(layout, box);
     case Rebuild::LineBreak:
