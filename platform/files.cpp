@@ -135,6 +135,19 @@ bool WriteFile(std::string_view path, std::string_view bytes) {
     return host && WriteHostFile(*host, bytes);
 }
 
+bool WriteFileInPieces(std::string_view path, const NextPiece& next) {
+    const auto host = HostPath(path, Access::Write);
+    return host && ReplaceHostFile(*host, [&](const Descriptor& file) {
+               for (;;) {
+                   const std::optional<std::string_view> piece = next();
+                   if (!piece || !file.WriteAll(*piece))
+                       return false;
+                   if (piece->empty())
+                       return true;
+               }
+           });
+}
+
 bool CopyFile(std::string_view from, std::string_view to) {
     const auto source = HostPath(from, Access::Read);
     const auto target = HostPath(to, Access::Write);

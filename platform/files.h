@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,11 @@ std::optional<uint64_t> FreeSpace(std::string_view folder);
 std::optional<std::string> ReadFile(std::string_view path);
 /// Replaces the file in one step: on failure an older one is untouched and nothing is left behind.
 [[nodiscard]] bool WriteFile(std::string_view path, std::string_view bytes);
+/// What `WriteFileInPieces` asks for: the next bytes, empty after the last, nothing on a failure.
+using NextPiece = std::function<std::optional<std::string_view>()>;
+/// WriteFile for contents that are made while they are written, so that they need not fit in
+/// memory at once.
+[[nodiscard]] bool WriteFileInPieces(std::string_view path, const NextPiece& next);
 [[nodiscard]] bool CopyFile(std::string_view from, std::string_view to);
 /// Also to another store, or to the same name in other letter case. A file at `to` is replaced only
 /// by a move that succeeds.

@@ -155,6 +155,16 @@ bool TLayout_Relayout(TLayout& layout, LayoutRequest request) {
     return RunPass(layout, request, kUnlimitedBudget);
 }
 
+void TLayout_RequestRelayout(TLayout& layout) {
+    layout.flags.set(LayoutFlag::Restart);
+    ++layout.document->relayoutCount;
+}
+
+bool TLayout_RelayoutIfRequested(TLayout& layout) {
+    return !layout.flags.has(LayoutFlag::Restart) ||
+           TLayout_Relayout(layout, LayoutRequest::Everything);
+}
+
 bool TLayout_IncrementalRelayout(TLayout& layout) {
     if (!IsSliced(layout))
         return true;

@@ -103,6 +103,11 @@ void TLayout_FinTree(TLayout& layout);
 /// Lays out at once, or loads the frames of a frameset, and brings the view up to date. New content
 /// is left to the sliced pass when there is a slice budget. False when memory ran out.
 bool TLayout_Relayout(TLayout& layout, LayoutRequest request);
+/// Asks for a relayout from the root at the document's next tick, for changes that a script may
+/// make many of in a row.
+void TLayout_RequestRelayout(TLayout& layout);
+/// Runs an asked-for relayout at once, for whoever reads the boxes' places or the content size.
+bool TLayout_RelayoutIfRequested(TLayout& layout);
 /// One slice of work. True when there is nothing to do.
 bool TLayout_IncrementalRelayout(TLayout& layout);
 /// The builder's notice that no more content will come.

@@ -37,6 +37,8 @@ public:
 private:
     void AddCommands();
     void OnDisconnect();
+    /// Runs the settings sheet; see shell/settings.
+    void OnBrowserSetting();
     void OpenFirstPage(const CommandLine& commandLine);
 };
 

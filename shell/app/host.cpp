@@ -5,6 +5,7 @@
 #include "core/browser.h"
 #include "core/host/entry_points.h"
 #include "core/host/set_up.h"
+#include "core/plugin/java_services.h"
 #include "core/plugin/plugin_host.h"
 #include "platform/drawn_window.h"
 #include "platform/files.h"
@@ -135,13 +136,15 @@ bool CContentBrowserHost::Initialize() {
     return true;
 }
 
-// The Java plug-in comes after the folder's libraries; without it applets are not shown.
+// The Java plug-in comes after the folder's libraries, with the engine's network and image
+// services; without it applets are not shown.
 void CBrowserHost::RegisterPlugins(TBrowser& engine) {
     TPluginHost& host = TBrowser_GetPluginHost(engine);
     if (const std::string builtins = Shell_BuiltinPluginFolder(); !builtins.empty())
         Shell_RegisterPluginFolder(host, builtins, true);
     Shell_RegisterPluginFolder(host, Shell_ProgramFile("Plugins\\"));
-    Shell_RegisterPluginDll(host, Shell_ProgramFile(kJavaPluginFile));
+    TJavaHost_Init(engine);
+    Shell_RegisterPluginDll(host, Shell_ProgramFile(kJavaPluginFile), TJavaHost_GetFuncs());
     TPluginHost_SetAllDisabled(host, !Shell_GetPref().usePlugin);
 }
 
@@ -168,6 +171,7 @@ void CBrowserHost::Terminate() {
         SaveCookies();
         SaveVisited();
     }
+    TJavaHost_Finalize();
     TBrowser_Finalize(*engine_);
     Shell_FreeGraphicsPort();
 }

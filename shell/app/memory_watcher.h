@@ -21,6 +21,7 @@ public:
     }
     void Stop() { timer_.Stop(); }
     bool IsLow() const { return timer_.IsRunning() && available_ < limit_; }
+    bool IsRunning() const { return timer_.IsRunning(); }
 
 private:
     void Sample() { available_ = platform::AvailableMemory(); }

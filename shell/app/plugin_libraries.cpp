@@ -363,5 +363,11 @@ std::string Shell_BuiltinPluginFolder() {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         return {};
-    return platform::DevicePathOf(program.parent_path().parent_path() / "plugins") + "/";
+    // Installed, the program lies in <prefix>/bin and its plug-ins in the library folder; in the
+    // build tree they lie beside bin/.
+    const std::filesystem::path prefix = program.parent_path().parent_path();
+    std::filesystem::path folder = prefix / BRIMLARK_INSTALLED_PLUGIN_FOLDER;
+    if (!std::filesystem::is_directory(folder, error))
+        folder = prefix / "plugins";
+    return platform::DevicePathOf(folder) + "/";
 }

@@ -24,7 +24,8 @@ bool Shell_RegisterPluginDll(TPluginHost& host, std::string_view path,
                              const void* hostServices = nullptr, bool builtin = false);
 /// Registers every library of the program's plug-in folder, in the order of their names.
 void Shell_RegisterPluginFolder(TPluginHost& host, std::string_view folder, bool builtin = false);
-/// Where the plug-ins that come with the browser lie: "plugins" beside the program's folder.
+/// Where the plug-ins that come with the browser lie: the installed library folder, or in the build
+/// tree "plugins" beside the program's folder.
 std::string Shell_BuiltinPluginFolder();
 
 std::optional<TPluginDllInfo> Shell_ReadPluginDllInfo(std::string_view path);

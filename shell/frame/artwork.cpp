@@ -149,6 +149,21 @@ std::vector<Picture> Shell_DrawListBarImages() {
     return {RightArrow(kGreen), pencil, Cross(kRed)};
 }
 
+std::vector<Picture> Shell_DrawCruiseBarImages() {
+    const Picture gear = Icon(kInk, {Arc({32, 32}, 18, 0, kFullTurn),
+                                     {{32, 4}, {32, 14}},
+                                     {{32, 50}, {32, 60}},
+                                     {{4, 32}, {14, 32}},
+                                     {{50, 32}, {60, 32}}});
+    return {
+        Icon(kBlue, {{{42, 10}, {20, 32}, {42, 54}}}),
+        Icon(kBlue, {{{22, 10}, {44, 32}, {22, 54}}}),
+        Icon(kGreen, {}, {{{14, 6}, {56, 32}, {14, 58}}}),
+        gear,
+        Cross(kInk),
+    };
+}
+
 Picture Shell_DrawSecurityImage() {
     return Icon(kGold, {Arc({32, 22}, 13, 156, 384)}, {{{10, 28}, {54, 28}, {54, 60}, {10, 60}}});
 }

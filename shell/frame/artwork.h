@@ -31,6 +31,16 @@ std::vector<platform::Picture> Shell_DrawFindBarImages();
 enum ListBarImage { Image_TapOpen, Image_TapEdit, Image_TapDelete };
 std::vector<platform::Picture> Shell_DrawListBarImages();
 
+/// The Auto-Cruise bar: previous page, next page, start, setting, hide the bar.
+enum CruiseBarImage {
+    Image_PreviousCruisePage,
+    Image_NextCruisePage,
+    Image_StartCruise,
+    Image_CruiseSetting,
+    Image_HideCruiseBar
+};
+std::vector<platform::Picture> Shell_DrawCruiseBarImages();
+
 platform::Picture Shell_DrawSecurityImage();
 platform::Picture Shell_DrawProgramIcon();
 

@@ -6,6 +6,7 @@
 #include "shell/app/app.h"
 #include "shell/app/browser_window.h"
 #include "shell/app/host.h"
+#include "shell/cruise/cruise_bar.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/command_ids.h"
 #include "shell/frame/key_navigation.h"
@@ -43,6 +44,7 @@ CMainFrame::CMainFrame()
     AddViewCommands();
     AddContextCommands();
     AddListCommands();
+    AddCruiseCommands();
     accelerators = {
         {KeyOf('O'), true, Command_OpenFile}, {KeyOf('Q'), true, Command_Exit},
         {KeyOf('X'), true, Command_Cut},      {KeyOf('C'), true, Command_Copy},
@@ -58,6 +60,7 @@ CMainFrame::CMainFrame()
         .Add(commandBar_)
         .Add(locationBand_)
         .Add(searchBand_)
+        .Add(*cruiseBar_)
         .Fill(view_)
         .Add(buttonBar_);
 }

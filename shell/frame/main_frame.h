@@ -12,6 +12,7 @@
 #include "shell/frame/button_bar.h"
 
 class CBrowserWindow;
+class CCruiseBar;
 class CPageWnd;
 struct CommandLine;
 struct TWindow;
@@ -92,6 +93,20 @@ public:
     /// Dragging moves the page instead of selecting.
     bool IsInScrollMode() const { return scrollMode_; }
 
+    // Auto-Cruise; see shell/cruise.
+
+    void OnCruiseSetting();
+    void OnToggleCruiseBar();
+    void OnShowCruiseBar();
+    void OnHideCruiseBar();
+    void OnPreviousCruisePage();
+    void OnNextCruisePage();
+    platform::CommandState OnUpdateCruisePage(bool next) const;
+    /// Opens the archive of the page chosen in the bar's list.
+    void OnCruiseListSelect();
+    void StartAutoCruise();
+    CCruiseBar& cruiseBar() { return *cruiseBar_; }
+
     /// In the order of their tabs. The browser host adds and removes them.
     std::vector<std::unique_ptr<CBrowserWindow>> windows;
     bool refreshButtonBarAfterLoad = false;
@@ -108,6 +123,8 @@ private:
     void AddContextCommands();
     /// See list_window.cpp.
     void AddListCommands();
+    /// See cruise_bar.cpp.
+    void AddCruiseCommands();
 
     bool OnKeyDown(const platform::Event& event) override;
     void ArmTickTimer(int delayMs);
@@ -150,6 +167,8 @@ private:
         std::string link;
         ScopedResourceHandle image;
     } context_;
+
+    std::unique_ptr<CCruiseBar> cruiseBar_;
 
     int currentIndex_ = -1;
     bool scrollMode_ = false;

@@ -9,6 +9,7 @@
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
 #include "shell/lists/favorites.h"
+#include "shell/lists/page_archive.h"
 #include "shell/port/conversion.h"
 
 namespace {
@@ -132,26 +133,14 @@ void CAddPageMemoDlg::OnOk() {
     owner_.Close();
 }
 
-// The archive is made whole before the file is replaced, so that a failure keeps an older memo.
 bool Shell_SavePageMemo(const std::string& path) {
     TPageInfo info;
     TPageSaver_Init(info);
     TWindow* window = Shell_GetMainFrame().GetCurrentEngineWindow();
-    bool saved = window && TWindow_GetPageInfo(Shell_GetEngine(), window, info) == Status::Ok;
-    std::string archive;
-    std::vector<uint8_t> piece(kArchivePiece);
-    while (saved) {
-        const int32_t count = TPageSaver_Write(info, PageFormat::WebArchive, piece);
-        if (count == 0)
-            break;
-        if (count < 0) {
-            saved = false;
-            break;
-        }
-        archive.append(reinterpret_cast<const char*>(piece.data()), static_cast<size_t>(count));
-    }
+    const bool saved = window &&
+                       TWindow_GetPageInfo(Shell_GetEngine(), window, info) == Status::Ok &&
+                       Shell_WritePageArchive(path, info, kArchivePiece);
     TPageSaver_Free(info);
-    saved = saved && platform::WriteFile(path, archive);
     if (!saved)
         ReportUnwritable();
     return saved;

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string>
 
 #include "base/key_store.h"
 #include "tests/support/hex.h"
+#include "tests/support/kill_while_saving.h"
 #include "tests/support/temp_device.h"
 
 namespace {
@@ -116,6 +117,24 @@ TEST_F(KeyStore, PaddingToASizeKeepsTheContents) {
     TKeyStore loaded;
     ASSERT_TRUE(TKeyStore_Load(loaded, kPath));
     EXPECT_EQ(TKeyStore_GetDword(loaded, "a", "n"), 7u);
+}
+
+TEST_F(KeyStore, AKillWhileSavingLeavesTheOldFileOrTheNew) {
+    // Padding makes each save long enough for most kills to land inside one.
+    constexpr size_t kFileSize = size_t{1} << 20;
+    const auto save = [](int version) {
+        TKeyStore saved;
+        saved.checksumOn = true;
+        if (TKeyStore_SetDword(saved, "a", "version", version))
+            static_cast<void>(TKeyStore_Save(saved, kPath, kFileSize));
+    };
+    const auto load = []() -> std::optional<int> {
+        TKeyStore loaded;
+        if (!TKeyStore_Load(loaded, kPath))
+            return std::nullopt;
+        return TKeyStore_GetDword(loaded, "a", "version");
+    };
+    EXPECT_THAT(KillWhileSaving(save, load), testing::IsEmpty());
 }
 
 TEST_F(KeyStore, EachLoadReversesTheOrderOfSiblings) {

@@ -1,12 +1,15 @@
 // The engine as a host drives it: start, one page over a real socket, tear-down.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/host/entry_points.h"
+#include "tests/support/hex.h"
 #include "tests/support/http_test_server.h"
 #include "tools/headless/box_dump.h"
 #include "tools/headless/host.h"
 
 namespace {
+
+using testing::HasSubstr;
 
 constexpr std::string_view kPage = "<title>Greeting</title><p>Hello, <a href=next.html>world</a>";
 
@@ -87,14 +90,23 @@ TEST(StartUp, SurvivesAnyOneAllocationFailingAmongFramesAndHistory) {
     }
 }
 
+/// Two pixels each, black and white.
+const std::string kGif =
+    FromHex("47494638396102000100800000000000ffffff2c0000000002000100000202440a003b");
+const std::string kPng = FromHex(
+    "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000f4944415408d763"
+    "6060f8cff09f0100060101ffa28f11d90000000049454e44ae426082");
+
 /// A page that uses a little of everything: sheets, images, forms, timers, inline frames, a script.
-bool LoadARichPage(const HttpTestServer& server) {
+bool LoadARichPage(const HttpTestServer& server, std::string* boxes = nullptr) {
     HeadlessHost host;
     HeadlessWindow* window = host.started() ? host.OpenWindow() : nullptr;
     if (!window || !TBrowser_OpenUrl(host.engine(), window->window, server.Url("/rich.html")))
         return false;
     host.RunUntilIdle();
     host.Advance(kMillisPerSecond);
+    if (boxes)
+        *boxes = DumpBoxes(*window->window->topFrame);
     return true;
 }
 
@@ -104,6 +116,7 @@ TEST(StartUp, SurvivesAnyOneAllocationFailingOnARichPage) {
                  HttpReply::Ok("<title>Rich</title><link rel=stylesheet href=a.css>"
                                "<style>@import 'b.css'; p{color:green}</style>"
                                "<p>Text <b>bold</b> <blink>blink</blink> <img src=no.gif alt=x>"
+                               "<img src=a.gif width=4><img src=a.png>"
                                "<marquee>news</marquee><iframe src=a.html width=80 height=40>"
                                "</iframe><form><input name=q value=v><select name=s><option>1"
                                "<option selected>2</select><textarea>t</textarea></form>"
@@ -112,10 +125,15 @@ TEST(StartUp, SurvivesAnyOneAllocationFailingOnARichPage) {
                                "</script>"));
     server.Serve("/a.css", HttpReply::Ok("p{margin:3px}", "text/css"));
     server.Serve("/b.css", HttpReply::Ok("@import 'a.css'; b{color:red}", "text/css"));
+    server.Serve("/a.gif", HttpReply::Ok(kGif, "image/gif"));
+    server.Serve("/a.png", HttpReply::Ok(kPng, "image/png"));
     server.Serve("/a.html", HttpReply::Ok(kPage));
     const size_t before = TMem_BytesInUse();
     const uint64_t start = TMem_AllocationCount();
-    ASSERT_TRUE(LoadARichPage(server));
+    std::string boxes;
+    ASSERT_TRUE(LoadARichPage(server, &boxes));
+    EXPECT_THAT(boxes, HasSubstr("image 121,27 4x2\n        image 125,28 2x1\n"));
+    EXPECT_THAT(boxes, HasSubstr("\"Hello, \""));
     const uint64_t allocations = TMem_AllocationCount() - start;
     for (uint64_t n = 1; n <= allocations; ++n) {
         TMem_FailAllocation(n);

@@ -48,6 +48,21 @@ TEST(Pictures, ScriptsMoveHideRecolourAndRewriteWhatIsShown) {
     }
 }
 
+// Writes are laid out together at the tick, but a script that reads a size sees every write.
+TEST(Pictures, EveryStyleWriteIsLaidOutBeforeTheScriptReadsASize) {
+    TestPage page(
+        "<div id=d>box</div><p id=p>old text</p><script>"
+        "var d = document.getElementById('d'), p = document.getElementById('p'), seen = [];"
+        "for (var i = 1; i <= 3; ++i) { d.style.height = (i * 400) + 'px';"
+        "  seen.push(document.height >= i * 400 && document.height < i * 400 + 100); }"
+        "for (var i = 0; i < 200; ++i) { d.style.height = i + 'px'; p.firstChild.nodeValue = i; }"
+        "alert(seen.join())</script>");
+    EXPECT_THAT(page.alerts(), ElementsAre("true,true,true"));
+    const std::string picture = Picture(page);
+    EXPECT_THAT(picture, HasSubstr(" 199\n"));
+    EXPECT_THAT(picture, Not(HasSubstr("old text")));
+}
+
 TEST(Pictures, ARaisedZIndexPaintsALayerLast) {
     TestPage page{
         "<div id=a style='position:absolute;left:0;top:0;z-index:1'>under</div>"

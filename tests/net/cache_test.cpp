@@ -1,4 +1,5 @@
 #include "net_fixture.h"
+#include "tests/support/kill_while_saving.h"
 
 namespace {
 
@@ -200,6 +201,50 @@ TEST_F(Cache, ADamagedIndexOrFileOnlyCostsAFetch) {
     EXPECT_TRUE(loadsWith(std::string{index}.replace(index.find(kFolder), victim.size(), victim)));
     TDocCache_SetLimits(net->http.cache, {}, {});
     EXPECT_EQ(device.Read(victim), "precious");
+}
+
+// Pages are evicted to make room for new ones, whose files then take the numbers of theirs.
+TEST_F(Cache, AKillWhileStoringLeavesEveryPageWithItsOwnBody) {
+    constexpr size_t kBodySize = 64 << 10;
+    constexpr TCacheLimits kTwoPages{100, 1 << 20, 5 * kBodySize / 2};
+    const auto bodyOf = [](std::string_view target) {
+        std::string body{target};
+        body.resize(kBodySize, '.');
+        return body;
+    };
+    server.Serve("*",
+                 [&](const HttpRequest& request) { return HttpReply::Ok(bodyOf(request.target)); });
+    const auto store = [&](int version) {
+        if (!net) {
+            net = std::make_unique<NetStack>();
+            TDocCache_SetLimits(net->http.cache, kTwoPages, kTwoPages);
+        }
+        Fetch("/" + std::to_string(version));
+        TDocCache_FlushIndex(net->http.cache);
+    };
+    // The newest page that the index lists, when each of them opens with its own body or, since
+    // an evicted page's file goes before the index is written, is missing.
+    const auto newest = [&]() -> std::optional<int> {
+        net = std::make_unique<NetStack>();
+        net->manager.defaultCacheMode = CacheMode::Offline;
+        std::vector<std::string> urls;
+        for (const TCacheItem& item : net->http.cache.disk.items)
+            urls.emplace_back(item.entry.url->text());
+        bool ownBodies = true;
+        int found = -1;
+        for (const std::string& url : urls) {
+            const std::string target = url.substr(url.rfind('/'));
+            const Fetched fetched = Fetch(url);
+            ownBodies = ownBodies && (fetched.body == bodyOf(target) ||
+                                      fetched.error == NetStatus::NotCachedOffline);
+            found = std::max(found, std::stoi(target.substr(1)));
+        }
+        net.reset();
+        return ownBodies && found >= 0 ? std::optional{found} : std::nullopt;
+    };
+    net.reset();
+    // Few kills land between the file and the index: it takes many to find one.
+    EXPECT_THAT(KillWhileSaving(store, newest, {.kills = 200}), testing::IsEmpty());
 }
 
 }  // namespace

@@ -50,6 +50,23 @@ TEST(Drawing, ATextIsAsWideAsItsCharactersTogether) {
     EXPECT_EQ(fixed.Advance('i'), fixed.Advance('W'));
 }
 
+TEST(Fonts, APageInJapaneseOrCyrillicMayNameAnyLatinFace) {
+    platform::testing::UseOffscreen();
+    const auto names = [](Script script) {
+        std::vector<std::string> names;
+        for (const FontFamily& family : FontFamilies(script))
+            names.push_back(family.name);
+        return names;
+    };
+    const std::vector<std::string> latin = names(Script::Latin);
+    ASSERT_FALSE(latin.empty());
+    for (const Script script : {Script::Japanese, Script::Cyrillic}) {
+        const std::vector<std::string> served = names(script);
+        for (const std::string& family : latin)
+            EXPECT_NE(std::ranges::find(served, family), served.end()) << family;
+    }
+}
+
 TEST(Drawing, APolygonCoversTheSamePixelsAsItsRectangle) {
     const Picture polygon = Blank(), rectangle = Blank();
     const Point corners[] = {{3, 4}, {13, 4}, {13, 5}, {3, 5}};

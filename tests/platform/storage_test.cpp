@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -10,6 +11,7 @@
 #include "platform/single_instance.h"
 #include "platform/testing.h"
 #include "port/device_paths.h"
+#include "tests/support/kill_while_saving.h"
 #include "tests/support/temp_device.h"
 
 namespace {
@@ -74,6 +76,36 @@ TEST_F(Storage, ASavedRegistryReplacesTheFileWholeAndLeavesNothingBehind) {
         names.push_back(entry.path().filename());
     std::ranges::sort(names);
     EXPECT_THAT(names, ElementsAre("held", "registry.txt"));
+}
+
+// Settings go through the registry; cookies and the visited pages through WriteFile.
+TEST_F(Storage, AKillWhileSavingLeavesTheOldFileOrTheNew) {
+    // Long enough for most kills to land inside a save.
+    const std::string filler(size_t{1} << 18, 'x');
+    const std::string registryPath = Registry::DefaultPath();
+    const auto saveSettings = [&](int version) {
+        Registry registry{registryPath};
+        registry.Set("Settings", "Filler", filler);
+        registry.Set("Settings", "Version", version);
+        static_cast<void>(registry.Save());
+    };
+    const auto loadSettings = [&] { return Registry{registryPath}.GetInt("Settings", "Version"); };
+    EXPECT_THAT(KillWhileSaving(saveSettings, loadSettings), ::testing::IsEmpty());
+
+    constexpr std::string_view kStorePath = "/Windows/BL3.cok";
+    const auto saveStore = [&](int version) {
+        static_cast<void>(WriteFile(kStorePath, std::to_string(version) + "\n" + filler));
+    };
+    const auto loadStore = [&]() -> std::optional<int> {
+        const std::optional<std::string> text = ReadFile(kStorePath);
+        int version = -1;
+        if (!text || !text->ends_with("\n" + filler) ||
+            std::from_chars(text->data(), text->data() + text->size(), version).ec != std::errc{})
+            return std::nullopt;
+        return version;
+    };
+    ASSERT_TRUE(CreateFolder("/Windows"));
+    EXPECT_THAT(KillWhileSaving(saveStore, loadStore), ::testing::IsEmpty());
 }
 
 TEST_F(Storage, FileSizesAndFreeSpaceGoPastFourGigabytes) {
@@ -151,6 +183,21 @@ TEST_F(Storage, AMoveToACardOnAnotherDiskCopiesTheFileAndThenRemovesIt) {
     EXPECT_EQ(ListFolder("\\CF")->size(), 1u);
     EXPECT_FALSE(CopyFile("\\CF", "\\My Documents\\folder"));
     EXPECT_FALSE(MoveFile("\\CF\\missing", "\\My Documents\\missing"));
+}
+
+TEST_F(Storage, AFileWrittenInPiecesReplacesTheOldOneOnlyWhenItIsWhole) {
+    ASSERT_TRUE(CreateFolder("\\My Documents"));
+    ASSERT_TRUE(WriteFile("\\My Documents\\a.mht", "older"));
+    const auto pieces = [](std::vector<std::optional<std::string_view>> list) {
+        return [list, next = size_t{0}]() mutable { return list[next++]; };
+    };
+    EXPECT_FALSE(WriteFileInPieces("\\My Documents\\a.mht", pieces({"new ", std::nullopt})));
+    EXPECT_EQ(ReadFile("\\My Documents\\a.mht"), "older");
+    EXPECT_EQ(ListFolder("\\My Documents")->size(), 1u) << "nothing is left behind";
+
+    EXPECT_TRUE(WriteFileInPieces("\\My Documents\\a.mht", pieces({"new ", "one", ""})));
+    EXPECT_EQ(ReadFile("\\My Documents\\a.mht"), "new one");
+    EXPECT_FALSE(WriteFileInPieces("\\..\\a.mht", pieces({""})));
 }
 
 TEST_F(Storage, FilesMoveBetweenStoresButNeverOutOfTheDevice) {

@@ -17,7 +17,9 @@
 #include "core/plugin/plugin_host.h"
 #include "core/plugin/plugin_queries.h"
 #include "core/plugin/plugin_stream.h"
+#include "platform/testing.h"
 #include "shell/app/plugin_libraries.h"
+#include "tests/shell/browser_fixture.h"
 #include "tests/support/temp_device.h"
 #include "tests/support/test_page.h"
 
@@ -410,6 +412,93 @@ TEST(PluginFiles, ReplaceAnOlderLongerFileAndGoWithTheDocument) {
     EXPECT_EQ(device.Read("Windows/Temp/stream.tmp"), "abc");
     page.Load("<p>next", "next.html");
     EXPECT_FALSE(std::filesystem::exists(device.root / "Windows/Temp/stream.tmp"));
+}
+
+}  // namespace
+
+namespace {
+
+/// What the plug-ins below were asked.
+std::vector<std::string> gBareCalls;
+
+TPluginRecord* RegisterBare(TPluginHost& host, std::string_view type, NPPluginFuncs funcs) {
+    TPluginRegistration info;
+    info.name = TStrHandle_FromBytes(type);
+    info.description = TStrHandle_FromBytes("");
+    info.mimeTypes = TStrHandle_FromBytes(type);
+    info.suffixes = TStrHandle_FromBytes("");
+    info.typeDescriptions = TStrHandle_FromBytes("");
+    info.funcs = funcs;
+    info.funcs.size = sizeof(NPPluginFuncs);
+    info.builtin = true;
+    return TPluginHost_Register(host, info);
+}
+
+TEST(PluginEntries, APluginWithoutNewOrNewStreamGetsNoInstanceOrNoData) {
+    TestPage page;
+    TPluginHost& host = TBrowser_GetPluginHost(page.engine());
+    const auto write = [](NPP, NPStream*, int32_t, int32_t length, void*) -> int32_t {
+        gBareCalls.push_back("write");
+        return length;
+    };
+    const auto setWindow = [](NPP, NPWindow*) -> NPError {
+        gBareCalls.push_back("window");
+        return NPERR_NO_ERROR;
+    };
+    ASSERT_NE(
+        RegisterBare(host, "application/x-no-new",
+                     {.setwindow = setWindow,
+                      .newstream = [](NPP, NPMIMEType, NPStream*, uint8_t, uint16_t*) -> NPError {
+                          gBareCalls.push_back("newstream");
+                          return NPERR_NO_ERROR;
+                      },
+                      .write = write}),
+        nullptr);
+    ASSERT_NE(RegisterBare(host, "application/x-no-stream",
+                           {.newp = [](NPMIMEType, NPP, uint16_t, int16_t, char*[], char*[],
+                                       NPSavedData*) -> NPError {
+                                gBareCalls.push_back("new");
+                                return NPERR_NO_ERROR;
+                            },
+                            .write = write}),
+              nullptr);
+    page.site.Add("a.bin", "abc", "application/x-no-new");
+    page.site.Add("b.bin", "abc", "application/x-no-stream");
+    page.Load(
+        "<embed src=a.bin type=application/x-no-new width=10 height=10>"
+        "<embed src=b.bin type=application/x-no-stream hidden>");
+    EXPECT_THAT(gBareCalls, testing::ElementsAre("new"));
+}
+
+}  // namespace
+
+namespace {
+
+class PluginInBrowser : public BrowserTest {};
+
+TEST_F(PluginInBrowser, TellsThePluginWhenTheNetworkCutsItsDataOff) {
+    const std::string library = [this] {
+        std::ifstream in{kRecorder, std::ios::binary};
+        const std::string bytes{std::istreambuf_iterator<char>{in}, {}};
+        return device.Write("Program Files/Brimlark3/Plugins/recorder.so", bytes).string();
+    }();
+    server.Serve("/cut.rec", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Type: "
+                                            "application/x-recorder\r\nContent-Length: 10\r\n\r\n"
+                                            "abcd")
+                                 .ThenClose());
+    server.Serve("/p.html", HttpReply::Ok("<embed src=cut.rec type=application/x-recorder>"));
+    Start();
+    Open(server.Url("/p.html"));
+    void* plugin = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(plugin, nullptr);
+    auto takeLog = reinterpret_cast<const char* (*)()>(dlsym(plugin, "Recorder_TakeLog"));
+    std::string log;
+    EXPECT_TRUE(platform::testing::RunUntil([&] {
+        log += takeLog();
+        return log.find("destroystream") != std::string::npos;
+    }));
+    EXPECT_THAT(log, HasSubstr("write abcd\ndestroystream 1 after 4\n"));
+    dlclose(plugin);
 }
 
 }  // namespace

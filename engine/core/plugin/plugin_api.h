@@ -1,7 +1,7 @@
 // The records and tables that the browser and a plug-in library exchange.
 //
-// A plug-in library includes this header alone: it needs nothing else of the engine. Every table
-// begins with its own size, so that either side can tell which entries the other knows.
+// A plug-in library includes this header alone: it needs nothing else of the engine. Every NPAPI
+// table begins with its own size, so that either side can tell which entries the other knows.
 #pragma once
 
 #include <cstdint>
@@ -202,6 +202,148 @@ struct TPluginExtFuncs {
     /// Publishes the plug-in's script methods, replacing those it published before; the entries
     /// must outlive the plug-in's library. NPERR_OUT_OF_MEMORY_ERROR keeps nothing.
     NPError (*SetMethodList)(NPP instance, const TPluginMethodList* list) = nullptr;
+};
+
+// The services record of the applet plug-in, which TPluginExtFuncs::GetHostServices answers: the
+// browser's HTTP client and image decoders. Every entry is called on the browser's thread and none
+// of them waits.
+
+/// An applet's URL connection: one HTTP exchange of the browser's. Opaque to the plug-in.
+struct TJavaConnection;
+/// An image that an applet decodes into, and one decoding of data into it. Opaque to the plug-in.
+struct TJavaImageContext;
+struct TJavaDecodeState;
+
+/// The methods of TJavaNetFuncs::SendRequest.
+enum JavaHttpMethod : int32_t {
+    JavaHttp_Options = 0,
+    JavaHttp_Get = 1,
+    JavaHttp_Head = 2,
+    JavaHttp_Post = 3,
+    JavaHttp_Put = 4,
+    JavaHttp_Delete = 5,
+    JavaHttp_Trace = 6,
+    JavaHttp_Connect = 7,
+};
+
+/// What SendRequest, AddHeaders and ReadStatus answer.
+enum JavaNetResult : int32_t {
+    JavaNet_Failed = -1,  ///< The stream is closed.
+    JavaNet_Ok = 0,       ///< For ReadStatus: no status yet.
+    JavaNet_Success = 1,  ///< For ReadStatus: a status from 200 to 300.
+};
+
+/// What Read answers instead of a count of bytes.
+enum JavaReadResult : int32_t {
+    JavaRead_End = -1,
+    JavaRead_Failed = -2,
+    JavaRead_TimedOut = -3,
+};
+
+/// The events of one TJavaImageFuncs::Step. A decode state's flags use the same bits: SizeKnown,
+/// Complete and Failed.
+enum JavaImageEvent : uint32_t {
+    JavaImage_SizeKnown = 0x01,
+    JavaImage_TypeKnown = 0x02,
+    JavaImage_FramePixels = 0x08,
+    JavaImage_FrameComplete = 0x10,
+    JavaImage_Complete = 0x20,
+    JavaImage_DecoderFound = 0x40,
+    JavaImage_Failed = 0x80,
+};
+
+/// The image type that a decode state found in its first bytes.
+enum JavaImageType : int32_t {
+    JavaImageType_Unknown = -1,  ///< No known signature.
+    JavaImageType_None = 0,      ///< Not yet looked at.
+    JavaImageType_Gif = 1,
+    JavaImageType_Jpeg = 2,
+    JavaImageType_Png = 3,  ///< Recognised, but there is no decoder for it.
+};
+
+/// What Step is given: the whole file as far as it has arrived.
+struct TJavaImageData {
+    const uint8_t* bytes = nullptr;
+    int32_t length = 0;  ///< available
+    int32_t total = 0;   ///< expected; once `length` reaches it, no more will come
+};
+
+/// The layout of CopyPixels' pixels, as GetPixelFormat reports it.
+struct TJavaPixelFormat {
+    int32_t reserved = 0;
+    int32_t bitsPerPixel = 0;
+    uint32_t alphaMask = 0;
+    uint32_t redMask = 0;
+    uint32_t greenMask = 0;
+    uint32_t blueMask = 0;
+};
+
+/// What CopyPixels, PollFrame and GetPixelFormat answer.
+inline constexpr int32_t kJavaPixelsCopied = 0;
+inline constexpr int32_t kJavaFrameUpdated = 0;
+inline constexpr int32_t kJavaNoFrameUpdate = -1;
+inline constexpr int32_t kJavaPixelChannelMax = 255;
+
+struct TJavaNetFuncs {
+    /// Null when memory or the stream cannot be had.
+    TJavaConnection* (*Open)(const char* url) = nullptr;
+    void (*Close)(TJavaConnection* connection) = nullptr;
+    /// Starts the request, with the headers and body given so far, and sends what it can.
+    JavaNetResult (*SendRequest)(TJavaConnection* connection, int32_t method,
+                                 int32_t noCache) = nullptr;
+    /// One step towards the response's status.
+    JavaNetResult (*ReadStatus)(TJavaConnection* connection) = nullptr;
+    /// Whether the browser sends its requests through a proxy.
+    bool (*UsesProxy)() = nullptr;
+    /// Lines of "Name: value", before SendRequest.
+    JavaNetResult (*AddHeaders)(TJavaConnection* connection, const char* text,
+                                int32_t length) = nullptr;
+    /// Before SendRequest; negative on failure.
+    int32_t (*SetBody)(TJavaConnection* connection, const char* bytes, int32_t length) = nullptr;
+    /// The count of body bytes stored, 0 while none has arrived, or a JavaReadResult.
+    int32_t (*Read)(TJavaConnection* connection, char* buffer, int32_t size) = nullptr;
+    /// -1 when unknown.
+    int32_t (*GetContentLength)(TJavaConnection* connection) = nullptr;
+    /// The value of the header of that name, as offset and length in the response head.
+    bool (*FindHeader)(TJavaConnection* connection, const char* name, int32_t* offset,
+                       int32_t* length) = nullptr;
+    /// The name of header line `index` (from 0), as offset and length in the response head.
+    bool (*GetHeaderLine)(TJavaConnection* connection, int32_t index, int32_t* offset,
+                          int32_t* length) = nullptr;
+    /// False, with nothing copied, when the bytes do not all lie in the response head.
+    bool (*CopyHeaderBytes)(TJavaConnection* connection, char* destination, int32_t offset,
+                            int32_t length) = nullptr;
+};
+
+struct TJavaImageFuncs {
+    /// Null when out of memory. `background` (0x00RRGGBB) stands for transparent pixels.
+    TJavaImageContext* (*CreateDecoder)(int32_t callerWord, uint32_t background) = nullptr;
+    /// Copies what lies inside the current frame of the rectangle into `destination`, whose rows
+    /// are `width` pixels long, as opaque 0xAARRGGBB; a transparent pixel becomes the background
+    /// with alpha 0.
+    int32_t (*CopyPixels)(TJavaImageContext* context, uint32_t* destination, int32_t x, int32_t y,
+                          int32_t width, int32_t height) = nullptr;
+    /// Every decode state of the context must have been freed.
+    void (*DestroyDecoder)(TJavaImageContext* context) = nullptr;
+    TJavaDecodeState* (*NewSource)(TJavaImageContext* context) = nullptr;
+    /// Decodes what it can of `data`; answers JavaImageEvent bits and sets `ms` to when to call
+    /// again: 0 when more data is wanted, the frame's delay, or -1 at the end.
+    uint32_t (*Step)(TJavaDecodeState* state, const TJavaImageData* data, int32_t* ms) = nullptr;
+    void (*FreeSource)(TJavaDecodeState* state) = nullptr;
+    JavaImageType (*GetType)(TJavaDecodeState* state) = nullptr;
+    /// 0 by 0 until the size is known.
+    void (*GetSize)(TJavaDecodeState* state, int32_t* width, int32_t* height) = nullptr;
+    int32_t (*GetPixelFormat)(TJavaDecodeState* state, TJavaPixelFormat* format) = nullptr;
+    /// kJavaFrameUpdated, with the state's flags and the rectangle that changed, once after each
+    /// step of this state; else kJavaNoFrameUpdate.
+    int32_t (*PollFrame)(TJavaDecodeState* state, uint32_t* flags, int32_t* x, int32_t* y,
+                         int32_t* width, int32_t* height) = nullptr;
+    uint32_t (*GetFlags)(TJavaDecodeState* state) = nullptr;
+};
+
+struct TJavaHostFuncs {
+    const TJavaNetFuncs* net = nullptr;
+    const TJavaImageFuncs* image = nullptr;
 };
 
 // The entry points that a plug-in library exports.

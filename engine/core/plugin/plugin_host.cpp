@@ -31,7 +31,7 @@ bool NextItem(std::string_view& list, bool& more, std::string_view& item) {
     return true;
 }
 
-void FreeMimeType(TPluginMimeType* type) {
+void FreeMimeType(TPluginMimeEntry* type) {
     // The engine's MIME table keeps the texts of a type that it learnt from a plug-in.
     if (!type->tableExtensions)
         TAtom_Release(type->type);
@@ -57,7 +57,7 @@ TAtom* TableExtensionsOf(std::string_view group) {
 
 /// A type that the engine did not know is added to its table, so that content of that type finds
 /// its plug-in by name or by suffix; either way the engine shows it as a page around the plug-in.
-MimeType BindType(TPluginHost& host, TPluginMimeType& entry) {
+MimeType BindType(TPluginHost& host, TPluginMimeEntry& entry) {
     TBrowser& engine = *host.engine;
     const std::string_view name = TAtom_View(entry.type);
     MimeType id = TMimeTypes_Lookup(engine.mimeTypes, name, MimeLookup::ByName);
@@ -70,9 +70,9 @@ MimeType BindType(TPluginHost& host, TPluginMimeType& entry) {
     return id;
 }
 
-TPluginMimeType* NewMimeType(TPluginHost& host, TPluginRecord& plugin, std::string_view type,
-                             std::string_view suffixes, std::string_view description) {
-    auto* entry = TMem_New<TPluginMimeType>();
+TPluginMimeEntry* NewMimeType(TPluginHost& host, TPluginRecord& plugin, std::string_view type,
+                              std::string_view suffixes, std::string_view description) {
+    auto* entry = TMem_New<TPluginMimeEntry>();
     if (!entry)
         return nullptr;
     entry->plugin = &plugin;
@@ -106,7 +106,7 @@ bool AddMimeTypes(TPluginHost& host, TPluginRecord& plugin) {
         NextItem(types, moreTypes, type);
         NextItem(suffixes, moreSuffixes, group);
         NextItem(descriptions, moreDescriptions, description);
-        TPluginMimeType* entry = NewMimeType(host, plugin, type, group, description);
+        TPluginMimeEntry* entry = NewMimeType(host, plugin, type, group, description);
         if (!entry || !plugin.types.push(entry)) {
             if (entry)
                 FreeMimeType(entry);
@@ -118,7 +118,7 @@ bool AddMimeTypes(TPluginHost& host, TPluginRecord& plugin) {
 }
 
 void FreeRecord(TPluginHost& host, TPluginRecord* plugin) {
-    for (TPluginMimeType* type : plugin->types)
+    for (TPluginMimeEntry* type : plugin->types)
         FreeMimeType(type);
     TPluginObject_FreeNodeList(host, *plugin);
     FreeTexts(plugin->info);
@@ -218,7 +218,7 @@ TPluginRecord* TPluginHost_Register(TPluginHost& host, const TPluginRegistration
     plugin->info = info;
     plugin->info.size = sizeof(TPluginRegistration);
     if (!AddMimeTypes(host, *plugin) || !host.plugins.push(plugin)) {
-        for (TPluginMimeType* type : plugin->types)
+        for (TPluginMimeEntry* type : plugin->types)
             FreeMimeType(type);
         TMem_Delete(plugin);
         return nullptr;
@@ -230,7 +230,7 @@ TPluginRecord* TPluginHost_FindPlugin(TPluginHost& host, std::string_view mimeTy
                                       std::string_view fileName) {
     if (!mimeType.empty()) {
         for (TPluginRecord* plugin : host.plugins) {
-            for (const TPluginMimeType* type : plugin->types) {
+            for (const TPluginMimeEntry* type : plugin->types) {
                 if (TAtom_EqualsBytes(type->type, mimeType))
                     return type->disabled ? nullptr : plugin;
             }
@@ -239,7 +239,7 @@ TPluginRecord* TPluginHost_FindPlugin(TPluginHost& host, std::string_view mimeTy
     if (fileName.empty())
         return nullptr;
     for (TPluginRecord* plugin : host.plugins) {
-        for (const TPluginMimeType* type : plugin->types) {
+        for (const TPluginMimeEntry* type : plugin->types) {
             if (!type->disabled && TFileName_ExtensionInList(fileName, TAtom_View(type->suffixes)))
                 return plugin;
         }
@@ -264,7 +264,8 @@ bool TPluginHost_StartInstance(TPluginHost& host, TPluginInstance& instance) {
     const bool first = plugin.instances.size() == 1;
     if (first && plugin.info.load && !plugin.info.load(host, plugin, plugin.info))
         return false;
-    NPError error = NPERR_NO_ERROR;
+    // A plug-in that cannot make an instance has none.
+    NPError error = NPERR_INVALID_FUNCTABLE_ERROR;
     if (plugin.info.funcs.newp) {
         const bool fullPage =
             instance.frame && instance.frame->document.flags.has(DocumentFlag::ShowsOwnResource);
@@ -419,7 +420,7 @@ TPluginInstance* TPluginInstance_FromNpp(NPP npp) {
 
 void TPluginHost_SetAllDisabled(TPluginHost& host, bool disabled) {
     for (TPluginRecord* plugin : host.plugins) {
-        for (TPluginMimeType* type : plugin->types)
+        for (TPluginMimeEntry* type : plugin->types)
             type->disabled = disabled;
     }
 }
@@ -505,10 +506,10 @@ int16_t TPluginInstance_HandleEvent(TPluginInstance& instance, THostPluginEvent&
 
 namespace {
 
-TPluginMimeType* FindMimeEntry(TPluginHost& host, MimeType id) {
+TPluginMimeEntry* FindMimeEntry(TPluginHost& host, MimeType id) {
     const std::string_view name = TMimeTypes_GetName(host.engine->mimeTypes, id);
     for (TPluginRecord* plugin : host.plugins) {
-        for (TPluginMimeType* type : plugin->types) {
+        for (TPluginMimeEntry* type : plugin->types) {
             if (TAtom_EqualsBytes(type->type, name))
                 return type;
         }
@@ -519,7 +520,7 @@ TPluginMimeType* FindMimeEntry(TPluginHost& host, MimeType id) {
 }  // namespace
 
 bool TPluginHost_EnableMimeType(TPluginHost& host, MimeType id, bool enable) {
-    TPluginMimeType* entry = FindMimeEntry(host, id);
+    TPluginMimeEntry* entry = FindMimeEntry(host, id);
     if (!entry)
         return false;
     if (entry->disabled != enable)
@@ -546,6 +547,6 @@ bool TPluginHost_EnableMimeType(TPluginHost& host, MimeType id, bool enable) {
 }
 
 bool TPluginHost_IsMimeTypeEnabled(TPluginHost& host, MimeType id) {
-    const TPluginMimeType* entry = FindMimeEntry(host, id);
+    const TPluginMimeEntry* entry = FindMimeEntry(host, id);
     return entry && !entry->disabled;
 }

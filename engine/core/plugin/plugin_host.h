@@ -47,7 +47,7 @@ struct TPluginRegistration {
 };
 
 /// One of a plug-in's types.
-struct TPluginMimeType {
+struct TPluginMimeEntry {
     bool disabled = false;
     TAtom* type = nullptr;
     TAtom* suffixes = nullptr;
@@ -61,7 +61,7 @@ struct TPluginMimeType {
 
 struct TPluginRecord {
     TPluginRegistration info;
-    TVector<TPluginMimeType*> types;
+    TVector<TPluginMimeEntry*> types;
     TVector<TPluginInstance*> instances;
     /// The plug-in's script methods, freed when it unloads.
     TPluginMethodTable* methods = nullptr;

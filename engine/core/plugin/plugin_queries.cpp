@@ -16,9 +16,9 @@ std::string_view TextOf(TStrHandle text) {
 
 /// The n-th type over all plug-ins, or the first that `match` takes.
 template <typename Match>
-const TPluginMimeType* FindType(const TBrowser& engine, Match match) {
+const TPluginMimeEntry* FindType(const TBrowser& engine, Match match) {
     for (const TPluginRecord* plugin : HostOf(engine).plugins) {
-        for (const TPluginMimeType* type : plugin->types) {
+        for (const TPluginMimeEntry* type : plugin->types) {
             if (match(*type))
                 return type;
         }
@@ -36,7 +36,7 @@ TPluginInfo TPluginRecord_GetInfo(const TPluginRecord& plugin) {
             slash == std::string_view::npos ? path : path.substr(slash + 1)};
 }
 
-TPluginMimeTypeInfo TPluginMimeType_GetInfo(const TPluginMimeType& type) {
+TPluginMimeTypeInfo TPluginMimeType_GetInfo(const TPluginMimeEntry& type) {
     return {TAtom_View(type.type), TAtom_View(type.suffixes), TStrHandle_View(type.description)};
 }
 
@@ -64,33 +64,33 @@ int TPluginHost_CountMimeTypes(const TBrowser& engine) {
     return count;
 }
 
-const TPluginMimeType* TPluginHost_GetMimeTypeAt(const TBrowser& engine, size_t index) {
-    return FindType(engine, [&index](const TPluginMimeType&) { return index-- == 0; });
+const TPluginMimeEntry* TPluginHost_GetMimeTypeAt(const TBrowser& engine, size_t index) {
+    return FindType(engine, [&index](const TPluginMimeEntry&) { return index-- == 0; });
 }
 
-const TPluginMimeType* TPluginHost_FindMimeType(const TBrowser& engine, std::string_view name) {
+const TPluginMimeEntry* TPluginHost_FindMimeType(const TBrowser& engine, std::string_view name) {
     return FindType(engine,
-                    [name](const TPluginMimeType& type) { return TAtom_View(type.type) == name; });
+                    [name](const TPluginMimeEntry& type) { return TAtom_View(type.type) == name; });
 }
 
 int TPluginHost_CountMimeTypesOf(const TPluginRecord& plugin) {
     return static_cast<int>(plugin.types.size());
 }
 
-const TPluginMimeType* TPluginHost_GetMimeTypeOf(const TPluginRecord& plugin, size_t index) {
+const TPluginMimeEntry* TPluginHost_GetMimeTypeOf(const TPluginRecord& plugin, size_t index) {
     return index < plugin.types.size() ? plugin.types[index] : nullptr;
 }
 
-const TPluginMimeType* TPluginHost_FindMimeTypeOf(const TPluginRecord& plugin,
-                                                  std::string_view name) {
-    for (const TPluginMimeType* type : plugin.types) {
+const TPluginMimeEntry* TPluginHost_FindMimeTypeOf(const TPluginRecord& plugin,
+                                                   std::string_view name) {
+    for (const TPluginMimeEntry* type : plugin.types) {
         if (TAtom_View(type->type) == name)
             return type;
     }
     return nullptr;
 }
 
-const TPluginRecord* TPluginHost_GetMimeTypePlugin(const TPluginMimeType& type) {
+const TPluginRecord* TPluginHost_GetMimeTypePlugin(const TPluginMimeEntry& type) {
     return type.disabled ? nullptr : type.plugin;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 struct TBrowser;
-struct TPluginMimeType;
+struct TPluginMimeEntry;
 struct TPluginRecord;
 
 struct TPluginInfo {
@@ -23,7 +23,7 @@ struct TPluginMimeTypeInfo {
 };
 
 TPluginInfo TPluginRecord_GetInfo(const TPluginRecord& plugin);
-TPluginMimeTypeInfo TPluginMimeType_GetInfo(const TPluginMimeType& type);
+TPluginMimeTypeInfo TPluginMimeType_GetInfo(const TPluginMimeEntry& type);
 
 int TPluginHost_CountPlugins(const TBrowser& engine);
 const TPluginRecord* TPluginHost_GetPluginAt(const TBrowser& engine, size_t index);
@@ -31,17 +31,17 @@ const TPluginRecord* TPluginHost_FindPluginByName(const TBrowser& engine, std::s
 
 // The types of all plug-ins.
 int TPluginHost_CountMimeTypes(const TBrowser& engine);
-const TPluginMimeType* TPluginHost_GetMimeTypeAt(const TBrowser& engine, size_t index);
-const TPluginMimeType* TPluginHost_FindMimeType(const TBrowser& engine, std::string_view type);
+const TPluginMimeEntry* TPluginHost_GetMimeTypeAt(const TBrowser& engine, size_t index);
+const TPluginMimeEntry* TPluginHost_FindMimeType(const TBrowser& engine, std::string_view type);
 
 // The types of one.
 int TPluginHost_CountMimeTypesOf(const TPluginRecord& plugin);
-const TPluginMimeType* TPluginHost_GetMimeTypeOf(const TPluginRecord& plugin, size_t index);
-const TPluginMimeType* TPluginHost_FindMimeTypeOf(const TPluginRecord& plugin,
-                                                  std::string_view type);
+const TPluginMimeEntry* TPluginHost_GetMimeTypeOf(const TPluginRecord& plugin, size_t index);
+const TPluginMimeEntry* TPluginHost_FindMimeTypeOf(const TPluginRecord& plugin,
+                                                   std::string_view type);
 
 /// The plug-in that handles the type; null while the type is disabled.
-const TPluginRecord* TPluginHost_GetMimeTypePlugin(const TPluginMimeType& type);
+const TPluginRecord* TPluginHost_GetMimeTypePlugin(const TPluginMimeEntry& type);
 
 /// Reloads every window that shows a plug-in.
 void TPluginHost_ReloadPluginWindows(TBrowser& engine, bool full);

@@ -93,12 +93,14 @@ void Open(TDocument& document, TPluginStream& stream, TResourceHandle& handle) {
                       .entry = &stream};
     stream.streamType = NP_NORMAL;
     TPluginInstance& instance = *stream.instance;
-    if (!instance.plugin->info.funcs.newstream)
+    // A refused stream, or one that the plug-in cannot take, is released without another call.
+    if (!instance.plugin->info.funcs.newstream) {
+        stream.state = ToBeReleased;
         return;
+    }
     PluginCall call{instance, stream.stream, stream.url};
     const NPError error = call.funcs().newstream(call.npp(), const_cast<char*>(type.c_str()),
                                                  stream.stream, false, &stream.streamType);
-    // A refused stream is released without another call.
     if (error != NPERR_NO_ERROR)
         stream.state = ToBeReleased;
 }

@@ -4,6 +4,7 @@
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
 #include "layout/boxes/element_boxes.h"
+#include "layout/layout.h"
 #include "net/http/cookie_jar.h"
 #include "style/box_style.h"
 
@@ -119,6 +120,7 @@ void SetTextColor(const TDomAccess& access, const TJsValue& value) {
 
 template <int TView::*Size>
 TJsValue GetContentSize(const TDomAccess& access) {
+    TLayout_RelayoutIfRequested(access.layout());
     return TJsValue::Int(access.frame().view.*Size);
 }
 

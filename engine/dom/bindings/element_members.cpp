@@ -7,6 +7,7 @@
 #include "dom/input.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
+#include "layout/layout.h"
 #include "style/box_style.h"
 
 namespace {
@@ -126,6 +127,7 @@ constexpr TDomPropertyEntry kProperties[] = {
 // Focus and clicks.
 
 TJsValue TJsDom_focus(const TDomCall& call) {
+    TLayout_RelayoutIfRequested(call.layout());
     TElementBox* box = call.elementBox();
     if (!box || !box->focusItem)
         return {};

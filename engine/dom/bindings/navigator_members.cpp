@@ -32,7 +32,7 @@ TJsValue Wrap(const TDomScope& scope, const TPluginRecord* plugin) {
     return plugin ? scope.wrap({.kind = Plugin, .plugin = plugin}) : TJsValue::Null();
 }
 
-TJsValue Wrap(const TDomScope& scope, const TPluginMimeType* type) {
+TJsValue Wrap(const TDomScope& scope, const TPluginMimeEntry* type) {
     return type ? scope.wrap({.kind = MimeTypeEntry, .mimeType = type}) : TJsValue::Null();
 }
 

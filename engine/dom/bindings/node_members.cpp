@@ -79,7 +79,7 @@ void SetData(const TDomAccess& access, const TJsValue& value) {
     node.span = *span;
     if (node.box) {
         TBox_ReplaceText(*node.box, *span);
-        TLayout_Relayout(access.layout(), LayoutRequest::Everything);
+        TLayout_RequestRelayout(access.layout());
     }
 }
 

@@ -5,8 +5,11 @@
 #include "core/frames/frame_gfx.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
+#include "dom/focus_item.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/build/display_change.h"
 #include "style/box_style.h"
+#include "style/cascade.h"
 
 namespace {
 
@@ -132,18 +135,60 @@ bool RememberForHighlight(TDocument& document, const TElementBox& box,
     return TCssDeclEditor_Commit(editor, document.declStore, highlight->declarations);
 }
 
+// Restyling keeps the boxes that an element was built with, which a new display, float or position
+// does not fit.
+void Rebuild(const TDomAccess& access, TElementBox& box, LayoutClass before) {
+    TElementNode& element = access.element();
+    if (TBox_GetLayoutClass(box) == before || element.box != &box ||
+        !TLayout_CanRebuildElement(element))
+        return;
+    TLayout& layout = access.layout();
+    if (TLayout_RebuildElement(layout, element))
+        TLayout_Relayout(layout, LayoutRequest::Everything);
+}
+
+// The empty text takes the script's value away, so that what the page's markup and style sheets
+// give shows again.
+void ClearProperty(const TDomAccess& access, TElementBox& box) {
+    TElementNode& element =
+        access.element().is(TagId::Body) ? *access.element().parentElement() : access.element();
+    TDocument& document = access.document();
+    const Flags<PseudoClass> state =
+        box.focusItem ? TFocusItem_GetPseudoClasses(*box.focusItem) : element.style.pseudoClasses;
+    ScopedDeclRef cascaded{document.declStore};
+    if (!TStyle_BuildDeclarations(document, element, state, cascaded))
+        return;
+    const CssProp property = access.entry.cssProperty;
+    if (TDocItem* highlight = TDocItem_FindChildByKind(box.focusItem, DocItemKind::Highlight)) {
+        TCssDeclEditor editor;
+        TCssDeclEditor_Merge(editor, highlight->declarations);
+        TCssDeclEditor_ResetProperty(editor, property, {});
+        if (!TCssDeclEditor_Commit(editor, document.declStore, highlight->declarations))
+            return;
+    }
+    const LayoutClass before = TBox_GetLayoutClass(box);
+    if (TStyle_ResetElementDeclaration(access.layout(), box, property, cascaded))
+        Rebuild(access, box, before);
+}
+
 void TJsStyle_Set(const TDomAccess& access, const TJsValue& value) {
     TElementBox* box = StyledBoxOf(access);
+    if (!box)
+        return;
+    const ValueText text{value};
+    if (TStr_IsBlank(text))
+        return ClearProperty(access, *box);
     CssDeclaration declaration;
-    if (!box || !TCssParser_ParseValue(access.document().cssParser, access.entry.cssProperty,
-                                       ValueText{value}, declaration))
+    if (!TCssParser_ParseValue(access.document().cssParser, access.entry.cssProperty, text,
+                               declaration) ||
+        !RememberForHighlight(access.document(), *box, declaration.entries()))
         return;
-    if (!RememberForHighlight(access.document(), *box, declaration.entries()))
-        return;
+    const LayoutClass before = TBox_GetLayoutClass(*box);
     for (const TCssDeclEntry& entry : declaration.entries()) {
         if (!TStyle_SetElementDeclaration(access.layout(), *box, entry))
-            break;
+            return;
     }
+    Rebuild(access, *box, before);
 }
 
 // The z-index moves a layer in the painting order, and needs no restyle.

@@ -5,6 +5,7 @@
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/host/script_host.h"
+#include "layout/layout.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ TJsValue TJsWindow_ClearTimer(const TDomCall& call) {
 
 template <void (*Scroll)(TFrame&, int, int)>
 TJsValue TJsDomWrapper_Scroll(const TDomCall& call) {
+    TLayout_RelayoutIfRequested(call.frame().view.layout);
     Scroll(call.frame(), ClampCoordinate(call.integer(0)), ClampCoordinate(call.integer(1)));
     return {};
 }

@@ -15,7 +15,7 @@
 struct TDomBinding;
 struct TElementNode;
 struct TFrame;
-struct TPluginMimeType;
+struct TPluginMimeEntry;
 struct TPluginRecord;
 struct TScriptDocState;
 
@@ -51,7 +51,7 @@ struct TDomWrapperKey {
     TAtom* name = nullptr;  ///< of a named collection or a bar
     TDomAttr* attr = nullptr;
     const TPluginRecord* plugin = nullptr;
-    const TPluginMimeType* mimeType = nullptr;
+    const TPluginMimeEntry* mimeType = nullptr;
 
     bool operator==(const TDomWrapperKey&) const = default;
 };

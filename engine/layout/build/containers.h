@@ -8,6 +8,16 @@
 #include "layout/boxes/box_tree.h"
 #include "style/box_style.h"
 
+/// Computes the style of an element box that has no layout boxes, and has `build(element,
+/// layoutClass)` make them unless its display is "none".
+template <typename Build>
+bool TBox_BuildOn(TLayout& layout, TElementBox& element, Build build) {
+    if (!TStyle_ComputeElement(layout, element))
+        return false;
+    const LayoutClass layoutClass = TBox_GetLayoutClass(element);
+    return layoutClass == LayoutClass::None || build(element, layoutClass);
+}
+
 /// Makes an element's box and, if `shown`, its style, and has `build(element, layoutClass)` make
 /// its layout boxes unless its display is "none".
 template <typename Build>
@@ -16,10 +26,7 @@ TElementBox* TBox_BuildWith(TLayout& layout, TElementBox& parent, TCssDeclRef de
     TElementBox* element = TBox_NewElement(layout, parent, declarations);
     if (!element || !shown)
         return element;
-    if (!TStyle_ComputeElement(layout, *element))
-        return nullptr;
-    const LayoutClass layoutClass = TBox_GetLayoutClass(*element);
-    return layoutClass == LayoutClass::None || build(*element, layoutClass) ? element : nullptr;
+    return TBox_BuildOn(layout, *element, build) ? element : nullptr;
 }
 
 /// The same for an element that is shown wherever content can be.

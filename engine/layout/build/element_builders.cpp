@@ -1,5 +1,6 @@
 #include "layout/build/element_builders.h"
 
+#include "base/str.h"
 #include "core/document/timers.h"
 #include "dom/doc_item.h"
 #include "dom/focus_item.h"
@@ -123,6 +124,43 @@ bool CloseInline(TLayout& layout, TElementBox& element) {
     return true;
 }
 
+/// What the element builders hand to TBox_BuildWith and TBox_BuildOn.
+struct ElementBuilder {
+    TLayout& layout;
+    TElementNode* node;
+    int ordinal;
+
+    bool operator()(TElementBox& element, LayoutClass layoutClass) const {
+        if (layoutClass == LayoutClass::Inline)
+            return TBox_BuildInline(layout, element);
+        if (layoutClass == LayoutClass::ListItem)
+            return TBox_BuildListItem(layout, element, ordinal);
+        if (layoutClass == LayoutClass::Marquee && node)
+            return TBox_BuildMarqueeBoxes(layout, element, *node, {});
+        return TBox_BuildBlock(layout, element, layoutClass);
+    }
+};
+
+struct ReplacedBuilder {
+    TLayout& layout;
+    TImageUse& image;
+
+    bool operator()(TElementBox& element, LayoutClass layoutClass) const {
+        return TBox_BuildImageItem(layout, element, layoutClass, image);
+    }
+};
+
+struct RuleBuilder {
+    TLayout& layout;
+
+    bool operator()(TElementBox& element, LayoutClass layoutClass) const {
+        TBlockBox* block = TBox_BuildBlock(layout, element, layoutClass);
+        if (block)
+            block->flags.set(BlockFlag::FloatRange);
+        return block;
+    }
+};
+
 }  // namespace
 
 TElementBox* TLayout_BuildRoot(TLayout& layout, TCssDeclRef declarations) {
@@ -151,34 +189,16 @@ TElementBox* TLayout_BuildRootAndBody(TLayout& layout, TCssDeclRef rootDeclarati
 
 TElementBox* TBox_BuildElement(TLayout& layout, TElementBox& parent, TElementNode* node,
                                TCssDeclRef declarations, int ordinal) {
-    const auto build = [&](TElementBox& element, LayoutClass layoutClass) -> bool {
-        if (layoutClass == LayoutClass::Inline)
-            return TBox_BuildInline(layout, element);
-        if (layoutClass == LayoutClass::ListItem)
-            return TBox_BuildListItem(layout, element, ordinal);
-        if (layoutClass == LayoutClass::Marquee && node)
-            return TBox_BuildMarqueeBoxes(layout, element, *node, {});
-        return TBox_BuildBlock(layout, element, layoutClass);
-    };
-    return TBox_BuildWith(layout, parent, declarations, build);
+    return TBox_BuildWith(layout, parent, declarations, ElementBuilder{layout, node, ordinal});
 }
 
 TElementBox* TBox_BuildReplaced(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
                                 TImageUse& image) {
-    const auto build = [&](TElementBox& element, LayoutClass layoutClass) {
-        return TBox_BuildImageItem(layout, element, layoutClass, image);
-    };
-    return TBox_BuildWith(layout, parent, declarations, build);
+    return TBox_BuildWith(layout, parent, declarations, ReplacedBuilder{layout, image});
 }
 
 TElementBox* TBox_BuildBlockFlag4(TLayout& layout, TElementBox& parent, TCssDeclRef declarations) {
-    const auto build = [&](TElementBox& element, LayoutClass layoutClass) {
-        TBlockBox* block = TBox_BuildBlock(layout, element, layoutClass);
-        if (block)
-            block->flags.set(BlockFlag::FloatRange);
-        return block;
-    };
-    return TBox_BuildWith(layout, parent, declarations, build);
+    return TBox_BuildWith(layout, parent, declarations, RuleBuilder{layout});
 }
 
 TElementBox* TBox_BuildButtonContent(TLayout& layout, TElementBox& parent,
@@ -216,15 +236,24 @@ TElementBox* TBox_BuildLineBreak(TLayout& layout, TElementBox& parent, CssKeywor
     TElementBox* element = TBox_NewElement(layout, parent, {});
     if (!element || !TBox_CanHoldContent(parent))
         return element;
-    const InlineContext context = TBox_GetInlineArea(layout, parent);
-    auto* lineBreak = context ? TBox_New<TLineBreakBox>(layout, context.area) : nullptr;
-    if (!lineBreak)
-        return nullptr;
-    lineBreak->flow = context.flow;
-    lineBreak->clear = clear;
-    element->renderKind = RenderKind::LineBreak;
-    element->layoutBox = context.flow;
-    return element;
+    return TBox_RebuildLineBreak(layout, *element, clear) ? element : nullptr;
+}
+
+CssKeyword TBox_LineBreakClear(const TElementNode& element, TCssDeclRef declarations) {
+    constexpr struct {
+        std::string_view name;
+        CssKeyword side;
+    } kSides[] = {{"left", CssKeyword::Left},
+                  {"right", CssKeyword::Right},
+                  {"all", CssKeyword::Both},
+                  {"both", CssKeyword::Both}};
+
+    CssKeyword clear = CssKeyword::None;
+    for (const auto& [name, side] : kSides) {
+        if (TStr_EqualsNoCase(element.value(AttrId::Clear), name))
+            clear = side;
+    }
+    return declarations.keyword(CssProp::Clear, clear);
 }
 
 TTextStyleBox* TBox_BuildText(TLayout& layout, TElementBox& parent, TTextSpan span,
@@ -232,9 +261,39 @@ TTextStyleBox* TBox_BuildText(TLayout& layout, TElementBox& parent, TTextSpan sp
     TTextStyleBox* box = TBox_NewTextStyle(layout, parent);
     if (!box || !TBox_CanHoldContent(parent))
         return box;
+    return TBox_RebuildText(layout, *box, span, keepsSpaces) ? box : nullptr;
+}
+
+bool TBox_RebuildElement(TLayout& layout, TElementBox& element, TElementNode* node, int ordinal) {
+    return TBox_BuildOn(layout, element, ElementBuilder{layout, node, ordinal});
+}
+
+bool TBox_RebuildReplaced(TLayout& layout, TElementBox& element, TImageUse& image) {
+    return TBox_BuildOn(layout, element, ReplacedBuilder{layout, image});
+}
+
+bool TBox_RebuildBlockFlag4(TLayout& layout, TElementBox& element) {
+    return TBox_BuildOn(layout, element, RuleBuilder{layout});
+}
+
+bool TBox_RebuildLineBreak(TLayout& layout, TElementBox& element, CssKeyword clear) {
+    TElementBox& parent = *element.parentElement();
+    const InlineContext context = TBox_GetInlineArea(layout, parent);
+    auto* lineBreak = context ? TBox_New<TLineBreakBox>(layout, context.area) : nullptr;
+    if (!lineBreak)
+        return false;
+    lineBreak->flow = context.flow;
+    lineBreak->clear = clear;
+    element.renderKind = RenderKind::LineBreak;
+    element.layoutBox = context.flow;
+    return true;
+}
+
+bool TBox_RebuildText(TLayout& layout, TTextStyleBox& box, TTextSpan span, bool keepsSpaces) {
+    auto& parent = box.up()->as<TElementBox>();
     if (const InlineContext context = TBox_GetInlineArea(layout, parent))
-        box->text = TBox_NewText(layout, *context.area, *context.flow, span, keepsSpaces);
-    return box->text ? box : nullptr;
+        box.text = TBox_NewText(layout, *context.area, *context.flow, span, keepsSpaces);
+    return box.text;
 }
 
 void TBox_ReplaceText(TTextStyleBox& box, TTextSpan span) {

@@ -38,12 +38,25 @@ TElementBox* TBox_NewElementPlain(TLayout& layout, TElementBox& parent, TCssDecl
 /// Only the element's box and its computed style.
 TElementBox* TBox_NewStyledElement(TLayout& layout, TElementBox& parent, TCssDeclRef declarations);
 TElementBox* TBox_BuildLineBreak(TLayout& layout, TElementBox& parent, CssKeyword clear);
+/// The side that a BR clears: its declared clear, else its CLEAR attribute.
+CssKeyword TBox_LineBreakClear(const TElementNode& element, TCssDeclRef declarations);
 
 /// With `keepsSpaces` the text's white space stands as written, and a line feed ends a line.
 TTextStyleBox* TBox_BuildText(TLayout& layout, TElementBox& parent, TTextSpan span,
                               bool keepsSpaces);
 /// Gives a text node other text. It shows after the next relayout.
 void TBox_ReplaceText(TTextStyleBox& box, TTextSpan span);
+
+// The same for an element or text box that has been kept while its layout boxes went, under a
+// parent that can hold content. Each builds what its counterpart above would have built.
+
+[[nodiscard]] bool TBox_RebuildElement(TLayout& layout, TElementBox& element, TElementNode* node,
+                                       int ordinal = 1);
+[[nodiscard]] bool TBox_RebuildReplaced(TLayout& layout, TElementBox& element, TImageUse& image);
+[[nodiscard]] bool TBox_RebuildBlockFlag4(TLayout& layout, TElementBox& element);
+[[nodiscard]] bool TBox_RebuildLineBreak(TLayout& layout, TElementBox& element, CssKeyword clear);
+[[nodiscard]] bool TBox_RebuildText(TLayout& layout, TTextStyleBox& box, TTextSpan span,
+                                    bool keepsSpaces);
 
 /// To be called once at the end of every element.
 [[nodiscard]] bool TBox_CloseElement(TLayout& layout, TElementBox& element);

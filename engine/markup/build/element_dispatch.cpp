@@ -60,22 +60,9 @@ int NextOrdinal(const TElementNode& item) {
 
 TElementBox* BuildLineBreak(TLayout& layout, TElementBox& parent, const TElementNode& element,
                             TCssDeclRef declarations) {
-    constexpr struct {
-        std::string_view name;
-        CssKeyword side;
-    } kSides[] = {{"left", CssKeyword::Left},
-                  {"right", CssKeyword::Right},
-                  {"all", CssKeyword::Both},
-                  {"both", CssKeyword::Both}};
-
     if (TCssDecl_GetDisplay(declarations) == CssKeyword::None)
         return TBox_NewElementPlain(layout, parent, declarations);
-    CssKeyword clear = CssKeyword::None;
-    for (const auto& [name, side] : kSides) {
-        if (TStr_EqualsNoCase(element.value(AttrId::Clear), name))
-            clear = side;
-    }
-    return TBox_BuildLineBreak(layout, parent, declarations.keyword(CssProp::Clear, clear));
+    return TBox_BuildLineBreak(layout, parent, TBox_LineBreakClear(element, declarations));
 }
 
 TElementBox* BuildPlainBox(TDocBuilder& builder, TElementNode& element, TCssDeclRef declarations) {

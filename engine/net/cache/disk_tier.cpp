@@ -38,15 +38,15 @@ ScopedStr EntryPath(const TDiskCacheTier& tier, int32_t number) {
     return ScopedStr{path.finish()};
 }
 
-bool IsNumberInUse(const TCacheTier& tier, int32_t number) {
+bool IsNumberTaken(const TDiskCacheTier& tier, int32_t number) {
     for (const TCacheItem& item : tier.items) {
         if (item.fileNumber == number)
             return true;
     }
-    return false;
+    return std::ranges::find(tier.retired, number) != tier.retired.end();
 }
 
-int32_t ChooseNumber(const TCacheTier& tier) {
+int32_t ChooseNumber(const TDiskCacheTier& tier) {
     int32_t candidate = 1;
     int32_t highest = 0;
     for (const TCacheItem& item : tier.items) {
@@ -54,9 +54,9 @@ int32_t ChooseNumber(const TCacheTier& tier) {
         if (item.fileNumber == candidate)
             candidate = highest + 1;
     }
-    if (candidate <= kLargestNumber)
+    if (candidate <= kLargestNumber && !IsNumberTaken(tier, candidate))
         return candidate;
-    for (candidate = 1; IsNumberInUse(tier, candidate);)
+    for (candidate = 1; IsNumberTaken(tier, candidate);)
         ++candidate;
     return candidate;
 }
@@ -133,15 +133,20 @@ TCacheSizes TDiskCacheTier_Measure(const TCacheTier& tier, const TCacheEntry& en
 }
 
 void TDiskCacheTier_Remove(TCacheTier& tier, TCacheItem& item) {
-    if (const ScopedStr path = EntryPath(AsDisk(tier), item.fileNumber))
+    TDiskCacheTier& disk = AsDisk(tier);
+    const int32_t number = item.fileNumber;
+    if (const ScopedStr path = EntryPath(disk, number))
         TFile_Delete(TStrHandle_View(path));
     TCacheTier_DropItem(tier, item);
-    AsDisk(tier).dirty = true;
+    disk.dirty = true;
+    // What cannot be remembered must leave the index at once.
+    if (!disk.retired.push(number))
+        TDiskCacheTier_WriteIndex(disk);
 }
 
 bool TDiskCacheTier_Store(TCacheTier& tier, TCacheEntry& entry) {
     TDiskCacheTier& disk = AsDisk(tier);
-    const int32_t number = ChooseNumber(tier);
+    const int32_t number = ChooseNumber(disk);
     const ScopedStr path = EntryPath(disk, number);
     TCacheEntry description;
     TCacheItem* item = path && CopyDescription(description, entry)
@@ -270,7 +275,7 @@ bool TDiskCacheTier_ReadIndex(TDiskCacheTier& tier, Bytes index) {
             !CopyText(entry.etag, record->etag) ||
             !CopyText(entry.lastModified, record->lastModified))
             return false;
-        if (THash_Find(tier.index, entry.key()) || IsNumberInUse(tier, record->number))
+        if (THash_Find(tier.index, entry.key()) || IsNumberTaken(tier, record->number))
             break;
         TCacheItem* item = TCacheTier_AddItem(tier, std::move(entry), /*atFront=*/false);
         if (!item)
@@ -305,8 +310,10 @@ bool TDiskCacheTier_WriteIndex(TDiskCacheTier& tier) {
         if ((complete = complete && path))
             WriteRecord(writer, item, TStrHandle_View(path));
     }
-    if (complete && TFile_WriteWhole(TStrHandle_View(indexPath), index.bytes()))
+    if (complete && TFile_WriteWhole(TStrHandle_View(indexPath), index.bytes())) {
+        tier.retired.clear();
         return true;
+    }
     TFile_Delete(TStrHandle_View(indexPath));  // The old one may name files that now hold others.
     return false;
 }

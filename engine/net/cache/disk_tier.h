@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "base/vector.h"
 #include "net/cache/cache_tier.h"
 
 inline constexpr std::string_view kDefaultCacheFolder = "/Program Files/Brimlark3/cache";
@@ -11,6 +12,9 @@ inline constexpr std::string_view kDefaultCacheFolder = "/Program Files/Brimlark
 struct TDiskCacheTier : TCacheTier {
     ScopedStr prefix;    ///< The folder and its '/'.
     bool dirty = false;  ///< The index file is out of date.
+    /// The numbers of files deleted since the index was written, which it may still name. None is
+    /// given to a new file, lest a crash leave the index pointing at another page's body.
+    TVector<int32_t> retired;
 };
 
 /// False when out of memory, here and in the next two.

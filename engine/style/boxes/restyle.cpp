@@ -132,27 +132,61 @@ bool TStyle_RestyleElement(TLayout& layout, TElementBox& element, TCssDeclRef sp
     Damage damage = Damage::None;
     const bool restyled = RestyleSubtree(layout, element, damage);
     if (damage == Damage::Relayout) {
-        layout.flags.set(LayoutFlag::Restart);
-        ++layout.document->relayoutCount;
+        TLayout_RequestRelayout(layout);
     } else if (damage == Damage::Reposition || (damage == Damage::Repaint && repaint)) {
         Repair(layout, element, damage);
     }
     return restyled;
 }
 
-// A script may ask for sizes in its next statement, so the relayout cannot wait for a tick.
-bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
-                                  const TCssDeclEntry& entry) {
-    TCssDeclEditor editor;
-    TCssDeclEditor_Merge(editor, element.specified);
-    TCssDeclEditor_PutEntry(editor, entry);
+namespace {
+
+// A script may set many properties in a row: the relayout waits for the tick, or for the first
+// reader of sizes.
+bool ChangeElementDeclarations(TLayout& layout, TElementBox& element,
+                               const TCssDeclEditor& editor) {
     if (!TCssDeclEditor_Commit(editor, layout.document->declStore, element.specified))
         return false;
     Damage damage = Damage::None;
     const bool restyled = RestyleSubtree(layout, element, damage);
     if (damage == Damage::Relayout)
-        return TLayout_Relayout(layout, LayoutRequest::Everything) && restyled;
-    if (damage != Damage::None)
+        TLayout_RequestRelayout(layout);
+    else if (damage != Damage::None)
         Repair(layout, element, damage);
     return restyled;
+}
+
+template <typename Each>
+void ForEachLonghand(CssProp property, Each each) {
+    const std::span<const CssProp> longhands = TCssProp_GetInfo(property).longhands;
+    if (longhands.empty())
+        each(property);
+    for (CssProp longhand : longhands)
+        ForEachLonghand(longhand, each);
+}
+
+}  // namespace
+
+bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
+                                  const TCssDeclEntry& entry) {
+    TCssDeclEditor editor;
+    TCssDeclEditor_Merge(editor, element.specified);
+    TCssDeclEditor_PutEntry(editor, entry);
+    return ChangeElementDeclarations(layout, element, editor);
+}
+
+void TCssDeclEditor_ResetProperty(TCssDeclEditor& editor, CssProp property, TCssDeclRef from) {
+    ForEachLonghand(property, [&](CssProp longhand) {
+        TCssDeclEditor_Remove(editor, longhand);
+        if (const TCssDeclEntry* entry = from.find(longhand))
+            TCssDeclEditor_PutEntry(editor, *entry);
+    });
+}
+
+bool TStyle_ResetElementDeclaration(TLayout& layout, TElementBox& element, CssProp property,
+                                    TCssDeclRef cascaded) {
+    TCssDeclEditor editor;
+    TCssDeclEditor_Merge(editor, element.specified);
+    TCssDeclEditor_ResetProperty(editor, property, cascaded);
+    return ChangeElementDeclarations(layout, element, editor);
 }

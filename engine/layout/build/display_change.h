@@ -1,0 +1,17 @@
+// Building an element's boxes again once its display, float or position has changed on a page that
+// is already built.
+#pragma once
+
+struct TElementNode;
+struct TLayout;
+
+/// Whether the boxes of the element and its content can be made again: it and everything in it
+/// must be built by the plain element, image, rule, line-break and text builders. Tables, forms,
+/// controls, frames, plug-ins and marquees keep the boxes that they were built with.
+bool TLayout_CanRebuildElement(const TElementNode& element);
+
+/// Drops the layout boxes of the element and its content and builds them again from their present
+/// style, in their place among the boxes of the page. The element and text boxes, and with them the
+/// focus items, names and images, stay. Content that the builder has not reached yet is left to
+/// it. Asks for no layout; false when memory ran out, with the element shown as far as it got.
+[[nodiscard]] bool TLayout_RebuildElement(TLayout& layout, TElementNode& element);

@@ -1,0 +1,138 @@
+// A script that changes how an element is displayed gets the page that the same style would have
+// given from the start.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/frames/focus.h"
+#include "core/host/entry_points.h"
+#include "tests/support/test_page.h"
+#include "tools/headless/box_dump.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::string BoxesOf(const std::string& html) {
+    TestPage page{html};
+    return DumpBoxes(page.frame());
+}
+
+std::string Changed(const char* markup, const char* change) {
+    return std::string(markup) + "<script>var e = document.getElementById('e');" + change +
+           "</script>";
+}
+
+TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
+    const struct {
+        const char* markup;
+        const char* change;
+        const char* same;  ///< the markup with the style of after the change
+    } cases[] = {
+        {"<p>a <span id=e>b <b>c</b></span> d</p>", "e.style.display = 'none'",
+         "<p>a <span style=display:none>b <b>c</b></span> d</p>"},
+        {"<p>a <span id=e>b <b>c</b></span> d</p>",
+         "e.style.display = 'none'; e.style.display = ''", "<p>a <span>b <b>c</b></span> d</p>"},
+        {"<p>a</p><div id=e>b <i>c</i></div><p>d</p>", "e.style.display = 'none'",
+         "<p>a</p><div style=display:none>b <i>c</i></div><p>d</p>"},
+        {"<p>a</p><div id=e>b <i>c</i></div><p>d</p>",
+         "e.style.display = 'none'; e.style.display = 'block'",
+         "<p>a</p><div style=display:block>b <i>c</i></div><p>d</p>"},
+        {"<style>.menu { display: none }</style><div id=e class=menu><ul><li>m<li>n</ul></div>z",
+         "e.style.display = 'block'", "<div><ul><li>m<li>n</ul></div>z"},
+        {"<p>a <span id=e>b</span> c</p>", "e.style.display = 'block'",
+         "<p>a <span style=display:block>b</span> c</p>"},
+        {"<p>a</p><div id=e>b</div><p>c</p>", "e.style.display = 'inline'",
+         "<p>a</p><div style=display:inline>b</div><p>c</p>"},
+        {"<ol><li>a<li id=e>b<li>c</ol>", "e.style.display = 'none'; e.style.display = 'list-item'",
+         "<ol><li>a<li>b<li>c</ol>"},
+        {"<p>x<br>y<span id=e>T</span>z</p>", "e.style.display = 'block'",
+         "<p>x<br>y<span style=display:block>T</span>z</p>"},
+        {"<p>a <span id=e>b</span> c</p>", "e.style.position = 'absolute'",
+         "<p>a <span style=position:absolute>b</span> c</p>"},
+        {"<p>a <img id=e src=none.png alt=pic> c</p>", "e.style.display = 'none'",
+         "<p>a <img src=none.png alt=pic style=display:none> c</p>"},
+        {"<div id=e><map name=m><area shape=rect coords='0,0,10,10' href=a.html></map>"
+         "<img src=none.png usemap=#m alt=x></div>z",
+         "e.style.display = 'none'",
+         "<div style=display:none><map name=m><area shape=rect coords='0,0,10,10' href=a.html>"
+         "</map><img src=none.png usemap=#m alt=x></div>z"},
+        // The empty value gives back what the style sheets say.
+        {"<style>.menu { display: none }</style><div id=e class=menu>m</div>z",
+         "e.style.display = 'block'; e.style.display = ''",
+         "<style>.menu { display: none }</style><div class=menu>m</div>z"},
+        // A layer stays before the line that holds its anchor.
+        {"<p id=e>a</p><div id=p>b</div>",
+         "document.getElementById('p').style.position = 'absolute';"
+         "e.style.display = 'inline'; e.style.display = ''",
+         "<p>a</p><div style=position:absolute>b</div>"},
+    };
+    for (auto [markup, change, same] : cases)
+        EXPECT_EQ(BoxesOf(Changed(markup, change)), BoxesOf(same)) << markup << " " << change;
+}
+
+TEST(DisplayChanges, TakeEffectWhileThePageStillLoads) {
+    const struct {
+        const char* markup;
+        const char* same;
+    } cases[] = {
+        // The element is still open when it is hidden, and its content is yet to come.
+        {"<p id=e>a <script>hide('e')</script> b</p><p>c</p>",
+         "<p style=display:none>a <script></script> b</p><p>c</p>"},
+        {"<div id=e style=display:none>a <script>show('e')</script> b</div>c",
+         "<div>a <script></script> b</div>c"},
+        {"<p>a <b id=e>b</b> <script>hide('e')</script> c <i>d</i></p>",
+         "<p>a <b style=display:none>b</b> <script></script> c <i>d</i></p>"},
+    };
+    constexpr char kFunctions[] =
+        "<script>function hide(id) { document.getElementById(id).style.display = 'none' }"
+        "function show(id) { document.getElementById(id).style.display = 'block' }</script>";
+    for (auto [markup, same] : cases)
+        EXPECT_EQ(BoxesOf(kFunctions + std::string(markup)),
+                  BoxesOf("<script></script>" + std::string(same)))
+            << markup;
+}
+
+TEST(DisplayChanges, AHiddenLinkLeavesTheFocusChainAndAShownOneJoinsIt) {
+    TestPage page{
+        "<a href=a.html>a</a><div id=hidden><a href=b.html id=b>b</a></div>"
+        "<div id=shown style=display:none><a href=c.html id=c>c</a></div>"
+        "<script>document.getElementById('hidden').style.display = 'none';"
+        "document.getElementById('shown').style.display = 'block'</script>"};
+    std::vector<const TFocusItem*> reached;
+    for (TFocusReport report = TWindow_GetFocusRect(page.engine(), &page.window());
+         report.next.element && reached.size() < 3;
+         report = TWindow_GetFocusRect(page.engine(), &page.window())) {
+        reached.push_back(report.next.element);
+        TWindow_FocusElementForHost(page.engine(), &page.window(), &page.frame(),
+                                    report.next.element);
+        page.Run();
+    }
+    ASSERT_EQ(reached.size(), 2u);
+    EXPECT_EQ(reached[1]->box, page.element("c")->box);
+}
+
+TEST(DisplayChanges, AHandlerHidesAndShowsAgainInThePicture) {
+    TestPage page{
+        "<p>top</p><div id=e>hidden <b>part</b></div><p>end</p>"
+        "<p id=t onclick=\"var e = document.getElementById('e');"
+        "e.style.display = e.style.display == 'none' ? '' : 'none'\">toggle</p>"};
+    const auto drawn = [&] {
+        std::string lines;
+        for (const DrawOp& op : page.Paint())
+            lines += op.ToString() + "\n";
+        return lines;
+    };
+    const std::string shown = drawn();
+    ASSERT_THAT(shown, HasSubstr("hidden"));
+    page.Click("t");
+    EXPECT_THAT(drawn(), Not(HasSubstr("hidden")));
+    EXPECT_THAT(drawn(), Not(HasSubstr("part")));
+    page.Click("t");
+    EXPECT_EQ(drawn(), shown);
+}
+
+}  // namespace
