@@ -188,6 +188,10 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
          R"js(a,b, 3 0 1 abc 0)js"},
         {R"js(print('a1b2c'.split(/\d/), 'ab'.split(/x*/), 'a1b'.split(/(\d)/), ''.split(/x*/).length, 'a,b,c'.split(',', 2), 'a,b'.split(',', -1)))js",
          R"js(a,b,c a,b a,1,b 0 a,b a,b)js"},
+        {R"js(var log = ''; 'a-b'.split({ toString: function () { log += 's'; return '-' } }, { valueOf: function () { log += 'l'; return 5 } });
+              try { 'x'.split({ toString: function () { throw 'separator' } }, { valueOf: function () { throw 'limit' } }) } catch (e) { log += ' ' + e }
+              print(log))js",
+         "ls limit"},
         {R"js(print('aaa'.replace('a', 'b'), 'aaa'.replace(/a/g, 'b'), 'abc'.replace(/x*/g, '-'), 'abc'.replace(/b/, "[$`|$&|$']"), 'a'.replace('a', '$$')))js",
          R"js(baa bbb -a-b-c- a[a|b|c]c $)js"},
         {R"js(print('abc'.replace('b', function (m, p, s) { return p }), 'abcb'.replace(/(b)/g, function (m, c, p) { return '<' + c + p + '>' })))js",
