@@ -31,6 +31,8 @@ TEST(Builtins, ParseAndCodeTextAsTheGlobalFunctionsDo) {
          R"js(26 10 12 NaN NaN -Infinity)js"},
         {R"js(print(parseInt('\xa012'), parseFloat('\xa01.5'), parseInt('\x0112')))js",
          "12 1.5 NaN"},
+        {R"js(var log = ''; print(parseInt({ toString: function () { log += 's'; return '11' } }, { valueOf: function () { log += 'r'; return 2 } }), log))js",
+         "3 sr"},
         {R"js(print(parseFloat('3.14abc'), parseFloat('0x10'), parseFloat('-Infinity'), isNaN('abc'), isFinite('12')))js",
          R"js(3.14 0 -Infinity true true)js"},
         {R"js(print(escape(' \xe9@*_+-./'), unescape('%41%u0042'), unescape('100%'), unescape('%00').length))js",
