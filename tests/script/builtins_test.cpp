@@ -166,6 +166,12 @@ TEST(Builtins, CompilesAndRunsRegExpObjects) {
          R"js(1
 3
 0)js"},
+        // "lastIndex" is made an integer by its own valueOf, after the text has become a string.
+        {R"js(var log = '', x = /b/g; x.lastIndex = { valueOf: function () { log += 'i'; return 1 } };
+              print(x.exec({ toString: function () { log += 's'; return 'abab' } }).index, x.lastIndex, log);
+              x.lastIndex = { valueOf: function () { return 5 } }; print(x.test('ab'), x.lastIndex);
+              x.lastIndex = { valueOf: function () { throw 'thrown' } }; try { x.exec('b') } catch (e) { print(e) })js",
+         "1 2 si\nfalse 0\nthrown"},
     };
     ExpectScripts(cases);
 }
