@@ -78,9 +78,25 @@ TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
          "document.getElementById('p').style.position = 'absolute';"
          "e.style.display = 'inline'; e.style.display = ''",
          "<p>a</p><div style=position:absolute>b</div>"},
+        // Hidden while it is rewritten, as code colourers do, and shown again.
+        {"<pre id=e>int x;</pre><p>z</p>",
+         "var old = e.style.display; e.style.display = 'none';"
+         "e.firstChild.nodeValue = 'int y;'; e.style.display = old",
+         "<pre>int y;</pre><p>z</p>"},
     };
     for (auto [markup, change, same] : cases)
         EXPECT_EQ(BoxesOf(Changed(markup, change)), BoxesOf(same)) << markup << " " << change;
+}
+
+// The boxes are laid out again once, at the tick, unless the script reads a size before.
+TEST(DisplayChanges, AScriptThatReadsASizeSeesEachChange) {
+    TestPage page{
+        "<p>a</p><div id=e style=height:400px>b</div><script>"
+        "var e = document.getElementById('e'), shown = document.height;"
+        "e.style.display = 'none'; var hidden = document.height;"
+        "e.style.display = 'block'; alert([hidden < shown - 300, document.height == shown])"
+        "</script>"};
+    EXPECT_THAT(page.alerts(), testing::ElementsAre("true,true"));
 }
 
 TEST(DisplayChanges, TakeEffectWhileThePageStillLoads) {
