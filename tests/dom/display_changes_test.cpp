@@ -83,6 +83,16 @@ TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
         EXPECT_EQ(BoxesOf(Changed(markup, change)), BoxesOf(same)) << markup << " " << change;
 }
 
+/// The page as it ends when it arrives in pieces of `chunk` bytes and is laid out in slices.
+std::string BoxesInPiecesOf(const std::string& html, size_t chunk) {
+    TestPage page;
+    page.host.Set(Setting::LayoutTimeSlice, 100);
+    page.site.Add("index.html", html, "text/html").chunkSize = chunk;
+    page.StartOpening("index.html");
+    page.Run();
+    return DumpBoxes(page.frame());
+}
+
 TEST(DisplayChanges, TakeEffectWhileThePageStillLoads) {
     const struct {
         const char* markup;
@@ -95,14 +105,22 @@ TEST(DisplayChanges, TakeEffectWhileThePageStillLoads) {
          "<div>a <script></script> b</div>c"},
         {"<p>a <b id=e>b</b> <script>hide('e')</script> c <i>d</i></p>",
          "<p>a <b style=display:none>b</b> <script></script> c <i>d</i></p>"},
+        {"<ul><li id=e>a<li>b</ul><script>hide('e')</script><p>c</p>"
+         "<div id=f style=display:none><input name=q></div><script>show('f')</script>d",
+         "<ul><li style=display:none>a<li>b</ul><script></script><p>c</p>"
+         "<div><input name=q></div><script></script>d"},
     };
     constexpr char kFunctions[] =
         "<script>function hide(id) { document.getElementById(id).style.display = 'none' }"
         "function show(id) { document.getElementById(id).style.display = 'block' }</script>";
-    for (auto [markup, same] : cases)
-        EXPECT_EQ(BoxesOf(kFunctions + std::string(markup)),
-                  BoxesOf("<script></script>" + std::string(same)))
-            << markup;
+    for (auto [markup, same] : cases) {
+        const std::string changed = kFunctions + std::string(markup);
+        const std::string expected = BoxesOf("<script></script>" + std::string(same));
+        EXPECT_EQ(BoxesOf(changed), expected) << markup;
+        for (const size_t chunk : {7, 61})
+            EXPECT_EQ(BoxesInPiecesOf(changed, chunk), expected)
+                << markup << " in pieces of " << chunk;
+    }
 }
 
 TEST(DisplayChanges, AHiddenLinkLeavesTheFocusChainAndAShownOneJoinsIt) {
