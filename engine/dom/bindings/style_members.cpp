@@ -136,14 +136,18 @@ bool RememberForHighlight(TDocument& document, const TElementBox& box,
 }
 
 // Restyling keeps the boxes that an element was built with, which a new display, float or position
-// does not fit.
-void Rebuild(const TDomAccess& access, TElementBox& box, LayoutClass before) {
+// does not fit. A script may ask for sizes in its next statement, so the relayout is done at once.
+void Relayout(const TDomAccess& access, TElementBox& box, LayoutClass before, bool relayoutOwed) {
     TElementNode& element = access.element();
-    if (TBox_GetLayoutClass(box) == before || element.box != &box ||
-        !TLayout_CanRebuildElement(element))
-        return;
     TLayout& layout = access.layout();
-    if (TLayout_RebuildElement(layout, element))
+    if (TBox_GetLayoutClass(box) != before && element.box == &box &&
+        TLayout_CanRebuildElement(element)) {
+        // What was built before memory ran out is shown all the same.
+        if (!TLayout_RebuildElement(layout, element))
+            TJsContext_Abort(access.context);
+        relayoutOwed = true;
+    }
+    if (relayoutOwed)
         TLayout_Relayout(layout, LayoutRequest::Everything);
 }
 
@@ -167,8 +171,9 @@ void ClearProperty(const TDomAccess& access, TElementBox& box) {
             return;
     }
     const LayoutClass before = TBox_GetLayoutClass(box);
-    if (TStyle_ResetElementDeclaration(access.layout(), box, property, cascaded))
-        Rebuild(access, box, before);
+    bool relayoutOwed = false;
+    if (TStyle_ResetElementDeclaration(access.layout(), box, property, cascaded, relayoutOwed))
+        Relayout(access, box, before, relayoutOwed);
 }
 
 void TJsStyle_Set(const TDomAccess& access, const TJsValue& value) {
@@ -184,11 +189,9 @@ void TJsStyle_Set(const TDomAccess& access, const TJsValue& value) {
         !RememberForHighlight(access.document(), *box, declaration.entries()))
         return;
     const LayoutClass before = TBox_GetLayoutClass(*box);
-    for (const TCssDeclEntry& entry : declaration.entries()) {
-        if (!TStyle_SetElementDeclaration(access.layout(), *box, entry))
-            return;
-    }
-    Rebuild(access, *box, before);
+    bool relayoutOwed = false;
+    if (TStyle_SetElementDeclarations(access.layout(), *box, declaration.entries(), relayoutOwed))
+        Relayout(access, *box, before, relayoutOwed);
 }
 
 // The z-index moves a layer in the painting order, and needs no restyle.

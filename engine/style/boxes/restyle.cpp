@@ -142,16 +142,19 @@ bool TStyle_RestyleElement(TLayout& layout, TElementBox& element, TCssDeclRef sp
 
 namespace {
 
-// A script may ask for sizes in its next statement, so the relayout cannot wait for a tick.
-bool ChangeElementDeclarations(TLayout& layout, TElementBox& element,
-                               const TCssDeclEditor& editor) {
+// A script may ask for sizes in its next statement, so the relayout cannot wait for a tick. Without
+// `relayoutOwed` it is done here; with it, the caller does it.
+bool ChangeElementDeclarations(TLayout& layout, TElementBox& element, const TCssDeclEditor& editor,
+                               bool* relayoutOwed = nullptr) {
     if (!TCssDeclEditor_Commit(editor, layout.document->declStore, element.specified))
         return false;
     Damage damage = Damage::None;
     const bool restyled = RestyleSubtree(layout, element, damage);
-    if (damage == Damage::Relayout)
+    if (damage == Damage::Relayout && relayoutOwed)
+        *relayoutOwed = true;
+    else if (damage == Damage::Relayout)
         return TLayout_Relayout(layout, LayoutRequest::Everything) && restyled;
-    if (damage != Damage::None)
+    else if (damage != Damage::None)
         Repair(layout, element, damage);
     return restyled;
 }
@@ -175,6 +178,15 @@ bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
     return ChangeElementDeclarations(layout, element, editor);
 }
 
+bool TStyle_SetElementDeclarations(TLayout& layout, TElementBox& element,
+                                   std::span<const TCssDeclEntry> entries, bool& relayoutOwed) {
+    TCssDeclEditor editor;
+    TCssDeclEditor_Merge(editor, element.specified);
+    for (const TCssDeclEntry& entry : entries)
+        TCssDeclEditor_PutEntry(editor, entry);
+    return ChangeElementDeclarations(layout, element, editor, &relayoutOwed);
+}
+
 void TCssDeclEditor_ResetProperty(TCssDeclEditor& editor, CssProp property, TCssDeclRef from) {
     ForEachLonghand(property, [&](CssProp longhand) {
         TCssDeclEditor_Remove(editor, longhand);
@@ -184,9 +196,9 @@ void TCssDeclEditor_ResetProperty(TCssDeclEditor& editor, CssProp property, TCss
 }
 
 bool TStyle_ResetElementDeclaration(TLayout& layout, TElementBox& element, CssProp property,
-                                    TCssDeclRef cascaded) {
+                                    TCssDeclRef cascaded, bool& relayoutOwed) {
     TCssDeclEditor editor;
     TCssDeclEditor_Merge(editor, element.specified);
     TCssDeclEditor_ResetProperty(editor, property, cascaded);
-    return ChangeElementDeclarations(layout, element, editor);
+    return ChangeElementDeclarations(layout, element, editor, &relayoutOwed);
 }
