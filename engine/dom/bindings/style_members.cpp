@@ -141,7 +141,7 @@ void Relayout(const TDomAccess& access, TElementBox& box, LayoutClass before, bo
     TElementNode& element = access.element();
     TLayout& layout = access.layout();
     if (TBox_GetLayoutClass(box) != before && element.box == &box &&
-        TLayout_CanRebuildElement(element)) {
+        TLayout_CanRebuildElement(layout, element)) {
         // What was built before memory ran out is shown all the same.
         if (!TLayout_RebuildElement(layout, element))
             TJsContext_Abort(access.context);
@@ -151,8 +151,8 @@ void Relayout(const TDomAccess& access, TElementBox& box, LayoutClass before, bo
         TLayout_Relayout(layout, LayoutRequest::Everything);
 }
 
-// The empty text takes the script's value away, so that what the page's markup and style sheets
-// give shows again.
+// The empty text takes the element's own value away, the script's or its STYLE attribute's, so
+// that what the style sheets and the other attributes give shows again.
 void ClearProperty(const TDomAccess& access, TElementBox& box) {
     TElementNode& element =
         access.element().is(TagId::Body) ? *access.element().parentElement() : access.element();
@@ -160,13 +160,13 @@ void ClearProperty(const TDomAccess& access, TElementBox& box) {
     const Flags<PseudoClass> state =
         box.focusItem ? TFocusItem_GetPseudoClasses(*box.focusItem) : element.style.pseudoClasses;
     ScopedDeclRef cascaded{document.declStore};
-    if (!TStyle_BuildDeclarations(document, element, state, cascaded))
+    if (!TStyle_BuildDeclarations(document, element, state, cascaded, StyleAttribute::LeftOut))
         return;
     const CssProp property = access.entry.cssProperty;
     if (TDocItem* highlight = TDocItem_FindChildByKind(box.focusItem, DocItemKind::Highlight)) {
         TCssDeclEditor editor;
         TCssDeclEditor_Merge(editor, highlight->declarations);
-        TCssDeclEditor_ResetProperty(editor, property, {});
+        TCssDeclEditor_ResetProperty(editor, property, cascaded);
         if (!TCssDeclEditor_Commit(editor, document.declStore, highlight->declarations))
             return;
     }
