@@ -1,4 +1,5 @@
-// The input is a script, which is compiled and run to its end in one long-lived environment.
+// The input is a script, which is compiled and run to its end in an environment of its own, so
+// that what one input leaves in the globals cannot change how the next one runs.
 #include <cstdlib>
 
 #include "base/bytes.h"
@@ -7,35 +8,40 @@
 
 namespace {
 
-struct Scripts {
+struct Runtime {
     TJsRuntime runtime;
-    TJsEnvironment* environment = nullptr;
 
-    Scripts() {
+    Runtime() {
         // A script may fill memory on purpose; it is to end out of memory, well before the fuzzer
         // gives up on the process.
         constexpr size_t kMemoryLimit = size_t{256} << 20;
         TMem_SetLimit(kMemoryLimit);
-        if (!TJsRuntime_Init(runtime) ||
-            !(environment = TJsEnvironment_New(runtime, Charset::ShiftJis)))
+        if (!TJsRuntime_Init(runtime))
             std::abort();
-        ScopedJsContext setup{TJsContext_New(*environment)};
+    }
+    ~Runtime() { TJsRuntime_Fin(runtime); }
+};
+
+struct Environment {
+    explicit Environment(TJsRuntime& runtime)
+        : environment(TJsEnvironment_New(runtime, Charset::ShiftJis)) {
+        ScopedJsContext setup{environment ? TJsContext_New(*environment) : nullptr};
         if (!setup || !TJsEnvironment_InitGlobals(*environment, *setup))
             std::abort();
     }
-    ~Scripts() {
-        TJsEnvironment_Destroy(environment);
-        TJsRuntime_Fin(runtime);
-    }
+    ~Environment() { TJsEnvironment_Destroy(environment); }
+
+    TJsEnvironment* environment;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Scripts scripts;
-    ScopedJsContext context{TJsContext_New(*scripts.environment)};
+    static Runtime scripts;
+    const Environment fresh{scripts.runtime};
+    ScopedJsContext context{TJsContext_New(*fresh.environment)};
     if (!context)
-        return 0;
+        std::abort();
     const TJsSourceText source{.text = AsText({data, size})};
     if (!TJsContext_Load(*context, source)) {
         // A text that does not compile says why.
@@ -46,6 +52,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     while (TJsContext_IsRunning(*context))
         TJsContext_Run(*context, kTickIdle);
-    TJsRuntime_CollectIfDue(scripts.runtime);
     return 0;
 }

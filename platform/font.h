@@ -40,6 +40,8 @@ public:
     const FontSpec& spec() const;
     int ascent() const;
     int descent() const;
+    /// The height of a lower-case "x" above the baseline.
+    int xHeight() const;
     int Advance(char32_t character) const;
     int Width(std::string_view text) const;
 

@@ -38,7 +38,7 @@ public:
     Form& Row(std::initializer_list<Window*> controls, Window* wide = nullptr);
     /// At the right. In a dialog, Enter presses the first.
     Form& Buttons(std::initializer_list<Button*> buttons);
-    /// A titled frame, filled through the Form that is answered.
+    /// A titled frame, filled through the Form that is answered, and only as high as its rows.
     Form Group(std::string_view title);
 
 private:

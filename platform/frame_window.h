@@ -46,5 +46,7 @@ private:
 
 /// Shows a menu at a point of the window and runs the command chosen, before it returns.
 void TrackPopupMenu(Window& window, Point point, const Menu& menu, const CommandTable& commands);
+/// Closes the menu that is open, as if nothing had been chosen.
+void CloseMenus();
 
 }  // namespace platform

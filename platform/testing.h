@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,11 @@
 namespace platform::testing {
 
 /// Starts an offscreen Application if there is none, shows its screen at this size, and forgets
-/// the answers that an earlier test left unused.
+/// the answers that an earlier test left unused. The network then has no name servers of its own.
 void UseOffscreen(Size screen = {480, 640});
+/// Gives the network the name servers of this resolver configuration ("nameserver 10.0.0.1"
+/// lines); nothing brings back the computer's own.
+void UseResolverConfig(std::optional<std::string> text);
 
 /// Delivers the events that are waiting.
 void Settle();

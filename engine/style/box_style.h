@@ -36,11 +36,12 @@ const TCssDeclEntry* TStyle_GetElementDeclaration(const TElementBox& element, Cs
 /// Adds `entry` to the element's specified list and restyles it, with a repaint.
 bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
                                   const TCssDeclEntry& entry);
-/// Takes the element's own declarations of `property`, or of each part of a shorthand, away, and
-/// restyles it likewise.
-bool TStyle_RemoveElementDeclaration(TLayout& layout, TElementBox& element, CssProp property);
-/// What that takes away from an editor's declarations.
-void TCssDeclEditor_RemoveProperty(TCssDeclEditor& editor, CssProp property);
+/// Gives `property`, or each part of a shorthand, the value that it has in `cascaded`, or none, and
+/// restyles the element likewise.
+bool TStyle_ResetElementDeclaration(TLayout& layout, TElementBox& element, CssProp property,
+                                    TCssDeclRef cascaded);
+/// What that does to an editor's declarations.
+void TCssDeclEditor_ResetProperty(TCssDeclEditor& editor, CssProp property, TCssDeclRef from);
 /// Gives the element new specified declarations and computes its subtree again. Asks for a relayout
 /// when that can move anything; otherwise repaints the element if `repaint` is set.
 bool TStyle_RestyleElement(TLayout& layout, TElementBox& element, TCssDeclRef specified,

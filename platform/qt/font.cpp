@@ -58,10 +58,12 @@ QFontDatabase::WritingSystem WritingSystemOf(Script script) {
     return QFontDatabase::Any;
 }
 
-/// A family's extent above and below the baseline, in ems.
+/// A family's extent above and below the baseline, and the height of its lower-case letters, in
+/// ems.
 struct Proportions {
     double ascent;
     double descent;
+    double xHeight;
 };
 
 Proportions ProportionsOf(const QString& family) {
@@ -73,8 +75,11 @@ Proportions ProportionsOf(const QString& family) {
     font.setPixelSize(kEm);
     const QRawFont face = QRawFont::fromFont(font);
     const bool usable = face.isValid() && face.ascent() > 0;
-    return known[family] = usable ? Proportions{face.ascent() / kEm, face.descent() / kEm}
-                                  : Proportions{.ascent = 1, .descent = 0};
+    // A face that does not say how tall its "x" is has one of half an em, as CSS 2 suggests.
+    constexpr double kCommonXHeight = 0.5;
+    const double xHeight = usable && face.xHeight() > 0 ? face.xHeight() / kEm : kCommonXHeight;
+    return known[family] = usable ? Proportions{face.ascent() / kEm, face.descent() / kEm, xHeight}
+                                  : Proportions{.ascent = 1, .descent = 0, .xHeight = xHeight};
 }
 
 quint32 GlyphIndex(const QRawFont& face, char32_t character) {
@@ -154,9 +159,10 @@ Font::Font(const FontSpec& spec) : native_{std::make_shared<Native>()} {
     native_->spec = spec;
     const int height = native_->spec.height = std::clamp(spec.height, 1, kLargestHeight);
     const QString family = InstalledFamily(spec);
-    const auto [ascent, descent] = ProportionsOf(family);
+    const auto [ascent, descent, xHeight] = ProportionsOf(family);
     const double em = height / (ascent + descent);
     native_->ascent = qRound(em * ascent);
+    native_->xHeight = qRound(em * xHeight);
 
     const bool fixed = spec.fixedPitch || family == kMono;
     const QStringList families{family, fixed ? kJapaneseFixed : kJapanese, kSymbols};
@@ -178,6 +184,10 @@ const FontSpec& Font::spec() const {
 
 int Font::ascent() const {
     return native_->ascent;
+}
+
+int Font::xHeight() const {
+    return native_->xHeight;
 }
 
 int Font::descent() const {

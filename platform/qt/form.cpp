@@ -29,7 +29,8 @@ QVBoxLayout* RowsOf(QWidget& widget, int margin, int gap) {
 
 struct Form::Native {
     int End() const {
-        return rows->count() - (rows->itemAt(rows->count() - 1)->spacerItem() ? 1 : 0);
+        const int count = rows->count();
+        return count - (count > 0 && rows->itemAt(count - 1)->spacerItem() ? 1 : 0);
     }
 
     void AddRow(QWidget* widget, int stretch = 0) {
@@ -119,7 +120,10 @@ Form& Form::Buttons(std::initializer_list<Button*> buttons) {
 Form Form::Group(std::string_view title) {
     auto* box = new QGroupBox{ToLiteralLabel(title)};
     native_->AddRow(box);
-    return Form{std::make_shared<Native>(Native{native_->window, RowsOf(*box, kGap, kGap)})};
+    // Without the spacer below its rows, the frame is only as high as they are.
+    QVBoxLayout* rows = RowsOf(*box, kGap, kGap);
+    delete rows->takeAt(rows->count() - 1);
+    return Form{std::make_shared<Native>(Native{native_->window, rows})};
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/frame_window.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
@@ -156,6 +157,11 @@ void ToolBar::Run(CommandId command) {
 void TrackPopupMenu(Window& window, Point point, const Menu& menu, const CommandTable& commands) {
     const QPoint place = window.native().client->mapToGlobal(ToQt(point));
     commands.Run(ChooseCommand(place, Opens::Down, menu, commands));
+}
+
+void CloseMenus() {
+    while (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
 }
 
 }  // namespace platform

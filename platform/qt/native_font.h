@@ -27,6 +27,7 @@ struct Font::Native {
 
     FontSpec spec;
     int ascent = 0;
+    int xHeight = 0;
     /// The family asked for, then those that fill its gaps.
     std::vector<Face> faces;
     std::unordered_map<char32_t, Glyph> glyphs;

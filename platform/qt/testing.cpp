@@ -112,6 +112,7 @@ void UseOffscreen(Size screen) {
         });
     }
     user.emplace();
+    UseResolverConfig("");
     DialogObserver() = OnDialogOpened;
     Screen().Resize(screen);
     BringScreenToFront();

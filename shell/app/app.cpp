@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/plugin/plugin_host.h"
 #include "net/http/dns.h"
 #include "shell/app/command_line.h"
 #include "shell/app/default_browser.h"
@@ -15,6 +16,10 @@
 namespace {
 
 CBrowserApp* theApp = nullptr;
+
+void Shell_SetPluginsEnabled(TBrowser& engine, bool enable) {
+    TPluginHost_SetAllDisabled(TBrowser_GetPluginHost(engine), !enable);
+}
 
 }  // namespace
 
@@ -70,6 +75,7 @@ void CBrowserApp::LoadSettings() {
 
 void CBrowserApp::ApplySettings() {
     pref.ApplyTo(host->GetEngine());
+    Shell_SetPluginsEnabled(host->GetEngine(), pref.usePlugin);
 }
 
 void CBrowserApp::SaveSettings() {

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kCaption = "Auto-Cruise";
 constexpr std::string_view kStatusStart = "Auto-Cruising.";
+/// A step on every timer message that the platform delivers.
+constexpr int kStepPeriodMs = 0;
 constexpr int kProgressEnd = 20;
 constexpr int kMostStatusTicks = 20;
 constexpr Millis kStatusPeriod = 1000;
@@ -50,7 +52,7 @@ void CCruiseProgressDlg::OnCancel() {
 }
 
 void CCruiseProgressDlg::ArmTimer() {
-    timer_.Start(0, [this] { OnTimer(); });
+    timer_.Start(kStepPeriodMs, [this] { OnTimer(); });
 }
 
 void CCruiseProgressDlg::OnTimer() {

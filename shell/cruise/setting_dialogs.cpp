@@ -162,7 +162,8 @@ void CCruiseSettingDlg::OnChange() {
     ShowSaveTo();
 }
 
-CCruiseSaveToDlg::CCruiseSaveToDlg() : Dialog{"Auto-Cruise Save-To Setting"} {
+CCruiseSaveToDlg::CCruiseSaveToDlg()
+    : Dialog{"Auto-Cruise Save-To Setting", platform::DialogStyle::Question} {
     platform::Form{*this}
         .Text("Select location to save to.")
         .Field("Folder :", folder_)

@@ -35,7 +35,7 @@ void Shell_GfxDestroyObject(THostFont* font) {
 
 TFontMetrics Shell_GfxGetFontMetrics(THostPage*, THostFont* font) {
     const platform::Font& face = CBL3Font::FaceOf(font);
-    return {face.ascent(), face.descent(), face.ascent() + face.descent(), face.ascent() / 2};
+    return {face.ascent(), face.descent(), face.ascent() + face.descent(), face.xHeight()};
 }
 
 bool Shell_GfxGetCharWidths(THostPage*, THostFont* font, Charset, TCharWidths& widths) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/form.h"
 #include "shell/app/pref.h"
 #include "shell/settings/option_pages.h"
@@ -48,6 +50,7 @@ qp_OptionView::qp_OptionView(platform::PropertySheet& sheet, CBrowserPref& pref)
 
     platform::Form form{*this};
     platform::Form upper = form.Group("Default Setting");
+    std::vector<platform::Window*> lower;
     for (const auto& row : kSwitches) {
         auto& box = *switches_.emplace_back(std::make_unique<platform::CheckBox>(*this, row.text));
         box.onClick = [this, &box, setting = row.setting] {
@@ -60,9 +63,16 @@ qp_OptionView::qp_OptionView(platform::PropertySheet& sheet, CBrowserPref& pref)
         if (row.place == Place::DefaultSetting)
             upper.Add(box);
         else
-            form.Add(box);
+            lower.push_back(&box);
         if (row.setting == &CBrowserPref::fitIntoPane)
             upper.Field("Zoom :", zoom_).Field("Text Size :", textSize_);
+    }
+    // Two to a row, so that the page fits the smallest screen.
+    for (size_t index = 0; index < lower.size(); index += 2) {
+        if (index + 1 < lower.size())
+            form.Row({lower[index], lower[index + 1]});
+        else
+            form.Row({lower[index], &spacer_});
     }
 }
 
@@ -71,11 +81,10 @@ void qp_OptionView::OnInitDialog() {
         switches_[index]->SetChecked(pref_.*kSwitches[index].setting);
     animations_->Enable(pref_.displayImage);
 
-    if (std::find(std::begin(kZooms), std::end(kZooms), pref_.zoomPercentage) == std::end(kZooms))
+    const auto zoom = std::find(std::begin(kZooms), std::end(kZooms), pref_.zoomPercentage);
+    if (zoom == std::end(kZooms))
         pref_.zoomPercentage = kFullSize;
-    zoom_.Select(
-        static_cast<int>(std::find(std::begin(kZooms), std::end(kZooms), pref_.zoomPercentage) -
-                         std::begin(kZooms)));
+    zoom_.Select(zoom == std::end(kZooms) ? 0 : static_cast<int>(zoom - std::begin(kZooms)));
     if (pref_.textSize < TextSize::Smallest || pref_.textSize > TextSize::Largest)
         pref_.textSize = TextSize::Medium;
     textSize_.Select(IndexOfTextSize(pref_.textSize));

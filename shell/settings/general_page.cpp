@@ -144,7 +144,8 @@ qp_OptionHomepage::qp_OptionHomepage(CBrowserPref& pref)
     address_.SetLimit(kLongestAddress);
     address_.onFocus = [this](bool gained) { OnAddressFocus(gained); };
     platform::Form{*this}
-        .Row({&templates_, &current_, &default_}, &templates_)
+        .Add(templates_)
+        .Buttons({&current_, &default_})
         .Text("Enter the address of the HOME page")
         .Add(address_)
         .Buttons({&ok_});

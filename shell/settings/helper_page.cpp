@@ -66,8 +66,9 @@ qp_OptionHelper::qp_OptionHelper(platform::PropertySheet& sheet, CBrowserPref& p
     : COptionPage{sheet, "Helper", pref}, list_{*this, kHelperColumns} {
     enable_.onClick = [this] { pref_.enableExtApp = enable_.IsChecked(); };
     list_.onHeadingClick = [this](int column) { SortBy(column); };
+    // The list takes the height of the page, which a framed group would not give it.
     platform::Form{*this}
-        .Group("External application")
+        .Text("External application")
         .Add(enable_)
         .Fill(list_)
         .Buttons({&add_, &delete_});

@@ -38,15 +38,20 @@ qp_OptionOther::qp_OptionOther(platform::PropertySheet& sheet, CBrowserPref& pre
     store(softKeyboard_, &CBrowserPref::softKeyboardPopsUp);
     store(windowResize_, &CBrowserPref::windowResize);
 
-    platform::Form form{*this};
-    form.Add(defaultBrowser_);
-    form.Group("E-mail application")
+    // Headings rather than frames, which would make the page scroll sideways on the smallest
+    // screen.
+    platform::Form{*this}
+        .Add(defaultBrowser_)
+        .Text("E-mail application")
         .Add(useMailto_)
         .Add(useUserMail_)
-        .Field("Command :", mailCommand_);
-    form.Group("Page Search Option").Add(caseSensitive_);
-    form.Group("Software keyboard").Add(softKeyboard_).Add(windowResize_);
-    form.Buttons({&advanced_});
+        .Field("Command :", mailCommand_)
+        .Text("Page Search Option")
+        .Add(caseSensitive_)
+        .Text("Software keyboard")
+        .Add(softKeyboard_)
+        .Add(windowResize_)
+        .Buttons({&advanced_});
 }
 
 void qp_OptionOther::OnInitDialog() {

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "shell/app/pref.h"
 #include "shell/net/dial_up.h"
+#include "shell/net/phonebook.h"
 #include "shell/settings/option_pages.h"
 
 namespace {
@@ -78,13 +79,15 @@ qp_OptionConnect::qp_OptionConnect(platform::PropertySheet& sheet, CBrowserPref&
     dialogOnDial_.onClick = [this] { pref_.dialogOnDial = dialogOnDial_.IsChecked(); };
     disconnect_.onClick = [this] { pref_.disconnectAtExit = disconnect_.IsChecked(); };
 
-    platform::Form form{*this};
-    form.Group("Proxy")
+    // Headings rather than frames: the frames' margins would make the page scroll sideways on the
+    // smallest screen.
+    platform::Form{*this}
+        .Text("Proxy")
         .Add(useProxy_)
         .Field("Address :", address_)
         .Field("Port :", port_)
-        .Buttons({&noProxy_});
-    form.Group("Dial-Up")
+        .Buttons({&noProxy_})
+        .Text("Dial-Up")
         .Add(useDialUp_)
         .Field("Timeout :", timeOut_, "sec.")
         .Field("Connection :", connection_)
@@ -111,18 +114,17 @@ void qp_OptionConnect::FillConnections() {
     int count = 0;
     if (!Shell_EnumRasEntries(count))
         return;
+    std::vector<std::string> names;
     for (int index = 0; index < count; ++index) {
-        const std::string name = Shell_GetRasEntryName(index);
+        std::string name = Shell_GetRasEntryName(index);
         if (name.starts_with(kHiddenEntryMark))
             continue;
         connection_.Add(name);
+        names.push_back(std::move(name));
         entries_.push_back(index);
     }
     if (entries_.empty())
         return;
-    std::vector<std::string> names;
-    for (int index = 0; index < connection_.Count(); ++index)
-        names.push_back(connection_.ItemText(index));
     const int found = Shell_FindPhonebookEntry(names, pref_.connectName);
     connection_.Select(std::max(found, 0));
     OnConnectionChosen(std::max(found, 0));

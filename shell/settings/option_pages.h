@@ -60,6 +60,7 @@ private:
     platform::CheckBox* animations_ = nullptr;
     platform::ComboBox zoom_{*this};
     platform::ComboBox textSize_{*this};
+    platform::Window spacer_{*this};
 };
 
 /// "Network": the proxy and dial-up.

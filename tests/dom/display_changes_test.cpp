@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/frames/focus.h"
+#include "core/host/entry_points.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
@@ -52,6 +55,29 @@ TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
          "<p>a <span style=position:absolute>b</span> c</p>"},
         {"<p>a <img id=e src=none.png alt=pic> c</p>", "e.style.display = 'none'",
          "<p>a <img src=none.png alt=pic style=display:none> c</p>"},
+        {"<div id=e><map name=m><area shape=rect coords='0,0,10,10' href=a.html></map>"
+         "<img src=none.png usemap=#m alt=x></div>z",
+         "e.style.display = 'none'",
+         "<div style=display:none><map name=m><area shape=rect coords='0,0,10,10' href=a.html>"
+         "</map><img src=none.png usemap=#m alt=x></div>z"},
+        {"<div id=e><form><input name=q> <input type=checkbox name=c><select name=s>"
+         "<option>a<option>b</select><textarea name=t>x</textarea>"
+         "<button>go <b>now</b></button></form></div>z",
+         "e.style.display = 'none'; e.style.display = ''",
+         "<div><form><input name=q> <input type=checkbox name=c><select name=s>"
+         "<option>a<option>b</select><textarea name=t>x</textarea>"
+         "<button>go <b>now</b></button></form></div>z"},
+        {"<p>a <input id=e name=q> b</p>", "e.style.display = 'block'",
+         "<p>a <input name=q style=display:block> b</p>"},
+        // The empty value gives back what the style sheets say.
+        {"<style>.menu { display: none }</style><div id=e class=menu>m</div>z",
+         "e.style.display = 'block'; e.style.display = ''",
+         "<style>.menu { display: none }</style><div class=menu>m</div>z"},
+        // A layer stays before the line that holds its anchor.
+        {"<p id=e>a</p><div id=p>b</div>",
+         "document.getElementById('p').style.position = 'absolute';"
+         "e.style.display = 'inline'; e.style.display = ''",
+         "<p>a</p><div style=position:absolute>b</div>"},
         // Hidden while it is rewritten, as code colourers do, and shown again.
         {"<pre id=e>int x;</pre><p>z</p>",
          "var old = e.style.display; e.style.display = 'none';"
@@ -93,6 +119,41 @@ TEST(DisplayChanges, TakeEffectWhileThePageStillLoads) {
         EXPECT_EQ(BoxesOf(kFunctions + std::string(markup)),
                   BoxesOf("<script></script>" + std::string(same)))
             << markup;
+}
+
+TEST(DisplayChanges, AHiddenLinkLeavesTheFocusChainAndAShownOneJoinsIt) {
+    TestPage page{
+        "<a href=a.html>a</a><div id=hidden><a href=b.html id=b>b</a></div>"
+        "<div id=shown style=display:none><a href=c.html id=c>c</a></div>"
+        "<script>document.getElementById('hidden').style.display = 'none';"
+        "document.getElementById('shown').style.display = 'block'</script>"};
+    std::vector<const TFocusItem*> reached;
+    for (TFocusReport report = TWindow_GetFocusRect(page.engine(), &page.window());
+         report.next.element && reached.size() < 3;
+         report = TWindow_GetFocusRect(page.engine(), &page.window())) {
+        reached.push_back(report.next.element);
+        TWindow_FocusElementForHost(page.engine(), &page.window(), &page.frame(),
+                                    report.next.element);
+        page.Run();
+    }
+    ASSERT_EQ(reached.size(), 2u);
+    EXPECT_EQ(reached[1]->box, page.element("c")->box);
+}
+
+TEST(DisplayChanges, AFormShownByAScriptShowsItsFieldAndHidingItHidesThatAgain) {
+    TestPage page{
+        "<p id=t onclick=\"var e = document.getElementById('e');"
+        "e.style.display = e.style.display == 'none' ? 'block' : 'none'\">toggle</p>"
+        "<div id=e style=display:none><form><input name=q id=q value=hi></form></div>"};
+    EXPECT_FALSE(page.control(0).visible);
+    page.Click("t");
+    ASSERT_TRUE(page.control(0).visible);
+    EXPECT_EQ(page.control(0).bounds.y, 30);
+    const TFocusReport report = TWindow_GetFocusRect(page.engine(), &page.window());
+    ASSERT_TRUE(report.next.element);
+    EXPECT_EQ(report.next.element->box, page.element("q")->box);
+    page.Click("t");
+    EXPECT_FALSE(page.control(0).visible);
 }
 
 TEST(DisplayChanges, AHandlerHidesAndShowsAgainInThePicture) {

@@ -185,6 +185,21 @@ TEST_F(Storage, AMoveToACardOnAnotherDiskCopiesTheFileAndThenRemovesIt) {
     EXPECT_FALSE(MoveFile("\\CF\\missing", "\\My Documents\\missing"));
 }
 
+TEST_F(Storage, AFileWrittenInPiecesReplacesTheOldOneOnlyWhenItIsWhole) {
+    ASSERT_TRUE(CreateFolder("\\My Documents"));
+    ASSERT_TRUE(WriteFile("\\My Documents\\a.mht", "older"));
+    const auto pieces = [](std::vector<std::optional<std::string_view>> list) {
+        return [list, next = size_t{0}]() mutable { return list[next++]; };
+    };
+    EXPECT_FALSE(WriteFileInPieces("\\My Documents\\a.mht", pieces({"new ", std::nullopt})));
+    EXPECT_EQ(ReadFile("\\My Documents\\a.mht"), "older");
+    EXPECT_EQ(ListFolder("\\My Documents")->size(), 1u) << "nothing is left behind";
+
+    EXPECT_TRUE(WriteFileInPieces("\\My Documents\\a.mht", pieces({"new ", "one", ""})));
+    EXPECT_EQ(ReadFile("\\My Documents\\a.mht"), "new one");
+    EXPECT_FALSE(WriteFileInPieces("\\..\\a.mht", pieces({""})));
+}
+
 TEST_F(Storage, FilesMoveBetweenStoresButNeverOutOfTheDevice) {
     fs::create_directories(device::Root() / "cards/SD");
     ASSERT_TRUE(CreateFolder("\\My Documents\\Memos\\"));

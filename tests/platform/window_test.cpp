@@ -190,6 +190,23 @@ TEST_F(Windows, MenusButtonsAndAcceleratorsShareTheCommandTable) {
     EXPECT_EQ(Window::Focused(), &edit);
 }
 
+TEST_F(Windows, AGroupIsOnlyAsHighAsItsRows) {
+    CheckBox inside{frame, "inside"};
+    CheckBox below{frame, "below"};
+    Form form{frame};
+    form.Group("Group").Add(inside);
+    form.Add(below);
+    const auto gap = [&] {
+        Settle();
+        return below.ToScreen({}).y - inside.ToScreen({}).y;
+    };
+    const int before = gap();
+    EXPECT_LT(before, 3 * inside.Bounds().height);
+    EXPECT_GT(before, 0);
+    frame.Resize({frame.Bounds().width, frame.Bounds().height * 2});
+    EXPECT_EQ(gap(), before);
+}
+
 TEST_F(Windows, AReportRowKeepsItsDataThroughSorting) {
     ReportList list{frame, {{"Name", 100}, {"Size", 50, Alignment::Right}}};
     Form{frame}.Fill(list);

@@ -31,6 +31,8 @@ TEST(Builtins, ParseAndCodeTextAsTheGlobalFunctionsDo) {
          R"js(26 10 12 NaN NaN -Infinity)js"},
         {R"js(print(parseInt('\xa012'), parseFloat('\xa01.5'), parseInt('\x0112')))js",
          "12 1.5 NaN"},
+        {R"js(var log = ''; print(parseInt({ toString: function () { log += 's'; return '11' } }, { valueOf: function () { log += 'r'; return 2 } }), log))js",
+         "3 sr"},
         {R"js(print(parseFloat('3.14abc'), parseFloat('0x10'), parseFloat('-Infinity'), isNaN('abc'), isFinite('12')))js",
          R"js(3.14 0 -Infinity true true)js"},
         {R"js(print(escape(' \xe9@*_+-./'), unescape('%41%u0042'), unescape('100%'), unescape('%00').length))js",
@@ -127,6 +129,8 @@ RangeError)js"},
         {R"js(print([1, 2, 3, 4].slice(1, -1), [1, 2, 3].slice(5).length, [1, 2, 3, 4].splice(1, 2), [1].concat([2, 3], 4)))js",
          R"js(2,3 0 2,3 1,2,3,4)js"},
         {R"js(var s = [1, 4]; print(s.splice(1, 0, 2, 3).length, s))js", R"js(0 1,2,3,4)js"},
+        {R"js(var s = [1, 2, 3, 4]; print(s.splice(-3), s, s.splice(), s, s.splice(0, undefined).length, s))js",
+         R"js(2,3,4 1 undefined 1 0 1)js"},
         {R"js(print([5, 1, 4].sort(function(a, b) { return a - b }), [1,2,3].toString(), [1,[2,3]].toString()))js",
          R"js(1,4,5 1,2,3 1,2,3)js"},
         {R"js(function P(n) { this.n = n } P.prototype.toString = function () { return 'p' + this.n };
@@ -162,6 +166,12 @@ TEST(Builtins, CompilesAndRunsRegExpObjects) {
          R"js(1
 3
 0)js"},
+        // "lastIndex" is made an integer by its own valueOf, after the text has become a string.
+        {R"js(var log = '', x = /b/g; x.lastIndex = { valueOf: function () { log += 'i'; return 1 } };
+              print(x.exec({ toString: function () { log += 's'; return 'abab' } }).index, x.lastIndex, log);
+              x.lastIndex = { valueOf: function () { return 5 } }; print(x.test('ab'), x.lastIndex);
+              x.lastIndex = { valueOf: function () { throw 'thrown' } }; try { x.exec('b') } catch (e) { print(e) })js",
+         "1 2 si\nfalse 0\nthrown"},
     };
     ExpectScripts(cases);
 }
@@ -186,12 +196,22 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
          R"js(a,b, 3 0 1 abc 0)js"},
         {R"js(print('a1b2c'.split(/\d/), 'ab'.split(/x*/), 'a1b'.split(/(\d)/), ''.split(/x*/).length, 'a,b,c'.split(',', 2), 'a,b'.split(',', -1)))js",
          R"js(a,b,c a,b a,1,b 0 a,b a,b)js"},
+        {R"js(var log = ''; 'a-b'.split({ toString: function () { log += 's'; return '-' } }, { valueOf: function () { log += 'l'; return 5 } });
+              try { 'x'.split({ toString: function () { throw 'separator' } }, { valueOf: function () { throw 'limit' } }) } catch (e) { log += ' ' + e }
+              print(log))js",
+         "ls limit"},
         {R"js(print('aaa'.replace('a', 'b'), 'aaa'.replace(/a/g, 'b'), 'abc'.replace(/x*/g, '-'), 'abc'.replace(/b/, "[$`|$&|$']"), 'a'.replace('a', '$$')))js",
          R"js(baa bbb -a-b-c- a[a|b|c]c $)js"},
         {R"js(print('abc'.replace('b', function (m, p, s) { return p }), 'abcb'.replace(/(b)/g, function (m, c, p) { return '<' + c + p + '>' })))js",
          R"js(a1c a<b1>c<b3>)js"},
         {R"js(print('a'.replace(/$/g, function () { return 'E' }), 'x-y'.replace(/(\w)-(\w)/, '$2-$1')))js",
          R"js(aE y-x)js"},
+        // A function's answer becomes a string by its own toString or valueOf.
+        {R"js(var n = 0, o = { toString: function () { return '<' + ++n + '>' } };
+              print('abcb'.replace(/b/g, function () { return o }), 'abc'.replace('b', function () { return { valueOf: function () { return 1 }, toString: function () { return 'T' } } }),
+                    'x'.replace(/x/, function () { return [1, 2] }), 'x'.replace(/x/, function () { return { toString: function () { return {} }, valueOf: function () { return 7 } } }));
+              try { 'x'.replace(/x/, function () { return { toString: function () { throw 'thrown' } } }) } catch (e) { print(e) })js",
+         "a<1>c<2> aTc 1,2 7\nthrown"},
         {R"js(print('abab'.match(/a/g), 'xyz'.match(/a/g), 'ab'.match(/(a)(x)?/), 'ab'.match(/(a)(x)?/).index, 'abc'.search(/c/)))js",
          R"js(a,a null a,a, 0 2)js"},
         {R"js(try { 'aa'.replace(/a/g, function () { throw 'x' }) } catch (e) { print(e) }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/plugin/plugin_host.h"
+#include "core/plugin/plugin_queries.h"
 #include "platform/registry.h"
 #include "shell/app/host.h"
 #include "shell/frame/command_ids.h"
@@ -23,9 +25,9 @@ protected:
         Start();
         ASSERT_TRUE(RunUntilLoaded());
     }
-    /// Opens the sheet with the menu command and acts in it. Unless the act closed the sheet, "ok"
-    /// closes it then.
-    void InSheet(const std::function<void()>& act) {
+    /// Opens the sheet with the command, or from the menu, and acts in it. Unless the act closed
+    /// the sheet, "ok" closes it then.
+    void InSheet(const std::function<void()>& act, bool fromMenu = false) {
         bool opened = false;
         user::WhenDialogOpens([&](platform::Dialog& sheet) {
             opened = true;
@@ -34,7 +36,10 @@ protected:
                 EXPECT_TRUE(user::Press("ok"));
             }
         });
-        Command(Command_BrowserSetting);
+        if (fromMenu)
+            EXPECT_TRUE(user::ChooseFromMenu("Tool", "Browser Setting"));
+        else
+            Command(Command_BrowserSetting);
         EXPECT_TRUE(opened);
     }
     /// As the user types into the field and then taps elsewhere.
@@ -75,19 +80,21 @@ TEST_F(SettingsSheetTest, ProxyScriptsAndHomePageTakeEffectAndSurviveARestart) {
     Open(server.Url("/script.html"));
     ASSERT_THAT(PageText(), HasSubstr("ran")) << "scripts run at first";
 
-    InSheet([&] {
-        user::WhenDialogOpens([&](platform::Dialog&) {
-            Enter("", "http://far.example/home.html");
-            ASSERT_TRUE(user::Press("OK"));
-        });
-        ASSERT_TRUE(user::Press("Home"));
-        ASSERT_TRUE(user::Press("Display"));
-        user::Click(Box("JavaScript"));
-        ASSERT_TRUE(user::Press("Network"));
-        user::Click(Box("Use proxy"));
-        Enter("Address :", "127.0.0.1");
-        Enter("Port :", std::to_string(proxy.Port()));
-    });
+    InSheet(
+        [&] {
+            user::WhenDialogOpens([&](platform::Dialog&) {
+                Enter("", "http://far.example/home.html");
+                ASSERT_TRUE(user::Press("OK"));
+            });
+            ASSERT_TRUE(user::Press("Home"));
+            ASSERT_TRUE(user::Press("Display"));
+            user::Click(Box("JavaScript"));
+            ASSERT_TRUE(user::Press("Network"));
+            user::Click(Box("Use proxy"));
+            Enter("Address :", "127.0.0.1");
+            Enter("Port :", std::to_string(proxy.Port()));
+        },
+        true);
 
     // The disk cache outlives the restart, so each round asks for new addresses.
     const auto checkInForce = [&](std::string_view round) {
@@ -113,14 +120,24 @@ TEST_F(SettingsSheetTest, CancelKeepsWhatThePagesStoredAndStillSavesIt) {
     InSheet([&] {
         ASSERT_TRUE(user::Press("Misc"));
         user::Click(Box("Case sensitive"));
+        user::Click(Box("Set as the default browser"));
         ASSERT_TRUE(user::Press("Display"));
         Choose("Zoom :", 2);
+        ASSERT_TRUE(user::Press("Network"));
+        auto* address = user::Find<Edit>("Address :");
+        user::Click(Box("Use proxy"));
+        address->SetFocus();
+        address->SetText("proxy.example");
         user::PressKey(platform::Key::Escape);
     });
     EXPECT_TRUE(pref().caseSensitiveSearch);
     EXPECT_EQ(pref().zoomPercentage, 50);
+    EXPECT_EQ(pref().proxyHost, "proxy.example") << "the edit still had the focus";
     EXPECT_EQ(app->registry.GetInt(kPrefKey, "fCaseSensitive"), 1);
     EXPECT_EQ(app->registry.GetInt(kPrefKey, "fZoomPercentage"), 50);
+    EXPECT_EQ(app->registry.GetText(std::string{platform::kClassesRoot} + "\\.html"),
+              "htmlfile_brimlark3")
+        << "the browser registers itself when the sheet has closed";
 }
 
 TEST_F(SettingsSheetTest, TheGeneralPageFallsBackOnItsLimits) {
@@ -221,7 +238,13 @@ TEST_F(SettingsSheetTest, TheDisplayPageKeepsItsSwitchesConsistent) {
         EXPECT_TRUE(pref().StyleSwitches().has(ContentSwitch::NoStyleAttributes));
         Choose("Text Size :", 0);
         EXPECT_EQ(pref().textSize, TextSize::Largest);
+        user::Click(Box("Plug-In"));
+        EXPECT_FALSE(pref().usePlugin);
     });
+    TBrowser& engine = Shell_GetEngine();
+    ASSERT_GT(TPluginHost_CountMimeTypes(engine), 0);
+    for (int index = 0; index < TPluginHost_CountMimeTypes(engine); ++index)
+        EXPECT_TRUE(TPluginHost_GetMimeTypeAt(engine, index)->disabled) << index;
 }
 
 TEST_F(SettingsSheetTest, AProxyPortIsTakenOnlyWhenItIsAPort) {
@@ -297,6 +320,14 @@ TEST_F(SettingsSheetTest, TheCacheSizeGrowsInStepsWithinItsBounds) {
         EXPECT_EQ(TextOf("Cache Size :"), "1280");
         Enter("Warn when it gets less than :", "9");
         EXPECT_EQ(TextOf("Warn when it gets less than :"), "4");
+
+        auto* cacheSize = user::Find<Edit>("Cache Size :");
+        cacheSize->SetFocus();
+        cacheSize->SetText("1300");
+        auto& page = *static_cast<platform::PropertySheet*>(platform::Dialog::Top())->CurrentPage();
+        user::Click(page, {page.ClientSize().width / 2, page.ClientSize().height - 4});
+        EXPECT_EQ(cacheSize->Text(), "1408") << "a tap beside the controls checks the edit";
+        cacheSize->SetText("1280");
     });
     EXPECT_EQ(pref().cacheLimit, 1280);
     EXPECT_EQ(pref().diskCacheTotalSize, 1280);

@@ -121,6 +121,20 @@ TEST(BoxStyle, ShiftsBaselinesByTheirVerticalAlignment) {
               "        text 12,7 5x10 \"c\"\n");
 }
 
+// The headless font of 20 pixels has an "x" 8 tall, so 10ex is 80 and 2ex makes a font of 16,
+// whose "x" is 6 tall: 2ex of it is 12.
+TEST(BoxStyle, MeasuresAnExByTheHeightOfTheFontsX) {
+    EXPECT_EQ(
+        Boxes("div { font-size: 20px; width: 10ex } p { font-size: 2ex; height: 2ex; margin: 0 }",
+              "<div><p>x</p></div>"),
+        "root 0,0 240x16\n"
+        "  block 2,2 236x12\n"
+        "    block 2,2 80x12\n"
+        "      block 2,2 80x12\n"
+        "        line 2,2 8x16\n"
+        "          text 2,2 8x16 \"x\"\n");
+}
+
 TEST(BoxStyle, ShowsATableOnlyAsABlock) {
     EXPECT_THAT(Boxes("", "a<table><tr><td>cell</td></tr></table>b"), HasSubstr("\"cell\""));
     EXPECT_THAT(Boxes("table { display: inline }", "a<table><tr><td>cell</td></tr></table>b"),

@@ -143,3 +143,26 @@ TEST(Cascade, InheritsLineHeightsAsCSSComputesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cascade, StepsBolderAndLighterFromTheInheritedWeight) {
+    const struct {
+        const char* inherited;
+        const char* bolder;
+        const char* lighter;
+    } cases[] = {
+        {"100", "400", "100"}, {"normal", "700", "100"}, {"500", "700", "100"},
+        {"600", "900", "400"}, {"bold", "900", "400"},   {"800", "900", "700"},
+        {"900", "900", "700"},
+    };
+    for (auto [inherited, bolder, lighter] : cases) {
+        TestPage page{StyledPage(std::string{"div { font-weight: "} + inherited +
+                                     "} #b { font-weight: bolder } #l { font-weight: lighter }",
+                                 "<div><span id=b>b</span><span id=l>l</span></div>")};
+        EXPECT_EQ(ComputedValue(page, "font-weight", "b"), bolder) << inherited;
+        EXPECT_EQ(ComputedValue(page, "font-weight", "l"), lighter) << inherited;
+    }
+}
+
+}  // namespace

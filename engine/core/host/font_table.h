@@ -44,7 +44,7 @@ struct TFontMetrics {
     int ascent = 0;
     int descent = 0;
     int height = 0;   ///< ascent + descent
-    int xHeight = 0;  ///< half the ascent
+    int xHeight = 0;  ///< of a lower-case letter, above the baseline
 };
 
 /// Advance widths by a character's first byte. A negative width means "ask GetTextWidth".

@@ -5,9 +5,11 @@
 #include "core/frames/frame_gfx.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
+#include "dom/focus_item.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/build/display_change.h"
 #include "style/box_style.h"
+#include "style/cascade.h"
 
 namespace {
 
@@ -146,18 +148,27 @@ void Rebuild(const TDomAccess& access, TElementBox& box, LayoutClass before) {
         TLayout_RequestRelayout(layout);
 }
 
-// The empty text takes the script's value away, so that the style sheets' shows again.
+// The empty text takes the script's value away, so that what the page's markup and style sheets
+// give shows again.
 void ClearProperty(const TDomAccess& access, TElementBox& box) {
+    TElementNode& element =
+        access.element().is(TagId::Body) ? *access.element().parentElement() : access.element();
+    TDocument& document = access.document();
+    const Flags<PseudoClass> state =
+        box.focusItem ? TFocusItem_GetPseudoClasses(*box.focusItem) : element.style.pseudoClasses;
+    ScopedDeclRef cascaded{document.declStore};
+    if (!TStyle_BuildDeclarations(document, element, state, cascaded))
+        return;
     const CssProp property = access.entry.cssProperty;
     if (TDocItem* highlight = TDocItem_FindChildByKind(box.focusItem, DocItemKind::Highlight)) {
         TCssDeclEditor editor;
         TCssDeclEditor_Merge(editor, highlight->declarations);
-        TCssDeclEditor_RemoveProperty(editor, property);
-        if (!TCssDeclEditor_Commit(editor, access.document().declStore, highlight->declarations))
+        TCssDeclEditor_ResetProperty(editor, property, {});
+        if (!TCssDeclEditor_Commit(editor, document.declStore, highlight->declarations))
             return;
     }
     const LayoutClass before = TBox_GetLayoutClass(box);
-    if (TStyle_RemoveElementDeclaration(access.layout(), box, property))
+    if (TStyle_ResetElementDeclaration(access.layout(), box, property, cascaded))
         Rebuild(access, box, before);
 }
 

@@ -120,13 +120,14 @@ void TJsString_Split(TJsContext& context, TJsArgs args) {
     TJsString* self = JsBuiltin_ThisString(context, args);
     if (!self)
         return;
-    const TJsRegExp* regexp = TJsRegExp_OfValue(args[0]);
-    const TJsString* separator = nullptr;
-    if (!regexp && !args[0].isUndefined() && !(separator = TJsArgs_GetString(context, args, 0)))
-        return;
+    // The limit is converted before the separator, as the standard orders it.
     const std::optional<double> limitNumber =
         TJsArgs_GetNumberOrIfUndefined(context, args, 1, UINT32_MAX);
     if (!limitNumber)
+        return;
+    const TJsRegExp* regexp = TJsRegExp_OfValue(args[0]);
+    const TJsString* separator = nullptr;
+    if (!regexp && !args[0].isUndefined() && !(separator = TJsArgs_GetString(context, args, 0)))
         return;
     const uint32_t limit = TJsValue_ToUint32(TJsValue::Number(*limitNumber));
     JsLocked array = TJsArray_New(context);
@@ -280,7 +281,7 @@ void ReplaceByTemplate(TJsContext& context, TJsArgs args, Replacement& replaceme
 /// slot; the state words say what has been copied and where to look next.
 enum ReplaceState : size_t { Copied, SearchFrom, Phase };
 enum class ReplacePhase : uint32_t { Start, Calling, Finishing };
-enum ReplaceSlot : int { PatternSlot, FunctionSlot, BuiltSlot };
+enum ReplaceSlot : int { PatternSlot, FunctionSlot, BuiltSlot, AnswerSlot };
 
 void ReplaceByFunction(TJsContext& context, TJsArgs args, Replacement& replacement,
                        TJsObject& function, TJsString& self) {
@@ -295,14 +296,26 @@ void ReplaceByFunction(TJsContext& context, TJsArgs args, Replacement& replaceme
                                       TJsValue::String(context.runtime.string(JsWord::Empty))))
             return;
         phase = static_cast<uint32_t>(ReplacePhase::Calling);
-    } else if (context.stack.size() > args.stackSlot(args.count())) {
-        // The function has answered for the last match.
-        JsBuiltin_CountProgress(args);
-        const TJsValue answer = context.stack.pop();
-        JsTextBuffer buffer;
-        if (!JsBuiltin_AppendToSlot(context, args.slot(BuiltSlot),
-                                    TJsValue_FormatText(buffer, answer)))
-            return;
+    } else {
+        if (args.count() == AnswerSlot && context.stack.size() > args.stackSlot(AnswerSlot)) {
+            // The function has answered for the last match. An object answer is converted to a
+            // string by its own methods, as one more argument.
+            JsBuiltin_CountProgress(args);
+            TJsValue answer = context.stack.pop();
+            JsTextBuffer buffer;
+            if (answer.isObject() ? !JsBuiltin_AppendArgument(context, args, std::move(answer))
+                                  : !JsBuiltin_AppendToSlot(context, args.slot(BuiltSlot),
+                                                            TJsValue_FormatText(buffer, answer)))
+                return;
+        }
+        if (args.count() > AnswerSlot) {
+            const TJsString* converted = TJsArgs_GetString(context, args, AnswerSlot);
+            if (!converted ||
+                !JsBuiltin_AppendToSlot(context, args.slot(BuiltSlot), converted->text()))
+                return;
+            context.stack.truncate(args.stackSlot(AnswerSlot));
+            --args.frame().argumentCount;
+        }
     }
     // The text built so far grows in its slot, in place.
     TJsValue& built = args.slot(BuiltSlot);

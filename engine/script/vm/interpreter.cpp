@@ -9,11 +9,11 @@
 
 namespace {
 
-/// Instructions that run in a row before the loop looks round: at the clock, at other frames.
-constexpr uint32_t kStepsPerClockRead = 256;
-/// Rounds of the loop between two readings of the clock; a round that ran natives or ended a frame
-/// is short.
-constexpr uint32_t kClockReadsPerCheck = 4;
+/// Instructions that run between two readings of the clock. Code that calls a function with every
+/// few instructions goes round the loop for each call, so the loop counts instructions, not rounds.
+constexpr uint32_t kStepsPerClockRead = 1024;
+/// What a step of a native counts for: natives that work long watch the clock themselves.
+constexpr uint32_t kStepsOfANative = 16;
 
 TJsBlock* InnermostBlock(TJsContext& context, const TJsFrame& frame) {
     return context.blocks.size() > frame.firstBlock ? &context.blocks.back() : nullptr;
@@ -356,7 +356,7 @@ void JsInterp_PopWith(TJsContext& context, TJsFrame& frame) {
 Millis TJsContext_Run(TJsContext& context, Millis slice) {
     context.stop = JsStop::None;
     const Tick start = TPlat_GetTickCount();
-    uint32_t steps = 0;
+    uint32_t steps = 0;  // Since the clock was last read.
     for (;;) {
         if (context.frames.empty() || context.completion == JsCompletion::Aborted)
             return kTickIdle;
@@ -366,14 +366,18 @@ Millis TJsContext_Run(TJsContext& context, Millis slice) {
         }
         if (context.stop != JsStop::None)
             return context.stop == JsStop::Wait ? kJsWaitDelay : kTickNow;
-        if (++steps % kClockReadsPerCheck == 0 && TPlat_MillisSince(start) >= slice)
-            return kTickNow;
+        if (steps >= kStepsPerClockRead) {
+            if (TPlat_MillisSince(start) >= slice)
+                return kTickNow;
+            steps = 0;
+        }
         TJsFrame& frame = context.frames.back();
         if (!IsCompiledFrame(frame)) {
             TJsContext_StepNative(context);
+            steps += kStepsOfANative;
             continue;
         }
-        JsInterp_ExecuteRound(context, frame, kStepsPerClockRead);
+        steps += JsInterp_ExecuteRound(context, frame, kStepsPerClockRead - steps);
     }
 }
 

@@ -808,7 +808,7 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
 
 }  // namespace
 
-void JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps) {
+uint32_t JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps) {
     // The frame stays where it is until the count of frames changes.
     const size_t depth = context.frames.size();
     for (uint32_t run = 0; run < steps; ++run) {
@@ -817,8 +817,9 @@ void JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps)
         Dispatch(context, frame, *frame.pc);
         if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
             context.stop != JsStop::None)
-            return;
+            return run + 1;
     }
+    return steps;
 }
 
 bool JsInterp_ConvertObject(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint) {

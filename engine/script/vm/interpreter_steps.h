@@ -8,8 +8,8 @@
 #include "script/vm/interpreter.h"
 
 /// Runs up to `steps` instructions of the newest frame, which is of compiled code, and fewer when
-/// the frame ends or calls, or the context stops or fails.
-void JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps);
+/// the frame ends or calls, or the context stops or fails. Answers how many ran.
+uint32_t JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps);
 
 /// Moves on to the next instruction, the current one done.
 inline void JsInterp_Advance(TJsFrame& frame, uint32_t by = 1) {

@@ -23,10 +23,10 @@ constexpr CssKeyword kHostFontSizes[THostFontTable::kSizeCount] = {
     CssKeyword::Undefined, CssKeyword::XxLarge, CssKeyword::XLarge, CssKeyword::Large,
     CssKeyword::Medium,    CssKeyword::Small,   CssKeyword::XSmall, CssKeyword::XxSmall};
 
-CssLength WithoutFontUnits(CssLength length, float fontSize) {
+CssLength WithoutFontUnits(CssLength length, const CssFont& font) {
     if (length.unit != CssUnit::Em && length.unit != CssUnit::Ex)
         return length;
-    return {CssLength_ToPixels(length, fontSize), CssUnit::Px};
+    return {CssLength_ToPixels(length, font), CssUnit::Px};
 }
 
 /// The place in the host's list, when the size is absent or an absolute keyword.
@@ -40,16 +40,16 @@ std::optional<int> HostSizePlace(const TCssDeclEntry* size) {
     return static_cast<int>(found - kHostFontSizes);
 }
 
-/// An entry of a computed list with this font size, as a child takes it over.
-TCssDeclEntry HandedDown(TCssDeclEntry entry, float fontSize) {
+/// An entry of a computed list with this font, as a child takes it over.
+TCssDeclEntry HandedDown(TCssDeclEntry entry, const CssFont& font) {
     if (entry.property == CssProp::FontSize)
         return HostSizePlace(&entry)
                    ? entry
-                   : TCssDeclEntry::OfLength(entry.property, {fontSize, CssUnit::Px});
+                   : TCssDeclEntry::OfLength(entry.property, {font.size, CssUnit::Px});
     if (entry.property == CssProp::LineHeight && entry.length.isPercent())
-        entry.length = {CssLength_PercentOf(entry.length, fontSize), CssUnit::Px};
-    entry.length = WithoutFontUnits(entry.length, fontSize);
-    entry.second = WithoutFontUnits(entry.second, fontSize);
+        entry.length = {CssLength_PercentOf(entry.length, font.size), CssUnit::Px};
+    entry.length = WithoutFontUnits(entry.length, font);
+    entry.second = WithoutFontUnits(entry.second, font);
     return entry;
 }
 
@@ -59,7 +59,7 @@ void ApplySpecified(TCssDeclEditor& editor, TCssDeclRef specified, TCssDeclRef p
     for (const TCssDeclEntry& entry : specified.entries()) {
         const bool inherits = entry.is(CssKeyword::Inherit);
         if (const TCssDeclEntry* inherited = inherits ? parent.find(entry.property) : nullptr)
-            TCssDeclEditor_PutEntry(editor, HandedDown(*inherited, parent.list->font.size));
+            TCssDeclEditor_PutEntry(editor, HandedDown(*inherited, parent.list->font));
         else if (inherits || entry.kind == CssValueKind::Initial)
             TCssDeclEditor_Remove(editor, entry.property);
         else
@@ -79,26 +79,36 @@ CssKeyword KeywordOf(const TCssDeclEditor& editor, CssProp property) {
     return entry ? entry->keyword : CssKeyword::Undefined;
 }
 
+// CSS 2's steps from each inherited weight, in the order of FontWeight.
+constexpr struct {
+    CssKeyword bolder;
+    CssKeyword lighter;
+} kRelativeWeights[] = {
+    {CssKeyword::Weight400, CssKeyword::Weight100}, {CssKeyword::Weight400, CssKeyword::Weight100},
+    {CssKeyword::Weight400, CssKeyword::Weight100}, {CssKeyword::Weight700, CssKeyword::Weight100},
+    {CssKeyword::Weight700, CssKeyword::Weight100}, {CssKeyword::Weight900, CssKeyword::Weight400},
+    {CssKeyword::Weight900, CssKeyword::Weight400}, {CssKeyword::Weight900, CssKeyword::Weight700},
+    {CssKeyword::Weight900, CssKeyword::Weight700},
+};
+
+static_assert(std::size(kRelativeWeights) == static_cast<size_t>(FontWeight::W900) + 1);
+
 void ResolveRelativeWeight(TCssDeclEditor& editor, TCssDeclRef parent) {
     const CssKeyword weight = KeywordOf(editor, CssProp::FontWeight);
     if (weight != CssKeyword::Bolder && weight != CssKeyword::Lighter)
         return;
-    const FontWeight inherited = WeightOf(parent.keyword(CssProp::FontWeight));
-    const bool heavy = inherited > FontWeight::W500;
-    CssKeyword resolved = heavy ? CssKeyword::Weight400 : CssKeyword::Weight100;
-    if (weight == CssKeyword::Bolder)
-        resolved = heavy                            ? CssKeyword::Weight900
-                   : inherited < FontWeight::Normal ? CssKeyword::Weight400
-                                                    : CssKeyword::Weight700;
-    TCssDeclEditor_PutKeyword(editor, CssProp::FontWeight, resolved);
+    const auto& steps =
+        kRelativeWeights[static_cast<int>(WeightOf(parent.keyword(CssProp::FontWeight)))];
+    TCssDeclEditor_PutKeyword(editor, CssProp::FontWeight,
+                              weight == CssKeyword::Bolder ? steps.bolder : steps.lighter);
 }
 
-float SizeRelativeTo(const TCssDeclEntry& size, float parentSize) {
+float SizeRelativeTo(const TCssDeclEntry& size, const CssFont& parent) {
     if (size.kind == CssValueKind::Keyword)
-        return size.is(CssKeyword::Larger) ? parentSize * kFontSizeStep
-                                           : parentSize / kFontSizeStep;
-    return size.length.isPercent() ? CssLength_PercentOf(size.length, parentSize)
-                                   : CssLength_ToPixels(size.length, parentSize);
+        return size.is(CssKeyword::Larger) ? parent.size * kFontSizeStep
+                                           : parent.size / kFontSizeStep;
+    return size.length.isPercent() ? CssLength_PercentOf(size.length, parent.size)
+                                   : CssLength_ToPixels(size.length, parent);
 }
 
 bool ChooseFont(TLayout& layout, TCssDeclEditor& editor, TCssDeclRef parent) {
@@ -115,9 +125,9 @@ bool ChooseFont(TLayout& layout, TCssDeclEditor& editor, TCssDeclRef parent) {
         editor.font.size = static_cast<float>(hostSizes[*place]);
         spec.size = -*place;
     } else {
-        const float parentSize =
-            parent ? parent.list->font.size : static_cast<float>(hostSizes.front());
-        editor.font.size = std::min(SizeRelativeTo(*size, parentSize), kMaxFontSize);
+        const CssFont parentFont =
+            parent ? parent.list->font : CssFont{.size = static_cast<float>(hostSizes.front())};
+        editor.font.size = std::min(SizeRelativeTo(*size, parentFont), kMaxFontSize);
         spec.size = std::max<int>(std::lround(editor.font.size * TStyle_GetTextScale(layout)), 1);
     }
 
@@ -137,7 +147,7 @@ bool Compute(TLayout& layout, TElementBox& element, TCssDeclRef parent) {
     TCssDeclEditor editor;
     for (const TCssDeclEntry& entry : parent.entries()) {
         if (TCssProp_GetInfo(entry.property).traits.has(CssTrait::Inherited))
-            TCssDeclEditor_PutEntry(editor, HandedDown(entry, parent.list->font.size));
+            TCssDeclEditor_PutEntry(editor, HandedDown(entry, parent.list->font));
     }
     ApplySpecified(editor, element.specified, parent);
     ResolveRelativeWeight(editor, parent);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/document/fonts.h"
 #include "core/frame.h"
 #include "core/window.h"
 #include "layout/images/image_entry.h"
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr float kPixelsPerPoint = 96.0f / 72;
-constexpr float kEmsPerEx = 0.5f;
+constexpr float kCommonEmsPerEx = 0.5f;
 constexpr float kWholePercent = 100;
 
 float ScaleOf(int factor) {
@@ -63,14 +64,21 @@ void FreeIfReplaced(TLayout& layout, TImageUse* old, const TBoxSkin& skin) {
         TImageUse_FreeBackground(*layout.document, old);
 }
 
+// The face was made at the zoomed size, so its proportions serve at any zoom.
+float EmsPerEx(const TDocFont* face) {
+    if (!face || face->metrics.height <= 0 || face->metrics.xHeight <= 0)
+        return kCommonEmsPerEx;
+    return static_cast<float>(face->metrics.xHeight) / static_cast<float>(face->metrics.height);
+}
+
 }  // namespace
 
-float CssLength_ToPixels(CssLength length, float fontSize) {
+float CssLength_ToPixels(CssLength length, const CssFont& font) {
     switch (length.unit) {
     case CssUnit::Px: return length.value;
     case CssUnit::Pt: return length.value * kPixelsPerPoint;
-    case CssUnit::Ex: return length.value * fontSize * kEmsPerEx;
-    default: return length.value * fontSize;
+    case CssUnit::Ex: return length.value * font.size * EmsPerEx(font.face);
+    default: return length.value * font.size;
     }
 }
 
@@ -91,7 +99,7 @@ ElementStyle::ElementStyle(const TLayout& layout, TCssDeclRef computed)
     : computed_(computed),
       zoom_(ScaleOf(layout.frame->window->zoom)),
       textScale_(TStyle_GetTextScale(layout)),
-      fontSize_(computed ? computed.list->font.size : 0) {}
+      font_(computed ? computed.list->font : CssFont{}) {}
 
 // Percentages round down, so that those which add up to 100 fit side by side.
 int ElementStyle::pixels(CssLength length, int base) const {
@@ -99,7 +107,7 @@ int ElementStyle::pixels(CssLength length, int base) const {
         return Rounded(
             std::trunc(CssLength_PercentOf(length, static_cast<float>(std::max(base, 0)))));
     const bool absolute = length.unit == CssUnit::Px || length.unit == CssUnit::Pt;
-    return Rounded(CssLength_ToPixels(length, fontSize_) * (absolute ? zoom_ : textScale_));
+    return Rounded(CssLength_ToPixels(length, font_) * (absolute ? zoom_ : textScale_));
 }
 
 std::optional<int> ElementStyle::length(CssProp property, int base) const {
@@ -155,8 +163,8 @@ std::optional<int> ElementStyle::lineHeight() const {
     const CssLength* height = computed_.length(CssProp::LineHeight);
     if (!height)
         return std::nullopt;
-    const float nominal = height->isPercent() ? CssLength_PercentOf(*height, fontSize_)
-                                              : CssLength_ToPixels(*height, fontSize_);
+    const float nominal = height->isPercent() ? CssLength_PercentOf(*height, font_.size)
+                                              : CssLength_ToPixels(*height, font_);
     return std::min(Rounded(nominal * textScale_), kMaxEdge);
 }
 

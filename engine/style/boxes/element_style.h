@@ -13,8 +13,9 @@ struct TLayout;
 /// No margin, border, padding or spacing is wider.
 constexpr int kMaxEdge = 32767;
 
-/// A length other than a percentage, in pixels before zooming. A bare number counts as "em".
-float CssLength_ToPixels(CssLength length, float fontSize);
+/// A length other than a percentage, in pixels before zooming. A bare number counts as "em"; an
+/// "ex" is the height of the font's "x", or half an em when no font is known.
+float CssLength_ToPixels(CssLength length, const CssFont& font);
 float CssLength_PercentOf(CssLength percentage, float whole);
 
 /// How much larger than their nominal size the window shows fonts: its zoom times its text size.
@@ -57,7 +58,7 @@ private:
     TCssDeclRef computed_;
     float zoom_;
     float textScale_;
-    float fontSize_;
+    CssFont font_;
 };
 
 /// Turns `skin` from what `owner` has into what its style asks for, starting to load a new

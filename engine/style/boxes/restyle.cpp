@@ -156,12 +156,13 @@ bool ChangeElementDeclarations(TLayout& layout, TElementBox& element,
     return restyled;
 }
 
-void RemoveProperty(TCssDeclEditor& editor, CssProp property) {
+template <typename Each>
+void ForEachLonghand(CssProp property, Each each) {
     const std::span<const CssProp> longhands = TCssProp_GetInfo(property).longhands;
     if (longhands.empty())
-        TCssDeclEditor_Remove(editor, property);
+        each(property);
     for (CssProp longhand : longhands)
-        RemoveProperty(editor, longhand);
+        ForEachLonghand(longhand, each);
 }
 
 }  // namespace
@@ -174,13 +175,18 @@ bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
     return ChangeElementDeclarations(layout, element, editor);
 }
 
-void TCssDeclEditor_RemoveProperty(TCssDeclEditor& editor, CssProp property) {
-    RemoveProperty(editor, property);
+void TCssDeclEditor_ResetProperty(TCssDeclEditor& editor, CssProp property, TCssDeclRef from) {
+    ForEachLonghand(property, [&](CssProp longhand) {
+        TCssDeclEditor_Remove(editor, longhand);
+        if (const TCssDeclEntry* entry = from.find(longhand))
+            TCssDeclEditor_PutEntry(editor, *entry);
+    });
 }
 
-bool TStyle_RemoveElementDeclaration(TLayout& layout, TElementBox& element, CssProp property) {
+bool TStyle_ResetElementDeclaration(TLayout& layout, TElementBox& element, CssProp property,
+                                    TCssDeclRef cascaded) {
     TCssDeclEditor editor;
     TCssDeclEditor_Merge(editor, element.specified);
-    RemoveProperty(editor, property);
+    TCssDeclEditor_ResetProperty(editor, property, cascaded);
     return ChangeElementDeclarations(layout, element, editor);
 }
