@@ -110,7 +110,8 @@ for (var b = 0; b < blocks.length; ++b)
   if (/\bcode\b/.test(blocks[b].className)) colour(blocks[b]);
 )";
 
-constexpr const char* kLanguages[] = {"config", "shell", "lua", "perl", "c", "python", "ruby", "script"};
+constexpr const char* kLanguages[] = {"config", "shell",  "lua",  "perl",
+                                      "c",      "python", "ruby", "script"};
 
 void Section(std::ostringstream& page, int section) {
     const std::string name = "Directive" + std::to_string(section);
