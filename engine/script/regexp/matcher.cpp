@@ -556,6 +556,9 @@ JsMatchStatus TJsMatcher::search(size_t from) {
     const std::string_view text = state_->text;
     // A pattern that begins with a literal can only match where the literal is.
     const JsInstr& first = regexp.program[0];
+    // Nor can one that begins with "^" match anywhere but at the start, on one line.
+    if (first.op == JsOp::LineStart && !state_->multiline)
+        return from == 0 ? state_->run(0) : JsMatchStatus::NoMatch;
     const bool leadingLiteral = first.op == JsOp::Literal && !state_->ignoreCase;
     for (size_t p = from; p <= text.size();) {
         if (leadingLiteral) {
