@@ -550,15 +550,16 @@ JsMatchStatus TJsMatcher::matchAt(size_t start) {
 JsMatchStatus TJsMatcher::search(size_t from) {
     if (!state_)
         return JsMatchStatus::OutOfMemory;
-    if (!mayMatch())
-        return JsMatchStatus::NoMatch;
     const TJsRegExp& regexp = state_->regexp;
     const std::string_view text = state_->text;
-    // A pattern that begins with a literal can only match where the literal is.
     const JsInstr& first = regexp.program[0];
-    // Nor can one that begins with "^" match anywhere but at the start, on one line.
+    // A pattern that begins with "^" can only match at the start, on one line, which is quicker
+    // to try than the prefilter.
     if (first.op == JsOp::LineStart && !state_->multiline)
         return from == 0 ? state_->run(0) : JsMatchStatus::NoMatch;
+    if (!mayMatch())
+        return JsMatchStatus::NoMatch;
+    // One that begins with a literal can only match where the literal is.
     const bool leadingLiteral = first.op == JsOp::Literal && !state_->ignoreCase;
     for (size_t p = from; p <= text.size();) {
         if (leadingLiteral) {
