@@ -608,3 +608,41 @@ TEST(PluginEntries, APluginWithOnlyNewAndNewStreamTakesAFileQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PluginBitmaps, LayTranslucentPixelsOverTheBackground) {
+    const struct {
+        TPixel pixel;
+        TPixel flattened;
+    } cases[] = {
+        {TPixel_Make(0x123456, kOpaque), TPixel_Make(0x123456, kOpaque)},
+        {TPixel_Make(kBlack, 128), TPixel_Make(0x808080, kOpaque)},
+        {kTransparentPixel, TPixel_Make(kWhite, kOpaque)},
+        {TPixel_Make(0xFF0000, 1), TPixel_Make(0xFF0101, kOpaque)},
+    };
+    TBitmap bitmap;
+    ASSERT_TRUE(TBitmap_Allocate(bitmap, PixelFormat::Argb32, std::size(cases), 1));
+    bitmap.decodedRows = 1;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        TBitmap_Row(bitmap, 0)[i] = cases[i].pixel;
+    TPluginHost_GetExtFuncs().BlendBitmapOverBackground(nullptr, &bitmap, kWhite);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(TBitmap_Row(bitmap, 0)[i], cases[i].flattened) << i;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, AMethodWorksAgainOnTheNextPageThatShowsThePlugin) {
+    const std::string page1 =
+        "<embed id=p type=application/x-recorder>"
+        "<script>alert(document.getElementById('p').echo('once'))</script>";
+    page.Load(page1);
+    page.Load("<p>between", "between.html");
+    page.Load(page1, "again.html");
+    EXPECT_THAT(page.alerts(), testing::ElementsAre("once", "once"));
+}
+
+}  // namespace

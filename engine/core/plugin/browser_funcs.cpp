@@ -9,6 +9,7 @@
 #include "core/plugin/plugin_host.h"
 #include "core/plugin/plugin_methods.h"
 #include "core/plugin/plugin_stream.h"
+#include "image/bitmap.h"
 #include "markup/parse_job.h"
 #include "markup/text_decoding.h"
 
@@ -218,6 +219,11 @@ NPError TPluginExt_SetMethodList(NPP npp, const TPluginMethodList* list) {
                : NPERR_OUT_OF_MEMORY_ERROR;
 }
 
+void BlendBitmapOverBackground(NPP npp, TBitmap* bitmap, uint32_t background) {
+    if (bitmap)
+        TPluginInstance_BlendBitmapOverBackground(npp, *bitmap, background);
+}
+
 constexpr NPNetscapeFuncs kNetscapeFuncs = {
     .size = sizeof(NPNetscapeFuncs),
     .version = kNetscapeFuncsVersion,
@@ -290,6 +296,7 @@ constexpr TPluginExtFuncs kExtFuncs = {
     .StopTimer = TPluginInstance_StopTimer,
     .GetHostServices = TPluginExt_GetHostServices,
     .SetMethodList = TPluginExt_SetMethodList,
+    .BlendBitmapOverBackground = BlendBitmapOverBackground,
 };
 
 }  // namespace
@@ -307,6 +314,29 @@ TAtom* TPluginInstance_GetBaseUrl(const TPluginInstance& instance) {
     if (const TParseJob* job = frame.parseJobs.current)
         return TParseJob_GetBaseUrl(*job);
     return TFrame_GetUrl(frame);
+}
+
+void TPluginInstance_BlendBitmapOverBackground(NPP, TBitmap& bitmap, TColor background) {
+    if (bitmap.format != PixelFormat::Argb32)
+        return;
+    background = TPixel_Color(background);
+    for (int32_t y = 0; y < bitmap.decodedRows; ++y) {
+        for (TPixel& pixel : TBitmap_Row<TPixel>(bitmap, y)) {
+            const uint8_t t = TPixel_Transparency(pixel);
+            const TColor color = TPixel_Color(pixel);
+            const auto blend = [t](uint8_t channel, uint8_t under) {
+                return TPixel_BlendChannel(channel, under, t);
+            };
+            if (t == kInvisible)
+                pixel = TPixel_Make(background, kOpaque);
+            else if (t != kOpaque)
+                pixel =
+                    TPixel_Make(TColor_FromRgb(blend(TColor_Red(color), TColor_Red(background)),
+                                               blend(TColor_Green(color), TColor_Green(background)),
+                                               blend(TColor_Blue(color), TColor_Blue(background))),
+                                kOpaque);
+        }
+    }
 }
 
 TPluginHost& TBrowser_GetPluginHost(TBrowser& engine) {
