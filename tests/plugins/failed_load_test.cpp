@@ -2,8 +2,10 @@
 #include <dlfcn.h>
 
 #include <string>
+#include <vector>
 
 #include "core/plugin/plugin_host.h"
+#include "core/plugin/plugin_queries.h"
 #include "shell/app/plugin_libraries.h"
 #include "tests/shell/browser_fixture.h"
 
@@ -57,6 +59,46 @@ TEST_F(PluginLoads, HandNoFileOverForALoadThatBrokeOff) {
         return log.find("destroystream") != std::string::npos;
     }));
     EXPECT_THAT(log, testing::HasSubstr("write abc\nasfile (none)\ndestroystream 1 after 3\n"));
+    dlclose(library);
+}
+
+}  // namespace
+
+namespace {
+
+namespace user = platform::testing;
+
+TEST_F(PluginLoads, ShowWhenALibraryWillNotStartAndKeepNothingOfIt) {
+    const std::string refusing = std::string{PLUGIN_DIR} + "/refusing_plugin.so";
+    // The test's own hold keeps the library mapped, so that its count can be read at the end.
+    void* library = dlopen(refusing.c_str(), RTLD_NOW);
+    ASSERT_NE(library, nullptr);
+    auto countShutdowns = reinterpret_cast<int (*)()>(dlsym(library, "Refusing_CountShutdowns"));
+    Start();
+    TPluginHost& host = TBrowser_GetPluginHost(Shell_GetEngine());
+    ASSERT_TRUE(Shell_RegisterPluginDll(host, refusing));
+    std::vector<std::string> shown;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        user::WhenDialogOpens([&](platform::Dialog& box) {
+            shown.push_back(user::VisibleText(box));
+            user::Press("OK");
+        });
+    }
+    server.Serve("/p.html", HttpReply::Ok("<embed type=application/x-refusing>"
+                                          "<embed type=application/x-refusing>"));
+    Open(server.Url("/p.html"));
+    EXPECT_TRUE(user::RunUntil([&] { return shown.size() == 2; }));
+    for (const std::string& text : shown)
+        EXPECT_THAT(text, testing::HasSubstr("Error on loading plug-in."));
+
+    auto* plugin =
+        const_cast<TPluginRecord*>(TPluginHost_FindPluginByName(Shell_GetEngine(), "Refusing"));
+    ASSERT_NE(plugin, nullptr);
+    TPluginRegistration& info = plugin->info;
+    EXPECT_EQ(info.module, nullptr);
+    EXPECT_EQ(info.shutdown, nullptr);
+    info.unload(host, *plugin, info);
+    EXPECT_EQ(countShutdowns(), 0);
     dlclose(library);
 }
 
