@@ -268,23 +268,26 @@ void Forget(Simulation& simulation, int32_t handle) {
         [handle](const Connection& connection) { return connection.handle == handle; });
 }
 
-/// False when the dial was hung up meanwhile, which has then forgotten its connection.
+bool IsHungUp(Simulation& simulation, int32_t handle) {
+    const Connection* connection = FindConnection(simulation, handle);
+    return !connection || connection->hungUp;
+}
+
+/// Spends `time` in the current state, then moves on. False when the dial was hung up meanwhile,
+/// which has then forgotten its connection.
 bool Pass(Simulation& simulation, std::unique_lock<std::mutex>& lock, int32_t handle, Millis time,
-          std::optional<DialState> next) {
-    const auto hungUp = [&] {
-        const Connection* connection = FindConnection(simulation, handle);
-        return !connection || connection->hungUp;
-    };
-    if (next)
-        simulation.hungUp.wait_for(lock, time, hungUp);
-    else
-        simulation.hungUp.wait(lock, hungUp);
-    if (hungUp()) {
+          DialState next) {
+    if (simulation.hungUp.wait_for(lock, time, [&] { return IsHungUp(simulation, handle); })) {
         Forget(simulation, handle);
         return false;
     }
-    FindConnection(simulation, handle)->state = *next;
+    FindConnection(simulation, handle)->state = next;
     return true;
+}
+
+void WaitForHangUp(Simulation& simulation, std::unique_lock<std::mutex>& lock, int32_t handle) {
+    simulation.hungUp.wait(lock, [&] { return IsHungUp(simulation, handle); });
+    Forget(simulation, handle);
 }
 
 }  // namespace
@@ -330,7 +333,7 @@ DialResult Dial(std::string_view name) {
             return DialResult::HungUp;
     }
     if (attempt.kind == Attempt::Kind::NeverAnswer) {
-        Pass(simulation, lock, handle, step, std::nullopt);
+        WaitForHangUp(simulation, lock, handle);
         return DialResult::HungUp;
     }
     if (attempt.kind == Attempt::Kind::Fail) {

@@ -102,6 +102,10 @@ struct TFormControl {
     int maxLength = TFormControlDesc::kNoMaxLength;
     ScopedStr format{};
 
+    /// What its focus item takes whenever the control gets a box.
+    uint32_t accessKey = 0;
+    int tabIndex = 0;
+
     // A select.
     bool multiple = false;
     TVector<TFormControl*> options{};

@@ -101,9 +101,8 @@ CConnectingDlg::~CConnectingDlg() {
 void CConnectingDlg::OnInitDialog() {
     TPlat_ShowSoftKeyboard(false);
     platform::Window::ReleaseCapture();
-    const CBrowserPref& pref = Shell_GetPref();
-    entry_ = pref.connectName;
-    timeOut_ = pref.dialTimeOutSeconds * kMillisPerSecond;
+    entry_ = Shell_GetPref().connectName;
+    timeOut_ = Shell_GetDialTimeOut();
     Shell_LoadRasEntry(entry_);
     ShowEntry();
     status_.SetText("");

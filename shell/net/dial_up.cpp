@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "base/checked.h"
 #include "base/port/system.h"
 #include "platform/dial_up.h"
 #include "shell/app/app.h"
@@ -81,7 +82,11 @@ bool Shell_DialUpHangUp() {
     if (Shell_IsEntryConnected() && pref.dialogOnDial && !IsFrameClosing() &&
         CDialUpDlg{CDialUpDlg::Mode::BeforeHangingUp}.DoModal() == platform::kDialogCancel)
         return false;
-    return Shell_HangUpEntry(pref.connectName, pref.dialTimeOutSeconds * kMillisPerSecond);
+    return Shell_HangUpEntry(pref.connectName, Shell_GetDialTimeOut());
+}
+
+Millis Shell_GetDialTimeOut() {
+    return Saturate32(int64_t{Shell_GetPref().dialTimeOutSeconds} * kMillisPerSecond);
 }
 
 bool Shell_HangUpEntry(std::string_view entry, Millis longest) {

@@ -24,10 +24,19 @@ bool Shell_DialUpConnect();
 bool Shell_DialUpHangUp();
 /// Stops the dial under way and hangs up.
 void Shell_CancelDial();
+/// "DialTimeOut" in milliseconds.
+Millis Shell_GetDialTimeOut();
 
 /// Sets the name servers, and whether the system's resolver is used in their place: the chosen
 /// entry's with "UseDialUp", else those of the network.
 void Shell_FindNameServers(CBrowserPref& pref);
+
+/// Lists the phonebook, at most 64 entries. False when it cannot be read.
+[[nodiscard]] bool Shell_EnumRasEntries(int& count);
+/// The name of the listed entry; empty past the end of the listing.
+std::string Shell_GetRasEntryName(int index);
+/// Makes the listed entry the one that is loaded. False when there is no such entry.
+bool Shell_LoadRasDialParams(int index);
 
 /// The state of the first connection, one bit each.
 enum class DialStateBit : uint32_t {

@@ -18,13 +18,7 @@ std::string Shell_FormatRasAltDns();
 /// Most significant byte first.
 std::string Shell_FormatDottedAddress(platform::Ipv4Address address);
 
-/// Lists the phonebook, at most kMaxRasEntries of it. False when it cannot be read.
-bool Shell_EnumRasEntries(int& count);
 inline constexpr int kMaxRasEntries = 64;
-/// Of the listing; empty past its end.
-std::string Shell_GetRasEntryName(int index);
-/// Loads listed entry `index`. False when there is no such entry.
-bool Shell_LoadRasDialParams(int index);
 
 /// Looks for the name servers of the network. True when there is at least one.
 bool Shell_ProbeNetworkAdapters();

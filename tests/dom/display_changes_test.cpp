@@ -60,6 +60,15 @@ TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
          "e.style.display = 'none'",
          "<div style=display:none><map name=m><area shape=rect coords='0,0,10,10' href=a.html>"
          "</map><img src=none.png usemap=#m alt=x></div>z"},
+        {"<div id=e><form><input name=q> <input type=checkbox name=c><select name=s>"
+         "<option>a<option>b</select><textarea name=t>x</textarea>"
+         "<button>go <b>now</b></button></form></div>z",
+         "e.style.display = 'none'; e.style.display = ''",
+         "<div><form><input name=q> <input type=checkbox name=c><select name=s>"
+         "<option>a<option>b</select><textarea name=t>x</textarea>"
+         "<button>go <b>now</b></button></form></div>z"},
+        {"<p>a <input id=e name=q> b</p>", "e.style.display = 'block'",
+         "<p>a <input name=q style=display:block> b</p>"},
         // The empty value gives back what the style sheets say.
         {"<style>.menu { display: none }</style><div id=e class=menu>m</div>z",
          "e.style.display = 'block'; e.style.display = ''",
@@ -69,9 +78,25 @@ TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
          "document.getElementById('p').style.position = 'absolute';"
          "e.style.display = 'inline'; e.style.display = ''",
          "<p>a</p><div style=position:absolute>b</div>"},
+        // Hidden while it is rewritten, as code colourers do, and shown again.
+        {"<pre id=e>int x;</pre><p>z</p>",
+         "var old = e.style.display; e.style.display = 'none';"
+         "e.firstChild.nodeValue = 'int y;'; e.style.display = old",
+         "<pre>int y;</pre><p>z</p>"},
     };
     for (auto [markup, change, same] : cases)
         EXPECT_EQ(BoxesOf(Changed(markup, change)), BoxesOf(same)) << markup << " " << change;
+}
+
+// The boxes are laid out again once, at the tick, unless the script reads a size before.
+TEST(DisplayChanges, AScriptThatReadsASizeSeesEachChange) {
+    TestPage page{
+        "<p>a</p><div id=e style=height:400px>b</div><script>"
+        "var e = document.getElementById('e'), shown = document.height;"
+        "e.style.display = 'none'; var hidden = document.height;"
+        "e.style.display = 'block'; alert([hidden < shown - 300, document.height == shown])"
+        "</script>"};
+    EXPECT_THAT(page.alerts(), testing::ElementsAre("true,true"));
 }
 
 TEST(DisplayChanges, TakeEffectWhileThePageStillLoads) {
@@ -113,6 +138,22 @@ TEST(DisplayChanges, AHiddenLinkLeavesTheFocusChainAndAShownOneJoinsIt) {
     }
     ASSERT_EQ(reached.size(), 2u);
     EXPECT_EQ(reached[1]->box, page.element("c")->box);
+}
+
+TEST(DisplayChanges, AFormShownByAScriptShowsItsFieldAndHidingItHidesThatAgain) {
+    TestPage page{
+        "<p id=t onclick=\"var e = document.getElementById('e');"
+        "e.style.display = e.style.display == 'none' ? 'block' : 'none'\">toggle</p>"
+        "<div id=e style=display:none><form><input name=q id=q value=hi></form></div>"};
+    EXPECT_FALSE(page.control(0).visible);
+    page.Click("t");
+    ASSERT_TRUE(page.control(0).visible);
+    EXPECT_EQ(page.control(0).bounds.y, 30);
+    const TFocusReport report = TWindow_GetFocusRect(page.engine(), &page.window());
+    ASSERT_TRUE(report.next.element);
+    EXPECT_EQ(report.next.element->box, page.element("q")->box);
+    page.Click("t");
+    EXPECT_FALSE(page.control(0).visible);
 }
 
 TEST(DisplayChanges, AHandlerHidesAndShowsAgainInThePicture) {

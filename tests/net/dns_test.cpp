@@ -143,6 +143,14 @@ TEST_F(Dns, AsksTheSystemWhenThereAreNoServers) {
     EXPECT_EQ(Fetch(Url("localhost")).body, "found");
 }
 
+TEST_F(Dns, LeavesTheLoopbackNamesToTheSystem) {
+    for (const char* name : {"localhost", "LocalHost"})
+        EXPECT_EQ(Fetch(Url(name)).body, "found") << name;
+    (void)Fetch(Url("www.localhost"));
+    NameServer::Query query;
+    EXPECT_FALSE(primary.Receive(query) || secondary.Receive(query));
+}
+
 TEST(HostAddress, IsOnlyWhatIsWrittenAsOne) {
     EXPECT_EQ(THostAddr_ParseNumeric("1.2.3.255"), (THostAddr{AddrKind::IPv4, {1, 2, 3, 255}}));
     EXPECT_EQ(THostAddr_ParseNumeric("[a::1:2ff]"),

@@ -50,6 +50,30 @@ TEST(Drawing, ATextIsAsWideAsItsCharactersTogether) {
     EXPECT_EQ(fixed.Advance('i'), fixed.Advance('W'));
 }
 
+// Half an ascent, which a face's metrics might suggest, is well short of a real "x" in some faces.
+TEST(Fonts, KnowHowTallTheirXIs) {
+    platform::testing::UseOffscreen();
+    // The green of a 565 pixel: six bits above the five of blue.
+    constexpr int kGreenShift = 5;
+    constexpr uint16_t kGreenBits = 0x3F;
+    constexpr int kHalfGreen = (kGreenBits + 1) / 2;
+    const auto inked = [](uint16_t pixel) {
+        return (pixel >> kGreenShift & kGreenBits) < kHalfGreen;
+    };
+    for (const char* family : {"Tahoma", "serif", "monospace"}) {
+        const Font font{{.family = family, .height = 40}};
+        const Picture drawn = Blank();
+        DrawContext{drawn}.Text({}, "x", font, kBlack);
+        int top = font.ascent();
+        for (int y = font.ascent() - 1; y >= 0; --y) {
+            const auto row = drawn.Row<uint16_t>(y);
+            if (std::ranges::any_of(row, inked))
+                top = y;
+        }
+        EXPECT_NEAR(font.xHeight(), font.ascent() - top, 1) << family;
+    }
+}
+
 TEST(Fonts, APageInJapaneseOrCyrillicMayNameAnyLatinFace) {
     platform::testing::UseOffscreen();
     const auto names = [](Script script) {

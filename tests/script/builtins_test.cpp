@@ -31,6 +31,8 @@ TEST(Builtins, ParseAndCodeTextAsTheGlobalFunctionsDo) {
          R"js(26 10 12 NaN NaN -Infinity)js"},
         {R"js(print(parseInt('\xa012'), parseFloat('\xa01.5'), parseInt('\x0112')))js",
          "12 1.5 NaN"},
+        {R"js(var log = ''; print(parseInt({ toString: function () { log += 's'; return '11' } }, { valueOf: function () { log += 'r'; return 2 } }), log))js",
+         "3 sr"},
         {R"js(print(parseFloat('3.14abc'), parseFloat('0x10'), parseFloat('-Infinity'), isNaN('abc'), isFinite('12')))js",
          R"js(3.14 0 -Infinity true true)js"},
         {R"js(print(escape(' \xe9@*_+-./'), unescape('%41%u0042'), unescape('100%'), unescape('%00').length))js",
@@ -164,6 +166,12 @@ TEST(Builtins, CompilesAndRunsRegExpObjects) {
          R"js(1
 3
 0)js"},
+        // "lastIndex" is made an integer by its own valueOf, after the text has become a string.
+        {R"js(var log = '', x = /b/g; x.lastIndex = { valueOf: function () { log += 'i'; return 1 } };
+              print(x.exec({ toString: function () { log += 's'; return 'abab' } }).index, x.lastIndex, log);
+              x.lastIndex = { valueOf: function () { return 5 } }; print(x.test('ab'), x.lastIndex);
+              x.lastIndex = { valueOf: function () { throw 'thrown' } }; try { x.exec('b') } catch (e) { print(e) })js",
+         "1 2 si\nfalse 0\nthrown"},
     };
     ExpectScripts(cases);
 }
@@ -188,6 +196,10 @@ TEST(Builtins, SplitsReplacesAndMatchesStrings) {
          R"js(a,b, 3 0 1 abc 0)js"},
         {R"js(print('a1b2c'.split(/\d/), 'ab'.split(/x*/), 'a1b'.split(/(\d)/), ''.split(/x*/).length, 'a,b,c'.split(',', 2), 'a,b'.split(',', -1)))js",
          R"js(a,b,c a,b a,1,b 0 a,b a,b)js"},
+        {R"js(var log = ''; 'a-b'.split({ toString: function () { log += 's'; return '-' } }, { valueOf: function () { log += 'l'; return 5 } });
+              try { 'x'.split({ toString: function () { throw 'separator' } }, { valueOf: function () { throw 'limit' } }) } catch (e) { log += ' ' + e }
+              print(log))js",
+         "ls limit"},
         {R"js(print('aaa'.replace('a', 'b'), 'aaa'.replace(/a/g, 'b'), 'abc'.replace(/x*/g, '-'), 'abc'.replace(/b/, "[$`|$&|$']"), 'a'.replace('a', '$$')))js",
          R"js(baa bbb -a-b-c- a[a|b|c]c $)js"},
         {R"js(print('abc'.replace('b', function (m, p, s) { return p }), 'abcb'.replace(/(b)/g, function (m, c, p) { return '<' + c + p + '>' })))js",

@@ -166,6 +166,10 @@ TEST_F(ScriptCalls, DeclareVariablesAndFunctionsBeforeTheCodeRuns) {
         {"function counter() { var n = 0; return function() { return ++n; }; }"
          "var c = counter(); c(); print(c());",
          "2\n"},
+        // More variables than a call keeps beside its activation at first.
+        {"function f(a, b, c, d, e) { var g = a + e; return function() { return g + b + c + d; }; }"
+         "print(f(1, 2, 3, 4, 5)());",
+         "15\n"},
     };
     for (auto [source, printed] : cases)
         EXPECT_EQ(Run(source), printed) << source;

@@ -38,7 +38,7 @@ protected:
                      "modem = Hayes Compatible\nlocation = 1 206\n"
                      "[Home]\nnumber = 1 425 5550199\nstep = 0\n"
                      "[Office]\nnumber = 1 206 5550100\nmodem = Hayes Compatible\n"
-                     "step = 150\nattempts = " +
+                     "step = 250\nattempts = " +
                          std::string{attempts} + "\n");
         device.Write("registry.txt",
                      "[Software\\Brimlark\\BrowserPref]\n\"UseDialUp\"=1\n"
@@ -139,6 +139,23 @@ TEST_F(DialUpTest, AnAttemptBeyondTheTimeOutIsHungUpAndOffersARetry) {
     EXPECT_FALSE(platform::FirstConnection());
 }
 
+TEST_F(DialUpTest, CancelStopsTheDialUnderWayAndHangsItUp) {
+    UseModem("wait");
+    Start();
+    platform::Timer press;
+    user::WhenDialogOpens([&](platform::Dialog&) {
+        press.Start(10, [&] {
+            if (platform::FirstConnection()) {
+                press.Stop();
+                EXPECT_TRUE(user::Press("Cancel"));
+            }
+        });
+    });
+    ASSERT_TRUE(Load());
+    EXPECT_THAT(boxes, ElementsAre("Browser Warning: Cannot read page.\nOK"));
+    EXPECT_FALSE(platform::FirstConnection());
+}
+
 TEST_F(DialUpTest, AnotherEntrysConnectionIsNeitherHungUpNorTakenForTheChosenOne) {
     UseModem("ok");
     Start();
@@ -179,6 +196,29 @@ TEST_F(DialUpTest, ALineThatDropsAsItConnectsIsAFailedDial) {
     ASSERT_TRUE(Load());
     EXPECT_THAT(boxes, ElementsAre(HasSubstr("Retry?"), "Browser Warning: Cannot read page.\nOK"));
     EXPECT_FALSE(platform::FirstConnection());
+}
+
+TEST_F(DialUpTest, TheSettingsOfferThePhonebookAndTakeTheEntryChosenThere) {
+    UseModem("ok");
+    device.Write("modem.txt", device.Read("modem.txt") + "dns = 10.0.0.53\n");
+    Start();
+    std::vector<std::string> offered;
+    user::WhenDialogOpens([&](platform::Dialog&) {
+        ASSERT_TRUE(user::Press("Network"));
+        auto* list = user::Find<platform::ComboBox>("Connection :");
+        ASSERT_NE(list, nullptr);
+        for (int index = 0; index < list->Count(); ++index)
+            offered.push_back(list->ItemText(index));
+        user::Choose(*list, 0);
+        EXPECT_EQ(Shell_GetPref().connectName, "Home");
+        user::Choose(*list, 1);
+        EXPECT_TRUE(user::Press("ok"));
+    });
+    Command(Command_BrowserSetting);
+    EXPECT_THAT(offered, ElementsAre("Home", "Office"));
+    EXPECT_EQ(Shell_GetPref().connectName, "Office");
+    EXPECT_EQ(Shell_GetPref().dnsPrimary, "10.0.0.53");
+    EXPECT_FALSE(Shell_GetPref().usePlatformResolver);
 }
 
 TEST(NameServers, ComeFromTheChosenEntryOrElseFromTheNetwork) {

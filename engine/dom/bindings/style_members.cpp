@@ -136,7 +136,8 @@ bool RememberForHighlight(TDocument& document, const TElementBox& box,
 }
 
 // Restyling keeps the boxes that an element was built with, which a new display, float or position
-// does not fit.
+// does not fit. A script that hides an element while it rewrites it, and shows it again, asks for
+// one layout, at the tick or when it reads a size.
 void Rebuild(const TDomAccess& access, TElementBox& box, LayoutClass before) {
     TElementNode& element = access.element();
     if (TBox_GetLayoutClass(box) == before || element.box != &box ||
@@ -144,7 +145,7 @@ void Rebuild(const TDomAccess& access, TElementBox& box, LayoutClass before) {
         return;
     TLayout& layout = access.layout();
     if (TLayout_RebuildElement(layout, element))
-        TLayout_Relayout(layout, LayoutRequest::Everything);
+        TLayout_RequestRelayout(layout);
 }
 
 // The empty text takes the script's value away, so that what the page's markup and style sheets

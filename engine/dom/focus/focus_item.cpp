@@ -57,11 +57,11 @@ TFocusItem* TFocusItem_ForNode(TLayout& layout, TElementBox& box, TDocNode* node
         if (const TParseJob* job = layout.frame->parseJobs.current)
             box.focusItem->node = job->tree.root;
     }
-    if (!box.focusItem) {
+    if (!box.focusItem)
         box.focusItem = TFocusItem_New(document, &box, node, {});
-        if (box.focusItem && HasOwnBox(box))
-            box.focusItem->flags.set(FocusFlag::IncludesOwnBox);
-    }
+    // An element that had no boxes when its item was made may have been given some since.
+    if (box.focusItem && HasOwnBox(box))
+        box.focusItem->flags.set(FocusFlag::IncludesOwnBox);
     if (box.focusItem && !box.focusItem->node)
         box.focusItem->node = node;
     return box.focusItem;

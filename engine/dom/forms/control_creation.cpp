@@ -114,6 +114,8 @@ TFormControl* TFormControl_New(TDocument& document, const TFormControlDesc& desc
                       .readOnly = desc.readOnly,
                       .inputRequired = desc.inputRequired,
                       .maxLength = desc.maxLength,
+                      .accessKey = desc.accessKey,
+                      .tabIndex = desc.tabIndex,
                       .multiple = desc.multiple};
     const bool complete =
         Store(made.name, Decode(document, desc, desc.name, DecodeMode::KeepNoBreakSpace)) &&

@@ -18,14 +18,32 @@ TFormControl* TFormControl_NewForBox(TLayout& layout, TElementBox& element,
     return control;
 }
 
-bool MakeFocusable(TLayout& layout, TElementBox& element, const TFormControlDesc& description) {
-    TFocusItem* item = TFocusItem_ForNode(layout, element, description.element);
+bool MakeFocusable(TLayout& layout, TElementBox& element, const TFormControl& control) {
+    TFocusItem* item = TFocusItem_ForNode(layout, element, control.element);
     if (!item)
         return false;
-    item->accessKey = description.accessKey;
-    item->tabIndex = description.tabIndex;
+    item->accessKey = control.accessKey;
+    item->tabIndex = control.tabIndex;
     item->flags.set(FocusFlag::Focusable | FocusFlag::Control);
     return true;
+}
+
+bool PlaceControl(TLayout& layout, TElementBox& element, LayoutClass layoutClass, TControlBox& box,
+                  TFormControl& control) {
+    using enum RenderKind;
+    box.control = &control;
+    return TBox_PlaceItem(layout, element, layoutClass,
+                          {ControlInline, ControlFloat, ControlPositioned, ControlBlock}, box) &&
+           TStyle_PrepareItem(layout, element) && MakeFocusable(layout, element, control);
+}
+
+bool PlaceImageControl(TLayout& layout, TElementBox& element, LayoutClass layoutClass,
+                       TImageUse& image, TFormControl& control) {
+    TReplacedBox* box = TBox_BuildImageItem(layout, element, layoutClass, image);
+    if (!box)
+        return false;
+    box->control = &control;
+    return MakeFocusable(layout, element, control);
 }
 
 }  // namespace
@@ -34,16 +52,9 @@ TElementBox* TBox_BuildFormControl(TLayout& layout, TElementBox& parent, TCssDec
                                    TFormControlDesc& description, TFormControl*& control) {
     control = nullptr;
     const auto build = [&](TElementBox& element, LayoutClass layoutClass) {
-        using enum RenderKind;
         auto* box = TBox_New<TControlBox>(layout, nullptr);
         control = box ? TFormControl_NewForBox(layout, element, description) : nullptr;
-        if (!control)
-            return false;
-        box->control = control;
-        return TBox_PlaceItem(layout, element, layoutClass,
-                              {ControlInline, ControlFloat, ControlPositioned, ControlBlock},
-                              *box) &&
-               TStyle_PrepareItem(layout, element) && MakeFocusable(layout, element, description);
+        return control && PlaceControl(layout, element, layoutClass, *box, *control);
     };
     TElementBox* element = TBox_BuildWith(layout, parent, declarations, build);
     if (element && !control)
@@ -56,12 +67,22 @@ TElementBox* TBox_BuildImageControl(TLayout& layout, TElementBox& parent, TCssDe
                                     TFormControl*& control) {
     control = nullptr;
     const auto build = [&](TElementBox& element, LayoutClass layoutClass) {
-        TReplacedBox* box = TBox_BuildImageItem(layout, element, layoutClass, image);
-        control = box ? TFormControl_NewForBox(layout, element, description) : nullptr;
-        if (!control)
-            return false;
-        box->control = control;
-        return MakeFocusable(layout, element, description);
+        control = TFormControl_NewForBox(layout, element, description);
+        return control && PlaceImageControl(layout, element, layoutClass, image, *control);
     };
     return TBox_BuildWith(layout, parent, declarations, build);
+}
+
+bool TBox_RebuildFormControl(TLayout& layout, TElementBox& element, TFormControl& control) {
+    return TBox_BuildOn(layout, element, [&](TElementBox& element, LayoutClass layoutClass) {
+        auto* box = TBox_New<TControlBox>(layout, nullptr);
+        return box && PlaceControl(layout, element, layoutClass, *box, control);
+    });
+}
+
+bool TBox_RebuildImageControl(TLayout& layout, TElementBox& element, TImageUse& image,
+                              TFormControl& control) {
+    return TBox_BuildOn(layout, element, [&](TElementBox& element, LayoutClass layoutClass) {
+        return PlaceImageControl(layout, element, layoutClass, image, control);
+    });
 }

@@ -16,3 +16,10 @@ TElementBox* TBox_BuildFormControl(TLayout& layout, TElementBox& parent, TCssDec
 TElementBox* TBox_BuildImageControl(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
                                     TImageUse& image, TFormControlDesc& description,
                                     TFormControl*& control);
+
+/// The boxes of a control that has been kept while its layout boxes went, as in
+/// element_builders.h. False when out of memory.
+[[nodiscard]] bool TBox_RebuildFormControl(TLayout& layout, TElementBox& element,
+                                           TFormControl& control);
+[[nodiscard]] bool TBox_RebuildImageControl(TLayout& layout, TElementBox& element, TImageUse& image,
+                                            TFormControl& control);

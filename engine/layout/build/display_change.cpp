@@ -9,8 +9,12 @@
 #include "layout/build/display_change.h"
 
 #include "base/str.h"
+#include "dom/focus_item.h"
+#include "dom/form_control.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/build/control_builders.h"
 #include "layout/build/element_builders.h"
+#include "layout/build/html_forms.h"
 #include "layout/images/image_entry.h"
 #include "markup/doc_tree.h"
 
@@ -21,7 +25,19 @@ bool IsList(TagId tag) {
 }
 
 /// The builders that can make an element's boxes again.
-enum class Rebuild : uint8_t { Unsupported, BoxAlone, Element, ListItem, Image, Rule, LineBreak };
+enum class Rebuild : uint8_t {
+    Unsupported,
+    BoxAlone,
+    Element,
+    ListItem,
+    Image,
+    Rule,
+    LineBreak,
+    Form,
+    Control,
+    ImageControl,
+    Button,
+};
 
 Rebuild RebuildOf(const TElementNode& element) {
     switch (element.tag) {
@@ -33,13 +49,6 @@ Rebuild RebuildOf(const TElementNode& element) {
     case TagId::FrameSet:
     case TagId::Frame:
     case TagId::IFrame:
-    case TagId::Form:
-    case TagId::Input:
-    case TagId::Button:
-    case TagId::Select:
-    case TagId::OptGroup:
-    case TagId::Option:
-    case TagId::TextArea:
     case TagId::Marquee:
     case TagId::Table:
     case TagId::Caption:
@@ -51,7 +60,20 @@ Rebuild RebuildOf(const TElementNode& element) {
     case TagId::Tr:
     case TagId::Td:
     case TagId::Th: return Rebuild::Unsupported;
-    case TagId::Area: return Rebuild::BoxAlone;
+    // What a select holds is part of its control.
+    case TagId::Area:
+    case TagId::OptGroup:
+    case TagId::Option: return Rebuild::BoxAlone;
+    case TagId::Form: return Rebuild::Form;
+    case TagId::Select:
+    case TagId::TextArea: return element.control ? Rebuild::Control : Rebuild::Unsupported;
+    case TagId::Input:
+        if (!element.control)
+            return Rebuild::Unsupported;
+        return element.control->kind == FormControlKind::Image
+                   ? (element.imageUse ? Rebuild::ImageControl : Rebuild::Unsupported)
+                   : Rebuild::Control;
+    case TagId::Button: return element.control ? Rebuild::Button : Rebuild::Unsupported;
     case TagId::Img: return element.imageUse ? Rebuild::Image : Rebuild::Unsupported;
     case TagId::Hr: return Rebuild::Rule;
     case TagId::Br: return Rebuild::LineBreak;
@@ -289,19 +311,17 @@ void DropUpTo(TLayout& layout, Tail& tail, const TBox* last) {
     }
 }
 
-/// Puts each layer before the area that holds its anchor, after the items of the tail joined that.
-void RehomeLayers(TLayout& layout, TInlineAreaBox& area, TBox* from) {
-    for (TBox* item = from; item; item = item->next()) {
+/// Puts the layers of the area's anchors right before it, in the order of their anchors, as the
+/// builders do, and has those that are placed from their area take this one.
+void RehomeLayers(TLayout& layout, TInlineAreaBox& area) {
+    for (TBox* item : area.children()) {
         TLayerBox* layer = AnchoredLayer(*item);
-        if (!layer || layer->up() != area.up() || layer->next() == &area)
+        if (!layer)
             continue;
-        const TBox* oldArea = layer->next();
-        while (oldArea && oldArea->is<TLayerBox>())
-            oldArea = oldArea->next();
+        if (layer->reference && layer->reference->is<TInlineAreaBox>())
+            layer->reference = &area;
         TNodePool_Detach(layout.pool, layer);
         TNodePool_InsertBefore(layout.pool, area.up(), &area, layer);
-        if (layer->reference == oldArea)
-            layer->reference = &area;
     }
 }
 
@@ -315,29 +335,29 @@ void PutBack(TLayout& layout, TBlockBox& container, Tail& tail) {
         TNodePool_Detach(layout.pool, tailArea);
         tailArea = nullptr;
     }
-    auto* last = box_cast<TInlineAreaBox>(container.last());
-    if (tailArea && last) {
+    if (auto* last = box_cast<TInlineAreaBox>(container.last()); tailArea && last) {
         while (tail.holder->first() != tailArea) {
             TBox* layer = tail.holder->first();
             TNodePool_Detach(layout.pool, layer);
             TNodePool_InsertBefore(layout.pool, &container, last, layer);
         }
-        TBox* joined = tailArea->first();
         while (TBox* item = tailArea->first()) {
             TNodePool_Detach(layout.pool, item);
             TNodePool_Append(layout.pool, last, item);
         }
         TNodePool_Detach(layout.pool, tailArea);
-        RehomeLayers(layout, *last, joined);
-        last->laidOut = false;
-    } else if (tailArea && tailArea->first()) {
-        RehomeLayers(layout, *tailArea, tailArea->first());
     }
     while (TBox* box = tail.holder->first()) {
         TNodePool_Detach(layout.pool, box);
         TNodePool_Append(layout.pool, &container, box);
-        if (auto* area = box_cast<TInlineAreaBox>(box))
+    }
+    for (TBox* box = container.first(); box;) {
+        TBox* next = box->next();
+        if (auto* area = box_cast<TInlineAreaBox>(box)) {
             area->laidOut = false;
+            RehomeLayers(layout, *area);
+        }
+        box = next;
     }
 }
 
@@ -358,7 +378,7 @@ void Unbind(TLayout& layout, TElementBox& element) {
 
 // Building.
 
-bool BuildOne(TLayout& layout, TElementNode& node) {
+bool BuildBoxes(TLayout& layout, TElementNode& node) {
     TElementBox& box = *node.box;
     switch (RebuildOf(node)) {
     case Rebuild::BoxAlone: return true;
@@ -367,8 +387,21 @@ bool BuildOne(TLayout& layout, TElementNode& node) {
     case Rebuild::LineBreak:
         return TBox_RebuildLineBreak(layout, box, TBox_LineBreakClear(node, box.specified));
     case Rebuild::ListItem: return TBox_RebuildElement(layout, box, &node, OrdinalOf(node));
+    case Rebuild::Form:
+        return !THtmlBuilder_FormTakesRoom(*layout.frame, node) ||
+               TBox_RebuildElement(layout, box, &node);
+    case Rebuild::Control: return TBox_RebuildFormControl(layout, box, *node.control);
+    case Rebuild::ImageControl:
+        return TBox_RebuildImageControl(layout, box, *node.imageUse, *node.control);
+    case Rebuild::Button: return TBox_RebuildButtonContent(layout, box);
     default: return TBox_RebuildElement(layout, box, &node);
     }
+}
+
+bool BuildOne(TLayout& layout, TElementNode& node) {
+    TElementBox& box = *node.box;
+    return BuildBoxes(layout, node) &&
+           (!box.focusItem || TFocusItem_ForNode(layout, box, box.focusItem->node));
 }
 
 /// Whether the node's content is to be built.

@@ -6,8 +6,9 @@ struct TElementNode;
 struct TLayout;
 
 /// Whether the boxes of the element and its content can be made again: it and everything in it
-/// must be built by the plain element, image, rule, line-break and text builders. Tables, forms,
-/// controls, frames, plug-ins and marquees keep the boxes that they were built with.
+/// must be built by the plain element, image, rule, line-break, text, form and control builders.
+/// Tables, frames, plug-ins and marquees keep the boxes that they were built with, and so do
+/// controls that were made without their boxes: image inputs that were not displayed.
 bool TLayout_CanRebuildElement(const TElementNode& element);
 
 /// Drops the layout boxes of the element and its content and builds them again from their present

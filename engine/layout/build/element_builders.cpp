@@ -161,6 +161,17 @@ struct RuleBuilder {
     }
 };
 
+struct ButtonBuilder {
+    TLayout& layout;
+
+    bool operator()(TElementBox& element, LayoutClass) const {
+        TBlockBox* block = TBox_BuildInlineBlockBoxes(layout, element);
+        if (block)
+            block->flags.set(BlockFlag::ButtonContent);
+        return block;
+    }
+};
+
 }  // namespace
 
 TElementBox* TLayout_BuildRoot(TLayout& layout, TCssDeclRef declarations) {
@@ -203,13 +214,7 @@ TElementBox* TBox_BuildBlockFlag4(TLayout& layout, TElementBox& parent, TCssDecl
 
 TElementBox* TBox_BuildButtonContent(TLayout& layout, TElementBox& parent,
                                      TCssDeclRef declarations) {
-    const auto build = [&](TElementBox& element, LayoutClass) {
-        TBlockBox* block = TBox_BuildInlineBlockBoxes(layout, element);
-        if (block)
-            block->flags.set(BlockFlag::ButtonContent);
-        return block;
-    };
-    return TBox_BuildWith(layout, parent, declarations, build);
+    return TBox_BuildWith(layout, parent, declarations, ButtonBuilder{layout});
 }
 
 TElementBox* TBox_BuildMarquee(TLayout& layout, TElementBox& parent, TElementNode& node,
@@ -274,6 +279,10 @@ bool TBox_RebuildReplaced(TLayout& layout, TElementBox& element, TImageUse& imag
 
 bool TBox_RebuildBlockFlag4(TLayout& layout, TElementBox& element) {
     return TBox_BuildOn(layout, element, RuleBuilder{layout});
+}
+
+bool TBox_RebuildButtonContent(TLayout& layout, TElementBox& element) {
+    return TBox_BuildOn(layout, element, ButtonBuilder{layout});
 }
 
 bool TBox_RebuildLineBreak(TLayout& layout, TElementBox& element, CssKeyword clear) {

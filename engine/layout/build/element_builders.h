@@ -54,6 +54,7 @@ void TBox_ReplaceText(TTextStyleBox& box, TTextSpan span);
                                        int ordinal = 1);
 [[nodiscard]] bool TBox_RebuildReplaced(TLayout& layout, TElementBox& element, TImageUse& image);
 [[nodiscard]] bool TBox_RebuildBlockFlag4(TLayout& layout, TElementBox& element);
+[[nodiscard]] bool TBox_RebuildButtonContent(TLayout& layout, TElementBox& element);
 [[nodiscard]] bool TBox_RebuildLineBreak(TLayout& layout, TElementBox& element, CssKeyword clear);
 [[nodiscard]] bool TBox_RebuildText(TLayout& layout, TTextStyleBox& box, TTextSpan span,
                                     bool keepsSpaces);

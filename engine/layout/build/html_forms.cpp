@@ -57,18 +57,18 @@ bool ReadFormAttrs(const THtmlBuilder& builder, const TElementNode& element, TFo
     return (form.target || !hasTarget) && (form.accept || accept.empty());
 }
 
-bool TakesRoom(const THtmlBuilder& builder, const TElementNode& element) {
-    return !TElementNode_GetTagInfo(*element.up()).flags.has(TagFlag::TableStructure) ||
-           TFrame_GetEngine(*builder.frame).settings.isOn(Setting::FormsInTableStructure);
-}
-
 }  // namespace
+
+bool THtmlBuilder_FormTakesRoom(TFrame& frame, const TElementNode& form) {
+    return !TElementNode_GetTagInfo(*form.up()).flags.has(TagFlag::TableStructure) ||
+           TFrame_GetEngine(frame).settings.isOn(Setting::FormsInTableStructure);
+}
 
 bool THtmlBuilder_StartForm(THtmlBuilder& builder, TElementNode& element,
                             const TCssDeclRef& declarations) {
     if (TElementBox* parent = THtmlBuilder_GetParentBox(builder, element)) {
         // One that takes no room still needs an element box for its events.
-        element.box = TakesRoom(builder, element)
+        element.box = THtmlBuilder_FormTakesRoom(*builder.frame, element)
                           ? TBox_BuildElement(*builder.layout, *parent, &element, declarations)
                           : TBox_NewElementPlain(*builder.layout, *parent, declarations);
         if (!element.box)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/port/system.h"
+#include "base/str.h"
 
 namespace {
 
@@ -20,6 +21,13 @@ std::string_view NameOf(const TDnsQuery& query) {
 
 int32_t ServerOf(const TDns& dns, const TDnsQuery& query) {
     return (dns.currentServer + query.attempts) % dns.serverCount;
+}
+
+// A name server need not know them: they are the system's own (RFC 6761, section 6.3).
+bool IsLoopbackName(std::string_view name) {
+    constexpr std::string_view kLoopback = "localhost";
+    return TStr_EqualsNoCase(name, kLoopback) || (TStr_EndsWithNoCase(name, kLoopback) &&
+                                                  name[name.size() - kLoopback.size() - 1] == '.');
 }
 
 void End(TDnsQuery& query, NetStatus result) {
@@ -167,7 +175,7 @@ NetStatus TDns_StartQuery(TDns& dns, std::string_view name, int& query) {
 
     TDnsQuery started{.state = State::ToSend};
     started.nameLength = name.copy(started.name.data(), name.size());
-    if (usePlatformResolver || dns.serverCount == 0) {
+    if (usePlatformResolver || dns.serverCount == 0 || IsLoopbackName(name)) {
         if (!dns.platform && !(dns.platform = TResolver_Create()))
             return NetStatus::OutOfMemory;
         started.state = State::InPlatform;

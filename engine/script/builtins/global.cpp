@@ -13,9 +13,12 @@
 namespace {
 
 void TJsGlobal_parseInt(TJsContext& context, TJsArgs args) {
+    // One conversion at a time: the string's must have ended before the radix's may start.
     const TJsString* text = TJsArgs_GetString(context, args, 0);
+    if (!text)
+        return;
     const std::optional<double> radix = TJsArgs_GetNumberOrIfUndefined(context, args, 1, 0);
-    if (!text || !radix)
+    if (!radix)
         return;
     const int32_t base = TJsNumber_ToInt32(*radix);
     if (base != 0 && (base < kJsMinRadix || base > kJsMaxRadix)) {

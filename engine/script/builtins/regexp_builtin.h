@@ -27,10 +27,17 @@ inline TJsRegExp* TJsRegExp_OfValue(const TJsValue& value) {
 /// Ends the script when the matcher could not finish; false then.
 bool TJsRegExp_CheckStatus(TJsContext& context, JsMatchStatus status);
 
-/// "lastIndex" as a character index; nothing when it lies outside the text, and then it has
-/// become 0.
-std::optional<size_t> TJsRegExp_GetLastIndex(TJsContext& context, TJsObject& object,
-                                             size_t charCount);
+/// Where a global pattern's "lastIndex" points.
+enum class JsLastIndex : uint8_t {
+    Pending,  ///< Its valueOf runs, or something failed: the step must end.
+    Outside,  ///< Outside the text; it has become 0.
+    Inside,
+};
+
+/// "lastIndex" as a character index, made an integer as ToInteger does: an object's valueOf runs
+/// in an argument slot that the native appends, and native state word 0 remembers it.
+JsLastIndex TJsRegExp_GetLastIndex(TJsContext& context, TJsArgs args, TJsObject& object,
+                                   size_t charCount, size_t& index);
 bool TJsRegExp_SetLastIndex(TJsContext& context, TJsObject& object, double index);
 
 /// The array that exec answers for a match: the match and each capture, with "index" and "input".

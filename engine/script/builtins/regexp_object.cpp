@@ -5,12 +5,16 @@
 
 #include "script/builtins/array.h"
 #include "script/builtins/builtin_setup.h"
+#include "script/builtins/native_steps.h"
 #include "script/builtins/regexp_builtin.h"
 #include "script/value/conversions.h"
 #include "script/value/number_text.h"
 #include "script/value/string_builder.h"
 
 namespace {
+
+/// The native state word where exec and test keep the argument slot of "lastIndex", plus one.
+constexpr size_t kLastIndexSlotState = 0;
 
 std::string_view RegExpClassName(const TJsObject&) {
     return "RegExp";
@@ -136,14 +140,12 @@ void TJsRegExp_ExecCore(TJsContext& context, TJsArgs args) {
     const bool global = TJsRegExp_Flags(regexp).has(JsRegExpFlag::Global);
     size_t start = 0;
     if (global) {
-        const std::optional<size_t> index =
-            TJsRegExp_GetLastIndex(context, *self, text.charCount());
-        if (!index) {
-            if (!TJsContext_HasFailed(context))
-                Test ? TJsContext_ReturnBoolean(context, false) : TJsContext_ReturnNull(context);
+        const JsLastIndex lastIndex =
+            TJsRegExp_GetLastIndex(context, args, *self, text.charCount(), start);
+        if (lastIndex == JsLastIndex::Outside)
+            Test ? TJsContext_ReturnBoolean(context, false) : TJsContext_ReturnNull(context);
+        if (lastIndex != JsLastIndex::Inside)
             return;
-        }
-        start = *index;
     }
     TJsMatcher matcher{regexp, text.text(), text.bytewise()};
     const size_t from = text.offsetOf(start);
@@ -209,18 +211,31 @@ bool TJsRegExp_CheckStatus(TJsContext& context, JsMatchStatus status) {
     return false;
 }
 
-std::optional<size_t> TJsRegExp_GetLastIndex(TJsContext& context, TJsObject& object,
-                                             size_t charCount) {
-    TJsValue value;
-    TJsObject_GetChain(context, object, context.runtime.name(JsWord::LastIndex), value);
-    if (TJsContext_IsInterrupted(context))
-        return std::nullopt;
-    const double index = TJsNumConv_ToInteger(TJsValue_ToNumber(value));
-    if (index < 0 || index > static_cast<double>(charCount)) {
-        TJsRegExp_SetLastIndex(context, object, 0);
-        return std::nullopt;
+JsLastIndex TJsRegExp_GetLastIndex(TJsContext& context, TJsArgs args, TJsObject& object,
+                                   size_t charCount, size_t& index) {
+    uint32_t& slot = args.state(kLastIndexSlotState);
+    if (slot == 0) {
+        TJsValue value;
+        TJsObject_GetChain(context, object, context.runtime.name(JsWord::LastIndex), value);
+        if (TJsContext_IsInterrupted(context))
+            return JsLastIndex::Pending;
+        // The value goes after the arguments, the first of which always has its slot.
+        if ((args.count() == 0 && !JsBuiltin_AppendArgument(context, args, {})) ||
+            !JsBuiltin_AppendArgument(context, args, std::move(value)))
+            return JsLastIndex::Pending;
+        slot = static_cast<uint32_t>(args.count());
     }
-    return static_cast<size_t>(index);
+    const std::optional<double> number =
+        TJsArgs_GetNumber(context, args, static_cast<int>(slot) - 1);
+    if (!number)
+        return JsLastIndex::Pending;
+    const double integer = TJsNumConv_ToInteger(*number);
+    if (integer < 0 || integer > static_cast<double>(charCount)) {
+        return TJsRegExp_SetLastIndex(context, object, 0) ? JsLastIndex::Outside
+                                                          : JsLastIndex::Pending;
+    }
+    index = static_cast<size_t>(integer);
+    return JsLastIndex::Inside;
 }
 
 bool TJsRegExp_SetLastIndex(TJsContext& context, TJsObject& object, double index) {

@@ -120,13 +120,14 @@ void TJsString_Split(TJsContext& context, TJsArgs args) {
     TJsString* self = JsBuiltin_ThisString(context, args);
     if (!self)
         return;
-    const TJsRegExp* regexp = TJsRegExp_OfValue(args[0]);
-    const TJsString* separator = nullptr;
-    if (!regexp && !args[0].isUndefined() && !(separator = TJsArgs_GetString(context, args, 0)))
-        return;
+    // The limit is converted before the separator, as the standard orders it.
     const std::optional<double> limitNumber =
         TJsArgs_GetNumberOrIfUndefined(context, args, 1, UINT32_MAX);
     if (!limitNumber)
+        return;
+    const TJsRegExp* regexp = TJsRegExp_OfValue(args[0]);
+    const TJsString* separator = nullptr;
+    if (!regexp && !args[0].isUndefined() && !(separator = TJsArgs_GetString(context, args, 0)))
         return;
     const uint32_t limit = TJsValue_ToUint32(TJsValue::Number(*limitNumber));
     JsLocked array = TJsArray_New(context);

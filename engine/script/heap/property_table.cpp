@@ -25,7 +25,8 @@ TJsPropertyTable::~TJsPropertyTable() {
         TAtom_Release(property.atom);
         property.value.~TJsValue();
     }
-    TMem_Free(entries_);
+    if (ownsEntries_)
+        TMem_Free(entries_);
     TMem_Free(buckets_);
 }
 
@@ -48,10 +49,16 @@ bool TJsPropertyTable::grow() {
     const uint32_t capacity = capacity_ ? capacity_ * 2 : kMinCapacity;
     if (capacity > kMaxBlockSize / 2 / sizeof(TJsProperty))
         return false;
+    const size_t bytes = capacity * sizeof(TJsProperty);
     auto* entries =
-        static_cast<TJsProperty*>(TMem_Realloc(entries_, capacity * sizeof(TJsProperty)));
+        static_cast<TJsProperty*>(ownsEntries_ ? TMem_Realloc(entries_, bytes) : TMem_Alloc(bytes));
     if (!entries)
         return false;
+    if (!ownsEntries_) {
+        // Properties move as bytes, as they do when a block is resized.
+        std::memcpy(static_cast<void*>(entries), entries_, size_ * sizeof(TJsProperty));
+        ownsEntries_ = true;
+    }
     entries_ = entries;
     if (capacity < kMinHashedSize) {
         capacity_ = capacity;

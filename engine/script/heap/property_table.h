@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "base/flags.h"
 #include "script/heap/name.h"
@@ -70,6 +72,14 @@ public:
     /// For a name that the table lacks. False when memory runs out. Properties may move.
     [[nodiscard]] bool add(TJsName name, const TJsValue& value, JsAttributes attributes);
 
+    /// Has an empty table keep its first properties in room that its owner provides and outlives
+    /// it; a table that outgrows the room moves to a block of its own.
+    void useRoom(std::span<std::byte> room) {
+        entries_ = reinterpret_cast<TJsProperty*>(room.data());
+        capacity_ = static_cast<uint32_t>(room.size() / sizeof(TJsProperty));
+        ownsEntries_ = false;
+    }
+
 private:
     TJsProperty* findHashed(TJsName name) const;
     uint32_t& bucketFor(TJsName name) const;
@@ -79,4 +89,5 @@ private:
     uint32_t* buckets_ = nullptr;  ///< Positions plus one, twice as many as `capacity_`.
     uint32_t size_ = 0;
     uint32_t capacity_ = 0;
+    bool ownsEntries_ = true;
 };

@@ -527,8 +527,10 @@ bool TJsMatcher::mayMatch() {
     if (!state_)
         return true;
     if (state_->prefilter == Prefilter::Unknown)
-        state_->prefilter = state_->evaluatePrefilter(state_->regexp.root) ? Prefilter::Possible
-                                                                           : Prefilter::Impossible;
+        state_->prefilter =
+            state_->regexp.root == kJsNoNode || state_->evaluatePrefilter(state_->regexp.root)
+                ? Prefilter::Possible
+                : Prefilter::Impossible;
     return state_->prefilter == Prefilter::Possible;
 }
 

@@ -515,6 +515,7 @@ TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int t
         result.error = JsPatternError::OutOfMemory;
         return result;
     }
+    JsPattern_KeepOnlyPrefilter(*regexp);
     result.end = parser.position();
     result.regexp = std::move(owned);
     return result;

@@ -1,5 +1,5 @@
-// The compiled form of a pattern: its tree, kept for the literal prefilter, and the instructions
-// that the matcher runs. Private to the regular-expression folder.
+// The compiled form of a pattern: what the literal prefilter needs of its tree, and the
+// instructions that the matcher runs. Private to the regular-expression folder.
 #pragma once
 
 #include <cstdint>
@@ -118,7 +118,7 @@ struct TJsRegExp {
     TVector<JsCodeRange> ranges;
     TVector<JsCharClass> classes;
     TVector<PatternNode> nodes;
-    uint32_t root = kJsNoNode;
+    uint32_t root = kJsNoNode;  ///< None once compiled when every text may hold a match.
     TVector<JsInstr> program;
 
     std::string_view literal(uint32_t start, uint32_t length) const {
@@ -128,3 +128,5 @@ struct TJsRegExp {
 
 /// Turns the tree into instructions. False when memory runs out.
 [[nodiscard]] bool JsPattern_Generate(TJsRegExp& regexp);
+/// Then drops the nodes that cannot rule a text out, and the room that the vectors grew by.
+void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp);

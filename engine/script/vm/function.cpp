@@ -9,6 +9,12 @@
 
 namespace {
 
+/// The variables of a call, with room in the same block for as many as most functions have.
+struct TJsActivation : TJsObject {
+    static constexpr size_t kRoomForVariables = 4;
+    alignas(TJsProperty) std::byte room[kRoomForVariables * sizeof(TJsProperty)];
+};
+
 std::string_view FunctionClassName(const TJsObject&) {
     return "Function";
 }
@@ -166,10 +172,12 @@ bool CallCompiled(TJsContext& context, TJsObject& object, TJsCallSite site, bool
         return TJsContext_PushCodeFrame(context, &function, code, function.scope, &global, site,
                                         constructing);
     }
-    const JsLocked activation =
-        TJsObject_New(context, JsLevel::Ordinary, TJsActivationClass, nullptr);
-    if (!activation)
+    auto* record =
+        TJsHeap_AllocObject<TJsActivation>(context, JsLevel::Ordinary, TJsActivationClass, nullptr);
+    const JsLocked activation{record};
+    if (!record)
         return false;
+    record->properties.useRoom(record->room);
     JsScopeRef scope = TJsScopeNode_New(*activation, function.scope);
     if (!scope)
         return TJsContext_Abort(context);
