@@ -530,7 +530,7 @@ TEST(PluginMethods, ReplacingTheMethodsReleasesThoseBefore) {
     const size_t inUse = TMem_BytesInUse();
     ASSERT_EQ(TPluginObject_SetNodeList(host, plugin, {2, methods}), Status::Ok);
     EXPECT_EQ(TMem_BytesInUse(), inUse);
-    EXPECT_NE(TPluginObject_SetNodeList(host, plugin, {2, broken}), Status::Ok);
+    EXPECT_EQ(TPluginObject_SetNodeList(host, plugin, {2, broken}), Status::BadArgument);
     EXPECT_EQ(plugin.methods, nullptr);
 }
 

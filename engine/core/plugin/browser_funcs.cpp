@@ -214,9 +214,11 @@ NPError TPluginExt_SetMethodList(NPP npp, const TPluginMethodList* list) {
     TPluginInstance* instance = InstanceOf(npp);
     if (!instance || !list)
         return NPERR_INVALID_PARAM;
-    return TPluginObject_SetNodeList(*instance->host, *instance->plugin, *list) == Status::Ok
-               ? NPERR_NO_ERROR
-               : NPERR_OUT_OF_MEMORY_ERROR;
+    switch (TPluginObject_SetNodeList(*instance->host, *instance->plugin, *list)) {
+    case Status::Ok: return NPERR_NO_ERROR;
+    case Status::BadArgument: return NPERR_INVALID_PARAM;
+    default: return NPERR_OUT_OF_MEMORY_ERROR;
+    }
 }
 
 void BlendBitmapOverBackground(NPP npp, TBitmap* bitmap, uint32_t background) {
