@@ -124,6 +124,11 @@ NPError SetWindow(NPP npp, NPWindow* window) {
     return NPERR_NO_ERROR;
 }
 
+/// Every stream is counted as it comes.
+NPError NewStream(NPP, NPMIMEType, NPStream*, uint8_t, uint16_t*) {
+    return NPERR_NO_ERROR;
+}
+
 int32_t Write(NPP npp, NPStream*, int32_t, int32_t length, void*) {
     PanelOf(npp).received += length;
     Redraw(npp);
@@ -157,6 +162,7 @@ BRIMLARK_PLUGIN_EXPORT NPError NP_GetEntryPoints(NPPluginFuncs* funcs) {
     funcs->newp = New;
     funcs->destroy = Destroy;
     funcs->setwindow = SetWindow;
+    funcs->newstream = NewStream;
     funcs->write = Write;
     funcs->event = HandleEvent;
     funcs->getvalue = GetValue;

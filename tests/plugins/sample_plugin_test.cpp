@@ -27,6 +27,18 @@ TEST_F(SamplePlugin, DrawsItsPanelWhereThePageEmbedsIt) {
     EXPECT_GT(panelPixels, 100 * 30);
 }
 
+TEST_F(SamplePlugin, CountsTheBytesOfItsData) {
+    Start();
+    server.Serve("/five.smp", HttpReply::Ok("12345", "application/x-simple-plugin"));
+    server.Serve("/p.html",
+                 HttpReply::Ok("<embed id=p src=five.smp width=120 height=40><script>"
+                               "setTimeout(\"alert(document.getElementById('p').getByteCount())\","
+                               " 300)</script>"));
+    Open(server.Url("/p.html"));
+    EXPECT_TRUE(platform::testing::RunUntil([&] { return !boxes.empty(); }));
+    EXPECT_THAT(boxes, testing::ElementsAre(testing::EndsWith("\n5")));
+}
+
 /// The top row of the panel's colour, or -1.
 int PanelTop(const platform::Picture& shot) {
     for (int y = 0; y < shot.size().height; ++y) {
