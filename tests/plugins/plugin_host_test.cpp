@@ -646,3 +646,37 @@ TEST_F(PluginPage, AMethodWorksAgainOnTheNextPageThatShowsThePlugin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PluginPage, ScriptsListThePluginsAndTheirTypes) {
+    page.Load(
+        "<script>var p = navigator.plugins['Recorder'];"
+        "var t = navigator.mimeTypes['application/x-recorder-2'];"
+        "alert(navigator.plugins.length + ' ' + p.name + ' ' + p.length + ' ' + p[1].type);"
+        "alert(t.suffixes + ' ' + t.description + ' ' + t.enabledPlugin.name);"
+        "alert(typeof navigator.mimeTypes['text/x-none']);</script>");
+    EXPECT_THAT(page.alerts(),
+                testing::ElementsAre("1 Recorder 2 application/x-recorder-2",
+                                     "rec2 Second recording Recorder", "undefined"));
+}
+
+TEST_F(PluginPage, RefreshingThePluginsReloadsAPageThatShowsOne) {
+    const auto loads = [this](std::string_view name) {
+        const std::vector<std::string> names = page.site.requestedNames();
+        return std::count(names.begin(), names.end(), name);
+    };
+    const std::string_view buttons =
+        "<button id=keep onclick='navigator.plugins.refresh(false)'>keep</button>"
+        "<button id=reload onclick='navigator.plugins.refresh(true)'>reload</button>";
+    page.Load(std::string{buttons} + "<embed type=application/x-recorder>", "shows.html");
+    page.Click("keep");
+    EXPECT_EQ(loads("shows.html"), 1);
+    page.Click("reload");
+    EXPECT_EQ(loads("shows.html"), 2);
+    page.Load(buttons, "plain.html");
+    page.Click("reload");
+    EXPECT_EQ(loads("plain.html"), 1);
+}
+
+}  // namespace
