@@ -656,9 +656,8 @@ TEST_F(PluginPage, ScriptsListThePluginsAndTheirTypes) {
         "alert(navigator.plugins.length + ' ' + p.name + ' ' + p.length + ' ' + p[1].type);"
         "alert(t.suffixes + ' ' + t.description + ' ' + t.enabledPlugin.name);"
         "alert(typeof navigator.mimeTypes['text/x-none']);</script>");
-    EXPECT_THAT(page.alerts(),
-                testing::ElementsAre("1 Recorder 2 application/x-recorder-2",
-                                     "rec2 Second recording Recorder", "undefined"));
+    EXPECT_THAT(page.alerts(), testing::ElementsAre("1 Recorder 2 application/x-recorder-2",
+                                                    "rec2 Second recording Recorder", "undefined"));
 }
 
 TEST_F(PluginPage, RefreshingThePluginsReloadsAPageThatShowsOne) {
@@ -677,6 +676,28 @@ TEST_F(PluginPage, RefreshingThePluginsReloadsAPageThatShowsOne) {
     page.Load(buttons, "plain.html");
     page.Click("reload");
     EXPECT_EQ(loads("plain.html"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, PostsIntoAFrameButNotAFileNorIntoItsOwnStream) {
+    page.site.Add("done.html", "<p>posted");
+    page.Load(
+        "<embed type=application/x-recorder post-file=done.html>"
+        "<embed type=application/x-recorder post-nowhere=done.html>");
+    EXPECT_THAT(log.take(),
+                testing::AllOf(HasSubstr("post-file 1\n"), HasSubstr("post-nowhere 1\n")));
+    EXPECT_THAT(page.site.requestedNames(), Not(testing::Contains("done.html")));
+
+    page.Load("<embed type=application/x-recorder post=done.html>", "posting.html");
+    EXPECT_THAT(log.take(), HasSubstr("post 0\n"));
+    EXPECT_EQ(page.url(), MemorySite::UrlOf("done.html"));
+    ASSERT_FALSE(page.site.requests.empty());
+    const MemorySite::Request& posted = page.site.requests.back();
+    EXPECT_TRUE(posted.isPost);
+    EXPECT_EQ(posted.body, "posted");
 }
 
 }  // namespace
