@@ -701,3 +701,16 @@ TEST_F(PluginPage, PostsIntoAFrameButNotAFileNorIntoItsOwnStream) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PluginPage, ShowsContentOfItsTypeAsAFullPage) {
+    page.site.Add("whole.rec", "abcdef", "application/x-recorder");
+    page.Load("<p>first");
+    page.Open("whole.rec");
+    EXPECT_THAT(log.take(), testing::AllOf(HasSubstr("new application/x-recorder mode 2"),
+                                           HasSubstr("write abcdef\ndestroystream 0 after 6\n")));
+    EXPECT_EQ(page.url(), MemorySite::UrlOf("whole.rec"));
+}
+
+}  // namespace
