@@ -279,7 +279,7 @@ uint8_t TPluginExt_GetSetting11(NPP npp) {
 }
 
 /// Streams are never cancelled by a timer here.
-void TPluginExt_CancelTimer(NPP, NPStream*) {}
+void TPluginInstance_CancelTimer(NPP, NPStream*) {}
 
 constexpr TPluginExtFuncs kExtFuncs = {
     .size = sizeof(TPluginExtFuncs),
@@ -293,7 +293,7 @@ constexpr TPluginExtFuncs kExtFuncs = {
     .GetSetting11 = TPluginExt_GetSetting11,
     .GetHostSubWindowFuncs = TPluginInstance_GetHostSubWindowFuncs,
     .GetObjectData = TPluginInstance_GetObjectData,
-    .CancelTimer = TPluginExt_CancelTimer,
+    .CancelTimer = TPluginInstance_CancelTimer,
     .StartTimer = TPluginInstance_StartTimer,
     .StopTimer = TPluginInstance_StopTimer,
     .GetHostServices = TPluginExt_GetHostServices,
