@@ -698,6 +698,17 @@ TEST_F(PluginPage, PostsIntoAFrameButNotAFileNorIntoItsOwnStream) {
     const MemorySite::Request& posted = page.site.requests.back();
     EXPECT_TRUE(posted.isPost);
     EXPECT_EQ(posted.body, "posted");
+
+    page.Load("<embed type=application/x-recorder post='a/b&#13;&#10;Injected: 1'>", "forged.html");
+    ASSERT_THAT(page.site.requests.back().url, HasSubstr("Injected"));
+    for (const MemorySite::Request& request : page.site.requests)
+        EXPECT_EQ(request.url.find_first_of("\r\n"), std::string::npos) << request.url;
+}
+
+TEST_F(PluginPage, GivesEmptyTextsForSettingsThatHaveNone) {
+    page.Load("<embed type=application/x-recorder settings=1>");
+    EXPECT_THAT(log.take(), HasSubstr("setting ''\nsetting ''\nsetting '" +
+                                      MemorySite::UrlOf("index.html") + "'\n"));
 }
 
 }  // namespace
