@@ -377,6 +377,7 @@ TEST(BrowserFuncs, AnswerEmptyTextsAndRefuseWhatTheyCannotDo) {
     EXPECT_STREQ(browser.uagent(nullptr), "");
     EXPECT_EQ(browser.status(nullptr, nullptr), 0);
     EXPECT_EQ(browser.posturl(nullptr, "http://test/", "_self", 0, "", true), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(browser.geturl(nullptr, "http://test/", nullptr), NPERR_GENERIC_ERROR);
 
     const TPluginExtFuncs* answered = nullptr;
     EXPECT_EQ(browser.getvalue(nullptr, kPluginExtVariable + 1, &answered), NPERR_GENERIC_ERROR);
