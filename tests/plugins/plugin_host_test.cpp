@@ -377,6 +377,7 @@ TEST(BrowserFuncs, AnswerEmptyTextsAndRefuseWhatTheyCannotDo) {
     EXPECT_STREQ(browser.uagent(nullptr), "");
     EXPECT_EQ(browser.status(nullptr, nullptr), 0);
     EXPECT_EQ(browser.posturl(nullptr, "http://test/", "_self", 0, "", true), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(browser.geturl(nullptr, "http://test/", nullptr), NPERR_GENERIC_ERROR);
 
     const TPluginExtFuncs* answered = nullptr;
     EXPECT_EQ(browser.getvalue(nullptr, kPluginExtVariable + 1, &answered), NPERR_GENERIC_ERROR);
@@ -698,6 +699,17 @@ TEST_F(PluginPage, PostsIntoAFrameButNotAFileNorIntoItsOwnStream) {
     const MemorySite::Request& posted = page.site.requests.back();
     EXPECT_TRUE(posted.isPost);
     EXPECT_EQ(posted.body, "posted");
+
+    page.Load("<embed type=application/x-recorder post='a/b&#13;&#10;Injected: 1'>", "forged.html");
+    ASSERT_THAT(page.site.requests.back().url, HasSubstr("Injected"));
+    for (const MemorySite::Request& request : page.site.requests)
+        EXPECT_EQ(request.url.find_first_of("\r\n"), std::string::npos) << request.url;
+}
+
+TEST_F(PluginPage, GivesEmptyTextsForSettingsThatHaveNone) {
+    page.Load("<embed type=application/x-recorder settings=1>");
+    EXPECT_THAT(log.take(), HasSubstr("setting ''\nsetting ''\nsetting '" +
+                                      MemorySite::UrlOf("index.html") + "'\n"));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ NPError InitRequest(TPluginInstance& instance, const char* url, HttpMethod metho
                     ScopedRequest& request) {
     ScopedAtom resolved;
     if (ResolveUrl(instance, url, resolved) != Status::Ok)
-        return NPERR_INVALID_URL;
+        return NPERR_GENERIC_ERROR;
     TFrame& frame = *instance.frame;
     const Status status =
         TResourceRequest_Init(request, ResourceFlag::Plugin, method, resolved.get(),
@@ -53,10 +53,11 @@ NPError InitRequest(TPluginInstance& instance, const char* url, HttpMethod metho
     return status == Status::Ok ? NPERR_NO_ERROR : NPERR_GENERIC_ERROR;
 }
 
+/// Plug-ins are told only whether the request was made: every failure is NPERR_GENERIC_ERROR.
 NPError NPN_GetURLNotify(NPP npp, const char* url, const char* target, void* notifyData) {
     TPluginInstance* instance = InstanceOf(npp);
     if (!instance || !instance->frame || !url)
-        return NPERR_INVALID_PARAM;
+        return NPERR_GENERIC_ERROR;
     if (target) {
         ScopedRequest request;
         const NPError error = InitRequest(*instance, url, HttpMethod::Get, request);
@@ -65,7 +66,7 @@ NPError NPN_GetURLNotify(NPP npp, const char* url, const char* target, void* not
     TDocument& document = instance->frame->document;
     ScopedAtom resolved;
     if (ResolveUrl(*instance, url, resolved) != Status::Ok)
-        return NPERR_INVALID_URL;
+        return NPERR_GENERIC_ERROR;
     const TDocResourceResult load = TDocument_LoadResource(document, DocResourceKind::PluginStream,
                                                            resolved.get(), ResourceFlag::Plugin);
     if (!load.entry)
