@@ -409,8 +409,11 @@ bool Enter(TLayout& layout, TDocNode& node, bool& built) {
         return false;
     }
     TElementNode* element = node.asElement();
-    if (!element || !element->flags.has(ElementFlag::Built) || !element->box)
+    if (!element || !element->flags.has(ElementFlag::Built))
         return false;
+    // Content under an element that gets no box of its own is built under the nearest one that has.
+    if (!element->box)
+        return true;
     built = BuildOne(layout, *element);
     // The parts of a table hold the parts inside them without being able to hold content.
     const bool holdsParts =
