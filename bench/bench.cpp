@@ -8,6 +8,10 @@
 #include <map>
 #include <set>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 std::map<std::string, void (*)()>& Benchmarks() {
@@ -36,11 +40,35 @@ double bench::TimeCommand(const std::string& command, int runs) {
     return failed ? -1 : best;
 }
 
+double bench::PeakMegabytes(const std::string& command) {
+    constexpr double kKilobytesPerMegabyte = 1024;
+    const std::string replaced = "exec " + command + " >/dev/null 2>&1";
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", replaced.c_str(), static_cast<char*>(nullptr));
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != EXIT_SUCCESS)
+        return -1;
+    return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
+}
+
 void bench::Ratio(const std::string& what, double measured, double baseline, double limit) {
     const double ratio = measured / baseline;
     const bool ran = measured >= 0 && baseline > 0;
     const char* verdict = ratio <= limit ? "ok" : "MISSED";
     std::printf("  %-56s %9.2f %9.2f %6.2f %6.2f  %s\n", what.c_str(), measured, baseline, ratio,
+                limit, ran ? verdict : "FAILED");
+}
+
+void bench::Excess(const std::string& what, double measured, double baseline, double limit) {
+    const double excess = measured - baseline;
+    const bool ran = measured >= 0 && baseline >= 0;
+    const char* verdict = excess <= limit ? "ok" : "MISSED";
+    std::printf("  %-56s %9.2f %9.2f %+6.2f %+6.2f  %s\n", what.c_str(), measured, baseline, excess,
                 limit, ran ? verdict : "FAILED");
 }
 
@@ -55,6 +83,8 @@ bool bench::Register(const char* name, void (*run)()) {
 int main(int argc, char** argv) {
     const std::set<std::string> wanted(argv + 1, argv + argc);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // A row with a sign in the last two columns compares differences, not ratios. Times are in
+    // milliseconds unless the row says otherwise.
     std::printf("%-58s %9s %9s %6s %6s\n", "", "measured", "baseline", "ratio", "limit");
     for (const auto& [name, run] : Benchmarks()) {
         if (wanted.empty() || wanted.contains(name)) {

@@ -59,7 +59,10 @@ public:
     }
 
 private:
-    bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    // iconv's own mark of failure.
+    bool IsOpen() const {
+        return handle_ != reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+    }
 
     iconv_t Open(CodePage page) const {
         const std::string name =

@@ -28,7 +28,7 @@ public:
     /// Images are scaled to 16 x 16 pixels. The table must outlive the bar.
     ToolBar(Window& parent, const CommandTable& commands, std::vector<Picture> images = {});
 
-    void AddMenu(std::string_view title, Menu menu);
+    void AddMenu(std::string_view title, const Menu& menu);
     void AddButton(CommandId command, int image, std::string_view tip = {});
     void SetButtonImage(CommandId command, int image);
     /// -1 when there is no such button.

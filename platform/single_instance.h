@@ -17,7 +17,7 @@ public:
 
     bool IsFirst() const;
     /// In the first process: `received` is called from the event loop for each text.
-    void Listen(std::function<void(const std::string&)> received);
+    void Listen(const std::function<void(const std::string&)>& received);
     /// In a later process: true when the first has been given the text.
     [[nodiscard]] bool HandOver(std::string_view text) const;
 

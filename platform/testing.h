@@ -77,8 +77,8 @@ void WhenDialogOpens(std::function<void(Dialog&)> act);
 /// Serves the dialogs for which nothing is queued; without it they stay open.
 void WhenAnyDialogOpens(std::function<void(Dialog&)> act);
 /// Chooses this item of the next pop-up menu, or closes the menu when it is missing or disabled.
-void WhenMenuOpens(std::string item);
+void WhenMenuOpens(const std::string& item);
 /// Chooses this host file in the next open-file dialog.
-void WhenFileDialogOpens(std::string hostPath);
+void WhenFileDialogOpens(const std::string& hostPath);
 
 }  // namespace platform::testing

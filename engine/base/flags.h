@@ -42,9 +42,11 @@ private:
 };
 
 /// Lets `Enum::A | Enum::B` make a `Flags<Enum>`. Write it after the enum, outside any class.
-// NOLINTNEXTLINE(bugprone-macro-parentheses): Enum names a type, which cannot be parenthesised.
+// Enum names a type, which cannot be parenthesised.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DECLARE_FLAGS(Enum)                                            \
     [[maybe_unused]] constexpr Flags<Enum> operator|(Enum a, Enum b) { \
         return {a, b};                                                 \
     }                                                                  \
     static_assert(std::is_enum_v<Enum>)
+// NOLINTEND(bugprone-macro-parentheses)

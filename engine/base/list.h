@@ -121,7 +121,8 @@ void TList_MoveBefore(TList<T>& list, TListElement<T> position, TListElement<T> 
 template <typename T>
 [[nodiscard]] T* TList_InsertAfter(TList<T>& list, TListElement<T> position,
                                    std::type_identity_t<T> value = {}) {
-    void* block = TMem_Alloc(sizeof(TListLink) + sizeof(T));
+    // T may itself be a pointer.
+    void* block = TMem_Alloc(sizeof(TListLink) + sizeof(T));  // NOLINT(bugprone-sizeof-expression)
     if (!block)
         return nullptr;
     T* element = new (list.ValueOf(new (block) TListLink)) T(std::move(value));

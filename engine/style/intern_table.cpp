@@ -9,7 +9,8 @@ namespace {
 constexpr uint32_t kFirstBucketCount = 64;
 
 InternedRecord** NewBuckets(uint32_t count) {
-    return static_cast<InternedRecord**>(TMem_AllocClear(count * sizeof(InternedRecord*)));
+    return static_cast<InternedRecord**>(
+        TMem_AllocClear(count * sizeof(InternedRecord*)));  // NOLINT(bugprone-sizeof-expression)
 }
 
 InternedRecord*& BucketOf(InternTable& table, const InternedRecord& record) {

@@ -95,7 +95,7 @@ ToolBar::ToolBar(Window& parent, const CommandTable& commands, std::vector<Pictu
     layout->setAlignment(Qt::AlignLeft);
 }
 
-void ToolBar::AddMenu(std::string_view title, Menu menu) {
+void ToolBar::AddMenu(std::string_view title, const Menu& menu) {
     QToolButton* button = AddToolButton(*this);
     button->setText(ToLiteralLabel(title));
     button->setFixedWidth(TextWidth(title) + kMenuTitlePadding);

@@ -92,7 +92,7 @@ bool SingleInstance::IsFirst() const {
     return native_->first;
 }
 
-void SingleInstance::Listen(std::function<void(const std::string&)> received) {
+void SingleInstance::Listen(const std::function<void(const std::string&)>& received) {
     if (!native_->socket)
         return;
     QSocketNotifier& notifier =

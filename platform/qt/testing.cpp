@@ -273,7 +273,7 @@ void WhenAnyDialogOpens(std::function<void(Dialog&)> act) {
     user->defaultDialogAct = std::move(act);
 }
 
-void WhenMenuOpens(std::string item) {
+void WhenMenuOpens(const std::string& item) {
     user->watch.Start(kPollMs, [item] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             user->watch.Stop();
@@ -283,7 +283,7 @@ void WhenMenuOpens(std::string item) {
     });
 }
 
-void WhenFileDialogOpens(std::string hostPath) {
+void WhenFileDialogOpens(const std::string& hostPath) {
     user->watch.Start(kPollMs, [hostPath] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             user->watch.Stop();

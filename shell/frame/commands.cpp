@@ -51,7 +51,8 @@ using WindowAction = std::function<void(CBrowserWindow&)>;
 using WindowState = std::function<CommandState(const CBrowserWindow&)>;
 
 /// A command that acts on the current window, and is disabled while there is none.
-void AddWindowCommand(CMainFrame& frame, Command id, WindowAction act, WindowState state = {}) {
+void AddWindowCommand(CMainFrame& frame, Command id, const WindowAction& act,
+                      const WindowState& state = {}) {
     frame.commands.Add(
         id, [&frame, act] { act(*frame.GetCurrentWindow()); },
         [&frame, state] {

@@ -14,8 +14,6 @@
 #include "shell/frame/message_box.h"
 #include "shell/lists/edit_dialogs.h"
 
-using platform::Column;
-
 namespace {
 
 constexpr platform::BoxStyle kConfirmBox{platform::BoxButtons::OkCancel,

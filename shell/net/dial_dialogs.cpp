@@ -187,7 +187,8 @@ void CConnectingDlg::OnDialEnded(platform::DialResult result) {
     StartDialThread(false);
 }
 
-void Shell_DialThread(CConnectingDlg::Link link, std::string entry, bool firstAttempt) {
+void Shell_DialThread(const CConnectingDlg::Link& link, const std::string& entry,
+                      bool firstAttempt) {
     if (firstAttempt && !Shell_WaitUnlessDialCancelled(kFirstDialDelay))
         return;
     Shell_LoadRasEntry(entry);
@@ -203,7 +204,8 @@ void Shell_DialThread(CConnectingDlg::Link link, std::string entry, bool firstAt
         link.Post([result](CConnectingDlg& dialog) { dialog.OnDialEnded(result); });
 }
 
-void Shell_DialStatusThread(CConnectingDlg::Link link, std::string entry, Millis timeOut) {
+void Shell_DialStatusThread(const CConnectingDlg::Link& link, const std::string& entry,
+                            Millis timeOut) {
     uint32_t shown = 0;
     for (;;) {
         // A menu that was open when the dial began would hold the input above the dialog.
@@ -266,7 +268,7 @@ void CDialUpDlg::StepProgress() {
     progress_.SetProgress(++stepsDone_, kSeconds);
 }
 
-void CDialUpDlg::WaitThread(Link link, CDialSignal& stop) {
+void CDialUpDlg::WaitThread(const Link& link, CDialSignal& stop) {
     for (int second = 0; second < kSeconds; ++second) {
         link.Post([left = kSeconds - second](CDialUpDlg& dialog) { dialog.ShowCount(left); });
         if (stop.WaitFor(kCountDownStep))

@@ -93,10 +93,12 @@ private:
 };
 
 /// Tries the entry once; the first attempt waits a little for the dialog to show.
-void Shell_DialThread(CConnectingDlg::Link link, std::string entry, bool firstAttempt);
+void Shell_DialThread(const CConnectingDlg::Link& link, const std::string& entry,
+                      bool firstAttempt);
 /// Shows each state of the connection once, hangs up an attempt that takes longer than
 /// `timeOut`, and closes the dialog once the entry is connected.
-void Shell_DialStatusThread(CConnectingDlg::Link link, std::string entry, Millis timeOut);
+void Shell_DialStatusThread(const CConnectingDlg::Link& link, const std::string& entry,
+                            Millis timeOut);
 
 /// "Dial-Up Connection": counts five seconds down before dialling or hanging up. Ends with
 /// kDialogCancel when the user cancelled, kDialogOk for OK, kCountDownRanOut otherwise.
@@ -120,7 +122,7 @@ protected:
     void OnCancel() override { Finish(platform::kDialogCancel); }
 
 private:
-    static void WaitThread(Link link, CDialSignal& stop);
+    static void WaitThread(const Link& link, CDialSignal& stop);
     void StopWorker();
 
     Mode mode_;

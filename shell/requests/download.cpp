@@ -75,7 +75,7 @@ void RestoreBackup() {
 
 }  // namespace
 
-CDownloadSaveDlg::CDownloadSaveDlg(std::string proposedName, MimeType type, int64_t size)
+CDownloadSaveDlg::CDownloadSaveDlg(const std::string& proposedName, MimeType type, int64_t size)
     : Dialog{kCaption},
       type_{*this, TypeName(type)},
       size_{*this, size < 1 ? std::string{"Unknown"} : std::to_string(size)},

@@ -20,7 +20,7 @@ enum class TFile : int32_t;
 class CDownloadSaveDlg : public platform::Dialog {
 public:
     /// A size below 1 is unknown.
-    CDownloadSaveDlg(std::string proposedName, MimeType type, int64_t size);
+    CDownloadSaveDlg(const std::string& proposedName, MimeType type, int64_t size);
 
 protected:
     void OnInitDialog() override;

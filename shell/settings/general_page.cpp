@@ -18,6 +18,7 @@ enum CookieMode : int32_t { CookieMode_Prompt = 0, CookieMode_Accept = 1, Cookie
 // In the order of the list.
 constexpr int32_t kCookieModes[] = {CookieMode_Accept, CookieMode_Refuse, CookieMode_Prompt};
 constexpr std::string_view kCookieNames[] = {"Accept", "Never Accept", "Prompt"};
+enum RefererChoice { RefererChoice_Send, RefererChoice_NeverSend };
 constexpr std::string_view kRefererNames[] = {"Send", "Never Send"};
 constexpr KeyMode kKeyModes[] = {KeyMode::Scroll, KeyMode::SelectByJump, KeyMode::SelectByScroll};
 constexpr std::string_view kKeyModeNames[] = {"Scroll", "Select link (jump)",
@@ -61,6 +62,13 @@ int IndexOf(const Items& items, Value value) {
     return -1;
 }
 
+/// Counts are unsigned, so a negative one is as much too large as any above `most`.
+void ShowCount(platform::Edit& edit, int32_t& count, uint32_t most) {
+    if (static_cast<uint32_t>(count) > most)
+        count = static_cast<int32_t>(most);
+    edit.SetText(std::to_string(count));
+}
+
 /// Digits only; no number, or one above `most`, gives `most`.
 int32_t ReadCount(std::string_view text, uint32_t most) {
     uint32_t value = 0;
@@ -80,7 +88,7 @@ qp_OptionBasic::qp_OptionBasic(platform::PropertySheet& sheet, CBrowserPref& pre
     Fill(referer_, kRefererNames);
     Fill(keyMode_, kKeyModeNames);
     cookies_.onChoose = [this](int index) { pref_.cookieMode = kCookieModes[index]; };
-    referer_.onChoose = [this](int index) { pref_.sendReferer = index == 0; };
+    referer_.onChoose = [this](int index) { pref_.sendReferer = index == RefererChoice_Send; };
     keyMode_.onChoose = [this](int index) { OnKeyModeChosen(index); };
     backForwardKeys_.onClick = [this] {
         pref_.forwardBackByRightLeft = backForwardKeys_.IsChecked();
@@ -94,15 +102,13 @@ qp_OptionBasic::qp_OptionBasic(platform::PropertySheet& sheet, CBrowserPref& pre
 }
 
 void qp_OptionBasic::OnInitDialog() {
-    pref_.visitEntries = std::min<int32_t>(pref_.visitEntries, kMostVisits);
-    pref_.daysToExpireVisits = std::min<int32_t>(pref_.daysToExpireVisits, kMostDays);
-    visits_.SetText(std::to_string(static_cast<uint32_t>(pref_.visitEntries)));
-    days_.SetText(std::to_string(static_cast<uint32_t>(pref_.daysToExpireVisits)));
+    ShowCount(visits_, pref_.visitEntries, kMostVisits);
+    ShowCount(days_, pref_.daysToExpireVisits, kMostDays);
 
     if (IndexOf(kCookieModes, pref_.cookieMode) < 0)
         pref_.cookieMode = CookieMode_Accept;
     cookies_.Select(IndexOf(kCookieModes, pref_.cookieMode));
-    referer_.Select(pref_.sendReferer ? 0 : 1);
+    referer_.Select(pref_.sendReferer ? RefererChoice_Send : RefererChoice_NeverSend);
     keyMode_.Select(std::max(IndexOf(kKeyModes, pref_.keyMode), 0));
     backForwardKeys_.SetChecked(pref_.forwardBackByRightLeft);
     backForwardKeys_.Enable(pref_.keyMode != KeyMode::Scroll);

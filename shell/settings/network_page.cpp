@@ -125,9 +125,16 @@ void qp_OptionConnect::FillConnections() {
     }
     if (entries_.empty())
         return;
+    // The setting names the entry that is dialled; only when it names none does the first take
+    // its place.
     const int found = Shell_FindPhonebookEntry(names, pref_.connectName);
-    connection_.Select(std::max(found, 0));
-    OnConnectionChosen(std::max(found, 0));
+    if (found < 0) {
+        connection_.Select(0);
+        OnConnectionChosen(0);
+        return;
+    }
+    connection_.Select(found);
+    (void)Shell_LoadRasDialParams(entries_[found]);
 }
 
 void qp_OptionConnect::OnConnectionChosen(int index) {

@@ -288,6 +288,42 @@ TEST_F(SettingsSheetTest, TheNoProxyHostsAreStoredOnlyByOk) {
     EXPECT_EQ(pref().noProxyHosts, "intra.example,printer");
 }
 
+// In the simulated modem's phonebook, with an entry that the user is not meant to see.
+using ConnectionListTest = BrowserTest;
+
+TEST_F(ConnectionListTest, SelectsTheChosenEntryByItsWholeName) {
+    device.Write("modem.txt", "[Home]\n[`Service]\n[Office 2]\n[Office]\n");
+    const struct {
+        const char* stored;
+        const char* selected;
+        const char* kept;
+    } cases[] = {
+        {"office", "Office", "office"},
+        {"Hom", "Home", "Hom"},
+        {"Elsewhere", "Home", "Home"},
+    };
+    for (const auto& row : cases) {
+        device.Write("registry.txt", "[Software\\Brimlark\\BrowserPref]\n\"fConnectName\"=\"" +
+                                         std::string{row.stored} + "\"\nend\n");
+        Start();
+        std::vector<std::string> offered;
+        std::string selected;
+        user::WhenDialogOpens([&](platform::Dialog&) {
+            ASSERT_TRUE(user::Press("Network"));
+            auto* list = user::Find<ComboBox>("Connection :");
+            for (int index = 0; index < list->Count(); ++index)
+                offered.push_back(list->ItemText(index));
+            selected = list->ItemText(list->Selection());
+            user::PressKey(platform::Key::Escape);
+        });
+        Command(Command_BrowserSetting);
+        EXPECT_THAT(offered, ElementsAre("Home", "Office 2", "Office"));
+        EXPECT_EQ(selected, row.selected) << row.stored;
+        EXPECT_EQ(app->pref.connectName, row.kept) << row.stored;
+        Quit();
+    }
+}
+
 TEST(PhonebookEntries, TheWholeNameWinsOverAPrefix) {
     const std::vector<std::string> names{"Office 2", "Home", "office", "Hotel"};
     const struct {

@@ -17,7 +17,7 @@ struct TControlPlace {
     int control = 0;
     int option = kNoOption;
 
-    auto operator<=>(const TControlPlace&) const = default;
+    auto operator<=>(const TControlPlace&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 struct THistoryFormValue {

@@ -7,7 +7,7 @@
 
 namespace {
 
-TJsValue UnlessNull(TJsValue value) {
+TJsValue UnlessNull(const TJsValue& value) {
     return value.isNull() ? TJsValue{} : value;
 }
 

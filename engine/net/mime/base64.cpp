@@ -19,8 +19,8 @@ constexpr uint8_t kNotADigit = 0xFF;
 constexpr std::array<uint8_t, 256> TBase64_BuildDecodeTable() {
     std::array<uint8_t, 256> table{};
     table.fill(kNotADigit);
-    for (uint8_t value = 0; value < kAlphabet.size(); ++value)
-        table[kAlphabet[value]] = value;
+    for (size_t value = 0; value < kAlphabet.size(); ++value)
+        table[static_cast<uint8_t>(kAlphabet[value])] = static_cast<uint8_t>(value);
     return table;
 }
 constexpr auto kDigitValues = TBase64_BuildDecodeTable();

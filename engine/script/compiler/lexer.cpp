@@ -115,7 +115,6 @@ constexpr JsSym PunctuatorSymbol(size_t index) {
 }
 
 constexpr int kUnicodeEscapeLength = 6;  // \uXXXX
-constexpr int kMaxCharBytes = 8;
 
 constexpr uint32_t kHexBase = 16;
 constexpr uint32_t kOctalBase = 8;

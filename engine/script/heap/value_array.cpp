@@ -24,8 +24,10 @@ bool TJsValueArray::grow(size_t count) {
     auto* values = static_cast<TJsValue*>(TMem_Alloc(capacity * sizeof(TJsValue)));
     if (!values)
         return false;
-    if (size_ > 0)
+    if (size_ > 0) {
+        // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): values move by their bytes.
         std::memcpy(static_cast<void*>(values), values_, size_ * sizeof(TJsValue));
+    }
     TMem_Free(values_ - dropped_);
     values_ = values;
     capacity_ = static_cast<uint32_t>(capacity);
@@ -53,6 +55,7 @@ bool TJsValueArray::replace(uint32_t start, uint32_t count, std::span<const TJsV
         values_[i].~TJsValue();
     TJsValue* tail = values_ + start + count;
     const size_t tailCount = size_ - start - count;
+    // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): values move by their bytes.
     std::memmove(static_cast<void*>(values_ + start + values.size()), tail,
                  tailCount * sizeof(TJsValue));
     for (size_t i = 0; i < values.size(); ++i)

@@ -77,7 +77,7 @@ void Apply(TJsContext& context, TJsArgs args) {
         TJsContext_ErrIncompatible(context, args[TJsArgs::kThis]);
         return;
     }
-    const TJsValue list = args[1];
+    const TJsValue& list = args[1];
     if (list.isNullish()) {
         PushCallOfThis(context, args, {});
         return;

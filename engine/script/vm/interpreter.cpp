@@ -330,15 +330,16 @@ void JsInterp_With(TJsContext& context, TJsFrame& frame) {
         return;
     }
     context.stack.truncate(context.stack.size() - 1);
+    // Room first: a push that fails would already have taken the outer scope with it.
+    if (!context.blocks.reserve(context.blocks.size() + 1)) {
+        TJsContext_Abort(context);
+        return;
+    }
     TJsBlock block;
     block.kind = TJsBlock::Kind::With;
     block.stackBase = context.stack.size();
     block.outerScope = std::exchange(frame.scope, std::move(scope));
-    if (!context.blocks.push(std::move(block))) {
-        frame.scope = std::move(block.outerScope);
-        TJsContext_Abort(context);
-        return;
-    }
+    (void)context.blocks.push(std::move(block));
     JsInterp_Advance(frame);
 }
 

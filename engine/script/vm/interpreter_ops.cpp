@@ -339,7 +339,7 @@ void ExecuteIncrement(TJsContext& context, TJsFrame& frame, const TJsInstr& inst
                          instr.hint))
         return;
     const bool postfix = opcode == PostIncrement || opcode == PostDecrement;
-    ReplaceTop(context, kAssignmentSize, postfix ? old : std::move(updated));
+    ReplaceTop(context, kAssignmentSize, postfix ? old : updated);
     JsInterp_Advance(frame);
 }
 
