@@ -254,6 +254,28 @@ TEST_F(PageDialogsTest, SaveImageWritesTheDownloadedBytesUnderACheckedName) {
     EXPECT_EQ(device.Read("My Documents/dot.png"), png) << testing::PrintToString(boxes);
 }
 
+TEST_F(PageDialogsTest, SaveImageOffersTheExtensionOfItsTypeAndNoneThatANameCannotHold) {
+    const struct {
+        const char* proposed;
+        MimeType type;
+        const char* name;
+        const char* extension;
+    } cases[] = {
+        {"pic.JPEG", MimeType::Jpeg, "pic", ".JPEG"},
+        {"pic", MimeType::Gif, "pic", ".gif"},
+        {"pic.gif", MimeType::Png, "pic", ".png"},
+        {"pic.x|b", MimeType::Xbm, "pic", ""},
+    };
+    for (const auto& [proposed, type, name, extension] : cases) {
+        user::WhenDialogOpens([&](platform::Dialog& dialog) {
+            EXPECT_EQ(user::Find<platform::Edit>("Name :")->Text(), name) << proposed;
+            EXPECT_EQ(user::Find<platform::Edit>("Type :")->Text(), extension) << proposed;
+            dialog.EndDialog(platform::kDialogCancel);
+        });
+        CSaveImageDlg{proposed, type}.DoModal();
+    }
+}
+
 TEST_F(PageDialogsTest, PagePropertiesNameTheProtocolTypeAndSize) {
     server.Serve("/a.html", HttpReply::Ok("<p>no title"));
     Open(server.Url("/a.html"));
