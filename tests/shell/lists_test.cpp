@@ -16,6 +16,7 @@ namespace {
 namespace user = platform::testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAre;
 
 class ListsTest : public BrowserTest {
 protected:
@@ -165,6 +166,44 @@ TEST_F(ListsTest, EditBookmarkRenamesItAlsoInLetterCase) {
     }
     EXPECT_THAT(Shell_ListFilesByExtension("\\Windows\\Favorites\\", "url"),
                 ElementsAre("Daily.url"));
+}
+
+TEST_F(ListsTest, DeleteAllEmptiesTheListedFoldersAndNothingBehindALink) {
+    Bookmark("a.url", "http://a/");
+    Bookmark("News/b.url", "http://b/");
+    device.Write("outside/c.url", "[InternetShortcut]\nURL=http://c/");
+    std::filesystem::create_directory_symlink(device.root / "outside",
+                                              device.root / "Windows/Favorites/link");
+    InListWindow(Command_Bookmark, [&](platform::Dialog&) {
+        Answer("Cancel");
+        ASSERT_TRUE(user::ChooseFromMenu("Tool", "Delete All"));
+        EXPECT_THAT(Column(0), UnorderedElementsAre("a", "b"));
+        Answer("OK");
+        ASSERT_TRUE(user::ChooseFromMenu("Tool", "Delete All"));
+        EXPECT_THAT(Column(0), ElementsAre());
+        EXPECT_FALSE(user::ChooseFromMenu("Tool", "Delete All")) << "greyed when empty";
+    });
+    EXPECT_THAT(boxes, ElementsAre("Bookmark: Deleting all.\nContinue?\nOK\nCancel",
+                                   "Bookmark: Deleting all.\nContinue?\nOK\nCancel"));
+    EXPECT_EQ(device.Read("outside/c.url"), "[InternetShortcut]\nURL=http://c/");
+}
+
+TEST_F(ListsTest, AFileWithoutATypeMovesWholeOntoACard) {
+    device.Write("cards/SD/.keep", "");
+    device.Write("My Documents/README", "notes");
+    InListWindow(Command_Misc, [&](platform::Dialog&) {
+        user::Choose(*user::Find<platform::ComboBox>("Type :"), 5);
+        ASSERT_THAT(Column(0), ElementsAre("README"));
+        ASSERT_TRUE(user::Press("Edit"));
+        user::WhenDialogOpens([&](platform::Dialog&) {
+            EXPECT_EQ(user::Find<platform::Edit>("Name :")->Text(), "README");
+            user::Choose(*user::Find<platform::ComboBox>("Location :"), 1);
+            ASSERT_TRUE(user::Press("Save"));
+        });
+        Tap(0);
+    });
+    EXPECT_EQ(device.Read("cards/SD/README"), "notes");
+    EXPECT_FALSE(Shell_FileExists("\\My Documents\\README"));
 }
 
 TEST_F(ListsTest, APageMemoOnACardShowsThePageWithoutTheServer) {
