@@ -25,6 +25,8 @@ public:
     CommandState State(CommandId id) const;
     /// False when the command is disabled.
     bool Run(CommandId id) const;
+    /// True when the command was added, whatever its state.
+    bool Has(CommandId id) const { return handlers_.contains(id); }
 
 private:
     struct Handlers {

@@ -14,6 +14,7 @@
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
 #include "shell/lists/favorites.h"
+#include "shell/requests/page_dialogs.h"
 
 using platform::CommandState;
 
@@ -161,8 +162,7 @@ void CMainFrame::OnCruiseListSelect() {
     SetFocus();
     ArchiveResult result;
     {
-        platform::Dialog wait{"Read", platform::DialogStyle::Question};
-        platform::Form{wait}.Text("Opening Auto-Cruise data.\nPlease wait...");
+        CTextPopupDlg wait{"Opening Auto-Cruise data.\nPlease wait...", "Read"};
         wait.ShowModeless();
         result = Shell_OpenLocalArchive(archive);
     }

@@ -168,8 +168,8 @@ std::optional<std::string> Shell_CheckFileName(std::string_view typed, std::stri
     return name;
 }
 
-int Shell_ListFiles(CFavItemArray& items, std::string_view root, std::string_view folder,
-                    std::string_view suffix, int depth) {
+int Shell_ListFilesWithTimes(CFavItemArray& items, std::string_view root, std::string_view folder,
+                             std::string_view suffix, int depth) {
     if (depth < 0 || root.empty())
         return 0;
     const std::string path = WithSeparator(std::string{root}.append(folder));
@@ -189,7 +189,7 @@ int Shell_ListFiles(CFavItemArray& items, std::string_view root, std::string_vie
         } else if (depth > 0 && !entry.isLink) {
             const std::string below =
                 folder.empty() ? entry.name : WithSeparator(std::string{folder}) + entry.name;
-            added += Shell_ListFiles(items, root, below, suffix, depth - 1);
+            added += Shell_ListFilesWithTimes(items, root, below, suffix, depth - 1);
         }
     }
     return added;

@@ -65,9 +65,14 @@ std::string Shell_TrimName(std::string_view typed);
 // Listings. Hidden entries are left out, and links to folders are never entered.
 
 /// Appends the files of root + folder whose names end with `suffix` (with case), and those of its
-/// sub-folders down to `depth` levels more. Answers how many were added.
-int Shell_ListFiles(CFavItemArray& items, std::string_view root, std::string_view folder,
-                    std::string_view suffix, int depth);
+/// sub-folders down to `depth` levels more, each with its last-write time. Answers how many were
+/// added.
+int Shell_ListFilesWithTimes(CFavItemArray& items, std::string_view root, std::string_view folder,
+                             std::string_view suffix, int depth);
+inline int Shell_ListFiles(CFavItemArray& items, std::string_view root, std::string_view folder,
+                           std::string_view suffix, int depth) {
+    return Shell_ListFilesWithTimes(items, root, folder, suffix, depth);
+}
 /// The names of the files with this extension ("url" or ".url"; any, when empty).
 std::vector<std::string> Shell_ListFilesByExtension(std::string_view folder,
                                                     std::string_view extension);

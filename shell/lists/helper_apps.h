@@ -20,6 +20,7 @@ public:
     /// Exact comparison.
     bool Contains(std::string_view extension) const;
     const std::vector<std::string>& Entries() const { return entries_; }
+    size_t GetCount() const { return entries_.size(); }
 
 private:
     std::vector<std::string> entries_;

@@ -13,6 +13,7 @@
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
 #include "shell/lists/edit_dialogs.h"
+#include "shell/requests/page_dialogs.h"
 
 namespace {
 
@@ -268,8 +269,7 @@ void CPageMemoPage::Open(const TFavItem& item) {
         return ReportUnreadable();
     ArchiveResult result;
     {
-        platform::Dialog wait{"Read", platform::DialogStyle::Question};
-        platform::Form{wait}.Text("Opening Page Memo.\n\nPlease wait...");
+        CTextPopupDlg wait{"Opening Page Memo.\n\nPlease wait...", "Read"};
         wait.ShowModeless();
         result = Shell_OpenLocalArchive(item.GetPath());
     }

@@ -17,10 +17,11 @@ constexpr struct {
     ListCommand command;
     ListBarImage image;
     std::string_view tip;
+    void (CListWnd::*choose)();
 } kTapActions[] = {
-    {ListCommand_Open, Image_TapOpen, "Open"},
-    {ListCommand_Edit, Image_TapEdit, "Edit"},
-    {ListCommand_Delete, Image_TapDelete, "Delete"},
+    {ListCommand_Open, Image_TapOpen, "Open", &CListWnd::OnOpenMode},
+    {ListCommand_Edit, Image_TapEdit, "Edit", &CListWnd::OnEditMode},
+    {ListCommand_Delete, Image_TapDelete, "Delete", &CListWnd::OnDeleteMode},
 };
 
 }  // namespace
@@ -49,19 +50,20 @@ void CListWnd::SetMode(ListMode mode, ListPage start, bool ownBar) {
 void CListWnd::AddCommands() {
     for (const auto& action : kTapActions) {
         commands_.Add(
-            action.command, [this, command = action.command] { SetTapAction(command); },
+            action.command, [this, choose = action.choose] { (this->*choose)(); },
             [this, command = action.command] {
                 return CommandState{.enabled = command != ListCommand_Edit || editEnabled_,
                                     .checked = tapAction_ == command};
             });
     }
     commands_.Add(
-        ListCommand_DeleteAll,
-        [this] {
-            if (CSipDlg* page = GetCurrentPage())
-                page->DeleteAll();
-        },
+        ListCommand_DeleteAll, [this] { OnDeleteAll(); },
         [this] { return CommandState{.enabled = deleteAllEnabled_}; });
+}
+
+void CListWnd::OnDeleteAll() {
+    if (CSipDlg* page = GetCurrentPage())
+        page->DeleteAll();
 }
 
 void CListWnd::OnInitDialog() {

@@ -43,6 +43,8 @@ protected:
     CListWnd& owner_;
 };
 
+using CListPageArray = std::vector<std::unique_ptr<CSipDlg>>;
+
 class CListWnd : public platform::PropertySheet {
 public:
     CListWnd();
@@ -55,6 +57,12 @@ public:
     void SetTapAction(platform::CommandId action);
     void EnableTapActionButton(platform::CommandId action, bool enable);
     void EnableDeleteAll(bool enable);
+    // The commands of the window's own bar.
+    void OnOpenMode() { SetTapAction(ListCommand_Open); }
+    void OnEditMode() { SetTapAction(ListCommand_Edit); }
+    void OnDeleteMode() { SetTapAction(ListCommand_Delete); }
+    /// Empties the current page, once the user agrees.
+    void OnDeleteAll();
     CSipDlg* GetCurrentPage() const;
     /// A page asks the window to close.
     void Close() { EndDialog(platform::kDialogOk); }
@@ -68,7 +76,7 @@ private:
 
     platform::CommandTable commands_;
     std::optional<platform::ToolBar> bar_;
-    std::vector<std::unique_ptr<CSipDlg>> pages_;
+    CListPageArray pages_;
     platform::CommandId tapAction_ = ListCommand_Open;
     bool editEnabled_ = true;
     bool deleteAllEnabled_ = false;

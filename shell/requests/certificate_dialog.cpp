@@ -149,8 +149,7 @@ std::string SerialNumber(Bytes serial) {
     return text;
 }
 
-std::string NameLines(Bytes name) {
-    std::string text;
+void AppendNameLines(Bytes name, std::string& text) {
     for (const auto& [id, label] : kNameLabels) {
         TCertNameIter iter = TCertNameIter_Begin(name, id);
         while (const auto attribute = TCertNameIter_Next(iter))
@@ -160,13 +159,13 @@ std::string NameLines(Bytes name) {
                     attribute->value.first(std::min(attribute->value.size(), kLongestValue))))
                 .append(kLineEnd);
     }
-    return text;
 }
 
-std::string DateLine(TDate date) {
+void AppendDate(std::string_view heading, TDate date, std::string& text) {
     std::array<char, 256> buffer{};
     const size_t length = TDate_Format(buffer, kDateFormat, TDate_ToParts(date));
-    return std::string{buffer.data(), std::min(length, buffer.size())};
+    text.append(heading).append(kLineEnd);
+    text.append(buffer.data(), std::min(length, buffer.size())).append(kLineEnd);
 }
 
 size_t KeyBits(Bytes modulus) {
@@ -194,23 +193,66 @@ std::string Shell_ShowNameValue(DerTag stringType, Bytes value) {
     return text;
 }
 
+void CCertificateDlg::AppendVersion(const TCertificate& certificate, std::string& text) {
+    text.append("Version :").append(VersionName(certificate.version)).append(kLineEnd);
+}
+
+void CCertificateDlg::AppendSignatureAlgorithm(const TCertificate& certificate, std::string& text) {
+    text.append("Signature Algorithm :")
+        .append(SignatureName(certificate.signatureAlgorithm))
+        .append(kLineEnd);
+}
+
+void CCertificateDlg::AppendFingerprint(const TCertificate& certificate, std::string& text) {
+    text.append("Serial Number :").append(kLineEnd);
+    text.append(SerialNumber(certificate.serialNumber)).append(kLineEnd);
+}
+
+void CCertificateDlg::AppendIssuer(const TCertificate& certificate, std::string& text) {
+    text.append("Issued By :").append(kLineEnd);
+    AppendNameLines(certificate.issuer, text);
+}
+
+void CCertificateDlg::AppendValidFrom(const TCertificate& certificate, std::string& text) {
+    AppendDate("Issued On :", certificate.notBefore, text);
+}
+
+void CCertificateDlg::AppendValidTo(const TCertificate& certificate, std::string& text) {
+    AppendDate("Expires On :", certificate.notAfter, text);
+}
+
+void CCertificateDlg::AppendSubject(const TCertificate& certificate, std::string& text) {
+    text.append("Subject :").append(kLineEnd);
+    AppendNameLines(certificate.subject, text);
+}
+
+void CCertificateDlg::AppendKeyBits(const TCertificate& certificate, std::string& text) {
+    text.append("Public Key Bits :")
+        .append(std::to_string(KeyBits(certificate.publicKey.modulus)))
+        .append(kLineEnd);
+}
+
 std::string Shell_DescribeCertificate(const TCertificate& certificate) {
-    const std::string end{kLineEnd};
-    return "Version :" + VersionName(certificate.version) + end +
-           "Signature Algorithm :" + SignatureName(certificate.signatureAlgorithm) + end +
-           "Serial Number :" + end + SerialNumber(certificate.serialNumber) + end +
-           "Issued By :" + end + NameLines(certificate.issuer) + "Issued On :" + end +
-           DateLine(certificate.notBefore) + end + "Expires On :" + end +
-           DateLine(certificate.notAfter) + end + "Subject :" + end +
-           NameLines(certificate.subject) +
-           "Public Key Bits :" + std::to_string(KeyBits(certificate.publicKey.modulus)) + end;
+    std::string text;
+    for (const auto append :
+         {&CCertificateDlg::AppendVersion, &CCertificateDlg::AppendSignatureAlgorithm,
+          &CCertificateDlg::AppendFingerprint, &CCertificateDlg::AppendIssuer,
+          &CCertificateDlg::AppendValidFrom, &CCertificateDlg::AppendValidTo,
+          &CCertificateDlg::AppendSubject, &CCertificateDlg::AppendKeyBits})
+        append(certificate, text);
+    return text;
+}
+
+void CCertificateDlg::BuildDescription(platform::Edit& description,
+                                       const TCertificate& certificate) {
+    description.SetText(Shell_DescribeCertificate(certificate));
 }
 
 CCertificateDlg::CCertificateDlg(const TCertList& chain) : Dialog{"Certificate"}, chain_{chain} {
     description_.SetReadOnly(true);
     description_.onFocus = [this](bool gained) {
         if (gained)
-            description_.SetSelection(0, 0);
+            OnDescriptionSetFocus();
     };
     platform::Form{*this}
         .Field("Title :", title_)
@@ -228,7 +270,12 @@ void CCertificateDlg::OnInitDialog() {
         address_.SetText(Shell_AddressToWide(TAtom_View(url)));
     }
     if (const auto certificate = TCertList_GetCertificate(chain_, 0))
-        description_.SetText(Shell_DescribeCertificate(*certificate));
+        BuildDescription(description_, *certificate);
+}
+
+// The caret starts at the top, with nothing selected.
+void CCertificateDlg::OnDescriptionSetFocus() {
+    description_.SetSelection(0, 0);
 }
 
 void Shell_ShowCertificate(TCertList& chain) {

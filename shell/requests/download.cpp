@@ -82,7 +82,7 @@ CDownloadSaveDlg::CDownloadSaveDlg(const std::string& proposedName, MimeType typ
       contentSize_{size} {
     name_.SetText(proposedName);
     name_.SetLimit(kLongestName);
-    location_.onLocationChosen = [this] { folder_.SetRoot(location_.GetSelectedRoot()); };
+    location_.onLocationChosen = [this] { OnLocationSelEndOk(); };
     platform::Form{*this}
         .Text("Select location to save to.")
         .Field("Name :", name_)
@@ -95,8 +95,12 @@ CDownloadSaveDlg::CDownloadSaveDlg(const std::string& proposedName, MimeType typ
 
 void CDownloadSaveDlg::OnInitDialog() {
     location_.FillLocations();
-    folder_.SetRoot(location_.GetSelectedRoot());
+    OnLocationSelEndOk();
     name_.SetFocus();
+}
+
+void CDownloadSaveDlg::OnLocationSelEndOk() {
+    folder_.SetRoot(location_.GetSelectedRoot());
 }
 
 void CDownloadSaveDlg::OnSave() {
@@ -162,10 +166,12 @@ void CDownloadDlg::OnInitDialog() {
 void CDownloadDlg::BeginTransfer() {
     TBrowser& engine = Shell_GetEngine();
     TResourceHandle* resource = TDownloadTable_GetItemResource(*pending.item);
-    const bool started = resource && StartRequest(engine, *resource->resource);
+    if (resource)
+        TakeContentInfo(*resource->resource);
     TDownloadTable_CancelItem(engine.downloads, *pending.item);
     pending.item = nullptr;
-    if (!started) {
+    if (!resource || !StartRequest(engine)) {
+        FreeStrings();
         CloseTransfer();
         (void)TFile_Delete(target_);
         RestoreBackup();
@@ -175,28 +181,48 @@ void CDownloadDlg::BeginTransfer() {
     timer_.Start(0, [this] { OnTimer(); });
 }
 
-bool CDownloadDlg::StartRequest(TBrowser& engine, const TResource& resource) {
+void CDownloadDlg::TakeContentInfo(const TResource& resource) {
+    content_.url.reset(TAtom_Retain(resource.url));
+    content_.method = resource.method;
+    content_.referrer.reset(TAtom_Retain(resource.referrer));
+    content_.bodyKind = resource.requestBodyKind;
+    if (resource.requestBody)
+        content_.body.emplace(resource.requestBodyText());
+}
+
+bool CDownloadDlg::StartRequest(TBrowser& engine) {
     buffer_.resize(kReceiveBuffer);
-    output_ = TFile_Open(target_, kFileOverwrite);
-    if (output_ == TFile::None)
+    if (!OpenOutputFile())
         return Fail(TransferResult::FileFailure), false;
     THttpHandler& http = engine.network->http;
     stream_.reset(THttpStream_Create(http.context));
     if (!stream_)
         return Fail(TransferResult::OutOfMemory), false;
     // The engine's own choice of secure protocols, as for the page that offered the download.
-    const THttpRequest request{.method = resource.method,
-                               .url = resource.url,
-                               .referrer = resource.referrer,
+    const THttpRequest request{.method = content_.method,
+                               .url = content_.url.get(),
+                               .referrer = content_.referrer.get(),
                                .version = http.version,
                                .secureVersions = http.secureVersions};
     if (THttpStream_Start(*stream_, request) != NetStatus::Ok)
         return false;
-    if (resource.requestBody && THttpStream_SetBody(*stream_, resource.requestBodyKind,
-                                                    resource.requestBodyText()) != NetStatus::Ok)
+    if (content_.body &&
+        THttpStream_SetBody(*stream_, content_.bodyKind, *content_.body) != NetStatus::Ok)
         return false;
     state_ = TransferState::WaitingForHead;
     return true;
+}
+
+bool CDownloadDlg::OpenOutputFile() {
+    output_ = TFile_Open(target_, kFileOverwrite);
+    return output_ != TFile::None;
+}
+
+bool CDownloadDlg::WriteBlock(Bytes block) {
+    if (TFile_Write(output_, block) == static_cast<int64_t>(block.size()))
+        return true;
+    Fail(TransferResult::FileFailure);
+    return false;
 }
 
 void CDownloadDlg::Fail(TransferResult result) {
@@ -235,8 +261,8 @@ void CDownloadDlg::ReadBody() {
     if (status != NetStatus::Ok && !GoesOn(status))
         return Fail(TransferResult::NetworkFailure);
     if (count > 0) {
-        if (TFile_Write(output_, std::span{buffer_}.first(count)) != static_cast<int64_t>(count))
-            return Fail(TransferResult::FileFailure);
+        if (!WriteBlock(std::span{buffer_}.first(count)))
+            return;
         receivedCount_ += static_cast<int64_t>(count);
     }
     const bool announced = totalCount_ > 0;
@@ -293,6 +319,7 @@ void CDownloadDlg::OnTimer() {
         return;
     }
     const bool saved = state_ == TransferState::Finished;
+    FreeStrings();
     CloseTransfer();
     if (!saved) {
         RestoreBackup();

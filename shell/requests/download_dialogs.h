@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ protected:
     void OnInitDialog() override;
 
 private:
+    void OnLocationSelEndOk();
     void OnSave();
 
     CSoftKeyboardEdit name_{*this};
@@ -55,6 +57,15 @@ enum class TransferResult { Success, OutOfMemory, NetworkFailure, FileFailure };
 /// The first status that is no success.
 inline constexpr int kFirstNonSuccessStatus = 300;
 
+/// What the engine's resource says of the request, taken before its download item is cancelled.
+struct DownloadContent {
+    ScopedAtom url;
+    HttpMethod method = HttpMethod::Get;
+    ScopedAtom referrer;
+    BodyKind bodyKind = BodyKind::Unspecified;
+    std::optional<std::string> body;  ///< A copy of the request's body; may hold NULs.
+};
+
 /// Fetches the pending download into its file, one step a tick. Ends with kDialogOk when the file
 /// arrived whole; otherwise nothing of it is left and an older file is back.
 class CDownloadDlg : public platform::Dialog {
@@ -69,7 +80,12 @@ protected:
 
 private:
     void BeginTransfer();
-    [[nodiscard]] bool StartRequest(TBrowser& engine, const TResource& resource);
+    void TakeContentInfo(const TResource& resource);
+    void FreeStrings() { content_ = {}; }
+    [[nodiscard]] bool StartRequest(TBrowser& engine);
+    [[nodiscard]] bool OpenOutputFile();
+    /// False, with the transfer failed, when the file did not take every byte.
+    bool WriteBlock(Bytes block);
     void Fail(TransferResult result);
     void PollResponse();
     void ReadHead();
@@ -91,6 +107,7 @@ private:
 
     std::string target_;
     int64_t expected_;
+    DownloadContent content_;
     ScopedHttpStream stream_;
     TFile output_{-1};
     std::vector<uint8_t> buffer_;

@@ -38,6 +38,7 @@ protected:
     void OnInitDialog() override;
 
 private:
+    void OnLocationSelEndOk();
     void OnSave();
 
     std::string proposed_;
@@ -57,6 +58,16 @@ public:
 
 private:
     platform::PictureBox picture_;
+};
+
+/// A small box without buttons that stays on the screen, shown modeless, while a saved page is
+/// opened; it goes with its owner's scope.
+class CTextPopupDlg : public platform::Dialog {
+public:
+    CTextPopupDlg(std::string_view text, std::string_view caption);
+
+protected:
+    void OnInitDialog() override;
 };
 
 /// Asks the user where to save the image, and writes the bytes that were downloaded.

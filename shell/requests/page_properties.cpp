@@ -1,4 +1,5 @@
 // The dialogs about the page that is shown: its properties, and saving one of its images.
+#include "base/port/system.h"
 #include "core/browser.h"
 #include "core/host/entry_points.h"
 #include "core/window.h"
@@ -105,7 +106,7 @@ void CPagePropertiesDlg::OnInitDialog() {
 CSaveImageDlg::CSaveImageDlg(std::string proposedName, MimeType type)
     : Dialog{kSaveImageCaption}, proposed_{std::move(proposedName)}, type_{type} {
     extension_.SetReadOnly(true);
-    location_.onLocationChosen = [this] { folder_.SetRoot(location_.GetSelectedRoot()); };
+    location_.onLocationChosen = [this] { OnLocationSelEndOk(); };
     platform::Form{*this}
         .Field("Name :", name_)
         .Field("Folder :", folder_)
@@ -124,8 +125,12 @@ void CSaveImageDlg::OnInitDialog() {
     name_.SetText(proposed_.substr(0, dot));
     extension_.SetText(extension);
     location_.FillLocations();
-    folder_.SetRoot(location_.GetSelectedRoot());
+    OnLocationSelEndOk();
     name_.SetFocus();
+}
+
+void CSaveImageDlg::OnLocationSelEndOk() {
+    folder_.SetRoot(location_.GetSelectedRoot());
 }
 
 void CSaveImageDlg::OnSave() {
@@ -152,6 +157,15 @@ void CSaveImageDlg::OnSave() {
 CProductAboutDlg::CProductAboutDlg()
     : Dialog{"About Brimlark v3.0"}, picture_{*this, Shell_DrawProductPicture("Version 3.0")} {
     platform::Form{*this}.Add(picture_);
+}
+
+CTextPopupDlg::CTextPopupDlg(std::string_view text, std::string_view caption)
+    : Dialog{caption, platform::DialogStyle::Question} {
+    platform::Form{*this}.Text(text);
+}
+
+void CTextPopupDlg::OnInitDialog() {
+    TPlat_ShowSoftKeyboard(false);
 }
 
 void Shell_SaveImage(const TResourceHandle& image) {

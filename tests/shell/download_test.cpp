@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "platform/files.h"
 #include "tests/shell/browser_fixture.h"
@@ -140,6 +143,38 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOlderFileUntouched) {
         EXPECT_EQ(Saved(), kOldFile) << path;
         EXPECT_THAT(Leftovers(), ElementsAre("data.zip")) << path;
     }
+}
+
+/// A store that holds no more than `bytes` in a file: writes beyond fail as on a full disk.
+class FullStore {
+public:
+    explicit FullStore(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FullStore(const FullStore&) = delete;
+    ~FullStore() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+
+TEST_F(DownloadTest, AStoreThatFillsUpOnTheLastBlockFailsTheTransfer) {
+    // Two blocks of the receive buffer; only the first fits.
+    server.Serve("/big.zip", HttpReply::Ok(std::string(10000, 'x'), "application/zip"));
+    std::optional<FullStore> full;
+    Download("/big.zip", [&](platform::Dialog&) { full.emplace(9000); });
+    full.reset();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "Download Error: Cannot save file.\nOK");
+    EXPECT_EQ(Saved(), kOldFile);
+    EXPECT_THAT(Leftovers(), ElementsAre("data.zip"));
 }
 
 TEST_F(DownloadTest, ABackupNeverReplacesAnUnrelatedFile) {

@@ -16,6 +16,7 @@ namespace {
 namespace user = platform::testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAre;
 
 class ListsTest : public BrowserTest {
 protected:
@@ -167,6 +168,44 @@ TEST_F(ListsTest, EditBookmarkRenamesItAlsoInLetterCase) {
                 ElementsAre("Daily.url"));
 }
 
+TEST_F(ListsTest, DeleteAllEmptiesTheListedFoldersAndNothingBehindALink) {
+    Bookmark("a.url", "http://a/");
+    Bookmark("News/b.url", "http://b/");
+    device.Write("outside/c.url", "[InternetShortcut]\nURL=http://c/");
+    std::filesystem::create_directory_symlink(device.root / "outside",
+                                              device.root / "Windows/Favorites/link");
+    InListWindow(Command_Bookmark, [&](platform::Dialog&) {
+        Answer("Cancel");
+        ASSERT_TRUE(user::ChooseFromMenu("Tool", "Delete All"));
+        EXPECT_THAT(Column(0), UnorderedElementsAre("a", "b"));
+        Answer("OK");
+        ASSERT_TRUE(user::ChooseFromMenu("Tool", "Delete All"));
+        EXPECT_THAT(Column(0), ElementsAre());
+        EXPECT_FALSE(user::ChooseFromMenu("Tool", "Delete All")) << "greyed when empty";
+    });
+    EXPECT_THAT(boxes, ElementsAre("Bookmark: Deleting all.\nContinue?\nOK\nCancel",
+                                   "Bookmark: Deleting all.\nContinue?\nOK\nCancel"));
+    EXPECT_EQ(device.Read("outside/c.url"), "[InternetShortcut]\nURL=http://c/");
+}
+
+TEST_F(ListsTest, AFileWithoutATypeMovesWholeOntoACard) {
+    device.Write("cards/SD/.keep", "");
+    device.Write("My Documents/README", "notes");
+    InListWindow(Command_Misc, [&](platform::Dialog&) {
+        user::Choose(*user::Find<platform::ComboBox>("Type :"), 5);
+        ASSERT_THAT(Column(0), ElementsAre("README"));
+        ASSERT_TRUE(user::Press("Edit"));
+        user::WhenDialogOpens([&](platform::Dialog&) {
+            EXPECT_EQ(user::Find<platform::Edit>("Name :")->Text(), "README");
+            user::Choose(*user::Find<platform::ComboBox>("Location :"), 1);
+            ASSERT_TRUE(user::Press("Save"));
+        });
+        Tap(0);
+    });
+    EXPECT_EQ(device.Read("cards/SD/README"), "notes");
+    EXPECT_FALSE(Shell_FileExists("\\My Documents\\README"));
+}
+
 TEST_F(ListsTest, APageMemoOnACardShowsThePageWithoutTheServer) {
     device.Write("cards/SD/.keep", "");
     device.Write("cards/SD2/.keep", "");
@@ -252,6 +291,28 @@ TEST_F(PageDialogsTest, SaveImageWritesTheDownloadedBytesUnderACheckedName) {
     Shell_SaveImage(*FindImage("/pic.gif?x=1"));
     EXPECT_TRUE(Shell_FileExists("\\My Documents\\dot.png"));
     EXPECT_EQ(device.Read("My Documents/dot.png"), png) << testing::PrintToString(boxes);
+}
+
+TEST_F(PageDialogsTest, SaveImageOffersTheExtensionOfItsTypeAndNoneThatANameCannotHold) {
+    const struct {
+        const char* proposed;
+        MimeType type;
+        const char* name;
+        const char* extension;
+    } cases[] = {
+        {"pic.JPEG", MimeType::Jpeg, "pic", ".JPEG"},
+        {"pic", MimeType::Gif, "pic", ".gif"},
+        {"pic.gif", MimeType::Png, "pic", ".png"},
+        {"pic.x|b", MimeType::Xbm, "pic", ""},
+    };
+    for (const auto& [proposed, type, name, extension] : cases) {
+        user::WhenDialogOpens([&](platform::Dialog& dialog) {
+            EXPECT_EQ(user::Find<platform::Edit>("Name :")->Text(), name) << proposed;
+            EXPECT_EQ(user::Find<platform::Edit>("Type :")->Text(), extension) << proposed;
+            dialog.EndDialog(platform::kDialogCancel);
+        });
+        CSaveImageDlg{proposed, type}.DoModal();
+    }
 }
 
 TEST_F(PageDialogsTest, PagePropertiesNameTheProtocolTypeAndSize) {
