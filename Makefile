@@ -30,7 +30,7 @@ sanitize: setup
 	@$(CTEST) --test-dir build-sanitize
 
 bench: all
-	@build/bin/bench $(ONLY)
+	@BENCH_PAGES='$(PAGES)' build/bin/bench $(ONLY)
 
 fuzz:
 	@scripts/setup --analysis

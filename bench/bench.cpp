@@ -8,6 +8,10 @@
 #include <map>
 #include <set>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 std::map<std::string, void (*)()>& Benchmarks() {
@@ -36,11 +40,64 @@ double bench::TimeCommand(const std::string& command, int runs) {
     return failed ? -1 : best;
 }
 
+namespace {
+
+/// Asks this program to measure a command from a fresh process (see main).
+constexpr std::string_view kPeakMemoryOption = "--peak-memory";
+
+std::string ShellQuoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string{"'\\''"} : std::string(1, c);
+    return quoted + "'";
+}
+
+/// The peak resident set of the command in kilobytes, or -1. A child starts out with the peak of
+/// the process that made it, so this is asked of a small one.
+long PeakKilobytesOf(const std::string& command) {
+    const std::string replaced = "exec " + command + " >/dev/null 2>&1";
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", replaced.c_str(), static_cast<char*>(nullptr));
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != EXIT_SUCCESS)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+double bench::PeakMegabytes(const std::string& command) {
+    constexpr double kKilobytesPerMegabyte = 1024;
+    const std::string asked = std::string{PROGRAM_DIR} + "/bench " +
+                              std::string{kPeakMemoryOption} + " " + ShellQuoted(command);
+    FILE* answer = popen(asked.c_str(), "r");
+    if (!answer)
+        return -1;
+    long kilobytes = -1;
+    if (std::fscanf(answer, "%ld", &kilobytes) != 1)
+        kilobytes = -1;
+    const bool ran = pclose(answer) == 0;
+    return ran && kilobytes >= 0 ? static_cast<double>(kilobytes) / kKilobytesPerMegabyte : -1;
+}
+
 void bench::Ratio(const std::string& what, double measured, double baseline, double limit) {
     const double ratio = measured / baseline;
     const bool ran = measured >= 0 && baseline > 0;
     const char* verdict = ratio <= limit ? "ok" : "MISSED";
     std::printf("  %-56s %9.2f %9.2f %6.2f %6.2f  %s\n", what.c_str(), measured, baseline, ratio,
+                limit, ran ? verdict : "FAILED");
+}
+
+void bench::Excess(const std::string& what, double measured, double baseline, double limit) {
+    const double excess = measured - baseline;
+    const bool ran = measured >= 0 && baseline >= 0;
+    const char* verdict = excess <= limit ? "ok" : "MISSED";
+    std::printf("  %-56s %9.2f %9.2f %+6.2f %+6.2f  %s\n", what.c_str(), measured, baseline, excess,
                 limit, ran ? verdict : "FAILED");
 }
 
@@ -53,8 +110,14 @@ bool bench::Register(const char* name, void (*run)()) {
 }
 
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == kPeakMemoryOption) {
+        std::printf("%ld\n", PeakKilobytesOf(argv[2]));
+        return EXIT_SUCCESS;
+    }
     const std::set<std::string> wanted(argv + 1, argv + argc);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // A row with a sign in the last two columns compares differences, not ratios. Times are in
+    // milliseconds unless the row says otherwise.
     std::printf("%-58s %9s %9s %6s %6s\n", "", "measured", "baseline", "ratio", "limit");
     for (const auto& [name, run] : Benchmarks()) {
         if (wanted.empty() || wanted.contains(name)) {

@@ -12,8 +12,15 @@ double Time(const std::function<void()>& work, int runs = 3);
 /// The same for a shell command with its output discarded; negative when the command fails.
 double TimeCommand(const std::string& command, int runs = 3);
 
+/// The most memory that a shell command held at once (its peak resident set), in megabytes;
+/// negative when the command fails.
+double PeakMegabytes(const std::string& command);
+
 /// A row whose target is that `measured` is at most `limit` times `baseline`.
 void Ratio(const std::string& what, double measured, double baseline, double limit);
+
+/// A row whose target is that `measured` is at most `limit` more than `baseline`.
+void Excess(const std::string& what, double measured, double baseline, double limit);
 
 /// A row without a target.
 void Value(const std::string& what, double value, const std::string& unit = "ms");

@@ -42,7 +42,7 @@ void Load(const std::string& html) {
 
 }  // namespace
 
-BENCH(Markup) {
+BENCH(markup) {
     constexpr int kSections = 1000;
     const std::string page = PageOf(kSections), fourTimes = PageOf(4 * kSections);
     const double parsed = bench::Time([&] { Parse(page); }, 5);

@@ -12,7 +12,7 @@ const std::string kUrlfetch = std::string{PROGRAM_DIR} + "/urlfetch ";
 
 }  // namespace
 
-BENCH(Net) {
+BENCH(net) {
     HttpTestServer server{HttpTestServer::Pace::OwnThread};
     server.Serve("/large", HttpReply::Ok(std::string(kBodySize, 'x'), "application/octet-stream"));
     const std::string url = server.Url("/large");

@@ -47,7 +47,7 @@ struct LogSums {
 
 }  // namespace
 
-BENCH(Scripts) {
+BENCH(scripts) {
     const std::string other = kOtherInterpreter;
     const bool compare = IsInstalled(other);
     LogSums sums;

@@ -49,7 +49,7 @@ std::string Page(const std::string& sheet, const std::string& body) {
 }  // namespace
 
 // The first load pays for what every page needs once.
-BENCH(StyleRules) {
+BENCH(style) {
     const std::string body = LargeBody();
     TestPage page;
     const std::string plainPage = Page("", body);

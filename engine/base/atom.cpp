@@ -37,7 +37,7 @@ TAtom* TAtom_Intern(std::string_view text) {
     auto* atom = new (block) TAtom{nullptr, key.hash, static_cast<uint32_t>(text.size()), 1};
     char* storage = reinterpret_cast<char*>(atom + 1);
     storage[text.copy(storage, text.size())] = '\0';
-    THash_Link(atoms, *atom);
+    THash_LinkAt(atoms, *atom);
     return atom;
 }
 

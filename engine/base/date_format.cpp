@@ -16,7 +16,7 @@ std::string_view NameAt(std::span<const std::string_view> names, size_t index) {
 }
 
 /// Writes the last `width` digits.
-void PutNumber(Emitter& out, int64_t value, size_t width, bool pad) {
+void TDateFmt_PutNumber(Emitter& out, int64_t value, size_t width, bool pad) {
     char buffer[kMaxNumberText];
     std::string_view digits{buffer, TStr_EmitUInt(buffer, std::abs(value))};
     if (value < 0)
@@ -31,13 +31,13 @@ void PutNumber(Emitter& out, int64_t value, size_t width, bool pad) {
 void PutZone(Emitter& out) {
     if (const int32_t bias = TDate_LocalBias(); bias != 0) {
         out.put(bias > 0 ? '-' : '+');
-        PutNumber(out, std::abs(bias) / kMinutesPerHour, 2, true);
-        PutNumber(out, std::abs(bias) % kMinutesPerHour, 2, true);
+        TDateFmt_PutNumber(out, std::abs(bias) / kMinutesPerHour, 2, true);
+        TDateFmt_PutNumber(out, std::abs(bias) % kMinutesPerHour, 2, true);
     }
 }
 
 void PutYearWithEra(Emitter& out, int64_t year) {
-    PutNumber(out, year < 1 ? 1 - year : year, kAllDigits, false);
+    TDateFmt_PutNumber(out, year < 1 ? 1 - year : year, kAllDigits, false);
     out.put(year < 1 ? " B.C." : "");
 }
 
@@ -49,19 +49,21 @@ void PutDirective(Emitter& out, char letter, bool pad, const TDateParts& parts) 
     case 'a': return out.put(weekday.substr(0, kAbbreviationLength));
     case 'B': return out.put(month);
     case 'b': return out.put(month.substr(0, kAbbreviationLength));
-    case 'd': return PutNumber(out, parts.day, 2, pad);
+    case 'd': return TDateFmt_PutNumber(out, parts.day, 2, pad);
     case 'E': return PutYearWithEra(out, parts.year);
-    case 'F': return PutNumber(out, parts.millisecond, 3, pad);
-    case 'H': return PutNumber(out, parts.hour, 2, pad);
-    case 'I': return PutNumber(out, parts.hour % kNoon == 0 ? kNoon : parts.hour % kNoon, 2, pad);
-    case 'j': return PutNumber(out, parts.yearDay, 3, pad);
-    case 'M': return PutNumber(out, parts.minute, 2, pad);
-    case 'm': return PutNumber(out, int64_t{parts.month} + 1, 2, pad);
+    case 'F': return TDateFmt_PutNumber(out, parts.millisecond, 3, pad);
+    case 'H': return TDateFmt_PutNumber(out, parts.hour, 2, pad);
+    case 'I':
+        return TDateFmt_PutNumber(out, parts.hour % kNoon == 0 ? kNoon : parts.hour % kNoon, 2,
+                                  pad);
+    case 'j': return TDateFmt_PutNumber(out, parts.yearDay, 3, pad);
+    case 'M': return TDateFmt_PutNumber(out, parts.minute, 2, pad);
+    case 'm': return TDateFmt_PutNumber(out, int64_t{parts.month} + 1, 2, pad);
     case 'p': return out.put(parts.hour < kNoon ? "AM" : "PM");
-    case 'S': return PutNumber(out, parts.second, 2, pad);
-    case 'w': return PutNumber(out, parts.weekday, 1, pad);
-    case 'Y': return PutNumber(out, parts.year, kAllDigits, pad);
-    case 'y': return PutNumber(out, parts.year, 2, pad);
+    case 'S': return TDateFmt_PutNumber(out, parts.second, 2, pad);
+    case 'w': return TDateFmt_PutNumber(out, parts.weekday, 1, pad);
+    case 'Y': return TDateFmt_PutNumber(out, parts.year, kAllDigits, pad);
+    case 'y': return TDateFmt_PutNumber(out, parts.year, 2, pad);
     case 'Z': return PutZone(out);
     case '%': return out.put('%');
     default: return;

@@ -67,7 +67,7 @@ void THash_Grow(THash<Entry, Traits>& table) {
 
 /// Adds an entry whose key the caller knows to be absent.
 template <typename Entry, typename Traits>
-void THash_Link(THash<Entry, Traits>& table, Entry& entry) {
+void THash_LinkAt(THash<Entry, Traits>& table, Entry& entry) {
     constexpr uint32_t kMaxLoad = 2;
     if (table.count >= (table.mask + 1) * kMaxLoad)
         THash_Grow(table);
@@ -96,6 +96,6 @@ bool THash_Insert(THash<Entry, Traits>& table, Entry& entry, Entry** replaced = 
         *replaced = present;
     if (present && !(replaced && THash_Remove(table, *present)))
         return false;
-    THash_Link(table, entry);
+    THash_LinkAt(table, entry);
     return true;
 }

@@ -142,14 +142,14 @@ Record ReadRecord(ByteReader& enclosing) {
     return {tag, ByteReader{enclosing.bytes(tag == Tag::Checksum ? 0 : length)}};
 }
 
-bool ReadDword(Record record, uint32_t& number) {
+bool TKeyStore_ReadDword(Record record, uint32_t& number) {
     number = record.payload.u32be();
     return record.tag == Tag::Dword && record.payload.ok() && record.payload.atEnd();
 }
 
-bool ReadList(ByteReader list, TVector<ScopedStr>& items) {
+bool TKeyStore_ReadList(ByteReader list, TVector<ScopedStr>& items) {
     uint32_t count = 0;
-    if (!ReadDword(ReadRecord(list), count))
+    if (!TKeyStore_ReadDword(ReadRecord(list), count))
         return false;
     while (!list.atEnd()) {
         const Record record = ReadRecord(list);
@@ -166,13 +166,15 @@ bool ReadValue(ByteReader reader, TKeyStoreKey& key) {
     if (!value || !reader.ok() || !reader.atEnd())
         return false;
     switch (data.tag) {
-    case Tag::Dword: return ReadDword(data, value->number);
+    case Tag::Dword: return TKeyStore_ReadDword(data, value->number);
     case Tag::String: value->kind = KeyValueKind::String; return value->data.append(data.text());
     case Tag::Binary:
         value->kind = KeyValueKind::Binary;
         return value->data.append(data.payload.rest()) &&
                value->data.resize(RoundUp(value->data.size(), kKeyStoreAlignment));
-    case Tag::List: value->kind = KeyValueKind::List; return ReadList(data.payload, value->items);
+    case Tag::List:
+        value->kind = KeyValueKind::List;
+        return TKeyStore_ReadList(data.payload, value->items);
     default: return false;
     }
 }

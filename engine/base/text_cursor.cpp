@@ -6,7 +6,7 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
-bool SplitFront(TTextCursor& cursor, size_t match, size_t matchLength, Split split) {
+bool TTextCursor_SetSplit(TTextCursor& cursor, size_t match, size_t matchLength, Split split) {
     const bool found = match != kNone;
     const size_t start = found ? match : cursor.rest.size();
     const size_t end = found ? match + matchLength : start;
@@ -15,7 +15,7 @@ bool SplitFront(TTextCursor& cursor, size_t match, size_t matchLength, Split spl
     return found;
 }
 
-bool SplitBack(TTextCursor& cursor, size_t match, Split split) {
+bool TTextCursor_SetSplitReverse(TTextCursor& cursor, size_t match, Split split) {
     const bool found = match != kNone;
     const size_t start = found ? match : 0;
     const size_t end = found ? match + 1 : 0;
@@ -47,7 +47,7 @@ bool NextField(TTextCursor& cursor, Test test, bool inField) {
     const size_t start = First(cursor.rest, test, inField);
     cursor.rest.remove_prefix(start == kNone ? cursor.rest.size() : start);
     if (start != kNone)
-        SplitFront(cursor, First(cursor.rest, test, !inField), 1, Split::MatchInRest);
+        TTextCursor_SetSplit(cursor, First(cursor.rest, test, !inField), 1, Split::MatchInRest);
     return start != kNone;
 }
 
@@ -62,57 +62,58 @@ auto SameLetterAs(char byte) {
 }  // namespace
 
 bool TTextCursor_FindByte(TTextCursor& cursor, char byte, Split split) {
-    return SplitFront(cursor, cursor.rest.find(byte), 1, split);
+    return TTextCursor_SetSplit(cursor, cursor.rest.find(byte), 1, split);
 }
 
 bool TTextCursor_FindByteNoCase(TTextCursor& cursor, char byte, Split split) {
-    return SplitFront(cursor, First(cursor.rest, SameLetterAs(byte), true), 1, split);
+    return TTextCursor_SetSplit(cursor, First(cursor.rest, SameLetterAs(byte), true), 1, split);
 }
 
 bool TTextCursor_FindWhere(TTextCursor& cursor, TCharPredicate predicate, Split split) {
-    return SplitFront(cursor, First(cursor.rest, predicate, true), 1, split);
+    return TTextCursor_SetSplit(cursor, First(cursor.rest, predicate, true), 1, split);
 }
 
 bool TTextCursor_FindWhereNot(TTextCursor& cursor, TCharPredicate predicate, Split split) {
-    return SplitFront(cursor, First(cursor.rest, predicate, false), 1, split);
+    return TTextCursor_SetSplit(cursor, First(cursor.rest, predicate, false), 1, split);
 }
 
 bool TTextCursor_FindAnyOf(TTextCursor& cursor, std::string_view set, Split split) {
-    return SplitFront(cursor, cursor.rest.find_first_of(set), 1, split);
+    return TTextCursor_SetSplit(cursor, cursor.rest.find_first_of(set), 1, split);
 }
 
 bool TTextCursor_FindNoneOf(TTextCursor& cursor, std::string_view set, Split split) {
-    return SplitFront(cursor, cursor.rest.find_first_not_of(set), 1, split);
+    return TTextCursor_SetSplit(cursor, cursor.rest.find_first_not_of(set), 1, split);
 }
 
 bool TTextCursor_FindText(TTextCursor& cursor, std::string_view pattern, Split split) {
-    return SplitFront(cursor, cursor.rest.find(pattern), pattern.size(), split);
+    return TTextCursor_SetSplit(cursor, cursor.rest.find(pattern), pattern.size(), split);
 }
 
 bool TTextCursor_FindTextNoCase(TTextCursor& cursor, std::string_view pattern, Split split) {
-    return SplitFront(cursor, TStr_FindNoCase(cursor.rest, pattern), pattern.size(), split);
+    return TTextCursor_SetSplit(cursor, TStr_FindNoCase(cursor.rest, pattern), pattern.size(),
+                                split);
 }
 
 bool TTextCursor_FindLineEnd(TTextCursor& cursor, Split split) {
     const size_t match = First(cursor.rest, TChar_IsLineBreak, true);
     const bool pair = match != kNone && cursor.rest.substr(match).starts_with("\r\n");
-    return SplitFront(cursor, match, pair ? 2 : 1, split);
+    return TTextCursor_SetSplit(cursor, match, pair ? 2 : 1, split);
 }
 
 bool TTextCursor_FindLastByte(TTextCursor& cursor, char byte, Split split) {
-    return SplitBack(cursor, cursor.rest.rfind(byte), split);
+    return TTextCursor_SetSplitReverse(cursor, cursor.rest.rfind(byte), split);
 }
 
 bool TTextCursor_FindLastByteNoCase(TTextCursor& cursor, char byte, Split split) {
-    return SplitBack(cursor, Last(cursor.rest, SameLetterAs(byte), true), split);
+    return TTextCursor_SetSplitReverse(cursor, Last(cursor.rest, SameLetterAs(byte), true), split);
 }
 
 bool TTextCursor_FindLastWhere(TTextCursor& cursor, TCharPredicate predicate, Split split) {
-    return SplitBack(cursor, Last(cursor.rest, predicate, true), split);
+    return TTextCursor_SetSplitReverse(cursor, Last(cursor.rest, predicate, true), split);
 }
 
 bool TTextCursor_FindLastWhereNot(TTextCursor& cursor, TCharPredicate predicate, Split split) {
-    return SplitBack(cursor, Last(cursor.rest, predicate, false), split);
+    return TTextCursor_SetSplitReverse(cursor, Last(cursor.rest, predicate, false), split);
 }
 
 bool TTextCursor_NextFieldWhere(TTextCursor& cursor, TCharPredicate isDelimiter) {

@@ -33,6 +33,24 @@ const TTreeNode* Ascend(const TTreeNode* node, int levels) {
     return node;
 }
 
+/// Lifts the deeper of the two nodes to the other's depth, and answers how much deeper `a` was.
+int TNodePool_AlignDepth(const TTreeNode*& a, const TTreeNode*& b) {
+    const int deeperA = TNodePool_Depth(a) - TNodePool_Depth(b);
+    a = Ascend(a, deeperA);
+    b = Ascend(b, -deeperA);
+    return deeperA;
+}
+
+/// Steps two different nodes of equal depth up together until they are children of one parent.
+/// False when they lie in different trees.
+bool TNodePool_FindCommonChildren(const TTreeNode*& a, const TTreeNode*& b) {
+    while (a->parent != b->parent) {
+        a = a->parent;
+        b = b->parent;
+    }
+    return a->parent != nullptr;
+}
+
 // Both run forward, so near siblings are told apart quickly however many follow them.
 bool PrecedesSibling(const TTreeNode* a, const TTreeNode* b) {
     for (const TTreeNode *fromA = a, *fromB = b;;) {
@@ -66,15 +84,9 @@ TreeOrder TNodePool_CompareOrder(const TTreeNode* a, WalkPhase phaseA, const TTr
     if (!a || !b)
         return TreeOrder::Unrelated;
 
-    const int deeperA = TNodePool_Depth(a) - TNodePool_Depth(b);
-    a = Ascend(a, deeperA);
-    b = Ascend(b, -deeperA);
+    const int deeperA = TNodePool_AlignDepth(a, b);
     if (a == b)
         return BeforeIf(deeperA <= 0 ? phaseA == WalkPhase::Enter : phaseB == WalkPhase::Leave);
-
-    while (a->parent != b->parent) {
-        a = a->parent;
-        b = b->parent;
-    }
-    return a->parent ? BeforeIf(PrecedesSibling(a, b)) : TreeOrder::Unrelated;
+    return TNodePool_FindCommonChildren(a, b) ? BeforeIf(PrecedesSibling(a, b))
+                                              : TreeOrder::Unrelated;
 }

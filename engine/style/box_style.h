@@ -6,6 +6,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 
 #include "layout/boxes/geometry.h"
 #include "style/declarations.h"
@@ -36,10 +37,14 @@ const TCssDeclEntry* TStyle_GetElementDeclaration(const TElementBox& element, Cs
 /// Adds `entry` to the element's specified list and restyles it, with a repaint.
 bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
                                   const TCssDeclEntry& entry);
+/// The same for several entries at once, restyling once. A relayout that the change needs is left
+/// to the caller, who is told so through `relayoutOwed`.
+bool TStyle_SetElementDeclarations(TLayout& layout, TElementBox& element,
+                                   std::span<const TCssDeclEntry> entries, bool& relayoutOwed);
 /// Gives `property`, or each part of a shorthand, the value that it has in `cascaded`, or none, and
 /// restyles the element likewise.
 bool TStyle_ResetElementDeclaration(TLayout& layout, TElementBox& element, CssProp property,
-                                    TCssDeclRef cascaded);
+                                    TCssDeclRef cascaded, bool& relayoutOwed);
 /// What that does to an editor's declarations.
 void TCssDeclEditor_ResetProperty(TCssDeclEditor& editor, CssProp property, TCssDeclRef from);
 /// Gives the element new specified declarations and computes its subtree again. Asks for a relayout

@@ -1,6 +1,7 @@
 // The MNG player: decodes its stream as it arrives and shows each frame for as long as the file
 // says, on the instance timer.
 #include <algorithm>
+#include <new>
 
 #include "core/host/sub_window_funcs.h"
 #include "core/plugin/plugin_api.h"
@@ -31,27 +32,6 @@ struct Player {
 
 Player& PlayerOf(NPP npp) {
     return *static_cast<Player*>(npp->pdata);
-}
-
-/// The host draws only opaque pixels, so the translucent ones are laid over the background first.
-void Flatten(TBitmap& bitmap) {
-    if (bitmap.format != PixelFormat::Argb32)
-        return;
-    for (int32_t y = 0; y < bitmap.decodedRows; ++y) {
-        for (TPixel& pixel : TBitmap_Row<TPixel>(bitmap, y)) {
-            const uint8_t t = TPixel_Transparency(pixel);
-            if (t == kOpaque)
-                continue;
-            TColor color = 0;
-            for (int shift = 0; shift <= 16; shift += 8) {
-                const uint32_t channel = (TPixel_Color(pixel) >> shift) & 0xFF;
-                const uint32_t back = (kBackground >> shift) & 0xFF;
-                const uint32_t v = (255 - t) * channel + t * back + 128;
-                color |= ((v + (v >> 8)) >> 8) << shift;
-            }
-            pixel = TPixel_Make(color, kOpaque);
-        }
-    }
 }
 
 void Invalidate(NPP npp) {
@@ -115,7 +95,9 @@ void Paint(NPP npp, const THostPluginEvent& event) {
     TBitmap* frame = player.shown >= 0 ? TImage_GetFrame(*player.image, player.shown) : nullptr;
     if (!frame || !host->DrawBitmap)
         return;
-    Flatten(*frame);
+    // The host draws only opaque pixels.
+    if (player.ext->BlendBitmapOverBackground)
+        player.ext->BlendBitmapOverBackground(npp, frame, kBackground);
     host->DrawBitmap(window, event.context, *frame, {0, 0, frame->width, frame->height}, 0, 0);
 }
 
@@ -127,7 +109,9 @@ void FreePlayer(Player* player) {
 }
 
 NPError New(NPMIMEType, NPP npp, uint16_t, int16_t, char*[], char*[], NPSavedData*) {
-    auto* player = new Player;
+    auto* player = new (std::nothrow) Player;
+    if (!player)
+        return NPERR_OUT_OF_MEMORY_ERROR;
     if (gBrowser->getvalue(npp, kPluginExtVariable, &player->ext) != NPERR_NO_ERROR) {
         delete player;
         return NPERR_GENERIC_ERROR;

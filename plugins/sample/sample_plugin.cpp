@@ -2,6 +2,7 @@
 // changes its colour; scripts may change its label and read its count.
 #include <array>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "core/host/sub_window_funcs.h"
@@ -94,7 +95,9 @@ constexpr TPluginMethodEntry kMethods[] = {
 };
 
 NPError New(NPMIMEType, NPP npp, uint16_t, int16_t argc, char* argn[], char* argv[], NPSavedData*) {
-    auto* panel = new Panel;
+    auto* panel = new (std::nothrow) Panel;
+    if (!panel)
+        return NPERR_OUT_OF_MEMORY_ERROR;
     npp->pdata = panel;
     if (gBrowser->getvalue(npp, kPluginExtVariable, &panel->ext) != NPERR_NO_ERROR)
         panel->ext = nullptr;
@@ -118,6 +121,11 @@ NPError Destroy(NPP npp, NPSavedData**) {
 NPError SetWindow(NPP npp, NPWindow* window) {
     PanelOf(npp).window = window;
     Redraw(npp);
+    return NPERR_NO_ERROR;
+}
+
+/// Every stream is counted as it comes.
+NPError NewStream(NPP, NPMIMEType, NPStream*, uint8_t, uint16_t*) {
     return NPERR_NO_ERROR;
 }
 
@@ -154,6 +162,7 @@ BRIMLARK_PLUGIN_EXPORT NPError NP_GetEntryPoints(NPPluginFuncs* funcs) {
     funcs->newp = New;
     funcs->destroy = Destroy;
     funcs->setwindow = SetWindow;
+    funcs->newstream = NewStream;
     funcs->write = Write;
     funcs->event = HandleEvent;
     funcs->getvalue = GetValue;

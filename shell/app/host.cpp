@@ -7,6 +7,7 @@
 #include "core/host/set_up.h"
 #include "core/plugin/java_services.h"
 #include "core/plugin/plugin_host.h"
+#include "core/window.h"
 #include "platform/drawn_window.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -14,6 +15,7 @@
 #include "security/cert/cert_list.h"
 #include "shell/app/app.h"
 #include "shell/app/browser_window.h"
+#include "shell/app/first_screen.h"
 #include "shell/app/paths.h"
 #include "shell/app/plugin_libraries.h"
 #include "shell/frame/main_frame.h"
@@ -208,7 +210,10 @@ Millis CBrowserHost::Tick() {
         frame.buttonBar().UpdateButtons();
     }
     Shell_RunPendingDownload();
-    return TBrowser_Tick(*engine_);
+    const Millis wait = TBrowser_Tick(*engine_);
+    if (const TWindow* window = frame.GetCurrentEngineWindow())
+        Shell_NoteFrameTicked(window->topFrame);
+    return wait;
 }
 
 Millis CBrowserHost::TickWindows() {

@@ -3,6 +3,7 @@
 #include "core/frame.h"
 #include "core/host/entry_points.h"
 #include "shell/app/app.h"
+#include "shell/app/first_screen.h"
 #include "shell/app/host.h"
 #include "shell/frame/frame_border.h"
 #include "shell/frame/main_frame.h"
@@ -76,8 +77,11 @@ void CPageWnd::OnPaint(platform::DrawContext& context, const Rect& area) {
 }
 
 void CPageWnd::BlitBackBuffer(const Rect& area) {
-    if (!area.empty())
-        platform::DrawContext{*this}.Copy(area.origin(), backBuffer_, area);
+    if (area.empty())
+        return;
+    platform::DrawContext{*this}.Copy(area.origin(), backBuffer_, area);
+    if (frame)
+        Shell_NoteFramePainted(*frame);
 }
 
 void CPageWnd::InvalidateDirect(const TRect& area) {

@@ -105,13 +105,15 @@ bool CFolderCombo::FillTree(std::string_view folder) {
     const std::vector<std::string> components = Shell_SplitFolderPath(selected_, root_);
     for (const std::string& component : components) {
         path.append(component).append("\\");
-        Add(indent + std::string{kIndentStep} + component);
+        Add(std::string{indent}.append(kIndentStep).append(component));
         paths_.push_back(path);
         indent += kIndentStep;
     }
     for (const std::string& child : Shell_ListSubFolders(selected_, 0)) {
         const bool hasChildren = !Shell_ListSubFolders(selected_ + child, 0).empty();
-        Add(indent + std::string{hasChildren ? kHasChildrenMark : kNoChildrenMark} + child);
+        Add(std::string{indent}
+                .append(hasChildren ? kHasChildrenMark : kNoChildrenMark)
+                .append(child));
         paths_.push_back(std::string{selected_}.append(child).append("\\"));
     }
     Select(static_cast<int>(components.size()));

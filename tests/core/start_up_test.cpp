@@ -97,7 +97,7 @@ const std::string kPng = FromHex(
     "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000f4944415408d763"
     "6060f8cff09f0100060101ffa28f11d90000000049454e44ae426082");
 
-/// A page that uses a little of everything: sheets, images, forms, timers, inline frames, a script.
+/// A page that uses a little of everything: sheets, images, forms, timers, inline frames, scripts.
 bool LoadARichPage(const HttpTestServer& server, std::string* boxes = nullptr) {
     HeadlessHost host;
     HeadlessWindow* window = host.started() ? host.OpenWindow() : nullptr;
@@ -115,8 +115,11 @@ TEST(StartUp, SurvivesAnyOneAllocationFailingOnARichPage) {
     server.Serve("/rich.html",
                  HttpReply::Ok("<title>Rich</title><link rel=stylesheet href=a.css>"
                                "<style>@import 'b.css'; p{color:green}</style>"
+                               "<script src=a.js></script>"
+                               "<body onload=\"document.forms[0].q.value += ' loaded'\">"
                                "<p>Text <b>bold</b> <blink>blink</blink> <img src=no.gif alt=x>"
                                "<img src=a.gif width=4><img src=a.png>"
+                               "<script>document.write('<i>' + greeting + '</i>')</script>"
                                "<marquee>news</marquee><iframe src=a.html width=80 height=40>"
                                "</iframe><form><input name=q value=v><select name=s><option>1"
                                "<option selected>2</select><textarea>t</textarea></form>"
@@ -125,6 +128,8 @@ TEST(StartUp, SurvivesAnyOneAllocationFailingOnARichPage) {
                                "</script>"));
     server.Serve("/a.css", HttpReply::Ok("p{margin:3px}", "text/css"));
     server.Serve("/b.css", HttpReply::Ok("@import 'a.css'; b{color:red}", "text/css"));
+    server.Serve("/a.js",
+                 HttpReply::Ok("var greeting = 'hi' + [1, 2].join();", "application/x-javascript"));
     server.Serve("/a.gif", HttpReply::Ok(kGif, "image/gif"));
     server.Serve("/a.png", HttpReply::Ok(kPng, "image/png"));
     server.Serve("/a.html", HttpReply::Ok(kPage));
@@ -134,6 +139,7 @@ TEST(StartUp, SurvivesAnyOneAllocationFailingOnARichPage) {
     ASSERT_TRUE(LoadARichPage(server, &boxes));
     EXPECT_THAT(boxes, HasSubstr("image 121,27 4x2\n        image 125,28 2x1\n"));
     EXPECT_THAT(boxes, HasSubstr("\"Hello, \""));
+    EXPECT_THAT(boxes, HasSubstr("\"hi1,2\""));
     const uint64_t allocations = TMem_AllocationCount() - start;
     for (uint64_t n = 1; n <= allocations; ++n) {
         TMem_FailAllocation(n);

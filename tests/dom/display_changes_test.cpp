@@ -69,6 +69,19 @@ TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
          "<button>go <b>now</b></button></form></div>z"},
         {"<p>a <input id=e name=q> b</p>", "e.style.display = 'block'",
          "<p>a <input name=q style=display:block> b</p>"},
+        {"<div id=e style=display:none><table border=1><caption>c</caption><tr><td>a<td>"
+         "</table></div>z",
+         "e.style.display = 'block'",
+         "<div><table border=1><caption>c</caption><tr><td>a<td></table></div>z"},
+        {"<p>a</p><table id=e><tr><td>b<td>c</table><p>d</p>",
+         "e.style.display = 'none'; e.style.display = ''",
+         "<p>a</p><table><tr><td>b<td>c</table><p>d</p>"},
+        {"<table><tr><td>a<td>b<tr id=e><td>c</table>", "e.style.display = 'none'",
+         "<table><tr><td>a<td>b<tr style=display:none><td>c</table>"},
+        {"<table><tr><td>a<td id=e style=display:none>b</table>", "e.style.display = ''",
+         "<table><tr><td>a<td>b</table>"},
+        {"<p>a</p><table id=e><tr><td>b</table>", "e.style.cssFloat = 'right'",
+         "<p>a</p><table style=float:right><tr><td>b</table>"},
         // The empty value gives back what the style sheets say.
         {"<style>.menu { display: none }</style><div id=e class=menu>m</div>z",
          "e.style.display = 'block'; e.style.display = ''",
@@ -99,6 +112,16 @@ TEST(DisplayChanges, AScriptThatReadsASizeSeesEachChange) {
     EXPECT_THAT(page.alerts(), testing::ElementsAre("true,true"));
 }
 
+/// The page as it ends when it arrives in pieces of `chunk` bytes and is laid out in slices.
+std::string BoxesInPiecesOf(const std::string& html, size_t chunk) {
+    TestPage page;
+    page.host.Set(Setting::LayoutTimeSlice, 100);
+    page.site.Add("index.html", html, "text/html").chunkSize = chunk;
+    page.StartOpening("index.html");
+    page.Run();
+    return DumpBoxes(page.frame());
+}
+
 TEST(DisplayChanges, TakeEffectWhileThePageStillLoads) {
     const struct {
         const char* markup;
@@ -111,14 +134,22 @@ TEST(DisplayChanges, TakeEffectWhileThePageStillLoads) {
          "<div>a <script></script> b</div>c"},
         {"<p>a <b id=e>b</b> <script>hide('e')</script> c <i>d</i></p>",
          "<p>a <b style=display:none>b</b> <script></script> c <i>d</i></p>"},
+        {"<ul><li id=e>a<li>b</ul><script>hide('e')</script><p>c</p>"
+         "<div id=f style=display:none><input name=q></div><script>show('f')</script>d",
+         "<ul><li style=display:none>a<li>b</ul><script></script><p>c</p>"
+         "<div><input name=q></div><script></script>d"},
     };
     constexpr char kFunctions[] =
         "<script>function hide(id) { document.getElementById(id).style.display = 'none' }"
         "function show(id) { document.getElementById(id).style.display = 'block' }</script>";
-    for (auto [markup, same] : cases)
-        EXPECT_EQ(BoxesOf(kFunctions + std::string(markup)),
-                  BoxesOf("<script></script>" + std::string(same)))
-            << markup;
+    for (auto [markup, same] : cases) {
+        const std::string changed = kFunctions + std::string(markup);
+        const std::string expected = BoxesOf("<script></script>" + std::string(same));
+        EXPECT_EQ(BoxesOf(changed), expected) << markup;
+        for (const size_t chunk : {7, 61})
+            EXPECT_EQ(BoxesInPiecesOf(changed, chunk), expected)
+                << markup << " in pieces of " << chunk;
+    }
 }
 
 TEST(DisplayChanges, AHiddenLinkLeavesTheFocusChainAndAShownOneJoinsIt) {

@@ -9,12 +9,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/browser.h"
 #include "core/host/default_host.h"
 #include "core/host/set_up.h"
 #include "core/host/sub_window_funcs.h"
 #include "core/plugin/plugin_host.h"
+#include "core/plugin/plugin_methods.h"
 #include "core/plugin/plugin_queries.h"
 #include "core/plugin/plugin_stream.h"
 #include "platform/testing.h"
@@ -375,6 +377,7 @@ TEST(BrowserFuncs, AnswerEmptyTextsAndRefuseWhatTheyCannotDo) {
     EXPECT_STREQ(browser.uagent(nullptr), "");
     EXPECT_EQ(browser.status(nullptr, nullptr), 0);
     EXPECT_EQ(browser.posturl(nullptr, "http://test/", "_self", 0, "", true), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(browser.geturl(nullptr, "http://test/", nullptr), NPERR_GENERIC_ERROR);
 
     const TPluginExtFuncs* answered = nullptr;
     EXPECT_EQ(browser.getvalue(nullptr, kPluginExtVariable + 1, &answered), NPERR_GENERIC_ERROR);
@@ -499,6 +502,227 @@ TEST_F(PluginInBrowser, TellsThePluginWhenTheNetworkCutsItsDataOff) {
     }));
     EXPECT_THAT(log, HasSubstr("write abcd\ndestroystream 1 after 4\n"));
     dlclose(plugin);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, OffersNothingToAPluginThatIsNotReady) {
+    page.site.Add("data.rec", "abc", "application/x-recorder");
+    // A negative answer must not read as a length, nor may waiting spin the tick.
+    for (const char* ready : {"0", "-1"}) {
+        page.Load(
+            std::string{"<embed src=data.rec type=application/x-recorder ready="} + ready + ">",
+            std::string{"ready"} + ready + ".html");
+        page.Advance(200);
+        EXPECT_THAT(log.take(), Not(HasSubstr("write a"))) << ready;
+    }
+}
+
+TEST(PluginMethods, ReplacingTheMethodsReleasesThoseBefore) {
+    const auto method = [](NPP, const TPluginMethodEntry*, int32_t, const char* const*,
+                           TPluginMethodResult*) -> NPError { return NPERR_NO_ERROR; };
+    const TPluginMethodEntry methods[] = {{"first", method}, {"second", method}};
+    const TPluginMethodEntry broken[] = {{"first", method}, {nullptr, method}};
+    TPluginHost host;
+    TPluginRecord plugin;
+    ASSERT_EQ(TPluginObject_SetNodeList(host, plugin, {2, methods}), Status::Ok);
+    const size_t inUse = TMem_BytesInUse();
+    ASSERT_EQ(TPluginObject_SetNodeList(host, plugin, {2, methods}), Status::Ok);
+    EXPECT_EQ(TMem_BytesInUse(), inUse);
+    EXPECT_EQ(TPluginObject_SetNodeList(host, plugin, {2, broken}), Status::BadArgument);
+    EXPECT_EQ(plugin.methods, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PluginEntries, AScriptReadsPastAPluginThatPublishesNothing) {
+    TestPage page;
+    ASSERT_NE(RegisterBare(
+                  TBrowser_GetPluginHost(page.engine()), "application/x-refuses",
+                  {.newp = [](NPMIMEType, NPP, uint16_t, int16_t, char*[], char*[],
+                              NPSavedData*) -> NPError { return NPERR_NO_ERROR; },
+                   .getvalue = [](NPP, int32_t, void*) -> NPError { return NPERR_GENERIC_ERROR; }}),
+              nullptr);
+    page.Load(
+        "<embed id=p type=application/x-refuses>"
+        "<script>alert(typeof document.getElementById('p').missing)</script>");
+    EXPECT_THAT(page.alerts(), testing::ElementsAre("undefined"));
+}
+
+/// The argument count that the plug-in below was given last.
+int16_t gArgumentCount = 0;
+
+TEST(PluginEntries, CountsAtMostWhatNpapiCanHoldOfAnElementsArguments) {
+    TestPage page;
+    TPluginHost& host = TBrowser_GetPluginHost(page.engine());
+    ASSERT_NE(RegisterBare(host, "application/x-counts",
+                           {.newp = [](NPMIMEType, NPP, uint16_t, int16_t argc, char*[], char*[],
+                                       NPSavedData*) -> NPError {
+                               gArgumentCount = argc;
+                               return NPERR_NO_ERROR;
+                           }}),
+              nullptr);
+    page.Load("<p>");
+    const struct {
+        size_t given;
+        int16_t counted;
+    } cases[] = {{3, 3}, {INT16_MAX, INT16_MAX}, {40000, INT16_MAX}, {70000, INT16_MAX}};
+    for (auto [given, counted] : cases) {
+        const std::vector<TPluginArgument> arguments(given, {"a", "1"});
+        TPluginInstance* instance = nullptr;
+        ASSERT_EQ(TPluginHost_NewInstance(
+                      page.frame(),
+                      {.mimeType = "application/x-counts", .hidden = true, .arguments = arguments},
+                      instance),
+                  Status::Ok);
+        EXPECT_EQ(gArgumentCount, counted) << given;
+        TPluginHost_DestroyInstance(host, *instance);
+    }
+}
+
+TEST(PluginEntries, APluginWithOnlyNewAndNewStreamTakesAFileQuietly) {
+    THostSubWindowFuncs subWindows = WindowRecorder::Funcs();
+    subWindows.GetTempFileName = [] { return strdup("\\Windows\\Temp\\quiet.tmp"); };
+    subWindows.Free = [](char* name) { std::free(name); };
+    TempDevice device;
+    device.Write("Windows/Temp/quiet.tmp", "");
+    TestPage page;
+    TBrowser_SetHostFuncs(page.engine(), *page.engine().hostFuncs[0].gfx, subWindows);
+    ASSERT_NE(RegisterBare(
+                  TBrowser_GetPluginHost(page.engine()), "application/x-quiet",
+                  {.newp = [](NPMIMEType, NPP, uint16_t, int16_t, char*[], char*[],
+                              NPSavedData*) -> NPError { return NPERR_NO_ERROR; },
+                   .newstream = [](NPP, NPMIMEType, NPStream*, uint8_t, uint16_t* type) -> NPError {
+                       *type = NP_ASFILE;
+                       return NPERR_NO_ERROR;
+                   }}),
+              nullptr);
+    page.site.Add("q.bin", "abc", "application/x-quiet");
+    page.Load("<embed src=q.bin type=application/x-quiet width=10 height=10>");
+    EXPECT_EQ(device.Read("Windows/Temp/quiet.tmp"), "abc");
+    page.Load("<p>next", "next.html");
+    EXPECT_EQ(WindowRecorder::created, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PluginBitmaps, LayTranslucentPixelsOverTheBackground) {
+    const struct {
+        TPixel pixel;
+        TPixel flattened;
+    } cases[] = {
+        {TPixel_Make(0x123456, kOpaque), TPixel_Make(0x123456, kOpaque)},
+        {TPixel_Make(kBlack, 128), TPixel_Make(0x808080, kOpaque)},
+        {kTransparentPixel, TPixel_Make(kWhite, kOpaque)},
+        {TPixel_Make(0xFF0000, 1), TPixel_Make(0xFF0101, kOpaque)},
+    };
+    TBitmap bitmap;
+    ASSERT_TRUE(TBitmap_Allocate(bitmap, PixelFormat::Argb32, std::size(cases), 1));
+    bitmap.decodedRows = 1;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        TBitmap_Row(bitmap, 0)[i] = cases[i].pixel;
+    TPluginHost_GetExtFuncs().BlendBitmapOverBackground(nullptr, &bitmap, kWhite);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(TBitmap_Row(bitmap, 0)[i], cases[i].flattened) << i;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, AMethodWorksAgainOnTheNextPageThatShowsThePlugin) {
+    const std::string page1 =
+        "<embed id=p type=application/x-recorder>"
+        "<script>alert(document.getElementById('p').echo('once'))</script>";
+    page.Load(page1);
+    page.Load("<p>between", "between.html");
+    page.Load(page1, "again.html");
+    EXPECT_THAT(page.alerts(), testing::ElementsAre("once", "once"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, ScriptsListThePluginsAndTheirTypes) {
+    page.Load(
+        "<script>var p = navigator.plugins['Recorder'];"
+        "var t = navigator.mimeTypes['application/x-recorder-2'];"
+        "alert(navigator.plugins.length + ' ' + p.name + ' ' + p.length + ' ' + p[1].type);"
+        "alert(t.suffixes + ' ' + t.description + ' ' + t.enabledPlugin.name);"
+        "alert(typeof navigator.mimeTypes['text/x-none']);</script>");
+    EXPECT_THAT(page.alerts(), testing::ElementsAre("1 Recorder 2 application/x-recorder-2",
+                                                    "rec2 Second recording Recorder", "undefined"));
+}
+
+TEST_F(PluginPage, RefreshingThePluginsReloadsAPageThatShowsOne) {
+    const auto loads = [this](std::string_view name) {
+        const std::vector<std::string> names = page.site.requestedNames();
+        return std::count(names.begin(), names.end(), name);
+    };
+    const std::string_view buttons =
+        "<button id=keep onclick='navigator.plugins.refresh(false)'>keep</button>"
+        "<button id=reload onclick='navigator.plugins.refresh(true)'>reload</button>";
+    page.Load(std::string{buttons} + "<embed type=application/x-recorder>", "shows.html");
+    page.Click("keep");
+    EXPECT_EQ(loads("shows.html"), 1);
+    page.Click("reload");
+    EXPECT_EQ(loads("shows.html"), 2);
+    page.Load(buttons, "plain.html");
+    page.Click("reload");
+    EXPECT_EQ(loads("plain.html"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, PostsIntoAFrameButNotAFileNorIntoItsOwnStream) {
+    page.site.Add("done.html", "<p>posted");
+    page.Load(
+        "<embed type=application/x-recorder post-file=done.html>"
+        "<embed type=application/x-recorder post-nowhere=done.html>");
+    EXPECT_THAT(log.take(),
+                testing::AllOf(HasSubstr("post-file 1\n"), HasSubstr("post-nowhere 1\n")));
+    EXPECT_THAT(page.site.requestedNames(), Not(testing::Contains("done.html")));
+
+    page.Load("<embed type=application/x-recorder post=done.html>", "posting.html");
+    EXPECT_THAT(log.take(), HasSubstr("post 0\n"));
+    EXPECT_EQ(page.url(), MemorySite::UrlOf("done.html"));
+    ASSERT_FALSE(page.site.requests.empty());
+    const MemorySite::Request& posted = page.site.requests.back();
+    EXPECT_TRUE(posted.isPost);
+    EXPECT_EQ(posted.body, "posted");
+
+    page.Load("<embed type=application/x-recorder post='a/b&#13;&#10;Injected: 1'>", "forged.html");
+    ASSERT_THAT(page.site.requests.back().url, HasSubstr("Injected"));
+    for (const MemorySite::Request& request : page.site.requests)
+        EXPECT_EQ(request.url.find_first_of("\r\n"), std::string::npos) << request.url;
+}
+
+TEST_F(PluginPage, GivesEmptyTextsForSettingsThatHaveNone) {
+    page.Load("<embed type=application/x-recorder settings=1>");
+    EXPECT_THAT(log.take(), HasSubstr("setting ''\nsetting ''\nsetting '" +
+                                      MemorySite::UrlOf("index.html") + "'\n"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginPage, ShowsContentOfItsTypeAsAFullPage) {
+    page.site.Add("whole.rec", "abcdef", "application/x-recorder");
+    page.Load("<p>first");
+    page.Open("whole.rec");
+    EXPECT_THAT(log.take(), testing::AllOf(HasSubstr("new application/x-recorder mode 2"),
+                                           HasSubstr("write abcdef\ndestroystream 0 after 6\n")));
+    EXPECT_EQ(page.url(), MemorySite::UrlOf("whole.rec"));
 }
 
 }  // namespace

@@ -109,6 +109,8 @@ TEST(RegExp, LooksAheadAndAtBoundaries) {
         {"(?=(a+))a*b\\1", "", "baaabac", "3:aba|a"},
         {"(.*?)a(?!(a+)b\\2c)\\2(.*)", "", "baaabaac", "0:baaabaac|ba|~|abaac"},
         {"^b", "", "a\nb", "none"},
+        {"^a|b", "", "cb", "1:b"},
+        {"^(?:a|b)", "", "ca", "none"},
         {"^b", "m", "a\nb", "2:b"},
         {"a$", "m", "a\rb", "0:a"},
         {"a$", "", "a\rb", "none"},

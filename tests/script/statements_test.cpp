@@ -1,6 +1,8 @@
 // Statements and operators as scripts see them, run through a real environment.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/script/script_runner.h"
 
 namespace {
@@ -119,6 +121,48 @@ TEST(ScriptStatements, CallWithTheRightThis) {
         {"print((function () { return this }).call(null) === this)", "true"},
     };
     ExpectScripts(cases);
+}
+
+// A call's variables go as the call ends unless something still reaches them. Each row keeps them
+// in another way, and collects at every allocation, so that variables freed too soon are read after
+// they went.
+TEST(ScriptStatements, KeepTheVariablesOfACallWhileAnythingReachesThem) {
+    const ScriptCase cases[] = {
+        {"function f(a) { return function () { return a } } var g = f('closure'); reuse(); "
+         "print(g())",
+         "closure"},
+        {"var kept; function f(a) { kept = arguments } f('arguments'); reuse(); print(kept[0])",
+         "arguments"},
+        {"var kept; function f(a) { kept = arguments; arguments = 1 } f('overwritten'); reuse();"
+         " print(kept[0])",
+         "overwritten"},
+        {"function f(a) { return g() } function g() { return f.arguments } var k = f('outside');"
+         " reuse(); print(k[0])",
+         "outside"},
+        {"function f(a) { eval('function h() { return a }'); return h } var h = f('eval'); reuse();"
+         " print(h())",
+         "eval"},
+        {"function f(a) { with ({}) { return function () { return a } } } var w = f('with'); "
+         "reuse();"
+         " print(w())",
+         "with"},
+        {"function f(a) { try { throw 0 } catch (e) { return function () { return a + e } } }"
+         " var c = f('catch'); reuse(); print(c())",
+         "catch0"},
+        {"function f(a) { function inner() { return a } return { get: inner } } var o = f('inner');"
+         " reuse(); print(o.get())",
+         "inner"},
+        {"function f(n) { return n ? f(n - 1) : 'deep' } print(f(50))", "deep"},
+    };
+    // Another call takes the place that freed variables would have left.
+    const std::string reuse =
+        "function reuse() { var a = 'x', b = 'y', c = 'z'; return a + b + c } ";
+    for (const auto& [script, expected] : cases) {
+        ScriptEnvironment environment;
+        ASSERT_TRUE(environment.ready()) << environment.failure;
+        environment.runtime().heap.collectAtEveryAllocation = true;
+        EXPECT_EQ(environment.run(reuse + script).text, expected) << script;
+    }
 }
 
 TEST(ScriptStatements, ReportRuntimeErrorsWithTheirNames) {

@@ -305,8 +305,18 @@ THostGraphicsFuncs MakeHeadlessGraphics(int scrollBarSize) {
 
 std::string ToUtf8(std::string_view text, Charset charset) {
     constexpr std::string_view kReplacement = "\uFFFD";
+    constexpr uint8_t kFirstNonAscii = 0x80;
+    // Text in these is mostly ASCII, which stands for itself.
+    const bool asciiPasses = charset == Charset::Utf8 || charset == Charset::Latin1 ||
+                             charset == Charset::Windows1252 || charset == Charset::UsAscii;
     std::string utf8;
+    utf8.reserve(text.size());
     while (!text.empty()) {
+        if (asciiPasses && static_cast<uint8_t>(text.front()) < kFirstNonAscii) {
+            utf8 += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
         const TCharsetChar character = TCharset_DecodeChar(charset, text);
         const auto codePoint =
             character.valid() ? TCharset_CharToCodePoint(character) : std::nullopt;

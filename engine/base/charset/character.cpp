@@ -32,7 +32,7 @@ TCharsetChar DecodeByte(Charset id, std::string_view text) {
     return TakeChar(id, byte < kUpperHalf ? AsciiKind(byte) : CharKind::UpperHalfByte, text, 1);
 }
 
-void MapCase(TCharsetChar& character, LetterCase to) {
+void TCharset_MapCharCase(TCharsetChar& character, LetterCase to) {
     const bool upper = to == LetterCase::Upper;
     if (character.kind == CharKind::Ascii)
         character.bytes[0] = (upper ? TCharUpperTable : TCharLowerTable)[character.bytes[0]];
@@ -76,11 +76,11 @@ int TCharset_FirstCharLength(std::string_view text, Charset id) {
 }
 
 void TCharsetChar_ToUpper(TCharsetChar& character) {
-    MapCase(character, LetterCase::Upper);
+    TCharset_MapCharCase(character, LetterCase::Upper);
 }
 
 void TCharsetChar_ToLower(TCharsetChar& character) {
-    MapCase(character, LetterCase::Lower);
+    TCharset_MapCharCase(character, LetterCase::Lower);
 }
 
 int TCharsetChar_Compare(TCharsetChar a, TCharsetChar b, bool foldCase) {

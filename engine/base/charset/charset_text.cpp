@@ -5,7 +5,7 @@
 namespace {
 
 template <typename Measure>
-size_t Skip(TTextCursor& cursor, int64_t amount, Charset id, Measure measure) {
+size_t TCharset_SkipCharsEx(TTextCursor& cursor, int64_t amount, Charset id, Measure measure) {
     size_t skipped = 0;
     while (amount > 0) {
         const TCharsetChar character = TCharset_DecodeChar(id, cursor.rest.substr(skipped));
@@ -32,11 +32,12 @@ size_t TCharset_CountChars(std::string_view text, Charset id) {
 }
 
 size_t TCharset_SkipChars(TTextCursor& cursor, int64_t charCount, Charset id) {
-    return Skip(cursor, charCount, id, [](const TCharsetChar&) { return 1; });
+    return TCharset_SkipCharsEx(cursor, charCount, id, [](const TCharsetChar&) { return 1; });
 }
 
 size_t TCharset_SkipCharBytes(TTextCursor& cursor, int64_t byteCount, Charset id) {
-    return Skip(cursor, byteCount, id, [](const TCharsetChar& each) { return each.length; });
+    return TCharset_SkipCharsEx(cursor, byteCount, id,
+                                [](const TCharsetChar& each) { return each.length; });
 }
 
 size_t TCharset_MapTextCase(char* destination, std::string_view text, Charset id, LetterCase to) {

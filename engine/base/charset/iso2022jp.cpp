@@ -43,7 +43,7 @@ TCharsetChar TCharset_ParseIso2022Escape(std::string_view text, Iso2022Set& g0Se
     return TakeChar(kId, CharKind::DesignateG0, text, final + 1);
 }
 
-std::string_view EscapeFor(Iso2022Set set) {
+std::string_view TCharset_WriteIso2022Escape(Iso2022Set set) {
     return set == Iso2022Set::Kanji ? "\033$B" : set == Iso2022Set::Katakana ? "\033(I" : "\033(B";
 }
 
@@ -98,7 +98,7 @@ TConversion TCharset_JapaneseToIso2022Jp(char* destination, std::string_view sou
     Iso2022Set current = Iso2022Set::Ascii;
     const auto switchTo = [&](Iso2022Set set) {
         if (std::exchange(current, set) != set)
-            out.put(EscapeFor(set));
+            out.put(TCharset_WriteIso2022Escape(set));
     };
     const size_t consumed = TCharset_WalkChars(from, source, [&](const TCharsetChar& character) {
         const TCharsetChar jis = TCharsetChar_ToJapanese(character, kId);

@@ -26,14 +26,14 @@ bool IsEucByte(uint8_t byte) {
     return TCharsetInfo_IsTrailByte(TCharset_GetInfo(Charset::EucJp), byte);
 }
 
-uint16_t JisToSjis(uint16_t jis) {
+uint16_t TCharsetChar_JisToSjis(uint16_t jis) {
     const int position = ((jis >> 8) - kFirstJisByte) * kCellsPerRow + (jis & 0xFF) - kFirstJisByte;
     const int lead = kFirstLead + position / (2 * kCellsPerRow);
     const int trail = kFirstTrail + position % (2 * kCellsPerRow);
     return (lead > kLastLowLead ? lead + kLeadGap : lead) << 8 | (trail + (trail >= kDelete));
 }
 
-uint16_t SjisToJis(uint8_t lead, uint8_t trail) {
+uint16_t TCharsetChar_SjisToJis(uint8_t lead, uint8_t trail) {
     const int pair = (lead > kLastLowLead ? lead - kLeadGap : lead) - kFirstLead;
     const int position = pair * 2 * kCellsPerRow + trail - (trail > kDelete) - kFirstTrail;
     return (kFirstJisByte + position / kCellsPerRow) << 8 |
@@ -52,12 +52,12 @@ TCharsetChar RecodeKatakana(const TCharsetChar& character, Charset to) {
 
 TCharsetChar RecodeKanji(const TCharsetChar& character, Charset to) {
     const uint16_t jis = character.charsetId == Charset::ShiftJis
-                             ? SjisToJis(character.bytes[0], character.bytes[1])
+                             ? TCharsetChar_SjisToJis(character.bytes[0], character.bytes[1])
                              : character.code() & ~kEucHighBits;
     const auto inSet = [](int byte) { return InRange(byte - kFirstJisByte, 0, kCellsPerRow - 1); };
     if (!inSet(jis >> 8) || !inSet(jis & 0xFF))
         return {to};
-    const uint16_t code = to == Charset::ShiftJis ? JisToSjis(jis)
+    const uint16_t code = to == Charset::ShiftJis ? TCharsetChar_JisToSjis(jis)
                           : to == Charset::EucJp  ? jis | kEucHighBits
                                                   : jis;
     return MakeChar(to, character.kind, code);

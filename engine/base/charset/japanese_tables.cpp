@@ -45,7 +45,7 @@ constexpr BreakRule kPunctuationRules[] = {
 constexpr std::u16string_view kSmallKana = u"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
 
 /// One character in, at most two out: a voiced katakana becomes its base and a mark.
-TCharsetChar ToHalfWidth(const TCharsetChar& character) {
+TCharsetChar TCharsetChar_SjisToHalfWidth(const TCharsetChar& character) {
     const Charset id = character.charsetId;
     if (character.kind != CharKind::JisX0208)
         return character;
@@ -82,7 +82,7 @@ std::optional<uint8_t> UnicodeToWindows1252(char32_t codePoint) {
 TConversion TCharset_TextToHalfWidth(char* destination, std::string_view source, Charset id) {
     if (id != Charset::ShiftJis && id != Charset::EucJp)
         return {};
-    return Transcode(destination, source, id, true, ToHalfWidth);
+    return Transcode(destination, source, id, true, TCharsetChar_SjisToHalfWidth);
 }
 
 LineBreakClass TCharset_SjisLineBreakClass(uint8_t lead, uint8_t trail) {

@@ -47,7 +47,7 @@ CharKind UnitKind(char32_t unit) {
     return InRange(unit, 0xE000, 0xE8FF) ? CharKind::PrivateUse : CharKind::UnicodeUnit;
 }
 
-char32_t Utf8Value(std::string_view sequence) {
+char32_t TCharsetChar_Utf8ToUcs4(std::string_view sequence) {
     char32_t value = sequence.front() & (kDelete >> sequence.size());
     for (char trail : sequence.substr(1))
         value = value << kUtf8TrailBits | (trail & kUtf8TrailMask);
@@ -121,7 +121,8 @@ TCharsetChar TCharset_DecodeUtf8Char(std::string_view text) {
         if (leadingOnes(text[i]) != 1)
             return InvalidBytes(id, i);
     }
-    if (length <= text.size() && Utf8Value(text.substr(0, length)) < kUtf8Minimum[length])
+    if (length <= text.size() &&
+        TCharsetChar_Utf8ToUcs4(text.substr(0, length)) < kUtf8Minimum[length])
         return InvalidBytes(id, length);
     return TakeChar(id, CharKind::Utf8Sequence, text, length);
 }
@@ -151,7 +152,7 @@ std::optional<char32_t> TCharset_CharToCodePoint(const TCharsetChar& character) 
     if (IsAscii(character))
         return first;
     if (character.kind == CharKind::Utf8Sequence)
-        return Utf8Value(character.text());
+        return TCharsetChar_Utf8ToUcs4(character.text());
     if (character.kind == CharKind::SurrogatePair) {
         return kFirstSupplementary +
                (UnitAt(id, character.text(), 0) - kFirstHighSurrogate) * kSurrogateCount +

@@ -9,6 +9,7 @@
 #include "core/plugin/plugin_host.h"
 #include "core/plugin/plugin_methods.h"
 #include "core/plugin/plugin_stream.h"
+#include "image/bitmap.h"
 #include "markup/parse_job.h"
 #include "markup/text_decoding.h"
 
@@ -44,7 +45,7 @@ NPError InitRequest(TPluginInstance& instance, const char* url, HttpMethod metho
                     ScopedRequest& request) {
     ScopedAtom resolved;
     if (ResolveUrl(instance, url, resolved) != Status::Ok)
-        return NPERR_INVALID_URL;
+        return NPERR_GENERIC_ERROR;
     TFrame& frame = *instance.frame;
     const Status status =
         TResourceRequest_Init(request, ResourceFlag::Plugin, method, resolved.get(),
@@ -52,10 +53,11 @@ NPError InitRequest(TPluginInstance& instance, const char* url, HttpMethod metho
     return status == Status::Ok ? NPERR_NO_ERROR : NPERR_GENERIC_ERROR;
 }
 
+/// Plug-ins are told only whether the request was made: every failure is NPERR_GENERIC_ERROR.
 NPError NPN_GetURLNotify(NPP npp, const char* url, const char* target, void* notifyData) {
     TPluginInstance* instance = InstanceOf(npp);
     if (!instance || !instance->frame || !url)
-        return NPERR_INVALID_PARAM;
+        return NPERR_GENERIC_ERROR;
     if (target) {
         ScopedRequest request;
         const NPError error = InitRequest(*instance, url, HttpMethod::Get, request);
@@ -64,7 +66,7 @@ NPError NPN_GetURLNotify(NPP npp, const char* url, const char* target, void* not
     TDocument& document = instance->frame->document;
     ScopedAtom resolved;
     if (ResolveUrl(*instance, url, resolved) != Status::Ok)
-        return NPERR_INVALID_URL;
+        return NPERR_GENERIC_ERROR;
     const TDocResourceResult load = TDocument_LoadResource(document, DocResourceKind::PluginStream,
                                                            resolved.get(), ResourceFlag::Plugin);
     if (!load.entry)
@@ -213,9 +215,16 @@ NPError TPluginExt_SetMethodList(NPP npp, const TPluginMethodList* list) {
     TPluginInstance* instance = InstanceOf(npp);
     if (!instance || !list)
         return NPERR_INVALID_PARAM;
-    return TPluginObject_SetNodeList(*instance->host, *instance->plugin, *list) == Status::Ok
-               ? NPERR_NO_ERROR
-               : NPERR_OUT_OF_MEMORY_ERROR;
+    switch (TPluginObject_SetNodeList(*instance->host, *instance->plugin, *list)) {
+    case Status::Ok: return NPERR_NO_ERROR;
+    case Status::BadArgument: return NPERR_INVALID_PARAM;
+    default: return NPERR_OUT_OF_MEMORY_ERROR;
+    }
+}
+
+void BlendBitmapOverBackground(NPP npp, TBitmap* bitmap, uint32_t background) {
+    if (bitmap)
+        TPluginInstance_BlendBitmapOverBackground(npp, *bitmap, background);
 }
 
 constexpr NPNetscapeFuncs kNetscapeFuncs = {
@@ -271,7 +280,7 @@ uint8_t TPluginExt_GetSetting11(NPP npp) {
 }
 
 /// Streams are never cancelled by a timer here.
-void TPluginExt_CancelTimer(NPP, NPStream*) {}
+void TPluginInstance_CancelTimer(NPP, NPStream*) {}
 
 constexpr TPluginExtFuncs kExtFuncs = {
     .size = sizeof(TPluginExtFuncs),
@@ -285,11 +294,12 @@ constexpr TPluginExtFuncs kExtFuncs = {
     .GetSetting11 = TPluginExt_GetSetting11,
     .GetHostSubWindowFuncs = TPluginInstance_GetHostSubWindowFuncs,
     .GetObjectData = TPluginInstance_GetObjectData,
-    .CancelTimer = TPluginExt_CancelTimer,
+    .CancelTimer = TPluginInstance_CancelTimer,
     .StartTimer = TPluginInstance_StartTimer,
     .StopTimer = TPluginInstance_StopTimer,
     .GetHostServices = TPluginExt_GetHostServices,
     .SetMethodList = TPluginExt_SetMethodList,
+    .BlendBitmapOverBackground = BlendBitmapOverBackground,
 };
 
 }  // namespace
@@ -307,6 +317,29 @@ TAtom* TPluginInstance_GetBaseUrl(const TPluginInstance& instance) {
     if (const TParseJob* job = frame.parseJobs.current)
         return TParseJob_GetBaseUrl(*job);
     return TFrame_GetUrl(frame);
+}
+
+void TPluginInstance_BlendBitmapOverBackground(NPP, TBitmap& bitmap, TColor background) {
+    if (bitmap.format != PixelFormat::Argb32)
+        return;
+    background = TPixel_Color(background);
+    for (int32_t y = 0; y < bitmap.decodedRows; ++y) {
+        for (TPixel& pixel : TBitmap_Row<TPixel>(bitmap, y)) {
+            const uint8_t t = TPixel_Transparency(pixel);
+            const TColor color = TPixel_Color(pixel);
+            const auto blend = [t](uint8_t channel, uint8_t under) {
+                return TPixel_BlendChannel(channel, under, t);
+            };
+            if (t == kInvisible)
+                pixel = TPixel_Make(background, kOpaque);
+            else if (t != kOpaque)
+                pixel =
+                    TPixel_Make(TColor_FromRgb(blend(TColor_Red(color), TColor_Red(background)),
+                                               blend(TColor_Green(color), TColor_Green(background)),
+                                               blend(TColor_Blue(color), TColor_Blue(background))),
+                                kOpaque);
+        }
+    }
 }
 
 TPluginHost& TBrowser_GetPluginHost(TBrowser& engine) {

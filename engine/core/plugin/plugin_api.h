@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+struct TBitmap;
 struct TDocResourceEntry;
 struct TDocument;
 struct THostPluginEvent;
@@ -200,8 +201,12 @@ struct TPluginExtFuncs {
     /// The services record that the host prepared for this plug-in; null when none.
     const void* (*GetHostServices)(NPP instance) = nullptr;
     /// Publishes the plug-in's script methods, replacing those it published before; the entries
-    /// must outlive the plug-in's library. NPERR_OUT_OF_MEMORY_ERROR keeps nothing.
+    /// must outlive the plug-in's library. An entry without a name or a function gives
+    /// NPERR_INVALID_PARAM; that and NPERR_OUT_OF_MEMORY_ERROR keep nothing.
     NPError (*SetMethodList)(NPP instance, const TPluginMethodList* list) = nullptr;
+    /// Lays the translucent pixels of a 32-bit bitmap over `background` (0x00RRGGBB) and makes
+    /// them opaque, for the host draws no translucency. Other formats are left as they are.
+    void (*BlendBitmapOverBackground)(NPP instance, TBitmap* bitmap, uint32_t background) = nullptr;
 };
 
 // The services record of the applet plug-in, which TPluginExtFuncs::GetHostServices answers: the

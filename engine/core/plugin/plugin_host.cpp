@@ -70,8 +70,9 @@ MimeType BindType(TPluginHost& host, TPluginMimeEntry& entry) {
     return id;
 }
 
-TPluginMimeEntry* NewMimeType(TPluginHost& host, TPluginRecord& plugin, std::string_view type,
-                              std::string_view suffixes, std::string_view description) {
+TPluginMimeEntry* TPluginHost_NewMimeEntry(TPluginHost& host, TPluginRecord& plugin,
+                                           std::string_view type, std::string_view suffixes,
+                                           std::string_view description) {
     auto* entry = TMem_New<TPluginMimeEntry>();
     if (!entry)
         return nullptr;
@@ -106,7 +107,7 @@ bool AddMimeTypes(TPluginHost& host, TPluginRecord& plugin) {
         NextItem(types, moreTypes, type);
         NextItem(suffixes, moreSuffixes, group);
         NextItem(descriptions, moreDescriptions, description);
-        TPluginMimeEntry* entry = NewMimeType(host, plugin, type, group, description);
+        TPluginMimeEntry* entry = TPluginHost_NewMimeEntry(host, plugin, type, group, description);
         if (!entry || !plugin.types.push(entry)) {
             if (entry)
                 FreeMimeType(entry);
@@ -174,6 +175,25 @@ void CreateWindow(TPluginInstance& instance) {
     if (window)
         TPluginInstance_SetWindow(instance, window, request.nativeWindow,
                                   {0, 0, instance.width, instance.height});
+}
+
+/// An instance with its own copy of the element's arguments, in no plug-in's list yet.
+TPluginInstance* TPluginHost_AllocInstance(TPluginHost& host, TFrame& frame,
+                                           const TEmbedDescription& description) {
+    auto* instance = TMem_New<TPluginInstance>();
+    if (!instance)
+        return nullptr;
+    instance->host = &host;
+    instance->frame = &frame;
+    instance->npp.ndata = instance;
+    instance->hidden = description.hidden;
+    instance->width = description.width;
+    instance->height = description.height;
+    if (!CopyArguments(*instance, description.arguments)) {
+        TMem_Delete(instance);
+        return nullptr;
+    }
+    return instance;
 }
 
 void Detach(TPluginInstance& instance) {
@@ -290,19 +310,9 @@ Status TPluginHost_NewInstance(TFrame& frame, const TEmbedDescription& descripti
                                TPluginInstance*& result) {
     result = nullptr;
     TPluginHost& host = TBrowser_GetPluginHost(TFrame_GetEngine(frame));
-    auto* instance = TMem_New<TPluginInstance>();
+    TPluginInstance* instance = TPluginHost_AllocInstance(host, frame, description);
     if (!instance)
         return Status::OutOfMemory;
-    instance->host = &host;
-    instance->frame = &frame;
-    instance->npp.ndata = instance;
-    instance->hidden = description.hidden;
-    instance->width = description.width;
-    instance->height = description.height;
-    if (!CopyArguments(*instance, description.arguments)) {
-        TMem_Delete(instance);
-        return Status::OutOfMemory;
-    }
     TPluginRecord* plugin = TPluginHost_FindPlugin(
         host, description.mimeType,
         ExtensionOf(description.source).empty() ? std::string_view{} : description.source);
@@ -432,7 +442,7 @@ bool TPluginHost_HasPluginFor(TFrame& frame, std::string_view mimeType) {
            TPluginHost_FindPlugin(TBrowser_GetPluginHost(TFrame_GetEngine(frame)), mimeType, {});
 }
 
-void TPluginInstance_SetNotifyValue(TPluginInstance& instance, TBox& box) {
+void TPluginInstance_SetLayoutBox(TPluginInstance& instance, TBox& box) {
     instance.box = &box;
 }
 

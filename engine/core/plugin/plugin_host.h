@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/atom.h"
+#include "base/color.h"
 #include "base/status.h"
 #include "base/str_handle.h"
 #include "base/vector.h"
@@ -164,6 +165,9 @@ void TBrowser_FinalizePlugins(TBrowser& engine);
 /// The browser's NPAPI table, and the extra services behind NPN_GetValue(kPluginExtVariable).
 const NPNetscapeFuncs& TPluginHost_GetNetscapeFuncs();
 const TPluginExtFuncs& TPluginHost_GetExtFuncs();
+
+/// Flattens a 32-bit bitmap of a plug-in's over its background colour (0x00RRGGBB).
+void TPluginInstance_BlendBitmapOverBackground(NPP npp, TBitmap& bitmap, TColor background);
 
 /// The plug-in's answer to an event of its window: nonzero when it took it.
 int16_t TPluginInstance_HandleEvent(TPluginInstance& instance, THostPluginEvent& event);

@@ -44,7 +44,7 @@ bool TPluginHost_HasPluginFor(TFrame& frame, std::string_view mimeType);
 [[nodiscard]] Status TPluginHost_NewInstance(TFrame& frame, const TEmbedDescription& description,
                                              TPluginInstance*& instance);
 /// Tells an instance the box that it is shown in.
-void TPluginInstance_SetNotifyValue(TPluginInstance& instance, TBox& box);
+void TPluginInstance_SetLayoutBox(TPluginInstance& instance, TBox& box);
 /// Hides the windows of a document's instances. Painting shows them again where they now belong.
 void TPluginHost_HideFrameInstances(TDocument& document);
 void TPluginHost_HideObjectWindow(TPluginInstance& instance);

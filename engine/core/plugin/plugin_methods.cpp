@@ -21,7 +21,11 @@ Status TPluginObject_SetNodeList(TPluginHost& host, TPluginRecord& plugin,
     plugin.methods = table;
     for (int32_t i = 0; i < list.count; ++i) {
         const TPluginMethodEntry& entry = list.entries[i];
-        TAtom* name = entry.name && entry.function ? TAtom_Intern(entry.name) : nullptr;
+        if (!entry.name || !entry.function) {
+            TPluginObject_FreeNodeList(host, plugin);
+            return Status::BadArgument;
+        }
+        TAtom* name = TAtom_Intern(entry.name);
         if (!name) {
             TPluginObject_FreeNodeList(host, plugin);
             return Status::OutOfMemory;
@@ -42,9 +46,7 @@ void TPluginObject_FreeNodeList(TPluginHost&, TPluginRecord& plugin) {
     TMem_Delete(table);
 }
 
-const TPluginMethod* TPluginObject_FindMethod(TPluginInstance& instance, const TAtom* name,
-                                              bool& failed) {
-    failed = false;
+const TPluginMethod* TPluginObject_FindMethod(TPluginInstance& instance, const TAtom* name) {
     TPluginRecord& plugin = *instance.plugin;
     if (!plugin.methods && plugin.info.funcs.getvalue) {
         PluginCall call{instance};

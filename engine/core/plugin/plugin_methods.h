@@ -27,7 +27,6 @@ struct TPluginMethodTable {
 [[nodiscard]] Status TPluginObject_SetNodeList(TPluginHost& host, TPluginRecord& plugin,
                                                const TPluginMethodList& list);
 void TPluginObject_FreeNodeList(TPluginHost& host, TPluginRecord& plugin);
-/// Asks the plug-in to publish its methods when it has not yet; null when it has none of that name.
-/// `failed` tells that the plug-in refused.
-const TPluginMethod* TPluginObject_FindMethod(TPluginInstance& instance, const TAtom* name,
-                                              bool& failed);
+/// Asks the plug-in to publish its methods when it has not yet; null when it has none of that name,
+/// also when it refuses to publish any.
+const TPluginMethod* TPluginObject_FindMethod(TPluginInstance& instance, const TAtom* name);

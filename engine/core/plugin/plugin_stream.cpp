@@ -17,6 +17,8 @@ namespace {
 using enum PluginStreamState;
 
 constexpr std::string_view kUnknownContentType = "application/x-unknown-content-type";
+/// How long a stream waits before it offers its data again to a plug-in that took none.
+constexpr Millis kNotReadyPoll = 50;
 
 TChildRange<TDocResourceEntry> Streams(TDocument& document) {
     return TDocument_Resources(document);
@@ -109,7 +111,8 @@ bool LoadFailed(const TResourceHandle& handle) {
     return handle.resource->body.flags.has(ResourceFlag::Failed);
 }
 
-void Deliver(TPluginStream& stream, TResourceHandle& handle) {
+/// False when the plug-in took none of the data that it was offered.
+bool Deliver(TPluginStream& stream, TResourceHandle& handle) {
     const TResourceBody& body = handle.resource->body;
     const uint32_t received = static_cast<uint32_t>(std::max(body.received, 0));
     if (stream.delivered >= received) {
@@ -118,11 +121,11 @@ void Deliver(TPluginStream& stream, TResourceHandle& handle) {
             if (LoadFailed(handle))
                 stream.reason = NPRES_NETWORK_ERR;
         }
-        return;
+        return true;
     }
     if (stream.streamType != NP_NORMAL && stream.streamType != NP_ASFILE) {
         stream.delivered = received;
-        return;
+        return true;
     }
     TPluginInstance& instance = *stream.instance;
     const NPPluginFuncs& funcs = instance.plugin->info.funcs;
@@ -140,9 +143,10 @@ void Deliver(TPluginStream& stream, TResourceHandle& handle) {
     if (written < 0) {
         stream.state = ReadyToClose;
         stream.reason = NPRES_NETWORK_ERR;
-        return;
+        return true;
     }
     stream.delivered = std::min(stream.delivered + static_cast<uint32_t>(written), received);
+    return written > 0;
 }
 
 void HandOverFile(TDocument& document, TPluginStream& stream, TResourceHandle& handle) {
@@ -178,6 +182,18 @@ void Release(TPluginStream& stream) {
     stream.state = Finished;
 }
 
+/// Why a stream that is still delivering ends with its document: it is cut off unless every byte
+/// of a finished load has gone to the plug-in already.
+NPReason ReasonAtEnd(const TPluginStream& stream) {
+    const TResourceHandle* handle = stream.handle;
+    const TResource* resource = handle ? handle->resource : nullptr;
+    if (!resource || !resource->has(ResourceFlag::Finished) ||
+        resource->has(ResourceFlag::Aborted) ||
+        stream.delivered < static_cast<uint32_t>(std::max(resource->body.received, 0)))
+        return NPRES_USER_BREAK;
+    return LoadFailed(*handle) ? NPRES_NETWORK_ERR : NPRES_DONE;
+}
+
 std::string EnginePathOf(std::string_view hostName) {
     std::string path{hostName};
     std::replace(path.begin(), path.end(), ':', '|');
@@ -196,7 +212,11 @@ Millis TPluginStream_Pump(TDocument& document, TPluginStream& stream) {
             return kTickIdle;
         Open(document, stream, *handle);
         break;
-    case Delivering: Deliver(stream, *handle); break;
+    case Delivering:
+        // A plug-in that is not ready is asked again a little later, not on every tick.
+        if (!Deliver(stream, *handle))
+            return kNotReadyPoll;
+        break;
     case AllDelivered: HandOverFile(document, stream, *handle); break;
     case FileHandedOver:
     case ReadyToClose: Close(stream); break;
@@ -220,7 +240,7 @@ void TPluginStream_Finish(TDocument& document, TPluginStream& stream) {
     case FileHandedOver:
     case ReadyToClose:
         if (stream.state == Delivering && stream.reason == NPRES_DONE)
-            stream.reason = NPRES_USER_BREAK;
+            stream.reason = ReasonAtEnd(stream);
         stream.state = ReadyToClose;
         TPluginStream_Pump(document, stream);
         stream.state = ToBeReleased;

@@ -96,8 +96,7 @@ TJsValue TPluginObject_GetMethod(const TDomScope& scope, TJsName name) {
         element && !name.isIndex() ? TPluginObject_InstanceOf(element->box) : nullptr;
     if (!instance || !name.atom)
         return {};
-    bool refused = false;
-    const TPluginMethod* method = TPluginObject_FindMethod(*instance, name.atom, refused);
+    const TPluginMethod* method = TPluginObject_FindMethod(*instance, name.atom);
     if (!method)
         return {};
     return TScriptDocState_NativeFunction(

@@ -138,18 +138,22 @@ bool RememberForHighlight(TDocument& document, const TElementBox& box,
 // Restyling keeps the boxes that an element was built with, which a new display, float or position
 // does not fit. A script that hides an element while it rewrites it, and shows it again, asks for
 // one layout, at the tick or when it reads a size.
-void Rebuild(const TDomAccess& access, TElementBox& box, LayoutClass before) {
+void Relayout(const TDomAccess& access, TElementBox& box, LayoutClass before, bool relayoutOwed) {
     TElementNode& element = access.element();
-    if (TBox_GetLayoutClass(box) == before || element.box != &box ||
-        !TLayout_CanRebuildElement(element))
-        return;
     TLayout& layout = access.layout();
-    if (TLayout_RebuildElement(layout, element))
+    if (TBox_GetLayoutClass(box) != before && element.box == &box &&
+        TLayout_CanRebuildElement(layout, element)) {
+        // What was built before memory ran out is shown all the same.
+        if (!TLayout_RebuildElement(layout, element))
+            TJsContext_Abort(access.context);
+        relayoutOwed = true;
+    }
+    if (relayoutOwed)
         TLayout_RequestRelayout(layout);
 }
 
-// The empty text takes the script's value away, so that what the page's markup and style sheets
-// give shows again.
+// The empty text takes the element's own value away, the script's or its STYLE attribute's, so
+// that what the style sheets and the other attributes give shows again.
 void ClearProperty(const TDomAccess& access, TElementBox& box) {
     TElementNode& element =
         access.element().is(TagId::Body) ? *access.element().parentElement() : access.element();
@@ -157,19 +161,20 @@ void ClearProperty(const TDomAccess& access, TElementBox& box) {
     const Flags<PseudoClass> state =
         box.focusItem ? TFocusItem_GetPseudoClasses(*box.focusItem) : element.style.pseudoClasses;
     ScopedDeclRef cascaded{document.declStore};
-    if (!TStyle_BuildDeclarations(document, element, state, cascaded))
+    if (!TStyle_BuildDeclarations(document, element, state, cascaded, StyleAttribute::LeftOut))
         return;
     const CssProp property = access.entry.cssProperty;
     if (TDocItem* highlight = TDocItem_FindChildByKind(box.focusItem, DocItemKind::Highlight)) {
         TCssDeclEditor editor;
         TCssDeclEditor_Merge(editor, highlight->declarations);
-        TCssDeclEditor_ResetProperty(editor, property, {});
+        TCssDeclEditor_ResetProperty(editor, property, cascaded);
         if (!TCssDeclEditor_Commit(editor, document.declStore, highlight->declarations))
             return;
     }
     const LayoutClass before = TBox_GetLayoutClass(box);
-    if (TStyle_ResetElementDeclaration(access.layout(), box, property, cascaded))
-        Rebuild(access, box, before);
+    bool relayoutOwed = false;
+    if (TStyle_ResetElementDeclaration(access.layout(), box, property, cascaded, relayoutOwed))
+        Relayout(access, box, before, relayoutOwed);
 }
 
 void TJsStyle_Set(const TDomAccess& access, const TJsValue& value) {
@@ -185,11 +190,9 @@ void TJsStyle_Set(const TDomAccess& access, const TJsValue& value) {
         !RememberForHighlight(access.document(), *box, declaration.entries()))
         return;
     const LayoutClass before = TBox_GetLayoutClass(*box);
-    for (const TCssDeclEntry& entry : declaration.entries()) {
-        if (!TStyle_SetElementDeclaration(access.layout(), *box, entry))
-            return;
-    }
-    Rebuild(access, *box, before);
+    bool relayoutOwed = false;
+    if (TStyle_SetElementDeclarations(access.layout(), *box, declaration.entries(), relayoutOwed))
+        Relayout(access, *box, before, relayoutOwed);
 }
 
 // The z-index moves a layer in the painting order, and needs no restyle.

@@ -9,12 +9,15 @@
 #include "layout/build/display_change.h"
 
 #include "base/str.h"
+#include "core/frame.h"
+#include "core/window.h"
 #include "dom/focus_item.h"
 #include "dom/form_control.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/build/control_builders.h"
 #include "layout/build/element_builders.h"
 #include "layout/build/html_forms.h"
+#include "layout/build/html_handlers.h"
 #include "layout/images/image_entry.h"
 #include "markup/doc_tree.h"
 
@@ -37,9 +40,13 @@ enum class Rebuild : uint8_t {
     Control,
     ImageControl,
     Button,
+    TablePart,
 };
 
-Rebuild RebuildOf(const TElementNode& element) {
+Rebuild RebuildOf(const TLayout& layout, const TElementNode& element) {
+    if (THtmlBuilder_IsTablePart(element) &&
+        !layout.frame->window->viewSwitches.has(ViewSwitch::NoTables))
+        return Rebuild::TablePart;
     switch (element.tag) {
     case TagId::Html:
     case TagId::Body:
@@ -49,17 +56,7 @@ Rebuild RebuildOf(const TElementNode& element) {
     case TagId::FrameSet:
     case TagId::Frame:
     case TagId::IFrame:
-    case TagId::Marquee:
-    case TagId::Table:
-    case TagId::Caption:
-    case TagId::ColGroup:
-    case TagId::Col:
-    case TagId::THead:
-    case TagId::TBody:
-    case TagId::TFoot:
-    case TagId::Tr:
-    case TagId::Td:
-    case TagId::Th: return Rebuild::Unsupported;
+    case TagId::Marquee: return Rebuild::Unsupported;
     // What a select holds is part of its control.
     case TagId::Area:
     case TagId::OptGroup:
@@ -380,8 +377,9 @@ void Unbind(TLayout& layout, TElementBox& element) {
 
 bool BuildBoxes(TLayout& layout, TElementNode& node) {
     TElementBox& box = *node.box;
-    switch (RebuildOf(node)) {
+    switch (RebuildOf(layout, node)) {
     case Rebuild::BoxAlone: return true;
+    case Rebuild::TablePart: return THtmlBuilder_RebuildTablePart(layout, node);
     case Rebuild::Image: return TBox_RebuildReplaced(layout, box, *node.imageUse);
     case Rebuild::Rule: return TBox_RebuildBlockFlag4(layout, box);
     case Rebuild::LineBreak:
@@ -411,16 +409,25 @@ bool Enter(TLayout& layout, TDocNode& node, bool& built) {
         return false;
     }
     TElementNode* element = node.asElement();
-    if (!element || !element->flags.has(ElementFlag::Built) || !element->box)
+    if (!element || !element->flags.has(ElementFlag::Built))
         return false;
+    // Content under an element that gets no box of its own is built under the nearest one that has.
+    if (!element->box)
+        return true;
     built = BuildOne(layout, *element);
-    return built && TBox_CanHoldContent(*element->box);
+    // The parts of a table hold the parts inside them without being able to hold content.
+    const bool holdsParts =
+        RebuildOf(layout, *element) == Rebuild::TablePart && element->box->layoutBox;
+    return built && (holdsParts || TBox_CanHoldContent(*element->box));
 }
 
 void Leave(TLayout& layout, TDocNode& node, bool& built) {
-    const TElementNode* element = node.asElement();
-    if (built && element && element->box && element->flags.has(ElementFlag::Closed))
-        built = TBox_CloseElement(layout, *element->box);
+    TElementNode* element = node.asElement();
+    if (!built || !element || !element->box || !element->flags.has(ElementFlag::Closed))
+        return;
+    built = TBox_CloseElement(layout, *element->box);
+    if (RebuildOf(layout, *element) == Rebuild::TablePart)
+        THtmlBuilder_FinishTablePart(layout, *element);
 }
 
 /// The element and what is built of its content, in document order.
@@ -446,20 +453,37 @@ bool BuildSubtree(TLayout& layout, TElementNode& top) {
     return built;
 }
 
+// The boxes of a table's parts lie in the table's own, among no other content, so a part is built
+// again with the whole table. Null for a part outside any table.
+template <typename Node>
+Node* WholeTableOf(Node& element) {
+    if (!THtmlBuilder_IsTablePart(element))
+        return &element;
+    Node* table = &element;
+    while (table && !table->is(TagId::Table))
+        table = table->parentElement();
+    return table;
+}
+
 }  // namespace
 
-bool TLayout_CanRebuildElement(const TElementNode& element) {
+bool TLayout_CanRebuildElement(const TLayout& layout, const TElementNode& part) {
+    const TElementNode* table = WholeTableOf(part);
+    if (!table)
+        return false;
+    const TElementNode& element = *table;
     if (!element.box || !element.flags.has(ElementFlag::Built) || element.is(TagId::Br))
         return false;
     for (const TDocNode* node = &element; node; node = TNodePool_NextInOrder(node, &element)) {
         const TElementNode* inner = node->asElement();
-        if (inner && inner->box && RebuildOf(*inner) == Rebuild::Unsupported)
+        if (inner && inner->box && RebuildOf(layout, *inner) == Rebuild::Unsupported)
             return false;
     }
     return true;
 }
 
-bool TLayout_RebuildElement(TLayout& layout, TElementNode& node) {
+bool TLayout_RebuildElement(TLayout& layout, TElementNode& part) {
+    TElementNode& node = *WholeTableOf(part);
     TElementBox& element = *node.box;
     TElementBox* parent = element.parentElement();
     if (!parent || !TBox_CanHoldContent(*parent))

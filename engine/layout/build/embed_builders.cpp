@@ -31,7 +31,7 @@ bool TBox_CreatePluginInstance(TLayout& layout, const TElementBox& element, TPlu
         box.instance = nullptr;
         return status != Status::OutOfMemory;
     }
-    TPluginInstance_SetNotifyValue(*box.instance, box);
+    TPluginInstance_SetLayoutBox(*box.instance, box);
     if (description.source.empty())
         return true;
     TAtom* base = TParseJob_GetBaseUrl(*layout.frame->parseJobs.current);

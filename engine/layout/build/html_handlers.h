@@ -7,6 +7,7 @@
 
 struct TElementNode;
 struct THtmlBuilder;
+struct TLayout;
 
 using THtmlStartHandler = bool(THtmlBuilder& builder, TElementNode& element,
                                const TCssDeclRef& declarations);
@@ -21,6 +22,14 @@ THtmlStartHandler THtmlBuilder_StartColGroup;
 THtmlStartHandler THtmlBuilder_StartCol;
 /// At the end of a cell: notes whether it is empty.
 THtmlEndHandler THtmlBuilder_MarkTextContent;
+
+/// TABLE and the elements of its structure, whose boxes the handlers above build.
+bool THtmlBuilder_IsTablePart(const TElementNode& element);
+/// Builds the boxes of a table or one of its parts again, from its attributes, once its element box
+/// has lost its layout boxes (layout/build/display_change.h). False when out of memory.
+[[nodiscard]] bool THtmlBuilder_RebuildTablePart(TLayout& layout, TElementNode& element);
+/// What the end of the element did while it was built: a cell notes whether it is empty.
+void THtmlBuilder_FinishTablePart(TLayout& layout, TElementNode& element);
 
 THtmlStartHandler THtmlBuilder_StartFrameset;
 THtmlStartHandler THtmlBuilder_StartFrame;

@@ -117,14 +117,52 @@ bool THtmlBuilder_StartCol(THtmlBuilder& builder, TElementNode& element,
 }
 
 bool THtmlBuilder_MarkTextContent(THtmlBuilder& builder, TElementNode& element) {
+    THtmlBuilder_FinishTablePart(*builder.layout, element);
+    return true;
+}
+
+bool THtmlBuilder_IsTablePart(const TElementNode& element) {
+    switch (element.tag) {
+    case TagId::Table:
+    case TagId::Caption:
+    case TagId::THead:
+    case TagId::TBody:
+    case TagId::TFoot:
+    case TagId::Tr:
+    case TagId::Td:
+    case TagId::Th:
+    case TagId::ColGroup:
+    case TagId::Col: return true;
+    default: return false;
+    }
+}
+
+bool THtmlBuilder_RebuildTablePart(TLayout& layout, TElementNode& element) {
+    TElementBox& box = *element.box;
+    switch (element.tag) {
+    case TagId::Table: return TBox_RebuildTable(layout, box, THtmlBuilder_ParseTableAttrs(element));
+    case TagId::Caption: return TBox_RebuildTableCaption(layout, box);
+    case TagId::THead:
+    case TagId::TBody:
+    case TagId::TFoot: return TBox_RebuildTableRowGroup(layout, box, RowGroupPart(element));
+    case TagId::Tr: return TBox_RebuildTableRow(layout, box);
+    case TagId::Td:
+    case TagId::Th: return TBox_RebuildTableCell(layout, box, THtmlBuilder_ParseCellAttrs(element));
+    case TagId::ColGroup:
+        return TBox_RebuildTableColGroup(layout, box, THtmlBuilder_ParseColAttrs(element));
+    case TagId::Col: return TBox_RebuildTableCol(layout, box, THtmlBuilder_ParseColAttrs(element));
+    default: return true;
+    }
+}
+
+void THtmlBuilder_FinishTablePart(TLayout& layout, TElementNode& element) {
     if (!element.box || element.box->renderKind != RenderKind::TableCell)
-        return true;
+        return;
     for (const TDocNode* child = element.first(); child; child = child->next()) {
         const TTextNode* text = child->asText();
         if (!text || !TStr_IsBlank(element.tree->text.view(text->span)))
-            return true;
+            return;
     }
     element.box->layoutBox->as<TBlockBox>().flags.set(BlockFlag::EmptyCell);
-    TBox_InvalidateTable(*builder.layout, *element.box->layoutBox);
-    return true;
+    TBox_InvalidateTable(layout, *element.box->layoutBox);
 }

@@ -84,63 +84,64 @@ bool BuildTableBoxes(TLayout& layout, TElementBox& element, LayoutClass layoutCl
            (kind != RenderKind::TableInFlow || TBox_CheckMarquee(layout, element));
 }
 
-}  // namespace
+struct TableBuilder {
+    TLayout& layout;
+    const TTableAttrs& attrs;
 
-TElementBox* TBox_BuildTable(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
-                             const TTableAttrs& attrs) {
-    const auto build = [&](TElementBox& element, LayoutClass layoutClass) {
+    bool operator()(TElementBox& element, LayoutClass layoutClass) const {
         return BuildTableBoxes(layout, element, layoutClass, attrs);
-    };
-    return TBox_BuildWith(layout, parent, declarations, build);
-}
+    }
+};
 
-TElementBox* TBox_BuildTableCaption(TLayout& layout, TElementBox& parent,
-                                    TCssDeclRef declarations) {
-    TTableBox* table = TableOf(&parent);
-    if (parent.renderKind == RenderKind::TableRowGroup || parent.renderKind == RenderKind::TableRow)
-        table = TBox_FindAncestorOfKind<TTableBox>(*parent.layoutBox);
-    const auto build = [&](TElementBox& element, LayoutClass) {
+struct CaptionBuilder {
+    TLayout& layout;
+    TTableBox& table;
+
+    bool operator()(TElementBox& element, LayoutClass) const {
         auto* caption = NewFramedPart<TTableCaptionBox>(
             layout, element, LayoutClass::CaptionContent, RenderKind::TableCaption);
         if (!caption)
             return false;
-        TBox_InsertTablePartSorted(layout, *table, *caption);
+        TBox_InsertTablePartSorted(layout, table, *caption);
         return TStyle_ComputeCaptionBox(layout, element) && StyleContentText(layout, element);
-    };
-    return TBox_BuildWith(layout, parent, declarations, table, build);
-}
+    }
+};
 
-TElementBox* TBox_BuildTableRowGroup(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
-                                     TablePart part) {
-    TTableBox* table = TableOf(&parent);
-    const auto build = [&](TElementBox& element, LayoutClass) {
+struct RowGroupBuilder {
+    TLayout& layout;
+    TTableBox& table;
+    TablePart part;
+
+    bool operator()(TElementBox& element, LayoutClass) const {
         auto* group = TBox_New<TTableRowGroupBox>(layout, nullptr);
         if (!group)
             return false;
         group->part = part;
-        TBox_InsertTablePartSorted(layout, *table, *group);
+        TBox_InsertTablePartSorted(layout, table, *group);
         BindPart(layout, element, RenderKind::TableRowGroup, *group);
         return TBox_CheckMarquee(layout, element);
-    };
-    return TBox_BuildWith(layout, parent, declarations, table, build);
-}
+    }
+};
 
-TElementBox* TBox_BuildTableRow(TLayout& layout, TElementBox& parent, TCssDeclRef declarations) {
-    auto* group = box_cast<TTableRowGroupBox>(parent.layoutBox);
-    const auto build = [&](TElementBox& element, LayoutClass) {
-        auto* row = TBox_New<TTableRowBox>(layout, group);
+struct RowBuilder {
+    TLayout& layout;
+    TTableRowGroupBox& group;
+
+    bool operator()(TElementBox& element, LayoutClass) const {
+        auto* row = TBox_New<TTableRowBox>(layout, &group);
         if (!row)
             return false;
         BindPart(layout, element, RenderKind::TableRow, *row);
         return TBox_CheckMarquee(layout, element);
-    };
-    return TBox_BuildWith(layout, parent, declarations, group, build);
-}
+    }
+};
 
-TElementBox* TBox_BuildTableCell(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
-                                 const TTableCellAttrs& attrs) {
-    auto* row = box_cast<TTableRowBox>(parent.layoutBox);
-    const auto build = [&](TElementBox& element, LayoutClass) {
+struct CellBuilder {
+    TLayout& layout;
+    TTableRowBox& row;
+    const TTableCellAttrs& attrs;
+
+    bool operator()(TElementBox& element, LayoutClass) const {
         auto* cell = NewFramedPart<TTableCellBox>(layout, element, LayoutClass::CellContent,
                                                   RenderKind::TableCell);
         if (!cell)
@@ -148,36 +149,158 @@ TElementBox* TBox_BuildTableCell(TLayout& layout, TElementBox& parent, TCssDeclR
         cell->rowSpan = attrs.rowSpan;
         cell->colSpan = attrs.colSpan;
         cell->flags.set(CellFlag::NoWrap, attrs.noWrap);
-        TNodePool_Append(layout.pool, row, cell);
+        TNodePool_Append(layout.pool, &row, cell);
         return TStyle_ComputeTableCell(layout, element) && StyleContentText(layout, element);
-    };
-    return TBox_BuildWith(layout, parent, declarations, row, build);
+    }
+};
+
+struct ColGroupBuilder {
+    TLayout& layout;
+    TTableBox& table;
+    const TTableColumnAttrs& attrs;
+
+    bool operator()(TElementBox& element, LayoutClass) const {
+        auto* group = NewColumnBox<TTableColGroupBox>(layout, element, attrs);
+        if (!group)
+            return false;
+        TBox_InsertTablePartSorted(layout, table, *group);
+        BindPart(layout, element, RenderKind::TableColGroup, *group);
+        return TStyle_ComputeColumnWidth(layout, element);
+    }
+};
+
+struct ColBuilder {
+    TLayout& layout;
+    TTableColGroupBox& group;
+    const TTableColumnAttrs& attrs;
+
+    bool operator()(TElementBox& element, LayoutClass) const {
+        auto* col = NewColumnBox<TTableColBox>(layout, element, attrs);
+        if (!col)
+            return false;
+        TNodePool_Append(layout.pool, &group, col);
+        BindPart(layout, element, RenderKind::TableCol, *col);
+        return TStyle_ComputeColumnWidth(layout, element);
+    }
+};
+
+/// The table that a caption goes into, under the table or one of its row groups or rows.
+TTableBox* CaptionTableOf(const TElementBox& parent) {
+    if (parent.renderKind == RenderKind::TableRowGroup || parent.renderKind == RenderKind::TableRow)
+        return TBox_FindAncestorOfKind<TTableBox>(*parent.layoutBox);
+    return TableOf(&parent);
+}
+
+/// Builds a part under `container` when there is one; a part under the wrong kind of parent keeps
+/// its element box alone.
+template <typename Container, typename Make>
+bool RebuildPart(TLayout& layout, TElementBox& element, Container* container, Make make) {
+    return !container || TBox_BuildOn(layout, element, make(*container));
+}
+
+}  // namespace
+
+TElementBox* TBox_BuildTable(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
+                             const TTableAttrs& attrs) {
+    return TBox_BuildWith(layout, parent, declarations, TableBuilder{layout, attrs});
+}
+
+TElementBox* TBox_BuildTableCaption(TLayout& layout, TElementBox& parent,
+                                    TCssDeclRef declarations) {
+    TTableBox* table = CaptionTableOf(parent);
+    return TBox_BuildWith(layout, parent, declarations, table,
+                          [&](TElementBox& element, LayoutClass layoutClass) {
+                              return CaptionBuilder{layout, *table}(element, layoutClass);
+                          });
+}
+
+TElementBox* TBox_BuildTableRowGroup(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
+                                     TablePart part) {
+    TTableBox* table = TableOf(&parent);
+    return TBox_BuildWith(layout, parent, declarations, table,
+                          [&](TElementBox& element, LayoutClass layoutClass) {
+                              return RowGroupBuilder{layout, *table, part}(element, layoutClass);
+                          });
+}
+
+TElementBox* TBox_BuildTableRow(TLayout& layout, TElementBox& parent, TCssDeclRef declarations) {
+    auto* group = box_cast<TTableRowGroupBox>(parent.layoutBox);
+    return TBox_BuildWith(layout, parent, declarations, group,
+                          [&](TElementBox& element, LayoutClass layoutClass) {
+                              return RowBuilder{layout, *group}(element, layoutClass);
+                          });
+}
+
+TElementBox* TBox_BuildTableCell(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
+                                 const TTableCellAttrs& attrs) {
+    auto* row = box_cast<TTableRowBox>(parent.layoutBox);
+    return TBox_BuildWith(layout, parent, declarations, row,
+                          [&](TElementBox& element, LayoutClass layoutClass) {
+                              return CellBuilder{layout, *row, attrs}(element, layoutClass);
+                          });
 }
 
 TElementBox* TBox_BuildTableColGroup(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
                                      const TTableColumnAttrs& attrs) {
     TTableBox* table = TableOf(&parent);
-    const auto build = [&](TElementBox& element, LayoutClass) {
-        auto* group = NewColumnBox<TTableColGroupBox>(layout, element, attrs);
-        if (!group)
-            return false;
-        TBox_InsertTablePartSorted(layout, *table, *group);
-        BindPart(layout, element, RenderKind::TableColGroup, *group);
-        return TStyle_ComputeColumnWidth(layout, element);
-    };
-    return TBox_BuildWith(layout, parent, declarations, table, build);
+    return TBox_BuildWith(layout, parent, declarations, table,
+                          [&](TElementBox& element, LayoutClass layoutClass) {
+                              return ColGroupBuilder{layout, *table, attrs}(element, layoutClass);
+                          });
 }
 
 TElementBox* TBox_BuildTableCol(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
                                 const TTableColumnAttrs& attrs) {
     auto* group = box_cast<TTableColGroupBox>(parent.layoutBox);
-    const auto build = [&](TElementBox& element, LayoutClass) {
-        auto* col = NewColumnBox<TTableColBox>(layout, element, attrs);
-        if (!col)
-            return false;
-        TNodePool_Append(layout.pool, group, col);
-        BindPart(layout, element, RenderKind::TableCol, *col);
-        return TStyle_ComputeColumnWidth(layout, element);
-    };
-    return TBox_BuildWith(layout, parent, declarations, group, build);
+    return TBox_BuildWith(layout, parent, declarations, group,
+                          [&](TElementBox& element, LayoutClass layoutClass) {
+                              return ColBuilder{layout, *group, attrs}(element, layoutClass);
+                          });
+}
+
+bool TBox_RebuildTable(TLayout& layout, TElementBox& element, const TTableAttrs& attrs) {
+    return TBox_BuildOn(layout, element, TableBuilder{layout, attrs});
+}
+
+bool TBox_RebuildTableCaption(TLayout& layout, TElementBox& element) {
+    return RebuildPart(layout, element, CaptionTableOf(*element.parentElement()),
+                       [&](TTableBox& table) {
+                           return CaptionBuilder{layout, table};
+                       });
+}
+
+bool TBox_RebuildTableRowGroup(TLayout& layout, TElementBox& element, TablePart part) {
+    return RebuildPart(layout, element, TableOf(element.parentElement()), [&](TTableBox& table) {
+        return RowGroupBuilder{layout, table, part};
+    });
+}
+
+bool TBox_RebuildTableRow(TLayout& layout, TElementBox& element) {
+    return RebuildPart(layout, element,
+                       box_cast<TTableRowGroupBox>(element.parentElement()->layoutBox),
+                       [&](TTableRowGroupBox& group) {
+                           return RowBuilder{layout, group};
+                       });
+}
+
+bool TBox_RebuildTableCell(TLayout& layout, TElementBox& element, const TTableCellAttrs& attrs) {
+    return RebuildPart(layout, element, box_cast<TTableRowBox>(element.parentElement()->layoutBox),
+                       [&](TTableRowBox& row) {
+                           return CellBuilder{layout, row, attrs};
+                       });
+}
+
+bool TBox_RebuildTableColGroup(TLayout& layout, TElementBox& element,
+                               const TTableColumnAttrs& attrs) {
+    return RebuildPart(layout, element, TableOf(element.parentElement()), [&](TTableBox& table) {
+        return ColGroupBuilder{layout, table, attrs};
+    });
+}
+
+bool TBox_RebuildTableCol(TLayout& layout, TElementBox& element, const TTableColumnAttrs& attrs) {
+    return RebuildPart(layout, element,
+                       box_cast<TTableColGroupBox>(element.parentElement()->layoutBox),
+                       [&](TTableColGroupBox& group) {
+                           return ColBuilder{layout, group, attrs};
+                       });
 }

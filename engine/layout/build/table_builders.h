@@ -20,3 +20,18 @@ TElementBox* TBox_BuildTableColGroup(TLayout& layout, TElementBox& parent, TCssD
                                      const TTableColumnAttrs& attrs);
 TElementBox* TBox_BuildTableCol(TLayout& layout, TElementBox& parent, TCssDeclRef declarations,
                                 const TTableColumnAttrs& attrs);
+
+// The same for a table or a part whose element box has been kept while its layout boxes went, as
+// in element_builders.h. False when out of memory.
+
+[[nodiscard]] bool TBox_RebuildTable(TLayout& layout, TElementBox& element,
+                                     const TTableAttrs& attrs);
+[[nodiscard]] bool TBox_RebuildTableCaption(TLayout& layout, TElementBox& element);
+[[nodiscard]] bool TBox_RebuildTableRowGroup(TLayout& layout, TElementBox& element, TablePart part);
+[[nodiscard]] bool TBox_RebuildTableRow(TLayout& layout, TElementBox& element);
+[[nodiscard]] bool TBox_RebuildTableCell(TLayout& layout, TElementBox& element,
+                                         const TTableCellAttrs& attrs);
+[[nodiscard]] bool TBox_RebuildTableColGroup(TLayout& layout, TElementBox& element,
+                                             const TTableColumnAttrs& attrs);
+[[nodiscard]] bool TBox_RebuildTableCol(TLayout& layout, TElementBox& element,
+                                        const TTableColumnAttrs& attrs);

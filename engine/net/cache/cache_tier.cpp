@@ -158,7 +158,7 @@ TCacheItem* TCacheTier_AddItem(TCacheTier& tier, TCacheEntry&& entry, bool atFro
         TList_MoveAfter(tier.items, nullptr, item);
     // Indexing may allocate, and a shortage of memory evicts items.
     ++item->users;
-    THash_Link(tier.index, *item);
+    THash_LinkAt(tier.index, *item);
     --item->users;
     return item;
 }

@@ -161,6 +161,21 @@ void TJsHeap_Enter(TJsContext& context, TJsObject& object, JsLevel level,
     (void)heap.objects.push(&object);
 }
 
+void TJsHeap_FreeUnreachable(TJsHeap& heap, TJsObject& object) {
+    // Looking further back would cost more than the collector saves.
+    constexpr size_t kNewestSearched = 4;
+    if (heap.pauses > 0)
+        return;
+    const size_t count = heap.objects.size();
+    for (size_t i = count; i-- > 0 && count - i <= kNewestSearched;) {
+        if (heap.objects[i] == &object) {
+            heap.objects.erase(i);
+            TJsHeap_DestroyObject(&object);
+            return;
+        }
+    }
+}
+
 void TJsRuntime_Collect(TJsRuntime& runtime, JsLevel level) {
     TJsHeap& heap = runtime.heap;
     if (heap.pauses > 0)

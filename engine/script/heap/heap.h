@@ -33,6 +33,9 @@ void TJsHeap_DestroyAll(TJsHeap& heap);
 void* TJsHeap_AllocBlock(TJsContext& context, size_t size);
 void TJsHeap_Enter(TJsContext& context, TJsObject& object, JsLevel level,
                    const TJsClass& objectClass, TJsObject* prototype);
+/// Frees at once an object that nothing can reach any more, when it is among the newest few, as
+/// the activation of a call that has just ended is; any other waits for a collection.
+void TJsHeap_FreeUnreachable(TJsHeap& heap, TJsObject& object);
 
 /// A new object, locked once. The class's `finalize` releases what `Record` adds to `TJsObject`.
 template <typename Record>

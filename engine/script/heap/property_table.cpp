@@ -56,6 +56,7 @@ bool TJsPropertyTable::grow() {
         return false;
     if (!ownsEntries_) {
         // Properties move as bytes, as they do when a block is resized.
+        // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation)
         std::memcpy(static_cast<void*>(entries), entries_, size_ * sizeof(TJsProperty));
         ownsEntries_ = true;
     }

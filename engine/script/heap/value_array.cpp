@@ -24,10 +24,10 @@ bool TJsValueArray::grow(size_t count) {
     auto* values = static_cast<TJsValue*>(TMem_Alloc(capacity * sizeof(TJsValue)));
     if (!values)
         return false;
-    if (size_ > 0)
-        std::memcpy(static_cast<void*>(values),
-                    values_,  // NOLINT(bugprone-undefined-memory-manipulation)
-                    size_ * sizeof(TJsValue));
+    if (size_ > 0) {
+        // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): values move by their bytes.
+        std::memcpy(static_cast<void*>(values), values_, size_ * sizeof(TJsValue));
+    }
     TMem_Free(values_ - dropped_);
     values_ = values;
     capacity_ = static_cast<uint32_t>(capacity);

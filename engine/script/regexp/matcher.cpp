@@ -277,10 +277,11 @@ bool TJsMatcher::State::evaluatePrefilter(uint32_t index) const {
 
 JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, bool& failed) {
     const JsInstr& loop = regexp.program[pc];
+    const JsRepeat& repeat = regexp.repeats[loop.repeat];
     const JsInstr& atom = regexp.program[pc + 1];
     const uint32_t exit = loop.b;
     int32_t count = 0;
-    for (; count < loop.min; ++count) {
+    for (; count < repeat.min; ++count) {
         const uint32_t consumed = testAtom(atom, position);
         if (consumed == 0) {
             failed = true;
@@ -289,7 +290,7 @@ JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, boo
         position += static_cast<int32_t>(consumed);
     }
     if (!loop.greedy) {
-        if (count < loop.max &&
+        if (count < repeat.max &&
             !push({ChoiceKind::TakeMore, pc, position, static_cast<uint32_t>(undo.size()), count}))
             return JsMatchStatus::OutOfMemory;
         pc = exit;
@@ -299,14 +300,14 @@ JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, boo
     if (length > 0) {
         const int32_t base = position;
         int32_t extra = 0;
-        for (uint32_t consumed; count < loop.max && (consumed = testAtom(atom, position)) != 0;
+        for (uint32_t consumed; count < repeat.max && (consumed = testAtom(atom, position)) != 0;
              ++count, ++extra)
             position += static_cast<int32_t>(consumed);
         if (extra > 0 && !push({ChoiceKind::GiveBack, pc, base, static_cast<uint32_t>(undo.size()),
                                 extra, length}))
             return JsMatchStatus::OutOfMemory;
     } else {
-        for (uint32_t consumed; count < loop.max && (consumed = testAtom(atom, position)) != 0;
+        for (uint32_t consumed; count < repeat.max && (consumed = testAtom(atom, position)) != 0;
              ++count) {
             if (!push({ChoiceKind::Resume, exit, position, static_cast<uint32_t>(undo.size())}))
                 return JsMatchStatus::OutOfMemory;
@@ -349,7 +350,7 @@ bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
             ++choice.count;
             position = choice.position;
             pc = loop.b;
-            if (choice.count >= loop.max)
+            if (choice.count >= regexp.repeats[loop.repeat].max)
                 choices.truncate(choices.size() - 1);
             return true;
         }
@@ -432,9 +433,10 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
             break;
         case JsOp::LoopBranch: {
             const int32_t count = regs[loopReg(instr.a, Counter)];
-            if (count >= instr.max) {
+            const JsRepeat& repeat = regexp.repeats[instr.repeat];
+            if (count >= repeat.max) {
                 pc = instr.b;
-            } else if (count < instr.min) {
+            } else if (count < repeat.min) {
                 ++pc;
             } else if (instr.greedy) {
                 stored = push(
@@ -447,19 +449,22 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
             }
             break;
         }
-        case JsOp::LoopEnter:
+        case JsOp::LoopEnter: {
             // Each repetition starts with the groups inside it unset.
+            const JsRepeat& repeat = regexp.repeats[instr.repeat];
             stored = set(loopReg(instr.a, EnteredAt), position);
-            for (uint32_t g = instr.firstGroup; stored && g < instr.firstGroup + instr.groupCount;
-                 ++g)
+            for (uint32_t g = repeat.firstGroup;
+                 stored && g < repeat.firstGroup + repeat.groupCount; ++g)
                 stored = set(groupReg(g, CaptureStart), JsCapture::kUnset) &&
                          set(groupReg(g, CaptureEnd), JsCapture::kUnset);
             ++pc;
             break;
+        }
         case JsOp::LoopEnd: {
             const int32_t count = regs[loopReg(instr.a, Counter)];
             // A repetition beyond the fewest that matched nothing would repeat for ever.
-            if (position == regs[loopReg(instr.a, EnteredAt)] && count >= instr.min) {
+            if (position == regs[loopReg(instr.a, EnteredAt)] &&
+                count >= regexp.repeats[instr.repeat].min) {
                 failed = true;
                 break;
             }
@@ -545,12 +550,16 @@ JsMatchStatus TJsMatcher::matchAt(size_t start) {
 JsMatchStatus TJsMatcher::search(size_t from) {
     if (!state_)
         return JsMatchStatus::OutOfMemory;
-    if (!mayMatch())
-        return JsMatchStatus::NoMatch;
     const TJsRegExp& regexp = state_->regexp;
     const std::string_view text = state_->text;
-    // A pattern that begins with a literal can only match where the literal is.
     const JsInstr& first = regexp.program[0];
+    // A pattern that begins with "^" can only match at the start, on one line, which is quicker
+    // to try than the prefilter.
+    if (first.op == JsOp::LineStart && !state_->multiline)
+        return from == 0 ? state_->run(0) : JsMatchStatus::NoMatch;
+    if (!mayMatch())
+        return JsMatchStatus::NoMatch;
+    // One that begins with a literal can only match where the literal is.
     const bool leadingLiteral = first.op == JsOp::Literal && !state_->ignoreCase;
     for (size_t p = from; p <= text.size();) {
         if (leadingLiteral) {

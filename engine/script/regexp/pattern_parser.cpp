@@ -26,7 +26,8 @@ public:
         : regexp_(regexp),
           text_(text),
           terminator_(terminator),
-          rule_(JsCharRule_Of(regexp.charset)) {}
+          rule_(JsCharRule_Of(regexp.charset)),
+          here_(JsCharRule_Decode(rule_, text_, 0)) {}
 
     /// The top node, or `kJsNoNode` with `error_` set.
     uint32_t parse();
@@ -42,7 +43,10 @@ private:
     /// The same where the terminator is escaped.
     int32_t escapedCurrent() const { return current(true); }
     bool at(char c) const { return current() == static_cast<uint8_t>(c); }
-    void advance() { position_ += peek().length ? peek().length : 1; }
+    void advance() {
+        position_ += here_.length ? here_.length : 1;
+        here_ = JsCharRule_Decode(rule_, text_, position_);
+    }
     bool accept(char c);
 
     uint32_t fail(JsPatternError error = JsPatternError::Syntax) {
@@ -75,12 +79,15 @@ private:
     int terminator_;
     JsCharRule rule_;
     size_t position_ = 0;
+    JsChar here_;  ///< The character at `position_`, which the parser asks for many times.
     uint32_t groupsOpened_ = 0;
     uint32_t highestBackReference_ = 0;
     JsPatternError error_ = JsPatternError::None;
 };
 
 JsChar PatternParser::peek(size_t ahead) const {
+    if (ahead == 0)
+        return here_;
     size_t offset = position_;
     for (; ahead > 0 && offset < text_.size(); --ahead)
         offset = JsCharRule_Next(rule_, text_, offset);

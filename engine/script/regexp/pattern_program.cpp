@@ -112,10 +112,12 @@ bool Generator::generateQuantifier(const PatternNode& node) {
     if (node.min == 1 && node.max == 1)
         return generate(node.firstChild);
     const JsInstr loop{.greedy = node.greedy,
-                       .min = node.min,
-                       .max = node.max,
-                       .firstGroup = node.firstGroup,
-                       .groupCount = node.groupCount};
+                       .repeat = static_cast<uint32_t>(regexp_.repeats.size())};
+    if (!regexp_.repeats.push({.min = node.min,
+                               .max = node.max,
+                               .firstGroup = node.firstGroup,
+                               .groupCount = node.groupCount}))
+        return false;
     if (isOneCharacter(term)) {
         JsInstr simple = loop;
         simple.op = JsOp::SimpleLoop;

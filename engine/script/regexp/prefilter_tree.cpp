@@ -91,6 +91,7 @@ void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp) {
     }
     CutToSize(regexp.nodes);
     CutToSize(regexp.program);
+    CutToSize(regexp.repeats);
     CutToSize(regexp.bytes);
     CutToSize(regexp.ranges);
     CutToSize(regexp.classes);

@@ -96,15 +96,20 @@ enum class JsOp : uint8_t {
     Succeed,
 };
 
+/// The counts of a quantifier, which its loop's instructions share.
+struct JsRepeat {
+    int32_t min = 0;
+    int32_t max = 0;
+    uint32_t firstGroup = 0;  ///< The groups inside, which each repetition starts without.
+    uint32_t groupCount = 0;
+};
+
 struct JsInstr {
     JsOp op = JsOp::Succeed;
     bool greedy = true;
     uint32_t a = 0;
     uint32_t b = 0;
-    int32_t min = 0;
-    int32_t max = 0;
-    uint32_t firstGroup = 0;
-    uint32_t groupCount = 0;
+    uint32_t repeat = 0;  ///< Of a loop's instructions: its counts among the pattern's repeats.
 };
 
 struct TJsRegExp {
@@ -120,6 +125,7 @@ struct TJsRegExp {
     TVector<PatternNode> nodes;
     uint32_t root = kJsNoNode;  ///< None once compiled when every text may hold a match.
     TVector<JsInstr> program;
+    TVector<JsRepeat> repeats;
 
     std::string_view literal(uint32_t start, uint32_t length) const {
         return {bytes.data() + start, length};

@@ -13,6 +13,7 @@ namespace {
 struct TJsActivation : TJsObject {
     static constexpr size_t kRoomForVariables = 4;
     alignas(TJsProperty) std::byte room[kRoomForVariables * sizeof(TJsProperty)];
+    bool heldByArguments = false;  ///< An arguments object of the call refers to it.
 };
 
 std::string_view FunctionClassName(const TJsObject&) {
@@ -329,6 +330,7 @@ JsLocked TJsArguments_New(TJsContext& context, TJsFunction& function, TJsObject&
         return locked;
     arguments->code = function.code;
     TJsObject_SetValue(*arguments, TJsValue::Object(activation));
+    static_cast<TJsActivation&>(activation).heldByArguments = true;
     TJsRuntime& runtime = context.runtime;
     if (!TJsObject_Put(context, *arguments, runtime.name(JsWord::Length),
                        TJsValue::Integer(site.argumentCount), JsAttribute::DontEnum) ||
@@ -345,6 +347,20 @@ JsLocked TJsArguments_New(TJsContext& context, TJsFunction& function, TJsObject&
             return JsLocked{};
     }
     return locked;
+}
+
+TJsObject* TJsFunction_LoneActivation(const TJsFrame& frame) {
+    TJsObject* variables = frame.variables;
+    if (!variables || variables->objectClass != &TJsActivationClass || !frame.code ||
+        frame.code->kind == JsCodeKind::Program || frame.code->kind == JsCodeKind::Eval)
+        return nullptr;
+    // Scripts never see an activation as a value: only scope chains and arguments objects lead to
+    // it, and a chain that only the frame holds ends with the frame.
+    const TJsScopeNode* scope = frame.scope.get();
+    const bool lone = scope && scope->refCount == 1 && scope->object == variables &&
+                      variables->lockCount == 0 &&
+                      !static_cast<const TJsActivation&>(*variables).heldByArguments;
+    return lone ? variables : nullptr;
 }
 
 bool TJsFunction_BindDeclarations(TJsContext& context, const TJsCode& code, TJsObject& variables,

@@ -74,6 +74,11 @@ std::optional<JsCodeKind> TJsFunction_CodeKind(const TJsObject& function);
 [[nodiscard]] JsLocked TJsArguments_New(TJsContext& context, TJsFunction& function,
                                         TJsObject& activation, TJsCallSite site);
 
+/// The activation of a call that is ending, when nothing but its frame can reach it: no function,
+/// eval code or with block kept the frame's scope chain, and no arguments object was made. Null
+/// for any other frame.
+TJsObject* TJsFunction_LoneActivation(const TJsFrame& frame);
+
 /// Declares the code's variables that `variables` lacks, as undefined, and makes the functions that
 /// it declares, with `scope` as theirs. For calls, and for eval code in its caller's variables.
 bool TJsFunction_BindDeclarations(TJsContext& context, const TJsCode& code, TJsObject& variables,

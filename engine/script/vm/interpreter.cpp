@@ -193,7 +193,10 @@ void TJsContext_EndCall(TJsContext& context, TJsValue result) {
     const uint32_t resultSlot = frame.resultSlot;
     // The values from the this value on go; any that the caller keeps below it stay.
     const uint32_t keep = std::max(frame.base - 1, resultSlot + 1);
+    TJsObject* lone = TJsFunction_LoneActivation(frame);
     ReleaseFrame(context);
+    if (lone)
+        TJsHeap_FreeUnreachable(context.runtime.heap, *lone);
     TruncateTo(context, keep);
     context.stack[resultSlot] = std::move(result);
     if (context.frames.empty()) {

@@ -142,14 +142,16 @@ bool TStyle_RestyleElement(TLayout& layout, TElementBox& element, TCssDeclRef sp
 namespace {
 
 // A script may set many properties in a row: the relayout waits for the tick, or for the first
-// reader of sizes.
-bool ChangeElementDeclarations(TLayout& layout, TElementBox& element,
-                               const TCssDeclEditor& editor) {
+// reader of sizes. Without `relayoutOwed` it is asked for here; with it, the caller asks.
+bool ChangeElementDeclarations(TLayout& layout, TElementBox& element, const TCssDeclEditor& editor,
+                               bool* relayoutOwed = nullptr) {
     if (!TCssDeclEditor_Commit(editor, layout.document->declStore, element.specified))
         return false;
     Damage damage = Damage::None;
     const bool restyled = RestyleSubtree(layout, element, damage);
-    if (damage == Damage::Relayout)
+    if (damage == Damage::Relayout && relayoutOwed)
+        *relayoutOwed = true;
+    else if (damage == Damage::Relayout)
         TLayout_RequestRelayout(layout);
     else if (damage != Damage::None)
         Repair(layout, element, damage);
@@ -175,6 +177,15 @@ bool TStyle_SetElementDeclaration(TLayout& layout, TElementBox& element,
     return ChangeElementDeclarations(layout, element, editor);
 }
 
+bool TStyle_SetElementDeclarations(TLayout& layout, TElementBox& element,
+                                   std::span<const TCssDeclEntry> entries, bool& relayoutOwed) {
+    TCssDeclEditor editor;
+    TCssDeclEditor_Merge(editor, element.specified);
+    for (const TCssDeclEntry& entry : entries)
+        TCssDeclEditor_PutEntry(editor, entry);
+    return ChangeElementDeclarations(layout, element, editor, &relayoutOwed);
+}
+
 void TCssDeclEditor_ResetProperty(TCssDeclEditor& editor, CssProp property, TCssDeclRef from) {
     ForEachLonghand(property, [&](CssProp longhand) {
         TCssDeclEditor_Remove(editor, longhand);
@@ -184,9 +195,9 @@ void TCssDeclEditor_ResetProperty(TCssDeclEditor& editor, CssProp property, TCss
 }
 
 bool TStyle_ResetElementDeclaration(TLayout& layout, TElementBox& element, CssProp property,
-                                    TCssDeclRef cascaded) {
+                                    TCssDeclRef cascaded, bool& relayoutOwed) {
     TCssDeclEditor editor;
     TCssDeclEditor_Merge(editor, element.specified);
     TCssDeclEditor_ResetProperty(editor, property, cascaded);
-    return ChangeElementDeclarations(layout, element, editor);
+    return ChangeElementDeclarations(layout, element, editor, &relayoutOwed);
 }

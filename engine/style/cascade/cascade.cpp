@@ -47,7 +47,7 @@ void KeepTableBuildable(TCssDeclEditor& editor, const TElementNode& element) {
 
 bool TDocument_CascadeIntoDeclarations(TDocument& document, TCssDeclEditor& editor,
                                        TElementNode& element, Flags<PseudoClass> state,
-                                       bool* usedFocusRule) {
+                                       bool* usedFocusRule, StyleAttribute styleAttribute) {
     TStyleSheet& sheet = *document.cssParser.sheet;
     element.style.pseudoClasses = state;
     if (!TStyleSheet_MatchElement(sheet, element))
@@ -64,16 +64,18 @@ bool TDocument_CascadeIntoDeclarations(TDocument& document, TCssDeclEditor& edit
     if (usedFocusRule)
         *usedFocusRule = focusRule;
     if (!TAttrStyle_DispatchHtml(document, element, cascade) ||
-        !OfferStyleAttribute(document, element, cascade))
+        (styleAttribute == StyleAttribute::Offered &&
+         !OfferStyleAttribute(document, element, cascade)))
         return false;
     KeepTableBuildable(editor, element);
     return true;
 }
 
 bool TStyle_BuildDeclarations(TDocument& document, TElementNode& element, Flags<PseudoClass> state,
-                              TCssDeclRef& declarations) {
+                              TCssDeclRef& declarations, StyleAttribute styleAttribute) {
     TCssDeclEditor editor;
-    return TDocument_CascadeIntoDeclarations(document, editor, element, state) &&
+    return TDocument_CascadeIntoDeclarations(document, editor, element, state, nullptr,
+                                             styleAttribute) &&
            TCssDeclEditor_Commit(editor, document.declStore, declarations);
 }
 

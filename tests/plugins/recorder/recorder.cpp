@@ -2,10 +2,13 @@
 //
 // Its parameters: "timer" starts the instance timer with that period; "ready" is what WriteReady
 // answers; "refuse" refuses every stream; "fail-write" fails the first write; "fetch" asks for
-// that URL as a stream of its own; "as-file" wants its data as a file too.
+// that URL as a stream of its own; "as-file" wants its data as a file too; "post" posts a text to
+// that URL in the page's frame, "post-file" tries to post a file and "post-nowhere" into no frame;
+// "settings" writes down the texts of the browser's settings that it can read.
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/plugin/plugin_api.h"
@@ -51,6 +54,24 @@ NPError Echo(NPP, const TPluginMethodEntry*, int32_t argc, const char* const* ar
 
 constexpr TPluginMethodEntry kMethods[] = {{"echo", Echo}};
 
+/// The texts of the proxy settings, which the plug-in must free.
+void LogSettings(NPP npp) {
+    const TPluginExtFuncs* ext = Ext(npp);
+    for (char* (*get)(NPP) : {ext->GetProxyHost, ext->GetNoProxyList, ext->GetDocumentUrl}) {
+        char* text = get(npp);
+        Log(std::string{"setting "} + (text ? "'" + std::string{text} + "'" : "(null)"));
+        gBrowser->memfree(text);
+    }
+}
+
+/// Posts a text into the page's own frame, or as a file, or into no frame at all.
+NPError Post(NPP npp, const char* url, const std::string& how) {
+    constexpr std::string_view kPosted = "Content-Type: text/plain\r\n\r\nposted";
+    const char* target = how == "post-nowhere" ? nullptr : "_self";
+    return gBrowser->posturlnotify(npp, url, target, static_cast<uint32_t>(kPosted.size()),
+                                   kPosted.data(), how == "post-file", nullptr);
+}
+
 NPError New(NPMIMEType type, NPP npp, uint16_t mode, int16_t argc, char* argn[], char* argv[],
             NPSavedData*) {
     auto* instance = new Instance;
@@ -71,6 +92,10 @@ NPError New(NPMIMEType type, NPP npp, uint16_t mode, int16_t argc, char* argn[],
             instance->asFile = true;
         else if (name == "fetch")
             Log("fetch " + std::to_string(gBrowser->geturlnotify(npp, argv[i], nullptr, nullptr)));
+        else if (name == "settings")
+            LogSettings(npp);
+        else if (name == "post" || name == "post-file" || name == "post-nowhere")
+            Log(name + " " + std::to_string(Post(npp, argv[i], name)));
     }
     Log(line);
     return NPERR_NO_ERROR;
