@@ -13,6 +13,7 @@
 #include "shell/app/app.h"
 #include "tests/security/tls_server.h"
 #include "tests/shell/browser_fixture.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 
@@ -215,6 +216,23 @@ TEST_F(DownloadTest, AStoreThatFillsUpOnTheLastBlockFailsTheTransfer) {
     full.reset();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), "Download Error: Cannot save file.\nOK");
+    EXPECT_EQ(Saved(), kOldFile);
+    EXPECT_THAT(Leftovers(), ElementsAre("data.zip"));
+}
+
+TEST_F(DownloadTest, AServerSilentForThirtySecondsFailsTheTransfer) {
+    FakeClock clock;
+    server.Serve("/stall.zip", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\n"
+                                              "Content-Length: 100000\r\n\r\n" +
+                                              std::string(8000, 'x')));
+    Download("/stall.zip", [&](platform::Dialog&) {
+        ASSERT_TRUE(user::RunUntil([] { return user::Find<platform::Label>("8000") != nullptr; }));
+        clock.ticks += 29'999;
+        user::Settle();
+        EXPECT_EQ(platform::Dialog::Top()->Text(), "Download") << "still going";
+        clock.ticks += 1;
+    });
+    EXPECT_EQ(boxes.back(), "Download Error: Cannot read data.\nOK");
     EXPECT_EQ(Saved(), kOldFile);
     EXPECT_THAT(Leftovers(), ElementsAre("data.zip"));
 }
