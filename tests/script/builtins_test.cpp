@@ -130,7 +130,7 @@ RangeError)js"},
          R"js(2,3 0 2,3 1,2,3,4)js"},
         {R"js(var s = [1, 4]; print(s.splice(1, 0, 2, 3).length, s))js", R"js(0 1,2,3,4)js"},
         {R"js(var s = [1, 2, 3, 4]; print(s.splice(-3), s, s.splice(), s, s.splice(0, undefined).length, s))js",
-         R"js(2,3,4 1 undefined 1 0 1)js"},
+         R"js( 1,2,3,4  1,2,3,4 0 1,2,3,4)js"},
         {R"js(print([5, 1, 4].sort(function(a, b) { return a - b }), [1,2,3].toString(), [1,[2,3]].toString()))js",
          R"js(1,4,5 1,2,3 1,2,3)js"},
         {R"js(function P(n) { this.n = n } P.prototype.toString = function () { return 'p' + this.n };

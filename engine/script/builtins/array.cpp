@@ -227,21 +227,14 @@ void Slice(TJsContext& context, TJsArgs args) {
         TJsContext_ReturnObject(context, result.get());
 }
 
-// Pages written for the browsers of their day rely on two departures from the standard, which has
-// a missing count mean 0: without a count everything from the start goes, and without any argument
-// nothing changes and the answer is undefined.
+// As the standard says, a missing count is 0: splice(start) removes nothing, and splice() answers
+// an empty array.
 void Splice(TJsContext& context, TJsArgs args) {
-    if (args.count() == 0) {
-        TJsContext_ReturnValue(context, TJsValue{});
-        return;
-    }
     TJsObject& self = args.self();
     const uint32_t length = TJsArray_GetLength(context, self);
     const std::optional<uint32_t> start = RelativeArgument(context, args, 0, length, 0);
-    const std::optional<double> deleteNumber = !start ? std::nullopt
-                                               : args.count() == 1
-                                                   ? std::optional<double>{length - *start}
-                                                   : TJsArgs_GetNumber(context, args, 1);
+    const std::optional<double> deleteNumber =
+        start ? TJsArgs_GetNumber(context, args, 1) : std::nullopt;
     if (!deleteNumber)
         return;
     const double deleteInteger = std::isnan(*deleteNumber) ? 0 : std::trunc(*deleteNumber);
