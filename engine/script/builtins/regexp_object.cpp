@@ -149,7 +149,7 @@ void TJsRegExp_ExecCore(TJsContext& context, TJsArgs args) {
     }
     TJsMatcher matcher{regexp, text.text(), text.bytewise()};
     const size_t from = text.offsetOf(start);
-    const JsMatchStatus status = matcher.search(from);
+    const JsMatchStatus status = TJsRegExp_Search(matcher, from);
     if (!TJsRegExp_CheckStatus(context, status))
         return;
     if (status == JsMatchStatus::NoMatch) {

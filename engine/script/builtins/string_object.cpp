@@ -122,7 +122,7 @@ void IndexOf(TJsContext& context, TJsArgs args) {
         return;
     const JsText text{*self, context.charset};
     const size_t start = text.offsetOf(Clamp(*position, text.size()));
-    const size_t found = text.find(search->text(), start);
+    const size_t found = TJsText_FindText(text, search->text(), start);
     TJsContext_ReturnNumber(
         context, found == JsText::kNotFound ? -1.0 : static_cast<double>(text.indexOf(found)));
 }
@@ -142,7 +142,7 @@ void LastIndexOf(TJsContext& context, TJsArgs args) {
     int64_t answer = -1;
     size_t index = 0;
     for (size_t at = 0; at <= text.size() && index <= last; at = text.next(at), ++index) {
-        const size_t found = text.find(search->text(), at);
+        const size_t found = TJsText_FindText(text, search->text(), at);
         if (found == JsText::kNotFound)
             break;
         while (at < found) {

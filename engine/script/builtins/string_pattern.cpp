@@ -63,7 +63,8 @@ bool SplitByString(TJsContext& context, const JsText& text, std::string_view sep
         return true;
     }
     size_t piece = 0;
-    for (size_t found; count < limit && (found = text.find(separator, piece)) != JsText::kNotFound;
+    for (size_t found;
+         count < limit && (found = TJsText_FindText(text, separator, piece)) != JsText::kNotFound;
          piece = found + separator.size(), ++count) {
         if (!Append(context, array, text.text().substr(piece, found - piece)))
             return false;
@@ -78,14 +79,14 @@ bool SplitByPattern(TJsContext& context, const JsText& text, const TJsRegExp& re
                     uint32_t limit, TJsObject& array, uint32_t& count) {
     TJsMatcher matcher{regexp, text.text(), text.bytewise()};
     if (text.size() == 0) {
-        const JsMatchStatus status = matcher.matchAt(0);
+        const JsMatchStatus status = TJsRegExp_Match(matcher, 0);
         if (!TJsRegExp_CheckStatus(context, status))
             return false;
         return status == JsMatchStatus::Matched || Append(context, array, {});
     }
     size_t piece = 0;
     for (size_t at = 0; at < text.size() && count < limit;) {
-        const JsMatchStatus status = matcher.search(at);
+        const JsMatchStatus status = TJsRegExp_Search(matcher, at);
         if (!TJsRegExp_CheckStatus(context, status))
             return false;
         const JsCapture match = matcher.match();
@@ -224,7 +225,7 @@ struct Replacement {
         if (regexp) {
             if (!matcher)
                 matcher.emplace(*regexp, text.text(), text.bytewise());
-            const JsMatchStatus status = matcher->search(from);
+            const JsMatchStatus status = TJsRegExp_Search(*matcher, from);
             if (!TJsRegExp_CheckStatus(context, status))
                 return false;
             if (status == JsMatchStatus::NoMatch)
@@ -235,7 +236,7 @@ struct Replacement {
             }
             return true;
         }
-        const size_t start = text.find(literal, from);
+        const size_t start = TJsText_FindText(text, literal, from);
         if (start == JsText::kNotFound)
             return true;
         return captures.push(
@@ -390,7 +391,7 @@ void TJsString_Match(TJsContext& context, TJsArgs args) {
     const JsText text{*self, context.charset};
     TJsMatcher matcher{*pattern.regexp, text.text(), text.bytewise()};
     if (!IsGlobal(*pattern.regexp)) {
-        const JsMatchStatus status = matcher.search(0);
+        const JsMatchStatus status = TJsRegExp_Search(matcher, 0);
         if (!TJsRegExp_CheckStatus(context, status))
             return;
         if (status == JsMatchStatus::NoMatch) {
@@ -407,7 +408,7 @@ void TJsString_Match(TJsContext& context, TJsArgs args) {
         return;
     uint32_t count = 0;
     for (size_t from = 0; from <= text.size(); ++count) {
-        const JsMatchStatus status = matcher.search(from);
+        const JsMatchStatus status = TJsRegExp_Search(matcher, from);
         if (!TJsRegExp_CheckStatus(context, status))
             return;
         if (status == JsMatchStatus::NoMatch)
@@ -431,7 +432,7 @@ void TJsString_Search(TJsContext& context, TJsArgs args) {
         return;
     const JsText text{*self, context.charset};
     TJsMatcher matcher{*pattern.regexp, text.text(), text.bytewise()};
-    const JsMatchStatus status = matcher.search(0);
+    const JsMatchStatus status = TJsRegExp_Search(matcher, 0);
     if (!TJsRegExp_CheckStatus(context, status))
         return;
     TJsContext_ReturnNumber(context,
