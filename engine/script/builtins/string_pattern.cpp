@@ -23,7 +23,7 @@ struct PatternArgument {
 /// match and search: a RegExp object, or a pattern and flags to compile. False when the step
 /// must end.
 bool TJsString_PatternArgument(TJsContext& context, TJsArgs args, PatternArgument& pattern) {
-    if (TJsRegExp* regexp = TJsRegExp_OfValue(args[0])) {
+    if (TJsRegExp* regexp = TJsRegExp_OfObject(args[0])) {
         pattern.regexp = regexp;
         pattern.object = args[0].asObject();
         return true;
@@ -126,7 +126,7 @@ void TJsString_Split(TJsContext& context, TJsArgs args) {
         TJsArgs_GetNumberOrIfUndefined(context, args, 1, UINT32_MAX);
     if (!limitNumber)
         return;
-    const TJsRegExp* regexp = TJsRegExp_OfValue(args[0]);
+    const TJsRegExp* regexp = TJsRegExp_OfObject(args[0]);
     const TJsString* separator = nullptr;
     if (!regexp && !args[0].isUndefined() && !(separator = TJsArgs_GetString(context, args, 0)))
         return;
@@ -365,7 +365,7 @@ void TJsString_Replace(TJsContext& context, TJsArgs args) {
     TJsString* self = JsBuiltin_ThisString(context, args);
     if (!self)
         return;
-    const TJsRegExp* regexp = TJsRegExp_OfValue(args[0]);
+    const TJsRegExp* regexp = TJsRegExp_OfObject(args[0]);
     const TJsString* literal = regexp ? nullptr : TJsArgs_GetString(context, args, 0);
     if (!regexp && !literal)
         return;
