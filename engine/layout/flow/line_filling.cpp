@@ -79,7 +79,14 @@ Fill TakeAtomicItem(TLineBuilder& line, TAtomicItem& item) {
 Fill TakeEdge(TLineBuilder& line, TInlineItem& edge, BreakState kind) {
     edge.rect.x = line.x();
     edge.rect.y = line.lineY;
-    return edge.rect.width == 0 ? Fill::GoOn : TakePiece(line, edge, edge.rect.width, kind);
+    if (edge.rect.width == 0)
+        return Fill::GoOn;
+    // An element that starts or ends inside a word leaves it one word, margins and all.
+    if (line.state == BreakState::Word) {
+        line.advance(edge.rect.width);
+        return line.mustBreakEarlier() ? Fill::Overflowed : Fill::GoOn;
+    }
+    return TakePiece(line, edge, edge.rect.width, kind);
 }
 
 Fill TakeInlineStart(TLineBuilder& line, TInlineBox& start) {
