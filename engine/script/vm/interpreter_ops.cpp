@@ -51,7 +51,7 @@ enum class Lookup : uint8_t { Found, Missing, AskTheClass };
 Lookup FindStored(const TJsObject& object, TAtom* atom, uint32_t& hint, TJsValue& out) {
     if (object.objectClass->get != &TJsObject_Get)
         return Lookup::AskTheClass;
-    const TJsProperty* property = object.properties.find(atom, hint);
+    const TJsProperty* property = TJsPropertyTable_Find(object.properties, atom, hint);
     if (!property || property->value.isAbsent())
         return Lookup::Missing;
     if (!property->value.isVisible())
@@ -889,7 +889,7 @@ bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsN
                      uint32_t slot, uint32_t& position) {
     // A writable word that the object stores itself is simply replaced.
     if (!name.isIndex() && base.objectClass->put == &TJsObject_Put) {
-        TJsProperty* property = base.properties.find(name.atom, position);
+        TJsProperty* property = TJsPropertyTable_Find(base.properties, name.atom, position);
         if (property && property->value.isVisible() &&
             !property->attributes.has(JsAttribute::ReadOnly)) {
             property->value = context.stack[slot];
