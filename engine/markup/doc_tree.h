@@ -49,6 +49,8 @@ struct TDocNode : TTreeNode {
 /// tabs are expanded. TEXTAREA text keeps its tabs; SCRIPT and STYLE text stays as written.
 struct TTextNode : TDocNode {
     bool preformatted;
+    /// White space began it as written, which the builder leaves out after text that ends in one.
+    bool spaceBefore;
     TTextSpan span;
     TTextStyleBox* box;  ///< null until built, and for text that gets no box
 };

@@ -82,6 +82,15 @@ TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
          "<table><tr><td>a<td>b</table>"},
         {"<p>a</p><table id=e><tr><td>b</table>", "e.style.cssFloat = 'right'",
          "<p>a</p><table style=float:right><tr><td>b</table>"},
+        // Spaces between words stay single, and come back where text comes to meet text.
+        {"<p>Hello <span id=e style=display:none>there</span> world</p>",
+         "e.style.display = 'inline'", "<p>Hello <span>there</span> world</p>"},
+        {"<p>Hello<span id=e style=display:none> <b>there</b></span> world</p>",
+         "e.style.display = ''", "<p>Hello<span> <b>there</b></span> world</p>"},
+        {"<p>a<b><i id=e>b</i></b> c</p>", "e.style.display = 'none'",
+         "<p>a<b><i style=display:none>b</i></b> c</p>"},
+        {"<p>a <span id=e>b</span> c</p>", "e.style.display = 'block'",
+         "<p>a <span style=display:block>b</span> c</p>"},
         // The empty value gives back what the style sheets say.
         {"<style>.menu { display: none }</style><div id=e class=menu>m</div>z",
          "e.style.display = 'block'; e.style.display = ''",

@@ -8,11 +8,6 @@
 
 namespace {
 
-/// The server's certificate, made when a test first needs it.
-const std::string& Leaf() {
-    static const std::string leaf = TestAuthority::Get().Der("localhost");
-    return leaf;
-}
 const std::string kConnectionId(16, 'c');
 constexpr std::string_view kRc4Md5Kind{"\x01\x00\x80", 3};
 constexpr std::string_view kRc4ExportKind{"\x02\x00\x80", 3};

@@ -7,17 +7,6 @@
 
 namespace {
 
-std::string arriving;
-
-int32_t Receive(TSocket, MutableBytes buffer) {
-    if (arriving.empty())
-        return kSockWouldBlock;
-    const size_t count = std::min(arriving.size(), buffer.size());
-    std::copy_n(arriving.begin(), count, buffer.begin());
-    arriving.erase(0, count);
-    return static_cast<int32_t>(count);
-}
-
 const std::string kMacSecret(kSha1Size, 'k');
 const std::string kKey = "des key!";
 const std::string kIv = "init vec";
@@ -47,7 +36,7 @@ std::string Sealed(std::string plain) {
 
 TRecordOutcome Open(std::string record) {
     TSslRecordLayer layer;
-    layer.receive = Receive;
+    layer.receive = ReceiveArriving;
     TSslRecordLayer_ActivateKeys(layer, CipherDirection::Decrypt, SslSuite::DesSha, Keys());
     arriving = std::move(record);
     const TRecordOutcome outcome = TSsl3_ReadRecord(layer);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -72,6 +73,27 @@ inline std::string Ssl2ServerHello(bool sessionHit, std::string_view certificate
 
 }  // namespace wire
 
+/// The certificate of the test's server for localhost, made when a test first needs it.
+inline const std::string& Leaf() {
+    static const std::string leaf = TestAuthority::Get().Der("localhost");
+    return leaf;
+}
+
+/// Moves as much of the front of `pending` as `buffer` holds into it; how much moved.
+inline int32_t TakeFront(std::string& pending, MutableBytes buffer) {
+    const size_t count = std::min(pending.size(), buffer.size());
+    std::copy_n(pending.begin(), count, buffer.begin());
+    pending.erase(0, count);
+    return static_cast<int32_t>(count);
+}
+
+/// What a record layer that a test drives on its own, without a connection, reads next.
+inline std::string arriving;
+
+inline int32_t ReceiveArriving(TSocket, MutableBytes buffer) {
+    return arriving.empty() ? kSockWouldBlock : TakeFront(arriving, buffer);
+}
+
 /// A connection whose socket the test plays. Only one lives at a time.
 class ScriptedPeer {
 public:
@@ -120,8 +142,6 @@ public:
     SecureContext secure;
     TSslConnection* connection = nullptr;
 
-private:
-public:
     static constexpr uint16_t kPort = 443;
 
 private:
@@ -131,10 +151,7 @@ private:
         std::string& pending = current->toClient;
         if (pending.empty())
             return current->hungUp ? 0 : kSockWouldBlock;
-        const size_t count = std::min(pending.size(), buffer.size());
-        std::copy_n(pending.begin(), count, buffer.begin());
-        pending.erase(0, count);
-        return static_cast<int32_t>(count);
+        return TakeFront(pending, buffer);
     }
     static int32_t Send(TSocket, Bytes bytes) {
         current->fromClient.append(AsText(bytes));

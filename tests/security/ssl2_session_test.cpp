@@ -5,23 +5,7 @@
 
 namespace {
 
-/// The server's certificate, made when a test first needs it.
-const std::string& Leaf() {
-    static const std::string leaf = TestAuthority::Get().Der("localhost");
-    return leaf;
-}
 const std::string kSessionId(16, 'S');
-
-std::string arriving;
-
-int32_t ReceiveArriving(TSocket, MutableBytes buffer) {
-    if (arriving.empty())
-        return kSockWouldBlock;
-    const size_t count = std::min(arriving.size(), buffer.size());
-    std::copy_n(arriving.begin(), count, buffer.begin());
-    arriving.erase(0, count);
-    return static_cast<int32_t>(count);
-}
 
 /// The server's end: its records and its copy of the keys.
 class Ssl2Server {

@@ -67,6 +67,12 @@ public:
         return new TlsServer(std::move(arguments), "listening on ", 0);
     }
 
+    /// A Java program of the tests that prints "listening on " and its port once it listens.
+    static TlsServer* JavaProgram(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "java");
+        return new TlsServer(std::move(arguments), "listening on ", 0);
+    }
+
     TlsServer(const TlsServer&) = delete;
     ~TlsServer() {
         if (pid_ > 0) {

@@ -6,27 +6,10 @@
 
 namespace {
 
-/// The server's certificate, made when a test first needs it.
-const std::string& Leaf() {
-    static const std::string leaf = TestAuthority::Get().Der("localhost");
-    return leaf;
-}
-
 constexpr uint8_t kHelloRequest = 0, kClientHello = 1, kServerHello = 2, kCertificate = 11,
                   kServerKeyExchange = 12, kServerHelloDone = 14, kClientKeyExchange = 16,
                   kFinished = 20;
 constexpr size_t kMessageHeaderSize = 4;
-
-std::string arriving;
-
-int32_t ReceiveArriving(TSocket, MutableBytes buffer) {
-    if (arriving.empty())
-        return kSockWouldBlock;
-    const size_t count = std::min(arriving.size(), buffer.size());
-    std::copy_n(arriving.begin(), count, buffer.begin());
-    arriving.erase(0, count);
-    return static_cast<int32_t>(count);
-}
 
 TRsaKey PrivateKey(const std::string& der) {
     return TRsaKey_ParsePrivate(AsBytes(der)).value();

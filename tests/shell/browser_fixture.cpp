@@ -14,18 +14,21 @@ namespace user = platform::testing;
 BrowserTest::BrowserTest() {
     user::UseOffscreen({240, 320});
     user::WhenAnyDialogOpens([this](platform::Dialog& dialog) {
-        if (dynamic_cast<CStartUpDlg*>(&dialog))
-            return;
-        std::string text = user::VisibleText(dialog);
-        while (text.ends_with('\n'))
-            text.pop_back();
-        boxes.push_back(dialog.Text() + ": " + text);
-        const bool pressed = !answers.empty() && user::Press(answers.front());
-        if (!answers.empty())
-            answers.pop_front();
-        if (!pressed)
-            dialog.EndDialog(platform::kDialogCancel);
+        if (!dynamic_cast<CStartUpDlg*>(&dialog))
+            AnswerBox(dialog);
     });
+}
+
+void BrowserTest::AnswerBox(platform::Dialog& dialog) {
+    std::string text = user::VisibleText(dialog);
+    while (text.ends_with('\n'))
+        text.pop_back();
+    boxes.push_back(dialog.Text() + ": " + text);
+    const bool pressed = !answers.empty() && user::Press(answers.front());
+    if (!answers.empty())
+        answers.pop_front();
+    if (!pressed)
+        dialog.EndDialog(platform::kDialogCancel);
 }
 
 BrowserTest::~BrowserTest() {

@@ -45,6 +45,8 @@ protected:
     [[nodiscard]] bool RunUntilLoaded();
     /// Until the current window has loaded this URL.
     [[nodiscard]] bool RunUntilShown(std::string_view url);
+    /// Notes the box and answers it, as every box that no test awaits.
+    void AnswerBox(platform::Dialog& dialog);
     /// Also the next answer to a box: a button's text.
     void Answer(std::string button) { answers.push_back(std::move(button)); }
     /// Presses the command's button or menu item.

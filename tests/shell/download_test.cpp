@@ -3,8 +3,17 @@
 
 #include <csignal>
 
+#include <fstream>
+
+#include "core/browser.h"
+#include "core/loading/network.h"
+#include "net/http/http_context.h"
 #include "platform/files.h"
+#include "security/ssl/ssl_client.h"
+#include "shell/app/app.h"
+#include "tests/security/tls_server.h"
 #include "tests/shell/browser_fixture.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 
@@ -24,13 +33,21 @@ protected:
     /// Saves the link's target as "data.zip" in main memory, over the older file; `during` acts
     /// in the progress dialog.
     void Download(const std::string& path, std::function<void(platform::Dialog&)> during = {}) {
+        DownloadFrom(server.Url(path), std::move(during));
+    }
+    void DownloadFrom(const std::string& url, std::function<void(platform::Dialog&)> during = {}) {
         const auto progress = [this, during](platform::Dialog& dialog) {
             progressShown = true;
             if (during)
                 during(dialog);
         };
-        // Each dialog queues the handler of the next, so that they are served in turn.
-        user::WhenDialogOpens([this, progress](platform::Dialog& dialog) {
+        // Each dialog queues the handler of the next, so that they are served in turn. A question
+        // about the server's certificate comes before them, and is answered by `answers`.
+        std::function<void(platform::Dialog&)> save = [&](platform::Dialog& dialog) {
+            if (!user::Find<platform::Edit>("Name :")) {
+                user::WhenDialogOpens(save);
+                return AnswerBox(dialog);
+            }
             boxes.push_back(dialog.Text() + ": " + user::VisibleText(dialog));
             user::Find<platform::Edit>("Name :")->SetText("  data.zip ");
             user::WhenDialogOpens([this, progress](platform::Dialog& question) {
@@ -43,8 +60,9 @@ protected:
                 ADD_FAILURE() << "the save dialog stays open";
                 dialog.EndDialog(platform::kDialogCancel);
             }
-        });
-        StartOpening(server.Url(path));
+        };
+        user::WhenDialogOpens(save);
+        StartOpening(url);
         ASSERT_TRUE(user::RunUntil([&] { return done(); }, 3000)) << testing::PrintToString(boxes);
         user::Settle();
     }
@@ -111,6 +129,31 @@ TEST_F(DownloadTest, AnnouncedChunkedAndEmptyBodiesAllArriveWhole) {
     }
 }
 
+// The server speaks TLS 1.0 only, so the download must offer what the engine offers.
+TEST_F(DownloadTest, ASecureDownloadArrivesWhole) {
+    const TestAuthority& authority = TestAuthority::Get();
+    const std::string body = Body();
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("brimlark-secure-body-" + std::to_string(getpid()));
+    std::ofstream{file, std::ios::binary} << body;
+    ASSERT_TRUE(
+        authority.Run("openssl pkcs12 -export -in localhost.pem -inkey localhost.key "
+                      "-passout pass:testing -out localhost.p12"));
+    const std::unique_ptr<TlsServer> tls{TlsServer::JavaProgram(
+        {TEST_DATA_DIR "/file_server.java", authority.Path("localhost.p12"), "testing", file})};
+    ASSERT_TRUE(tls->ready()) << "the Java server did not start";
+    // Without sessions to resume, the download's own connection chooses its protocol afresh.
+    Shell_GetEngine().network->http.context.connections.secureContext->servers.lifetime = -1;
+    // The test root is none of the built-in ones: the page and the download each ask.
+    Answer("Yes");
+    Answer("Yes");
+    DownloadFrom("https://localhost:" + std::to_string(tls->port()) + "/data.zip");
+    std::filesystem::remove(file);
+    EXPECT_TRUE(progressShown);
+    EXPECT_THAT(boxes.back(), HasSubstr("Download completed.")) << testing::PrintToString(boxes);
+    EXPECT_EQ(Saved(), body);
+}
+
 TEST_F(DownloadTest, TheSaveDialogShowsTheTypeAndSize) {
     server.Serve("/a.zip", HttpReply::Ok("12345", "application/zip"));
     Download("/a.zip");
@@ -173,6 +216,23 @@ TEST_F(DownloadTest, AStoreThatFillsUpOnTheLastBlockFailsTheTransfer) {
     full.reset();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), "Download Error: Cannot save file.\nOK");
+    EXPECT_EQ(Saved(), kOldFile);
+    EXPECT_THAT(Leftovers(), ElementsAre("data.zip"));
+}
+
+TEST_F(DownloadTest, AServerSilentForThirtySecondsFailsTheTransfer) {
+    FakeClock clock;
+    server.Serve("/stall.zip", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\n"
+                                              "Content-Length: 100000\r\n\r\n" +
+                                              std::string(8000, 'x')));
+    Download("/stall.zip", [&](platform::Dialog&) {
+        ASSERT_TRUE(user::RunUntil([] { return user::Find<platform::Label>("8000") != nullptr; }));
+        clock.ticks += 29'999;
+        user::Settle();
+        EXPECT_EQ(platform::Dialog::Top()->Text(), "Download") << "still going";
+        clock.ticks += 1;
+    });
+    EXPECT_EQ(boxes.back(), "Download Error: Cannot read data.\nOK");
     EXPECT_EQ(Saved(), kOldFile);
     EXPECT_THAT(Leftovers(), ElementsAre("data.zip"));
 }

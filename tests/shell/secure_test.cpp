@@ -1,5 +1,7 @@
 #include "core/host/entry_points.h"
+#include "platform/edit.h"
 #include "shell/app/browser_window.h"
+#include "shell/frame/command_ids.h"
 #include "tests/security/tls_server.h"
 #include "tests/shell/browser_fixture.h"
 
@@ -34,6 +36,18 @@ TEST_F(BrowserTest, ASecurePageUnderAnUnknownRootOpensOnlyWhenTheUserAccepts) {
     ASSERT_FALSE(boxes.empty());
     EXPECT_THAT(boxes[0], HasSubstr(kUnknownRoot));
     EXPECT_TRUE(TWindow_IsSecure(Shell_GetEngine(), window().engineWindow));
+
+    // The security button shows the server's certificate.
+    std::string description;
+    user::WhenDialogOpens([&](platform::Dialog& dialog) {
+        EXPECT_EQ(dialog.Text(), "Certificate");
+        EXPECT_THAT(user::VisibleText(dialog), HasSubstr(url + "?again"));
+        description = user::Find<platform::Edit>()->Text();
+        dialog.EndDialog(platform::kDialogOk);
+    });
+    Command(Command_Security);
+    EXPECT_THAT(description, StartsWith("Version :V3\n"));
+    EXPECT_THAT(description, HasSubstr("Subject :\nCN = localhost\n"));
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ void SetData(const TDomAccess& access, const TJsValue& value) {
     }
     TTextNode& node = *access.node()->asText();
     node.span = *span;
+    node.spaceBefore = false;
     if (node.box) {
         TBox_ReplaceText(*node.box, *span);
         TLayout_RequestRelayout(access.layout());

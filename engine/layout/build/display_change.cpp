@@ -19,7 +19,9 @@
 #include "layout/build/html_forms.h"
 #include "layout/build/html_handlers.h"
 #include "layout/images/image_entry.h"
+#include "markup/build/doc_builder.h"
 #include "markup/doc_tree.h"
+#include "markup/text_buffer.h"
 
 namespace {
 
@@ -430,19 +432,24 @@ void Leave(TLayout& layout, TDocNode& node, bool& built) {
         THtmlBuilder_FinishTablePart(layout, *element);
 }
 
-/// The element and what is built of its content, in document order.
-bool BuildSubtree(TLayout& layout, TElementNode& top) {
-    bool built = true;
+/// Visits the node and its content in document order: `enter(node)` answers whether to visit the
+/// node's children, and `leave(node)` follows them. Either answers false to stop the walk.
+template <typename Enter, typename Leave>
+bool WalkSubtree(TDocNode& top, Enter enter, Leave leave) {
     TDocNode* node = &top;
-    while (node && built) {
-        if (Enter(layout, *node, built) && built && node->first()) {
+    for (;;) {
+        bool descend = false;
+        if (!enter(*node, descend))
+            return false;
+        if (descend && node->first()) {
             node = node->first();
             continue;
         }
         for (;;) {
-            Leave(layout, *node, built);
-            if (node == &top || !built)
-                return built;
+            if (!leave(*node))
+                return false;
+            if (node == &top)
+                return true;
             if (node->next()) {
                 node = node->next();
                 break;
@@ -450,7 +457,151 @@ bool BuildSubtree(TLayout& layout, TElementNode& top) {
             node = node->up();
         }
     }
-    return built;
+}
+
+/// The element and what is built of its content.
+bool BuildSubtree(TLayout& layout, TElementNode& top) {
+    return WalkSubtree(
+        top,
+        [&](TDocNode& node, bool& descend) {
+            bool built = true;
+            descend = Enter(layout, node, built);
+            return built;
+        },
+        [&](TDocNode& node) {
+            bool built = true;
+            Leave(layout, node, built);
+            return built;
+        });
+}
+
+// White space. The builder shaped each text for what stood before it then: after text that ended
+// in a space, or at the start of a line, the space that began a text went. The texts of the
+// element and the one after it are shaped again, by the same rules, for what stands before them
+// now.
+
+bool IsSpace(char c) {
+    return static_cast<uint8_t>(c) <= ' ';
+}
+
+std::string_view ShownText(const TTextNode& text) {
+    return text.parentElement()->tree->text.view(text.span);
+}
+
+bool IsShown(const TTextNode& text) {
+    return text.box && text.box->text && text.span.length > 0;
+}
+
+bool IsShown(const TElementNode& element) {
+    return element.box && element.box->layoutBox;
+}
+
+/// Gives `text` the space that began it as written unless the flow is after a space, and moves the
+/// flow past it.
+bool ShapeSpace(TTextNode& text, TTextFlow& flow) {
+    const std::string_view shown = ShownText(text);
+    const bool wanted = text.spaceBefore && !flow.afterSpace;
+    if (text.spaceBefore && wanted != (!shown.empty() && IsSpace(shown.front()))) {
+        TTextSpan span = text.span;
+        if (wanted) {
+            TByteBuffer spaced;
+            std::optional<TTextSpan> added;
+            if (!spaced.push(' ') || !spaced.append(shown) ||
+                !(added = TTextBuffer_Append(text.parentElement()->tree->text, spaced.text())))
+                return false;
+            span = *added;
+        } else {
+            ++span.offset;
+            --span.length;
+        }
+        text.span = span;
+        if (text.box)
+            TBox_ReplaceText(*text.box, span);
+    }
+    if (const std::string_view now = ShownText(text); !now.empty() && IsShown(text))
+        flow.afterSpace = IsSpace(now.back());
+    return true;
+}
+
+/// The last text that the node shows, or null.
+const TTextNode* LastShownText(TDocNode& top) {
+    const TTextNode* last = nullptr;
+    for (TDocNode* node = &top; node; node = TNodePool_NextInOrder(node, &top)) {
+        if (const TTextNode* text = node->asText(); text && IsShown(*text))
+            last = text;
+    }
+    return last;
+}
+
+/// Where the flow stands after the node, as the builder left it; empty when that depends on what
+/// came before the node.
+std::optional<bool> AfterSpaceOf(TDocNode& node) {
+    if (const TTextNode* text = node.asText())
+        return IsShown(*text) ? std::optional{IsSpace(ShownText(*text).back())} : std::nullopt;
+    const TElementNode* element = node.asElement();
+    if (!element || !IsShown(*element))
+        return std::nullopt;
+    const TTextNode* last = LastShownText(node);
+    const auto after = [&](bool afterSpace) {
+        TTextFlow flow{.afterSpace = afterSpace};
+        TTextFlow_EnterElement(flow, *element->box);
+        if (last)
+            flow.afterSpace = IsSpace(ShownText(*last).back());
+        TTextFlow_LeaveElement(flow, *element->box);
+        return flow.afterSpace;
+    };
+    return after(true) == after(false) ? std::optional{after(true)} : std::nullopt;
+}
+
+/// Where the flow stands before the node: after what is shown before it.
+std::optional<bool> AfterSpaceBefore(TDocNode& node) {
+    for (TDocNode* each = &node; each;) {
+        for (TDocNode* previous = each->previous(); previous; previous = previous->previous()) {
+            if (const std::optional<bool> afterSpace = AfterSpaceOf(*previous))
+                return afterSpace;
+        }
+        TElementNode* parent = each->parentElement();
+        if (!parent || !parent->box)
+            return std::nullopt;
+        TTextFlow flow{.afterSpace = false};
+        TTextFlow_EnterElement(flow, *parent->box);
+        if (flow.afterSpace)
+            return true;
+        each = parent;
+    }
+    return std::nullopt;
+}
+
+/// Shapes the texts that the element shows, and the text that follows it.
+bool ShapeSpaces(TElementNode& element) {
+    const std::optional<bool> before = AfterSpaceBefore(element);
+    if (!before)
+        return true;
+    TTextFlow flow{.afterSpace = *before};
+    const bool shaped = WalkSubtree(
+        element,
+        [&](TDocNode& node, bool& descend) {
+            if (TTextNode* text = node.asText())
+                return !text->box || !text->box->text || ShapeSpace(*text, flow);
+            const TElementNode* inner = node.asElement();
+            // What is not shown was shaped apart, and stays so.
+            descend = inner && (!inner->box || IsShown(*inner));
+            if (descend && inner->box)
+                TTextFlow_EnterElement(flow, *inner->box);
+            return true;
+        },
+        [&](TDocNode& node) {
+            if (const TElementNode* inner = node.asElement(); inner && IsShown(*inner))
+                TTextFlow_LeaveElement(flow, *inner->box);
+            return true;
+        });
+    // The text after it may follow the inline elements that it ends.
+    TDocNode* last = &element;
+    while (!last->next() && last->parentElement() && last->parentElement()->box &&
+           last->parentElement()->box->renderKind == RenderKind::Inline)
+        last = last->parentElement();
+    TTextNode* next = last->next() ? last->next()->asText() : nullptr;
+    return shaped && (!next || !next->box || !next->box->text || ShapeSpace(*next, flow));
 }
 
 // The boxes of a table's parts lie in the table's own, among no other content, so a part is built
@@ -503,5 +654,5 @@ bool TLayout_RebuildElement(TLayout& layout, TElementNode& part) {
     const bool built = BuildSubtree(layout, node);
     PutBack(layout, container, tail);
     layout.flags.set(LayoutFlag::BoxesAdded);
-    return built;
+    return built && ShapeSpaces(node);
 }

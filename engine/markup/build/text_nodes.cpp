@@ -154,8 +154,11 @@ void RewriteAsHalfWidth(TByteBuffer& text) {
 bool BuildRunningText(TDocBuilder& builder, TTextNode& node, TElementBox& parent) {
     node.preformatted = parent.computed.keyword(CssProp::WhiteSpace) == CssKeyword::Pre;
     TTextFlow unseen;
-    if (!Shape(builder, node, parent.layoutBox ? builder.flow : unseen,
-               node.preformatted ? Spacing::Preformatted : Spacing::Collapsed))
+    TTextFlow& flow = parent.layoutBox ? builder.flow : unseen;
+    const std::string_view written = builder.job->tree.text.view(node.span);
+    node.spaceBefore =
+        !node.preformatted && !written.empty() && static_cast<uint8_t>(written.front()) <= ' ';
+    if (!Shape(builder, node, flow, node.preformatted ? Spacing::Preformatted : Spacing::Collapsed))
         return false;
     // Preformatted text counts on the widths that its author saw.
     if (builder.halfWidth && !node.preformatted &&
@@ -164,8 +167,9 @@ bool BuildRunningText(TDocBuilder& builder, TTextNode& node, TElementBox& parent
     if (!Store(builder, node))
         return false;
 
-    // An only child stays, however empty: scripts use such a blank as a place for their text.
-    if (node.span.length == 0 && (node.previous() || node.next())) {
+    // An only child stays, however empty: scripts use such a blank as a place for their text. So
+    // does a blank that is not shown, as it may be when a script shows what holds it.
+    if (node.span.length == 0 && (node.previous() || node.next()) && parent.layoutBox) {
         TNodePool_Detach(builder.job->tree.pool, &node);
         return true;
     }
