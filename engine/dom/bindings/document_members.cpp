@@ -155,6 +155,14 @@ TJsValue TJsDom_WriteText(const TDomCall& call, std::string_view end) {
     return {};
 }
 
+TJsValue TJsDom_write(const TDomCall& call) {
+    return TJsDom_WriteText(call, "");
+}
+
+TJsValue TJsDom_writeln(const TDomCall& call) {
+    return TJsDom_WriteText(call, "\n");
+}
+
 template <void (*End)(TParseJob&)>
 TJsValue EndWrittenText(const TDomCall& call) {
     if (call.job())
@@ -163,8 +171,8 @@ TJsValue EndWrittenText(const TDomCall& call) {
 }
 
 constexpr TDomMethodEntry kMethods[] = {
-    {"write", Document, 1, [](const TDomCall& call) { return TJsDom_WriteText(call, ""); }},
-    {"writeln", Document, 1, [](const TDomCall& call) { return TJsDom_WriteText(call, "\n"); }},
+    {"write", Document, 1, TJsDom_write},
+    {"writeln", Document, 1, TJsDom_writeln},
     {"open", Document, 0, EndWrittenText<TParseJob_DocumentClose>, Takes::Anything},
     {"close", Document, 0, EndWrittenText<TParseJob_EndWrite>, Takes::Anything},
 };

@@ -43,14 +43,6 @@ TJsValue TJsWindowProp_Objects(const TDomAccess& access) {
     return access.wrap({.kind = Kind});
 }
 
-TJsValue TJsWindowProp_Navigator(const TDomAccess& access) {
-    return TJsWindowProp_Objects<Navigator>(access);
-}
-
-TJsValue TJsWindowProp_Screen(const TDomAccess& access) {
-    return TJsWindowProp_Objects<Screen>(access);
-}
-
 // Once the window has gone its wrapper is severed, and answers true.
 TJsValue TJsWindowProp_closed(const TDomAccess&) {
     return TJsValue::Boolean(false);
@@ -102,8 +94,8 @@ constexpr TDomPropertyEntry kProperties[] = {
 
     {"document", Window, TJsWindowProp_Objects<Document>},
     {"history", Window, TJsWindowProp_Objects<History>},
-    {"navigator", Window, TJsWindowProp_Navigator},
-    {"screen", Window, TJsWindowProp_Screen},
+    {"navigator", Window, TJsWindowProp_Objects<Navigator>},
+    {"screen", Window, TJsWindowProp_Objects<Screen>},
     {"locationbar", Window, GetBar},
     {"menubar", Window, GetBar},
     {"personalbar", Window, GetBar},
