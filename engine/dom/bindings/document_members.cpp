@@ -163,18 +163,23 @@ TJsValue TJsDom_writeln(const TDomCall& call) {
     return TJsDom_WriteText(call, "\n");
 }
 
-template <void (*End)(TParseJob&)>
-TJsValue EndWrittenText(const TDomCall& call) {
+TJsValue TJsDomWrapper_DocumentClose(const TDomCall& call) {
     if (call.job())
-        End(*call.job());
+        TParseJob_DocumentClose(*call.job());
+    return {};
+}
+
+TJsValue TJsDomWrapper_EndWrite(const TDomCall& call) {
+    if (call.job())
+        TParseJob_EndWrite(*call.job());
     return {};
 }
 
 constexpr TDomMethodEntry kMethods[] = {
     {"write", Document, 1, TJsDom_write},
     {"writeln", Document, 1, TJsDom_writeln},
-    {"open", Document, 0, EndWrittenText<TParseJob_DocumentClose>, Takes::Anything},
-    {"close", Document, 0, EndWrittenText<TParseJob_EndWrite>, Takes::Anything},
+    {"open", Document, 0, TJsDomWrapper_DocumentClose, Takes::Anything},
+    {"close", Document, 0, TJsDomWrapper_EndWrite, Takes::Anything},
 };
 
 }  // namespace

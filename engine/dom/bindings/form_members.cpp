@@ -150,7 +150,7 @@ void SetSelectValue(const TDomAccess& access, TFormControl& select, const TJsVal
     });
 }
 
-TJsValue GetSelectType(const TDomAccess& access) {
+TJsValue TJsDomProp_type(const TDomAccess& access) {
     return access.text(access.element().has(AttrId::Multiple) ? "select-multiple" : "select-one");
 }
 
@@ -234,7 +234,7 @@ void TJsForm_SetActionProperty(const TDomAccess& access, const TJsValue& value) 
         TJsContext_Abort(access.context);
 }
 
-void SetTarget(const TDomAccess& access, const TJsValue& value) {
+void TJsDomProp_target(const TDomAccess& access, const TJsValue& value) {
     TDomAttr_SetReflected(access, value);
     TForm* form = access.element().form;
     if (!form)
@@ -290,27 +290,32 @@ constexpr TDomPropertyEntry kProperties[] = {
     Row<TJsDomProp_selectedIndex, TJsDomProp_SetSelectedIndex>("selectedIndex", Select,
                                                                Takes::Numbers),
     Row<GetSelectValue, SetSelectValue>("value", Select, Takes::Strings),
-    {"type", Select, GetSelectType},
+    {"type", Select, TJsDomProp_type},
     {"length", Select, GetOptionCount, SetOptionCount, Takes::Numbers},
     {"length", Collection, GetCollectionLength, SetOptionCount, Takes::Numbers},
     Row<GetOptionText, SetOptionText>("text", Option, Takes::Strings),
     {"index", Option, FromControl<TFormControl_GetOptionIndex>},
 
     {"action", Form, TJsForm_ActionProperty, TJsForm_SetActionProperty},
-    {"target", Form, TDomAttr_Reflect, SetTarget},
+    {"target", Form, TDomAttr_Reflect, TJsDomProp_target},
     {"length", Form, GetControlCount},
 };
 
-TJsValue TJsDom_submit(const TDomCall& call) {
-    if (TForm* form = FormRecordOf(call))
+TJsValue TJsForm_SubmitOrReset(const TDomCall& call, bool submits) {
+    TForm* form = FormRecordOf(call);
+    if (form && submits)
         TForm_Submit(call.document(), *form);
+    else if (form)
+        TForm_Reset(call.document(), *form);
     return {};
 }
 
+TJsValue TJsDom_submit(const TDomCall& call) {
+    return TJsForm_SubmitOrReset(call, true);
+}
+
 TJsValue TJsDom_reset(const TDomCall& call) {
-    if (TForm* form = FormRecordOf(call))
-        TForm_Reset(call.document(), *form);
-    return {};
+    return TJsForm_SubmitOrReset(call, false);
 }
 
 TJsValue TJsDom_select(const TDomCall& call) {

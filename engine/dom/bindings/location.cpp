@@ -65,12 +65,12 @@ ScopedAtom LocationOf(const TDomScope& scope) {
     return ScopedAtom{shown ? TResourceHandle_GetFullUrl(*shown) : nullptr};
 }
 
-void Navigate(const TDomScope& scope, std::string_view text) {
+void TJsDomWrapper_Navigate(const TDomScope& scope, std::string_view text) {
     TJsDomWrapper_LoadUrl(scope, scope.frame(), TFrame_GetUrl(scope.callerFrame()), text);
 }
 
 void TJsLocation_Assign(const TDomAccess& access, const TJsValue& value) {
-    Navigate(access, ValueText{value});
+    TJsDomWrapper_Navigate(access, ValueText{value});
 }
 
 TJsValue TJsWindowProp_location(const TDomAccess& access) {
@@ -96,7 +96,7 @@ template <UrlPart Part>
 void TJsDomProp_UrlPart(const TDomAccess& access, const TJsValue& value) {
     if (access.self.kind() == Location) {
         if (const ScopedStr url = WithPart(access, TAtom_View(LocationOf(access)), Part, value))
-            Navigate(access, TStrHandle_View(url));
+            TJsDomWrapper_Navigate(access, TStrHandle_View(url));
     } else if (TDocItem* link = LinkOf(access)) {
         const ScopedStr text = WithPart(access, TAtom_View(link->url), Part, value);
         ScopedAtom url =

@@ -106,15 +106,31 @@ constexpr TDomMethodEntry kMethods[] = {
 
 const TDomMemberTable kNavigatorMembers{kProperties, kMethods};
 
-TJsValue TJsPlugins_Item(const TDomScope& scope, TJsName name) {
+namespace {
+
+/// A type that the plug-in handles.
+TJsValue TJsPlugin_Item(const TDomScope& scope, const TPluginRecord& plugin, TJsName name) {
+    return Wrap(scope, name.isIndex() ? TPluginHost_GetMimeTypeOf(plugin, name.index)
+                                      : TPluginHost_FindMimeTypeOf(plugin, name.text()));
+}
+
+TJsValue TJsPluginArray_Item(const TDomScope& scope, TJsName name) {
     const TBrowser& browser = *scope.host().browser;
-    const bool byIndex = name.isIndex();
+    return Wrap(scope, name.isIndex() ? TPluginHost_GetPluginAt(browser, name.index)
+                                      : TPluginHost_FindPluginByName(browser, name.text()));
+}
+
+TJsValue TJsMimeTypeArray_Item(const TDomScope& scope, TJsName name) {
+    const TBrowser& browser = *scope.host().browser;
+    return Wrap(scope, name.isIndex() ? TPluginHost_GetMimeTypeAt(browser, name.index)
+                                      : TPluginHost_FindMimeType(browser, name.text()));
+}
+
+}  // namespace
+
+TJsValue TJsPlugins_Item(const TDomScope& scope, TJsName name) {
     if (const TPluginRecord* plugin = scope.self.key.plugin)
-        return Wrap(scope, byIndex ? TPluginHost_GetMimeTypeOf(*plugin, name.index)
-                                   : TPluginHost_FindMimeTypeOf(*plugin, name.text()));
-    if (scope.self.kind() == PluginArray)
-        return Wrap(scope, byIndex ? TPluginHost_GetPluginAt(browser, name.index)
-                                   : TPluginHost_FindPluginByName(browser, name.text()));
-    return Wrap(scope, byIndex ? TPluginHost_GetMimeTypeAt(browser, name.index)
-                               : TPluginHost_FindMimeType(browser, name.text()));
+        return TJsPlugin_Item(scope, *plugin, name);
+    return scope.self.kind() == PluginArray ? TJsPluginArray_Item(scope, name)
+                                            : TJsMimeTypeArray_Item(scope, name);
 }

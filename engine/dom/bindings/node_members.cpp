@@ -143,11 +143,50 @@ TJsValue TJsDom_hasChildNodes(const TDomCall& call) {
     return TJsValue::Boolean(Follow(call, &TDocNode::first, &TDocNode::next));
 }
 
-void ThrowIndexSizeError(TJsContext& context) {
+/// The codes of the W3C DOM's exceptions.
+enum class DomException : uint8_t {
+    IndexSize = 1,
+    InUseAttribute,
+    DomStringSize,
+    HierarchyRequest,
+    WrongDocument,
+    InvalidCharacter,
+    NoDataAllowed,
+    NoModificationAllowed,
+    NotFound,
+    NotSupported,
+};
+
+struct DomExceptionText {
+    std::string_view name;
+    std::string_view message;
+};
+
+constexpr DomExceptionText kDomExceptions[] = {
+    {"INDEX_SIZE_ERR", "index or size is negative, or greater than the allowed value"},
+    {"INUSE_ATTRIBUTE_ERR",
+     "an attempt is made to add an attribute that is already inuse elsewhere"},
+    {"DOMSTRING_SIZE_ERR", "the specified range of text does not fit into a DOMString"},
+    {"HIERARCHY_REQUEST_ERR", "any node is inserted somewhere it doesn't belong"},
+    {"WRONG_DOCUMENT_ERR",
+     "a node is used in a different document than the one that created it "
+     "(that doesn't support it)"},
+    {"INVALID_CHARACTER_ERR", "an invalid character is specified, such as in a name."},
+    {"NO_DATA_ALLOWED_ERR", "data is specified for a node which does not support data"},
+    {"NO_MODIFICATION_ALLOWED_ERR",
+     "an attempt is made to modify an object where modifications are not allowed"},
+    {"NOT_FOUND_ERR",
+     "an attempt was made to reference a node in a context where it does not exist"},
+    {"NOT_SUPPORTED_ERR", "the implementation does not support the type of object requested"},
+};
+static_assert(std::size(kDomExceptions) == static_cast<size_t>(DomException::NotSupported));
+
+/// Throws an Error whose name and message are the exception's.
+void TJs_ThrowDomException(TJsContext& context, DomException code) {
+    const DomExceptionText& text = kDomExceptions[static_cast<size_t>(code) - 1];
     const JsLocked error = TJsError_New(context, TJsErrorType::Error);
-    if (error && TJsObject_PutStringByName(context, *error, "name", "INDEX_SIZE_ERR") &&
-        TJsObject_PutStringByName(context, *error, "message",
-                                  "index or size is negative, or greater than the allowed value"))
+    if (error && TJsObject_PutStringByName(context, *error, "name", text.name) &&
+        TJsObject_PutStringByName(context, *error, "message", text.message))
         TJsContext_Throw(context, TJsValue::Object(*error));
 }
 
@@ -155,7 +194,7 @@ TJsValue TJsDom_substringData(const TDomCall& call) {
     const int32_t offset = call.integer(0);
     const int32_t count = call.integer(1);
     if (offset < 0 || count < 0 || offset > CharCountOf(call)) {
-        ThrowIndexSizeError(call.context);
+        TJs_ThrowDomException(call.context, DomException::IndexSize);
         return {};
     }
     TTextCursor cursor{TextOf(call), {}};

@@ -51,7 +51,7 @@ void SetOnBody(const TDomAccess& access, const TJsValue& value) {
         TDomAttr_SetReflected({{access.context, *body}, access.entry}, value);
 }
 
-TJsValue GetAttributes(const TDomAccess& access) {
+TJsValue TJsDomWrapper_Attributes(const TDomAccess& access) {
     if (!kElementKinds.has(access.self.kind()))
         return TJsValue::Null();
     return access.wrap({.kind = NamedNodeMap, .node = access.node()});
@@ -61,11 +61,11 @@ TJsValue GetAttrName(const TDomAccess& access) {
     return TJsValue::String(access.self.key.attr->name);
 }
 
-TJsValue GetAttrValue(const TDomAccess& access) {
+TJsValue TDomAttr_Value(const TDomAccess& access) {
     return TJsValue::String(access.self.key.attr->value);
 }
 
-void SetAttrValue(const TDomAccess& access, const TJsValue& value) {
+void TDomAttr_Value(const TDomAccess& access, const TJsValue& value) {
     if (JsStringRef text = TJsValue_ToString(value))
         access.self.key.attr->value = std::move(text);
     else
@@ -220,12 +220,12 @@ constexpr TDomPropertyEntry kProperties[] = {
     {"htmlFor", Script, GetEmpty},
     {"type", {Input, Button}, TDomAttr_Reflect},
 
-    {"attributes", kNodeKinds, GetAttributes},
+    {"attributes", kNodeKinds, TJsDomWrapper_Attributes},
     {"name", Attr, GetAttrName},
     {"nodeName", Attr, GetAttrName},
-    {"nodeValue", Attr, GetAttrValue, SetAttrValue},
+    {"nodeValue", Attr, TDomAttr_Value, TDomAttr_Value},
     {"specified", Attr, [](const TDomAccess&) { return TJsValue::Boolean(true); }},
-    {"value", Attr, GetAttrValue, SetAttrValue},
+    {"value", Attr, TDomAttr_Value, TDomAttr_Value},
 };
 
 TJsValue TJsDom_getAttribute(const TDomCall& call) {
