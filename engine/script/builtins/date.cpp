@@ -38,7 +38,8 @@ double TimeClip(double time) {
     return std::trunc(time) + 0.0;
 }
 
-double Now() {
+// The port's clock is read as it stands: it counts milliseconds already.
+double TJsClock_Now() {
     return static_cast<double>(TDate_ToMillis(TDate_Now()));
 }
 
@@ -276,12 +277,12 @@ void Parse(TJsContext& context, TJsArgs args) {
 
 void TJsDate_Construct(TJsContext& context, TJsArgs args) {
     if (!args.constructing()) {
-        ReturnFormatted(context, Now(), DateText::Full);
+        ReturnFormatted(context, TJsClock_Now(), DateText::Full);
         return;
     }
     double time = 0;
     if (args.count() == 0) {
-        time = Now();
+        time = TJsClock_Now();
     } else if (args.count() == 1) {
         if (!TJsArgs_ToPrimitive(context, args, 0, JsHint::None))
             return;
