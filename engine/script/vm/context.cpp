@@ -1,6 +1,7 @@
 #include "script/vm/context.h"
 
 #include "script/compiler/code.h"
+#include "script/value/conversions.h"
 #include "script/vm/function.h"
 
 bool TJsContext_Abort(TJsContext& context, JsAbortCause cause) {
@@ -27,6 +28,16 @@ void TJsContext_Throw(TJsContext& context, const TJsValue& exception) {
         return;
     context.completion = JsCompletion::Throwing;
     context.result = exception;
+}
+
+bool TJsValue_ToStringValue(TJsContext& context, const TJsValue& value, TJsValue& result) {
+    JsStringRef string = TJsValue_ToString(value);
+    if (!string) {
+        result = TJsValue{};
+        return TJsContext_Abort(context);
+    }
+    result = TJsValue::String(std::move(string));
+    return true;
 }
 
 bool TJsValueStack_Push(TJsContext& context, TJsValue value) {
