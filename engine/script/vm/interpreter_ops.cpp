@@ -397,6 +397,9 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     TJsValue callee;
     TJsValue self;
     std::string_view name;
+    // A name made from a number lives only in the string of its slot, which the arguments move
+    // over; an error still needs its text.
+    ScopedAtom keptName;
     uint32_t calleeSlot = 0;
     if (instr.c) {
         const uint32_t baseSlot = Top(context, count + kReferenceSize - 1);
@@ -404,6 +407,7 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + kName);
         if (!key)
             return;
+        keptName.reset(TAtom_Retain(key->atom));
         name = key->isIndex() ? std::string_view{} : key->text();
         const TJsValue& base = context.stack[baseSlot];
         if (base.isNull()) {
