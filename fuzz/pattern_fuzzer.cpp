@@ -50,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint32_t groups = TJsRegExp_GroupCount(*compiled.regexp);
 
     TJsMatcher matcher{*compiled.regexp, text};
-    const bool mayMatch = matcher.mayMatch();
+    const bool mayMatch = TJsRegExp_Prefilter(matcher);
     size_t from = 0;
     for (int count = 0; count < kMostMatches && from <= text.size(); ++count) {
-        const JsMatchStatus status = matcher.search(from);
+        const JsMatchStatus status = TJsRegExp_Search(matcher, from);
         if (status != JsMatchStatus::Matched)
             break;
         if (!mayMatch)

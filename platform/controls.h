@@ -81,7 +81,6 @@ public:
     void Remove(int index);
     int Count() const;
     void SetTabText(int index, std::string_view text);
-    std::string TabText(int index) const;
     void Select(int index);
     /// -1 without tabs.
     int Selection() const;

@@ -23,7 +23,6 @@ public:
 
     /// A scroll bar takes its room from the client area, so Size may arrive.
     void ShowScrollBar(Axis axis, bool shown);
-    bool IsScrollBarShown(Axis axis) const;
     /// `page` of `total` pixels are in view, from `position` on.
     void SetScrollInfo(Axis axis, int position, int page, int total);
 

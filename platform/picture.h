@@ -21,8 +21,6 @@ public:
     Picture() = default;
     /// White, or clear when the format has alpha. Null when it is empty or there is no memory.
     Picture(Size size, PixelFormat format);
-    /// Null when the bytes are no PNG file.
-    static Picture FromPng(std::span<const uint8_t> bytes);
 
     explicit operator bool() const { return pixels_ != nullptr; }
     Size size() const { return size_; }

@@ -193,13 +193,3 @@ void TBitmap_CopyPixels(const TBitmap& source, TBitmap& destination) {
              [](int32_t index, int32_t from, int32_t) { return index % from; });
     destination.decodedRows = destination.height;
 }
-
-void TBitmap_BlendOver(TBitmap& bitmap, TColor background) {
-    if (bitmap.format != PixelFormat::Argb32 || bitmap.pixels.empty())
-        return;
-    for (int32_t y = 0; y < bitmap.height; ++y) {
-        for (TPixel& pixel : TBitmap_Row(bitmap, y))
-            pixel = TPixel_Over(pixel, TPixel_Color(background));
-    }
-    bitmap.format = PixelFormat::Rgb32;
-}

@@ -130,6 +130,3 @@ constexpr int32_t TBitmap_SourceOf(int32_t index, int32_t from, int32_t to) {
 
 /// Fills `destination`, which has the same format, by repeating `source`.
 void TBitmap_CopyPixels(const TBitmap& source, TBitmap& destination);
-
-/// Lays a 32-bit bitmap over a plain colour, which leaves it opaque.
-void TBitmap_BlendOver(TBitmap& bitmap, TColor background);

@@ -56,10 +56,6 @@ constexpr bool NetStatus_IsPending(NetStatus status) {
     return status == NetStatus::TryLater || status == NetStatus::Busy;
 }
 
-constexpr bool NetStatus_IsError(NetStatus status) {
-    return status != NetStatus::Ok && !NetStatus_IsPending(status);
-}
-
 /// The general results have the same numbers in both enums.
 constexpr NetStatus NetStatus_From(Status status) {
     return static_cast<NetStatus>(status);

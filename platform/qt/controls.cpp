@@ -143,10 +143,6 @@ void TabStrip::SetTabText(int index, std::string_view text) {
     native().as<QTabBar>().setTabText(index, ToLiteralLabel(text));
 }
 
-std::string TabStrip::TabText(int index) const {
-    return FromLiteralLabel(native().as<QTabBar>().tabText(index));
-}
-
 void TabStrip::Select(int index) {
     const QScopedValueRollback quiet{native().quiet, true};
     native().as<QTabBar>().setCurrentIndex(index);

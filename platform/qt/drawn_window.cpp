@@ -164,10 +164,6 @@ void DrawnWindow::ShowScrollBar(Axis axis, bool shown) {
         native().SyncSize();
 }
 
-bool DrawnWindow::IsScrollBarShown(Axis axis) const {
-    return !native().as<ScrollFrame>().Bar(axis).isHidden();
-}
-
 void DrawnWindow::SetScrollInfo(Axis axis, int position, int page, int total) {
     QScrollBar& bar = native().as<ScrollFrame>().Bar(axis);
     page = std::max(page, 0);

@@ -36,10 +36,6 @@ Picture::Picture(Size size, PixelFormat format) : format_{format} {
     size_ = size;
 }
 
-Picture Picture::FromPng(std::span<const uint8_t> bytes) {
-    return FromQt(QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "PNG"));
-}
-
 Color Picture::ColorAt(Point point) const {
     return ToQt(*this).pixel(point.x, point.y) & kWhite;
 }

@@ -248,7 +248,8 @@ void CCertificateDlg::BuildDescription(platform::Edit& description,
     description.SetText(Shell_DescribeCertificate(certificate));
 }
 
-CCertificateDlg::CCertificateDlg(const TCertList& chain) : Dialog{"Certificate"}, chain_{chain} {
+CCertificateDlg::CCertificateDlg(const TCertList& chain)
+    : Dialog{"Certificate", platform::DialogStyle::FullScreen}, chain_{chain} {
     description_.SetReadOnly(true);
     description_.onFocus = [this](bool gained) {
         if (gained)

@@ -28,11 +28,12 @@ private:
     platform::Edit address_{*this, platform::EditStyle::Paragraph};
 };
 
-/// Asks where an image goes. Ends with kDialogOk and `path()` once the user chose a place.
+/// Asks where an image goes, and writes its bytes there. Ends with kDialogOk once they were
+/// written; a place that cannot take them is refused and the dialog stays.
 class CSaveImageDlg : public platform::Dialog {
 public:
-    CSaveImageDlg(std::string proposedName, MimeType type);
-    const std::string& path() const { return path_; }
+    /// The bytes must outlive the dialog.
+    CSaveImageDlg(std::string proposedName, MimeType type, std::string_view bytes);
 
 protected:
     void OnInitDialog() override;
@@ -43,7 +44,7 @@ private:
 
     std::string proposed_;
     MimeType type_;
-    std::string path_;
+    std::string_view bytes_;
     CSoftKeyboardEdit name_{*this};
     CFolderCombo folder_{*this};
     platform::Edit extension_{*this};

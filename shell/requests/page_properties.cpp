@@ -103,8 +103,8 @@ void CPagePropertiesDlg::OnInitDialog() {
     type_.SetText(TypeName(TResourceHandle_GetContentType(*page)));
 }
 
-CSaveImageDlg::CSaveImageDlg(std::string proposedName, MimeType type)
-    : Dialog{kSaveImageCaption}, proposed_{std::move(proposedName)}, type_{type} {
+CSaveImageDlg::CSaveImageDlg(std::string proposedName, MimeType type, std::string_view bytes)
+    : Dialog{kSaveImageCaption}, proposed_{std::move(proposedName)}, type_{type}, bytes_{bytes} {
     extension_.SetReadOnly(true);
     location_.onLocationChosen = [this] { OnLocationSelEndOk(); };
     platform::Form{*this}
@@ -150,7 +150,11 @@ void CSaveImageDlg::OnSave() {
         !Shell_MessageBox("An image with that\nname already exists.\nOK to overwrite?",
                           kSaveImageCaption, kAskBox))
         return;
-    path_ = path;
+    // The bytes replace an older file in one step, so that a failure leaves it as it was.
+    if (!platform::WriteFile(path, bytes_)) {
+        Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
+        return;
+    }
     EndDialog(platform::kDialogOk);
 }
 
@@ -173,13 +177,9 @@ void Shell_SaveImage(const TResourceHandle& image) {
     frame.ResetLocationBar();
     std::string_view url = TAtom_View(TResourceHandle_GetUrl(image));
     url = url.substr(0, url.find_first_of("?#"));
-    CSaveImageDlg dialog{Shell_AddressToWide(url.substr(url.rfind('/') + 1)),
-                         TResourceHandle_GetContentType(image)};
-    if (dialog.DoModal() != platform::kDialogOk)
-        return;
-    // The bytes replace an older file in one step, so that a failure leaves it as it was.
-    if (!platform::WriteFile(dialog.path(), image.resource->body.text()))
-        Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
+    CSaveImageDlg{Shell_AddressToWide(url.substr(url.rfind('/') + 1)),
+                  TResourceHandle_GetContentType(image), image.resource->body.text()}
+        .DoModal();
 }
 
 void Shell_ShowPageProperties() {

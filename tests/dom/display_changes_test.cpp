@@ -87,6 +87,8 @@ TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
          "e.style.display = 'inline'", "<p>Hello <span>there</span> world</p>"},
         {"<p>Hello<span id=e style=display:none> <b>there</b></span> world</p>",
          "e.style.display = ''", "<p>Hello<span> <b>there</b></span> world</p>"},
+        {"<p>a <span id=e style=display:none>b</span> <i>c</i></p>", "e.style.display = ''",
+         "<p>a <span>b</span> <i>c</i></p>"},
         {"<p>a<b><i id=e>b</i></b> c</p>", "e.style.display = 'none'",
          "<p>a<b><i style=display:none>b</i></b> c</p>"},
         {"<p>a <span id=e>b</span> c</p>", "e.style.display = 'block'",

@@ -20,7 +20,7 @@ protected:
         runtime.contexts = &context;
         runtime.environments = &environment;
     }
-    ~ScriptObjects() override { TJsHeap_DestroyAll(runtime.heap); }
+    ~ScriptObjects() override { TJsHeap_Fin(runtime.heap); }
 
     TJsName Name(std::string_view text) {
         atoms.emplace_back(TAtom_Intern(text));

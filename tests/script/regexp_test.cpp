@@ -16,7 +16,7 @@ std::string Search(std::string_view pattern, std::string_view flags, std::string
         return "error";
     TJsRegExp_SetFlags(*compiled.regexp, TJsRegExp_ParseFlags(flags).flags);
     TJsMatcher matcher{*compiled.regexp, text};
-    switch (matcher.search(0)) {
+    switch (TJsRegExp_Search(matcher, 0)) {
     case JsMatchStatus::NoMatch: return "none";
     case JsMatchStatus::OutOfMemory: return "memory";
     case JsMatchStatus::TooManySteps: return "steps";
@@ -236,7 +236,7 @@ TEST(RegExp, CompilesAndMatchesAnyPatternWithoutHarm) {
             TJsMatcher matcher{*result.regexp,
                                "aab\x82\xA0"
                                "b-a\nab"};
-            const JsMatchStatus status = matcher.search(0);
+            const JsMatchStatus status = TJsRegExp_Search(matcher, 0);
             EXPECT_NE(status, JsMatchStatus::OutOfMemory) << pattern;
         }
     }
@@ -259,7 +259,7 @@ TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {
         TJsPatternResult compiled = TJsRegExp_Compile(pattern, Charset::Latin1);
         ASSERT_TRUE(compiled.regexp) << pattern;
         TJsMatcher matcher{*compiled.regexp, text};
-        EXPECT_EQ(matcher.mayMatch(), possible) << pattern;
+        EXPECT_EQ(TJsRegExp_Prefilter(matcher), possible) << pattern;
     }
 }
 
@@ -299,7 +299,7 @@ TEST(PatternCache, SharesAProgramOnlyForTheSameSourceFlagsAndCharset) {
     TJsPatternCache_Clear(cache);
     EXPECT_FALSE(Cached(cache, "a+b", JsRegExpFlag::Global));
     TJsMatcher matcher{*held, "xaab"};
-    EXPECT_EQ(matcher.search(0), JsMatchStatus::Matched);
+    EXPECT_EQ(TJsRegExp_Search(matcher, 0), JsMatchStatus::Matched);
     EXPECT_EQ(matcher.match().start, 1);
 }
 

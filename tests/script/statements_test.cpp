@@ -170,6 +170,9 @@ TEST(ScriptStatements, ReportRuntimeErrorsWithTheirNames) {
         {"nothing()", "ReferenceError: nothing is not defined"},
         {"var x = 1; x()", "TypeError: x is not a function"},
         {"(1)()", "TypeError:  is not a function"},
+        // A name made from a number has no string but that of the call's own slot.
+        {"var o = {}; o[1e21]()", "TypeError: 1e+21 is not a function"},
+        {"[][0.5](1, 2)", "TypeError: 0.5 is not a function"},
         {"null.x", "TypeError: object has no properties"},
         {"undefined.x", "TypeError: undefined has no properties"},
         {"new 3", "TypeError:  is not a constructor"},

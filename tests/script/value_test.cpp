@@ -89,14 +89,14 @@ TEST(ScriptValue, WrapsToThirtyTwoBits) {
     };
     for (auto [number, int32] : cases)
         EXPECT_EQ(TJsNumber_ToInt32(number), int32) << number;
-    EXPECT_EQ(TJsNumber_ToInt32Saturated(1e300), INT32_MAX);
-    EXPECT_EQ(TJsNumber_ToInt32Saturated(-kJsInfinity), INT32_MIN);
+    EXPECT_EQ(TJsValue_ToInt32Saturated(1e300), INT32_MAX);
+    EXPECT_EQ(TJsValue_ToInt32Saturated(-kJsInfinity), INT32_MIN);
     EXPECT_EQ(TJsValue_ToArrayIndex(TJsValue::Number(4294967295.0)), 4294967295u);
     EXPECT_EQ(TJsValue_ToArrayIndex(TJsValue::Number(1.5)), std::nullopt);
     EXPECT_EQ(TJsValue_ToArrayIndex(TJsValue::Int(-1)), std::nullopt);
     EXPECT_EQ(TJsNumber_RelativeIndex(-2, 5), 3u);
     EXPECT_EQ(TJsNumber_RelativeIndex(-9, 5), 0u);
-    EXPECT_EQ(TJsNumber_ClampIndex(kJsInfinity, 7), 7u);
+    EXPECT_EQ(TJsValue_ClampIndex(kJsInfinity, 7), 7u);
 }
 
 class Operators : public ::testing::Test {

@@ -1,7 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <fstream>
 
@@ -14,6 +11,7 @@
 #include "tests/security/tls_server.h"
 #include "tests/shell/browser_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/full_store.h"
 
 namespace {
 
@@ -187,26 +185,6 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOlderFileUntouched) {
         EXPECT_THAT(Leftovers(), ElementsAre("data.zip")) << path;
     }
 }
-
-/// A store that holds no more than `bytes` in a file: writes beyond fail as on a full disk.
-class FullStore {
-public:
-    explicit FullStore(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FullStore(const FullStore&) = delete;
-    ~FullStore() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit before_{};
-    void (*signal_)(int) = nullptr;
-};
 
 TEST_F(DownloadTest, AStoreThatFillsUpOnTheLastBlockFailsTheTransfer) {
     // Two blocks of the receive buffer; only the first fits.

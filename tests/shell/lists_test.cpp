@@ -10,6 +10,7 @@
 #include "shell/lists/favorites.h"
 #include "shell/requests/page_dialogs.h"
 #include "tests/shell/browser_fixture.h"
+#include "tests/support/full_store.h"
 
 namespace {
 
@@ -293,6 +294,25 @@ TEST_F(PageDialogsTest, SaveImageWritesTheDownloadedBytesUnderACheckedName) {
     EXPECT_EQ(device.Read("My Documents/dot.png"), png) << testing::PrintToString(boxes);
 }
 
+TEST_F(PageDialogsTest, SaveImageStaysOpenWhenTheStoreCannotTakeTheImage) {
+    device.Write("My Documents/pic.png", "older picture");
+    std::optional<FullStore> full{std::in_place, 4};
+    user::WhenDialogOpens([&](platform::Dialog& dialog) {
+        Answer("OK");
+        EXPECT_TRUE(user::Press("OK"));
+        EXPECT_EQ(platform::Dialog::Top(), &dialog);
+        full.reset();
+        EXPECT_EQ(device.Read("My Documents/pic.png"), "older picture");
+        Answer("OK");
+        EXPECT_TRUE(user::Press("OK"));
+    });
+    CSaveImageDlg{"pic.png", MimeType::Png, "new picture"}.DoModal();
+    EXPECT_THAT(
+        boxes, ElementsAre(HasSubstr("OK to overwrite?"), "File Write Error: Cannot save file.\nOK",
+                           HasSubstr("OK to overwrite?")));
+    EXPECT_EQ(device.Read("My Documents/pic.png"), "new picture");
+}
+
 TEST_F(PageDialogsTest, SaveImageOffersTheExtensionOfItsTypeAndNoneThatANameCannotHold) {
     const struct {
         const char* proposed;
@@ -311,7 +331,7 @@ TEST_F(PageDialogsTest, SaveImageOffersTheExtensionOfItsTypeAndNoneThatANameCann
             EXPECT_EQ(user::Find<platform::Edit>("Type :")->Text(), extension) << proposed;
             dialog.EndDialog(platform::kDialogCancel);
         });
-        CSaveImageDlg{proposed, type}.DoModal();
+        CSaveImageDlg{proposed, type, "bytes"}.DoModal();
     }
 }
 

@@ -24,4 +24,29 @@ TEST_F(BrowserTest, EveryMenuItemHasACommandBehindIt) {
     ExpectEveryItemRuns(commands, Shell_PageContextMenu(), "context menu");
 }
 
+void RunEveryItem(const platform::CommandTable& commands, const platform::Menu& menu,
+                  std::vector<std::string>& ran) {
+    for (const platform::MenuItem& item : menu) {
+        if (!item.items.empty()) {
+            RunEveryItem(commands, item.items, ran);
+        } else if (!item.text.empty() && commands.Run(item.command)) {
+            platform::testing::Settle();
+            ran.push_back(item.text);
+        }
+    }
+}
+
+// Each dialog that an item opens is cancelled, and the browser goes on afterwards.
+TEST_F(BrowserTest, EveryMenuItemRunsAndTheBrowserGoesOn) {
+    Start();
+    ASSERT_TRUE(RunUntilLoaded());
+    std::vector<std::string> ran;
+    RunEveryItem(app->mainFrame->commands, Shell_FileMenu(), ran);
+    RunEveryItem(app->mainFrame->commands, Shell_ToolMenu(), ran);
+    EXPECT_GE(ran.size(), 30u) << testing::PrintToString(ran);
+    server.Serve("/a.html", HttpReply::Ok("<p>Still browsing"));
+    Open(server.Url("/a.html"));
+    EXPECT_THAT(PageText(), ::testing::HasSubstr("Still browsing"));
+}
+
 }  // namespace

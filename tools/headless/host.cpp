@@ -22,29 +22,40 @@ constexpr std::string_view kLinkStyleSheet =
     "A:visited{color:rgb(128,0,128);text-decoration:underline;}\n"
     "A:active {color:red;}";
 
+constexpr int32_t kMemoryCacheBytes = 512 * 1024;
+constexpr Millis kNetworkTimeout = 120'000;
+
 /// The browser's values at its first start, but for the disk cache, which stays empty.
+constexpr struct {
+    Setting item;
+    int32_t value;
+} kFirstStartSettings[] = {
+    {Setting::PageMarginWidth, 2},
+    {Setting::PageMarginHeight, 2},
+    {Setting::UnicodeConverter, static_cast<int32_t>(Converter::Latin)},
+    {Setting::AllowMixedContent, true},
+    {Setting::ScriptEngine, true},
+    {Setting::CookieMode, static_cast<int32_t>(CookieMode::Accept)},
+    {Setting::CacheMode, static_cast<int32_t>(CacheMode::PreferCache)},
+    {Setting::KeepHttpVersionThroughProxy, true},
+    {Setting::MemoryCacheEntries, 200},
+    {Setting::MemoryCacheTotalBytes, kMemoryCacheBytes},
+    {Setting::MemoryCacheBodyBytes, kMemoryCacheBytes},
+    {Setting::HistoryLength, 30},
+    {Setting::MaxVisitedDays, 7},
+    {Setting::FormsInTableStructure, true},
+    {Setting::BreakEmptyListItems, true},
+    {Setting::SendTimeout, kNetworkTimeout},
+    {Setting::ReceiveTimeout, kNetworkTimeout},
+    {Setting::ParserTimeSlice, kMillisPerSecond},
+    {Setting::BuilderTimeSlice, kMillisPerSecond},
+    {Setting::LayoutTimeSlice, kMillisPerSecond},
+    {Setting::BackgroundLayoutTimeSlice, kMillisPerSecond},
+};
+
 void FillFirstStartSettings(TSettings& block) {
-    constexpr int32_t kMemoryCacheBytes = 512 * 1024;
-    block.set(Setting::PageMarginWidth, 2);
-    block.set(Setting::PageMarginHeight, 2);
-    block.set(Setting::UnicodeConverter, Converter::Latin);
-    block.set(Setting::AllowMixedContent, true);
-    block.set(Setting::ScriptEngine, true);
-    block.set(Setting::CookieMode, CookieMode::Accept);
-    block.set(Setting::CacheMode, CacheMode::PreferCache);
-    block.set(Setting::KeepHttpVersionThroughProxy, true);
-    block.set(Setting::MemoryCacheEntries, 200);
-    block.set(Setting::MemoryCacheTotalBytes, kMemoryCacheBytes);
-    block.set(Setting::MemoryCacheBodyBytes, kMemoryCacheBytes);
-    block.set(Setting::HistoryLength, 30);
-    block.set(Setting::MaxVisitedDays, 7);
-    block.set(Setting::FormsInTableStructure, true);
-    block.set(Setting::BreakEmptyListItems, true);
-    for (Setting timeout : {Setting::SendTimeout, Setting::ReceiveTimeout})
-        block.set(timeout, 120'000);
-    for (Setting slice : {Setting::ParserTimeSlice, Setting::BuilderTimeSlice,
-                          Setting::LayoutTimeSlice, Setting::BackgroundLayoutTimeSlice})
-        block.set(slice, kMillisPerSecond);
+    for (const auto& [item, value] : kFirstStartSettings)
+        block.set(item, value);
     block.setText(Setting::DefaultStyleSheet, kLinkStyleSheet);
     block.setText(Setting::UserAgent, kUserAgent);
     block.setText(Setting::Language, "en");

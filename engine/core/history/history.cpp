@@ -24,6 +24,18 @@ void THistory_InsertEntry(THistory& history, THistoryEntry& entry) {
     ++history.count;
 }
 
+/// Makes a new entry current in place of the entries that were newer than the current one.
+void THistory_AppendEntry(THistory& history, THistoryEntry& entry) {
+    while (history.current && history.current->newer)
+        THistory_DeleteEntry(history, *history.current->newer);
+    THistory_InsertEntry(history, entry);
+}
+
+void THistory_RemoveOldest(THistory& history) {
+    if (history.oldest)
+        THistory_DeleteEntry(history, *history.oldest);
+}
+
 bool SaveUrlAndTitle(THistory& history, THistoryEntry& entry) {
     TFrame& top = *history.window->topFrame;
     if (!top.shown)
@@ -123,13 +135,14 @@ void THistory_RecordLoad(THistory& history, TFrame& frame) {
     if (!entry)
         return;
     THistoryEntry* left = history.current;
-    while (left && left->newer && !replaceable)
-        THistory_DeleteEntry(history, *left->newer);
-    THistory_InsertEntry(history, *entry);
+    if (replaceable)
+        THistory_InsertEntry(history, *entry);
+    else
+        THistory_AppendEntry(history, *entry);
     if (std::exchange(history.currentIsReplaceable, replaceable) && left)
         THistory_DeleteEntry(history, *left);
     while (history.count > maxEntries && entry->older)
-        THistory_DeleteEntry(history, *history.oldest);
+        THistory_RemoveOldest(history);
     THistory_Notify(history, HistoryPhase::ListChanged);
 }
 

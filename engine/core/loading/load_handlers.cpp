@@ -6,12 +6,25 @@
 
 namespace {
 
-TLoadHandler* FindOrAdd(TLoadHandlerRegistry& registry, const TLoadHandler& wanted) {
+/// The first handler of the registry that is the same as `wanted`, or null.
+TLoadHandler* TLoadHandlerRegistry_FindHandler(TLoadHandlerRegistry& registry,
+                                               const TLoadHandler& wanted) {
     for (TLoadHandler& handler : registry.handlers) {
         if (handler == wanted)
             return &handler;
     }
+    return nullptr;
+}
+
+/// A copy of `wanted` at the end of the handler list; null when out of memory.
+TLoadHandler* TLoadHandlerRegistry_NewHandler(TLoadHandlerRegistry& registry,
+                                              const TLoadHandler& wanted) {
     return TList_Append(registry.handlers, wanted);
+}
+
+TLoadHandler* FindOrAdd(TLoadHandlerRegistry& registry, const TLoadHandler& wanted) {
+    TLoadHandler* found = TLoadHandlerRegistry_FindHandler(registry, wanted);
+    return found ? found : TLoadHandlerRegistry_NewHandler(registry, wanted);
 }
 
 void TLoadHandler_Finalize(TLoadHandler& handler) {

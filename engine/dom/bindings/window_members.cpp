@@ -110,7 +110,7 @@ TJsValue TJsWindow_SetTimer(const TDomCall& call) {
     constexpr int kFirstExtraArgument = 2;
     TDomTimer timer{.owner = call.self.binding->state,
                     .caller = &TScriptDocState_Of(call.context),
-                    .delay = TJsNumber_ToInt32Saturated(TJsValue_ToNumber(call.args[1])),
+                    .delay = TJsValue_ToInt32Saturated(TJsValue_ToNumber(call.args[1])),
                     .repeats = Repeats};
     const uint32_t id = TDomTimerList_Add(call.host().timers, std::move(timer), call.args[0],
                                           call.args.from(kFirstExtraArgument));

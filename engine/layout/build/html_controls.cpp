@@ -240,6 +240,15 @@ bool THtmlBuilder_BuildOption(THtmlBuilder& builder, TElementNode& option, TForm
     return option.control;
 }
 
+/// The SELECT's own box and control, which its options join.
+bool THtmlBuilder_BuildSelect(THtmlBuilder& builder, TElementNode& element, TElementBox& parent,
+                              const TCssDeclRef& declarations) {
+    TFormControlDesc desc = DescribeSelect(builder, element);
+    element.box =
+        TBox_BuildFormControl(*builder.layout, parent, declarations, desc, element.control);
+    return element.box && Connect(builder, element);
+}
+
 bool BuildSelectContent(THtmlBuilder& builder, TElementNode& element, TFormControl& select) {
     if (!element.is(TagId::Option) && !element.is(TagId::OptGroup))
         return true;
@@ -323,13 +332,11 @@ bool THtmlBuilder_EndSelect(THtmlBuilder& builder, TElementNode& element) {
     ScopedDeclRef declarations{builder.document->declStore};
     if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations))
         return false;
-    TFormControlDesc desc = DescribeSelect(builder, element);
-    element.box =
-        TBox_BuildFormControl(*builder.layout, *parent, declarations, desc, element.control);
     const auto buildContent = [&](TElementNode& inner) {
         return BuildSelectContent(builder, inner, *element.control);
     };
-    if (!element.box || !Connect(builder, element) || !ForEachElementIn(element, buildContent))
+    if (!THtmlBuilder_BuildSelect(builder, element, *parent, declarations) ||
+        !ForEachElementIn(element, buildContent))
         return false;
     TFormControl_SaveState(*builder.document, *element.control);
     return true;

@@ -185,6 +185,24 @@ TBitmap* PreTiled(TImageUse& use, ScopedImage& spare) {
     return tiled ? TImage_GetFrame(*tiled, 0) : nullptr;
 }
 
+/// Repeats `tile`, the current frame of the background's image, over `area`.
+void TImage_DrawTiled(TDocument& document, THostDrawContext* context, TBitmap& tile,
+                      const TRect& area, const TBackground& background) {
+    TFrame& frame = *document.frame;
+    const bool both = background.repeat == CssKeyword::Repeat;
+    const TPoint offset = TileOffset(frame, area, background, Zoomed(frame, SizeOf(tile)));
+    TBitmap* source = &tile;
+    ScopedImage spareImage;
+    if (both && std::min(tile.width, tile.height) <= kTinyTile)
+        source = PreTiled(*background.image, spareImage);
+    TBitmap spare;
+    if (source && (source = ForDisplay(document, *source, Zoomed(frame, SizeOf(*source)), spare))) {
+        TFrame_GfxTileImage(frame, context, *source, area, offset.x, offset.y,
+                            both || background.repeat == CssKeyword::RepeatX,
+                            both || background.repeat == CssKeyword::RepeatY);
+    }
+}
+
 }  // namespace
 
 void TImageUse_Draw(TDocument& document, THostDrawContext* context, TImageUse& use,
@@ -220,18 +238,7 @@ void TImage_DrawBackground(TDocument& document, THostDrawContext* context, const
         return;
 
     const ImageWorkScope work{document};
-    TFrame& frame = *document.frame;
-    const bool both = background.repeat == CssKeyword::Repeat;
-    const TPoint offset = TileOffset(frame, area, background, Zoomed(frame, SizeOf(*tile)));
-    ScopedImage spareImage;
-    if (both && std::min(tile->width, tile->height) <= kTinyTile)
-        tile = PreTiled(use, spareImage);
-    TBitmap spare;
-    if (tile && (tile = ForDisplay(document, *tile, Zoomed(frame, SizeOf(*tile)), spare))) {
-        TFrame_GfxTileImage(frame, context, *tile, area, offset.x, offset.y,
-                            both || background.repeat == CssKeyword::RepeatX,
-                            both || background.repeat == CssKeyword::RepeatY);
-    }
+    TImage_DrawTiled(document, context, *tile, area, background);
 }
 
 TSize TImageUse_GetPlaceholderSize(TDocument& document, const TImageUse& use) {

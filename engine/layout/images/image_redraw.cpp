@@ -75,6 +75,12 @@ bool HasUseWithin(TLayout& layout, const TImageEntry& entry, const TRect& area) 
     return false;
 }
 
+/// Frees the entry's pixels when none of its uses lies within `keep`.
+bool TImageEntry_RedrawUses(TDocument& document, TImageEntry& entry, const TRect& keep) {
+    return !HasUseWithin(document.frame->view.layout, entry, keep) &&
+           TImageEntry_Stop(document, entry);
+}
+
 }  // namespace
 
 void TImageEntry_RedrawProgress(TDocument& document, TImageEntry& entry, ImageRedraw what,
@@ -100,11 +106,8 @@ void TImageEntry_RedrawProgress(TDocument& document, TImageEntry& entry, ImageRe
 bool TImageList_RedrawAll(TDocument& document, const TRect& keep) {
     bool freed = false;
     for (TDocResourceEntry* resource : TDocument_Resources(document)) {
-        if (resource->kind != DocResourceKind::Image)
-            continue;
-        auto& entry = *static_cast<TImageEntry*>(resource);
-        if (!HasUseWithin(document.frame->view.layout, entry, keep))
-            freed |= TImageEntry_Stop(document, entry);
+        if (resource->kind == DocResourceKind::Image)
+            freed |= TImageEntry_RedrawUses(document, *static_cast<TImageEntry*>(resource), keep);
     }
     return freed;
 }

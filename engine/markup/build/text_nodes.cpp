@@ -168,8 +168,11 @@ bool BuildRunningText(TDocBuilder& builder, TTextNode& node, TElementBox& parent
         return false;
 
     // An only child stays, however empty: scripts use such a blank as a place for their text. So
-    // does a blank that is not shown, as it may be when a script shows what holds it.
-    if (node.span.length == 0 && (node.previous() || node.next()) && parent.layoutBox) {
+    // does a blank that is not shown or follows what is not, as it may be once a script shows that.
+    const TElementNode* previous = node.previous() ? node.previous()->asElement() : nullptr;
+    const bool followsHidden = previous && previous->box && !previous->box->layoutBox;
+    if (node.span.length == 0 && (node.previous() || node.next()) && parent.layoutBox &&
+        !followsHidden) {
         TNodePool_Detach(builder.job->tree.pool, &node);
         return true;
     }

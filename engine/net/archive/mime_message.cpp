@@ -17,7 +17,7 @@ Status BeginPart(TMimeMessage& message) {
     part.encoding = TMimeHeader_GetTransferEncoding(part.header);
     const bool multipart = TMimeMessage_IsContentType(part, "multipart/");
     if (multipart)
-        part.boundary = TMimeHeader_GetParam(part.header, kContentType, "boundary");
+        part.boundary = TMimePart_GetBoundary(part);
     if (TMimePart_GetMediaType(part).empty() || (multipart && part.boundary.empty()))
         return Status::Failed;
     if (!message.parts.push(std::move(part)))
@@ -90,6 +90,18 @@ std::string_view TMimePart_GetMediaType(const TMimePart& part) {
 
 bool TMimeMessage_IsContentType(const TMimePart& part, std::string_view type) {
     return TStr_StartsWithNoCase(TMimePart_GetMediaType(part), type);
+}
+
+std::string_view TMimePart_GetBoundary(const TMimePart& part) {
+    return TMimeHeader_GetParam(part.header, kContentType, "boundary");
+}
+
+std::string_view TMimePart_GetContentLocation(const TMimePart& part) {
+    return TMimeHeader_ParseUnstructured(part.header, "Content-Location");
+}
+
+std::string_view TMimePart_GetContentId(const TMimePart& part) {
+    return TMimeHeader_ParseAngleId(part.header, "Content-ID");
 }
 
 Status TMimeMessage_Feed(TMimeMessage& message, std::string_view chunk) {

@@ -19,6 +19,12 @@ struct TMimePart {
 std::string_view TMimePart_GetMediaType(const TMimePart& part);
 /// Whether that begins with `type`, in any case.
 bool TMimeMessage_IsContentType(const TMimePart& part, std::string_view type);
+/// The "boundary" parameter of the part's Content-Type; empty when it has none.
+std::string_view TMimePart_GetBoundary(const TMimePart& part);
+/// The part's Content-Location, as unstructured text; empty when it has none.
+std::string_view TMimePart_GetContentLocation(const TMimePart& part);
+/// The identifier inside the angle brackets of the part's Content-ID; empty when it has none.
+std::string_view TMimePart_GetContentId(const TMimePart& part);
 
 struct TMimeMessage {
     enum class State { Header, Body, BetweenParts, Finished };

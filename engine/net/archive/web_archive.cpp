@@ -105,9 +105,8 @@ MimeType TMimePart_GetContentType(const TMimePart& part) {
 }
 
 TUrl NameOf(const TMimePart& part, size_t index) {
-    const std::string_view location =
-        TMimeHeader_ParseUnstructured(part.header, "Content-Location");
-    const std::string_view id = TMimeHeader_ParseAngleId(part.header, "Content-ID");
+    const std::string_view location = TMimePart_GetContentLocation(part);
+    const std::string_view id = TMimePart_GetContentId(part);
     TStrBuilder name;
     if (!location.empty())
         TStrWriter_Write(name, location);

@@ -70,6 +70,14 @@ ScopedStr HostAndPort(const THttpStream& stream) {
     return ScopedStr{TStrHandle_Join(stream.host.get(), ':', stream.route.serverPort)};
 }
 
+/// The Host line, with the port after the host when `withPort`.
+void THttpHead_WriteHost(HeadWriter& head, const THttpStream& stream, bool withPort) {
+    if (withPort)
+        head.header(HttpHeader::Host, HostAndPort(stream));
+    else
+        head.header(HttpHeader::Host, stream.host->text());
+}
+
 ScopedStr UrlForPeer(TUrl url) {
     TStrBuilder text;
     TUrl_WriteForPeer(text, TUrl_Parse(url->text()));
@@ -144,10 +152,7 @@ NetStatus WriteRequestHead(THttpStream& stream, const THttpRequest& request) {
     if (context.maxRequestLine > 0 && head.size() > static_cast<size_t>(context.maxRequestLine))
         return NetStatus::RequestLineTooLong;
     head.text({TStrHandle_View(context.acceptLine)});
-    if (parts.port.empty())
-        head.header(HttpHeader::Host, stream.host->text());
-    else
-        head.header(HttpHeader::Host, HostAndPort(stream));
+    THttpHead_WriteHost(head, stream, /*withPort=*/!parts.port.empty());
     WriteClientHeaders(head, stream, request);
     WriteCredentials(head, stream, /*forProxy=*/false, stream.method, TStrHandle_View(path));
     if (toProxy)

@@ -113,6 +113,36 @@ std::optional<uint32_t> RelativeArgument(TJsContext& context, TJsArgs args, int 
     return static_cast<uint32_t>(relative);
 }
 
+/// Stores the arguments [from, to) as the elements `first`, `first` + 1...
+bool TJsArray_PutArguments(TJsContext& context, TJsObject& array, uint64_t first, TJsArgs args,
+                           int from, int to) {
+    for (int i = from; i < to; ++i) {
+        if (!JsArray_SetAt(context, array, first + static_cast<uint64_t>(i - from), args[i]))
+            return false;
+    }
+    return true;
+}
+
+/// Exchanges the elements i and lo + hi - 1 - i of [lo, hi); a missing one leaves a hole.
+bool TJsArray_ReverseRange(TJsContext& context, TJsObject& array, uint32_t lo, uint32_t hi) {
+    for (uint32_t lower = lo, upper = hi - 1; hi > lo && lower < upper; ++lower, --upper) {
+        const bool hasLower = JsArray_HasAt(context, array, lower);
+        const bool hasUpper = JsArray_HasAt(context, array, upper);
+        TJsValue low;
+        TJsValue high;
+        if ((hasLower && !JsArray_GetAt(context, array, lower, low)) ||
+            (hasUpper && !JsArray_GetAt(context, array, upper, high)))
+            return false;
+        const bool stored = (hasUpper ? JsArray_SetAt(context, array, lower, high)
+                                      : JsArray_DeleteAt(context, array, lower)) &&
+                            (hasLower ? JsArray_SetAt(context, array, upper, low)
+                                      : JsArray_DeleteAt(context, array, upper));
+        if (!stored)
+            return false;
+    }
+    return true;
+}
+
 // The methods.
 
 void Pop(TJsContext& context, TJsArgs args) {
@@ -128,34 +158,17 @@ void Pop(TJsContext& context, TJsArgs args) {
 
 void Push(TJsContext& context, TJsArgs args) {
     TJsObject& self = args.self();
-    uint64_t length = TJsArray_GetLength(context, self);
-    for (int i = 0; i < args.count(); ++i) {
-        if (!JsArray_SetAt(context, self, length++, args[i]))
-            return;
-    }
+    const uint64_t length = uint64_t{TJsArray_GetLength(context, self)} + args.count();
+    if (!TJsArray_PutArguments(context, self, length - args.count(), args, 0, args.count()))
+        return;
     if (TJsArray_SetLengthValue(context, self, static_cast<double>(length)))
         TJsContext_ReturnNumber(context, static_cast<double>(length));
 }
 
 void Reverse(TJsContext& context, TJsArgs args) {
     TJsObject& self = args.self();
-    const uint32_t length = TJsArray_GetLength(context, self);
-    for (uint32_t lower = 0, upper = length - 1; length > 0 && lower < upper; ++lower, --upper) {
-        const bool hasLower = JsArray_HasAt(context, self, lower);
-        const bool hasUpper = JsArray_HasAt(context, self, upper);
-        TJsValue low;
-        TJsValue high;
-        if ((hasLower && !JsArray_GetAt(context, self, lower, low)) ||
-            (hasUpper && !JsArray_GetAt(context, self, upper, high)))
-            return;
-        const bool stored = (hasUpper ? JsArray_SetAt(context, self, lower, high)
-                                      : JsArray_DeleteAt(context, self, lower)) &&
-                            (hasLower ? JsArray_SetAt(context, self, upper, low)
-                                      : JsArray_DeleteAt(context, self, upper));
-        if (!stored)
-            return;
-    }
-    TJsContext_ReturnObject(context, &self);
+    if (TJsArray_ReverseRange(context, self, 0, TJsArray_GetLength(context, self)))
+        TJsContext_ReturnObject(context, &self);
 }
 
 void Shift(TJsContext& context, TJsArgs args) {
@@ -185,10 +198,8 @@ void Unshift(TJsContext& context, TJsArgs args) {
             if (!MoveAt(context, self, k - 1, uint64_t{k} + count - 1))
                 return;
         }
-        for (uint32_t i = 0; i < count; ++i) {
-            if (!JsArray_SetAt(context, self, i, args[static_cast<int>(i)]))
-                return;
-        }
+        if (!TJsArray_PutArguments(context, self, 0, args, 0, args.count()))
+            return;
     }
     const double total = static_cast<double>(length) + count;
     if (TJsArray_SetLengthValue(context, self, total))
@@ -260,10 +271,8 @@ void Splice(TJsContext& context, TJsArgs args) {
                 return;
         }
     }
-    for (uint32_t i = 0; i < items; ++i) {
-        if (!JsArray_SetAt(context, self, uint64_t{*start} + i, args[static_cast<int>(i + 2)]))
-            return;
-    }
+    if (!TJsArray_PutArguments(context, self, *start, args, 2, 2 + static_cast<int>(items)))
+        return;
     if (TJsArray_SetLengthValue(context, self, static_cast<double>(length) - deleted + items))
         TJsContext_ReturnObject(context, removed.get());
 }

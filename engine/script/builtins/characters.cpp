@@ -44,11 +44,11 @@ int32_t MapCase(int32_t code, Charset charset, void (*map)(TCharsetChar&),
 
 }  // namespace
 
-int32_t JsChar_ToLower(int32_t code, Charset charset) {
+int32_t TCharset_CharToLower(int32_t code, Charset charset) {
     return MapCase(code, charset, TCharsetChar_ToLower, TCharLowerTable);
 }
 
-int32_t JsChar_ToUpper(int32_t code, Charset charset) {
+int32_t TCharset_CharToUpper(int32_t code, Charset charset) {
     return MapCase(code, charset, TCharsetChar_ToUpper, TCharUpperTable);
 }
 

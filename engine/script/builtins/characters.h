@@ -83,7 +83,7 @@ inline size_t TJsText_CountChars(std::string_view text, Charset charset) {
     return JsCharRule_Count(JsCharRule_Of(charset), text);
 }
 
-inline size_t TJsText_CharsToBytes(std::string_view text, size_t count, Charset charset) {
+inline size_t TJsText_SkipChars(std::string_view text, size_t count, Charset charset) {
     return JsCharRule_Skip(JsCharRule_Of(charset), text, count);
 }
 
@@ -101,5 +101,5 @@ inline size_t JsChar_Encode(uint32_t code, char out[2]) {
 
 /// The lower- or upper-case form of a character: ASCII letters, and the two-byte letters that the
 /// charset maps.
-int32_t JsChar_ToLower(int32_t code, Charset charset);
-int32_t JsChar_ToUpper(int32_t code, Charset charset);
+int32_t TCharset_CharToLower(int32_t code, Charset charset);
+int32_t TCharset_CharToUpper(int32_t code, Charset charset);

@@ -350,8 +350,15 @@ constexpr TJsMethodDesc TJsDateMethods[] = {
     {"setUTCMilliseconds", Set<Millis, 1, true>, 1},
 };
 
+// The prototype is a Date object itself, of the invalid date.
+JsLocked TJsDate_MakePrototype(TJsContext& context, TJsObject* parent) {
+    JsLocked prototype = TJsObject_New(context, JsLevel::Environment, TJsDateClass, parent);
+    if (prototype)
+        SetTime(*prototype, kJsNaN);
+    return prototype;
+}
+
 bool TJsDate_InitConstructor(TJsContext& context, TJsObject&, TJsObject& prototype) {
-    SetTime(prototype, kJsNaN);
     // toGMTString is the very function of toUTCString, under a second name.
     TJsValue utcString;
     TJsObject_GetChainByName(context, prototype, "toUTCString", utcString);
@@ -367,7 +374,7 @@ bool TJsDate_Register(TJsContext& context, TJsObject& global) {
                                         .construct = TJsDate_Construct,
                                         .length = 7,
                                         .builtin = JsBuiltin::Date,
-                                        .prototypeClass = &TJsDateClass,
+                                        .newPrototype = TJsDate_MakePrototype,
                                         .prototypeMethods = TJsDateMethods,
                                         .constructorMethods = kConstructorMethods,
                                         .finish = TJsDate_InitConstructor});

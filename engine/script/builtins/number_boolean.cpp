@@ -47,7 +47,7 @@ void TJsNumber_toString(TJsContext& context, TJsArgs args) {
         return;
     // Only an exact int32 is a radix at all.
     const int32_t radix = *radixNumber >= INT32_MIN && *radixNumber <= INT32_MAX
-                              ? TJsNumber_ToInt32Saturated(*radixNumber)
+                              ? TJsValue_ToInt32Saturated(*radixNumber)
                               : 0;
     if (radix < kJsMinRadix || radix > kJsMaxRadix) {
         TJsContext_ErrRadix(context, radix);
@@ -73,7 +73,7 @@ std::optional<int32_t> DigitsArgument(TJsContext& context, TJsArgs args, int low
     const std::optional<double> number = TJsArgs_GetNumberOr(context, args, 0, fallback);
     if (!number)
         return std::nullopt;
-    const int32_t digits = TJsNumber_ToInt32Saturated(*number);
+    const int32_t digits = TJsValue_ToInt32Saturated(*number);
     if (digits < low || digits > high) {
         TJsContext_ErrPrecision(context, digits);
         return std::nullopt;
@@ -103,7 +103,7 @@ std::optional<int32_t> DigitsNumber(TJsContext& context, TJsArgs args, double fa
     const std::optional<double> number = TJsArgs_GetNumberOr(context, args, 0, fallback);
     if (!number)
         return std::nullopt;
-    return TJsNumber_ToInt32Saturated(*number);
+    return TJsValue_ToInt32Saturated(*number);
 }
 
 /// The order is the standard's: the argument is converted, NaN and the infinities print as they
@@ -186,8 +186,7 @@ void TJsNumber_Construct(TJsContext& context, TJsArgs args) {
     TJsContext_ReturnObject(context, &self);
 }
 
-bool TJsNumber_InitConstructor(TJsContext& context, TJsObject& constructor, TJsObject& prototype) {
-    TJsObject_SetValue(prototype, TJsValue::Int(0));
+bool TJsNumber_InitConstructor(TJsContext& context, TJsObject& constructor, TJsObject&) {
     return JsBuiltin_PutConstant(context, constructor, "MAX_VALUE",
                                  TJsValue::Number(std::numeric_limits<double>::max())) &&
            JsBuiltin_PutConstant(context, constructor, "MIN_VALUE",
@@ -233,15 +232,29 @@ void TJsBoolean_Construct(TJsContext& context, TJsArgs args) {
     TJsContext_ReturnObject(context, &self);
 }
 
-bool FinishBoolean(TJsContext&, TJsObject&, TJsObject& prototype) {
-    TJsObject_SetValue(prototype, TJsValue::Boolean(false));
-    return true;
-}
-
 }  // namespace
 
 const TJsClass TJsNumberClass{.className = NumberClassName};
 const TJsClass TJsBooleanClass{.className = BooleanClassName};
+
+namespace {
+
+// The prototypes are wrappers themselves, of 0 and of false.
+JsLocked TJsNumber_MakePrototype(TJsContext& context, TJsObject* parent) {
+    JsLocked prototype = TJsObject_New(context, JsLevel::Environment, TJsNumberClass, parent);
+    if (prototype)
+        TJsObject_SetValue(*prototype, TJsValue::Int(0));
+    return prototype;
+}
+
+JsLocked TJsBoolean_MakePrototype(TJsContext& context, TJsObject* parent) {
+    JsLocked prototype = TJsObject_New(context, JsLevel::Environment, TJsBooleanClass, parent);
+    if (prototype)
+        TJsObject_SetValue(*prototype, TJsValue::Boolean(false));
+    return prototype;
+}
+
+}  // namespace
 
 bool TJsNumber_Register(TJsContext& context, TJsObject& global) {
     return TJsObject_DefineConstructor(context, global,
@@ -249,7 +262,7 @@ bool TJsNumber_Register(TJsContext& context, TJsObject& global) {
                                         .construct = TJsNumber_Construct,
                                         .length = 1,
                                         .builtin = JsBuiltin::Number,
-                                        .prototypeClass = &TJsNumberClass,
+                                        .newPrototype = TJsNumber_MakePrototype,
                                         .prototypeMethods = TJsNumberMethods,
                                         .finish = TJsNumber_InitConstructor});
 }
@@ -260,9 +273,8 @@ bool TJsBoolean_Register(TJsContext& context, TJsObject& global) {
                                         .construct = TJsBoolean_Construct,
                                         .length = 1,
                                         .builtin = JsBuiltin::Boolean,
-                                        .prototypeClass = &TJsBooleanClass,
-                                        .prototypeMethods = TJsBooleanMethods,
-                                        .finish = FinishBoolean});
+                                        .newPrototype = TJsBoolean_MakePrototype,
+                                        .prototypeMethods = TJsBooleanMethods});
 }
 
 JsLocked TJsNumber_NewObject(TJsContext& context, JsLevel level, double number) {

@@ -13,7 +13,7 @@ struct TJsRegExpObject : TJsObject {
 extern const TJsClass TJsRegExpClass;
 
 /// Null for any other object, or value.
-inline TJsRegExp* TJsRegExp_OfValue(const TJsValue& value) {
+inline TJsRegExp* TJsRegExp_OfObject(const TJsValue& value) {
     const TJsObject* object = value.asObject();
     return object && object->objectClass == &TJsRegExpClass
                ? static_cast<const TJsRegExpObject*>(object)->regexp

@@ -51,7 +51,7 @@ JsLocked TJsRegExp_NewObject(TJsContext& context, ScopedJsRegExp regexp, TJsStri
 }
 
 TJsRegExpObject* ThisRegExp(TJsContext& context, TJsArgs args) {
-    if (!TJsRegExp_OfValue(args[TJsArgs::kThis])) {
+    if (!TJsRegExp_OfObject(args[TJsArgs::kThis])) {
         TJsContext_ThrowError(context, TJsErrorType::TypeError);
         return nullptr;
     }
@@ -59,7 +59,7 @@ TJsRegExpObject* ThisRegExp(TJsContext& context, TJsArgs args) {
 }
 
 void TJsRegExp_Construct(TJsContext& context, TJsArgs args) {
-    if (TJsRegExp* given = TJsRegExp_OfValue(args[0])) {
+    if (TJsRegExp* given = TJsRegExp_OfObject(args[0])) {
         if (!args[1].isUndefined()) {
             TJsContext_ThrowError(context, TJsErrorType::TypeError);
             return;
@@ -147,7 +147,7 @@ void TJsRegExp_ExecCore(TJsContext& context, TJsArgs args) {
     }
     TJsMatcher matcher{regexp, text.text(), text.bytewise()};
     const size_t from = text.offsetOf(start);
-    const JsMatchStatus status = matcher.search(from);
+    const JsMatchStatus status = TJsRegExp_Search(matcher, from);
     if (!TJsRegExp_CheckStatus(context, status))
         return;
     if (status == JsMatchStatus::NoMatch) {

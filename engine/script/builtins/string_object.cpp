@@ -122,7 +122,7 @@ void IndexOf(TJsContext& context, TJsArgs args) {
         return;
     const JsText text{*self, context.charset};
     const size_t start = text.offsetOf(Clamp(*position, text.size()));
-    const size_t found = text.find(search->text(), start);
+    const size_t found = TJsText_FindText(text, search->text(), start);
     TJsContext_ReturnNumber(
         context, found == JsText::kNotFound ? -1.0 : static_cast<double>(text.indexOf(found)));
 }
@@ -142,7 +142,7 @@ void LastIndexOf(TJsContext& context, TJsArgs args) {
     int64_t answer = -1;
     size_t index = 0;
     for (size_t at = 0; at <= text.size() && index <= last; at = text.next(at), ++index) {
-        const size_t found = text.find(search->text(), at);
+        const size_t found = TJsText_FindText(text, search->text(), at);
         if (found == JsText::kNotFound)
             break;
         while (at < found) {
@@ -343,13 +343,21 @@ bool SetValue(TJsContext& context, TJsObject& object, TJsString& string) {
                          TJsValue::Integer(static_cast<int64_t>(text.charCount())), kJsConstant);
 }
 
-bool TJsString_InitConstructor(TJsContext& context, TJsObject&, TJsObject& prototype) {
-    return SetValue(context, prototype, context.runtime.string(JsWord::Empty));
-}
-
 }  // namespace
 
 const TJsClass TJsStringClass{.className = StringClassName, .get = TJsString_GetProperty};
+
+namespace {
+
+// The prototype is a String object itself, of the empty string.
+JsLocked TJsString_MakePrototype(TJsContext& context, TJsObject* parent) {
+    JsLocked prototype = TJsObject_New(context, JsLevel::Environment, TJsStringClass, parent);
+    if (prototype && !SetValue(context, *prototype, context.runtime.string(JsWord::Empty)))
+        return JsLocked{};
+    return prototype;
+}
+
+}  // namespace
 
 JsLocked TJsString_NewObject(TJsContext& context, JsLevel level, TJsString& string) {
     JsLocked object = TJsObject_New(context, level, TJsStringClass,
@@ -365,8 +373,7 @@ bool TJsString_Register(TJsContext& context, TJsObject& global) {
                                         .construct = TJsString_Construct,
                                         .length = 1,
                                         .builtin = JsBuiltin::String,
-                                        .prototypeClass = &TJsStringClass,
+                                        .newPrototype = TJsString_MakePrototype,
                                         .prototypeMethods = TJsStringMethods,
-                                        .constructorMethods = kConstructorMethods,
-                                        .finish = TJsString_InitConstructor});
+                                        .constructorMethods = kConstructorMethods});
 }

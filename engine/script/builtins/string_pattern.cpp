@@ -23,7 +23,7 @@ struct PatternArgument {
 /// match and search: a RegExp object, or a pattern and flags to compile. False when the step
 /// must end.
 bool TJsString_PatternArgument(TJsContext& context, TJsArgs args, PatternArgument& pattern) {
-    if (TJsRegExp* regexp = TJsRegExp_OfValue(args[0])) {
+    if (TJsRegExp* regexp = TJsRegExp_OfObject(args[0])) {
         pattern.regexp = regexp;
         pattern.object = args[0].asObject();
         return true;
@@ -63,7 +63,8 @@ bool SplitByString(TJsContext& context, const JsText& text, std::string_view sep
         return true;
     }
     size_t piece = 0;
-    for (size_t found; count < limit && (found = text.find(separator, piece)) != JsText::kNotFound;
+    for (size_t found;
+         count < limit && (found = TJsText_FindText(text, separator, piece)) != JsText::kNotFound;
          piece = found + separator.size(), ++count) {
         if (!Append(context, array, text.text().substr(piece, found - piece)))
             return false;
@@ -78,14 +79,14 @@ bool SplitByPattern(TJsContext& context, const JsText& text, const TJsRegExp& re
                     uint32_t limit, TJsObject& array, uint32_t& count) {
     TJsMatcher matcher{regexp, text.text(), text.bytewise()};
     if (text.size() == 0) {
-        const JsMatchStatus status = matcher.matchAt(0);
+        const JsMatchStatus status = TJsRegExp_Match(matcher, 0);
         if (!TJsRegExp_CheckStatus(context, status))
             return false;
         return status == JsMatchStatus::Matched || Append(context, array, {});
     }
     size_t piece = 0;
     for (size_t at = 0; at < text.size() && count < limit;) {
-        const JsMatchStatus status = matcher.search(at);
+        const JsMatchStatus status = TJsRegExp_Search(matcher, at);
         if (!TJsRegExp_CheckStatus(context, status))
             return false;
         const JsCapture match = matcher.match();
@@ -125,7 +126,7 @@ void TJsString_Split(TJsContext& context, TJsArgs args) {
         TJsArgs_GetNumberOrIfUndefined(context, args, 1, UINT32_MAX);
     if (!limitNumber)
         return;
-    const TJsRegExp* regexp = TJsRegExp_OfValue(args[0]);
+    const TJsRegExp* regexp = TJsRegExp_OfObject(args[0]);
     const TJsString* separator = nullptr;
     if (!regexp && !args[0].isUndefined() && !(separator = TJsArgs_GetString(context, args, 0)))
         return;
@@ -224,7 +225,7 @@ struct Replacement {
         if (regexp) {
             if (!matcher)
                 matcher.emplace(*regexp, text.text(), text.bytewise());
-            const JsMatchStatus status = matcher->search(from);
+            const JsMatchStatus status = TJsRegExp_Search(*matcher, from);
             if (!TJsRegExp_CheckStatus(context, status))
                 return false;
             if (status == JsMatchStatus::NoMatch)
@@ -235,7 +236,7 @@ struct Replacement {
             }
             return true;
         }
-        const size_t start = text.find(literal, from);
+        const size_t start = TJsText_FindText(text, literal, from);
         if (start == JsText::kNotFound)
             return true;
         return captures.push(
@@ -364,7 +365,7 @@ void TJsString_Replace(TJsContext& context, TJsArgs args) {
     TJsString* self = JsBuiltin_ThisString(context, args);
     if (!self)
         return;
-    const TJsRegExp* regexp = TJsRegExp_OfValue(args[0]);
+    const TJsRegExp* regexp = TJsRegExp_OfObject(args[0]);
     const TJsString* literal = regexp ? nullptr : TJsArgs_GetString(context, args, 0);
     if (!regexp && !literal)
         return;
@@ -390,7 +391,7 @@ void TJsString_Match(TJsContext& context, TJsArgs args) {
     const JsText text{*self, context.charset};
     TJsMatcher matcher{*pattern.regexp, text.text(), text.bytewise()};
     if (!IsGlobal(*pattern.regexp)) {
-        const JsMatchStatus status = matcher.search(0);
+        const JsMatchStatus status = TJsRegExp_Search(matcher, 0);
         if (!TJsRegExp_CheckStatus(context, status))
             return;
         if (status == JsMatchStatus::NoMatch) {
@@ -407,7 +408,7 @@ void TJsString_Match(TJsContext& context, TJsArgs args) {
         return;
     uint32_t count = 0;
     for (size_t from = 0; from <= text.size(); ++count) {
-        const JsMatchStatus status = matcher.search(from);
+        const JsMatchStatus status = TJsRegExp_Search(matcher, from);
         if (!TJsRegExp_CheckStatus(context, status))
             return;
         if (status == JsMatchStatus::NoMatch)
@@ -431,7 +432,7 @@ void TJsString_Search(TJsContext& context, TJsArgs args) {
         return;
     const JsText text{*self, context.charset};
     TJsMatcher matcher{*pattern.regexp, text.text(), text.bytewise()};
-    const JsMatchStatus status = matcher.search(0);
+    const JsMatchStatus status = TJsRegExp_Search(matcher, 0);
     if (!TJsRegExp_CheckStatus(context, status))
         return;
     TJsContext_ReturnNumber(context,

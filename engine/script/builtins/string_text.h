@@ -78,23 +78,23 @@ public:
     }
     JsChar charAt(size_t offset) const { return JsCharRule_Decode(rule_, text_, offset); }
 
-    /// The first occurrence of `pattern` that begins on a character at `from` or later, which must
-    /// itself lie on a character.
-    size_t find(std::string_view pattern, size_t from) const {
-        for (size_t at = from;;) {
-            const size_t found = text_.find(pattern, at);
-            if (found == kNotFound || bytewise_)
-                return found;
-            while (at < found)
-                at = next(at);
-            if (at == found)
-                return found;
-        }
-    }
-
 private:
     std::string_view text_;
     JsCharRule rule_;
     bool bytewise_;
     const JsCharIndex* index_ = nullptr;
 };
+
+/// The first occurrence of `pattern` that begins on a character at `from` or later, which must
+/// itself lie on a character.
+inline size_t TJsText_FindText(const JsText& text, std::string_view pattern, size_t from) {
+    for (size_t at = from;;) {
+        const size_t found = text.text().find(pattern, at);
+        if (found == JsText::kNotFound || text.bytewise())
+            return found;
+        while (at < found)
+            at = text.next(at);
+        if (at == found)
+            return found;
+    }
+}

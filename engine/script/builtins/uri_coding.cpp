@@ -28,6 +28,15 @@ void AppendConverted(TJsStringBuilder& builder, std::string_view source, Charset
     TJsStringBuilder_AppendBytes(builder, {converted.data(), conversion.written});
 }
 
+/// Appends one UTF-8 character in the charset, or "?" when the charset lacks it.
+void TJsText_Utf8ToChar(TJsStringBuilder& builder, std::string_view utf8, Charset charset) {
+    std::array<char, 16> converted;
+    const TConversion conversion = TCharset_Convert(converted.data(), utf8, charset, Charset::Utf8);
+    TJsStringBuilder_AppendBytes(
+        builder, conversion.written ? std::string_view{converted.data(), conversion.written}
+                                    : std::string_view{"?"});
+}
+
 /// The UTF-8 sequence of escapes at `offset` (a "%"), and how much text it took; empty when it is
 /// malformed.
 struct Utf8Escape {
@@ -205,12 +214,7 @@ JsUriStatus TJsText_DecodeUri(std::string_view text, Charset charset, JsUriPredi
         if (escape.length == 1 && reserved(static_cast<uint8_t>(escape.bytes[0]))) {
             TJsStringBuilder_AppendBytes(builder, text.substr(offset, escape.consumed));
         } else {
-            std::array<char, 16> converted;
-            const TConversion conversion = TCharset_Convert(
-                converted.data(), {escape.bytes.data(), escape.length}, charset, Charset::Utf8);
-            TJsStringBuilder_AppendBytes(
-                builder, conversion.written ? std::string_view{converted.data(), conversion.written}
-                                            : std::string_view{"?"});
+            TJsText_Utf8ToChar(builder, {escape.bytes.data(), escape.length}, charset);
         }
         offset += escape.consumed;
     }

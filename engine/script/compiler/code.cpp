@@ -61,7 +61,7 @@ JsCodeRef TJsCode_Compile(TJsContext& context, const TJsSourceText& source) {
         TJsContext_Abort(context);
         return {};
     }
-    if (!source.parameters.empty() && !TJsCode_AddParameters(context, *code, source.parameters))
+    if (!source.parameters.empty() && !TJsFunction_AddParameter(context, *code, source.parameters))
         return {};
 
     TJsTokenArray tokens;
@@ -71,7 +71,7 @@ JsCodeRef TJsCode_Compile(TJsContext& context, const TJsSourceText& source) {
     return code;
 }
 
-bool TJsCode_AddParameters(TJsContext& context, TJsCode& code, std::string_view text) {
+bool TJsFunction_AddParameter(TJsContext& context, TJsCode& code, std::string_view text) {
     constexpr int32_t kParameterLine = 1;
     TJsTokenArray tokens;
     if (!TJsLexer_Run(context, tokens, text, kParameterLine, context.charset))

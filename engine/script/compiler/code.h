@@ -91,7 +91,7 @@ struct TJsCode {
 
 /// Appends the names of a parameter text ("a, b") to the code's parameters. False after a
 /// SyntaxError or an abort.
-bool TJsCode_AddParameters(TJsContext& context, TJsCode& code, std::string_view text);
+bool TJsFunction_AddParameter(TJsContext& context, TJsCode& code, std::string_view text);
 
 /// "function name(a,b) {body}", with "anonymous" for a nameless function. Null when memory runs
 /// out.

@@ -102,7 +102,7 @@ void Pace(TJsHeap& heap, size_t survivors, size_t markingWork) {
     heap.nextCollectionBytes = 2 * TMem_BytesInUse() + kMinBytesBetweenCollections;
 }
 
-void TJsHeap_DestroyObject(TJsObject* object) {
+void TJsHeap_FreeObject(TJsObject* object) {
     if (object->objectClass && object->objectClass->finalize)
         object->objectClass->finalize(*object);
     object->~TJsObject();
@@ -119,11 +119,11 @@ void TJsHeap_Init(TJsHeap& heap) {
     Pace(heap, kFirstSurvivors, kFirstSurvivors);
 }
 
-void TJsHeap_DestroyAll(TJsHeap& heap) {
+void TJsHeap_Fin(TJsHeap& heap) {
     while (!heap.objects.empty()) {
         TJsObject* object = heap.objects.back();
         heap.objects.pop();
-        TJsHeap_DestroyObject(object);
+        TJsHeap_FreeObject(object);
     }
     heap.objects.reset();
     heap.grey.reset();
@@ -170,7 +170,7 @@ void TJsHeap_FreeUnreachable(TJsHeap& heap, TJsObject& object) {
     for (size_t i = count; i-- > 0 && count - i <= kNewestSearched;) {
         if (heap.objects[i] == &object) {
             heap.objects.erase(i);
-            TJsHeap_DestroyObject(&object);
+            TJsHeap_FreeObject(&object);
             return;
         }
     }
@@ -207,7 +207,7 @@ void TJsRuntime_Collect(TJsRuntime& runtime, JsLevel level) {
             object->marked = false;
             heap.objects[--kept] = object;
         } else {
-            TJsHeap_DestroyObject(object);
+            TJsHeap_FreeObject(object);
         }
     }
     heap.objects.erase(0, kept);

@@ -26,7 +26,7 @@ struct TJsHeap {
 
 void TJsHeap_Init(TJsHeap& heap);
 /// Finalises and frees every object, locked or not.
-void TJsHeap_DestroyAll(TJsHeap& heap);
+void TJsHeap_Fin(TJsHeap& heap);
 
 /// A block for an object, and room for it in the heap's tables; collects first when that is due.
 /// Aborts the context and answers null when memory runs out.

@@ -29,7 +29,7 @@ TJsValue* FindElement(const TJsObject& object, uint32_t index) {
 TJsProperty* FindProperty(const TJsObject& object, TJsName name) {
     if (name.isIndex() && !object.hasIndexInTable)
         return nullptr;
-    TJsProperty* property = object.properties.find(name);
+    TJsProperty* property = TJsPropertyTable_Find(object.properties, name);
     return property && !property->value.isAbsent() ? property : nullptr;
 }
 
@@ -60,7 +60,7 @@ bool Instantiate(TJsContext& context, TJsObject& object, TJsName name, const TJs
     if (!made)
         return false;
     // The slot may have moved while the object was made.
-    TJsProperty* property = object.properties.find(name);
+    TJsProperty* property = TJsPropertyTable_Find(object.properties, name);
     if (!property)
         return TJsContext_Abort(context);
     property->value = TJsValue::Object(*made);
@@ -74,10 +74,10 @@ bool IsDelayed(const TJsValue& value) {
 
 bool AddProperty(TJsContext& context, TJsObject& object, TJsName name, const TJsValue& value,
                  JsAttributes attributes) {
-    if (!object.properties.add(name, value, attributes)) {
+    if (!TJsPropertyTable_Add(object.properties, name, value, attributes)) {
         // One collection may free the room.
         TJsRuntime_Collect(context.runtime, JsLevel::Ordinary);
-        if (!object.properties.add(name, value, attributes))
+        if (!TJsPropertyTable_Add(object.properties, name, value, attributes))
             return TJsContext_Abort(context);
     }
     if (name.isIndex())
@@ -125,7 +125,7 @@ bool TJsObject_Get(TJsContext& context, TJsObject& object, TJsName name, TJsValu
     if (IsDelayed(property->value)) {
         if (!Instantiate(context, object, name, property->value))
             return false;
-        property = object.properties.find(name);
+        property = TJsPropertyTable_Find(object.properties, name);
     }
     out = property->value;
     return true;
@@ -139,8 +139,9 @@ bool TJsObject_Put(TJsContext& context, TJsObject& object, TJsName name, const T
         object.elements[name.index] = value;
         return true;
     }
-    if (TJsProperty* property =
-            name.isIndex() && !object.hasIndexInTable ? nullptr : object.properties.find(name)) {
+    if (TJsProperty* property = name.isIndex() && !object.hasIndexInTable
+                                    ? nullptr
+                                    : TJsPropertyTable_Find(object.properties, name)) {
         // A deleted property takes the new attributes; a present one keeps its own.
         if (property->value.isAbsent())
             property->attributes = attributes;

@@ -76,12 +76,14 @@ bool TJsPropertyTable::grow() {
     return true;
 }
 
-bool TJsPropertyTable::add(TJsName name, const TJsValue& value, JsAttributes attributes) {
-    if (size_ == capacity_ && !grow())
+bool TJsPropertyTable_Add(TJsPropertyTable& table, TJsName name, const TJsValue& value,
+                          JsAttributes attributes) {
+    if (table.size_ == table.capacity_ && !table.grow())
         return false;
-    new (entries_ + size_) TJsProperty{TAtom_Retain(name.atom), name.index, attributes, value};
-    ++size_;
-    if (buckets_)
-        bucketFor(name) = size_;
+    new (table.entries_ + table.size_)
+        TJsProperty{TAtom_Retain(name.atom), name.index, attributes, value};
+    ++table.size_;
+    if (table.buckets_)
+        table.bucketFor(name) = table.size_;
     return true;
 }

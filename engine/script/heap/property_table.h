@@ -48,30 +48,6 @@ public:
     TJsProperty* end() const { return entries_ + size_; }
     TJsProperty& operator[](uint32_t position) const { return entries_[position]; }
 
-    /// Also finds a deleted property.
-    TJsProperty* find(TJsName name) const {
-        if (buckets_)
-            return findHashed(name);
-        for (TJsProperty& property : *this) {
-            if (property.name() == name)
-                return &property;
-        }
-        return nullptr;
-    }
-
-    /// Looks first at the position in `hint`, and leaves there the position of a find.
-    [[gnu::always_inline]] TJsProperty* find(TAtom* atom, uint32_t& hint) const {
-        if (hint < size_ && entries_[hint].atom == atom)
-            return entries_ + hint;
-        TJsProperty* found = find(TJsName::Word(atom));
-        if (found)
-            hint = static_cast<uint32_t>(found - entries_);
-        return found;
-    }
-
-    /// For a name that the table lacks. False when memory runs out. Properties may move.
-    [[nodiscard]] bool add(TJsName name, const TJsValue& value, JsAttributes attributes);
-
     /// Has an empty table keep its first properties in room that its owner provides and outlives
     /// it; a table that outgrows the room moves to a block of its own.
     void useRoom(std::span<std::byte> room) {
@@ -81,6 +57,12 @@ public:
     }
 
 private:
+    friend TJsProperty* TJsPropertyTable_Find(const TJsPropertyTable& table, TJsName name);
+    friend TJsProperty* TJsPropertyTable_Find(const TJsPropertyTable& table, TAtom* atom,
+                                              uint32_t& hint);
+    friend bool TJsPropertyTable_Add(TJsPropertyTable& table, TJsName name, const TJsValue& value,
+                                     JsAttributes attributes);
+
     TJsProperty* findHashed(TJsName name) const;
     uint32_t& bucketFor(TJsName name) const;
     bool grow();
@@ -91,3 +73,29 @@ private:
     uint32_t capacity_ = 0;
     bool ownsEntries_ = true;
 };
+
+/// Also finds a deleted property.
+inline TJsProperty* TJsPropertyTable_Find(const TJsPropertyTable& table, TJsName name) {
+    if (table.buckets_)
+        return table.findHashed(name);
+    for (TJsProperty& property : table) {
+        if (property.name() == name)
+            return &property;
+    }
+    return nullptr;
+}
+
+/// Looks first at the position in `hint`, and leaves there the position of a find.
+[[gnu::always_inline]] inline TJsProperty* TJsPropertyTable_Find(const TJsPropertyTable& table,
+                                                                 TAtom* atom, uint32_t& hint) {
+    if (hint < table.size_ && table.entries_[hint].atom == atom)
+        return table.entries_ + hint;
+    TJsProperty* found = TJsPropertyTable_Find(table, TJsName::Word(atom));
+    if (found)
+        hint = static_cast<uint32_t>(found - table.entries_);
+    return found;
+}
+
+/// For a name that the table lacks. False when memory runs out. Properties may move.
+[[nodiscard]] bool TJsPropertyTable_Add(TJsPropertyTable& table, TJsName name,
+                                        const TJsValue& value, JsAttributes attributes);

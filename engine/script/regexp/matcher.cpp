@@ -121,7 +121,7 @@ struct TJsMatcher::State {
         const JsChar c = charAt(position);
         return c.length == 1 && IsWordByte(static_cast<uint8_t>(c.code));
     }
-    int32_t fold(int32_t code) const { return JsChar_ToUpper(code, regexp.charset); }
+    int32_t fold(int32_t code) const { return TCharset_CharToUpper(code, regexp.charset); }
     /// The bytes of the text at `position` that equal `expected`, or -1.
     int32_t matchText(size_t position, std::string_view expected) const;
     bool classHas(const JsCharClass& charClass, int32_t code) const;
@@ -196,8 +196,9 @@ bool TJsMatcher::State::classHas(const JsCharClass& charClass, int32_t code) con
             }
             return false;
         };
-        found = inRanges(code) || (ignoreCase && (inRanges(JsChar_ToLower(code, regexp.charset)) ||
-                                                  inRanges(JsChar_ToUpper(code, regexp.charset))));
+        found = inRanges(code) ||
+                (ignoreCase && (inRanges(TCharset_CharToLower(code, regexp.charset)) ||
+                                inRanges(TCharset_CharToUpper(code, regexp.charset))));
     }
     return found != charClass.negated;
 }
@@ -528,56 +529,59 @@ TJsMatcher::~TJsMatcher() {
     TMem_Delete(state_);
 }
 
-bool TJsMatcher::mayMatch() {
-    if (!state_)
+bool TJsRegExp_Prefilter(TJsMatcher& matcher) {
+    TJsMatcher::State* const state = matcher.state_;
+    if (!state)
         return true;
-    if (state_->prefilter == Prefilter::Unknown)
-        state_->prefilter =
-            state_->regexp.root == kJsNoNode || state_->evaluatePrefilter(state_->regexp.root)
+    if (state->prefilter == Prefilter::Unknown)
+        state->prefilter =
+            state->regexp.root == kJsNoNode || state->evaluatePrefilter(state->regexp.root)
                 ? Prefilter::Possible
                 : Prefilter::Impossible;
-    return state_->prefilter == Prefilter::Possible;
+    return state->prefilter == Prefilter::Possible;
 }
 
-JsMatchStatus TJsMatcher::matchAt(size_t start) {
-    if (!state_)
+JsMatchStatus TJsRegExp_Match(TJsMatcher& matcher, size_t start) {
+    TJsMatcher::State* const state = matcher.state_;
+    if (!state)
         return JsMatchStatus::OutOfMemory;
-    if (start > state_->text.size())
+    if (start > state->text.size())
         return JsMatchStatus::NoMatch;
-    return state_->run(start);
+    return state->run(start);
 }
 
-JsMatchStatus TJsMatcher::search(size_t from) {
-    if (!state_)
+JsMatchStatus TJsRegExp_Search(TJsMatcher& matcher, size_t from) {
+    TJsMatcher::State* const state = matcher.state_;
+    if (!state)
         return JsMatchStatus::OutOfMemory;
-    const TJsRegExp& regexp = state_->regexp;
-    const std::string_view text = state_->text;
+    const TJsRegExp& regexp = state->regexp;
+    const std::string_view text = state->text;
     const JsInstr& first = regexp.program[0];
     // A pattern that begins with "^" can only match at the start, on one line, which is quicker
     // to try than the prefilter.
-    if (first.op == JsOp::LineStart && !state_->multiline)
-        return from == 0 ? state_->run(0) : JsMatchStatus::NoMatch;
-    if (!mayMatch())
+    if (first.op == JsOp::LineStart && !state->multiline)
+        return from == 0 ? state->run(0) : JsMatchStatus::NoMatch;
+    if (!TJsRegExp_Prefilter(matcher))
         return JsMatchStatus::NoMatch;
     // One that begins with a literal can only match where the literal is.
-    const bool leadingLiteral = first.op == JsOp::Literal && !state_->ignoreCase;
+    const bool leadingLiteral = first.op == JsOp::Literal && !state->ignoreCase;
     for (size_t p = from; p <= text.size();) {
         if (leadingLiteral) {
             const size_t found = text.find(regexp.literal(first.a, first.b), p);
             if (found == std::string_view::npos)
                 return JsMatchStatus::NoMatch;
-            if (state_->bytewise)
+            if (state->bytewise)
                 p = found;
             while (p < found)
-                p = state_->nextChar(p);
+                p = state->nextChar(p);
             // Found inside a two-byte character: look again from the next character.
             if (p != found)
                 continue;
         }
-        const JsMatchStatus status = state_->run(p);
+        const JsMatchStatus status = state->run(p);
         if (status != JsMatchStatus::NoMatch)
             return status;
-        p = state_->nextChar(p);
+        p = state->nextChar(p);
     }
     return JsMatchStatus::NoMatch;
 }

@@ -104,14 +104,6 @@ public:
     TJsMatcher& operator=(const TJsMatcher&) = delete;
     ~TJsMatcher();
 
-    /// A match that begins exactly at `start`.
-    JsMatchStatus matchAt(size_t start);
-    /// The first match that begins at `from` or at a later character.
-    JsMatchStatus search(size_t from);
-    /// Whether the text may hold a match at all: false when it lacks a literal that every match
-    /// needs. Answered once and kept.
-    bool mayMatch();
-
     /// After a match: group count + 1 entries.
     std::span<const JsCapture> captures() const;
     const JsCapture& match() const { return captures().front(); }
@@ -119,5 +111,17 @@ public:
     struct State;
 
 private:
+    friend JsMatchStatus TJsRegExp_Match(TJsMatcher& matcher, size_t start);
+    friend JsMatchStatus TJsRegExp_Search(TJsMatcher& matcher, size_t from);
+    friend bool TJsRegExp_Prefilter(TJsMatcher& matcher);
+
     State* state_;
 };
+
+/// A match that begins exactly at `start`.
+JsMatchStatus TJsRegExp_Match(TJsMatcher& matcher, size_t start);
+/// The first match that begins at `from` or at a later character.
+JsMatchStatus TJsRegExp_Search(TJsMatcher& matcher, size_t from);
+/// Whether the text may hold a match at all: false when it lacks a literal that every match
+/// needs. Answered once and kept.
+bool TJsRegExp_Prefilter(TJsMatcher& matcher);

@@ -38,7 +38,7 @@ int32_t TJsNumber_ToInt32(double number) {
     return static_cast<int32_t>(static_cast<uint32_t>(wrapped < 0 ? wrapped + kTwoTo32 : wrapped));
 }
 
-int32_t TJsNumber_ToInt32Saturated(double number) {
+int32_t TJsValue_ToInt32Saturated(double number) {
     if (std::isnan(number))
         return 0;
     return static_cast<int32_t>(
@@ -56,7 +56,7 @@ std::optional<uint32_t> TJsValue_ToArrayIndex(const TJsValue& value) {
     return index;
 }
 
-uint32_t TJsNumber_ClampIndex(double number, uint32_t limit) {
+uint32_t TJsValue_ClampIndex(double number, uint32_t limit) {
     if (!(number > 0))
         return 0;
     return number >= limit ? limit : static_cast<uint32_t>(number);

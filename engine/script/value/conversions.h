@@ -24,7 +24,7 @@ double TJsValue_ToNumber(const TJsValue& value);
 /// Modulo 2^32.
 int32_t TJsNumber_ToInt32(double number);
 /// Truncated, and held to the range; 0 for NaN.
-int32_t TJsNumber_ToInt32Saturated(double number);
+int32_t TJsValue_ToInt32Saturated(double number);
 
 inline int32_t TJsValue_ToInt32(const TJsValue& value) {
     return value.isInt() ? value.integer() : TJsNumber_ToInt32(TJsValue_ToNumber(value));
@@ -46,7 +46,7 @@ inline uint16_t TJsValue_ToUint16(const TJsValue& value) {
 std::optional<uint32_t> TJsValue_ToArrayIndex(const TJsValue& value);
 
 /// The number truncated and held to 0..limit.
-uint32_t TJsNumber_ClampIndex(double number, uint32_t limit);
+uint32_t TJsValue_ClampIndex(double number, uint32_t limit);
 /// The same, with a negative number counted back from `length`.
 uint32_t TJsNumber_RelativeIndex(double number, uint32_t length);
 

@@ -37,7 +37,7 @@ void ReadScientific(Decimal& decimal, std::string_view text) {
 }
 
 // The fewest digits that read back as |x|, rounded further to what scripts may see.
-void ShortestDigits(double x, Decimal& decimal) {
+void TJsNumConv_Digits(double x, Decimal& decimal) {
     std::array<char, 64> text;
     x = std::fabs(x);
     auto written = std::to_chars(text.begin(), text.end(), x, std::chars_format::scientific);
@@ -82,6 +82,12 @@ void RoundTo(Decimal& decimal, int keep) {
         return;
     }
     ++decimal.digits[decimal.count - 1];
+}
+
+// The digits of every integer place and of `decimals` places after the point.
+void TJsNumConv_FixedDigits(double x, int decimals, Decimal& decimal) {
+    ExactDigits(x, decimal);
+    RoundTo(decimal, decimal.exponent + 1 + decimals);
 }
 
 char DigitAt(const Decimal& decimal, int index) {
@@ -166,7 +172,7 @@ void WriteShortest(TextOut& out, double x) {
     if (WriteSpecial(out, x))
         return;
     Decimal decimal;
-    ShortestDigits(x, decimal);
+    TJsNumConv_Digits(x, decimal);
     if (decimal.count == 0) {
         out.put('0');
         return;
@@ -472,8 +478,7 @@ bool TJsNumConv_ToFixed(double x, int decimals, TByteBuffer& out) {
     if (WriteSpecialOrSign(text, x))
         return !text.failed;
     Decimal decimal;
-    ExactDigits(x, decimal);
-    RoundTo(decimal, decimal.exponent + 1 + decimals);
+    TJsNumConv_FixedDigits(x, decimals, decimal);
     WriteFixed(text, decimal, decimals);
     return !text.failed;
 }
@@ -484,7 +489,7 @@ bool TJsNumConv_ToExponential(double x, int fractionDigits, TByteBuffer& out) {
         return !text.failed;
     Decimal decimal;
     if (fractionDigits == kJsFewestDigitsNeeded) {
-        ShortestDigits(x, decimal);
+        TJsNumConv_Digits(x, decimal);
         WriteExponential(text, decimal, std::max(decimal.count, 1));
     } else {
         ExactDigits(x, decimal);

@@ -64,7 +64,7 @@ void ReleaseFrame(TJsContext& context) {
 }
 
 /// Drops the newest frame and the operands of the call that made it.
-void PopFrame(TJsContext& context) {
+void TJsContext_PopFrame(TJsContext& context) {
     const TJsFrame& frame = context.frames.back();
     const uint32_t resultSlot = frame.resultSlot;
     ReleaseFrame(context);
@@ -73,7 +73,7 @@ void PopFrame(TJsContext& context) {
 
 /// Carries the exception that the context holds to the nearest catch or finally clause, or out of
 /// the context.
-void UnwindThrow(TJsContext& context) {
+void TJsContext_Unwind(TJsContext& context) {
     for (bool thrower = true; !context.frames.empty(); thrower = false) {
         TJsFrame& frame = context.frames.back();
         if (!frame.native && (context.errorLine == 0 || context.errorLineElsewhere)) {
@@ -111,7 +111,7 @@ void UnwindThrow(TJsContext& context) {
             }
             DropBlock(context, frame);
         }
-        PopFrame(context);
+        TJsContext_PopFrame(context);
     }
     context.completion = JsCompletion::Uncaught;
 }
@@ -365,7 +365,7 @@ Millis TJsContext_Run(TJsContext& context, Millis slice) {
         if (context.frames.empty() || context.completion == JsCompletion::Aborted)
             return kTickIdle;
         if (context.completion == JsCompletion::Throwing) {
-            UnwindThrow(context);
+            TJsContext_Unwind(context);
             continue;
         }
         if (context.stop != JsStop::None)

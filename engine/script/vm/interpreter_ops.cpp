@@ -51,7 +51,7 @@ enum class Lookup : uint8_t { Found, Missing, AskTheClass };
 Lookup FindStored(const TJsObject& object, TAtom* atom, uint32_t& hint, TJsValue& out) {
     if (object.objectClass->get != &TJsObject_Get)
         return Lookup::AskTheClass;
-    const TJsProperty* property = object.properties.find(atom, hint);
+    const TJsProperty* property = TJsPropertyTable_Find(object.properties, atom, hint);
     if (!property || property->value.isAbsent())
         return Lookup::Missing;
     if (!property->value.isVisible())
@@ -397,6 +397,9 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     TJsValue callee;
     TJsValue self;
     std::string_view name;
+    // A name made from a number lives only in the string of its slot, which the arguments move
+    // over; an error still needs its text.
+    ScopedAtom keptName;
     uint32_t calleeSlot = 0;
     if (instr.c) {
         const uint32_t baseSlot = Top(context, count + kReferenceSize - 1);
@@ -404,6 +407,7 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + kName);
         if (!key)
             return;
+        keptName.reset(TAtom_Retain(key->atom));
         name = key->isIndex() ? std::string_view{} : key->text();
         const TJsValue& base = context.stack[baseSlot];
         if (base.isNull()) {
@@ -885,7 +889,7 @@ bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsN
                      uint32_t slot, uint32_t& position) {
     // A writable word that the object stores itself is simply replaced.
     if (!name.isIndex() && base.objectClass->put == &TJsObject_Put) {
-        TJsProperty* property = base.properties.find(name.atom, position);
+        TJsProperty* property = TJsPropertyTable_Find(base.properties, name.atom, position);
         if (property && property->value.isVisible() &&
             !property->attributes.has(JsAttribute::ReadOnly)) {
             property->value = context.stack[slot];

@@ -67,7 +67,7 @@ void TJsRuntime_FreeAll(TJsRuntime& runtime) {
         environment->prototypes = {};
         environment->globalScope = nullptr;
     }
-    TJsHeap_DestroyAll(runtime.heap);
+    TJsHeap_Fin(runtime.heap);
     TJsPatternCache_Clear(runtime.patterns);
     while (TJsEnvironment* environment = runtime.environments) {
         runtime.environments = environment->next;

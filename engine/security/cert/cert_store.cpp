@@ -37,11 +37,3 @@ void TCertStore_RemoveEntry(TCertStore& store, TStoredCert* stored) {
     TList_Remove(store.entries, stored);
 }
 
-bool TCertStore_SetName(TCertStore& store, TStoredCert& stored, std::string_view name) {
-    TByteBuffer copy;
-    if (!store.copies || !copy.append(name))
-        return false;
-    stored.name = std::move(copy);
-    stored.descriptor.displayName = stored.name.text();
-    return true;
-}

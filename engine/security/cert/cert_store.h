@@ -42,6 +42,3 @@ enum class CertDbResult {
 [[nodiscard]] CertDbResult TCertStore_AddEntry(TCertStore& store, const TCertDescriptor& descriptor,
                                                TStoredCert*& stored);
 void TCertStore_RemoveEntry(TCertStore& store, TStoredCert* stored);
-/// Only a store that copies can rename. False keeps the old name.
-[[nodiscard]] bool TCertStore_SetName(TCertStore& store, TStoredCert& stored,
-                                      std::string_view name);
