@@ -249,11 +249,23 @@ TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {
         const char* text;
         bool possible;
     } cases[] = {
-        {"ab+c", "abbbb", false},    {"abc|x*", "zzz", true},    {"a(?!q)", "a", true},
-        {"(?=q)a", "a", false},      {"x(y|z)", "xz", true},     {"x(y|z)", "xw", false},
-        {"Q", "q", false},           {"a.b", "xb", false},       {"(a|.)b", "b", true},
-        {"(a|.)b", "a", false},      {"a?b{0}[0-9]", "q", true}, {"(?:x+y)+|z", "xy", true},
+        {"ab+c", "abbbb", false},
+        {"abc|x*", "zzz", true},
+        {"a(?!q)", "a", true},
+        {"(?=q)a", "a", false},
+        {"x(y|z)", "xz", true},
+        {"x(y|z)", "xw", false},
+        {"Q", "q", false},
+        {"a.b", "xb", false},
+        {"(a|.)b", "b", true},
+        {"(a|.)b", "a", false},
+        {"a?b{0}[0-9]", "q", true},
+        {"(?:x+y)+|z", "xy", true},
         {"(?:x+y)+|z", "yq", false},
+        {"^(?:if|else|for)\\b", "elsewhere", true},
+        {"^(?:if|else|for)\\b", "while", false},
+        {"(?:ab|cd)(?:ef|gh)", "xcdgh", true},
+        {"(?:ab|cd)(?:ef|gh)", "abcd", false},
     };
     for (auto [pattern, text, possible] : cases) {
         TJsPatternResult compiled = TJsRegExp_Compile(pattern, Charset::Latin1);
