@@ -327,3 +327,19 @@ TEST(PatternCache, ForgetsTheSourceUsedLeastRecentlyWhenFull) {
     EXPECT_EQ(cache.entries.size(), kJsPatternCacheSize);
     TJsPatternCache_Clear(cache);
 }
+
+TEST(PatternCache, HoldsNoMoreProgramsThanItsMemoryBound) {
+    TJsPatternCache cache;
+    const std::string huge(kJsPatternCacheBytes, 'h');
+    CompileInto(cache, huge, {});
+    EXPECT_FALSE(Cached(cache, huge, {}));
+
+    constexpr size_t kLarge = kJsPatternCacheBytes / 8;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        CompileInto(cache, std::string(kLarge, letter), {});
+    EXPECT_LE(cache.bytes, kJsPatternCacheBytes);
+    EXPECT_TRUE(Cached(cache, std::string(kLarge, 'z'), {}));
+    EXPECT_FALSE(Cached(cache, std::string(kLarge, 'a'), {}));
+    TJsPatternCache_Clear(cache);
+    EXPECT_EQ(cache.bytes, 0u);
+}

@@ -11,21 +11,45 @@ bool SameKey(const JsPatternCacheEntry& entry, uint32_t hash, std::string_view s
            std::string_view{entry.source.data(), entry.source.size()} == source;
 }
 
-void Release(JsPatternCacheEntry& entry) {
-    TJsRegExp_Free(std::exchange(entry.regexp, nullptr));
-    entry.source.reset();
+template <typename T>
+size_t BytesOf(const TVector<T>& vector) {
+    return vector.capacity() * sizeof(T);
 }
 
-/// The slot for a new source: a fresh one while there is room, else the least recently used.
-JsPatternCacheEntry* FreeSlot(TJsPatternCache& cache) {
-    if (cache.entries.size() < kJsPatternCacheSize)
-        return cache.entries.push({}) ? &cache.entries.back() : nullptr;
-    JsPatternCacheEntry* oldest = &cache.entries.front();
+size_t BytesOf(const TJsRegExp& regexp) {
+    return sizeof(TJsRegExp) + BytesOf(regexp.bytes) + BytesOf(regexp.ranges) +
+           BytesOf(regexp.classes) + BytesOf(regexp.nodes) + BytesOf(regexp.program) +
+           BytesOf(regexp.repeats);
+}
+
+void Release(TJsPatternCache& cache, JsPatternCacheEntry& entry) {
+    TJsRegExp_Free(std::exchange(entry.regexp, nullptr));
+    entry.source.reset();
+    cache.bytes -= std::exchange(entry.bytes, 0);
+    entry.lastUse = 0;
+}
+
+/// Null when the cache keeps nothing.
+JsPatternCacheEntry* LeastRecentlyUsed(TJsPatternCache& cache) {
+    JsPatternCacheEntry* oldest = nullptr;
     for (JsPatternCacheEntry& entry : cache.entries) {
-        if (entry.lastUse < oldest->lastUse)
+        if (entry.regexp && (!oldest || entry.lastUse < oldest->lastUse))
             oldest = &entry;
     }
-    Release(*oldest);
+    return oldest;
+}
+
+/// The slot for a new source: an empty one, a fresh one while there is room, else the least
+/// recently used.
+JsPatternCacheEntry* FreeSlot(TJsPatternCache& cache) {
+    for (JsPatternCacheEntry& entry : cache.entries) {
+        if (!entry.regexp)
+            return &entry;
+    }
+    if (cache.entries.size() < kJsPatternCacheSize)
+        return cache.entries.push({}) ? &cache.entries.back() : nullptr;
+    JsPatternCacheEntry* oldest = LeastRecentlyUsed(cache);
+    Release(cache, *oldest);
     return oldest;
 }
 
@@ -44,24 +68,26 @@ TJsRegExp* TJsPatternCache_Find(TJsPatternCache& cache, std::string_view source,
 }
 
 void TJsPatternCache_Keep(TJsPatternCache& cache, std::string_view source, TJsRegExp& regexp) {
+    const size_t bytes = BytesOf(regexp) + source.size();
+    if (bytes > kJsPatternCacheBytes)
+        return;
+    while (cache.bytes + bytes > kJsPatternCacheBytes)
+        Release(cache, *LeastRecentlyUsed(cache));
     JsPatternCacheEntry* slot = FreeSlot(cache);
-    if (!slot)
+    if (!slot || !slot->source.append(std::span{source.data(), source.size()}))
         return;
-    if (!slot->source.append(std::span{source.data(), source.size()})) {
-        // A slot without a program matches nothing, and the next source takes it.
-        slot->lastUse = 0;
-        return;
-    }
     slot->flags = regexp.flags;
     slot->charset = regexp.charset;
     slot->hash = TStr_Hash(source);
     slot->lastUse = ++cache.uses;
+    slot->bytes = bytes;
     slot->regexp = TJsRegExp_Share(regexp);
+    cache.bytes += bytes;
 }
 
 void TJsPatternCache_Clear(TJsPatternCache& cache) {
     for (JsPatternCacheEntry& entry : cache.entries)
-        Release(entry);
+        Release(cache, entry);
     cache.entries.reset();
     cache.uses = 0;
 }

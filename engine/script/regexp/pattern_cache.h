@@ -13,8 +13,10 @@
 #include "base/vector.h"
 #include "script/regexp/regexp.h"
 
-/// The most sources that the cache remembers; the one used least recently gives way.
+/// The most sources that the cache remembers, and the most memory that their programs may take
+/// (counted as if no object shared them); the source used least recently gives way.
 inline constexpr size_t kJsPatternCacheSize = 256;
+inline constexpr size_t kJsPatternCacheBytes = size_t{1} << 20;
 
 struct JsPatternCacheEntry {
     TVector<char> source;
@@ -22,13 +24,15 @@ struct JsPatternCacheEntry {
     Charset charset = Charset::Latin1;
     uint32_t hash = 0;
     uint64_t lastUse = 0;
-    TJsRegExp* regexp = nullptr;  ///< One of its references.
+    size_t bytes = 0;             ///< Of the program and the source.
+    TJsRegExp* regexp = nullptr;  ///< One of its references; null in an empty slot.
 };
 
 /// Owned by the runtime, and emptied with its objects.
 struct TJsPatternCache {
     TVector<JsPatternCacheEntry> entries;
     uint64_t uses = 0;
+    size_t bytes = 0;
 };
 
 /// Another reference to the program compiled for that source, flags and charset; null when none
