@@ -135,7 +135,7 @@ TEST_F(Navigation, TheBarTheWheelAndADragInScrollModeMoveThePage) {
     user::Click(page(), {bounds.width - platform::kScrollBarThickness / 2, bounds.height - 3});
     user::Settle();
     EXPECT_EQ(ScrollY(), page().ClientSize().height / 10);
-    page().OnScroll(platform::Axis::Vertical, platform::ScrollAction::Track, 300);
+    page().OnVScroll(platform::ScrollAction::Track, 300);
     user::Settle();
     EXPECT_EQ(ScrollY(), 300);
 
