@@ -52,4 +52,19 @@ TEST_F(OpensslServer, ResumesTheSession) {
     EXPECT_TRUE(second.Get("/").starts_with("HTTP/1.0 200"));
 }
 
+// A connection that may not speak the cached session's version makes a new one.
+TEST_F(OpensslServer, ResumesOnlyAtAVersionTheConnectionMaySpeak) {
+    SecureContext secure;
+    secure.context.cipherConfig.ssl3[0] = SslSuite::NullSha;
+    {
+        Session first{secure.context, server->port(), SslOption::Tls1};
+        ASSERT_EQ(first.Handshake(), SslResult::Ok);
+    }
+    Session second{secure.context, server->port(), SslOption::Ssl3};
+    const SslOptions flags = TSslConnection_GetFlags(second.connection());
+    EXPECT_FALSE(flags.has(SslOption::Resumed));
+    EXPECT_FALSE(flags.has(SslOption::Tls1));
+    EXPECT_TRUE(flags.has(SslOption::Ssl3));
+}
+
 }  // namespace

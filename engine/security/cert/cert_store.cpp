@@ -36,4 +36,3 @@ void TCertStore_RemoveEntry(TCertStore& store, TStoredCert* stored) {
     TCrypto_WipeBytes(stored->objects.data(), stored->objects.size());
     TList_Remove(store.entries, stored);
 }
-

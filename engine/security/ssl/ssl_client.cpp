@@ -7,9 +7,12 @@
 
 namespace {
 
-bool TSslConnection_LoadSession(TSslServerList& servers, TSslConnection& connection) {
+/// A session is offered again only at a version that the connection may speak.
+bool TSslConnection_LoadSession(TSslServerList& servers, TSslConnection& connection,
+                                SslOptions versions) {
     TSslServerRecord* record = TSslServerList_Find(servers, connection.host.get(), connection.port);
-    if (!record || !TSslServerList_IsResumable(servers, *record))
+    if (!record || !TSslServerList_IsResumable(servers, *record) ||
+        !versions.has(TSslVersion_Option(record->session.version)))
         return false;
     TSslServerRecord_AddUse(*record, 1);
     connection.serverRecord = record;
@@ -145,7 +148,7 @@ TSslConnection* TSslConnection_Create(TSslContext& context, SslOptions versions,
     connection->records.send = context.send;
 
     versions = (versions.hasAny(kAllSslVersions) ? versions : context.options) & kAllSslVersions;
-    if (TSslConnection_LoadSession(context.servers, *connection))
+    if (TSslConnection_LoadSession(context.servers, *connection, versions))
         versions = TSslVersion_Option(connection->session.version) | SslOption::Resumed;
     connection->options = context.options.without(kAllSslVersions) | versions;
     return connection;
