@@ -9,7 +9,6 @@
 #include "shell/cruise/cruise_bar.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/command_ids.h"
-#include "shell/frame/key_navigation.h"
 #include "shell/frame/menus.h"
 #include "shell/net/dial_up.h"
 
@@ -150,7 +149,7 @@ bool CMainFrame::OnKeyDown(const platform::Event& event) {
         return true;
     }
     CBrowserWindow* window = GetCurrentWindow();
-    return window && Shell_HandleKey(*window, event);
+    return window && Shell_GetBrowserHost().HandleKey(*window, event);
 }
 
 void CMainFrame::OnEscape() {
