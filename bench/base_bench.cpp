@@ -16,10 +16,18 @@ constexpr size_t kOperations = 200'000;
 constexpr double kMostSlowdown = 5;
 /// The elements that the operations churn, so that the caches measure no difference.
 constexpr size_t kChurned = 1000;
+constexpr size_t kElementSize = 32;
+/// The heap's blocks take sizes from the smallest up through this many more bytes.
+constexpr size_t kSmallestBlock = 16;
+constexpr size_t kBlockSizeSpread = 200;
+
+size_t BlockSize(size_t i) {
+    return kSmallestBlock + i % kBlockSizeSpread;
+}
 
 double PoolTime(size_t held) {
     TElemPool pool{};
-    TElemPool_Init(pool, 32);
+    TElemPool_Init(pool, kElementSize);
     std::vector<void*> elements;
     for (size_t i = 0; i < held; ++i)
         elements.push_back(TElemPool_Alloc(pool));
@@ -35,12 +43,12 @@ double HeapTime(size_t held) {
     TBlockHeap heap{};
     std::vector<void*> blocks;
     for (size_t i = 0; i < held; ++i)
-        blocks.push_back(TBlockHeap_Alloc(heap, 16 + i % 200));
+        blocks.push_back(TBlockHeap_Alloc(heap, BlockSize(i)));
     const double time = bench::Time([&] {
         for (size_t i = 0; i < kOperations; ++i) {
             void*& block = blocks[i % kChurned];
             TBlockHeap_Free(heap, block);
-            block = TBlockHeap_Alloc(heap, 16 + i % 200);
+            block = TBlockHeap_Alloc(heap, BlockSize(i));
         }
     });
     TBlockHeap_Destroy(heap);
@@ -53,7 +61,7 @@ double AtomTime(size_t held) {
         atoms.push_back(TAtom_Intern("held-" + std::to_string(i)));
     const double time = bench::Time([&] {
         for (size_t i = 0; i < kOperations; ++i)
-            TAtom_Release(TAtom_Intern("probe-" + std::to_string(i % 1000)));
+            TAtom_Release(TAtom_Intern("probe-" + std::to_string(i % kChurned)));
     });
     for (TAtom* atom : atoms)
         TAtom_Release(atom);

@@ -21,6 +21,15 @@ namespace {
 constexpr int32_t kWidth = 3000;
 constexpr int32_t kHeight = 2000;
 constexpr int kRgb = 3;
+constexpr int kBitsPerSample = 8;
+constexpr int kFullIntensity = 255;
+/// A checkerboard of squares this wide, half a step apart in blue.
+constexpr size_t kSquareSide = 40;
+constexpr int kSquareStep = 128;
+/// A linear congruential generator's constants, whose top bits give the grain.
+constexpr uint32_t kNoiseMultiplier = 1664525;
+constexpr uint32_t kNoiseIncrement = 1013904223;
+constexpr int kGrainShift = 28;
 constexpr int kJpegQuality = 85;
 constexpr size_t kNetworkChunk = 16 * 1024;
 constexpr double kMostSlowdown = 1.5;
@@ -33,12 +42,13 @@ std::vector<uint8_t> MakePicture() {
     uint32_t noise = 1;
     for (size_t y = 0; y < kHeight; ++y) {
         for (size_t x = 0; x < kWidth; ++x) {
-            noise = noise * 1664525 + 1013904223;
-            const int grain = static_cast<int>(noise >> 28);
+            noise = noise * kNoiseMultiplier + kNoiseIncrement;
+            const int grain = static_cast<int>(noise >> kGrainShift);
+            const size_t square = (x / kSquareSide + y / kSquareSide) % 2;
             uint8_t* pixel = &pixels[(y * kWidth + x) * kRgb];
-            pixel[0] = static_cast<uint8_t>(x * 255 / kWidth + grain);
-            pixel[1] = static_cast<uint8_t>(y * 255 / kHeight + grain);
-            pixel[2] = static_cast<uint8_t>(((x / 40 + y / 40) % 2) * 128 + grain);
+            pixel[0] = static_cast<uint8_t>(x * kFullIntensity / kWidth + grain);
+            pixel[1] = static_cast<uint8_t>(y * kFullIntensity / kHeight + grain);
+            pixel[2] = static_cast<uint8_t>(square * kSquareStep + grain);
         }
     }
     return pixels;
@@ -55,7 +65,7 @@ std::string EncodePng(const std::vector<uint8_t>& pixels) {
                 ->append(reinterpret_cast<const char*>(bytes), size);
         },
         nullptr);
-    png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, kWidth, kHeight, kBitsPerSample, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (size_t y = 0; y < kHeight; ++y)

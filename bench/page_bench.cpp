@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "bench/bench.h"
 #include "tests/support/temp_device.h"

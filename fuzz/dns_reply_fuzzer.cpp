@@ -1,4 +1,4 @@
-#include "net/http/dns.h"
+#include "net/dns/dns.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Bytes packet{data, size};

@@ -25,22 +25,28 @@ using TPixel = uint32_t;
 inline constexpr TPixel kTransparentPixel = 0xFF000000;
 inline constexpr uint8_t kOpaque = 0;
 inline constexpr uint8_t kInvisible = 0xFF;
+/// Where a pixel's transparency lies, above its colour.
+inline constexpr int kTransparencyShift = 24;
 
 constexpr TPixel TPixel_Make(TColor color, uint8_t transparency) {
-    return transparency == kInvisible ? kTransparentPixel : TPixel{transparency} << 24 | color;
+    return transparency == kInvisible ? kTransparentPixel
+                                      : TPixel{transparency} << kTransparencyShift | color;
 }
 
 constexpr uint8_t TPixel_Transparency(TPixel pixel) {
-    return static_cast<uint8_t>(pixel >> 24);
+    return static_cast<uint8_t>(pixel >> kTransparencyShift);
 }
 
 constexpr TColor TPixel_Color(TPixel pixel) {
     return pixel & ~kTransparentPixel;
 }
 
+// Divides the weighted sum by 255, rounding to nearest, with shifts in place of a division.
 constexpr uint8_t TPixel_BlendChannel(uint8_t pixel, uint8_t background, uint8_t transparency) {
-    const uint32_t sum = (kInvisible - transparency) * pixel + transparency * background + 128;
-    return static_cast<uint8_t>((sum + (sum >> 8)) >> 8);
+    constexpr int kByteBits = 8;
+    constexpr uint32_t kHalf = 1u << (kByteBits - 1);
+    const uint32_t sum = (kInvisible - transparency) * pixel + transparency * background + kHalf;
+    return static_cast<uint8_t>((sum + (sum >> kByteBits)) >> kByteBits);
 }
 
 /// `pixel` laid over `background`, which may be translucent itself.

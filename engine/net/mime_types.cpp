@@ -1,6 +1,5 @@
 #include "net/mime_types.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "base/keyword_table.h"

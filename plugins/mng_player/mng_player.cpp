@@ -1,6 +1,5 @@
 // The MNG player: decodes its stream as it arrives and shows each frame for as long as the file
 // says, on the instance timer.
-#include <algorithm>
 #include <new>
 
 #include "core/host/sub_window_funcs.h"

@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kDefaultLabel = "simple plugin";
 constexpr int kFontPixels = 12;
 constexpr int kTextInset = 4;
+constexpr int kBorderWidth = 1;
+constexpr int kLineSpacing = 2;  ///< Between one line's text and the next.
 constexpr std::array<TColor, 3> kPanelColors = {0xFFFFE0, 0xE0F0FF, 0xE0FFE0};
 constexpr TColor kTextColor = 0x000080;
 constexpr TColor kBorderColor = 0x808080;
@@ -41,14 +43,17 @@ THostSubWindow* WindowOf(const Panel& panel) {
     return panel.window ? static_cast<THostSubWindow*>(panel.window->window) : nullptr;
 }
 
+TRect BoundsOf(const Panel& panel) {
+    return {0, 0, static_cast<int>(panel.window->width), static_cast<int>(panel.window->height)};
+}
+
 void Redraw(NPP npp) {
     const Panel& panel = PanelOf(npp);
     const THostSubWindowFuncs* host = Host(npp);
     THostSubWindow* window = WindowOf(panel);
     if (!host || !window || !host->InvalidateRect)
         return;
-    host->InvalidateRect(window, {0, 0, static_cast<int>(panel.window->width),
-                                  static_cast<int>(panel.window->height)});
+    host->InvalidateRect(window, BoundsOf(panel));
 }
 
 void Paint(NPP npp, const THostPluginEvent& event) {
@@ -57,17 +62,18 @@ void Paint(NPP npp, const THostPluginEvent& event) {
     THostSubWindow* window = WindowOf(panel);
     if (!host || !window || !host->FillRect)
         return;
-    const TRect whole{0, 0, static_cast<int>(panel.window->width),
-                      static_cast<int>(panel.window->height)};
+    const TRect whole = BoundsOf(panel);
     host->FillRect(window, event.context, whole, kBorderColor);
-    host->FillRect(window, event.context, {1, 1, whole.width - 2, whole.height - 2},
+    host->FillRect(window, event.context,
+                   {kBorderWidth, kBorderWidth, whole.width - 2 * kBorderWidth,
+                    whole.height - 2 * kBorderWidth},
                    kPanelColors[panel.color]);
     if (!panel.font && host->CreateFont)
         panel.font = host->CreateFont({}, {.size = kFontPixels}, Charset::Unknown);
     if (!panel.font || !host->DrawText)
         return;
     const std::string lines[] = {panel.label, std::to_string(panel.received) + " bytes"};
-    TRect line{kTextInset, kTextInset, whole.width - 2 * kTextInset, kFontPixels + 2};
+    TRect line{kTextInset, kTextInset, whole.width - 2 * kTextInset, kFontPixels + kLineSpacing};
     for (const std::string& text : lines) {
         host->DrawText(window, event.context, panel.font, text, Charset::Unknown, line, kTextColor);
         line.y += line.height;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/plugin/plugin_host.h"
-#include "net/http/dns.h"
+#include "net/dns/dns.h"
 #include "shell/app/command_line.h"
 #include "shell/app/default_browser.h"
 #include "shell/app/host.h"

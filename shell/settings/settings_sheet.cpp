@@ -1,7 +1,7 @@
 // The "Browser Setting" command: the sheet of settings pages, and what follows when it closes.
 #include "core/browser.h"
 #include "core/loading/network.h"
-#include "net/http/dns.h"
+#include "net/dns/dns.h"
 #include "shell/app/app.h"
 #include "shell/app/default_browser.h"
 #include "shell/app/host.h"

@@ -2,8 +2,6 @@
 // scrolls.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "core/document.h"
 #include "core/frame.h"
 #include "tests/support/test_page.h"

@@ -4,21 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "image/image_decoder.h"
+#include "tests/support/fixture_file.h"
 
 namespace image_test {
-
-inline std::string ReadFixture(std::string_view name) {
-    std::ifstream file{std::string{TEST_DATA_DIR} + '/' + std::string{name}, std::ios::binary};
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 /// One frame as plain pixels, the form in which the decoders and the reference are compared.
 struct Picture {

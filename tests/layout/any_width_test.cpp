@@ -1,22 +1,14 @@
 // Whatever the width of the window, a page keeps all its text and items, and its layout ends.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
+#include "tests/support/fixture_file.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
 namespace {
-
-std::string ReadFixture(std::string_view name) {
-    std::ifstream file{std::string{TEST_DATA_DIR} + '/' + std::string{name}};
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 /// The quoted text of every box, without its spaces, and the number of items and cells.
 std::string ContentOf(const TFrame& frame) {

@@ -3,10 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tests/support/fixture_file.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
@@ -14,13 +13,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-std::string ReadFixture(std::string_view name) {
-    std::ifstream file{std::string{TEST_DATA_DIR} + '/' + std::string{name}, std::ios::binary};
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 /// The page's boxes, with every picture of the fixtures on the site.
 std::string BoxesOf(const std::string& html) {

@@ -1,21 +1,13 @@
 // In a window that fits pages to its width, nothing is wider than the window.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/view.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/test_page.h"
 
 namespace {
-
-std::string ReadFixture(std::string_view name) {
-    std::ifstream file{std::string{TEST_DATA_DIR} + '/' + std::string{name}};
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST(FitToWidth, RemovesTheHorizontalScrollBarUnderWideTables) {
     const std::string pages[] = {

@@ -2,21 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/support/fixture_file.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
 namespace {
-
-std::string ReadFixture(std::string_view name) {
-    std::ifstream file{std::string{TEST_DATA_DIR} + '/' + std::string{name}};
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;

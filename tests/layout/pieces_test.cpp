@@ -1,21 +1,13 @@
 // A page that arrives in pieces is laid out as it comes, and ends as if it had come at once.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tests/support/fixture_file.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
 namespace {
-
-std::string ReadFixture(std::string_view name) {
-    std::ifstream file{std::string{TEST_DATA_DIR} + '/' + std::string{name}};
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::string AllFixtures() {
     std::string page;

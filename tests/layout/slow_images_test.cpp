@@ -3,22 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/document/document_class.h"
 #include "image/image.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/test_page.h"
 
 namespace {
-
-std::string ReadFixture(std::string_view name) {
-    std::ifstream file{std::string{TEST_DATA_DIR} + '/' + std::string{name}, std::ios::binary};
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 std::string Describe(const std::vector<DrawOp>& ops) {
     std::string text;

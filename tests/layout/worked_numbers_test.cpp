@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/view.h"
 #include "layout/paint/hit_test.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
@@ -138,13 +137,6 @@ const Worked kWorked[] = {
      "<caption>a</caption><tr><td>x</td></tr></table>",
      {"caption 0,0 5x10", "cell 0,10 5x10", "caption 0,20 5x10"}},
 };
-
-std::string ReadFixture(std::string_view name) {
-    std::ifstream file{std::string{TEST_DATA_DIR} + '/' + std::string{name}, std::ios::binary};
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 std::vector<std::string> LinesOf(const std::string& dump) {
     std::vector<std::string> lines;

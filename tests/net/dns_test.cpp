@@ -2,7 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "net/http/host_address.h"
+#include "net/dns/host_address.h"
 #include "net_fixture.h"
 
 namespace {

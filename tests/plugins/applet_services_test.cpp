@@ -17,7 +17,6 @@
 #include "tests/support/http_test_server.h"
 #include "tests/support/test_page.h"
 
-using image_test::ReadFixture;
 using image_test::ReadPam;
 using testing::HasSubstr;
 

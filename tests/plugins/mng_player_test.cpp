@@ -1,19 +1,13 @@
 // The MNG player in the whole browser.
-#include <fstream>
-#include <iterator>
 
 #include "platform/window.h"
 #include "shell/app/page_wnd.h"
 #include "tests/shell/browser_fixture.h"
+#include "tests/support/fixture_file.h"
 
 namespace {
 
 class MngPlayer : public BrowserTest {};
-
-std::string ReadData(const std::string& name) {
-    std::ifstream in{std::string{TEST_DATA_DIR} + "/" + name, std::ios::binary};
-    return {std::istreambuf_iterator<char>{in}, {}};
-}
 
 /// Whether two pictures show the same pixels.
 bool Same(const platform::Picture& a, const platform::Picture& b) {
@@ -30,7 +24,7 @@ bool Same(const platform::Picture& a, const platform::Picture& b) {
 
 TEST_F(MngPlayer, PlaysTheAnimationInAPage) {
     Start();
-    server.Serve("/frames.mng", HttpReply::Ok(ReadData("frames.mng"), "video/x-mng"));
+    server.Serve("/frames.mng", HttpReply::Ok(ReadFixture("frames.mng"), "video/x-mng"));
     server.Serve("/p.html", HttpReply::Ok("<embed src=frames.mng width=13 height=9>"));
     Open(server.Url("/p.html"));
     platform::Picture first;

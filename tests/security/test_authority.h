@@ -144,21 +144,24 @@ private:
     }
 };
 
+/// Makes `db` trust the test root, whose DER `root` holds, for every kind of chain.
+inline void TrustTestRoot(TCertDb& db, const std::string& root) {
+    EXPECT_TRUE(TCertDb_Lock(db, CertDbAccess::Write));
+    TCertDbEntry* entry = nullptr;
+    EXPECT_EQ(TCertDb_Insert(db,
+                             {CertStoreId::Copies,
+                              CertCategory::Root,
+                              {CertUsage::ServerChains, CertUsage::OtherChains},
+                              "Brimlark Test Root",
+                              AsBytes(root)},
+                             false, entry),
+              CertDbResult::Ok);
+    TCertDb_Unlock(db);
+}
+
 /// A database that trusts the test root for every kind of chain.
 struct TrustingDb {
-    TrustingDb() {
-        EXPECT_TRUE(TCertDb_Lock(db, CertDbAccess::Write));
-        TCertDbEntry* entry = nullptr;
-        EXPECT_EQ(TCertDb_Insert(db,
-                                 {CertStoreId::Copies,
-                                  CertCategory::Root,
-                                  {CertUsage::ServerChains, CertUsage::OtherChains},
-                                  "Brimlark Test Root",
-                                  AsBytes(root)},
-                                 false, entry),
-                  CertDbResult::Ok);
-        TCertDb_Unlock(db);
-    }
+    TrustingDb() { TrustTestRoot(db, root); }
     std::string root = TestAuthority::Get().Der("root");
     TCertDb db;
 };
@@ -167,17 +170,7 @@ struct TrustingDb {
 struct SecureContext {
     SecureContext() {
         EXPECT_TRUE(TSslContext_Init(context));
-        EXPECT_TRUE(TCertDb_Lock(context.certDb, CertDbAccess::Write));
-        TCertDbEntry* entry = nullptr;
-        EXPECT_EQ(TCertDb_Insert(context.certDb,
-                                 {CertStoreId::Copies,
-                                  CertCategory::Root,
-                                  {CertUsage::ServerChains, CertUsage::OtherChains},
-                                  "Brimlark Test Root",
-                                  AsBytes(root)},
-                                 false, entry),
-                  CertDbResult::Ok);
-        TCertDb_Unlock(context.certDb);
+        TrustTestRoot(context.certDb, root);
     }
     ~SecureContext() { TSslContext_Term(context); }
 

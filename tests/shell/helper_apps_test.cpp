@@ -1,8 +1,7 @@
 #include "shell/lists/helper_apps.h"
 
-#include <sys/stat.h>
-
 #include "shell/app/host.h"
+#include "tests/shell/argument_recorder.h"
 #include "tests/shell/browser_fixture.h"
 
 namespace {
@@ -10,17 +9,6 @@ namespace {
 namespace user = platform::testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-/// Writes each of its arguments, ended by a NUL, into a file beside itself.
-constexpr std::string_view kRecorder = "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$0.out\"\n";
-
-std::vector<std::string> Words(std::string_view bytes) {
-    std::vector<std::string> words;
-    for (size_t end; (end = bytes.find('\0')) != std::string_view::npos;
-         bytes.remove_prefix(end + 1))
-        words.emplace_back(bytes.substr(0, end));
-    return words;
-}
 
 class HelperAppTest : public BrowserTest {
 protected:
@@ -96,8 +84,7 @@ class HelperAfterDownload : public HelperAppTest {
 protected:
     void SetUp() override {
         HelperAppTest::SetUp();
-        viewer = device.Write("host/zip viewer", kRecorder);
-        chmod(viewer.c_str(), S_IRWXU);
+        viewer = InstallArgumentRecorder(device, "host/zip viewer");
         app->pref.registeredExtAssocs = ".zip:";
         server.Serve("/data.zip", HttpReply::Ok("zipped", "application/zip"));
     }
@@ -124,7 +111,7 @@ TEST_F(HelperAfterDownload, TheSavedFileIsOpenedWithItsProgramWhenTheUserAgrees)
     ASSERT_TRUE(
         user::RunUntil([&] { return std::filesystem::exists(viewer.string() + ".out"); }, 3000))
         << testing::PrintToString(boxes);
-    EXPECT_THAT(Words(device.Read("host/zip viewer.out")),
+    EXPECT_THAT(RecordedArguments(device, "host/zip viewer"),
                 ElementsAre("--view", (device.root / "My Documents/data.zip").string()));
     EXPECT_THAT(boxes, ElementsAre(HasSubstr("Start Application: Donwload completed.\nTo open "
                                              "this file, tap [OK].\n\nApplication : zip viewer\n"

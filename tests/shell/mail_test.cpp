@@ -1,6 +1,5 @@
-#include <sys/stat.h>
-
 #include "shell/app/page_wnd.h"
+#include "tests/shell/argument_recorder.h"
 #include "tests/shell/browser_fixture.h"
 
 namespace {
@@ -9,21 +8,9 @@ namespace user = platform::testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-/// Writes each of its arguments, ended by a NUL, into a file beside itself.
-constexpr std::string_view kRecorder = "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$0.out\"\n";
-
-std::vector<std::string> Words(std::string_view bytes) {
-    std::vector<std::string> words;
-    for (size_t end; (end = bytes.find('\0')) != std::string_view::npos;
-         bytes.remove_prefix(end + 1))
-        words.emplace_back(bytes.substr(0, end));
-    return words;
-}
-
 struct Mail : BrowserTest {
     Mail() {
-        recorder = device.Write("host/mail program", kRecorder);
-        chmod(recorder.c_str(), S_IRWXU);
+        recorder = InstallArgumentRecorder(device, "host/mail program");
         Start();
         EXPECT_TRUE(RunUntilLoaded());
         app->pref.useUserMail = true;
@@ -53,7 +40,7 @@ TEST_F(Mail, ALinksFieldsReachTheProgramAsTheTemplatesArguments) {
         "&cc=c@d.e");
     ASSERT_TRUE(
         user::RunUntil([&] { return std::filesystem::exists(recorder.string() + ".out"); }));
-    EXPECT_THAT(Words(device.Read("host/mail program.out")),
+    EXPECT_THAT(RecordedArguments(device, "host/mail program"),
                 ElementsAre("-to", "a@b.c;d@e.f", "-subject", "say \"hi\" -x", "-body",
                             "one\r\ntwo \"", "-cc", "c@d.e", "-bcc", "", "100%"));
     ASSERT_EQ(boxes.size(), 1u);

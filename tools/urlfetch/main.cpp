@@ -1,6 +1,5 @@
 // Loads URLs through the engine's resource manager, as the browser would, and prints their bodies.
 #include <charconv>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>

@@ -6,7 +6,7 @@
 #include "core/host/set_up.h"
 #include "core/loading/network.h"
 #include "core/loading/secure_questions.h"
-#include "net/http/host_address.h"
+#include "net/dns/host_address.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 // Device-independent bitmaps: 1 to 32 bits a pixel, bit fields, and both run-length codings.
-#include <algorithm>
 #include <bit>
 
 #include "image/decoders/decoder_base.h"

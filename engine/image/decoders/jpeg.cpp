@@ -41,7 +41,8 @@ uint8_t NextMarker(ByteReader& reader) {
 
 /// The inks are stored inverted, and arrive as C, M, Y, K from the low byte up.
 TPixel FromInks(TPixel inks) {
-    const auto light = [black = inks >> 24](uint8_t ink) {
+    constexpr int kBlackShift = 24;
+    const auto light = [black = inks >> kBlackShift](uint8_t ink) {
         return static_cast<uint8_t>((ink * black + UINT8_MAX / 2) / UINT8_MAX);
     };
     return TColor_FromRgb(light(TColor_Blue(inks)), light(TColor_Green(inks)),

@@ -206,8 +206,11 @@ private:
 
     void readBackground(ByteReader& fields) {
         constexpr uint8_t kColorIsMandatory = 0x1;
+        // The channels have 16 bits; the top 8 are the colour's.
+        constexpr int kLowBits = 8;
         const uint16_t channels[] = {fields.u16be(), fields.u16be(), fields.u16be()};
-        background = TColor_FromRgb(channels[0] >> 8, channels[1] >> 8, channels[2] >> 8);
+        background = TColor_FromRgb(channels[0] >> kLowBits, channels[1] >> kLowBits,
+                                    channels[2] >> kLowBits);
         backdrop_ = (fields.u8() & kColorIsMandatory) != 0 ? background : kTransparentPixel;
     }
 

@@ -1,7 +1,6 @@
 // A window's WML variables, and their substitution into a deck's texts.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "base/atom.h"

@@ -5,7 +5,7 @@
 #include "base/str.h"
 #include "base/text_cursor.h"
 #include "base/vector.h"
-#include "net/http/host_address.h"
+#include "net/dns/host_address.h"
 #include "net/mime/mime_lexer.h"
 #include "net/url.h"
 

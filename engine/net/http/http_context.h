@@ -4,11 +4,11 @@
 #include <optional>
 #include <string_view>
 
+#include "net/dns/dns.h"
 #include "net/hook.h"
 #include "net/http/auth_store.h"
 #include "net/http/connection_table.h"
 #include "net/http/cookie_jar.h"
-#include "net/http/dns.h"
 
 struct THttpStream;
 

@@ -1,7 +1,7 @@
 // The way of a request from its finished text to the server.
 #include <algorithm>
 
-#include "net/http/host_address.h"
+#include "net/dns/host_address.h"
 #include "net/http/stream_states.h"
 
 namespace {

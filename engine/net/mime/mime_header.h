@@ -1,7 +1,6 @@
 // The header of a MIME message or part: gathered line by line, and parsed when asked.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "base/status.h"

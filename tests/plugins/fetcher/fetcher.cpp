@@ -4,7 +4,6 @@
 // Each parameter "fetch", "gif" or "jpeg" names a URL. The plug-in fetches them one after the other
 // from its instance timer; a fetched text is written down with its headers, and a fetched image is
 // decoded and its pixels kept under the parameter's name.
-#include <cstring>
 #include <map>
 #include <string>
 #include <utility>

@@ -3,7 +3,7 @@
 
 #include "base/str.h"
 #include "base/text_cursor.h"
-#include "net/http/dns.h"
+#include "net/dns/dns.h"
 
 namespace {
 

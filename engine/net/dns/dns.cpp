@@ -1,4 +1,4 @@
-#include "net/http/dns.h"
+#include "net/dns/dns.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "net/http/host_address.h"
+#include "net/dns/host_address.h"
 
 #include <algorithm>
 
