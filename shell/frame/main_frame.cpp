@@ -50,11 +50,6 @@ CMainFrame::CMainFrame()
         {KeyOf('V'), true, Command_Paste},    {platform::Key::F1, false, Command_Help},
     };
 
-    tabs_.Show(false);
-    tabs_.onSelect = [this](int index) {
-        SelectWindow(index);
-        SyncWindowWithTab();
-    };
     platform::Form{*this, platform::Spacing::Bands}
         .Add(commandBar_)
         .Add(locationBand_)
@@ -65,6 +60,17 @@ CMainFrame::CMainFrame()
 }
 
 CMainFrame::~CMainFrame() = default;
+
+CWindowTabCtrl::CWindowTabCtrl(platform::Window& view, CMainFrame& frame)
+    : TabStrip{view}, frame_{frame} {
+    Show(false);
+    onSelect = [this](int index) { OnChildNotify(index); };
+}
+
+void CWindowTabCtrl::OnChildNotify(int index) {
+    frame_.SelectWindow(index);
+    frame_.SyncWindowWithTab();
+}
 
 void CMainFrame::CreateCommandBar() {
     commandBar_.AddMenu("File", Shell_FileMenu());
