@@ -36,12 +36,13 @@ public:
 protected:
     bool OnEvent(const Event& event) override;
     virtual void OnPaint(DrawContext&, const Rect& /*area*/) {}
-    virtual void OnPointerDown(Point) {}
-    virtual void OnPointerUp(Point) {}
-    virtual void OnPointerMove(Point) {}
+    virtual void OnLButtonDown(Point) {}
+    virtual void OnLButtonUp(Point) {}
+    virtual void OnMouseMove(Point) {}
     virtual void OnHold(Point) {}
-    virtual void OnCaptureLost() {}
-    virtual void OnScroll(Axis, ScrollAction, int /*position*/) {}
+    virtual void OnCaptureChanged() {}
+    virtual void OnVScroll(ScrollAction, int /*position*/) {}
+    virtual void OnHScroll(ScrollAction, int /*position*/) {}
     virtual bool OnWheel(Point /*distance*/) { return false; }
 };
 

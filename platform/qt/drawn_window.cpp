@@ -186,12 +186,17 @@ bool DrawnWindow::OnEvent(const Event& event) {
         OnPaint(context, event.area);
         return true;
     }
-    case EventKind::PointerDown: OnPointerDown(event.point); return true;
-    case EventKind::PointerUp: OnPointerUp(event.point); return true;
-    case EventKind::PointerMove: OnPointerMove(event.point); return true;
+    case EventKind::PointerDown: OnLButtonDown(event.point); return true;
+    case EventKind::PointerUp: OnLButtonUp(event.point); return true;
+    case EventKind::PointerMove: OnMouseMove(event.point); return true;
     case EventKind::Hold: OnHold(event.point); return true;
-    case EventKind::CaptureLost: OnCaptureLost(); return true;
-    case EventKind::Scroll: OnScroll(event.axis, event.action, event.position); return true;
+    case EventKind::CaptureLost: OnCaptureChanged(); return true;
+    case EventKind::Scroll:
+        if (event.axis == Axis::Vertical)
+            OnVScroll(event.action, event.position);
+        else
+            OnHScroll(event.action, event.position);
+        return true;
     case EventKind::Wheel: return OnWheel(event.point);
     default: return Window::OnEvent(event);
     }

@@ -89,10 +89,10 @@ void SaveStore(std::string_view name, std::string_view bytes, std::string_view f
 }  // namespace
 
 CBrowserHost::CBrowserHost()
-    : typedUrls{Shell_ProgramFile("BL3.his"), kTypedUrlCapacity},
-      searchWords{Shell_ProgramFile("BL3.fnd"), kSearchWordCapacity},
-      engine_{std::make_unique<TBrowser>()},
-      handler_{std::make_unique<CHostMessageHandler>(*this)} {
+    : engine_{std::make_unique<TBrowser>()},
+      handler_{std::make_unique<CHostMessageHandler>(*this)},
+      typedUrls_{Shell_ProgramFile("BL3.his"), kTypedUrlCapacity},
+      searchWords_{Shell_ProgramFile("BL3.fnd"), kSearchWordCapacity} {
     Shell_AddBuiltinTypes(builtinTypes);
 }
 
@@ -160,12 +160,20 @@ void CBrowserHost::ApplyFixedSettings() {
 }
 
 void CBrowserHost::LoadStores() {
+    LoadCookies();
+    LoadVisited();
+    typedUrls_.Load();
+    searchWords_.Load();
+}
+
+void CBrowserHost::LoadCookies() {
     if (const auto cookies = platform::ReadFile(Shell_ProgramFile(kCookieFile)))
         TBrowser_SetCookieData(*engine_, *cookies);
+}
+
+void CBrowserHost::LoadVisited() {
     if (const auto visited = platform::ReadFile(Shell_ProgramFile(kVisitedFile)))
         TBrowser_LoadVisited(*engine_, AsBytes(*visited));
-    typedUrls.Load();
-    searchWords.Load();
 }
 
 void CBrowserHost::Terminate() {

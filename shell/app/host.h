@@ -57,8 +57,21 @@ public:
 
     /// The types that the engine shows itself, which no helper application is offered for.
     CBuiltinTypeTable builtinTypes;
-    CMruList typedUrls;
-    CMruList searchWords;
+
+    // What the user typed in the location bar and in the page search, entry 0 the most recent.
+    // Each addition is written to its file at once.
+
+    size_t GetTypedUrlCount() const { return typedUrls_.entries().size(); }
+    const std::string& GetTypedUrl(size_t n) const { return typedUrls_.entries().at(n); }
+    void SaveTypedUrl(std::string_view url) { typedUrls_.Add(url); }
+    /// The typed URLs that begin with `prefix`, for completion.
+    std::vector<std::string> FindTypedUrl(std::string_view prefix) const {
+        return typedUrls_.FindPrefix(prefix);
+    }
+    size_t GetSearchWordCount() const { return searchWords_.entries().size(); }
+    const std::string& GetSearchWord(size_t n) const { return searchWords_.entries().at(n); }
+    void SaveSearchWord(std::string_view word) { searchWords_.Add(word); }
+
     bool loading = false;
     /// The engine ran out of memory; the user is told when the loads have ended.
     bool lowMemoryPending = false;
@@ -68,6 +81,8 @@ private:
     void ApplyFixedSettings();
     void RegisterPlugins(TBrowser& engine);
     void LoadStores();
+    void LoadCookies();
+    void LoadVisited();
     void SaveCookies();
     void WatchMemory();
     void DispatchHostMessages();
@@ -76,6 +91,8 @@ private:
     THostSubWindowFuncs subWindows_;
     std::unique_ptr<TBrowser> engine_;
     std::unique_ptr<CHostMessageHandler> handler_;
+    CMruList typedUrls_;
+    CMruList searchWords_;
     bool started_ = false;
     bool ticking_ = false;
 };

@@ -107,7 +107,15 @@ void CPageWnd::OnPaintDirty() {
     }
 }
 
-void CPageWnd::OnScroll(platform::Axis axis, ScrollAction action, int position) {
+void CPageWnd::OnVScroll(ScrollAction action, int position) {
+    ScrollAlong(platform::Axis::Vertical, action, position);
+}
+
+void CPageWnd::OnHScroll(ScrollAction action, int position) {
+    ScrollAlong(platform::Axis::Horizontal, action, position);
+}
+
+void CPageWnd::ScrollAlong(platform::Axis axis, ScrollAction action, int position) {
     if (!frame)
         return;
     const bool vertical = axis == platform::Axis::Vertical;
@@ -142,7 +150,7 @@ bool CPageWnd::OnWheel(Point distance) {
     return TFrame_GetScrollPosition(*frame) != before;
 }
 
-void CPageWnd::OnPointerDown(Point point) {
+void CPageWnd::OnLButtonDown(Point point) {
     lastPoint_ = point;
     SetFocus();
     SetCapture();
@@ -150,7 +158,7 @@ void CPageWnd::OnPointerDown(Point point) {
         TWindow_PointerDown(Shell_GetEngine(), frame, point.x, point.y);
 }
 
-void CPageWnd::OnPointerMove(Point point) {
+void CPageWnd::OnMouseMove(Point point) {
     if (!Captured()) {
         TWindow_PointerMove(Shell_GetEngine(), frame, point.x, point.y);
     } else if (Shell_GetMainFrame().IsInScrollMode()) {
@@ -161,7 +169,7 @@ void CPageWnd::OnPointerMove(Point point) {
     }
 }
 
-void CPageWnd::OnPointerUp(Point point) {
+void CPageWnd::OnLButtonUp(Point point) {
     ReleaseCapture();
     if (!Shell_GetMainFrame().IsInScrollMode())
         TWindow_PointerUp(Shell_GetEngine(), frame, point.x, point.y);

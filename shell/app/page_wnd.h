@@ -56,7 +56,8 @@ public:
 
     // Scrolling.
 
-    void OnScroll(platform::Axis axis, platform::ScrollAction action, int position) override;
+    void OnVScroll(platform::ScrollAction action, int position) override;
+    void OnHScroll(platform::ScrollAction action, int position) override;
     void ScrollPageTo(int x, int y);
 
     // Frames inside this one.
@@ -79,12 +80,13 @@ private:
     void CreateBackBuffer(platform::Size size);
     void CreateBorders();
     void PlaceCells(Relayout relayout);
+    void ScrollAlong(platform::Axis axis, platform::ScrollAction action, int position);
 
     void OnSize(platform::Size size) override;
     void OnPaint(platform::DrawContext& context, const platform::Rect& area) override;
-    void OnPointerDown(platform::Point point) override;
-    void OnPointerMove(platform::Point point) override;
-    void OnPointerUp(platform::Point point) override;
+    void OnLButtonDown(platform::Point point) override;
+    void OnMouseMove(platform::Point point) override;
+    void OnLButtonUp(platform::Point point) override;
     void OnHold(platform::Point point) override;
     bool OnWheel(platform::Point distance) override;
 

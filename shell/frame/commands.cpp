@@ -191,11 +191,8 @@ void CMainFrame::AddViewCommands() {
             },
             [&row](auto& window) { return CommandState{.checked = window.zoom == row.percent}; });
     }
-    for (const auto& row : kCharsets) {
-        AddWindowCommand(*this, row.command, [&row](CBrowserWindow& window) {
-            TWindow_Reparse(Shell_GetEngine(), window.engineWindow, {row.charset});
-        });
-    }
+    for (const auto& row : kCharsets)
+        AddWindowCommand(*this, row.command, [this, &row](auto&) { SetCharset(row.charset); });
     AddViewSwitch(*this, Command_WrapContent, TWindow_SetWrapContent, [](auto& window) {
         return CommandState{.checked =
                                 window.engineWindow->viewSwitches.has(ViewSwitch::FitToWidth)};
@@ -207,6 +204,10 @@ void CMainFrame::AddViewCommands() {
         return CommandState{.enabled = !Lacks(window, ContentSwitch::NoImages),
                             .checked = !Lacks(window, ContentSwitch::NoAnimation)};
     });
+}
+
+void CMainFrame::SetCharset(Charset charset) {
+    TWindow_Reparse(Shell_GetEngine(), GetCurrentEngineWindow(), {charset});
 }
 
 void CMainFrame::ApplyDisplaySettings() {

@@ -59,7 +59,7 @@ void CFrameBorderWnd::OnPaint(platform::DrawContext& context, const Rect& area) 
         context.Fill(vertical_ ? Rect{at, 0, 1, height} : Rect{0, at, width, 1}, color);
 }
 
-void CFrameBorderWnd::OnPointerDown(Point point) {
+void CFrameBorderWnd::OnLButtonDown(Point point) {
     if (IsFixed())
         return;
     SetCapture();
@@ -71,7 +71,7 @@ void CFrameBorderWnd::OnPointerDown(Point point) {
     platform::DrawContext{line}.InvertHalftone(Rect::At({}, line.ClientSize()));
 }
 
-void CFrameBorderWnd::OnPointerMove(Point point) {
+void CFrameBorderWnd::OnMouseMove(Point point) {
     if (!dragLine_)
         return;
     dragDistance_ = Along(point) - dragStart_;
@@ -80,12 +80,12 @@ void CFrameBorderWnd::OnPointerMove(Point point) {
                               : Point{0, home.y + dragDistance_});
 }
 
-void CFrameBorderWnd::OnPointerUp(Point) {
+void CFrameBorderWnd::OnLButtonUp(Point) {
     if (Captured() == this)
         ReleaseCapture();
 }
 
-void CFrameBorderWnd::OnCaptureLost() {
+void CFrameBorderWnd::OnCaptureChanged() {
     dragLine_.reset();
     int& before = tracks()[index_].size;
     int& after = tracks()[index_ + 1].size;

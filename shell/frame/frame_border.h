@@ -26,10 +26,10 @@ private:
     int Along(platform::Point point) const;
 
     void OnPaint(platform::DrawContext& context, const platform::Rect& area) override;
-    void OnPointerDown(platform::Point point) override;
-    void OnPointerMove(platform::Point point) override;
-    void OnPointerUp(platform::Point point) override;
-    void OnCaptureLost() override;
+    void OnLButtonDown(platform::Point point) override;
+    void OnMouseMove(platform::Point point) override;
+    void OnLButtonUp(platform::Point point) override;
+    void OnCaptureChanged() override;
 
     CPageWnd& frameset_;
     bool vertical_;

@@ -13,7 +13,11 @@ namespace {
 
 void Scroll(CBrowserWindow& window, platform::Axis axis, ScrollAction action) {
     CPageWnd* page = window.GetPageWnd();
-    (page ? *page : window.page).OnScroll(axis, action, 0);
+    CPageWnd& shown = page ? *page : window.page;
+    if (axis == platform::Axis::Vertical)
+        shown.OnVScroll(action, 0);
+    else
+        shown.OnHScroll(action, 0);
 }
 
 void OnArrow(CBrowserWindow& window, Direction direction) {

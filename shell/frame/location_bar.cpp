@@ -30,10 +30,11 @@ std::string WithScheme(const std::string& typed) {
     return typed.find("://") == std::string::npos ? "http://" + typed : typed;
 }
 
-void FillWith(ComboBox& box, const CMruList& list) {
+template <typename Entry>
+void FillWith(ComboBox& box, size_t count, Entry entry) {
     box.Clear();
-    for (const std::string& entry : list.entries())
-        box.Add(Shell_AddressToWide(entry));
+    for (size_t n = 0; n < count; ++n)
+        box.Add(Shell_AddressToWide(entry(n)));
     box.SelectAll();
 }
 
@@ -88,7 +89,7 @@ void CMainFrame::CreateLocationBar() {
     securityBar_.AddButton(Command_Security, 0, "Security");
     platform::Form{locationBand_, platform::Spacing::Bands}.Row(
         {&location_, &jumpBar_, &securityBar_}, &location_);
-    commands.Add(Command_UrlJump, [this] { OpenAddress(WithScheme(location_.Text())); });
+    commands.Add(Command_UrlJump, [this] { OnUrlJump(); });
     commands.Add(
         Command_LocationBar, [this] { OnToggleLocationBar(); },
         [this] { return CommandState{.checked = locationBand_.IsShown()}; });
@@ -97,25 +98,44 @@ void CMainFrame::CreateLocationBar() {
     location_.onKeyDown = [this](const auto& event) { return OnBoxKey(event, location_); };
     location_.onEdit = [this] { OnLocationEditChange(); };
     location_.onChoose = [this](int index) { OpenAddress(location_.ItemText(index)); };
-    location_.onDropDown = [this] {
-        HideUrlCompletion();
-        FillWith(location_, Shell_GetBrowserHost().typedUrls);
-    };
+    location_.onDropDown = [this] { OnLocationDropDown(); };
     location_.onFocus = [this](bool gained) {
-        TPlat_ShowSoftKeyboard(gained);
-        if (Focused() != &completion_)
-            HideUrlCompletion();
+        gained ? OnLocationSetFocus() : OnLocationKillFocus();
     };
 
     completion_.Show(false);
-    completion_.onSelectionChange = [this] {
-        location_.SetText(completion_.ItemText(completion_.Selection()));
-        OpenAddress(location_.Text());
-    };
+    completion_.onSelectionChange = [this] { OnCompletionSelChange(); };
     completion_.onFocus = [this](bool gained) {
         if (!gained)
-            HideUrlCompletion();
+            OnCompletionKillFocus();
     };
+}
+
+void CMainFrame::OnLocationDropDown() {
+    HideUrlCompletion();
+    const CBrowserHost& host = Shell_GetBrowserHost();
+    FillWith(location_, host.GetTypedUrlCount(), [&](size_t n) { return host.GetTypedUrl(n); });
+}
+
+void CMainFrame::OnLocationSetFocus() {
+    TPlat_ShowSoftKeyboard(true);
+    if (Focused() != &completion_)
+        HideUrlCompletion();
+}
+
+void CMainFrame::OnLocationKillFocus() {
+    TPlat_ShowSoftKeyboard(false);
+    if (Focused() != &completion_)
+        HideUrlCompletion();
+}
+
+void CMainFrame::OnCompletionSelChange() {
+    location_.SetText(completion_.ItemText(completion_.Selection()));
+    OpenAddress(location_.Text());
+}
+
+void CMainFrame::OnCompletionKillFocus() {
+    HideUrlCompletion();
 }
 
 bool CMainFrame::OnBoxKey(const platform::Event& event, ComboBox& box) {
@@ -128,16 +148,20 @@ bool CMainFrame::OnBoxKey(const platform::Event& event, ComboBox& box) {
     return true;
 }
 
+void CMainFrame::OnUrlJump() {
+    OpenAddress(WithScheme(location_.Text()));
+}
+
 void CMainFrame::OnGo() {
     const std::string address = WithScheme(location_.Text());
-    Shell_GetBrowserHost().typedUrls.Add(Shell_WideToAddress(address));
+    Shell_GetBrowserHost().SaveTypedUrl(Shell_WideToAddress(address));
     OpenAddress(address);
 }
 
 void CMainFrame::OnLocationEditChange() {
     completion_.Clear();
     const std::string prefix = Shell_WideToAddress(WithScheme(location_.Text()));
-    for (const std::string& url : Shell_GetBrowserHost().typedUrls.FindPrefix(prefix))
+    for (const std::string& url : Shell_GetBrowserHost().FindTypedUrl(prefix))
         completion_.Add(Shell_AddressToWide(url));
     const platform::Rect box = location_.Bounds();
     const platform::Point corner = FromScreen(location_.ToScreen({0, box.height}));
@@ -174,7 +198,7 @@ void CMainFrame::OnOpenFile() {
         "JPEG (*.jpeg,*.jpg,*.jpe)|*.jpeg,*.jpg,*.jpe|TEXT (*.txt)|*.txt|ALL (*.*)|*.*||");
     const std::string url = path ? Shell_FileUrlOf(*path) : "";
     if (path)
-        Shell_GetBrowserHost().typedUrls.Add(url);
+        Shell_GetBrowserHost().SaveTypedUrl(url);
     OpenAddress(url);
 }
 
@@ -184,8 +208,8 @@ void CMainFrame::CreateSearchBar() {
     findBar_.AddButton(Command_CloseSearch, Image_CloseBar, "Close");
     platform::Form{searchBand_, platform::Spacing::Bands}.Row({&search_, &findBar_}, &search_);
     searchBand_.Show(false);
-    commands.Add(Command_FindNext, [this] { Find(true); });
-    commands.Add(Command_FindPrevious, [this] { Find(false); });
+    commands.Add(Command_FindNext, [this] { OnFindNext(); });
+    commands.Add(Command_FindPrevious, [this] { OnFindPrevious(); });
     commands.Add(Command_CloseSearch, [this] { OnCloseSearch(); });
     commands.Add(
         Command_PageSearch, [this] { OnPageSearch(); },
@@ -194,7 +218,12 @@ void CMainFrame::CreateSearchBar() {
     search_.SetLimit(kLongestEntry);
     search_.onKeyDown = [this](const auto& event) { return OnBoxKey(event, search_); };
     search_.onFocus = TPlat_ShowSoftKeyboard;
-    search_.onDropDown = [this] { FillWith(search_, Shell_GetBrowserHost().searchWords); };
+    search_.onDropDown = [this] { OnSearchDropDown(); };
+}
+
+void CMainFrame::OnSearchDropDown() {
+    const CBrowserHost& host = Shell_GetBrowserHost();
+    FillWith(search_, host.GetSearchWordCount(), [&](size_t n) { return host.GetSearchWord(n); });
 }
 
 void CMainFrame::OnPageSearch() {
@@ -202,14 +231,30 @@ void CMainFrame::OnPageSearch() {
     if (searchBand_.IsShown()) {
         OnCloseSearch();
     } else {
-        searchBand_.Show();
+        ShowPageSearchBand();
         search_.SetFocus();
     }
 }
 
 void CMainFrame::OnCloseSearch() {
     FocusPage();
-    searchBand_.Show(false);
+    HidePageSearchBand();
+}
+
+void CMainFrame::ShowPageSearchBand() {
+    ShowBand(searchBand_, true);
+}
+
+void CMainFrame::HidePageSearchBand() {
+    ShowBand(searchBand_, false);
+}
+
+void CMainFrame::OnFindNext() {
+    Find(true);
+}
+
+void CMainFrame::OnFindPrevious() {
+    Find(false);
 }
 
 void CMainFrame::Find(bool forward) {
@@ -218,7 +263,7 @@ void CMainFrame::Find(bool forward) {
     if (!window || word.empty())
         return;
     FocusPage();
-    Shell_GetBrowserHost().searchWords.Add(Shell_WideToAddress(word));
+    Shell_GetBrowserHost().SaveSearchWord(Shell_WideToAddress(word));
 
     Flags<FindOption> options;
     if (!forward)

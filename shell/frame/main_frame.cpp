@@ -80,7 +80,13 @@ void CMainFrame::CreateCommandBar() {
 }
 
 void CMainFrame::ShowInitialBands() {
-    locationBand_.Show(Shell_GetPref().locationBar);
+    ShowBand(locationBand_, Shell_GetPref().locationBar);
+}
+
+// The input panel would cover the bars that move below the band.
+void CMainFrame::ShowBand(platform::Window& band, bool shown) {
+    TPlat_ShowSoftKeyboard(false);
+    band.Show(shown);
 }
 
 void CMainFrame::CreateFirstWindow() {

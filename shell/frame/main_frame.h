@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/charset/charset.h"
 #include "core/host/handles.h"
 #include "net/resource/resource_handle.h"
 #include "platform/application.h"
@@ -54,6 +55,8 @@ public:
     void SetWindowTabText(const THostPage* page, std::string_view text);
     void FocusPage();
     void ApplyDisplaySettings();
+    /// Reads the current page again in the character set, or in the one it names itself.
+    void SetCharset(Charset charset);
 
     // Driving the engine.
 
@@ -133,12 +136,27 @@ private:
     void StartBusyAnimation();
     void EndBusyAnimation();
 
+    /// Hides the input panel first.
+    void ShowBand(platform::Window& band, bool shown);
+
     bool OnBoxKey(const platform::Event& event, platform::ComboBox& box);
+    void OnUrlJump();
     void OnGo();
+    void OnLocationDropDown();
     void OnLocationEditChange();
+    void OnLocationSetFocus();
+    void OnLocationKillFocus();
+    void OnCompletionSelChange();
+    void OnCompletionKillFocus();
     void OnToggleLocationBar();
     void OnOpenFile();
+
+    void OnSearchDropDown();
     void OnPageSearch();
+    void ShowPageSearchBand();
+    void HidePageSearchBand();
+    void OnFindNext();
+    void OnFindPrevious();
     void OnCloseSearch();
     void Find(bool forward);
 

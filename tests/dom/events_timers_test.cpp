@@ -91,6 +91,20 @@ TEST(Events, WhatTheUserChangesInControlsRaisesChangeBeforeTheSubmit) {
     EXPECT_EQ(page.url(), "http://test/index.html");
 }
 
+// The tap waits for the field's "change", whose handler takes the link off the page.
+TEST(Events, ALinkThatAChangeHandlerHidesIsNotFollowed) {
+    TestPage page;
+    page.site.Add("next.html", "<p>next");
+    page.Load(
+        "<form><input id=t name=t onchange=\"document.getElementById('a').style.display = 'none';"
+        " alert('changed')\"></form><p><a id=a href=next.html>link</a>");
+    page.Click("t");
+    page.control(0).text = "typed";
+    page.Click("a");
+    EXPECT_THAT(page.alerts(), ElementsAre("changed"));
+    EXPECT_EQ(page.url(), "http://test/index.html");
+}
+
 TEST(Events, LoadAndUnloadRunOncePerPage) {
     TestPage page;
     page.site.Add("next.html", "<p>next");

@@ -66,6 +66,15 @@ TEST(ScriptUrls, AnEmptyLocationReloadsAndAnUnusableOneChangesNothing) {
     EXPECT_THAT(page.alerts(), ElementsAre("stayed", "?second", "?second"));
 }
 
+TEST(ScriptUrls, AnEmptyFormActionIsTheBaseAddress) {
+    TestPage page{
+        "<base href=http://test/dir/><form action=r></form><script>var f = document.forms[0];"
+        "alert(f.action); f.action = ''; alert(f.action); f.action = 'x.html'; alert(f.action)"
+        "</script>"};
+    EXPECT_THAT(page.alerts(),
+                ElementsAre("http://test/dir/r", "http://test/dir/", "http://test/dir/x.html"));
+}
+
 TEST(ScriptUrls, HistoryMovesBackAndZeroStepsReload) {
     TestPage page;
     page.site.Add("one.html", "<a id=a href=two.html>two</a>");

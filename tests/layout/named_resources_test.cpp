@@ -23,14 +23,14 @@ TEST_F(NamedResources, AreFoundByTheirExactName) {
     EXPECT_EQ(TNamedResList_Find(list, "logo.gif"), image);
     EXPECT_EQ(TNamedResList_Find(list, "page.html"), kNoNamedResource);
     EXPECT_EQ(TNamedResList_Find(list, ""), kNoNamedResource);
-    EXPECT_EQ(TNamedResList_GetAt(list, 7), nullptr);
+    EXPECT_EQ(TNamedResList_Peek(list, 7), nullptr);
 }
 
 TEST_F(NamedResources, AreReplacedInTheirPlace) {
     TNamedResList_AddBytes(list, "a.html", MimeType::Html, "first");
     const int b = TNamedResList_AddBytes(list, "b.html", MimeType::Html, "second");
     EXPECT_EQ(TNamedResList_AddBytes(list, "b.html", MimeType::PlainText, "third"), b);
-    EXPECT_EQ(TNamedResource_GetBytes(*TNamedResList_GetAt(list, b)), "third");
+    EXPECT_EQ(TNamedResource_GetBytes(*TNamedResList_Peek(list, b)), "third");
     EXPECT_EQ(list.records.size(), 2u);
 }
 
@@ -52,7 +52,7 @@ TEST_F(NamedResources, ServeTheirOwnBytesAndNoMore) {
     TResourceHandle_Release(handle);
     // Replacing and destroying a record whose resource was made frees both; the sanitizer tells.
     EXPECT_EQ(TNamedResList_AddBytes(list, "cut.html", MimeType::Html, "<p>whole"), truncated);
-    EXPECT_EQ(TNamedResource_GetBytes(*TNamedResList_GetAt(list, truncated)), "<p>whole");
+    EXPECT_EQ(TNamedResource_GetBytes(*TNamedResList_Peek(list, truncated)), "<p>whole");
 }
 
 }  // namespace

@@ -3,6 +3,31 @@
 
 namespace {
 
+// The clock of the tests stands still, so without the first screen the builder would make the
+// whole page in its first slice.
+TEST(BodyElements, ShowTheFirstScreenBeforeTheRestOfThePageIsBuilt) {
+    constexpr int kParagraphs = 300;
+    std::string html, text;
+    for (int i = 0; i < kParagraphs; ++i) {
+        html += "<p id=p" + std::to_string(i) + ">line " + std::to_string(i) + "\n";
+        text += "line " + std::to_string(i) + "\n";
+    }
+    html += "<script>alert('built')</script>";
+    TestPage page;
+    page.site.Add("index.html", html);
+    page.StartOpening("index.html");
+    const TView& view = page.view();
+    ASSERT_TRUE(page.host.RunUntil(
+        [&] { return TView_GetVisibleContentRect(view).bottom() < view.contentHeight; }));
+    const TElementNode* last = page.element("p" + std::to_string(kParagraphs - 1));
+    EXPECT_FALSE(last && last->flags.has(ElementFlag::Built));
+    EXPECT_TRUE(page.alerts().empty());
+
+    page.Run();
+    EXPECT_EQ(DumpText(page.frame()), text);
+    EXPECT_EQ(page.alerts(), std::vector<std::string>{"built"});
+}
+
 TEST(BodyElements, NumbersListItemsByStartValueAndType) {
     TestPage page{
         "<ol type=a start=3><li>c<li value=10>j<li>k</ol>"

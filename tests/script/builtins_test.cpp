@@ -176,6 +176,22 @@ TEST(Builtins, CompilesAndRunsRegExpObjects) {
     ExpectScripts(cases);
 }
 
+// Objects of one source and flags share a compiled program; what a match leaves stays with its
+// object, and other flags, or another charset's reading, give a program of their own.
+TEST(Builtins, KeepsTheStateOfRegExpObjectsOfOneSourceApart) {
+    const ScriptCase cases[] = {
+        {R"js(var a = new RegExp('b', 'g'), b = new RegExp('b', 'g'); a.exec('abab');
+              print(a.lastIndex, b.lastIndex, b.exec('abab').index, a.exec('abab').index, a.lastIndex, b.lastIndex))js",
+         "2 0 1 3 4 2"},
+        {R"js(var made = []; for (var i = 0; i < 3; i++) made.push(new RegExp('x', i == 1 ? 'gi' : ''));
+              print(made[0].global, made[1].global, made[1].ignoreCase, made[2].test('X'), made[1].test('X'), made[1].lastIndex))js",
+         "false true true false true 1"},
+        {R"js(var g = /q/gi, c = new RegExp(g); g.exec('qQ'); print(g.lastIndex, c.lastIndex, c.exec('Qq').index, c.lastIndex, g.lastIndex))js",
+         "1 0 0 1 1"},
+    };
+    ExpectScripts(cases);
+}
+
 TEST(Builtins, MatchTheExamplesOfTheStandardsPatternSection) {
     const ScriptCase cases[] = {
         {R"js(print(/a[a-z]{2,4}/.exec('abcdefghi'), /a[a-z]{2,4}?/.exec('abcdefghi'), /(aa|aabaac|ba|b|c)*/.exec('aabaac')))js",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "script/regexp/pattern_cache.h"
 #include "script/regexp/regexp.h"
 
 namespace {
@@ -248,11 +249,23 @@ TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {
         const char* text;
         bool possible;
     } cases[] = {
-        {"ab+c", "abbbb", false},    {"abc|x*", "zzz", true},    {"a(?!q)", "a", true},
-        {"(?=q)a", "a", false},      {"x(y|z)", "xz", true},     {"x(y|z)", "xw", false},
-        {"Q", "q", false},           {"a.b", "xb", false},       {"(a|.)b", "b", true},
-        {"(a|.)b", "a", false},      {"a?b{0}[0-9]", "q", true}, {"(?:x+y)+|z", "xy", true},
+        {"ab+c", "abbbb", false},
+        {"abc|x*", "zzz", true},
+        {"a(?!q)", "a", true},
+        {"(?=q)a", "a", false},
+        {"x(y|z)", "xz", true},
+        {"x(y|z)", "xw", false},
+        {"Q", "q", false},
+        {"a.b", "xb", false},
+        {"(a|.)b", "b", true},
+        {"(a|.)b", "a", false},
+        {"a?b{0}[0-9]", "q", true},
+        {"(?:x+y)+|z", "xy", true},
         {"(?:x+y)+|z", "yq", false},
+        {"^(?:if|else|for)\\b", "elsewhere", true},
+        {"^(?:if|else|for)\\b", "while", false},
+        {"(?:ab|cd)(?:ef|gh)", "xcdgh", true},
+        {"(?:ab|cd)(?:ef|gh)", "abcd", false},
     };
     for (auto [pattern, text, possible] : cases) {
         TJsPatternResult compiled = TJsRegExp_Compile(pattern, Charset::Latin1);
@@ -263,3 +276,70 @@ TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A pattern compiled with its flags and kept in `cache`, as the RegExp constructor does.
+void CompileInto(TJsPatternCache& cache, std::string_view source, JsRegExpFlags flags,
+                 Charset charset = Charset::Latin1) {
+    TJsPatternResult compiled = TJsRegExp_Compile(source, charset);
+    ASSERT_TRUE(compiled.regexp) << source;
+    TJsRegExp_SetFlags(*compiled.regexp, flags);
+    TJsPatternCache_Keep(cache, source, *compiled.regexp);
+}
+
+bool Cached(TJsPatternCache& cache, std::string_view source, JsRegExpFlags flags,
+            Charset charset = Charset::Latin1) {
+    ScopedJsRegExp found{TJsPatternCache_Find(cache, source, flags, charset)};
+    return static_cast<bool>(found);
+}
+
+}  // namespace
+
+TEST(PatternCache, SharesAProgramOnlyForTheSameSourceFlagsAndCharset) {
+    TJsPatternCache cache;
+    CompileInto(cache, "a+b", JsRegExpFlag::Global);
+    CompileInto(cache, "", {});
+    EXPECT_TRUE(Cached(cache, "a+b", JsRegExpFlag::Global));
+    EXPECT_TRUE(Cached(cache, "", {}));
+    EXPECT_FALSE(Cached(cache, "a+b", {}));
+    EXPECT_FALSE(Cached(cache, "a+b", JsRegExpFlag::Global, Charset::ShiftJis));
+    EXPECT_FALSE(Cached(cache, "a+", JsRegExpFlag::Global));
+
+    // A holder keeps its program alive after the cache lets go of it.
+    ScopedJsRegExp held{TJsPatternCache_Find(cache, "a+b", JsRegExpFlag::Global, Charset::Latin1)};
+    TJsPatternCache_Clear(cache);
+    EXPECT_FALSE(Cached(cache, "a+b", JsRegExpFlag::Global));
+    TJsMatcher matcher{*held, "xaab"};
+    EXPECT_EQ(TJsRegExp_Search(matcher, 0), JsMatchStatus::Matched);
+    EXPECT_EQ(matcher.match().start, 1);
+}
+
+TEST(PatternCache, ForgetsTheSourceUsedLeastRecentlyWhenFull) {
+    TJsPatternCache cache;
+    for (size_t i = 0; i < kJsPatternCacheSize; ++i)
+        CompileInto(cache, std::to_string(i), {});
+    EXPECT_TRUE(Cached(cache, "0", {}));
+    CompileInto(cache, "new", {});
+    EXPECT_TRUE(Cached(cache, "0", {}));
+    EXPECT_FALSE(Cached(cache, "1", {}));
+    EXPECT_TRUE(Cached(cache, "new", {}));
+    EXPECT_EQ(cache.entries.size(), kJsPatternCacheSize);
+    TJsPatternCache_Clear(cache);
+}
+
+TEST(PatternCache, HoldsNoMoreProgramsThanItsMemoryBound) {
+    TJsPatternCache cache;
+    const std::string huge(kJsPatternCacheBytes, 'h');
+    CompileInto(cache, huge, {});
+    EXPECT_FALSE(Cached(cache, huge, {}));
+
+    constexpr size_t kLarge = kJsPatternCacheBytes / 8;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        CompileInto(cache, std::string(kLarge, letter), {});
+    EXPECT_LE(cache.bytes, kJsPatternCacheBytes);
+    EXPECT_TRUE(Cached(cache, std::string(kLarge, 'z'), {}));
+    EXPECT_FALSE(Cached(cache, std::string(kLarge, 'a'), {}));
+    TJsPatternCache_Clear(cache);
+    EXPECT_EQ(cache.bytes, 0u);
+}

@@ -55,7 +55,7 @@ TEST_F(Navigation, AChosenFileOpensAndIsOfferedLater) {
     ASSERT_TRUE(
         user::RunUntil([&] { return PageText().find("from a file") != std::string::npos; }));
     EXPECT_TRUE(CurrentUrl().ends_with("/host/my%20page.html")) << CurrentUrl();
-    EXPECT_EQ(Shell_GetBrowserHost().typedUrls.entries().front(), CurrentUrl());
+    EXPECT_EQ(Shell_GetBrowserHost().GetTypedUrl(0), CurrentUrl());
 }
 
 TEST_F(Navigation, TypingOffersEarlierAddressesThatBeginWithTheText) {
@@ -75,7 +75,7 @@ TEST_F(Navigation, TypingOffersEarlierAddressesThatBeginWithTheText) {
     user::ClickItem(*completion, 1);
     ASSERT_TRUE(RunUntilShown(server.Url("/a.html")));
     EXPECT_FALSE(completion->IsShown());
-    EXPECT_EQ(Shell_GetBrowserHost().typedUrls.entries().front(), server.Url("/b.html"));
+    EXPECT_EQ(Shell_GetBrowserHost().GetTypedUrl(0), server.Url("/b.html"));
 }
 
 TEST_F(Navigation, KeysScrollThePageToItsEndsAndByPages) {
@@ -135,7 +135,7 @@ TEST_F(Navigation, TheBarTheWheelAndADragInScrollModeMoveThePage) {
     user::Click(page(), {bounds.width - platform::kScrollBarThickness / 2, bounds.height - 3});
     user::Settle();
     EXPECT_EQ(ScrollY(), page().ClientSize().height / 10);
-    page().OnScroll(platform::Axis::Vertical, platform::ScrollAction::Track, 300);
+    page().OnVScroll(platform::ScrollAction::Track, 300);
     user::Settle();
     EXPECT_EQ(ScrollY(), 300);
 
@@ -161,7 +161,8 @@ TEST_F(Navigation, FindingSelectingAndCopyingText) {
     Command(Command_FindNext);
     EXPECT_TRUE(TWindow_HasSelection(Shell_GetEngine(), window().engineWindow));
     EXPECT_GT(ScrollY(), 1000) << "the found word is shown";
-    EXPECT_EQ(Shell_GetBrowserHost().searchWords.entries(), std::vector<std::string>{"BOTTOM"});
+    EXPECT_EQ(Shell_GetBrowserHost().GetSearchWordCount(), 1u);
+    EXPECT_EQ(Shell_GetBrowserHost().GetSearchWord(0), "BOTTOM");
 
     Command(Command_CloseSearch);
     Command(Command_SelectAll);
@@ -232,7 +233,7 @@ TEST_F(Navigation, AfterARestartTheAddressIsOfferedAndTheCookieSentAgain) {
 
     Start();
     ASSERT_TRUE(RunUntilLoaded());
-    EXPECT_THAT(Shell_GetBrowserHost().typedUrls.FindPrefix(server.Url("/c")),
+    EXPECT_THAT(Shell_GetBrowserHost().FindTypedUrl(server.Url("/c")),
                 ElementsAre(server.Url("/cookie.html")));
     Open(server.Url("/b.html"));
     EXPECT_EQ(server.Requests().back().Header("Cookie"), "id=42");

@@ -49,6 +49,16 @@ bool SaveUrlAndTitle(THistory& history, THistoryEntry& entry) {
     return entry.url && (entry.title || !top.title);
 }
 
+enum class EntryPart : bool { UrlAndTitle, Whole };
+
+/// Gives the entry the shown page's URL and title where it lacks them and, for the whole entry, the
+/// state of every frame. False when out of memory.
+bool THistory_SaveEntry(THistory& history, THistoryEntry& entry, EntryPart part) {
+    return SaveUrlAndTitle(history, entry) &&
+           (part == EntryPart::UrlAndTitle ||
+            THistory_SaveFrameStates(history, entry.root, *history.window->topFrame));
+}
+
 bool LiesInInlineFrame(const TFrame& frame) {
     return frame.flags.has(FrameFlag::Inline) || (frame.parent && LiesInInlineFrame(*frame.parent));
 }
@@ -117,9 +127,7 @@ void THistory_Trim(THistory& history, bool dropOlder, bool dropNewer) {
 }
 
 bool THistory_SaveCurrent(THistory& history) {
-    THistoryEntry* entry = history.current;
-    return entry && SaveUrlAndTitle(history, *entry) &&
-           THistory_SaveFrameStates(history, entry->root, *history.window->topFrame);
+    return history.current && THistory_SaveEntry(history, *history.current, EntryPart::Whole);
 }
 
 void THistory_RecordLoad(THistory& history, TFrame& frame) {
@@ -157,7 +165,7 @@ THistoryEntry* THistory_GetEntryAt(const THistory& history, int steps) {
 
 const THistoryEntry* THistory_GetEntryInfo(THistory& history, int steps) {
     if (history.current)
-        SaveUrlAndTitle(history, *history.current);
+        THistory_SaveEntry(history, *history.current, EntryPart::UrlAndTitle);
     return THistory_GetEntryAt(history, steps);
 }
 

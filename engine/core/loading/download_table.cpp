@@ -15,6 +15,12 @@ void Advance(TDownloadTable& table, TDownloadItem& item, DownloadState state,
         TDownloadTable_CancelItem(table, item);
 }
 
+/// A new item, waiting for the data of `handle`; null when out of memory.
+TDownloadItem* TDownloadTable_AddItem(TDownloadTable& table, TDownloadHandler& handler,
+                                      TResourceHandle& handle) {
+    return TList_Append(table.items, {.handle = &handle, .handler = &handler});
+}
+
 void TDownloadTable_StepItem(TDownloadTable& table, TDownloadItem& item) {
     if (!item.handle)
         return;
@@ -89,8 +95,7 @@ Status TDownloadTable_Start(TDownloadTable& table, TResourceHandle& handle) {
     TDownloadHandler* handler = TDownloadTable_FindHandler(table, handle);
     if (!handler)
         return Status::NotFound;
-    return TList_Append(table.items, {.handle = &handle, .handler = handler}) ? Status::Ok
-                                                                              : Status::OutOfMemory;
+    return TDownloadTable_AddItem(table, *handler, handle) ? Status::Ok : Status::OutOfMemory;
 }
 
 Millis TDownloadTable_Tick(TDownloadTable& table) {

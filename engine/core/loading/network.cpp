@@ -45,6 +45,19 @@ void TBrowser_OnHttpRequestGone(THttpLoad& load, void* engine) {
     TBrowser_DropHostMsgsForHttpRequest(EngineOf(engine), &load);
 }
 
+// What a question of the HTTP handler gets when nobody answers it.
+void THostMsg_CancelRedirect(THostMsg& dropped) {
+    THttpLoad_RefuseRedirect(*dropped.redirect.load);
+}
+
+void THostMsg_CancelPost(THostMsg& dropped) {
+    THttpLoad_RefuseRepost(*dropped.repost.load);
+}
+
+void THostMsg_CancelAuthenticate(THostMsg& dropped) {
+    THttpLoad_CancelCredentials(*dropped.authenticate.load);
+}
+
 }  // namespace
 
 bool TBrowser_PostConfirmCookie(TBrowser& engine, TCookieJar& jar, TUrl url,
@@ -61,7 +74,7 @@ bool TBrowser_PostConfirmRedirect(TBrowser& engine, THttpLoad& load, HttpStatus 
                                   ResourceFlags kind, TUrl url, TUrl target) {
     THostMsg msg{HostMsg_ConfirmRedirect};
     msg.redirect = {&load, status, kind, TAtom_Retain(url), TAtom_Retain(target)};
-    msg.abandon = [](THostMsg& dropped) { THttpLoad_RefuseRedirect(*dropped.redirect.load); };
+    msg.abandon = THostMsg_CancelRedirect;
     return TBrowser_PostHostMsg(engine, msg);
 }
 
@@ -71,7 +84,7 @@ bool TBrowser_PostConfirmPost(TBrowser& engine, THttpLoad& load, TUrl url, std::
         return false;
     THostMsg msg{HostMsg_ConfirmPost};
     msg.repost = {&load, TAtom_Retain(url), copy};
-    msg.abandon = [](THostMsg& dropped) { THttpLoad_RefuseRepost(*dropped.repost.load); };
+    msg.abandon = THostMsg_CancelPost;
     return TBrowser_PostHostMsg(engine, msg);
 }
 
@@ -92,9 +105,7 @@ bool TBrowser_PostAuthenticate(TBrowser& engine, THttpLoad& load,
         .proxyHost = TAtom_Retain(question.proxyHost),
         .proxyPort = question.proxyPort,
     };
-    msg.abandon = [](THostMsg& dropped) {
-        THttpLoad_CancelCredentials(*dropped.authenticate.load);
-    };
+    msg.abandon = THostMsg_CancelAuthenticate;
     return TBrowser_PostHostMsg(engine, msg);
 }
 

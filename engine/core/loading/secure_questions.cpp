@@ -5,7 +5,9 @@
 
 namespace {
 
-void Refuse(THostMsg& msg) {
+/// The empty answer, for a question that nobody answers: the server's certificate is refused, or
+/// none of ours is chosen.
+void THostMsg_RejectCertificate(THostMsg& msg) {
     THostMsg_AnswerCertificates(msg, {});
 }
 
@@ -29,7 +31,7 @@ void TBrowser_OnSslContextGone(TSslConnection& connection, void* engine) {
 bool TBrowser_PostConfirmCertificate(TBrowser& engine, TSslConnection& connection,
                                      CertProblems problems, const TCertList& chain) {
     THostMsg msg{HostMsg_ConfirmCertificate};
-    msg.abandon = Refuse;
+    msg.abandon = THostMsg_RejectCertificate;
     msg.certificate = {&connection, problems, TCertList_Clone(chain)};
     return msg.certificate.chain && TBrowser_PostHostMsg(engine, msg);
 }
@@ -37,7 +39,7 @@ bool TBrowser_PostConfirmCertificate(TBrowser& engine, TSslConnection& connectio
 bool TBrowser_PostSelectCertificate(TBrowser& engine, TSslConnection& connection,
                                     const TCertListSet& candidates) {
     THostMsg msg{HostMsg_SelectCertificate};
-    msg.abandon = Refuse;
+    msg.abandon = THostMsg_RejectCertificate;
     msg.selectCertificate = {&connection, TCertListSet_Clone(candidates)};
     return msg.selectCertificate.candidates && TBrowser_PostHostMsg(engine, msg);
 }

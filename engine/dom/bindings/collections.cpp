@@ -42,10 +42,15 @@ std::span<TFormControl* const> ControlsOf(const TDomScope& collection) {
     return owner.form ? owner.form->controls.span() : std::span<TFormControl*>{};
 }
 
-bool Visit(const TDomScope& collection, TDocNode* node) {
-    if (node && Belongs(collection, *node) && !collection.self.collection.members.push(node))
+/// False when out of memory, which aborts the script.
+bool TDomCollection_Append(const TDomScope& collection, TDocNode* node) {
+    if (!collection.self.collection.members.push(node))
         TJsContext_Abort(collection.context);
     return !TJsContext_HasFailed(collection.context);
+}
+
+bool Visit(const TDomScope& collection, TDocNode* node) {
+    return !node || !Belongs(collection, *node) || TDomCollection_Append(collection, node);
 }
 
 TDocNode* NextToVisit(const TDomScope& collection, const TDocNode& root) {
@@ -53,6 +58,14 @@ TDocNode* NextToVisit(const TDomScope& collection, const TDocNode& root) {
     if (collection.self.key.collection == Children)
         return last ? last->next() : root.first();
     return collection.following(last ? *last : root, &root);
+}
+
+/// The walk's next member below `root`, passing over the nodes that are none; null at the end.
+TDocNode* TDomCollection_NextMatch(const TDomScope& collection, const TDocNode& root) {
+    TDocNode* node = NextToVisit(collection, root);
+    for (; node && !Belongs(collection, *node); node = NextToVisit(collection, root))
+        collection.self.collection.lastVisited = node;
+    return node;
 }
 
 size_t Length(const TDomScope& collection) {
@@ -96,7 +109,7 @@ TJsValue ValueOf(const TJsDomWrapper* wrapper) {
 }
 
 template <CollectionType Type>
-TJsValue GetCollection(const TDomAccess& access) {
+TJsValue TJsDomProp_Collection(const TDomAccess& access) {
     return ValueOf(TDomCollection_Of(access, Type));
 }
 
@@ -107,7 +120,7 @@ TJsValue GetElements(const TDomAccess& access) {
 
 TJsValue GetAll(const TDomAccess& access) {
     const bool offered = TFrame_GetEngine(access.frame()).settings.isOn(Setting::CompatibleDom);
-    return offered ? GetCollection<AllElements>(access) : TJsValue{};
+    return offered ? TJsDomProp_Collection<AllElements>(access) : TJsValue{};
 }
 
 TJsValue GetChildNodes(const TDomAccess& access) {
@@ -118,28 +131,36 @@ TJsValue GetChildNodes(const TDomAccess& access) {
 }
 
 TJsValue GetOptions(const TDomAccess& access) {
-    return access.element().control ? GetCollection<Options>(access) : TJsValue::Null();
+    return access.element().control ? TJsDomProp_Collection<Options>(access) : TJsValue::Null();
 }
 
-TJsValue GetLength(const TDomAccess& access) {
+TJsValue TJsDomProp_length(const TDomAccess& access) {
     return TJsValue::Integer(static_cast<int64_t>(Length(access)));
+}
+
+TJsValue TJsDomProp_rows(const TDomAccess& access) {
+    return GetElements<TagId::Tr>(access);
+}
+
+TJsValue TJsDomProp_cells(const TDomAccess& access) {
+    return TJsDomProp_Collection<Cells>(access);
 }
 
 constexpr TDomPropertyEntry kProperties[] = {
     {"all", HostKind::Document, GetAll},
     {"anchors", HostKind::Document, GetElements<TagId::A>},
-    {"applets", HostKind::Document, GetCollection<Applets>},
+    {"applets", HostKind::Document, TJsDomProp_Collection<Applets>},
     {"areas", HostKind::Map, GetElements<TagId::Area>},
-    {"cells", HostKind::TableRow, GetCollection<Cells>},
+    {"cells", HostKind::TableRow, TJsDomProp_cells},
     {"childNodes", kNodeKinds, GetChildNodes},
-    {"elements", HostKind::Form, GetCollection<FormControls>},
+    {"elements", HostKind::Form, TJsDomProp_Collection<FormControls>},
     {"embeds", HostKind::Document, GetElements<TagId::Embed>},
     {"forms", HostKind::Document, GetElements<TagId::Form>},
     {"images", HostKind::Document, GetElements<TagId::Img>},
-    {"length", {HostKind::NodeList, HostKind::NamedNodeMap}, GetLength},
-    {"links", HostKind::Document, GetCollection<Links>},
+    {"length", {HostKind::NodeList, HostKind::NamedNodeMap}, TJsDomProp_length},
+    {"links", HostKind::Document, TJsDomProp_Collection<Links>},
     {"options", HostKind::Select, GetOptions},
-    {"rows", {HostKind::Table, HostKind::TableSection}, GetElements<TagId::Tr>},
+    {"rows", {HostKind::Table, HostKind::TableSection}, TJsDomProp_rows},
     {"tBodies", HostKind::Table, GetElements<TagId::TBody>},
 };
 
@@ -197,7 +218,8 @@ std::span<TDocNode* const> TDomCollection_Fill(const TDomScope& collection) {
                Visit(collection, controls[cache.controlsVisited]->element))
             ++cache.controlsVisited;
     } else if (const TDocNode* root = collection.node(); root && type != None) {
-        for (TDocNode* node; (node = NextToVisit(collection, *root)) && Visit(collection, node);)
+        for (TDocNode* node; (node = TDomCollection_NextMatch(collection, *root)) &&
+                             TDomCollection_Append(collection, node);)
             cache.lastVisited = node;
     }
     return cache.members.span();

@@ -12,7 +12,7 @@ namespace {
 
 using enum HostKind;
 
-TJsValue GetUrl(const TDomAccess& access) {
+TJsValue TJsDomProp_URL(const TDomAccess& access) {
     const TResourceHandle* shown = access.frame().shown;
     return access.text(
         TAtom_View(ScopedAtom{shown ? TResourceHandle_GetFullUrl(*shown) : nullptr}));
@@ -23,12 +23,12 @@ TJsValue GetReferrer(const TDomAccess& access) {
     return access.text(TAtom_View(shown ? shown->resource->referrer : nullptr));
 }
 
-TJsValue GetDomain(const TDomAccess& access) {
+TJsValue TJsDomProp_domain(const TDomAccess& access) {
     return access.text(
         TUrlParts_GetHostName(TUrl_Parse(TAtom_View(TFrame_GetUrl(access.frame())))));
 }
 
-TJsValue GetLastModified(const TDomAccess& access) {
+TJsValue TJsDomProp_lastModified(const TDomAccess& access) {
     const TResourceHandle* shown = access.frame().shown;
     return access.text(
         shown ? TResourceHandle_FindHeader(*shown, HttpHeader::LastModified).value_or("") : "");
@@ -38,14 +38,14 @@ TCookieJar& CookiesOf(const TDomScope& scope) {
     return TBrowser_GetCookieJar(TFrame_GetEngine(scope.frame()));
 }
 
-TJsValue GetCookie(const TDomAccess& access) {
+TJsValue TJsDomProp_cookie(const TDomAccess& access) {
     const TUrl url = TFrame_GetUrl(access.frame());
     const ScopedStr header{
         url ? TCookieJar_BuildHeader(CookiesOf(access), url->text(), TUrl_IsHttps(url)) : nullptr};
     return access.text(TStrHandle_View(header));
 }
 
-void SetCookie(const TDomAccess& access, const TJsValue& value) {
+void TJsDomProp_cookie(const TDomAccess& access, const TJsValue& value) {
     const TUrl url = TFrame_GetUrl(access.frame());
     if (url && TCookieJar_SetCookie(CookiesOf(access), url->text(), ValueText{value}) ==
                    Status::OutOfMemory)
@@ -59,20 +59,23 @@ bool WaitsForTitle(const TDomScope& scope) {
     return !scope.layout().root && scope.waitsForBuilder();
 }
 
-TJsValue GetTitle(const TDomAccess& access) {
+TJsValue TJsDomProp_title(const TDomAccess& access) {
     if (access.self.kind() == Title && access.waitsFor(access.element()))
         return {};
     return access.text(TStrHandle_View(access.frame().title));
 }
 
-void SetTitle(const TDomAccess& access, const TJsValue& value) {
+void TJsDomProp_title(const TDomAccess& access, const TJsValue& value) {
     if (!WaitsForTitle(access))
         TFrame_SetTitle(access.frame(), ValueText{value}, access.charset());
 }
 
-template <TagId Tag>
-TJsValue GetFirstElement(const TDomAccess& access) {
-    return access.wrap(access.findFirst(access.root(), Tag));
+TJsValue TJsDomProp_body(const TDomAccess& access) {
+    return access.wrap(access.findFirst(access.root(), TagId::Body));
+}
+
+TJsValue TJsDomProp_documentElement(const TDomAccess& access) {
+    return access.wrap(access.findFirst(access.root(), TagId::Html));
 }
 
 // Colours. These are what the page shows, not attributes.
@@ -125,15 +128,15 @@ TJsValue GetContentSize(const TDomAccess& access) {
 }
 
 constexpr TDomPropertyEntry kProperties[] = {
-    {"URL", Document, GetUrl},
+    {"URL", Document, TJsDomProp_URL},
     {"referrer", Document, GetReferrer},
-    {"domain", Document, GetDomain},
-    {"lastModified", Document, GetLastModified},
-    {"cookie", Document, GetCookie, SetCookie},
-    {"title", Document, GetTitle, SetTitle},
-    {"text", Title, GetTitle, SetTitle},
-    {"body", Document, GetFirstElement<TagId::Body>},
-    {"documentElement", Document, GetFirstElement<TagId::Html>},
+    {"domain", Document, TJsDomProp_domain},
+    {"lastModified", Document, TJsDomProp_lastModified},
+    {"cookie", Document, TJsDomProp_cookie, TJsDomProp_cookie},
+    {"title", Document, TJsDomProp_title, TJsDomProp_title},
+    {"text", Title, TJsDomProp_title, TJsDomProp_title},
+    {"body", Document, TJsDomProp_body},
+    {"documentElement", Document, TJsDomProp_documentElement},
     {"bgColor", {Document, Body}, GetBackgroundColor, SetBackgroundColor},
     {"fgColor", Document, GetTextColor, SetTextColor},
     {"text", Body, GetTextColor, SetTextColor},
@@ -152,18 +155,31 @@ TJsValue TJsDom_WriteText(const TDomCall& call, std::string_view end) {
     return {};
 }
 
-template <void (*End)(TParseJob&)>
-TJsValue EndWrittenText(const TDomCall& call) {
+TJsValue TJsDom_write(const TDomCall& call) {
+    return TJsDom_WriteText(call, "");
+}
+
+TJsValue TJsDom_writeln(const TDomCall& call) {
+    return TJsDom_WriteText(call, "\n");
+}
+
+TJsValue TJsDomWrapper_DocumentClose(const TDomCall& call) {
     if (call.job())
-        End(*call.job());
+        TParseJob_DocumentClose(*call.job());
+    return {};
+}
+
+TJsValue TJsDomWrapper_EndWrite(const TDomCall& call) {
+    if (call.job())
+        TParseJob_EndWrite(*call.job());
     return {};
 }
 
 constexpr TDomMethodEntry kMethods[] = {
-    {"write", Document, 1, [](const TDomCall& call) { return TJsDom_WriteText(call, ""); }},
-    {"writeln", Document, 1, [](const TDomCall& call) { return TJsDom_WriteText(call, "\n"); }},
-    {"open", Document, 0, EndWrittenText<TParseJob_DocumentClose>, Takes::Anything},
-    {"close", Document, 0, EndWrittenText<TParseJob_EndWrite>, Takes::Anything},
+    {"write", Document, 1, TJsDom_write},
+    {"writeln", Document, 1, TJsDom_writeln},
+    {"open", Document, 0, TJsDomWrapper_DocumentClose, Takes::Anything},
+    {"close", Document, 0, TJsDomWrapper_EndWrite, Takes::Anything},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ TReplacedBox* ReplacedBoxOf(const TElementNode& image) {
 }
 
 template <int FlowMetrics::*Size>
-TJsValue GetImageSize(const TDomAccess& access) {
+TJsValue ImageSize(const TDomAccess& access) {
     if (access.waitsFor(access.element()))
         return {};
     const TReplacedBox* box = ReplacedBoxOf(access.element());
@@ -33,7 +33,15 @@ TJsValue GetImageSize(const TDomAccess& access) {
     return TJsValue::Int(std::max(size, 0));
 }
 
-TJsValue GetComplete(const TDomAccess& access) {
+TJsValue TJsDomProp_width(const TDomAccess& access) {
+    return ImageSize<&FlowMetrics::width>(access);
+}
+
+TJsValue TJsDomProp_height(const TDomAccess& access) {
+    return ImageSize<&FlowMetrics::height>(access);
+}
+
+TJsValue TJsDomProp_complete(const TDomAccess& access) {
     const TImageUse* use = access.element().imageUse;
     return use ? TJsValue::Boolean(use->entry().flags.has(ImageFlag::FrameCompleted)) : TJsValue{};
 }
@@ -72,8 +80,12 @@ void TJsImage_Construct(TJsContext& context, TJsArgs args) {
 // Tables.
 
 template <TagId Tag>
-TJsValue GetTablePart(const TDomAccess& access) {
+TJsValue TJsDomProp_TableSection(const TDomAccess& access) {
     return access.wrap(TDocNode_FindChild(access.element(), Tag));
+}
+
+TJsValue TJsDomProp_caption(const TDomAccess& access) {
+    return TJsDomProp_TableSection<TagId::Caption>(access);
 }
 
 /// How many elements of its own kind come before the scope's element below `container`.
@@ -96,32 +108,32 @@ TJsValue GetRowIndex(const TDomAccess& access) {
 }
 
 template <int (*Size)(const TView&)>
-TJsValue GetViewSize(const TDomAccess& access) {
+TJsValue TJsDomProp_ClientSize(const TDomAccess& access) {
     return TJsValue::Int(Size(access.frame().view));
 }
 
-TJsValue GetScriptText(const TDomAccess& access) {
+TJsValue TJsDomProp_text(const TDomAccess& access) {
     return access.text(TElementNode_GetFirstText(access.element()));
 }
 
 constexpr TDomPropertyEntry kProperties[] = {
     {"src", Image, TDomAttr_ReflectUrl, SetImageSource},
-    {"width", Image, GetImageSize<&FlowMetrics::width>},
-    {"height", Image, GetImageSize<&FlowMetrics::height>},
-    {"complete", Image, GetComplete},
+    {"width", Image, TJsDomProp_width},
+    {"height", Image, TJsDomProp_height},
+    {"complete", Image, TJsDomProp_complete},
 
-    {"caption", Table, GetTablePart<TagId::Caption>},
-    {"tHead", Table, GetTablePart<TagId::THead>},
-    {"tFoot", Table, GetTablePart<TagId::TFoot>},
+    {"caption", Table, TJsDomProp_caption},
+    {"tHead", Table, TJsDomProp_TableSection<TagId::THead>},
+    {"tFoot", Table, TJsDomProp_TableSection<TagId::TFoot>},
     {"rowIndex", TableRow, GetRowIndex},
     {"sectionRowIndex", TableRow, GetIndexInParent},
     {"cellIndex", TableCell, GetIndexInParent},
 
-    {"clientWidth", Body, GetViewSize<TView_GetVisibleWidth>},
-    {"clientHeight", Body, GetViewSize<TView_GetVisibleHeight>},
-    {"innerWidth", Window, GetViewSize<TView_GetVisibleWidth>},
-    {"innerHeight", Window, GetViewSize<TView_GetVisibleHeight>},
-    {"text", Script, GetScriptText},
+    {"clientWidth", Body, TJsDomProp_ClientSize<TView_GetVisibleWidth>},
+    {"clientHeight", Body, TJsDomProp_ClientSize<TView_GetVisibleHeight>},
+    {"innerWidth", Window, TJsDomProp_ClientSize<TView_GetVisibleWidth>},
+    {"innerHeight", Window, TJsDomProp_ClientSize<TView_GetVisibleHeight>},
+    {"text", Script, TJsDomProp_text},
 };
 
 // Focus and clicks.

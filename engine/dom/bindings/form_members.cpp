@@ -47,7 +47,7 @@ constexpr Flags<SetValueMode> ModeFor(Which which) {
 }
 
 template <Which State>
-TJsValue GetText(const TDomAccess& access, TFormControl& control) {
+TJsValue TJsFormControl_ValueProperty(const TDomAccess& access, TFormControl& control) {
     if (State == Which::Current && !TFormControl_PullFromWidget(access.document(), control))
         return {};
     return access.text(
@@ -55,19 +55,20 @@ TJsValue GetText(const TDomAccess& access, TFormControl& control) {
 }
 
 template <Which State>
-void SetText(const TDomAccess& access, TFormControl& control, const TJsValue& value) {
+void TJsFormControl_SetValueProperty(const TDomAccess& access, TFormControl& control,
+                                     const TJsValue& value) {
     if (!TFormControl_SetValue(access.document(), control, ValueText{value}, ModeFor(State)))
         TJsContext_Abort(access.context);
 }
 
 template <Which State>
-TJsValue GetChecked(const TDomAccess& access, TFormControl& control) {
+TJsValue TJsDomProp_Checked(const TDomAccess& access, TFormControl& control) {
     const auto value = TFormControl_GetValue(access.document(), control, State == Which::Default);
     return value ? TJsValue::Boolean(value->checked) : TJsValue{};
 }
 
 template <Which State>
-void SetChecked(const TDomAccess& access, TFormControl& control, const TJsValue& value) {
+void TJsDomProp_SetChecked(const TDomAccess& access, TFormControl& control, const TJsValue& value) {
     const bool checked = TJsValue_ToBoolean(value);
     if (State == Which::Current && checked && control.kind == FormControlKind::Radio)
         TRadio_Check(access.document(), control);
@@ -76,12 +77,13 @@ void SetChecked(const TDomAccess& access, TFormControl& control, const TJsValue&
 }
 
 template <bool TFormControl::*Flag>
-TJsValue GetFlag(const TDomAccess&, TFormControl& control) {
+TJsValue TJsFormControl_WidgetProperty(const TDomAccess&, TFormControl& control) {
     return TJsValue::Boolean(control.*Flag);
 }
 
 template <ControlProperty Property>
-void SetFlag(const TDomAccess& access, TFormControl& control, const TJsValue& value) {
+void TJsFormControl_SetWidgetProperty(const TDomAccess& access, TFormControl& control,
+                                      const TJsValue& value) {
     TFormControl_ApplyRequest(access.document(), control,
                               {.property = Property, .flag = TJsValue_ToBoolean(value)});
 }
@@ -100,7 +102,7 @@ TJsValue GetFormOfControl(const TDomAccess& access, TFormControl& control) {
     return access.wrap(control.form ? control.form->element : nullptr);
 }
 
-TJsValue GetEnclosingForm(const TDomAccess& access) {
+TJsValue TJsDomProp_form(const TDomAccess& access) {
     return access.wrap(TDocNode_FindAncestor(access.element(), TagId::Form));
 }
 
@@ -122,12 +124,13 @@ void SelectWhere(TDocument& document, TFormControl& select, Test test) {
     TFormControl_SaveState(document, select);
 }
 
-TJsValue GetSelectedIndex(const TDomAccess& access, TFormControl& select) {
+TJsValue TJsDomProp_selectedIndex(const TDomAccess& access, TFormControl& select) {
     const TFormControl* option = FirstSelected(access.document(), select);
     return TJsValue::Int(option ? option->optionIndex : -1);
 }
 
-void SetSelectedIndex(const TDomAccess& access, TFormControl& select, const TJsValue& value) {
+void TJsDomProp_SetSelectedIndex(const TDomAccess& access, TFormControl& select,
+                                 const TJsValue& value) {
     SelectWhere(access.document(), select,
                 [index = TJsValue_ToInt32(value)](const TFormControl& option) {
                     return option.optionIndex == index;
@@ -147,7 +150,7 @@ void SetSelectValue(const TDomAccess& access, TFormControl& select, const TJsVal
     });
 }
 
-TJsValue GetSelectType(const TDomAccess& access) {
+TJsValue TJsDomProp_type(const TDomAccess& access) {
     return access.text(access.element().has(AttrId::Multiple) ? "select-multiple" : "select-one");
 }
 
@@ -207,18 +210,18 @@ void SetOptionText(const TDomAccess& access, TFormControl& option, const TJsValu
                                        .index = option.optionIndex});
 }
 
-TJsValue GetOptionIndex(const TDomAccess&, TFormControl& option) {
+TJsValue TFormControl_GetOptionIndex(const TDomAccess&, TFormControl& option) {
     return option.select ? TJsValue::Int(option.optionIndex) : TJsValue{};
 }
 
 // Forms.
 
-TJsValue GetAction(const TDomAccess& access) {
+TJsValue TJsForm_ActionProperty(const TDomAccess& access) {
     const TForm* form = FormRecordOf(access);
     return form ? access.text(TAtom_View(form->action)) : TJsValue{};
 }
 
-void SetAction(const TDomAccess& access, const TJsValue& value) {
+void TJsForm_SetActionProperty(const TDomAccess& access, const TJsValue& value) {
     TForm* form = FormRecordOf(access);
     if (!form)
         return;
@@ -231,7 +234,7 @@ void SetAction(const TDomAccess& access, const TJsValue& value) {
         TJsContext_Abort(access.context);
 }
 
-void SetTarget(const TDomAccess& access, const TJsValue& value) {
+void TJsDomProp_target(const TDomAccess& access, const TJsValue& value) {
     TDomAttr_SetReflected(access, value);
     TForm* form = access.element().form;
     if (!form)
@@ -254,12 +257,14 @@ constexpr TDomPropertyEntry Row(std::string_view name, KindSet kinds, Takes take
 
 template <Which State>
 constexpr TDomPropertyEntry TextRow(std::string_view name) {
-    return Row<GetText<State>, SetText<State>>(name, {Input, TextArea}, Takes::Strings);
+    return Row<TJsFormControl_ValueProperty<State>, TJsFormControl_SetValueProperty<State>>(
+        name, {Input, TextArea}, Takes::Strings);
 }
 
 template <Which State>
 constexpr TDomPropertyEntry CheckedRow(std::string_view name, HostKind kind) {
-    return Row<GetChecked<State>, SetChecked<State>>(name, kind, Takes::Anything);
+    return Row<TJsDomProp_Checked<State>, TJsDomProp_SetChecked<State>>(name, kind,
+                                                                        Takes::Anything);
 }
 
 constexpr KindSet kControls{Input, Select, TextArea, Option};
@@ -271,38 +276,46 @@ constexpr TDomPropertyEntry kProperties[] = {
     CheckedRow<Which::Default>("defaultChecked", Input),
     CheckedRow<Which::Current>("selected", Option),
     CheckedRow<Which::Default>("defaultSelected", Option),
-    Row<GetFlag<&TFormControl::disabled>, SetFlag<ControlProperty::Disabled>>("disabled", kControls,
-                                                                              Takes::Anything),
-    Row<GetFlag<&TFormControl::readOnly>, SetFlag<ControlProperty::ReadOnly>>(
-        "readOnly", {Input, TextArea}, Takes::Anything),
+    Row<TJsFormControl_WidgetProperty<&TFormControl::disabled>,
+        TJsFormControl_SetWidgetProperty<ControlProperty::Disabled>>("disabled", kControls,
+                                                                     Takes::Anything),
+    Row<TJsFormControl_WidgetProperty<&TFormControl::readOnly>,
+        TJsFormControl_SetWidgetProperty<ControlProperty::ReadOnly>>("readOnly", {Input, TextArea},
+                                                                     Takes::Anything),
     Row<GetMaxLength, SetMaxLength>("maxLength", Input, Takes::Numbers),
     {"type", TextArea, [](const TDomAccess& access) { return access.text("textarea"); }},
     {"form", kControls, FromControl<GetFormOfControl>},
-    {"form", {IsIndex, Button, Label, FieldSet, Legend, Object}, GetEnclosingForm},
+    {"form", {IsIndex, Button, Label, FieldSet, Legend, Object}, TJsDomProp_form},
 
-    Row<GetSelectedIndex, SetSelectedIndex>("selectedIndex", Select, Takes::Numbers),
+    Row<TJsDomProp_selectedIndex, TJsDomProp_SetSelectedIndex>("selectedIndex", Select,
+                                                               Takes::Numbers),
     Row<GetSelectValue, SetSelectValue>("value", Select, Takes::Strings),
-    {"type", Select, GetSelectType},
+    {"type", Select, TJsDomProp_type},
     {"length", Select, GetOptionCount, SetOptionCount, Takes::Numbers},
     {"length", Collection, GetCollectionLength, SetOptionCount, Takes::Numbers},
     Row<GetOptionText, SetOptionText>("text", Option, Takes::Strings),
-    {"index", Option, FromControl<GetOptionIndex>},
+    {"index", Option, FromControl<TFormControl_GetOptionIndex>},
 
-    {"action", Form, GetAction, SetAction},
-    {"target", Form, TDomAttr_Reflect, SetTarget},
+    {"action", Form, TJsForm_ActionProperty, TJsForm_SetActionProperty},
+    {"target", Form, TDomAttr_Reflect, TJsDomProp_target},
     {"length", Form, GetControlCount},
 };
 
-TJsValue TJsDom_submit(const TDomCall& call) {
-    if (TForm* form = FormRecordOf(call))
+TJsValue TJsForm_SubmitOrReset(const TDomCall& call, bool submits) {
+    TForm* form = FormRecordOf(call);
+    if (form && submits)
         TForm_Submit(call.document(), *form);
+    else if (form)
+        TForm_Reset(call.document(), *form);
     return {};
 }
 
+TJsValue TJsDom_submit(const TDomCall& call) {
+    return TJsForm_SubmitOrReset(call, true);
+}
+
 TJsValue TJsDom_reset(const TDomCall& call) {
-    if (TForm* form = FormRecordOf(call))
-        TForm_Reset(call.document(), *form);
-    return {};
+    return TJsForm_SubmitOrReset(call, false);
 }
 
 TJsValue TJsDom_select(const TDomCall& call) {

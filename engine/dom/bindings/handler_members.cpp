@@ -31,12 +31,13 @@ TDocItem* HandlerOf(const TFocusItem* listeners, DomEventType type) {
 
 // One that the markup gave is a text, and reads as null.
 template <DomEventType Type>
-TJsValue GetHandler(const TDomAccess& access) {
+TJsValue TJsDomProp_EventHandler(const TDomAccess& access) {
     const TDocItem* item = HandlerOf(ListenersOf(access, Type), Type);
     return TJsValue::ObjectOrNull(item ? item->handlerFunction : nullptr);
 }
 
-void TJsDom_SetEventHandler(const TDomAccess& access, DomEventType type, const TJsValue& value) {
+void TJsDom_EventHandlerProperty(const TDomAccess& access, DomEventType type,
+                                 const TJsValue& value) {
     TDocument& document = access.document();
     TFocusItem* listeners = ListenersOf(access, type);
     // The document's environment keeps the heap, and so the function, alive until the item goes.
@@ -55,9 +56,9 @@ void TJsDom_SetEventHandler(const TDomAccess& access, DomEventType type, const T
 template <DomEventType Type>
 constexpr TDomPropertyEntry Handler(std::string_view name, KindSet kinds) {
     const TDomSetter set = [](const TDomAccess& access, const TJsValue& value) {
-        TJsDom_SetEventHandler(access, Type, value);
+        TJsDom_EventHandlerProperty(access, Type, value);
     };
-    return {name, kinds, GetHandler<Type>, set, Takes::Anything};
+    return {name, kinds, TJsDomProp_EventHandler<Type>, set, Takes::Anything};
 }
 
 constexpr KindSet kFocusable{Window, Select, Input, TextArea, Button, Label, Anchor, Area};

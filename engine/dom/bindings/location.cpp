@@ -65,15 +65,15 @@ ScopedAtom LocationOf(const TDomScope& scope) {
     return ScopedAtom{shown ? TResourceHandle_GetFullUrl(*shown) : nullptr};
 }
 
-void Navigate(const TDomScope& scope, std::string_view text) {
+void TJsDomWrapper_Navigate(const TDomScope& scope, std::string_view text) {
     TJsDomWrapper_LoadUrl(scope, scope.frame(), TFrame_GetUrl(scope.callerFrame()), text);
 }
 
 void TJsLocation_Assign(const TDomAccess& access, const TJsValue& value) {
-    Navigate(access, ValueText{value});
+    TJsDomWrapper_Navigate(access, ValueText{value});
 }
 
-TJsValue GetLocation(const TDomAccess& access) {
+TJsValue TJsWindowProp_location(const TDomAccess& access) {
     return access.wrap({.kind = Location});
 }
 
@@ -85,7 +85,7 @@ TDocItem* LinkOf(const TDomScope& scope) {
 }
 
 template <UrlPart Part>
-TJsValue GetUrlPart(const TDomAccess& access) {
+TJsValue TJsDomProp_UrlPart(const TDomAccess& access) {
     if (access.self.kind() == Location)
         return access.text(TJsDom_UrlPart(TAtom_View(LocationOf(access)), Part));
     const TDocItem* link = LinkOf(access);
@@ -93,10 +93,10 @@ TJsValue GetUrlPart(const TDomAccess& access) {
 }
 
 template <UrlPart Part>
-void SetUrlPart(const TDomAccess& access, const TJsValue& value) {
+void TJsDomProp_UrlPart(const TDomAccess& access, const TJsValue& value) {
     if (access.self.kind() == Location) {
         if (const ScopedStr url = WithPart(access, TAtom_View(LocationOf(access)), Part, value))
-            Navigate(access, TStrHandle_View(url));
+            TJsDomWrapper_Navigate(access, TStrHandle_View(url));
     } else if (TDocItem* link = LinkOf(access)) {
         const ScopedStr text = WithPart(access, TAtom_View(link->url), Part, value);
         ScopedAtom url =
@@ -111,9 +111,12 @@ template <UrlPart Part>
 constexpr TDomPropertyEntry UrlPartRow(std::string_view name) {
     Flags<CrossOrigin> crossOrigin;
     crossOrigin.set(CrossOrigin::Write, Part == UrlPart::Href);
-    return {
-        name,       {Location, Anchor, Area}, GetUrlPart<Part>, SetUrlPart<Part>, Takes::Strings,
-        crossOrigin};
+    return {name,
+            {Location, Anchor, Area},
+            TJsDomProp_UrlPart<Part>,
+            TJsDomProp_UrlPart<Part>,
+            Takes::Strings,
+            crossOrigin};
 }
 
 TJsValue GetHistoryLength(const TDomAccess& access) {
@@ -121,9 +124,9 @@ TJsValue GetHistoryLength(const TDomAccess& access) {
 }
 
 constexpr TDomPropertyEntry kProperties[] = {
-    {"location", Window, GetLocation, TJsLocation_Assign, Takes::Strings,
+    {"location", Window, TJsWindowProp_location, TJsLocation_Assign, Takes::Strings,
      CrossOrigin::Read | CrossOrigin::Write},
-    {"location", Document, GetLocation, TJsLocation_Assign},
+    {"location", Document, TJsWindowProp_location, TJsLocation_Assign},
     UrlPartRow<UrlPart::Href>("href"),
     UrlPartRow<UrlPart::Protocol>("protocol"),
     UrlPartRow<UrlPart::Host>("host"),

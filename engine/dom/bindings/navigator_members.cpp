@@ -9,7 +9,7 @@ namespace {
 using enum HostKind;
 
 template <std::string_view TNavigatorInfo::*Field>
-TJsValue GetConstantText(const TDomAccess& access) {
+TJsValue TJsWindowProp_Navigator(const TDomAccess& access) {
     return access.text(access.host().navigator.*Field);
 }
 
@@ -19,12 +19,12 @@ TJsValue GetSettingText(const TDomAccess& access) {
 }
 
 template <int TNavigatorInfo::*Field>
-TJsValue GetScreenNumber(const TDomAccess& access) {
+TJsValue TJsWindowProp_Screen(const TDomAccess& access) {
     return TJsValue::Int(access.host().navigator.*Field);
 }
 
 template <HostKind Kind>
-TJsValue GetArray(const TDomAccess& access) {
+TJsValue TJsWindowProp_Collections(const TDomAccess& access) {
     return access.wrap({.kind = Kind});
 }
 
@@ -45,7 +45,7 @@ TJsValue GetLength(const TDomAccess& access) {
 }
 
 template <std::string_view TPluginInfo::*Field>
-TJsValue GetPluginText(const TDomAccess& access) {
+TJsValue TJsWindowProp_PluginInfo(const TDomAccess& access) {
     return access.text(TPluginRecord_GetInfo(*access.self.key.plugin).*Field);
 }
 
@@ -54,37 +54,37 @@ TJsValue GetMimeTypeText(const TDomAccess& access) {
     return access.text(TPluginMimeType_GetInfo(*access.self.key.mimeType).*Field);
 }
 
-TJsValue GetEnabledPlugin(const TDomAccess& access) {
+TJsValue TJsWindowProp_enabledPlugin(const TDomAccess& access) {
     return Wrap(access, TPluginHost_GetMimeTypePlugin(*access.self.key.mimeType));
 }
 
 constexpr TDomPropertyEntry kProperties[] = {
-    {"appCodeName", Navigator, GetConstantText<&TNavigatorInfo::appCodeName>},
-    {"appName", Navigator, GetConstantText<&TNavigatorInfo::appName>},
-    {"appVersion", Navigator, GetConstantText<&TNavigatorInfo::appVersion>},
+    {"appCodeName", Navigator, TJsWindowProp_Navigator<&TNavigatorInfo::appCodeName>},
+    {"appName", Navigator, TJsWindowProp_Navigator<&TNavigatorInfo::appName>},
+    {"appVersion", Navigator, TJsWindowProp_Navigator<&TNavigatorInfo::appVersion>},
     {"language", Navigator, GetSettingText<&TScriptHost::language>},
     {"platform", Navigator, GetSettingText<&TScriptHost::platform>},
     {"userAgent", Navigator, GetSettingText<&TScriptHost::userAgent>},
 
-    {"width", Screen, GetScreenNumber<&TNavigatorInfo::width>},
-    {"height", Screen, GetScreenNumber<&TNavigatorInfo::height>},
-    {"availTop", Screen, GetScreenNumber<&TNavigatorInfo::availTop>},
-    {"availLeft", Screen, GetScreenNumber<&TNavigatorInfo::availLeft>},
-    {"availWidth", Screen, GetScreenNumber<&TNavigatorInfo::availWidth>},
-    {"availHeight", Screen, GetScreenNumber<&TNavigatorInfo::availHeight>},
-    {"colorDepth", Screen, GetScreenNumber<&TNavigatorInfo::colorDepth>},
-    {"pixelDepth", Screen, GetScreenNumber<&TNavigatorInfo::pixelDepth>},
+    {"width", Screen, TJsWindowProp_Screen<&TNavigatorInfo::width>},
+    {"height", Screen, TJsWindowProp_Screen<&TNavigatorInfo::height>},
+    {"availTop", Screen, TJsWindowProp_Screen<&TNavigatorInfo::availTop>},
+    {"availLeft", Screen, TJsWindowProp_Screen<&TNavigatorInfo::availLeft>},
+    {"availWidth", Screen, TJsWindowProp_Screen<&TNavigatorInfo::availWidth>},
+    {"availHeight", Screen, TJsWindowProp_Screen<&TNavigatorInfo::availHeight>},
+    {"colorDepth", Screen, TJsWindowProp_Screen<&TNavigatorInfo::colorDepth>},
+    {"pixelDepth", Screen, TJsWindowProp_Screen<&TNavigatorInfo::pixelDepth>},
 
-    {"plugins", {Navigator, Document}, GetArray<PluginArray>},
-    {"mimeTypes", Navigator, GetArray<MimeTypeArray>},
+    {"plugins", {Navigator, Document}, TJsWindowProp_Collections<PluginArray>},
+    {"mimeTypes", Navigator, TJsWindowProp_Collections<MimeTypeArray>},
     {"length", {PluginArray, MimeTypeArray, Plugin}, GetLength},
-    {"name", Plugin, GetPluginText<&TPluginInfo::name>},
-    {"description", Plugin, GetPluginText<&TPluginInfo::description>},
-    {"filename", Plugin, GetPluginText<&TPluginInfo::fileName>},
+    {"name", Plugin, TJsWindowProp_PluginInfo<&TPluginInfo::name>},
+    {"description", Plugin, TJsWindowProp_PluginInfo<&TPluginInfo::description>},
+    {"filename", Plugin, TJsWindowProp_PluginInfo<&TPluginInfo::fileName>},
     {"type", MimeTypeEntry, GetMimeTypeText<&TPluginMimeTypeInfo::type>},
     {"description", MimeTypeEntry, GetMimeTypeText<&TPluginMimeTypeInfo::description>},
     {"suffixes", MimeTypeEntry, GetMimeTypeText<&TPluginMimeTypeInfo::extensions>},
-    {"enabledPlugin", MimeTypeEntry, GetEnabledPlugin},
+    {"enabledPlugin", MimeTypeEntry, TJsWindowProp_enabledPlugin},
 };
 
 TJsValue TJsWindow_refresh(const TDomCall& call) {
@@ -106,15 +106,31 @@ constexpr TDomMethodEntry kMethods[] = {
 
 const TDomMemberTable kNavigatorMembers{kProperties, kMethods};
 
-TJsValue TJsPlugins_Item(const TDomScope& scope, TJsName name) {
+namespace {
+
+/// A type that the plug-in handles.
+TJsValue TJsPlugin_Item(const TDomScope& scope, const TPluginRecord& plugin, TJsName name) {
+    return Wrap(scope, name.isIndex() ? TPluginHost_GetMimeTypeOf(plugin, name.index)
+                                      : TPluginHost_FindMimeTypeOf(plugin, name.text()));
+}
+
+TJsValue TJsPluginArray_Item(const TDomScope& scope, TJsName name) {
     const TBrowser& browser = *scope.host().browser;
-    const bool byIndex = name.isIndex();
+    return Wrap(scope, name.isIndex() ? TPluginHost_GetPluginAt(browser, name.index)
+                                      : TPluginHost_FindPluginByName(browser, name.text()));
+}
+
+TJsValue TJsMimeTypeArray_Item(const TDomScope& scope, TJsName name) {
+    const TBrowser& browser = *scope.host().browser;
+    return Wrap(scope, name.isIndex() ? TPluginHost_GetMimeTypeAt(browser, name.index)
+                                      : TPluginHost_FindMimeType(browser, name.text()));
+}
+
+}  // namespace
+
+TJsValue TJsPlugins_Item(const TDomScope& scope, TJsName name) {
     if (const TPluginRecord* plugin = scope.self.key.plugin)
-        return Wrap(scope, byIndex ? TPluginHost_GetMimeTypeOf(*plugin, name.index)
-                                   : TPluginHost_FindMimeTypeOf(*plugin, name.text()));
-    if (scope.self.kind() == PluginArray)
-        return Wrap(scope, byIndex ? TPluginHost_GetPluginAt(browser, name.index)
-                                   : TPluginHost_FindPluginByName(browser, name.text()));
-    return Wrap(scope, byIndex ? TPluginHost_GetMimeTypeAt(browser, name.index)
-                               : TPluginHost_FindMimeType(browser, name.text()));
+        return TJsPlugin_Item(scope, *plugin, name);
+    return scope.self.kind() == PluginArray ? TJsPluginArray_Item(scope, name)
+                                            : TJsMimeTypeArray_Item(scope, name);
 }

@@ -26,12 +26,25 @@ enum class NodeType {
 };
 
 template <NodeType Type>
-TJsValue GetType(const TDomAccess&) {
+TJsValue TJsDomProp_nodeType(const TDomAccess&) {
     return TJsValue::Int(static_cast<int32_t>(Type));
 }
 
-TJsValue GetTagName(const TDomAccess& access) {
+TJsValue TJsDomProp_tagName(const TDomAccess& access) {
     return access.text(TElementNode_GetName(access.element()));
+}
+
+TJsValue TJsDomProp_nodeName(const TDomAccess& access) {
+    switch (access.self.kind()) {
+    case Text: return access.text("#text");
+    case Document: return access.text("#document");
+    default: return TJsDomProp_tagName(access);
+    }
+}
+
+/// Elements and documents have no value; text nodes have their data.
+TJsValue TJsDomProp_nodeValue(const TDomAccess&) {
+    return TJsValue::Null();
 }
 
 /// An Attr stands outside the tree.
@@ -55,7 +68,7 @@ TJsValue TJsDomProp_TreeLink(const TDomAccess& access) {
     return access.wrap(Follow(access, First, Onward));
 }
 
-TJsValue GetOwnerDocument(const TDomAccess& access) {
+TJsValue TJsDomProp_ownerDocument(const TDomAccess& access) {
     return access.self.kind() == Document ? TJsValue::Null() : access.wrap(access.root());
 }
 
@@ -63,11 +76,11 @@ std::string_view TextOf(const TDomScope& scope) {
     return scope.job()->tree.text.view(scope.node()->asText()->span);
 }
 
-TJsValue GetData(const TDomAccess& access) {
+TJsValue TJsDomProp_data(const TDomAccess& access) {
     return access.text(TextOf(access));
 }
 
-void SetData(const TDomAccess& access, const TJsValue& value) {
+void TJsDomProp_data(const TDomAccess& access, const TJsValue& value) {
     if (TextOf(access) == std::string_view{ValueText{value}})
         return;
     const auto span = TTextBuffer_Append(access.job()->tree.text, ValueText{value});
@@ -88,51 +101,92 @@ int64_t CharCountOf(const TDomScope& scope) {
     return static_cast<int64_t>(TCharset_CountChars(TextOf(scope), scope.charset()));
 }
 
+TJsValue TJsDomProp_length(const TDomAccess& access) {
+    return TJsValue::Integer(CharCountOf(access));
+}
+
 constexpr TDomPropertyEntry kProperties[] = {
-    {"nodeType", kElementKinds, GetType<NodeType::Element>},
-    {"nodeType", Attr, GetType<NodeType::Attribute>},
-    {"nodeType", Text, GetType<NodeType::Text>},
-    {"nodeType", Document, GetType<NodeType::Document>},
-    {"nodeName", kElementKinds, GetTagName},
-    {"nodeName", Text, [](const TDomAccess& access) { return access.text("#text"); }},
-    {"nodeName", Document, [](const TDomAccess& access) { return access.text("#document"); }},
-    {"nodeValue", kElementKinds | Document, [](const TDomAccess&) { return TJsValue::Null(); }},
-    {"nodeValue", Text, GetData, SetData},
-    {"data", Text, GetData, SetData},
-    {"length", Text,
-     [](const TDomAccess& access) { return TJsValue::Integer(CharCountOf(access)); }},
-    {"tagName", kElementKinds, GetTagName},
+    {"nodeType", kElementKinds, TJsDomProp_nodeType<NodeType::Element>},
+    {"nodeType", Attr, TJsDomProp_nodeType<NodeType::Attribute>},
+    {"nodeType", Text, TJsDomProp_nodeType<NodeType::Text>},
+    {"nodeType", Document, TJsDomProp_nodeType<NodeType::Document>},
+    {"nodeName", kElementKinds | Text | Document, TJsDomProp_nodeName},
+    {"nodeValue", kElementKinds | Document, TJsDomProp_nodeValue},
+    {"nodeValue", Text, TJsDomProp_data, TJsDomProp_data},
+    {"data", Text, TJsDomProp_data, TJsDomProp_data},
+    {"length", Text, TJsDomProp_length},
+    {"tagName", kElementKinds, TJsDomProp_tagName},
 
     {"parentNode", kNodeKinds, TJsDomProp_TreeLink<&TDocNode::up>},
     {"firstChild", kNodeKinds, TJsDomProp_TreeLink<&TDocNode::first, &TDocNode::next>},
     {"lastChild", kNodeKinds, TJsDomProp_TreeLink<&TDocNode::last, &TDocNode::previous>},
     {"nextSibling", kNodeKinds, TJsDomProp_TreeLink<&TDocNode::next>},
     {"previousSibling", kNodeKinds, TJsDomProp_TreeLink<&TDocNode::previous>},
-    {"ownerDocument", kNodeKinds, GetOwnerDocument},
+    {"ownerDocument", kNodeKinds, TJsDomProp_ownerDocument},
 
-    {"ELEMENT_NODE", NodeConstants, GetType<NodeType::Element>},
-    {"ATTRIBUTE_NODE", NodeConstants, GetType<NodeType::Attribute>},
-    {"TEXT_NODE", NodeConstants, GetType<NodeType::Text>},
-    {"CDATA_SECTION_NODE", NodeConstants, GetType<NodeType::CdataSection>},
-    {"ENTITY_REFERENCE_NODE", NodeConstants, GetType<NodeType::EntityReference>},
-    {"ENTITY_NODE", NodeConstants, GetType<NodeType::Entity>},
-    {"PROCESSING_INSTRUCTION_NODE", NodeConstants, GetType<NodeType::ProcessingInstruction>},
-    {"COMMENT_NODE", NodeConstants, GetType<NodeType::Comment>},
-    {"DOCUMENT_NODE", NodeConstants, GetType<NodeType::Document>},
-    {"DOCUMENT_TYPE_NODE", NodeConstants, GetType<NodeType::DocumentType>},
-    {"DOCUMENT_FRAGMENT_NODE", NodeConstants, GetType<NodeType::DocumentFragment>},
-    {"NOTATION_NODE", NodeConstants, GetType<NodeType::Notation>},
+    {"ELEMENT_NODE", NodeConstants, TJsDomProp_nodeType<NodeType::Element>},
+    {"ATTRIBUTE_NODE", NodeConstants, TJsDomProp_nodeType<NodeType::Attribute>},
+    {"TEXT_NODE", NodeConstants, TJsDomProp_nodeType<NodeType::Text>},
+    {"CDATA_SECTION_NODE", NodeConstants, TJsDomProp_nodeType<NodeType::CdataSection>},
+    {"ENTITY_REFERENCE_NODE", NodeConstants, TJsDomProp_nodeType<NodeType::EntityReference>},
+    {"ENTITY_NODE", NodeConstants, TJsDomProp_nodeType<NodeType::Entity>},
+    {"PROCESSING_INSTRUCTION_NODE", NodeConstants,
+     TJsDomProp_nodeType<NodeType::ProcessingInstruction>},
+    {"COMMENT_NODE", NodeConstants, TJsDomProp_nodeType<NodeType::Comment>},
+    {"DOCUMENT_NODE", NodeConstants, TJsDomProp_nodeType<NodeType::Document>},
+    {"DOCUMENT_TYPE_NODE", NodeConstants, TJsDomProp_nodeType<NodeType::DocumentType>},
+    {"DOCUMENT_FRAGMENT_NODE", NodeConstants, TJsDomProp_nodeType<NodeType::DocumentFragment>},
+    {"NOTATION_NODE", NodeConstants, TJsDomProp_nodeType<NodeType::Notation>},
 };
 
 TJsValue TJsDom_hasChildNodes(const TDomCall& call) {
     return TJsValue::Boolean(Follow(call, &TDocNode::first, &TDocNode::next));
 }
 
-void ThrowIndexSizeError(TJsContext& context) {
+/// The codes of the W3C DOM's exceptions.
+enum class DomException : uint8_t {
+    IndexSize = 1,
+    InUseAttribute,
+    DomStringSize,
+    HierarchyRequest,
+    WrongDocument,
+    InvalidCharacter,
+    NoDataAllowed,
+    NoModificationAllowed,
+    NotFound,
+    NotSupported,
+};
+
+struct DomExceptionText {
+    std::string_view name;
+    std::string_view message;
+};
+
+constexpr DomExceptionText kDomExceptions[] = {
+    {"INDEX_SIZE_ERR", "index or size is negative, or greater than the allowed value"},
+    {"INUSE_ATTRIBUTE_ERR",
+     "an attempt is made to add an attribute that is already inuse elsewhere"},
+    {"DOMSTRING_SIZE_ERR", "the specified range of text does not fit into a DOMString"},
+    {"HIERARCHY_REQUEST_ERR", "any node is inserted somewhere it doesn't belong"},
+    {"WRONG_DOCUMENT_ERR",
+     "a node is used in a different document than the one that created it "
+     "(that doesn't support it)"},
+    {"INVALID_CHARACTER_ERR", "an invalid character is specified, such as in a name."},
+    {"NO_DATA_ALLOWED_ERR", "data is specified for a node which does not support data"},
+    {"NO_MODIFICATION_ALLOWED_ERR",
+     "an attempt is made to modify an object where modifications are not allowed"},
+    {"NOT_FOUND_ERR",
+     "an attempt was made to reference a node in a context where it does not exist"},
+    {"NOT_SUPPORTED_ERR", "the implementation does not support the type of object requested"},
+};
+static_assert(std::size(kDomExceptions) == static_cast<size_t>(DomException::NotSupported));
+
+/// Throws an Error whose name and message are the exception's.
+void TJs_ThrowDomException(TJsContext& context, DomException code) {
+    const DomExceptionText& text = kDomExceptions[static_cast<size_t>(code) - 1];
     const JsLocked error = TJsError_New(context, TJsErrorType::Error);
-    if (error && TJsObject_PutStringByName(context, *error, "name", "INDEX_SIZE_ERR") &&
-        TJsObject_PutStringByName(context, *error, "message",
-                                  "index or size is negative, or greater than the allowed value"))
+    if (error && TJsObject_PutStringByName(context, *error, "name", text.name) &&
+        TJsObject_PutStringByName(context, *error, "message", text.message))
         TJsContext_Throw(context, TJsValue::Object(*error));
 }
 
@@ -140,7 +194,7 @@ TJsValue TJsDom_substringData(const TDomCall& call) {
     const int32_t offset = call.integer(0);
     const int32_t count = call.integer(1);
     if (offset < 0 || count < 0 || offset > CharCountOf(call)) {
-        ThrowIndexSizeError(call.context);
+        TJs_ThrowDomException(call.context, DomException::IndexSize);
         return {};
     }
     TTextCursor cursor{TextOf(call), {}};

@@ -51,7 +51,7 @@ void SetOnBody(const TDomAccess& access, const TJsValue& value) {
         TDomAttr_SetReflected({{access.context, *body}, access.entry}, value);
 }
 
-TJsValue GetAttributes(const TDomAccess& access) {
+TJsValue TJsDomWrapper_Attributes(const TDomAccess& access) {
     if (!kElementKinds.has(access.self.kind()))
         return TJsValue::Null();
     return access.wrap({.kind = NamedNodeMap, .node = access.node()});
@@ -61,37 +61,37 @@ TJsValue GetAttrName(const TDomAccess& access) {
     return TJsValue::String(access.self.key.attr->name);
 }
 
-TJsValue GetAttrValue(const TDomAccess& access) {
+TJsValue TDomAttr_Value(const TDomAccess& access) {
     return TJsValue::String(access.self.key.attr->value);
 }
 
-void SetAttrValue(const TDomAccess& access, const TJsValue& value) {
+void TDomAttr_Value(const TDomAccess& access, const TJsValue& value) {
     if (JsStringRef text = TJsValue_ToString(value))
         access.self.key.attr->value = std::move(text);
     else
         TJsContext_Abort(access.context);
 }
 
-// The makers of rows.
+// The makers of rows, one for each family of reflected attributes.
 
-constexpr TDomPropertyEntry Plain(std::string_view name, KindSet kinds,
-                                  std::string_view attribute = {}) {
+constexpr TDomPropertyEntry TJsDomProp_Attribute(std::string_view name, KindSet kinds,
+                                                 std::string_view attribute = {}) {
     return {name, kinds, TDomAttr_Reflect, TDomAttr_SetReflected, Takes::Strings, {}, attribute};
 }
 
-constexpr TDomPropertyEntry Keyword(std::string_view name, KindSet kinds) {
+constexpr TDomPropertyEntry TJsDomProp_KeywordAttribute(std::string_view name, KindSet kinds) {
     return {name, kinds, TDomAttr_ReflectKeyword, TDomAttr_SetReflected};
 }
 
-constexpr TDomPropertyEntry Url(std::string_view name, KindSet kinds) {
+constexpr TDomPropertyEntry TJsDomProp_UrlAttribute(std::string_view name, KindSet kinds) {
     return {name, kinds, TDomAttr_ReflectUrl, TDomAttr_SetReflected};
 }
 
-constexpr TDomPropertyEntry Number(std::string_view name, KindSet kinds) {
+constexpr TDomPropertyEntry TJsDomProp_IntAttribute(std::string_view name, KindSet kinds) {
     return {name, kinds, TDomAttr_ReflectInt, TDomAttr_SetReflected, Takes::Numbers};
 }
 
-constexpr TDomPropertyEntry Presence(std::string_view name, KindSet kinds) {
+constexpr TDomPropertyEntry TJsDomProp_BoolAttribute(std::string_view name, KindSet kinds) {
     return {name, kinds, TDomAttr_ReflectPresence, SetPresence, Takes::Anything};
 }
 
@@ -103,108 +103,111 @@ constexpr KindSet kCellGroups{TableCol, TableSection, TableRow, TableCell};
 constexpr KindSet kFrames{Frame, IFrame};
 
 constexpr TDomPropertyEntry kProperties[] = {
-    Plain("abbr", TableCell),
-    Plain("accept", Input),
-    Plain("acceptCharset", Form, "accept-charset"),
-    Plain("accessKey", {Input, TextArea, Button, Label, Legend, Anchor, Area}),
-    Plain("aLink", Body),
-    Plain("alt", {Input, Image, Applet, Area}),
-    Plain("axis", TableCell),
-    Plain("bgColor", {Table, TableRow, TableCell}),
-    Plain("border", {Image, Object, Table}),
-    Plain("cellPadding", Table),
-    Plain("cellSpacing", Table),
-    Plain("ch", kCellGroups, "char"),
-    Plain("charset", {Link, Anchor, Script}),
-    Plain("chOff", kCellGroups, "charoff"),
-    Plain("cite", {Blockquote, Quote, Mod}),
-    Plain("className", kHtmlElementKinds, "class"),
-    Plain("code", {Object, Applet}),
-    Plain("codeType", Object),
-    Plain("color", {BaseFont, Font}),
-    Plain("cols", FrameSet),
-    Plain("content", Meta),
-    Plain("coords", {Anchor, Area}),
-    Plain("dateTime", Mod),
-    Plain("enctype", Form),
-    Plain("face", {BaseFont, Font}),
-    Plain("frameBorder", kFrames),
-    Plain("headers", TableCell),
-    Plain("hreflang", {Link, Anchor}),
-    Plain("hspace", {Image, Object, Applet}),
-    Plain("htmlFor", Label, "for"),
-    Plain("httpEquiv", Meta, "http-equiv"),
-    Plain("id", kHtmlElementKinds),
-    Plain("label", {OptGroup, Option}),
-    Plain("lang", kHtmlElementKinds),
-    Plain("link", Body),
-    Plain("marginHeight", kFrames),
-    Plain("marginWidth", kFrames),
-    Plain("media", {Link, StyleElement}),
-    Plain("name", {Meta, Form, Select, Input, TextArea, Button, Anchor, Image, Object, Param,
-                   Applet, Map, Frame, IFrame}),
-    Plain("object", Applet),
-    Plain("profile", Head),
-    Plain("prompt", IsIndex),
-    Plain("rel", {Link, Anchor}),
-    Plain("rev", {Link, Anchor}),
-    Plain("rows", FrameSet),
-    Plain("scheme", Meta),
-    Plain("scope", TableCell),
-    Plain("size", {Input, BaseFont, Font, Rule}),
-    Plain("standby", Object),
-    Plain("summary", Table),
-    Plain("target", {Link, Base, Anchor, Area}),
-    Plain("title", kHtmlElementKinds),
-    Plain("type", {Link, StyleElement, UList, OList, ListItem, Anchor, Object, Param, Script}),
-    Plain("useMap", {Input, Image, Object}),
-    Plain("value", {Option, Button, Param}),
-    Plain("version", Html),
-    Plain("vLink", Body),
-    Plain("vspace", {Image, Object, Applet}),
+    TJsDomProp_Attribute("abbr", TableCell),
+    TJsDomProp_Attribute("accept", Input),
+    TJsDomProp_Attribute("acceptCharset", Form, "accept-charset"),
+    TJsDomProp_Attribute("accessKey", {Input, TextArea, Button, Label, Legend, Anchor, Area}),
+    TJsDomProp_Attribute("aLink", Body),
+    TJsDomProp_Attribute("alt", {Input, Image, Applet, Area}),
+    TJsDomProp_Attribute("axis", TableCell),
+    TJsDomProp_Attribute("bgColor", {Table, TableRow, TableCell}),
+    TJsDomProp_Attribute("border", {Image, Object, Table}),
+    TJsDomProp_Attribute("cellPadding", Table),
+    TJsDomProp_Attribute("cellSpacing", Table),
+    TJsDomProp_Attribute("ch", kCellGroups, "char"),
+    TJsDomProp_Attribute("charset", {Link, Anchor, Script}),
+    TJsDomProp_Attribute("chOff", kCellGroups, "charoff"),
+    TJsDomProp_Attribute("cite", {Blockquote, Quote, Mod}),
+    TJsDomProp_Attribute("className", kHtmlElementKinds, "class"),
+    TJsDomProp_Attribute("code", {Object, Applet}),
+    TJsDomProp_Attribute("codeType", Object),
+    TJsDomProp_Attribute("color", {BaseFont, Font}),
+    TJsDomProp_Attribute("cols", FrameSet),
+    TJsDomProp_Attribute("content", Meta),
+    TJsDomProp_Attribute("coords", {Anchor, Area}),
+    TJsDomProp_Attribute("dateTime", Mod),
+    TJsDomProp_Attribute("enctype", Form),
+    TJsDomProp_Attribute("face", {BaseFont, Font}),
+    TJsDomProp_Attribute("frameBorder", kFrames),
+    TJsDomProp_Attribute("headers", TableCell),
+    TJsDomProp_Attribute("hreflang", {Link, Anchor}),
+    TJsDomProp_Attribute("hspace", {Image, Object, Applet}),
+    TJsDomProp_Attribute("htmlFor", Label, "for"),
+    TJsDomProp_Attribute("httpEquiv", Meta, "http-equiv"),
+    TJsDomProp_Attribute("id", kHtmlElementKinds),
+    TJsDomProp_Attribute("label", {OptGroup, Option}),
+    TJsDomProp_Attribute("lang", kHtmlElementKinds),
+    TJsDomProp_Attribute("link", Body),
+    TJsDomProp_Attribute("marginHeight", kFrames),
+    TJsDomProp_Attribute("marginWidth", kFrames),
+    TJsDomProp_Attribute("media", {Link, StyleElement}),
+    TJsDomProp_Attribute("name", {Meta, Form, Select, Input, TextArea, Button, Anchor, Image,
+                                  Object, Param, Applet, Map, Frame, IFrame}),
+    TJsDomProp_Attribute("object", Applet),
+    TJsDomProp_Attribute("profile", Head),
+    TJsDomProp_Attribute("prompt", IsIndex),
+    TJsDomProp_Attribute("rel", {Link, Anchor}),
+    TJsDomProp_Attribute("rev", {Link, Anchor}),
+    TJsDomProp_Attribute("rows", FrameSet),
+    TJsDomProp_Attribute("scheme", Meta),
+    TJsDomProp_Attribute("scope", TableCell),
+    TJsDomProp_Attribute("size", {Input, BaseFont, Font, Rule}),
+    TJsDomProp_Attribute("standby", Object),
+    TJsDomProp_Attribute("summary", Table),
+    TJsDomProp_Attribute("target", {Link, Base, Anchor, Area}),
+    TJsDomProp_Attribute("title", kHtmlElementKinds),
+    TJsDomProp_Attribute(
+        "type", {Link, StyleElement, UList, OList, ListItem, Anchor, Object, Param, Script}),
+    TJsDomProp_Attribute("useMap", {Input, Image, Object}),
+    TJsDomProp_Attribute("value", {Option, Button, Param}),
+    TJsDomProp_Attribute("version", Html),
+    TJsDomProp_Attribute("vLink", Body),
+    TJsDomProp_Attribute("vspace", {Image, Object, Applet}),
 
-    Keyword("align", kCellGroups | KindSet{Input, Legend, Div, Paragraph, Heading, Rule, Image,
-                                           Object, Applet, Table, TableCaption, IFrame}),
-    Keyword("clear", Break),
-    Keyword("dir", kHtmlElementKinds),
-    Keyword("frame", Table),
-    Keyword("height", {Object, Applet, TableCell, IFrame}),
-    Keyword("method", Form),
-    Keyword("rules", Table),
-    Keyword("scrolling", kFrames),
-    Keyword("shape", {Anchor, Area}),
-    Keyword("vAlign", kCellGroups),
-    Keyword("valueType", Param),
-    Keyword("width", {Pre, Rule, Object, Applet, Table, TableCol, TableCell, IFrame}),
+    TJsDomProp_KeywordAttribute(
+        "align", kCellGroups | KindSet{Input, Legend, Div, Paragraph, Heading, Rule, Image, Object,
+                                       Applet, Table, TableCaption, IFrame}),
+    TJsDomProp_KeywordAttribute("clear", Break),
+    TJsDomProp_KeywordAttribute("dir", kHtmlElementKinds),
+    TJsDomProp_KeywordAttribute("frame", Table),
+    TJsDomProp_KeywordAttribute("height", {Object, Applet, TableCell, IFrame}),
+    TJsDomProp_KeywordAttribute("method", Form),
+    TJsDomProp_KeywordAttribute("rules", Table),
+    TJsDomProp_KeywordAttribute("scrolling", kFrames),
+    TJsDomProp_KeywordAttribute("shape", {Anchor, Area}),
+    TJsDomProp_KeywordAttribute("vAlign", kCellGroups),
+    TJsDomProp_KeywordAttribute("valueType", Param),
+    TJsDomProp_KeywordAttribute("width",
+                                {Pre, Rule, Object, Applet, Table, TableCol, TableCell, IFrame}),
 
-    Url("archive", {Object, Applet}),
-    Url("background", Body),
-    Url("codeBase", {Object, Applet}),
-    Url("href", Link),
-    Url("longDesc", {Image, Frame, IFrame}),
-    Url("lowSrc", Image),
-    Url("src", {Input, Script, Frame, IFrame}),
+    TJsDomProp_UrlAttribute("archive", {Object, Applet}),
+    TJsDomProp_UrlAttribute("background", Body),
+    TJsDomProp_UrlAttribute("codeBase", {Object, Applet}),
+    TJsDomProp_UrlAttribute("href", Link),
+    TJsDomProp_UrlAttribute("longDesc", {Image, Frame, IFrame}),
+    TJsDomProp_UrlAttribute("lowSrc", Image),
+    TJsDomProp_UrlAttribute("src", {Input, Script, Frame, IFrame}),
 
-    Number("cols", TextArea),
-    Number("colSpan", TableCell),
-    Number("rows", TextArea),
-    Number("rowSpan", TableCell),
-    Number("size", Select),
-    Number("span", TableCol),
-    Number("start", OList),
-    Number("tabIndex", {Select, Input, TextArea, Button, Anchor, Object, Area}),
-    Number("value", ListItem),
+    TJsDomProp_IntAttribute("cols", TextArea),
+    TJsDomProp_IntAttribute("colSpan", TableCell),
+    TJsDomProp_IntAttribute("rows", TextArea),
+    TJsDomProp_IntAttribute("rowSpan", TableCell),
+    TJsDomProp_IntAttribute("size", Select),
+    TJsDomProp_IntAttribute("span", TableCol),
+    TJsDomProp_IntAttribute("start", OList),
+    TJsDomProp_IntAttribute("tabIndex", {Select, Input, TextArea, Button, Anchor, Object, Area}),
+    TJsDomProp_IntAttribute("value", ListItem),
 
-    Presence("compact", {UList, OList, DList, Directory, Menu}),
-    Presence("declare", Object),
-    Presence("defer", Script),
-    Presence("disabled", {OptGroup, Button}),
-    Presence("isMap", Image),
-    Presence("multiple", Select),
-    Presence("noHref", Area),
-    Presence("noResize", Frame),
-    Presence("noShade", Rule),
-    Presence("noWrap", TableCell),
+    TJsDomProp_BoolAttribute("compact", {UList, OList, DList, Directory, Menu}),
+    TJsDomProp_BoolAttribute("declare", Object),
+    TJsDomProp_BoolAttribute("defer", Script),
+    TJsDomProp_BoolAttribute("disabled", {OptGroup, Button}),
+    TJsDomProp_BoolAttribute("isMap", Image),
+    TJsDomProp_BoolAttribute("multiple", Select),
+    TJsDomProp_BoolAttribute("noHref", Area),
+    TJsDomProp_BoolAttribute("noResize", Frame),
+    TJsDomProp_BoolAttribute("noShade", Rule),
+    TJsDomProp_BoolAttribute("noWrap", TableCell),
 
     OfBody("alinkColor", "alink"),
     OfBody("linkColor", "link"),
@@ -217,12 +220,12 @@ constexpr TDomPropertyEntry kProperties[] = {
     {"htmlFor", Script, GetEmpty},
     {"type", {Input, Button}, TDomAttr_Reflect},
 
-    {"attributes", kNodeKinds, GetAttributes},
+    {"attributes", kNodeKinds, TJsDomWrapper_Attributes},
     {"name", Attr, GetAttrName},
     {"nodeName", Attr, GetAttrName},
-    {"nodeValue", Attr, GetAttrValue, SetAttrValue},
+    {"nodeValue", Attr, TDomAttr_Value, TDomAttr_Value},
     {"specified", Attr, [](const TDomAccess&) { return TJsValue::Boolean(true); }},
-    {"value", Attr, GetAttrValue, SetAttrValue},
+    {"value", Attr, TDomAttr_Value, TDomAttr_Value},
 };
 
 TJsValue TJsDom_getAttribute(const TDomCall& call) {

@@ -11,7 +11,7 @@ namespace {
 
 using enum HostKind;
 
-TJsValue GetSelf(const TDomAccess& access) {
+TJsValue TJsWindowProp_WindowRef(const TDomAccess& access) {
     return TJsValue::Object(*access.self.object);
 }
 
@@ -24,14 +24,14 @@ TJsValue GetParent(const TDomAccess& access) {
     TFrame* parent = access.frame().parent;
     while (parent && parent->flags.has(FrameFlag::NestedFrameset))
         parent = parent->parent;
-    return parent ? access.window(parent) : GetSelf(access);
+    return parent ? access.window(parent) : TJsWindowProp_WindowRef(access);
 }
 
-TJsValue GetOpener(const TDomAccess& access) {
+TJsValue TJsWindowProp_opener(const TDomAccess& access) {
     return access.window(access.frame().opener);
 }
 
-TJsValue GetFrameCount(const TDomAccess& access) {
+TJsValue TJsWindowProp_length(const TDomAccess& access) {
     int32_t count = 0;
     for (const TDocNode* node = access.root(); node; node = access.following(*node, access.root()))
         count += node->is(TagId::Frame) || node->is(TagId::IFrame);
@@ -39,19 +39,24 @@ TJsValue GetFrameCount(const TDomAccess& access) {
 }
 
 template <HostKind Kind>
-TJsValue GetPart(const TDomAccess& access) {
+TJsValue TJsWindowProp_Objects(const TDomAccess& access) {
     return access.wrap({.kind = Kind});
+}
+
+// Once the window has gone its wrapper is severed, and answers true.
+TJsValue TJsWindowProp_closed(const TDomAccess&) {
+    return TJsValue::Boolean(false);
 }
 
 TJsValue GetBar(const TDomAccess& access) {
     return access.wrap({.kind = Bar, .name = TAtom_Find(access.entry.name)});
 }
 
-TJsValue GetName(const TDomAccess& access) {
+TJsValue TJsWindowProp_name(const TDomAccess& access) {
     return access.text(TAtom_View(access.frame().name));
 }
 
-void SetName(const TDomAccess& access, const TJsValue& value) {
+void TJsWindowProp_name(const TDomAccess& access, const TJsValue& value) {
     if (access.frame().isFrameset())
         return;
     if (const ScopedAtom name{TAtom_Intern(ValueText{value})})
@@ -61,12 +66,12 @@ void SetName(const TDomAccess& access, const TJsValue& value) {
 }
 
 template <TStrHandle TWindow::*Text>
-TJsValue GetStatus(const TDomAccess& access) {
+TJsValue TJsWindowProp_status(const TDomAccess& access) {
     return access.text(TStrHandle_View(access.frame().window->*Text));
 }
 
 template <TStrHandle TWindow::*Text>
-void SetStatus(const TDomAccess& access, const TJsValue& value) {
+void TJsWindowProp_status(const TDomAccess& access, const TJsValue& value) {
     if (TStrHandle text = TStrHandle_FromBytes(ValueText{value}))
         TMem_DisposeHandle(std::exchange(access.frame().window->*Text, text));
     else
@@ -78,20 +83,19 @@ constexpr TDomPropertyEntry OfAnyOrigin(std::string_view name, TDomGetter get) {
 }
 
 constexpr TDomPropertyEntry kProperties[] = {
-    OfAnyOrigin("window", GetSelf),
-    OfAnyOrigin("self", GetSelf),
-    OfAnyOrigin("frames", GetSelf),
+    OfAnyOrigin("window", TJsWindowProp_WindowRef),
+    OfAnyOrigin("self", TJsWindowProp_WindowRef),
+    OfAnyOrigin("frames", TJsWindowProp_WindowRef),
     OfAnyOrigin("top", GetTop),
     OfAnyOrigin("parent", GetParent),
-    OfAnyOrigin("opener", GetOpener),
-    OfAnyOrigin("length", GetFrameCount),
-    // Once the window has gone its wrapper is severed, and answers true.
-    OfAnyOrigin("closed", [](const TDomAccess&) { return TJsValue::Boolean(false); }),
+    OfAnyOrigin("opener", TJsWindowProp_opener),
+    OfAnyOrigin("length", TJsWindowProp_length),
+    OfAnyOrigin("closed", TJsWindowProp_closed),
 
-    {"document", Window, GetPart<Document>},
-    {"history", Window, GetPart<History>},
-    {"navigator", Window, GetPart<Navigator>},
-    {"screen", Window, GetPart<Screen>},
+    {"document", Window, TJsWindowProp_Objects<Document>},
+    {"history", Window, TJsWindowProp_Objects<History>},
+    {"navigator", Window, TJsWindowProp_Objects<Navigator>},
+    {"screen", Window, TJsWindowProp_Objects<Screen>},
     {"locationbar", Window, GetBar},
     {"menubar", Window, GetBar},
     {"personalbar", Window, GetBar},
@@ -99,10 +103,11 @@ constexpr TDomPropertyEntry kProperties[] = {
     {"statusbar", Window, GetBar},
     {"toolbar", Window, GetBar},
 
-    {"name", Window, GetName, SetName},
-    {"status", Window, GetStatus<&TWindow::statusText>, SetStatus<&TWindow::statusText>},
-    {"defaultStatus", Window, GetStatus<&TWindow::defaultStatusText>,
-     SetStatus<&TWindow::defaultStatusText>},
+    {"name", Window, TJsWindowProp_name, TJsWindowProp_name},
+    {"status", Window, TJsWindowProp_status<&TWindow::statusText>,
+     TJsWindowProp_status<&TWindow::statusText>},
+    {"defaultStatus", Window, TJsWindowProp_status<&TWindow::defaultStatusText>,
+     TJsWindowProp_status<&TWindow::defaultStatusText>},
 };
 
 template <bool Repeats>

@@ -20,9 +20,17 @@ void TDomEvent_MarkCurrent(TJsContext& context, TJsArgs args) {
     TJsContext_ReturnUndefined(context);
 }
 
+void TJsEvent_stopPropagation(TJsContext& context, TJsArgs args) {
+    TDomEvent_MarkCurrent<DomEventFlag::PropagationStopped>(context, args);
+}
+
+void TJsEvent_preventDefault(TJsContext& context, TJsArgs args) {
+    TDomEvent_MarkCurrent<DomEventFlag::DefaultPrevented>(context, args);
+}
+
 constexpr TJsMethodDesc kEventMethods[] = {
-    {"stopPropagation", TDomEvent_MarkCurrent<DomEventFlag::PropagationStopped>},
-    {"preventDefault", TDomEvent_MarkCurrent<DomEventFlag::DefaultPrevented>},
+    {"stopPropagation", TJsEvent_stopPropagation},
+    {"preventDefault", TJsEvent_preventDefault},
 };
 
 struct NamedValue {
@@ -140,15 +148,18 @@ bool SetGlobalEvent(TJsContext& context, const TJsValue& event) {
     return TJsObject_PutByName(context, *context.environment.global, "event", event);
 }
 
+/// An object that describes `event` to the scripts of `environment`; null when out of memory.
+TJsObject* TJsEvent_New(TJsContext& context, TJsEnvironment& environment, const TDomEvent& event) {
+    JsLocked object = TJsObject_New(context, JsLevel::Ordinary, kEventClass,
+                                    environment.prototype(JsBuiltin::Object));
+    return object && Describe(context, *object, event) ? object.release() : nullptr;
+}
+
 }  // namespace
 
 TJsObject* TScriptEngine_NewEventObject(TScriptSlot& slot, const TDomEvent& event) {
     const ScopedJsContext context{TJsContext_New(*slot.environment)};
-    if (!context)
-        return nullptr;
-    JsLocked object = TJsObject_New(*context, JsLevel::Ordinary, kEventClass,
-                                    slot.environment->prototype(JsBuiltin::Object));
-    return object && Describe(*context, *object, event) ? object.release() : nullptr;
+    return context ? TJsEvent_New(*context, *slot.environment, event) : nullptr;
 }
 
 TJsContext* TScriptEngine_StartHandler(TScriptSlot& slot, const TScriptHandlerCall& call) {

@@ -33,17 +33,28 @@ bool IsStopped(const TDomTimer& timer) {
            frame.window->viewSwitches.has(ViewSwitch::DisplayOff);
 }
 
+/// A started call of `function` with the global object as this; null when out of memory.
+TJsContext* TDomTimer_RunFunction(TJsEnvironment& environment, TJsObject& function,
+                                  std::span<const TJsValue> arguments) {
+    ScopedHostContext context{TScriptHost_NewContext(environment, "Timer")};
+    if (!context || !TJsContext_Call(*context, *environment.global, function, arguments))
+        return nullptr;
+    return context.release();
+}
+
+/// The text compiled and started; null when out of memory.
+TJsContext* TDomTimer_RunText(TJsEnvironment& environment, std::string_view text) {
+    ScopedHostContext context{TScriptHost_NewContext(environment, "Timer")};
+    if (!context || !TJsContext_Load(*context, {text, 1, JsCodeKind::Function, {}}))
+        return nullptr;
+    return context.release();
+}
+
 TJsContext* Start(const TDomTimer& timer) {
     TJsEnvironment& environment = *timer.caller->environment;
-    ScopedHostContext context{TScriptHost_NewContext(environment, "Timer")};
-    if (!context)
-        return nullptr;
-    const bool started =
-        timer.code.isObject()
-            ? TJsContext_Call(*context, *environment.global, timer.code.object(),
-                              timer.arguments.span())
-            : TJsContext_Load(*context, {timer.code.string().text(), 1, JsCodeKind::Function, {}});
-    return started ? context.release() : nullptr;
+    return timer.code.isObject()
+               ? TDomTimer_RunFunction(environment, timer.code.object(), timer.arguments.span())
+               : TDomTimer_RunText(environment, timer.code.string().text());
 }
 
 void EndFinished(TDomTimerList& list) {

@@ -56,14 +56,18 @@ bool ConvertArguments(TJsContext& context, TJsArgs args, Takes takes) {
     return true;
 }
 
+/// Whether the method may run on `self`. A page writes through any of its objects.
+bool TJsDomWrapper_KindTest(const TDomMethodEntry& method, const TJsDomWrapper& self) {
+    return method.name == "write" || method.name == "writeln" || method.kinds.has(self.kind());
+}
+
 // The receiver is checked at every step: its page can be replaced while the call waits.
 void CallMethod(TJsContext& context, TJsArgs args) {
     const auto& member =
         *static_cast<const TDomMember*>(TJsFunction_GetNativeData(args.function()));
     const TDomMethodEntry& method = *member.method;
     TJsDomWrapper* self = TJsDomWrapper_Of(&args.self());
-    const bool takesAnyWrapper = method.name == "write" || method.name == "writeln";
-    if (!self || !(takesAnyWrapper || method.kinds.has(self->kind())) ||
+    if (!self || !TJsDomWrapper_KindTest(method, *self) ||
         !Target{context, *self}.allows(member, CrossOrigin::Read)) {
         TJsContext_ThrowError(context, TJsErrorType::TypeError);
         return;

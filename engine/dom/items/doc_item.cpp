@@ -26,6 +26,10 @@ TDocItem* AddNamed(TDocument& document, DocItemKind kind, std::string_view name)
     return atom ? Add(document, {.kind = kind, .name = std::move(atom)}) : nullptr;
 }
 
+void TDocItem_ActivateLink(TDocument& document, const TDocItem& item) {
+    TDomNavigation_FollowLink(document, item.url.get(), item.name.get());
+}
+
 void TDocItem_ActivateMapLink(TDocument& document, const TDocItem& item, const TDomEvent& event) {
     const ScopedAtom url{
         TImageMap_PointUrl(document, *event.target, item.url.get(), event.boxPoint)};
@@ -59,7 +63,7 @@ void TDocItem_Highlight(TDocument& document, TFocusItem& focusItem, const TDocIt
         TFocusItem_RestyleAndRepaint(document, focusItem, declarations);
 }
 
-void ReleaseHandler(TDocument& document, TDocItem& item) {
+void TDocItem_Release(TDocument& document, TDocItem& item) {
     item.handlerText.reset();
     TScriptSlot& slot = document.scriptSlot;
     if (item.handlerFunction)
@@ -157,7 +161,7 @@ void TDocItem_Activate(TDocument& document, TFocusItem& focusItem, TDocItem& ite
     switch (item.kind) {
     case DocItemKind::Link:
         stopPropagation();
-        TDomNavigation_FollowLink(document, item.url.get(), item.name.get());
+        TDocItem_ActivateLink(document, item);
         break;
     case DocItemKind::ServerMapLink:
         stopPropagation();
@@ -189,13 +193,13 @@ void TDocItem_Activate(TDocument& document, TFocusItem& focusItem, TDocItem& ite
 }
 
 void TDocItem_SetHandlerFunction(TDocument& document, TDocItem& item, TJsObject* function) {
-    ReleaseHandler(document, item);
+    TDocItem_Release(document, item);
     item.handlerFunction = function;
 }
 
 void TDocItem_ReleaseAll(TDocument& document) {
     for (TDocItem& item : document.dom.items)
-        ReleaseHandler(document, item);
+        TDocItem_Release(document, item);
     for (TFocusItem& focusItem : document.dom.focusItems)
         focusItem.firstItem = nullptr;
     TList_Clear(document.dom.items);

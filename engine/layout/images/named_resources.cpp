@@ -117,12 +117,12 @@ int TNamedResList_Find(const TNamedResList& list, std::string_view name) {
     return kNoNamedResource;
 }
 
-const TNamedResource* TNamedResList_GetAt(const TNamedResList& list, int index) {
+const TNamedResource* TNamedResList_Peek(const TNamedResList& list, int index) {
     return RecordAt(const_cast<TNamedResList&>(list), index);
 }
 
 const TNamedResource* TNamedResList_LookupByName(const TNamedResList& list, std::string_view name) {
-    return TNamedResList_GetAt(list, TNamedResList_Find(list, name));
+    return TNamedResList_Peek(list, TNamedResList_Find(list, name));
 }
 
 int TNamedResList_GetSlot(const TNamedResList& list, int n) {

@@ -66,7 +66,7 @@ void TNamedResList_SetOwnerName(TNamedResList& list, TAtom* name);
 /// The index of the record with exactly this name, or kNoNamedResource.
 int TNamedResList_Find(const TNamedResList& list, std::string_view name);
 /// Null when the index is out of range, or nothing has the name.
-const TNamedResource* TNamedResList_GetAt(const TNamedResList& list, int index);
+const TNamedResource* TNamedResList_Peek(const TNamedResList& list, int index);
 const TNamedResource* TNamedResList_LookupByName(const TNamedResList& list, std::string_view name);
 /// The index of the n-th document, or kNoNamedResource.
 int TNamedResList_GetSlot(const TNamedResList& list, int n);

@@ -33,6 +33,15 @@ ItemHit THitTest_Line(const TLineBox& line, ViewOrigin origin, TPoint point) {
     return {};
 }
 
+/// The first item of the area's lines that holds the point.
+ItemHit THitTest_InlineArea(const TInlineAreaBox& area, ViewOrigin origin, TPoint point) {
+    for (const TBox* line : area.lines->children()) {
+        if (const ItemHit hit = THitTest_Line(line->as<TLineBox>(), origin, point); hit.item)
+            return hit;
+    }
+    return {};
+}
+
 struct BoxFinder : LayerVisitor {
     TPoint point;
     TRect* itemRect = nullptr;
@@ -58,16 +67,13 @@ struct BoxFinder : LayerVisitor {
     WalkAnswer leaveMarquee(TMarqueeBox& marquee) { return stopAt(marquee); }
 
     bool visitArea(TInlineAreaBox& area, ViewOrigin origin) {
-        for (const TBox* line : area.lines->children()) {
-            const ItemHit hit = THitTest_Line(line->as<TLineBox>(), origin, point);
-            if (!hit.item)
-                continue;
-            found = hit.item;
-            if (itemRect)
-                *itemRect = hit.rect;
-            return true;
-        }
-        return false;
+        const ItemHit hit = THitTest_InlineArea(area, origin, point);
+        if (!hit.item)
+            return false;
+        found = hit.item;
+        if (itemRect)
+            *itemRect = hit.rect;
+        return true;
     }
 };
 

@@ -12,6 +12,13 @@ namespace {
 /// Blocks that are nested deeper in clipping blocks than this do not clip.
 constexpr size_t kMaxClipDepth = 4;
 
+/// A block with a look of its own: its background and borders. The others show what lies beneath.
+void TPaint_PaintBoxBackground(const TPaintContext& context, const TBlockBox& block,
+                               const TRect& rect) {
+    if (!block.group1.isDefault())
+        context.drawSkin(rect, block.group0->border, block.group1->skin);
+}
+
 /// Paints the blocks and table parts of each layer, and hands their lines on.
 class BlockPainter : public LayerVisitor {
 public:
@@ -20,8 +27,7 @@ public:
     WalkAnswer enterBlock(TBlockBox& block, const TRect& rect) {
         if (!mayShow(TBlockBox_GetReach(block, rect)))
             return WalkAnswer::SkipContent;
-        if (!block.group1.isDefault())
-            context_.drawSkin(rect, block.group0->border, block.group1->skin);
+        TPaint_PaintBoxBackground(context_, block, rect);
         if (block.clipsContent() && clipDepth_ < kMaxClipDepth)
             pushClip(block, TRect_Inside(rect, block.group0->border));
         return WalkAnswer::GoOn;

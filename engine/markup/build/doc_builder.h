@@ -30,6 +30,7 @@ struct TDocBuilder : THtmlBuilder {
     bool scripting = false;
     bool showsTables = true;
     bool halfWidth = false;
+    int firstScreenRuns = 0;  ///< Slices ended early for the first screen, or their limit.
     /// Optional: sees each element once it has its box and control. False when out of memory.
     bool (*elementBuilt)(TDocBuilder&, TElementNode&) = nullptr;
 

@@ -86,10 +86,8 @@ bool MakeKeys(TJsContext& context, TJsArgs args) {
     for (uint32_t& next = args.state(Left); next < Scratch(args, Values).size(); ++next) {
         const TJsValue& value = Scratch(args, Values)[next];
         if (!value.isObject()) {
-            JsStringRef key = TJsValue_ToString(value);
-            if (!key)
-                return TJsContext_Abort(context);
-            Scratch(args, Keys)[next] = TJsValue::String(std::move(key));
+            if (!TJsValue_ToStringValue(context, value, Scratch(args, Keys)[next]))
+                return false;
             continue;
         }
         if (args.count() == kSortSlots && !JsBuiltin_AppendArgument(context, args, value))

@@ -83,7 +83,7 @@ inline size_t TJsText_CountChars(std::string_view text, Charset charset) {
     return JsCharRule_Count(JsCharRule_Of(charset), text);
 }
 
-inline size_t TJsText_SkipChars(std::string_view text, size_t count, Charset charset) {
+inline size_t TJsText_CharsToBytes(std::string_view text, size_t count, Charset charset) {
     return JsCharRule_Skip(JsCharRule_Of(charset), text, count);
 }
 

@@ -38,7 +38,8 @@ double TimeClip(double time) {
     return std::trunc(time) + 0.0;
 }
 
-double Now() {
+// The port's clock is read as it stands: it counts milliseconds already.
+double TJsClock_Now() {
     return static_cast<double>(TDate_ToMillis(TDate_Now()));
 }
 
@@ -68,6 +69,13 @@ double DaysBeforeMonth(int64_t year, int32_t month) {
     return static_cast<double>(TDate_DaysBeforeYear(year)) + kDays[month] + (leapDay ? 1 : 0);
 }
 
+/// Moves the whole multiples of `divisor` in `low` to `high`, leaving 0 <= low < divisor.
+void TJsValue_CarryDivide(double& high, double& low, double divisor) {
+    const double carried = std::floor(low / divisor);
+    high += carried;
+    low -= carried * divisor;
+}
+
 /// The time value of the fields, computed wide so that no field can overflow; NaN when a field
 /// is no finite number.
 double TJsDate_FromFields(const Fields& fields, bool utc) {
@@ -75,12 +83,11 @@ double TJsDate_FromFields(const Fields& fields, bool utc) {
         if (!std::isfinite(field))
             return kJsNaN;
     }
-    const double year =
-        std::trunc(fields[Year]) + std::floor(std::trunc(fields[Month]) / kMonthsPerYear);
+    double year = std::trunc(fields[Year]);
+    double month = std::trunc(fields[Month]);
+    TJsValue_CarryDivide(year, month, kMonthsPerYear);
     if (std::fabs(year - kEpochYear) > kMaxYears)
         return kJsNaN;
-    const double month = std::trunc(fields[Month]) -
-                         std::floor(std::trunc(fields[Month]) / kMonthsPerYear) * kMonthsPerYear;
     const double day = DaysBeforeMonth(static_cast<int64_t>(year), static_cast<int32_t>(month)) +
                        std::trunc(fields[DayOfMonth]) - 1;
     const double time = std::trunc(fields[Hours]) * kMillisPerHour +
@@ -276,12 +283,12 @@ void Parse(TJsContext& context, TJsArgs args) {
 
 void TJsDate_Construct(TJsContext& context, TJsArgs args) {
     if (!args.constructing()) {
-        ReturnFormatted(context, Now(), DateText::Full);
+        ReturnFormatted(context, TJsClock_Now(), DateText::Full);
         return;
     }
     double time = 0;
     if (args.count() == 0) {
-        time = Now();
+        time = TJsClock_Now();
     } else if (args.count() == 1) {
         if (!TJsArgs_ToPrimitive(context, args, 0, JsHint::None))
             return;

@@ -12,10 +12,14 @@ struct TJsRegExpObject : TJsObject {
 
 extern const TJsClass TJsRegExpClass;
 
+inline bool TJsRegExp_IsRegExpObject(const TJsObject& object) {
+    return object.objectClass == &TJsRegExpClass;
+}
+
 /// Null for any other object, or value.
 inline TJsRegExp* TJsRegExp_OfObject(const TJsValue& value) {
     const TJsObject* object = value.asObject();
-    return object && object->objectClass == &TJsRegExpClass
+    return object && TJsRegExp_IsRegExpObject(*object)
                ? static_cast<const TJsRegExpObject*>(object)->regexp
                : nullptr;
 }

@@ -76,10 +76,8 @@ void TJsRegExp_Construct(TJsContext& context, TJsArgs args) {
             TJsContext_Abort(context);
             return;
         }
-        ScopedJsRegExp copy = TJsRegExp_FromStrings(context, source.string().text(), "");
-        if (!copy)
-            return;
-        TJsRegExp_SetFlags(*copy, TJsRegExp_Flags(*given));
+        // The source is a constant of the object, so its program serves the copy as it stands.
+        ScopedJsRegExp copy{TJsRegExp_Share(*given)};
         JsLocked object = TJsRegExp_NewObject(context, std::move(copy), source.string());
         if (object)
             TJsContext_ReturnObject(context, object.get());
@@ -188,6 +186,9 @@ ScopedJsRegExp TJsRegExp_FromStrings(TJsContext& context, std::string_view patte
                               "invalid regular expression flag %s", flags.substr(parsed.end, 1));
         return {};
     }
+    TJsPatternCache& cache = context.runtime.patterns;
+    if (TJsRegExp* shared = TJsPatternCache_Find(cache, pattern, parsed.flags, context.charset))
+        return ScopedJsRegExp{shared};
     TJsPatternResult compiled = TJsRegExp_Compile(pattern, context.charset);
     switch (compiled.error) {
     case JsPatternError::None: break;
@@ -198,6 +199,7 @@ ScopedJsRegExp TJsRegExp_FromStrings(TJsContext& context, std::string_view patte
     case JsPatternError::OutOfMemory: TJsContext_Abort(context); return {};
     }
     TJsRegExp_SetFlags(*compiled.regexp, parsed.flags);
+    TJsPatternCache_Keep(cache, pattern, *compiled.regexp);
     return std::move(compiled.regexp);
 }
 

@@ -63,10 +63,8 @@ size_t TJsValue_RelativeIndex(double position, size_t length) {
 }
 
 void ReturnChars(TJsContext& context, const JsText& text, size_t first, size_t end) {
-    const size_t from = text.offsetOf(first);
-    const size_t to = end <= first ? from : text.offsetOf(end);
     TJsContext_ReturnString(
-        context, TJsRuntime_String(context.runtime, text.text().substr(from, to - from)));
+        context, TJsRuntime_String(context.runtime, TJsText_CharRange(text, first, end)));
 }
 
 void ToString(TJsContext& context, TJsArgs args) {

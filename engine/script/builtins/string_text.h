@@ -98,3 +98,10 @@ inline size_t TJsText_FindText(const JsText& text, std::string_view pattern, siz
             return found;
     }
 }
+
+/// The bytes of the characters [first, end); empty when `end` is not past `first`.
+inline std::string_view TJsText_CharRange(const JsText& text, size_t first, size_t end) {
+    const size_t from = text.offsetOf(first);
+    const size_t to = end <= first ? from : text.offsetOf(end);
+    return text.text().substr(from, to - from);
+}

@@ -103,10 +103,14 @@ void Pace(TJsHeap& heap, size_t survivors, size_t markingWork) {
 }
 
 void TJsHeap_FreeObject(TJsObject* object) {
-    if (object->objectClass && object->objectClass->finalize)
-        object->objectClass->finalize(*object);
     object->~TJsObject();
     TMem_Free(object);
+}
+
+void TJsHeap_DestroyObject(TJsObject* object) {
+    if (object->objectClass && object->objectClass->finalize)
+        object->objectClass->finalize(*object);
+    TJsHeap_FreeObject(object);
 }
 
 // A switch for tests of the roots: every allocation collects first.
@@ -119,12 +123,16 @@ void TJsHeap_Init(TJsHeap& heap) {
     Pace(heap, kFirstSurvivors, kFirstSurvivors);
 }
 
-void TJsHeap_Fin(TJsHeap& heap) {
+void TJsHeap_DestroyAll(TJsHeap& heap) {
     while (!heap.objects.empty()) {
         TJsObject* object = heap.objects.back();
         heap.objects.pop();
-        TJsHeap_FreeObject(object);
+        TJsHeap_DestroyObject(object);
     }
+}
+
+void TJsHeap_Fin(TJsHeap& heap) {
+    TJsHeap_DestroyAll(heap);
     heap.objects.reset();
     heap.grey.reset();
 }
@@ -170,7 +178,7 @@ void TJsHeap_FreeUnreachable(TJsHeap& heap, TJsObject& object) {
     for (size_t i = count; i-- > 0 && count - i <= kNewestSearched;) {
         if (heap.objects[i] == &object) {
             heap.objects.erase(i);
-            TJsHeap_FreeObject(&object);
+            TJsHeap_DestroyObject(&object);
             return;
         }
     }
@@ -207,7 +215,7 @@ void TJsRuntime_Collect(TJsRuntime& runtime, JsLevel level) {
             object->marked = false;
             heap.objects[--kept] = object;
         } else {
-            TJsHeap_FreeObject(object);
+            TJsHeap_DestroyObject(object);
         }
     }
     heap.objects.erase(0, kept);

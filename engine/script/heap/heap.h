@@ -26,6 +26,8 @@ struct TJsHeap {
 
 void TJsHeap_Init(TJsHeap& heap);
 /// Finalises and frees every object, locked or not.
+void TJsHeap_DestroyAll(TJsHeap& heap);
+/// The same, and frees the heap's tables.
 void TJsHeap_Fin(TJsHeap& heap);
 
 /// A block for an object, and room for it in the heap's tables; collects first when that is due.

@@ -4,6 +4,7 @@
 // optional quantifier. The reader works character by character in the pattern's charset, so the
 // second byte of a two-byte character is never taken for syntax.
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 #include "base/char_class.h"
@@ -528,8 +529,14 @@ TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int t
     return result;
 }
 
+TJsRegExp* TJsRegExp_Share(TJsRegExp& regexp) {
+    ++regexp.references;
+    return &regexp;
+}
+
 void TJsRegExp_Free(TJsRegExp* regexp) {
-    TMem_Delete(regexp);
+    if (regexp && --regexp->references == 0)
+        TMem_Delete(regexp);
 }
 
 TJsFlagsResult TJsRegExp_ParseFlags(std::string_view text) {
@@ -554,6 +561,7 @@ JsRegExpFlags TJsRegExp_Flags(const TJsRegExp& regexp) {
 }
 
 void TJsRegExp_SetFlags(TJsRegExp& regexp, JsRegExpFlags flags) {
+    assert(regexp.references == 1);
     regexp.flags = flags;
 }
 

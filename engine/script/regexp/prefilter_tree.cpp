@@ -68,6 +68,11 @@ uint32_t PrefilterCopier::copyList(const PatternNode& node) {
         kept_.truncate(mark);
         return kJsNoNode;
     }
+    // A list of one literal is that literal, which halves the nodes of a list of keywords.
+    if (kept_[list].firstChild == last && last == kept_.size() - 1) {
+        kept_[list] = kept_[last];
+        kept_.truncate(last);
+    }
     return list;
 }
 

@@ -113,6 +113,7 @@ struct JsInstr {
 };
 
 struct TJsRegExp {
+    uint32_t references = 1;
     JsRegExpFlags flags;
     Charset charset = Charset::Latin1;
     uint32_t groupCount = 0;

@@ -26,10 +26,13 @@ enum class JsRegExpFlag : uint32_t {
 DECLARE_FLAGS(JsRegExpFlag);
 using JsRegExpFlags = Flags<JsRegExpFlag>;
 
-/// A compiled pattern. It holds nothing of the script heap.
+/// A compiled pattern. It holds nothing of the script heap, and its holders share it by counted
+/// references.
 struct TJsRegExp;
 
-/// Null is ignored.
+/// Another reference to the same pattern, which must not change from now on.
+[[nodiscard]] TJsRegExp* TJsRegExp_Share(TJsRegExp& regexp);
+/// Releases one reference; null is ignored.
 void TJsRegExp_Free(TJsRegExp* regexp);
 using ScopedJsRegExp = Scoped<TJsRegExp, TJsRegExp_Free>;
 
@@ -60,6 +63,7 @@ struct TJsFlagsResult {
 TJsFlagsResult TJsRegExp_ParseFlags(std::string_view text);
 
 JsRegExpFlags TJsRegExp_Flags(const TJsRegExp& regexp);
+/// Only while the pattern has no other holder.
 void TJsRegExp_SetFlags(TJsRegExp& regexp, JsRegExpFlags flags);
 uint32_t TJsRegExp_GroupCount(const TJsRegExp& regexp);
 Charset TJsRegExp_Charset(const TJsRegExp& regexp);

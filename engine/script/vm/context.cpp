@@ -1,6 +1,7 @@
 #include "script/vm/context.h"
 
 #include "script/compiler/code.h"
+#include "script/value/conversions.h"
 #include "script/vm/function.h"
 
 bool TJsContext_Abort(TJsContext& context, JsAbortCause cause) {
@@ -27,6 +28,16 @@ void TJsContext_Throw(TJsContext& context, const TJsValue& exception) {
         return;
     context.completion = JsCompletion::Throwing;
     context.result = exception;
+}
+
+bool TJsValue_ToStringValue(TJsContext& context, const TJsValue& value, TJsValue& result) {
+    JsStringRef string = TJsValue_ToString(value);
+    if (!string) {
+        result = TJsValue{};
+        return TJsContext_Abort(context);
+    }
+    result = TJsValue::String(std::move(string));
+    return true;
 }
 
 bool TJsValueStack_Push(TJsContext& context, TJsValue value) {
@@ -76,23 +87,37 @@ void TJsContext_Reset(TJsContext& context) {
     context.stop = JsStop::None;
 }
 
-bool TJsContext_Call(TJsContext& context, TJsObject& self, TJsObject& function,
-                     std::span<const TJsValue> arguments) {
+namespace {
+
+/// Empties the context for a new run with room for `values` values; false after aborting.
+bool TJsContext_Start(TJsContext& context, size_t values) {
     TJsContext_Reset(context);
     context.completion = JsCompletion::Normal;
     context.result = TJsValue{};
-    if (!context.stack.reserve(arguments.size() + 1))
-        return TJsContext_Abort(context);
+    return context.stack.reserve(values) || TJsContext_Abort(context);
+}
+
+/// Ends a run that was refused before it began: a pending exception is the result of a call that
+/// has ended.
+void TJsContext_Cancel(TJsContext& context) {
+    ReleaseFrames(context);
+    context.stack.truncate(0);
+    if (context.completion == JsCompletion::Throwing)
+        context.completion = JsCompletion::Uncaught;
+}
+
+}  // namespace
+
+bool TJsContext_Call(TJsContext& context, TJsObject& self, TJsObject& function,
+                     std::span<const TJsValue> arguments) {
+    if (!TJsContext_Start(context, arguments.size() + 1))
+        return false;
     context.stack.push(TJsValue::Object(self));
     for (const TJsValue& argument : arguments)
         context.stack.push(argument);
     if (TJsContext_PushCall(context, function, static_cast<uint32_t>(arguments.size())))
         return true;
-    // Refused before it began: the exception is the result of a call that has ended.
-    ReleaseFrames(context);
-    context.stack.truncate(0);
-    if (context.completion == JsCompletion::Throwing)
-        context.completion = JsCompletion::Uncaught;
+    TJsContext_Cancel(context);
     return false;
 }
 

@@ -191,5 +191,9 @@ inline void TJsContext_RequestStop(TJsContext& context) {
     context.stop = JsStop::Wait;
 }
 
+/// Makes `result` the display text of `value` as a string, which may be `value` itself; else
+/// undefined, and aborts the context when memory runs out.
+bool TJsValue_ToStringValue(TJsContext& context, const TJsValue& value, TJsValue& result);
+
 /// Pushes a value, and aborts the context when the stack cannot grow.
 bool TJsValueStack_Push(TJsContext& context, TJsValue value);

@@ -387,6 +387,17 @@ bool TJsFunction_BindDeclarations(TJsContext& context, const TJsCode& code, TJsO
     return true;
 }
 
+namespace {
+
+// The function holds every object of the chain, so each passes the write barrier.
+void TJsObject_SetScope(TJsFunction& function, JsScopeRef scope) {
+    for (const TJsScopeNode* node = scope.get(); node; node = node->next.get())
+        TJsObject_WriteBarrier(function, node->object);
+    function.scope = std::move(scope);
+}
+
+}  // namespace
+
 JsLocked TJsFunction_NewFromCode(TJsContext& context, TJsCode& code, JsScopeRef scope) {
     if (!scope)
         scope = context.environment.globalScope;
@@ -397,9 +408,7 @@ JsLocked TJsFunction_NewFromCode(TJsContext& context, TJsCode& code, JsScopeRef 
     if (!function)
         return locked;
     function->code = JsCodeRef{&code};
-    for (const TJsScopeNode* node = scope.get(); node; node = node->next.get())
-        TJsObject_WriteBarrier(*function, node->object);
-    function->scope = std::move(scope);
+    TJsObject_SetScope(*function, std::move(scope));
     TJsRuntime& runtime = context.runtime;
     if (!TJsObject_Put(context, *function, runtime.name(JsWord::Length),
                        TJsValue::Integer(static_cast<int64_t>(code.parameters.size())),

@@ -840,11 +840,7 @@ bool JsInterp_ConvertObject(TJsContext& context, TJsFrame& frame, uint32_t slot,
             }
             // A class that calls nothing converts to its name.
             frame.attempt = 0;
-            JsStringRef name = TJsValue_ToString(context.stack[slot]);
-            if (!name)
-                return TJsContext_Abort(context);
-            context.stack[slot] = TJsValue::String(std::move(name));
-            return true;
+            return TJsValue_ToStringValue(context, context.stack[slot], context.stack[slot]);
         }
         if (TJsContext_IsInterrupted(context))
             return false;

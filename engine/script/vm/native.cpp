@@ -17,14 +17,8 @@ TJsString* MissingString(TJsContext& context) {
 
 // Puts the display text of the primitive in that slot in its place.
 TJsString* MakeString(TJsContext& context, TJsValue& slot) {
-    if (!slot.isString()) {
-        JsStringRef string = TJsValue_ToString(slot);
-        if (!string) {
-            TJsContext_Abort(context);
-            return nullptr;
-        }
-        slot = TJsValue::String(std::move(string));
-    }
+    if (!slot.isString() && !TJsValue_ToStringValue(context, slot, slot))
+        return nullptr;
     return &slot.string();
 }
 

@@ -68,6 +68,7 @@ void TJsRuntime_FreeAll(TJsRuntime& runtime) {
         environment->globalScope = nullptr;
     }
     TJsHeap_Fin(runtime.heap);
+    TJsPatternCache_Clear(runtime.patterns);
     while (TJsEnvironment* environment = runtime.environments) {
         runtime.environments = environment->next;
         TMem_Delete(environment);

@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "base/status.h"
 #include "script/heap/heap.h"
+#include "script/regexp/pattern_cache.h"
 
 struct TJsContext;
 struct TJsEnvironment;
@@ -45,7 +46,8 @@ struct TJsRuntime {
 
     std::array<JsStringRef, static_cast<size_t>(JsWord::Count)> words;
     std::array<JsStringRef, UINT8_MAX + 1> singleBytes;  ///< Made on first use.
-    TRandomState random;  ///< Math.random's own, so that pages learn nothing of any other.
+    TRandomState random;       ///< Math.random's own, so that pages learn nothing of any other.
+    TJsPatternCache patterns;  ///< Emptied with the objects, which hold the rest of the references.
 
     TJsString& string(JsWord word) const { return *words[static_cast<size_t>(word)]; }
     TJsName name(JsWord word) const { return TJsName::Word(string(word).atom); }

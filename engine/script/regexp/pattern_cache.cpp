@@ -1,0 +1,93 @@
+#include "script/regexp/pattern_cache.h"
+
+#include "base/str.h"
+#include "script/regexp/program.h"
+
+namespace {
+
+bool SameKey(const JsPatternCacheEntry& entry, uint32_t hash, std::string_view source,
+             JsRegExpFlags flags, Charset charset) {
+    return entry.regexp && entry.hash == hash && entry.flags == flags && entry.charset == charset &&
+           std::string_view{entry.source.data(), entry.source.size()} == source;
+}
+
+template <typename T>
+size_t BytesOf(const TVector<T>& vector) {
+    return vector.capacity() * sizeof(T);
+}
+
+size_t BytesOf(const TJsRegExp& regexp) {
+    return sizeof(TJsRegExp) + BytesOf(regexp.bytes) + BytesOf(regexp.ranges) +
+           BytesOf(regexp.classes) + BytesOf(regexp.nodes) + BytesOf(regexp.program) +
+           BytesOf(regexp.repeats);
+}
+
+void Release(TJsPatternCache& cache, JsPatternCacheEntry& entry) {
+    TJsRegExp_Free(std::exchange(entry.regexp, nullptr));
+    entry.source.reset();
+    cache.bytes -= std::exchange(entry.bytes, 0);
+    entry.lastUse = 0;
+}
+
+/// Null when the cache keeps nothing.
+JsPatternCacheEntry* LeastRecentlyUsed(TJsPatternCache& cache) {
+    JsPatternCacheEntry* oldest = nullptr;
+    for (JsPatternCacheEntry& entry : cache.entries) {
+        if (entry.regexp && (!oldest || entry.lastUse < oldest->lastUse))
+            oldest = &entry;
+    }
+    return oldest;
+}
+
+/// The slot for a new source: an empty one, a fresh one while there is room, else the least
+/// recently used.
+JsPatternCacheEntry* FreeSlot(TJsPatternCache& cache) {
+    for (JsPatternCacheEntry& entry : cache.entries) {
+        if (!entry.regexp)
+            return &entry;
+    }
+    if (cache.entries.size() < kJsPatternCacheSize)
+        return cache.entries.push({}) ? &cache.entries.back() : nullptr;
+    JsPatternCacheEntry* oldest = LeastRecentlyUsed(cache);
+    Release(cache, *oldest);
+    return oldest;
+}
+
+}  // namespace
+
+TJsRegExp* TJsPatternCache_Find(TJsPatternCache& cache, std::string_view source,
+                                JsRegExpFlags flags, Charset charset) {
+    const uint32_t hash = TStr_Hash(source);
+    for (JsPatternCacheEntry& entry : cache.entries) {
+        if (SameKey(entry, hash, source, flags, charset)) {
+            entry.lastUse = ++cache.uses;
+            return TJsRegExp_Share(*entry.regexp);
+        }
+    }
+    return nullptr;
+}
+
+void TJsPatternCache_Keep(TJsPatternCache& cache, std::string_view source, TJsRegExp& regexp) {
+    const size_t bytes = BytesOf(regexp) + source.size();
+    if (bytes > kJsPatternCacheBytes)
+        return;
+    while (cache.bytes + bytes > kJsPatternCacheBytes)
+        Release(cache, *LeastRecentlyUsed(cache));
+    JsPatternCacheEntry* slot = FreeSlot(cache);
+    if (!slot || !slot->source.append(std::span{source.data(), source.size()}))
+        return;
+    slot->flags = regexp.flags;
+    slot->charset = regexp.charset;
+    slot->hash = TStr_Hash(source);
+    slot->lastUse = ++cache.uses;
+    slot->bytes = bytes;
+    slot->regexp = TJsRegExp_Share(regexp);
+    cache.bytes += bytes;
+}
+
+void TJsPatternCache_Clear(TJsPatternCache& cache) {
+    for (JsPatternCacheEntry& entry : cache.entries)
+        Release(cache, entry);
+    cache.entries.reset();
+    cache.uses = 0;
+}
