@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "shell/app/app.h"
@@ -11,6 +9,7 @@
 #include "shell/frame/main_frame.h"
 #include "shell/lists/favorites.h"
 #include "tests/shell/browser_fixture.h"
+#include "tests/support/fixture_file.h"
 
 namespace {
 
@@ -31,8 +30,7 @@ std::string PngOfColor(platform::Color color) {
     }
     const auto path = std::filesystem::temp_directory_path() / "brimlark-cruise.png";
     EXPECT_TRUE(picture.SavePng(path));
-    std::ifstream file{path, std::ios::binary};
-    std::string bytes{std::istreambuf_iterator<char>{file}, {}};
+    std::string bytes = ReadWholeFile(path);
     std::filesystem::remove(path);
     return bytes;
 }

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "core/document/resources.h"
 #include "core/frame.h"
 #include "net/resource/resource_handle.h"
@@ -10,6 +8,7 @@
 #include "shell/lists/favorites.h"
 #include "shell/requests/page_dialogs.h"
 #include "tests/shell/browser_fixture.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/full_store.h"
 
 namespace {
@@ -258,8 +257,7 @@ std::string PngBytes() {
     const platform::Picture picture{{4, 4}, platform::PixelFormat::Rgb32};
     const auto path = std::filesystem::temp_directory_path() / "brimlark-dot.png";
     EXPECT_TRUE(picture.SavePng(path));
-    std::ifstream file{path, std::ios::binary};
-    std::string bytes{std::istreambuf_iterator<char>{file}, {}};
+    std::string bytes = ReadWholeFile(path);
     std::filesystem::remove(path);
     return bytes;
 }
