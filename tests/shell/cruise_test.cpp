@@ -9,7 +9,7 @@
 #include "shell/frame/main_frame.h"
 #include "shell/lists/favorites.h"
 #include "tests/shell/browser_fixture.h"
-#include "tests/support/fixture_file.h"
+#include "tests/shell/png_bytes.h"
 
 namespace {
 
@@ -28,11 +28,7 @@ std::string PngOfColor(platform::Color color) {
         for (uint32_t& pixel : picture.Row<uint32_t>(y))
             pixel = 0xff000000 | color;
     }
-    const auto path = std::filesystem::temp_directory_path() / "brimlark-cruise.png";
-    EXPECT_TRUE(picture.SavePng(path));
-    std::string bytes = ReadWholeFile(path);
-    std::filesystem::remove(path);
-    return bytes;
+    return PngBytesOf(picture);
 }
 
 /// A page with a picture and a style sheet of its own, so that an archive of it shows both or not.
