@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 /// Compute in 64 bits, then come back through this.
 constexpr int32_t Saturate32(int64_t value) {
@@ -22,14 +21,6 @@ constexpr int32_t SaturatingSub(int32_t a, int32_t b) {
 
 constexpr int32_t SaturatingMul(int32_t a, int32_t b) {
     return Saturate32(int64_t{a} * b);
-}
-
-/// Nothing when the product overflows.
-constexpr std::optional<size_t> CheckedMul(size_t a, size_t b) {
-    size_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product))
-        return std::nullopt;
-    return product;
 }
 
 /// Division that rounds towards minus infinity; the divisor is positive.

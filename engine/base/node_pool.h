@@ -43,16 +43,6 @@ template <typename Node = TTreeNode>
     return node;
 }
 
-/// The same for a record without links, freed by `TBlockHeap_Free(pool.heap, record)`.
-template <typename Record>
-[[nodiscard]] Record* TNodePool_AllocRecord(TNodePool& pool, size_t extra = 0) {
-    static_assert(std::is_trivially_destructible_v<Record>);
-    void* block = extra <= kMaxHeapBlockData
-                      ? TBlockHeap_AllocZeroed(pool.heap, sizeof(Record) + extra)
-                      : nullptr;
-    return block ? new (block) Record() : nullptr;
-}
-
 /// A copy of the node's data outside any tree, or null.
 [[nodiscard]] TTreeNode* TNodePool_CloneNode(TNodePool& pool, const TTreeNode* node);
 

@@ -96,7 +96,3 @@ bool TJsFunction_AddParameter(TJsContext& context, TJsCode& code, std::string_vi
 /// "function name(a,b) {body}", with "anonymous" for a nameless function. Null when memory runs
 /// out.
 [[nodiscard]] JsStringRef TJsCode_ToSource(const TJsCode& code);
-
-inline std::span<const TJsInstr> TJsCode_Instructions(const TJsCode& code) {
-    return code.instructions.span();
-}
