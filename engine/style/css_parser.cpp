@@ -81,7 +81,7 @@ bool TCssParser_ParseText(TCssParser& parser, TAtom* sheetUrl, std::string_view 
     return ParseSheet(parser, sheetUrl, text, charset, CssOrigin::Author);
 }
 
-CssParseContext TCssParser_BeginInlineText(TCssParser& parser, std::string_view text) {
+CssParseContext TCssParser_InitForDeclaration(TCssParser& parser, std::string_view text) {
     const TParseJob* job = parser.document->frame->parseJobs.current;
     return {.parser = parser,
             .tokens = {text, job ? TParseJob_GetCharset(*job) : Charset::Latin1},
@@ -91,7 +91,7 @@ CssParseContext TCssParser_BeginInlineText(TCssParser& parser, std::string_view 
 
 bool TCssParser_ParseValue(TCssParser& parser, CssProp property, std::string_view text,
                            CssDeclaration& declaration) {
-    CssParseContext context = TCssParser_BeginInlineText(parser, text);
+    CssParseContext context = TCssParser_InitForDeclaration(parser, text);
     return TCss_ParsePropertyValue(context, TCssProp_GetInfo(property), declaration) &&
            context.tokens.at(CssTokenType::End);
 }

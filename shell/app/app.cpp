@@ -12,6 +12,7 @@
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
 #include "shell/net/dial_up.h"
+#include "shell/requests/page_dialogs.h"
 
 namespace {
 
@@ -87,6 +88,19 @@ void CBrowserApp::SaveSettings() {
 void CBrowserApp::AddCommands() {
     mainFrame->commands.Add(Command_Disconnect, [this] { OnDisconnect(); });
     mainFrame->commands.Add(Command_BrowserSetting, [this] { OnBrowserSetting(); });
+    mainFrame->commands.Add(
+        Command_Properties, [this] { OnProperties(); },
+        [this] { return platform::CommandState{mainFrame->GetCurrentWindow() != nullptr}; });
+    mainFrame->commands.Add(Command_About, [this] { OnAbout(); });
+}
+
+void CBrowserApp::OnProperties() {
+    mainFrame->ResetLocationBar();
+    CPagePropertiesDlg{}.DoModal();
+}
+
+void CBrowserApp::OnAbout() {
+    CProductAboutDlg{}.DoModal();
 }
 
 void CBrowserApp::OnDisconnect() {

@@ -37,6 +37,8 @@ public:
 private:
     void AddCommands();
     void OnDisconnect();
+    void OnProperties();
+    void OnAbout();
     /// Runs the settings sheet; see shell/settings.
     void OnBrowserSetting();
     void OpenFirstPage(const CommandLine& commandLine);

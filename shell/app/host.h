@@ -13,6 +13,9 @@ class CHostMessageHandler;
 class CPageWnd;
 struct TBrowser;
 struct TVisitedStore;
+namespace platform {
+struct Event;
+}
 
 inline constexpr size_t kMaxBrowserWindows = 2;
 
@@ -54,6 +57,11 @@ public:
     void CloseWindowOfPage(const THostWindow* window);
     /// Places the tab strip and the windows. The page of `created` has nothing to lay out yet.
     void Layout(const CPageWnd* created = nullptr);
+
+    /// What a key does to a page: it scrolls, moves the focus as the "Cursor Key" setting says,
+    /// activates the focused element, or is an access key. False for any other key. See
+    /// shell/frame/key_navigation.cpp.
+    bool HandleKey(CBrowserWindow& window, const platform::Event& keyDown);
 
     /// The types that the engine shows itself, which no helper application is offered for.
     CBuiltinTypeTable builtinTypes;

@@ -233,9 +233,6 @@ void CMainFrame::AddContextCommands() {
         [this] {
             return CommandState{!context_.link.empty() && windows.size() < kMaxBrowserWindows};
         });
-    commands.Add(Command_Properties, Shell_ShowPageProperties,
-                 [this] { return CommandState{GetCurrentWindow() != nullptr}; });
-    commands.Add(Command_About, Shell_ShowAbout);
     commands.Add(
         Command_SaveImage, [this] { Shell_SaveImage(*context_.image.get()); },
         [this] { return CommandState{context_.image.get() != nullptr}; });

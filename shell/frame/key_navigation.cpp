@@ -1,9 +1,10 @@
-#include "shell/frame/key_navigation.h"
-
+// The keys that act on the page: scrolling, arrow-key focus moves and access keys.
 #include "base/port/system.h"
 #include "core/host/entry_points.h"
+#include "platform/event.h"
 #include "shell/app/app.h"
 #include "shell/app/browser_window.h"
+#include "shell/app/host.h"
 #include "shell/frame/focus_navigator.h"
 
 using platform::Key;
@@ -55,7 +56,7 @@ bool ForwardKey(CBrowserWindow& window, const platform::Event& keyDown) {
 
 }  // namespace
 
-bool Shell_HandleKey(CBrowserWindow& window, const platform::Event& keyDown) {
+bool CBrowserHost::HandleKey(CBrowserWindow& window, const platform::Event& keyDown) {
     constexpr platform::Axis kVertical = platform::Axis::Vertical;
     switch (keyDown.key) {
     case Key::Tab: TPlat_ShowSoftKeyboard(true); return false;

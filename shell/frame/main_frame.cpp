@@ -9,7 +9,6 @@
 #include "shell/cruise/cruise_bar.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/command_ids.h"
-#include "shell/frame/key_navigation.h"
 #include "shell/frame/menus.h"
 #include "shell/net/dial_up.h"
 
@@ -51,11 +50,6 @@ CMainFrame::CMainFrame()
         {KeyOf('V'), true, Command_Paste},    {platform::Key::F1, false, Command_Help},
     };
 
-    tabs_.Show(false);
-    tabs_.onSelect = [this](int index) {
-        SelectWindow(index);
-        SyncWindowWithTab();
-    };
     platform::Form{*this, platform::Spacing::Bands}
         .Add(commandBar_)
         .Add(locationBand_)
@@ -66,6 +60,17 @@ CMainFrame::CMainFrame()
 }
 
 CMainFrame::~CMainFrame() = default;
+
+CWindowTabCtrl::CWindowTabCtrl(platform::Window& view, CMainFrame& frame)
+    : TabStrip{view}, frame_{frame} {
+    Show(false);
+    onSelect = [this](int index) { OnChildNotify(index); };
+}
+
+void CWindowTabCtrl::OnChildNotify(int index) {
+    frame_.SelectWindow(index);
+    frame_.SyncWindowWithTab();
+}
 
 void CMainFrame::CreateCommandBar() {
     commandBar_.AddMenu("File", Shell_FileMenu());
@@ -150,7 +155,7 @@ bool CMainFrame::OnKeyDown(const platform::Event& event) {
         return true;
     }
     CBrowserWindow* window = GetCurrentWindow();
-    return window && Shell_HandleKey(*window, event);
+    return window && Shell_GetBrowserHost().HandleKey(*window, event);
 }
 
 void CMainFrame::OnEscape() {

@@ -14,6 +14,7 @@
 
 class CBrowserWindow;
 class CCruiseBar;
+class CMainFrame;
 class CPageWnd;
 struct CommandLine;
 struct TWindow;
@@ -25,6 +26,18 @@ public:
 
 private:
     void OnSize(platform::Size size) override;
+};
+
+/// The strip above the browser windows that brings one of them to the front; shown while there
+/// are two.
+class CWindowTabCtrl : public platform::TabStrip {
+public:
+    CWindowTabCtrl(platform::Window& view, CMainFrame& frame);
+
+private:
+    void OnChildNotify(int index);
+
+    CMainFrame& frame_;
 };
 
 /// The program's one frame: the bars, the browser windows, and the timers that drive the engine.
@@ -172,7 +185,7 @@ private:
     platform::ToolBar findBar_;
 
     CBrimlark3View view_{*this};
-    platform::TabStrip tabs_{view_};
+    CWindowTabCtrl tabs_{view_, *this};
     CButtonBar buttonBar_{*this};
     platform::ListBox completion_{*this};
 

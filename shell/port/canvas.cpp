@@ -12,13 +12,13 @@ constexpr TColor kFocusColor = 0xff0000;
 
 enum Edge { Top, Right, Bottom, Left, kEdgeCount };
 
-THostDrawContext* Shell_GfxGetDrawContext(THostPage* page) {
+THostDrawContext* Shell_GfxGetDrawContextDirect(THostPage* page) {
     auto* context = new CDrawContext{CPageWnd::Of(page).backBuffer()};
     context->SetClip(platform::Rect::At({}, CPageWnd::Of(page).ClientSize()));
     return context;
 }
 
-void Shell_GfxReleaseDrawContext(THostPage* page, THostDrawContext* context) {
+void Shell_GfxReleaseDrawContextDirect(THostPage* page, THostDrawContext* context) {
     const std::unique_ptr<CDrawContext> owned{&CDrawContext::Of(context)};
     CPageWnd::Of(page).BlitBackBuffer(owned->dirty());
 }
@@ -50,6 +50,12 @@ TColor EdgeColor(int edge, TColor color, BorderStyle style) {
     return TColor_HsvToRgb(hsv);
 }
 
+/// Fills the quadrilateral between an edge's outer and inner corners.
+void Shell_DrawBorderEdge(CDrawContext& context, int edge, std::span<const Point> corners,
+                          TColor color, BorderStyle style) {
+    context.FillPolygon(corners, EdgeColor(edge, color, style));
+}
+
 /// Clockwise from the top left, so that each edge runs from its own corner to the next.
 std::array<Point, kEdgeCount> CornersOf(const TRect& rect) {
     return {{{rect.x, rect.y},
@@ -69,8 +75,8 @@ void Shell_GfxDrawBorder(THostPage*, THostDrawContext* context, const TRect& out
         const int next = (edge + 1) % kEdgeCount;
         const Point corners[] = {outside[edge], outside[next], inside[next], inside[edge]};
         if (colors[edge] != kNoColor)
-            CDrawContext::Of(context).FillPolygon(corners,
-                                                  EdgeColor(edge, colors[edge], styles[edge]));
+            Shell_DrawBorderEdge(CDrawContext::Of(context), edge, corners, colors[edge],
+                                 styles[edge]);
     }
 }
 
@@ -108,7 +114,7 @@ void Shell_GfxScrollArea(THostPage* page, THostDrawContext* context, const TRect
     CPageWnd::Of(page).ScrollContents(dx, dy);
 }
 
-void Shell_GfxInvalidateRect(THostPage* page, const TRect& rect) {
+void Shell_GfxInvalidateRectDirect(THostPage* page, const TRect& rect) {
     CPageWnd::Of(page).InvalidateDirect(rect);
 }
 
@@ -119,8 +125,8 @@ void Shell_GfxUpdateWindow(THostPage* page) {
 }  // namespace
 
 void Shell_FillCanvasSlots(THostGraphicsFuncs& graphics) {
-    graphics.GetDrawContext = Shell_GfxGetDrawContext;
-    graphics.ReleaseDrawContext = Shell_GfxReleaseDrawContext;
+    graphics.GetDrawContext = Shell_GfxGetDrawContextDirect;
+    graphics.ReleaseDrawContext = Shell_GfxReleaseDrawContextDirect;
     graphics.GetViewRect = Shell_GfxGetViewRect;
     graphics.SetClipRect = Shell_GfxSetClipRect;
     graphics.FillRect = Shell_GfxFillRect;
@@ -129,6 +135,6 @@ void Shell_FillCanvasSlots(THostGraphicsFuncs& graphics) {
     graphics.GetListMarkerSize = Shell_GfxGetListMarkerSize;
     graphics.DrawListMarker = Shell_GfxDrawListMarker;
     graphics.ScrollArea = Shell_GfxScrollArea;
-    graphics.InvalidateRect = Shell_GfxInvalidateRect;
+    graphics.InvalidateRect = Shell_GfxInvalidateRectDirect;
     graphics.UpdateWindow = Shell_GfxUpdateWindow;
 }

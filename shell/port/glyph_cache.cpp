@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <span>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -70,13 +71,17 @@ TDoubleByteWidths MeasureDoubleBytes(const platform::Font& font) {
     return widths;
 }
 
+/// One variant of the Latin table, at every height.
+void TGlyphCache_MeasureFont(std::span<TCharWidths, kLargestHeight> destination, Face face,
+                             Style style) {
+    for (int height = 1; height <= kLargestHeight; ++height)
+        destination[height - 1] = Shell_MeasureLatin(platform::Font{SpecOf(face, style, height)});
+}
+
 void TGlyphCache_MeasureTableA() {
     for (const Style style : {Regular, Bold, Italic}) {
-        for (const Face face : {Fixed, Variable}) {
-            for (int height = 1; height <= kLargestHeight; ++height)
-                tables.latin[style][face][height - 1] =
-                    Shell_MeasureLatin(platform::Font{SpecOf(face, style, height)});
-        }
+        for (const Face face : {Fixed, Variable})
+            TGlyphCache_MeasureFont(tables.latin[style][face], face, style);
     }
 }
 

@@ -75,5 +75,3 @@ protected:
 void Shell_SaveImage(const TResourceHandle& image);
 /// Shows the first certificate of the current window's chain.
 void Shell_ShowCertificate(TCertList& chain);
-void Shell_ShowPageProperties();
-void Shell_ShowAbout();

@@ -181,12 +181,3 @@ void Shell_SaveImage(const TResourceHandle& image) {
                   TResourceHandle_GetContentType(image), image.resource->body.text()}
         .DoModal();
 }
-
-void Shell_ShowPageProperties() {
-    Shell_GetMainFrame().ResetLocationBar();
-    CPagePropertiesDlg{}.DoModal();
-}
-
-void Shell_ShowAbout() {
-    CProductAboutDlg{}.DoModal();
-}

@@ -185,4 +185,32 @@ TEST(PageScripts, StyleWritesTakeNumbersAsIntegers) {
     EXPECT_THAT(page.alerts(), ElementsAre("3", "2", "10px"));
 }
 
+TEST(PageScripts, StyleShorthandsReadAsTheValuesOfTheirParts) {
+    const struct {
+        const char* style;
+        const char* property;
+        const char* text;
+    } cases[] = {
+        {"margin: 4px", "margin", "4px"},
+        {"margin: 1px 2px 2px", "margin", "1px 2px 2px"},
+        {"margin: 1px 2px 3px 4px", "margin", "1px 2px 3px 4px"},
+        {"margin: 1px 2px", "margin", "1px 2px"},
+        {"margin: 1px 2px 3px", "margin", "1px 2px 3px"},
+        {"margin-top: 1px", "margin", "undefined"},
+        {"font-size: 10px", "font", "undefined"},
+        {"font-size: 10px; font-family: serif; font-weight: bold", "font", "bold 10px serif"},
+        {"border-top: 2px solid red", "borderTop", "2px solid #FF0000"},
+        {"border: 2px solid red", "border", "2px solid #FF0000"},
+        {"background-color: transparent", "background", "transparent"},
+        {"text-decoration: underline blink", "textDecoration", "underline blink"},
+        {"color: red", "listStyle", ""},
+    };
+    for (auto [style, property, text] : cases) {
+        TestPage page{std::string("<div id=d style='") + style +
+                      "'>x</div><script>alert(String(document.getElementById('d').style." +
+                      property + "))</script>"};
+        EXPECT_THAT(page.alerts(), ElementsAre(text)) << style;
+    }
+}
+
 }  // namespace

@@ -187,13 +187,6 @@ void HttpTestServer::Step() {
     connections_.remove_if([this](Connection& connection) { return !Advance(connection); });
 }
 
-void HttpTestServer::CloseConnections() {
-    const std::lock_guard lock{mutex_};
-    for (const Connection& connection : connections_)
-        shutdown(connection.client.socket, SHUT_RDWR);
-    connections_.clear();
-}
-
 void HttpTestServer::Run() {
     while (!stopping_) {
         std::vector<pollfd> watched{{listener_, POLLIN, 0}};

@@ -78,8 +78,6 @@ public:
 
     /// Accepts, reads and writes whatever can be without waiting.
     void Step();
-    /// Hangs up on every client.
-    void CloseConnections();
 
 private:
     struct Connection;

@@ -21,52 +21,43 @@ TElementBox* StyledBoxOf(const TDomScope& scope) {
 
 // Reading.
 
-/// Gathers the text of a property; a shorthand's is made of those of its parts.
-class StyleText {
-public:
-    explicit StyleText(const TElementBox& box) : box_(box) {}
+/// The text of a property; a shorthand's is made of those of its parts.
+struct StyleText {
+    const TElementBox& box;
+    TByteBuffer text;
+    bool failed = false;
 
-    bool failed() const { return failed_; }
-    std::string_view text() const { return text_.text(); }
-
-    /// False, with nothing added, when the property has no value.
-    bool add(CssProp property);
-
-private:
     const TCssDeclEntry* find(CssProp longhand) const {
-        return TStyle_GetElementDeclaration(box_, longhand);
+        return TStyle_GetElementDeclaration(box, longhand);
     }
-    bool addDeclared(CssProp longhand);
-    bool addParts(std::initializer_list<CssProp> parts);
-    bool addFourSides(CssProp top);
-    bool addBorderSide(BoxSide side);
-
-    const TElementBox& box_;
-    TByteBuffer text_;
-    bool failed_ = false;
 };
 
-bool StyleText::addDeclared(CssProp longhand) {
-    const TCssDeclEntry* entry = find(longhand);
+bool AddValue(StyleText& style, CssProp property);
+
+/// Adds the longhand's value after a space. False, with nothing added, when it has none.
+bool TJsStyle_GetDeclared(StyleText& style, CssProp longhand) {
+    const TCssDeclEntry* entry = style.find(longhand);
     TByteBuffer value;
-    failed_ |= entry && !TCssDeclEntry_Format(*entry, value);
+    style.failed |= entry && !TCssDeclEntry_Format(*entry, value);
     if (value.empty())
         return false;
-    failed_ |= !((text_.empty() || text_.append(" ")) && text_.append(value.text()));
+    style.failed |=
+        !((style.text.empty() || style.text.append(" ")) && style.text.append(value.text()));
     return true;
 }
 
-bool StyleText::addParts(std::initializer_list<CssProp> parts) {
+/// The parts that have no value are left out, so a shorthand can read as the empty text.
+bool TJsStyle_JoinParts(StyleText& style, std::initializer_list<CssProp> parts) {
     for (CssProp part : parts)
-        add(part);
+        AddValue(style, part);
     return true;
 }
 
 // A side that equals the one that stands in for it is left out (CSS 2, 8.3).
-bool StyleText::addFourSides(CssProp top) {
+bool TJsStyle_CompactFourSides(StyleText& style, CssProp top) {
     std::array<TCssDeclEntry, std::size(kBoxSides)> sides;
     for (BoxSide side : kBoxSides) {
-        const TCssDeclEntry* entry = find(CssProp_OnSide(top, side));
+        const TCssDeclEntry* entry = style.find(CssProp_OnSide(top, side));
         if (!entry)
             return false;
         TCssDeclEntry& value = sides[static_cast<size_t>(side)] = *entry;
@@ -76,38 +67,45 @@ bool StyleText::addFourSides(CssProp top) {
     while (count > 1 && sides[count - 1] == sides[count == sides.size() ? 1 : 0])
         --count;
     for (BoxSide side : std::span{kBoxSides}.first(count))
-        addDeclared(CssProp_OnSide(top, side));
+        TJsStyle_GetDeclared(style, CssProp_OnSide(top, side));
     return true;
 }
 
-bool StyleText::addBorderSide(BoxSide side) {
-    return addParts({CssProp_OnSide(CssProp::BorderTopWidth, side),
-                     CssProp_OnSide(CssProp::BorderTopStyle, side),
-                     CssProp_OnSide(CssProp::BorderTopColor, side)});
+bool TJsStyle_GetBorderSide(StyleText& style, BoxSide side) {
+    return TJsStyle_JoinParts(style, {CssProp_OnSide(CssProp::BorderTopWidth, side),
+                                      CssProp_OnSide(CssProp::BorderTopStyle, side),
+                                      CssProp_OnSide(CssProp::BorderTopColor, side)});
 }
 
-bool StyleText::add(CssProp property) {
+/// A font has no value without both a size and a family.
+bool TJsStyle_GetFont(StyleText& style) {
+    using enum CssProp;
+    return style.find(FontSize) && style.find(FontFamily) &&
+           TJsStyle_JoinParts(style, {FontStyle, FontVariant, FontWeight, FontSize, FontFamily});
+}
+
+/// False, with nothing added, when the property has no value.
+bool AddValue(StyleText& style, CssProp property) {
     using enum CssProp;
     switch (property) {
     case Background:
-        return addParts({BackgroundColor, BackgroundImage, BackgroundRepeat, BackgroundAttachment,
-                         BackgroundPosition});
-    case Border: return addParts({BorderWidth, BorderStyle, BorderColor});
-    case BorderTop: return addBorderSide(BoxSide::Top);
-    case BorderRight: return addBorderSide(BoxSide::Right);
-    case BorderBottom: return addBorderSide(BoxSide::Bottom);
-    case BorderLeft: return addBorderSide(BoxSide::Left);
-    case BorderColor: return addFourSides(BorderTopColor);
-    case BorderStyle: return addFourSides(BorderTopStyle);
-    case BorderWidth: return addFourSides(BorderTopWidth);
-    case Margin: return addFourSides(MarginTop);
-    case Padding: return addFourSides(PaddingTop);
-    case Font:
-        return find(FontSize) && find(FontFamily) &&
-               addParts({FontStyle, FontVariant, FontWeight, FontSize, FontFamily});
-    case ListStyle: return addParts({ListStyleType, ListStylePosition, ListStyleImage});
-    case Outline: return addParts({OutlineColor, OutlineStyle, OutlineWidth});
-    default: return addDeclared(property);
+        return TJsStyle_JoinParts(style, {BackgroundColor, BackgroundImage, BackgroundRepeat,
+                                          BackgroundAttachment, BackgroundPosition});
+    case Border: return TJsStyle_JoinParts(style, {BorderWidth, BorderStyle, BorderColor});
+    case BorderTop: return TJsStyle_GetBorderSide(style, BoxSide::Top);
+    case BorderRight: return TJsStyle_GetBorderSide(style, BoxSide::Right);
+    case BorderBottom: return TJsStyle_GetBorderSide(style, BoxSide::Bottom);
+    case BorderLeft: return TJsStyle_GetBorderSide(style, BoxSide::Left);
+    case BorderColor: return TJsStyle_CompactFourSides(style, BorderTopColor);
+    case BorderStyle: return TJsStyle_CompactFourSides(style, BorderTopStyle);
+    case BorderWidth: return TJsStyle_CompactFourSides(style, BorderTopWidth);
+    case Margin: return TJsStyle_CompactFourSides(style, MarginTop);
+    case Padding: return TJsStyle_CompactFourSides(style, PaddingTop);
+    case Font: return TJsStyle_GetFont(style);
+    case ListStyle:
+        return TJsStyle_JoinParts(style, {ListStyleType, ListStylePosition, ListStyleImage});
+    case Outline: return TJsStyle_JoinParts(style, {OutlineColor, OutlineStyle, OutlineWidth});
+    default: return TJsStyle_GetDeclared(style, property);
     }
 }
 
@@ -115,9 +113,10 @@ TJsValue TJsStyle_Get(const TDomAccess& access) {
     const TElementBox* box = StyledBoxOf(access);
     if (!box)
         return {};
-    StyleText text{*box};
-    return text.add(access.entry.cssProperty) && !text.failed() ? access.text(text.text())
-                                                                : TJsValue{};
+    StyleText style{*box};
+    return AddValue(style, access.entry.cssProperty) && !style.failed
+               ? access.text(style.text.text())
+               : TJsValue{};
 }
 
 // Writing.

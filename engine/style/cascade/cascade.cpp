@@ -23,7 +23,7 @@ bool OfferStyleAttribute(TDocument& document, const TElementNode& element, TCssC
             return false;
         text = decoded.text();
     }
-    CssParseContext context = TCssParser_BeginInlineText(document.cssParser, text);
+    CssParseContext context = TCssParser_InitForDeclaration(document.cssParser, text);
     TVector<TCssDeclEntry> entries;
     TCss_ParseDeclarations(context, entries);
     for (const TCssDeclEntry& entry : entries)

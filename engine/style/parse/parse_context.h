@@ -22,7 +22,7 @@ struct CssParseContext {
 };
 
 /// For CSS that stands in the document's own text: a STYLE attribute, or a value from a script.
-CssParseContext TCssParser_BeginInlineText(TCssParser& parser, std::string_view text);
+CssParseContext TCssParser_InitForDeclaration(TCssParser& parser, std::string_view text);
 
 /// Resolves a URL of the text into an atom that lives as long as the document.
 [[nodiscard]] Status TCssParser_KeepUrl(CssParseContext& context, std::string_view text,
