@@ -59,6 +59,19 @@ TEST(TimedPage, AMarqueeMovesItsText) {
     EXPECT_LT(after->x, before->x);
 }
 
+TEST(TimedPage, AMarqueeRepaintsOnlyWhereItCanShowSomething) {
+    TestPage page{"<marquee width=100>shown</marquee><marquee style=\"width:0\">hidden</marquee>"};
+    // The first marquee's row ends where the second's begins, under the page's margin of 2.
+    constexpr int kSecondRowTop = 2 + 10;
+    constexpr int kFocusFrameReach = 3;
+    page.page().invalidated.clear();
+    page.Advance(kMillisPerSecond);
+    const std::vector<TRect>& repainted = page.page().invalidated;
+    EXPECT_FALSE(repainted.empty());
+    for (const TRect& rect : repainted)
+        EXPECT_LE(rect.bottom(), kSecondRowTop + kFocusFrameReach) << rect.y << "+" << rect.height;
+}
+
 TEST(TimedPage, AFragmentScrollsToItsAnchor) {
     TestPage page;
     page.site.Add("long.html",

@@ -90,6 +90,20 @@ void Advance(TMarqueeTimer& travel, const TMarqueeParams& params) {
     }
 }
 
+bool HasRoom(const TRect& rect) {
+    return rect.width > 0 && rect.height > 0;
+}
+
+/// Whether a step can change what the view shows: content that its container clips to nothing
+/// shows nowhere, though the focus frame of a control in it is drawn unclipped.
+bool StepShows(const TDocument& document, const TDocMarqueeEntry& marquee,
+               const TBlockBox& container) {
+    if (HasRoom({0, 0, container.rect.width, container.rect.height}))
+        return true;
+    const TFocusItem* focused = document.frame->focusedElement;
+    return focused && std::ranges::find(marquee.focusItems, focused) != marquee.focusItems.end();
+}
+
 void Repaint(TDocument& document, const TBlockBox& container) {
     TFrame& frame = *document.frame;
     const TPoint origin = TLayout_GetBoxOrigin(frame.view.layout, container);
@@ -141,7 +155,10 @@ void TDocument_SetupMarquee(TDocument& document, TDocMarqueeEntry& marquee, Marq
 
 void TDocument_RestartMarquees(TDocument& document, MarqueeSetup mode, const TRect& visible) {
     for (TDocMarqueeEntry& marquee : document.timers.marquees) {
-        if (TRect_Intersect(TDocument_GetMarqueeRect(document, marquee), visible))
+        // A window without room meets no view, and placing it walks all the boxes above it.
+        const std::optional<MarqueeBoxes> boxes = BoxesOf(marquee);
+        if (boxes && HasRoom(boxes->window()) &&
+            TRect_Intersect(TDocument_GetMarqueeRect(document, marquee), visible))
             TDocument_SetupMarquee(document, marquee, mode);
     }
 }
@@ -179,7 +196,10 @@ void TDocument_StepMarquee(TDocument& document, TDocMarqueeEntry& marquee) {
     else
         Advance(travel, boxes->params);
     TDocument_MoveMarqueeContent(document, marquee, travel.position);
-    Repaint(document, boxes->container);
+    // Finding the container in the view walks all the boxes above it, which nested marquees make
+    // many; most of those have no room to show anything.
+    if (StepShows(document, marquee, boxes->container))
+        Repaint(document, boxes->container);
 
     if (!DisplayIsOff(document) &&
         (travel.loopsLeft > 0 || travel.loopsLeft == TMarqueeTimer::kEndless))
