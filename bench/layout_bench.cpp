@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bench/bench.h"
+#include "tests/support/repeated_text.h"
 #include "tests/support/test_page.h"
 
 namespace {
@@ -15,13 +16,6 @@ constexpr int kMany = 12500;
 constexpr int kDeep = 250;
 constexpr double kMostSlowdown = 5;
 constexpr size_t kPieceSize = 512;
-
-std::string Repeat(std::string_view part, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += part;
-    return out;
-}
 
 std::string Paragraphs(int count) {
     return Repeat(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/memory_site.h"
+#include "tests/support/repeated_text.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
@@ -15,13 +16,6 @@ struct HostilePage {
     const char* name;
     std::string html;
 };
-
-std::string Repeat(std::string_view text, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
-}
 
 const HostilePage kPages[] = {
     {"huge spans",

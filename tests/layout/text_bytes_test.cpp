@@ -5,6 +5,7 @@
 #include <string>
 
 #include "layout/boxes/box_tree.h"
+#include "tests/support/repeated_text.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
@@ -14,13 +15,6 @@ std::string PageIn(std::string_view charset, std::string_view bytes) {
     return "<html><head><meta http-equiv='Content-Type' content='text/html; charset=" +
            std::string{charset} + "'></head><body><p>" + std::string{bytes} +
            "</p><p>ENDMARK</p></body></html>";
-}
-
-std::string Repeat(std::string_view text, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
 }
 
 /// Calls `visit` with the bytes of every text run that has been laid out.

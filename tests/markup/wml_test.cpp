@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <random>
 
 #include "core/host/input.h"
 #include "markup_fixture.h"
+#include "tests/support/fixture_file.h"
 
 namespace {
 
@@ -270,14 +270,9 @@ TEST_F(Wml, ReportsABadVariableReference) {
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream file{path, std::ios::binary};
-    return {std::istreambuf_iterator<char>{file}, {}};
-}
-
 // The deck that the start page offers, posting to a server in place of its own folder.
 TEST_F(Wml, RunsTheSampleDeckOfTheStartPage) {
-    std::string deck = ReadFile(PROGRAM_DIR "/../../assets/samples/deck.wml");
+    std::string deck = ReadWholeFile(PROGRAM_DIR "/../../assets/samples/deck.wml");
     ASSERT_FALSE(deck.empty());
     page.site.Add("samples/deck.wml", deck, kDeckType);
     page.Open("samples/deck.wml");

@@ -14,6 +14,7 @@
 #include "tests/image/image_fixture.h"
 #include "tests/shell/browser_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/http_test_server.h"
 #include "tests/support/test_page.h"
 
@@ -34,12 +35,8 @@ class AppletInPage : public BrowserTest {
 protected:
     /// Where the shell looks for the applet plug-in.
     std::string InstallPlugin() {
-        const std::string file = ReadFile(std::string{PLUGIN_DIR} + "/applet_fetcher.so");
+        const std::string file = ReadWholeFile(std::string{PLUGIN_DIR} + "/applet_fetcher.so");
         return device.Write("Program Files/Brimlark3/cvtpe.so", file).string();
-    }
-    static std::string ReadFile(const std::string& path) {
-        std::ifstream in{path, std::ios::binary};
-        return {std::istreambuf_iterator<char>{in}, {}};
     }
 };
 

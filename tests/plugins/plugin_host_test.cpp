@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "platform/testing.h"
 #include "shell/app/plugin_libraries.h"
 #include "tests/shell/browser_fixture.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/temp_device.h"
 #include "tests/support/test_page.h"
 
@@ -157,10 +157,7 @@ TEST_F(PluginPage, FiresTheInstanceTimer) {
 
 TEST(PluginFolder, PassesOverFilesThatAreNoPluginLibrary) {
     TempDevice device;
-    const std::string library = [] {
-        std::ifstream in{kRecorder, std::ios::binary};
-        return std::string{std::istreambuf_iterator<char>{in}, {}};
-    }();
+    const std::string library = ReadWholeFile(kRecorder);
     device.Write("Program Files/Brimlark3/Plugins/notes.so", "just text");
     device.Write("Program Files/Brimlark3/Plugins/short.so", library.substr(0, 200));
     device.Write("Program Files/Brimlark3/Plugins/whole.so", library);
@@ -479,11 +476,9 @@ namespace {
 class PluginInBrowser : public BrowserTest {};
 
 TEST_F(PluginInBrowser, TellsThePluginWhenTheNetworkCutsItsDataOff) {
-    const std::string library = [this] {
-        std::ifstream in{kRecorder, std::ios::binary};
-        const std::string bytes{std::istreambuf_iterator<char>{in}, {}};
-        return device.Write("Program Files/Brimlark3/Plugins/recorder.so", bytes).string();
-    }();
+    const std::string library =
+        device.Write("Program Files/Brimlark3/Plugins/recorder.so", ReadWholeFile(kRecorder))
+            .string();
     server.Serve("/cut.rec", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Type: "
                                             "application/x-recorder\r\nContent-Length: 10\r\n\r\n"
                                             "abcd")

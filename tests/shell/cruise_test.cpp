@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "shell/app/app.h"
@@ -11,6 +9,7 @@
 #include "shell/frame/main_frame.h"
 #include "shell/lists/favorites.h"
 #include "tests/shell/browser_fixture.h"
+#include "tests/shell/png_bytes.h"
 
 namespace {
 
@@ -29,12 +28,7 @@ std::string PngOfColor(platform::Color color) {
         for (uint32_t& pixel : picture.Row<uint32_t>(y))
             pixel = 0xff000000 | color;
     }
-    const auto path = std::filesystem::temp_directory_path() / "brimlark-cruise.png";
-    EXPECT_TRUE(picture.SavePng(path));
-    std::ifstream file{path, std::ios::binary};
-    std::string bytes{std::istreambuf_iterator<char>{file}, {}};
-    std::filesystem::remove(path);
-    return bytes;
+    return PngBytesOf(picture);
 }
 
 /// A page with a picture and a style sheet of its own, so that an archive of it shows both or not.

@@ -1,8 +1,7 @@
-#include <fstream>
-
 #include "platform/edit.h"
 #include "platform/lists.h"
 #include "tests/shell/browser_fixture.h"
+#include "tests/support/fixture_file.h"
 
 namespace {
 
@@ -11,8 +10,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 std::string SampleDeck() {
-    std::ifstream file{PROGRAM_DIR "/../../assets/samples/deck.wml", std::ios::binary};
-    std::string deck{std::istreambuf_iterator<char>{file}, {}};
+    std::string deck = ReadWholeFile(PROGRAM_DIR "/../../assets/samples/deck.wml");
     // Half a second in place of five, for the timer.
     const std::string timer = "<timer value=\"50\"/>";
     if (const size_t at = deck.find(timer); at != std::string::npos)

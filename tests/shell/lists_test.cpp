@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "core/document/resources.h"
 #include "core/frame.h"
 #include "net/resource/resource_handle.h"
@@ -10,6 +8,7 @@
 #include "shell/lists/favorites.h"
 #include "shell/requests/page_dialogs.h"
 #include "tests/shell/browser_fixture.h"
+#include "tests/shell/png_bytes.h"
 #include "tests/support/full_store.h"
 
 namespace {
@@ -254,16 +253,6 @@ TEST_F(ListsTest, HistoryListsVisitedPagesAndOpensThem) {
 
 namespace {
 
-std::string PngBytes() {
-    const platform::Picture picture{{4, 4}, platform::PixelFormat::Rgb32};
-    const auto path = std::filesystem::temp_directory_path() / "brimlark-dot.png";
-    EXPECT_TRUE(picture.SavePng(path));
-    std::ifstream file{path, std::ios::binary};
-    std::string bytes{std::istreambuf_iterator<char>{file}, {}};
-    std::filesystem::remove(path);
-    return bytes;
-}
-
 class PageDialogsTest : public ListsTest {
 protected:
     const TResourceHandle* FindImage(std::string_view path) {
@@ -276,7 +265,7 @@ protected:
 };
 
 TEST_F(PageDialogsTest, SaveImageWritesTheDownloadedBytesUnderACheckedName) {
-    const std::string png = PngBytes();
+    const std::string png = PngBytesOf(platform::Picture{{4, 4}, platform::PixelFormat::Rgb32});
     server.Serve("/a.html",
                  HttpReply::Ok("<a href=b.html><img src='pic.gif?x=1' width=40 height=40></a>"));
     server.Serve("/pic.gif", HttpReply::Ok(png, "image/png"));

@@ -1,16 +1,20 @@
-// The data files that lie beside a folder's tests, in its data/ folder.
+// Files that tests read whole: their own data, in the data/ folder beside them, and others.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <string_view>
+
+/// The bytes of the file at `path`; empty when it cannot be read.
+inline std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream file{path, std::ios::binary};
+    return {std::istreambuf_iterator<char>{file}, {}};
+}
 
 /// The bytes of `name` in the data folder of the tests that include this; empty when it cannot be
 /// read.
 inline std::string ReadFixture(std::string_view name) {
-    std::ifstream file{std::string{TEST_DATA_DIR} + '/' + std::string{name}, std::ios::binary};
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return ReadWholeFile(std::string{TEST_DATA_DIR} + '/' + std::string{name});
 }

@@ -11,11 +11,17 @@ namespace {
 const TJsClass kEventClass{
     .className = [](const TJsObject&) -> std::string_view { return "Event"; }};
 
+/// Whether `object` describes `queued` to the handler that runs in `context`.
+bool TJsEvent_IsEvent(const TQueuedEvent& queued, const TJsContext& context,
+                      const TJsObject& object) {
+    return queued.run.context == &context && queued.run.eventObject == &object;
+}
+
 // Only a handler of the event that is being dispatched has a say in it.
 template <DomEventFlag Flag>
 void TDomEvent_MarkCurrent(TJsContext& context, TJsArgs args) {
     TQueuedEvent* current = TList_First(TScriptDocState_Of(context).frame->document.dom.events);
-    if (current && current->run.context == &context && current->run.eventObject == &args.self())
+    if (current && TJsEvent_IsEvent(*current, context, args.self()))
         current->event.flags.set(Flag);
     TJsContext_ReturnUndefined(context);
 }

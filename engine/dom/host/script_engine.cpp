@@ -19,13 +19,19 @@ bool Store(ScopedStr& slot, std::string_view text) {
     return copy != nullptr;
 }
 
+bool TScriptHost_Init(TScriptHost& host, TBrowser& browser, const TNavigatorInfo& navigator) {
+    if (!Store(host.platform, "Pocket PC") || !TDomMembers_Init(host.members) ||
+        !TJsRuntime_Init(host.runtime))
+        return false;
+    host.browser = &browser;
+    host.navigator = navigator;
+    return true;
+}
+
 bool TScriptEngine_Init(TContentEngine& engine, const TNavigatorInfo& navigator) {
     Owned<TScriptHost> host{TMem_New<TScriptHost>()};
-    if (!host || !Store(host->platform, "Pocket PC") || !TDomMembers_Init(host->members) ||
-        !TJsRuntime_Init(host->runtime))
+    if (!host || !engine.browser || !TScriptHost_Init(*host, *engine.browser, navigator))
         return false;
-    host->browser = engine.browser;
-    host->navigator = navigator;
     engine.host = host.release();
     return true;
 }
@@ -47,19 +53,20 @@ void TScriptDocState_Free(TScriptDocState& state) {
     TList_Remove(host.states, &state);
 }
 
-void TScriptEngine_Fin(TContentEngine& engine) {
-    const Owned<TScriptHost> host{std::exchange(engine.host, nullptr)};
-    if (!host)
-        return;
-    for (TScriptDocState& state : host->states)
+/// The documents' states go before the runtime that holds their objects.
+void TScriptHost_Fin(TScriptHost& host) {
+    for (TScriptDocState& state : host.states)
         TScriptDocState_Free(state);
-    TJsRuntime_Fin(host->runtime);
+    TJsRuntime_Fin(host.runtime);
 }
 
-void TScriptEngine_SetWindowEntries(TContentEngine& engine, TFrame& frame, bool destroyed) {
-    if (!engine.host)
-        return;
-    for (TScriptDocState& state : engine.host->states) {
+void TScriptEngine_Fin(TContentEngine& engine) {
+    if (const Owned<TScriptHost> host{std::exchange(engine.host, nullptr)})
+        TScriptHost_Fin(*host);
+}
+
+void TScriptHost_SetWindowEntries(TScriptHost& host, TFrame& frame, bool destroyed) {
+    for (TScriptDocState& state : host.states) {
         if (destroyed && state.dialog.openedFrame == &frame)
             state.dialog.openedFrame = nullptr;
         for (TDomBinding& binding : state.bindings) {
@@ -70,6 +77,11 @@ void TScriptEngine_SetWindowEntries(TContentEngine& engine, TFrame& frame, bool 
                 TList_Remove(state.bindings, &binding);
         }
     }
+}
+
+void TScriptEngine_SetWindowEntries(TContentEngine& engine, TFrame& frame, bool destroyed) {
+    if (engine.host)
+        TScriptHost_SetWindowEntries(*engine.host, frame, destroyed);
 }
 
 bool MakeWindow(TScriptDocState& state) {
@@ -86,17 +98,23 @@ bool MakeWindow(TScriptDocState& state) {
            TJsObject_PutByName(*context, *global, "event", TJsValue::Null());
 }
 
+/// False when out of memory; the state is then to be freed.
+bool TScriptDocState_Init(TScriptDocState& state, TScriptHost& host, TFrame& frame) {
+    state.host = &host;
+    state.frame = &frame;
+    state.environment = TJsEnvironment_New(host.runtime, TDocument_GetCharset(frame.document));
+    if (!state.environment)
+        return false;
+    state.environment->owner = &state;
+    return MakeWindow(state);
+}
+
 bool TScriptEngine_CreateEnvironment(TScriptSlot& slot, TFrame& frame) {
     TScriptHost& host = *slot.engine->host;
     TScriptDocState* state = TList_Append(host.states);
     if (!state)
         return false;
-    state->host = &host;
-    state->frame = &frame;
-    state->environment = TJsEnvironment_New(host.runtime, TDocument_GetCharset(frame.document));
-    if (state->environment)
-        state->environment->owner = state;
-    if (!state->environment || !MakeWindow(*state)) {
+    if (!TScriptDocState_Init(*state, host, frame)) {
         TScriptDocState_Free(*state);
         return false;
     }

@@ -19,6 +19,10 @@ constexpr size_t kCoreHeaderSize = 12;
 constexpr size_t kInfoHeaderSize = 40;
 constexpr size_t kHeaderSizeWithAlphaMask = 56;
 constexpr size_t kMaxPaletteBits = 8;
+constexpr size_t kBitsPerByte = 8;
+/// Each row of pixels fills whole 32-bit words, and each absolute run of indexes whole 16-bit ones.
+constexpr size_t kRowAlignBits = 32;
+constexpr size_t kRunAlignBits = 16;
 
 struct BitField {
     uint32_t mask = 0;
@@ -146,13 +150,14 @@ private:
     }
 
     void readRow(ByteReader& reader) {
-        const Bytes row = reader.bytes(RoundUp(size.width * header_.bits, 32) / 8);
+        const Bytes row =
+            reader.bytes(RoundUp(size.width * header_.bits, kRowAlignBits) / kBitsPerByte);
         if (!reader.ok())
             return;
         if (header_.bits <= kMaxPaletteBits)
             return putRow([&](size_t x) { return palette_[PackedPixel(row, x, header_.bits)]; });
         putRow([&, values = ByteReader{row}](size_t) mutable {
-            const uint32_t value = values.littleEndian(header_.bits / 8);
+            const uint32_t value = values.littleEndian(header_.bits / kBitsPerByte);
             return TPixel_Make(
                 TColor_FromRgb(header_.red.extract(value), header_.green.extract(value),
                                header_.blue.extract(value)),
@@ -167,7 +172,7 @@ private:
     }
 
     void putIndexes(Bytes packed, size_t count) {
-        const size_t available = packed.size() * 8 / header_.bits;
+        const size_t available = packed.size() * kBitsPerByte / header_.bits;
         for (size_t i = 0; i < count && available > 0 && x_ < indexes_.size(); ++i)
             indexes_[x_++] = PackedPixel(packed, i % available, header_.bits);
     }
@@ -180,7 +185,8 @@ private:
             return putIndexes(reader.bytes(1), count);
         const uint8_t escape = reader.u8();
         if (escape > kJump)
-            return putIndexes(reader.bytes(RoundUp(escape * header_.bits, 16) / 8), escape);
+            return putIndexes(
+                reader.bytes(RoundUp(escape * header_.bits, kRunAlignBits) / kBitsPerByte), escape);
         const uint8_t right = escape == kJump ? reader.u8() : 0;
         const uint8_t up = escape == kJump ? reader.u8() : 1;
         if (reader.ok()) {

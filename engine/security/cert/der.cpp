@@ -56,16 +56,18 @@ bool AllDigits(std::string_view text) {
 }
 
 constexpr size_t kMinutesEnd = std::size("YYMMDDhhmm"sv);
+/// Each field of a time, and the seconds, has two digits.
+constexpr size_t kFieldDigits = 2;
 
 bool TDer_CheckUtcTime(std::string_view text) {
     if (text.size() <= kMinutesEnd || text.size() > std::size("YYMMDDhhmmss+hhmm"sv) ||
         !AllDigits(text.substr(0, kMinutesEnd)))
         return false;
-    if (text.size() % 2 == 0)
+    if (text.size() % kFieldDigits == 0)
         return true;
     std::string_view zone = text.substr(kMinutesEnd);
-    if (AllDigits(zone.substr(0, 2)) && zone.size() > 2)
-        zone.remove_prefix(2);
+    if (AllDigits(zone.substr(0, kFieldDigits)) && zone.size() > kFieldDigits)
+        zone.remove_prefix(kFieldDigits);
     return zone == "Z" || (zone.size() == std::size("+hhmm"sv) &&
                            (zone[0] == '+' || zone[0] == '-') && AllDigits(zone.substr(1)));
 }
@@ -73,8 +75,10 @@ bool TDer_CheckUtcTime(std::string_view text) {
 TDate TDer_ParseUtcTime(std::string_view text) {
     constexpr int kFirstYear = 1970;
     constexpr int kCentury = 100;
-    const auto field = [text](size_t index) { return TStr_ParseInt(text.substr(2 * index, 2)); };
-    const bool hasSeconds = text.size() % 2 != 0 && TChar_IsDigit(text[kMinutesEnd]);
+    const auto field = [text](size_t index) {
+        return TStr_ParseInt(text.substr(kFieldDigits * index, kFieldDigits));
+    };
+    const bool hasSeconds = text.size() % kFieldDigits != 0 && TChar_IsDigit(text[kMinutesEnd]);
     return TDate_FromParts(
         {.year = kFirstYear + (field(0) + kCentury - kFirstYear % kCentury) % kCentury,
          .month = field(1) - 1,
@@ -97,8 +101,10 @@ uint8_t TDerElement::tagNumber() const {
 
 uint8_t TDerBits::namedBits() const {
     uint8_t named = 0;
-    for (size_t bit = 0; bit < std::min<size_t>(count, 8); ++bit)
-        named |= (bytes[0] >> (7 - bit) & 1) << bit;
+    // Bit 0 of the string is the first byte's highest.
+    constexpr size_t kByteBits = 8;
+    for (size_t bit = 0; bit < std::min(count, kByteBits); ++bit)
+        named |= (bytes[0] >> (kByteBits - 1 - bit) & 1) << bit;
     return named;
 }
 
