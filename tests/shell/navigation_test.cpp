@@ -154,6 +154,20 @@ TEST_F(Navigation, TheBarTheWheelAndADragInScrollModeMoveThePage) {
     Command(Command_ScrollMode);
 }
 
+TEST_F(Navigation, ATappedTabBringsItsWindowToTheFront) {
+    Open(server.Url("/a.html"));
+    Command(Command_NewWindow);
+    ASSERT_EQ(app->mainFrame->windows.size(), 2u);
+    Open(server.Url("/b.html"));
+    ASSERT_EQ(app->mainFrame->GetCurrentWindow(), app->mainFrame->windows[1].get());
+
+    ASSERT_TRUE(user::Press("A"));
+    EXPECT_EQ(app->mainFrame->GetCurrentWindow(), app->mainFrame->windows[0].get());
+    EXPECT_EQ(app->mainFrame->GetLocationText(), server.Url("/a.html"));
+    EXPECT_TRUE(app->mainFrame->windows[0]->container.IsShown());
+    EXPECT_FALSE(app->mainFrame->windows[1]->container.IsShown());
+}
+
 TEST_F(Navigation, FindingSelectingAndCopyingText) {
     Open(server.Url("/long.html"));
     Command(Command_PageSearch);
