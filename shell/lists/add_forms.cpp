@@ -32,6 +32,40 @@ bool FolderExists(const std::string& folder) {
     return info && info->isFolder;
 }
 
+/// What an add dialog makes: its caption, the suffix of its files and the question before one of
+/// them is replaced.
+struct NewFileKind {
+    std::string_view caption;
+    std::string_view suffix;
+    std::string_view replaceQuestion;
+};
+
+constexpr NewFileKind kNewBookmark{kAddBookmarkTitle, kBookmarkSuffix,
+                                   "A Bookmark with that\nname already exists.\nOK to overwrite?"};
+constexpr NewFileKind kNewPageMemo{kAddPageMemoTitle, kPageMemoSuffix,
+                                   "A Page Memo with that\nname already exists.\nOK to overwrite?"};
+
+/// The file that the typed name and the chosen folder make, once the user agrees to replace one of
+/// that name. Nothing when the name is refused or the user declines, or when the folder has gone,
+/// which closes the list window.
+std::optional<std::string> ChooseNewFile(CListWnd& owner, std::string_view typed,
+                                         const CFolderCombo& folders, const NewFileKind& kind) {
+    const auto name = Shell_CheckFileName(typed, kind.caption);
+    if (!name)
+        return std::nullopt;
+    const std::string folder = folders.GetSelectedPath();
+    if (!FolderExists(folder)) {
+        ReportUnwritable();
+        owner.Close();
+        return std::nullopt;
+    }
+    std::string path = folder + *name + std::string{kind.suffix};
+    if (platform::FileExists(path) &&
+        !Shell_MessageBox(kind.replaceQuestion, kind.caption, kReplaceBox))
+        return std::nullopt;
+    return path;
+}
+
 /// The title of the current page, or nothing when the current window shows none.
 std::optional<std::string> CurrentTitle() {
     TBrowser& engine = Shell_GetEngine();
@@ -71,20 +105,10 @@ void CAddBookmarkDlg::Activate(bool shown) {
 }
 
 void CAddBookmarkDlg::OnOk() {
-    const auto name = Shell_CheckFileName(name_.Text(), kAddBookmarkTitle);
-    if (!name)
+    const auto path = ChooseNewFile(owner_, name_.Text(), folder_, kNewBookmark);
+    if (!path)
         return;
-    const std::string folder = folder_.GetSelectedPath();
-    if (!FolderExists(folder)) {
-        ReportUnwritable();
-        return owner_.Close();
-    }
-    const std::string path = folder + *name + std::string{kBookmarkSuffix};
-    if (platform::FileExists(path) &&
-        !Shell_MessageBox("A Bookmark with that\nname already exists.\nOK to overwrite?",
-                          kAddBookmarkTitle, kReplaceBox))
-        return;
-    if (!Shell_WriteInternetShortcut(path, address_.Text()))
+    if (!Shell_WriteInternetShortcut(*path, address_.Text()))
         ReportUnwritable();
     owner_.Close();
 }
@@ -116,20 +140,10 @@ void CAddPageMemoDlg::Activate(bool shown) {
 }
 
 void CAddPageMemoDlg::OnOk() {
-    const auto name = Shell_CheckFileName(name_.Text(), kAddPageMemoTitle);
-    if (!name)
+    const auto path = ChooseNewFile(owner_, name_.Text(), folder_, kNewPageMemo);
+    if (!path)
         return;
-    const std::string folder = folder_.GetSelectedPath();
-    if (!FolderExists(folder)) {
-        ReportUnwritable();
-        return owner_.Close();
-    }
-    const std::string path = folder + *name + std::string{kPageMemoSuffix};
-    if (platform::FileExists(path) &&
-        !Shell_MessageBox("A Page Memo with that\nname already exists.\nOK to overwrite?",
-                          kAddPageMemoTitle, kReplaceBox))
-        return;
-    (void)Shell_SavePageMemo(path);
+    (void)Shell_SavePageMemo(*path);
     owner_.Close();
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -45,10 +46,16 @@ DialStateBit BitOf(platform::DialState state) {
     return DialStateBit::Other;
 }
 
+/// The first connection, when it is the entry's.
+std::optional<platform::DialConnection> ConnectionOf(std::string_view entry) {
+    auto connection = platform::FirstConnection();
+    return connection && connection->entry == entry ? connection : std::nullopt;
+}
+
 /// The first connection, when it is the chosen entry's and connected.
 bool IsChosenEntryConnected() {
-    const auto connection = platform::FirstConnection();
-    return connection && connection->entry == Shell_GetPref().connectName &&
+    const auto connection = ConnectionOf(Shell_GetPref().connectName);
+    return connection &&
            platform::ConnectionState(connection->handle) == platform::DialState::Connected;
 }
 
@@ -76,8 +83,7 @@ bool Shell_DialUpConnect() {
 
 bool Shell_DialUpHangUp() {
     const CBrowserPref& pref = Shell_GetPref();
-    const auto connection = platform::FirstConnection();
-    if (!connection || connection->entry != pref.connectName)
+    if (!ConnectionOf(pref.connectName))
         return false;
     if (Shell_IsEntryConnected() && pref.dialogOnDial && !IsFrameClosing() &&
         CDialUpDlg{CDialUpDlg::Mode::BeforeHangingUp}.DoModal() == platform::kDialogCancel)
@@ -90,8 +96,8 @@ Millis Shell_GetDialTimeOut() {
 }
 
 bool Shell_HangUpEntry(std::string_view entry, Millis longest) {
-    const auto connection = platform::FirstConnection();
-    if (!connection || connection->entry != entry)
+    const auto connection = ConnectionOf(entry);
+    if (!connection)
         return false;
     platform::HangUp(connection->handle);
     const Tick start = TPlat_GetTickCount();
