@@ -74,6 +74,20 @@ TEST(Fonts, KnowHowTallTheirXIs) {
     }
 }
 
+TEST(Fonts, DrawKoreanAndChineseWithoutTheMissingCharacterBox) {
+    platform::testing::UseOffscreen();
+    const Font font{{.height = 16}};
+    const auto drawn = [&](std::string_view text) {
+        Picture picture = Blank();
+        DrawContext{picture}.Text({}, text, font, kBlack);
+        return picture;
+    };
+    // No face draws a character of the last private plane.
+    const Picture missing = drawn("\U0010FFFD");
+    for (const std::string_view text : {"한", "们"})
+        EXPECT_FALSE(SamePixels(drawn(text), missing)) << text;
+}
+
 TEST(Fonts, APageInJapaneseOrCyrillicMayNameAnyLatinFace) {
     platform::testing::UseOffscreen();
     const auto names = [](Script script) {
