@@ -38,6 +38,11 @@ const Worked kWorked[] = {
      "aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa</div>",
      {"float 0,0 100x20", "float 100,0 50x10", "float 100,10 200x10", "line 150,0 145x10",
       "line 0,20 265x10"}},
+    {"a float's negative margins give its room back to the lines",
+     "<div style='width:100px'><img width=45 height=45 style='float:left;margin:0 -30px -30px 0'>"
+     "aa aa aa aa aa aa aa aa aa aa aa aa aa aa</div>",
+     {"float 0,0 15x15", "image 0,0 45x45", "line 15,0 85x10", "line 15,10 85x10",
+      "line 0,20 25x10"}},
     {"clear goes below the float, then adds the margin",
      "<div style='float:left;width:50px;height:30px'>F</div>"
      "<p style='clear:left;margin:5px 0 0'>A</p>",
