@@ -104,13 +104,9 @@ void TStackEntryBox_SetZ(TLayout& layout, TStackEntryBox& entry, int z) {
 }
 
 TLayerBox* TBox_NewLayer(TLayout& layout, LayoutClass contentClass) {
-    auto* bands = TBox_New<TLayerRootBox>(layout, nullptr);
-    auto* band = bands ? TBox_New<TFloatBandBox>(layout, bands) : nullptr;
-    auto* layer = band ? TBox_New<TLayerBox>(layout, nullptr) : nullptr;
+    auto* layer = TBox_New<TLayerBox>(layout, nullptr);
     if (!layer || !TBox_NewBlock(layout, *layer, contentClass))
         return nullptr;
-    bands->lineCursor = bands->floatCursor = band;
-    layer->bands = bands;
     return layer;
 }
 
