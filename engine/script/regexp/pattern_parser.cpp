@@ -563,6 +563,9 @@ JsRegExpFlags TJsRegExp_Flags(const TJsRegExp& regexp) {
 void TJsRegExp_SetFlags(TJsRegExp& regexp, JsRegExpFlags flags) {
     assert(regexp.references == 1);
     regexp.flags = flags;
+    // Which bytes a match can begin with depends on whether case is ignored.
+    regexp.firstBytes.reset();
+    regexp.firstBytesState = JsFirstBytesState::Unknown;
 }
 
 uint32_t TJsRegExp_GroupCount(const TJsRegExp& regexp) {
