@@ -150,6 +150,9 @@ TEST(RegExp, TakesEveryAlternativeThatCanBeginWhereItStands) {
         {"[a-c]|z", "i", "-B", "1:B"},
         {"[^a-c]|a", "i", "BAx", "1:A"},
         {"Q", "i", "aq", "1:q"},
+        {"[^A-C]", "i", "bCd", "2:d"},
+        {"[^\\s\\S]|a", "", "ba", "1:a"},
+        {"[\\s\\S][^\\d\\D]?", "", "\n", "0:\n"},
         {"q*|a", "", "a", "0:"},
         {"q+|a", "", "a", "0:a"},
     });

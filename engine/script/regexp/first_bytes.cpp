@@ -65,6 +65,7 @@ public:
     }
 
     /// False when memory runs out.
+    [[nodiscard]] bool findClassMembers();
     [[nodiscard]] bool find();
     /// Of the instruction at `pc`, once found.
     const JsFirstBytes& at(uint32_t pc) const { return sets_[pc]; }
@@ -73,7 +74,8 @@ private:
     /// The bytes that the one-character atom or literal can begin with.
     JsFirstBytes atomBytes(const JsInstr& instr) const;
     JsFirstBytes literalBytes(const JsInstr& instr) const;
-    JsFirstBytes classBytes(const JsCharClass& charClass) const;
+    /// Which single-byte characters the class has, exactly.
+    JsFirstBytes classMembers(const JsCharClass& charClass) const;
     /// The members of a set escape among the single bytes.
     const JsFirstBytes& setBytes(JsClassSet set) const {
         return set == JsClassSet::Digit ? digits_ : set == JsClassSet::Space ? spaces_ : wordBytes_;
@@ -93,9 +95,7 @@ private:
     TVector<uint8_t> isAtom_;  ///< Whose set is its atom's, already final.
 };
 
-JsFirstBytes FirstBytesFinder::classBytes(const JsCharClass& charClass) const {
-    if (charClass.sets.hasAny(charClass.negatedSets))
-        return AllBytes();
+JsFirstBytes FirstBytesFinder::classMembers(const JsCharClass& charClass) const {
     JsFirstBytes bytes;
     for (JsClassSet set : {JsClassSet::Digit, JsClassSet::Space, JsClassSet::Word}) {
         if (charClass.sets.has(set))
@@ -105,6 +105,11 @@ JsFirstBytes FirstBytesFinder::classBytes(const JsCharClass& charClass) const {
             Complement(others);
             bytes.merge(others);
         }
+    }
+    // A set and its negation together hold everything.
+    if (charClass.sets.hasAny(charClass.negatedSets)) {
+        bytes = {};
+        Complement(bytes);
     }
     JsFirstBytes ranged;
     for (uint32_t i = 0; i < charClass.rangeCount; ++i) {
@@ -123,7 +128,6 @@ JsFirstBytes FirstBytesFinder::classBytes(const JsCharClass& charClass) const {
     bytes.merge(ranged);
     if (charClass.negated)
         Complement(bytes);
-    bytes.merge(leads_);
     bytes.atEnd = false;
     return bytes;
 }
@@ -151,7 +155,11 @@ JsFirstBytes FirstBytesFinder::literalBytes(const JsInstr& instr) const {
 JsFirstBytes FirstBytesFinder::atomBytes(const JsInstr& instr) const {
     switch (instr.op) {
     case JsOp::Literal: return literalBytes(instr);
-    case JsOp::Class: return classBytes(regexp_.classes[instr.a]);
+    case JsOp::Class: {
+        JsFirstBytes bytes = regexp_.classMembers[instr.a];
+        bytes.merge(leads_);
+        return bytes;
+    }
     case JsOp::AnyChar: {
         JsFirstBytes bytes = AllBytes();
         bytes.atEnd = false;
@@ -230,6 +238,15 @@ bool FirstBytesFinder::pass() {
     return grew;
 }
 
+bool FirstBytesFinder::findClassMembers() {
+    TVector<JsFirstBytes>& members = regexp_.classMembers;
+    if (!members.resize(regexp_.classes.size()))
+        return false;
+    for (size_t i = 0; i < members.size(); ++i)
+        members[i] = classMembers(regexp_.classes[i]);
+    return true;
+}
+
 bool FirstBytesFinder::find() {
     const size_t size = regexp_.program.size();
     if (!sets_.resize(size) || !isAtom_.resize(size))
@@ -264,8 +281,10 @@ void JsPattern_FindFirstBytes(const TJsRegExp& regexp) {
     if (regexp.firstBytesState != JsFirstBytesState::Unknown)
         return;
     FirstBytesFinder finder{regexp};
-    const bool found = finder.find() && KeepFirstBytes(regexp, finder);
-    if (!found)
+    const bool found = finder.findClassMembers() && finder.find() && KeepFirstBytes(regexp, finder);
+    if (!found) {
         regexp.firstBytes.reset();
+        regexp.classMembers.reset();
+    }
     regexp.firstBytesState = found ? JsFirstBytesState::Found : JsFirstBytesState::Failed;
 }

@@ -189,6 +189,8 @@ uint32_t TJsMatcher::State::testAtom(const JsInstr& atom, size_t position) const
     }
     case JsOp::Class: {
         const JsChar c = charAt(position);
+        if (c.length == 1 && !regexp.classMembers.empty())
+            return regexp.classMembers[atom.a].has(static_cast<uint8_t>(c.code)) ? 1 : 0;
         return classHas(regexp.classes[atom.a], c.code) ? c.length : 0;
     }
     default: return 0;

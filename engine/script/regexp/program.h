@@ -174,6 +174,8 @@ struct TJsRegExp {
     /// Of the two ways of each split, then of the whole pattern; empty until the first match, as
     /// many of the patterns that a page makes are never matched, and when memory ran out.
     mutable TVector<JsFirstBytes> firstBytes;
+    /// Of each class, the single-byte characters that it has; made with `firstBytes`.
+    mutable TVector<JsFirstBytes> classMembers;
     mutable JsFirstBytesState firstBytesState = JsFirstBytesState::Unknown;
 
     std::string_view literal(uint32_t start, uint32_t length) const {
