@@ -20,6 +20,9 @@ constexpr int32_t kControlLetterMask = 0x1F;
 /// A class's octal escape: at most three digits, below 0400.
 constexpr int kMaxOctalDigits = 3;
 constexpr int32_t kOctalLimit = 0400;
+/// The most nodes, bytes and instructions that a pattern has room for before it is read: about one
+/// of each for each character of the pattern.
+constexpr size_t kJsRoomForNodes = 4096;
 
 class PatternParser {
 public:
@@ -65,6 +68,9 @@ private:
     uint32_t parseGroup(int depth);
     uint32_t parseEscape();
     uint32_t parseClass();
+    /// Whether a quantifier begins here; a "{" without a digit is a character.
+    bool atQuantifier() const;
+    /// The quantifier that begins here; false after an error.
     bool parseQuantifier(uint32_t quantifier);
     /// A decimal count, held to `kJsUnbounded`; nothing without a digit.
     bool parseCount(int32_t& count);
@@ -171,19 +177,18 @@ uint32_t PatternParser::parseAlternative(int depth) {
         const uint32_t atom = parseAtom(depth);
         if (atom == kJsNoNode)
             return atom;
-        const uint32_t quantifier = newNode(PatternNodeKind::Quantifier);
-        if (quantifier == kJsNoNode)
-            return quantifier;
-        node(quantifier).firstGroup = groupsBefore;
-        node(quantifier).groupCount = groupsOpened_ - groupsBefore;
-        if (parseQuantifier(quantifier)) {
+        if (atQuantifier()) {
+            const uint32_t quantifier = newNode(PatternNodeKind::Quantifier);
+            if (quantifier == kJsNoNode)
+                return quantifier;
+            node(quantifier).firstGroup = groupsBefore;
+            node(quantifier).groupCount = groupsOpened_ - groupsBefore;
+            if (!parseQuantifier(quantifier))
+                return fail();
             node(quantifier).firstChild = atom;
             appendChild(sequence, last, quantifier);
             continue;
         }
-        if (error_ != JsPatternError::None)
-            return kJsNoNode;
-        regexp_.nodes.truncate(regexp_.nodes.size() - 1);
         // Runs of characters become one literal, compared in one go.
         if (last != kJsNoNode && node(last).kind == PatternNodeKind::Literal &&
             node(atom).kind == PatternNodeKind::Literal &&
@@ -473,6 +478,16 @@ bool PatternParser::parseCount(int32_t& count) {
     return true;
 }
 
+bool PatternParser::atQuantifier() const {
+    const int32_t c = current();
+    if (c == '*' || c == '+' || c == '?')
+        return true;
+    if (c != '{')
+        return false;
+    const int32_t digit = peek(1).code;
+    return digit >= '0' && digit <= '9';
+}
+
 bool PatternParser::parseQuantifier(uint32_t quantifier) {
     PatternNode& q = node(quantifier);
     const int32_t c = current();
@@ -481,9 +496,6 @@ bool PatternParser::parseQuantifier(uint32_t quantifier) {
         q.min = c == '+' ? 1 : 0;
         q.max = c == '?' ? 1 : kJsUnbounded;
     } else if (c == '{') {
-        const int32_t digit = peek(1).code;
-        if (digit < '0' || digit > '9')
-            return false;
         advance();
         parseCount(q.min);
         q.max = q.min;
@@ -513,6 +525,13 @@ TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int t
     }
     ScopedJsRegExp owned{regexp};
     regexp->charset = charset;
+    // Room for the usual pattern at once; the vectors are cut to size once it is compiled.
+    const size_t room = std::min(text.size() + 1, kJsRoomForNodes);
+    if (!regexp->nodes.reserve(room) || !regexp->bytes.reserve(room) ||
+        !regexp->program.reserve(room)) {
+        result.error = JsPatternError::OutOfMemory;
+        return result;
+    }
     PatternParser parser{*regexp, text, terminator};
     regexp->root = parser.parse();
     if (regexp->root == kJsNoNode) {
@@ -563,6 +582,10 @@ JsRegExpFlags TJsRegExp_Flags(const TJsRegExp& regexp) {
 void TJsRegExp_SetFlags(TJsRegExp& regexp, JsRegExpFlags flags) {
     assert(regexp.references == 1);
     regexp.flags = flags;
+    // Which bytes a match can begin with depends on whether case is ignored.
+    regexp.firstBytes.reset();
+    regexp.classMembers.reset();
+    regexp.firstBytesState = JsFirstBytesState::Unknown;
 }
 
 uint32_t TJsRegExp_GroupCount(const TJsRegExp& regexp) {
