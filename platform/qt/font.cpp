@@ -49,6 +49,10 @@ QString InstalledFamily(const FontSpec& spec) {
     return spec.fixedPitch && !QFontDatabase::isFixedPitch(name) ? kMono : name;
 }
 
+bool IsFixedPitch(const FontSpec& spec, const QString& installed) {
+    return spec.fixedPitch || installed == kMono;
+}
+
 QFontDatabase::WritingSystem WritingSystemOf(Script script) {
     switch (script) {
     case Script::Latin: return QFontDatabase::Latin;
@@ -143,6 +147,14 @@ std::string FontFingerprint() {
     return FromQt(fingerprint);
 }
 
+bool IsSameFont(const FontSpec& a, const FontSpec& b) {
+    if (a.height != b.height || a.bold != b.bold || a.italic != b.italic ||
+        a.plainAdvances != b.plainAdvances)
+        return false;
+    const QString family = InstalledFamily(a);
+    return family == InstalledFamily(b) && IsFixedPitch(a, family) == IsFixedPitch(b, family);
+}
+
 const Font::Native::Glyph& Font::Native::GlyphOf(char32_t character) {
     if (const auto found = glyphs.find(character); found != glyphs.end())
         return found->second;
@@ -167,7 +179,7 @@ Font::Font(const FontSpec& spec) : native_{std::make_shared<Native>()} {
     native_->ascent = qRound(em * ascent);
     native_->xHeight = qRound(em * xHeight);
 
-    const bool fixed = spec.fixedPitch || family == kMono;
+    const bool fixed = IsFixedPitch(spec, family);
     const QStringList families{family, fixed ? kJapaneseFixed : kJapanese, kSymbols, kKorean,
                                kChinese};
     for (const QString& name : families) {
