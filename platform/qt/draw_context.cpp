@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <cstring>
+#include <vector>
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/native_font.h"
@@ -34,6 +35,118 @@ void MovePixels(const Picture& picture, const Rect& to, int dx, int dy) {
         const int y = dy > 0 ? to.y + to.height - 1 - i : to.y + i;
         std::memmove(&picture.Row<Pixel>(y)[to.x], &picture.Row<Pixel>(y - dy)[to.x - dx],
                      static_cast<size_t>(to.width) * sizeof(Pixel));
+    }
+}
+
+/// One channel of a 5-6-5 pixel.
+struct Channel565 {
+    int shift;
+    uint16_t mask;  ///< Also the largest level.
+};
+constexpr Channel565 kChannels565[] = {{11, 0x1f}, {5, 0x3f}, {0, 0x1f}};
+constexpr int kFullCoverage = UINT8_MAX;
+
+/// The 16-bit pixel that a fill of `color` leaves.
+uint16_t Pixel565Of(Color color) {
+    QImage image{1, 1, QImage::Format_RGB16};
+    image.fill(QColor{color});
+    uint16_t pixel = 0;
+    std::memcpy(&pixel, image.constBits(), sizeof pixel);
+    return pixel;
+}
+
+// Qt blends glyphs into 16-bit pixels with a 5-bit coverage and truncates both terms, so a soft
+// edge over its own colour comes out darker. Here each channel is a level of its own, weighed
+// by the full coverage and rounded to the nearest level.
+uint16_t Blend565(uint16_t ink, uint16_t paper, int coverage) {
+    uint16_t blended = 0;
+    for (const auto [shift, mask] : kChannels565) {
+        const int inkLevel = ink >> shift & mask, paperLevel = paper >> shift & mask;
+        const int level =
+            (inkLevel * coverage + paperLevel * (kFullCoverage - coverage) + kFullCoverage / 2) /
+            kFullCoverage;
+        blended |= static_cast<uint16_t>(level << shift);
+    }
+    return blended;
+}
+
+struct PlacedGlyph {
+    const QRawFont* face;
+    quint32 index;
+    QPointF origin;  ///< On the baseline.
+};
+
+/// Draws the glyphs in runs of one face.
+void DrawGlyphs(QPainter& painter, std::span<const PlacedGlyph> glyphs) {
+    while (!glyphs.empty()) {
+        const QRawFont* face = glyphs.front().face;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        for (; !glyphs.empty() && glyphs.front().face == face; glyphs = glyphs.subspan(1)) {
+            indexes << glyphs.front().index;
+            positions << glyphs.front().origin;
+        }
+        QGlyphRun run;
+        run.setRawFont(*face);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        painter.drawGlyphRun({}, run);
+    }
+}
+
+/// The pixels that a glyph's soft edges may reach: its outline's bounds and a margin for hinting.
+Rect InkedArea(const PlacedGlyph& glyph) {
+    constexpr int kHintingMargin = 2;
+    const QRectF outline = glyph.face->boundingRect(glyph.index);
+    if (outline.isEmpty())
+        return {};
+    return FromQt(outline.translated(glyph.origin)
+                      .toAlignedRect()
+                      .adjusted(-kHintingMargin, -kHintingMargin, kHintingMargin, kHintingMargin));
+}
+
+/// The smallest rectangle holding both; an empty one adds nothing.
+Rect Enclosing(const Rect& a, const Rect& b) {
+    if (a.empty() || b.empty())
+        return a.empty() ? b : a;
+    const QRect both = ToQt(a).united(ToQt(b));
+    return FromQt(both);
+}
+
+/// Lays each glyph's coverage over what is there, in turn as a painter would, so that a text
+/// drawn whole or in pieces comes out the same.
+void BlendGlyphs565(const Picture& picture, const Rect& clip, std::span<const PlacedGlyph> glyphs,
+                    Color ink) {
+    Rect area;
+    for (const PlacedGlyph& glyph : glyphs)
+        area = Enclosing(area, Intersection(InkedArea(glyph), clip));
+    if (area.empty())
+        return;
+    QImage coverage{area.width, area.height, QImage::Format_Alpha8};
+    if (coverage.isNull())
+        return;
+    QPainter mask{&coverage};
+    mask.translate(-area.x, -area.y);
+    mask.setPen(Qt::black);
+    const uint16_t inkPixel = Pixel565Of(ink);
+    for (const PlacedGlyph& glyph : glyphs) {
+        const Rect inked = Intersection(InkedArea(glyph), area);
+        if (inked.empty())
+            continue;
+        mask.setCompositionMode(QPainter::CompositionMode_Source);
+        mask.fillRect(ToQt(inked), Qt::transparent);
+        mask.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        DrawGlyphs(mask, {&glyph, 1});
+        for (int y = inked.y; y < inked.y + inked.height; ++y) {
+            const uchar* weights = coverage.constScanLine(y - area.y) + (inked.x - area.x);
+            const auto row = picture.Row<uint16_t>(y).subspan(inked.x, inked.width);
+            for (size_t x = 0; x < row.size(); ++x) {
+                if (weights[x] == kFullCoverage)
+                    row[x] = inkPixel;
+                else if (weights[x] != 0)
+                    row[x] = Blend565(inkPixel, row[x], weights[x]);
+            }
+        }
     }
 }
 
@@ -160,19 +273,7 @@ void DrawContext::FillEllipse(const Rect& rect, Color color) {
 void DrawContext::Text(Point origin, std::string_view text, const Font& font, Color color) {
     if (!native_->BeginOutline(color))
         return;
-    const QRawFont* face = nullptr;
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    const auto flush = [&] {
-        if (indexes.isEmpty())
-            return;
-        QGlyphRun run;
-        run.setRawFont(*face);
-        run.setGlyphIndexes(std::exchange(indexes, {}));
-        run.setPositions(std::exchange(positions, {}));
-        native_->painter.drawGlyphRun({}, run);
-    };
-
+    std::vector<PlacedGlyph> glyphs;
     // A glyph may overhang its cell, but not by more than the font's height.
     const int overhang = font.spec().height;
     const qreal baseline = static_cast<qreal>(origin.y) + font.ascent();
@@ -181,16 +282,14 @@ void DrawContext::Text(Point origin, std::string_view text, const Font& font, Co
         if (x - overhang > clip().x + clip().width)
             break;
         const Font::Native::Glyph& glyph = font.native().GlyphOf(character);
-        if (x + glyph.advance + overhang >= clip().x) {
-            if (glyph.face != face)
-                flush();
-            face = glyph.face;
-            indexes << glyph.index;
-            positions << QPointF{static_cast<qreal>(x), baseline};
-        }
+        if (x + glyph.advance + overhang >= clip().x)
+            glyphs.push_back({glyph.face, glyph.index, {static_cast<qreal>(x), baseline}});
         x += glyph.advance;
     }
-    flush();
+    if (target().format() == PixelFormat::Rgb565)
+        BlendGlyphs565(target(), clip(), glyphs, color);
+    else
+        DrawGlyphs(native_->painter, glyphs);
 }
 
 void DrawContext::Copy(Point to, const Picture& source, const Rect& from) {

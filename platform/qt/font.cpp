@@ -15,6 +15,9 @@ constexpr const char* kMono = "Liberation Mono";
 constexpr const char* kJapanese = "IPAPGothic";
 constexpr const char* kJapaneseFixed = "IPAGothic";
 constexpr const char* kSymbols = "DejaVu Sans";
+/// Between them they draw the Hangul and the Chinese characters that the Japanese face lacks.
+constexpr const char* kKorean = "NanumGothic";
+constexpr const char* kChinese = "Droid Sans Fallback";
 
 struct WellKnownFamily {
     const char* name;
@@ -165,7 +168,8 @@ Font::Font(const FontSpec& spec) : native_{std::make_shared<Native>()} {
     native_->xHeight = qRound(em * xHeight);
 
     const bool fixed = spec.fixedPitch || family == kMono;
-    const QStringList families{family, fixed ? kJapaneseFixed : kJapanese, kSymbols};
+    const QStringList families{family, fixed ? kJapaneseFixed : kJapanese, kSymbols, kKorean,
+                               kChinese};
     for (const QString& name : families) {
         QFont font{name};
         font.setPixelSize(std::max(1, qRound(em)));
