@@ -68,7 +68,7 @@ void RemoveIfAbandoned(const fs::path& path) {
     if (!file || !Lock(file, LOCK_EX | LOCK_NB) || fstat(file.get(), &opened) != 0 ||
         !S_ISREG(opened.st_mode) || opened.st_uid != geteuid())
         return;
-    // The name may have been given to the file that it was saving meanwhile.
+    // Meanwhile the name may have gone, or come to another file.
     if (lstat(path.c_str(), &named) == 0 && IsSameFile(opened, named))
         unlink(path.c_str());
 }
@@ -91,6 +91,7 @@ Descriptor CreateTemporary(const fs::path& hostPath, std::string& temporary) {
         Descriptor file{mkostemp(temporary.data(), O_CLOEXEC)};
         if (!file)
             return file;
+        // Where locks cannot be taken, saves go without: nothing is then removed.
         Lock(file, LOCK_EX);
         struct stat status {};
         if (fstat(file.get(), &status) == 0 && status.st_nlink > 0)

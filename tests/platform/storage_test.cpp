@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <filesystem>
 
 #include "platform/descriptor.h"
@@ -153,6 +154,18 @@ TEST_F(Storage, ASaveRemovesOnlyWhatSavesOfTheSameFileLeftBehind) {
     EXPECT_THAT(names, ::testing::UnorderedElementsAreArray(expected));
     EXPECT_EQ(temporaryDevice.Read("Windows/BL3.cok"), "saved");
     EXPECT_EQ(temporaryDevice.Read("Windows/precious"), "mine");
+}
+
+// Its temporary file's name, which is longer, must still fit.
+TEST_F(Storage, AFileOfTheLongestNameIsSavedAndLeavesNothingBehind) {
+    const std::string name(NAME_MAX, 'n');
+    ASSERT_TRUE(CreateFolder("/Windows"));
+    for (const char* contents : {"first", "second"})
+        ASSERT_TRUE(WriteFile("/Windows/" + name, contents));
+    EXPECT_EQ(temporaryDevice.Read("Windows/" + name), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator{temporaryDevice.root / "Windows"},
+                            fs::directory_iterator{}),
+              1);
 }
 
 TEST_F(Storage, FileSizesAndFreeSpaceGoPastFourGigabytes) {
