@@ -183,6 +183,33 @@ TEST(WorkedNumbers, LayersArePaintedInTheOrderOfTheirZIndex) {
               (std::vector<std::string>{"-5", "-1", "flow", "auto", "auto", "0", "0", "2"}));
 }
 
+// The float gives its room back through a negative margin, so the line "text" runs over it, and
+// it hangs down over the next block.
+constexpr const char* kFloatUnderALine =
+    "<body style='margin:0'><div style='background:#00ff00'>"
+    "<div style='float:left;width:20px;height:30px;margin-right:-20px;background:#0000ff'>F</div>"
+    "text</div><p style='margin:0;background:#ff0000'>next</p>";
+
+TEST(WorkedNumbers, AFloatLiesOverTheBlocksAndUnderTheLines) {
+    TestPage page{kFloatUnderALine};
+    std::vector<std::string> painted;
+    for (const DrawOp& op : page.Paint()) {
+        if (op.kind == DrawOp::Kind::Text)
+            painted.push_back(op.text);
+        else if (op.kind == DrawOp::Kind::Fill && op.color != kWhite)
+            painted.push_back(op.ToString().substr(op.ToString().rfind('#')));
+    }
+    EXPECT_EQ(painted,
+              (std::vector<std::string>{"#00ff00", "#ff0000", "#0000ff", "F", "text", "next"}));
+}
+
+TEST(WorkedNumbers, ATapFindsTheLineThatLiesOverAFloat) {
+    TestPage page{kFloatUnderALine};
+    TRect itemRect{};
+    ASSERT_NE(THitTest_FromRoot(page.layout(), 2, 5, &itemRect), nullptr);
+    EXPECT_EQ(itemRect, (TRect{0, 0, 20, 10}));
+}
+
 TEST(WorkedNumbers, ABackgroundIsPlacedByItsPercentages) {
     TestPage page;
     page.site.Add("ten.png", ReadFixture("ten.png"), "image/png");
