@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/conversions.h"
@@ -43,7 +44,7 @@ struct Channel565 {
     int shift;
     uint16_t mask;  ///< Also the largest level.
 };
-constexpr Channel565 kChannels565[] = {{11, 0x1f}, {5, 0x3f}, {0, 0x1f}};
+constexpr Channel565 kRed565{11, 0x1f}, kGreen565{5, 0x3f}, kBlue565{0, 0x1f};
 constexpr int kFullCoverage = UINT8_MAX;
 
 /// The 16-bit pixel that a fill of `color` leaves.
@@ -58,33 +59,35 @@ uint16_t Pixel565Of(Color color) {
 // Qt blends glyphs into 16-bit pixels with a 5-bit coverage and truncates both terms, so a soft
 // edge over its own colour comes out darker. Here each channel is a level of its own, weighed
 // by the full coverage and rounded to the nearest level.
+template <Channel565 kChannel>
+uint16_t BlendLevel(uint16_t ink, uint16_t paper, int coverage) {
+    const int inkLevel = ink >> kChannel.shift & kChannel.mask;
+    const int paperLevel = paper >> kChannel.shift & kChannel.mask;
+    const int level =
+        (inkLevel * coverage + paperLevel * (kFullCoverage - coverage) + kFullCoverage / 2) /
+        kFullCoverage;
+    return static_cast<uint16_t>(level << kChannel.shift);
+}
+
 uint16_t Blend565(uint16_t ink, uint16_t paper, int coverage) {
-    uint16_t blended = 0;
-    for (const auto [shift, mask] : kChannels565) {
-        const int inkLevel = ink >> shift & mask, paperLevel = paper >> shift & mask;
-        const int level =
-            (inkLevel * coverage + paperLevel * (kFullCoverage - coverage) + kFullCoverage / 2) /
-            kFullCoverage;
-        blended |= static_cast<uint16_t>(level << shift);
-    }
-    return blended;
+    return BlendLevel<kRed565>(ink, paper, coverage) | BlendLevel<kGreen565>(ink, paper, coverage) |
+           BlendLevel<kBlue565>(ink, paper, coverage);
 }
 
 struct PlacedGlyph {
-    const QRawFont* face;
-    quint32 index;
-    QPointF origin;  ///< On the baseline.
+    const Font::Native::Glyph* glyph;
+    Point origin;  ///< On the baseline.
 };
 
 /// Draws the glyphs in runs of one face.
 void DrawGlyphs(QPainter& painter, std::span<const PlacedGlyph> glyphs) {
     while (!glyphs.empty()) {
-        const QRawFont* face = glyphs.front().face;
+        const QRawFont* face = glyphs.front().glyph->face;
         QList<quint32> indexes;
         QList<QPointF> positions;
-        for (; !glyphs.empty() && glyphs.front().face == face; glyphs = glyphs.subspan(1)) {
-            indexes << glyphs.front().index;
-            positions << glyphs.front().origin;
+        for (; !glyphs.empty() && glyphs.front().glyph->face == face; glyphs = glyphs.subspan(1)) {
+            indexes << glyphs.front().glyph->index;
+            positions << QPointF{ToQt(glyphs.front().origin)};
         }
         QGlyphRun run;
         run.setRawFont(*face);
@@ -94,51 +97,16 @@ void DrawGlyphs(QPainter& painter, std::span<const PlacedGlyph> glyphs) {
     }
 }
 
-/// The pixels that a glyph's soft edges may reach: its outline's bounds and a margin for hinting.
-Rect InkedArea(const PlacedGlyph& glyph) {
-    constexpr int kHintingMargin = 2;
-    const QRectF outline = glyph.face->boundingRect(glyph.index);
-    if (outline.isEmpty())
-        return {};
-    return FromQt(outline.translated(glyph.origin)
-                      .toAlignedRect()
-                      .adjusted(-kHintingMargin, -kHintingMargin, kHintingMargin, kHintingMargin));
-}
-
-/// The smallest rectangle holding both; an empty one adds nothing.
-Rect Enclosing(const Rect& a, const Rect& b) {
-    if (a.empty() || b.empty())
-        return a.empty() ? b : a;
-    const QRect both = ToQt(a).united(ToQt(b));
-    return FromQt(both);
-}
-
 /// Lays each glyph's coverage over what is there, in turn as a painter would, so that a text
 /// drawn whole or in pieces comes out the same.
 void BlendGlyphs565(const Picture& picture, const Rect& clip, std::span<const PlacedGlyph> glyphs,
-                    Color ink) {
-    Rect area;
-    for (const PlacedGlyph& glyph : glyphs)
-        area = Enclosing(area, Intersection(InkedArea(glyph), clip));
-    if (area.empty())
-        return;
-    QImage coverage{area.width, area.height, QImage::Format_Alpha8};
-    if (coverage.isNull())
-        return;
-    QPainter mask{&coverage};
-    mask.translate(-area.x, -area.y);
-    mask.setPen(Qt::black);
-    const uint16_t inkPixel = Pixel565Of(ink);
+                    uint16_t inkPixel) {
     for (const PlacedGlyph& glyph : glyphs) {
-        const Rect inked = Intersection(InkedArea(glyph), area);
-        if (inked.empty())
-            continue;
-        mask.setCompositionMode(QPainter::CompositionMode_Source);
-        mask.fillRect(ToQt(inked), Qt::transparent);
-        mask.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        DrawGlyphs(mask, {&glyph, 1});
+        const auto& [mask, offset] = Font::Native::CoverageOf(*glyph.glyph);
+        const Point corner{glyph.origin.x + offset.x(), glyph.origin.y + offset.y()};
+        const Rect inked = Intersection(Rect::At(corner, FromQt(mask.size())), clip);
         for (int y = inked.y; y < inked.y + inked.height; ++y) {
-            const uchar* weights = coverage.constScanLine(y - area.y) + (inked.x - area.x);
+            const uchar* weights = mask.constScanLine(y - corner.y) + (inked.x - corner.x);
             const auto row = picture.Row<uint16_t>(y).subspan(inked.x, inked.width);
             for (size_t x = 0; x < row.size(); ++x) {
                 if (weights[x] == kFullCoverage)
@@ -191,12 +159,23 @@ struct DrawContext::Native {
         painter.setRenderHint(QPainter::Antialiasing, lineWidth > 0);
     }
 
+    /// What a fill of the colour leaves in 16-bit pixels; text comes in few colours.
+    uint16_t Pixel565(Color color) {
+        if (inkColor != color) {
+            inkColor = color;
+            inkPixel = Pixel565Of(color);
+        }
+        return inkPixel;
+    }
+
     Picture picture;
     QImage image;
     QPainter painter;
     QPointer<QWidget> widget;
     Rect clip;
     int lineWidth = 0;  // One pixel, hard-edged.
+    std::optional<Color> inkColor;
+    uint16_t inkPixel = 0;
 };
 
 DrawContext::DrawContext(const Picture& picture)
@@ -276,18 +255,18 @@ void DrawContext::Text(Point origin, std::string_view text, const Font& font, Co
     std::vector<PlacedGlyph> glyphs;
     // A glyph may overhang its cell, but not by more than the font's height.
     const int overhang = font.spec().height;
-    const qreal baseline = static_cast<qreal>(origin.y) + font.ascent();
+    const int baseline = origin.y + font.ascent();
     int64_t x = origin.x;
     for (const char32_t character : ToQt(text).toUcs4()) {
         if (x - overhang > clip().x + clip().width)
             break;
         const Font::Native::Glyph& glyph = font.native().GlyphOf(character);
         if (x + glyph.advance + overhang >= clip().x)
-            glyphs.push_back({glyph.face, glyph.index, {static_cast<qreal>(x), baseline}});
+            glyphs.push_back({&glyph, {static_cast<int>(x), baseline}});
         x += glyph.advance;
     }
     if (target().format() == PixelFormat::Rgb565)
-        BlendGlyphs565(target(), clip(), glyphs, color);
+        BlendGlyphs565(target(), clip(), glyphs, native_->Pixel565(color));
     else
         DrawGlyphs(native_->painter, glyphs);
 }

@@ -1,4 +1,6 @@
 #include <QFontDatabase>
+#include <QGlyphRun>
+#include <QPainter>
 #include <map>
 
 #include "platform/qt/conversions.h"
@@ -168,6 +170,33 @@ const Font::Native::Glyph& Font::Native::GlyphOf(char32_t character) {
                             ? AdvanceOf(Plain(face), GlyphIndex(Plain(face), shown)) + spec.bold
                             : AdvanceOf(Styled(face), index);
     return glyphs[character] = {&Styled(face), index, advance};
+}
+
+const Font::Native::Coverage& Font::Native::CoverageOf(const Glyph& glyph) {
+    if (glyph.coverage)
+        return *glyph.coverage;
+    Coverage& coverage = glyph.coverage.emplace();
+    const QRectF outline = glyph.face->boundingRect(glyph.index);
+    if (outline.isEmpty())
+        return coverage;
+    // Hinting may move an edge a pixel beyond the outline, and its soft edge one more.
+    constexpr int kHintingMargin = 2;
+    const QRect inked = outline.toAlignedRect().adjusted(-kHintingMargin, -kHintingMargin,
+                                                         kHintingMargin, kHintingMargin);
+    QImage mask{inked.size(), QImage::Format_Alpha8};
+    if (mask.isNull())
+        return coverage;
+    mask.fill(Qt::transparent);
+    QGlyphRun run;
+    run.setRawFont(*glyph.face);
+    run.setGlyphIndexes({glyph.index});
+    run.setPositions({QPointF{-inked.topLeft()}});
+    QPainter painter{&mask};
+    painter.setPen(Qt::black);
+    painter.drawGlyphRun({}, run);
+    painter.end();
+    coverage = {std::move(mask), inked.topLeft()};
+    return coverage;
 }
 
 Font::Font(const FontSpec& spec) : native_{std::make_shared<Native>()} {
