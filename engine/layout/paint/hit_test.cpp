@@ -35,8 +35,8 @@ ItemHit THitTest_Line(const TLineBox& line, ViewOrigin origin, TPoint point) {
 
 /// The first item of the area's lines that holds the point.
 ItemHit THitTest_InlineArea(const TInlineAreaBox& area, ViewOrigin origin, TPoint point) {
-    for (const TBox* line : area.lines->children()) {
-        if (const ItemHit hit = THitTest_Line(line->as<TLineBox>(), origin, point); hit.item)
+    for (const TLineBox& line : TInlineArea_Lines(area)) {
+        if (const ItemHit hit = THitTest_Line(line, origin, point); hit.item)
             return hit;
     }
     return {};
@@ -98,8 +98,7 @@ struct TTextHit : LayerVisitor {
     WalkAnswer leaveBlock(TBlockBox&) { return WalkAnswer::Stop; }
 
     bool visitArea(TInlineAreaBox& area, ViewOrigin origin) {
-        for (const TBox* box : area.lines->children()) {
-            const auto& line = box->as<TLineBox>();
+        for (const TLineBox& line : TInlineArea_Lines(area)) {
             const TRect rect = origin.place(line.rect);
             hit = THitTest_Line(line, origin, point);
             if (hit.item || Holds(rect, point)) {
