@@ -140,6 +140,9 @@ struct TJsMatcher::State {
 
     JsMatchStatus run(size_t start);
     JsMatchStatus simpleLoop(uint32_t& pc, int32_t& position, bool& failed);
+    /// Takes the ways of the split at `pc` that can begin here, and those of the splits that its
+    /// second way leads to.
+    void split(uint32_t& pc, int32_t position, bool& stored, bool& failed);
     /// Takes the next choice; false when none is left.
     bool backtrack(uint32_t& pc, int32_t& position);
 };
@@ -336,6 +339,29 @@ bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
     return false;
 }
 
+void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool& failed) {
+    if (regexp.firstBytes.empty()) {
+        const JsInstr& instr = regexp.program[pc];
+        stored = push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
+        pc = instr.a;
+        return;
+    }
+    // A way that cannot begin with the character here is not worth a choice. The alternatives of
+    // a long list are passed over here, as most of them begin with another character.
+    for (;;) {
+        const JsInstr& instr = regexp.program[pc];
+        const bool first = regexp.firstBytes[instr.firstBytes].admits(text, position);
+        const bool second = regexp.firstBytes[instr.firstBytes + 1].admits(text, position);
+        if (first && second)
+            stored =
+                push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
+        failed = !first && !second;
+        pc = first ? instr.a : instr.b;
+        if (first || failed || regexp.program[pc].op != JsOp::Split)
+            return;
+    }
+}
+
 JsMatchStatus TJsMatcher::State::run(size_t start) {
     std::fill(regs.begin(), regs.end(), JsCapture::kUnset);
     undo.truncate(0);
@@ -389,19 +415,7 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
                      (instr.op == JsOp::WordBoundary);
             ++pc;
             break;
-        case JsOp::Split: {
-            // A way that cannot begin with the character here is not worth a choice.
-            const bool known = !regexp.firstBytes.empty();
-            const bool first = !known || regexp.firstBytes[instr.firstBytes].admits(text, position);
-            const bool second =
-                !known || regexp.firstBytes[instr.firstBytes + 1].admits(text, position);
-            if (first && second)
-                stored = push(
-                    {ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
-            failed = !first && !second;
-            pc = first ? instr.a : instr.b;
-            break;
-        }
+        case JsOp::Split: split(pc, position, stored, failed); break;
         case JsOp::Jump: pc = instr.a; break;
         case JsOp::GroupOpen:
             stored = set(groupReg(instr.a, OpenedAt), position);
