@@ -283,8 +283,8 @@ uint32_t PatternParser::parseLiteralRun() {
     } else {
         // Each byte is a character, which saves decoding them one by one.
         size_t end = position_;
-        while (end < text_.size() && isPlainByte(end) && !quantifierAtByte(end) &&
-               !quantifierAtByte(end + 1))
+        while (end < text_.size() && isPlainByte(end) &&
+               !(text_[end] == '{' && quantifierAtByte(end)) && !quantifierAtByte(end + 1))
             ++end;
         position_ = end;
         here_ = JsCharRule_Decode(rule_, text_, position_);
