@@ -139,7 +139,13 @@ struct TJsMatcher::State {
     bool textHolds(std::string_view literal) const;
 
     JsMatchStatus run(size_t start);
+    /// How many times over the one-character atom matches from `position` on, at most `most`,
+    /// counted byte by byte; -1 when the text or the atom needs the slower way.
+    int32_t repeatBytes(const JsInstr& atom, int32_t position, int32_t most) const;
     JsMatchStatus simpleLoop(uint32_t& pc, int32_t& position, bool& failed);
+    /// Takes the ways of the split at `pc` that can begin here, and those of the splits that its
+    /// second way leads to.
+    void split(uint32_t& pc, int32_t position, bool& stored, bool& failed);
     /// Takes the next choice; false when none is left.
     bool backtrack(uint32_t& pc, int32_t& position);
 };
@@ -252,12 +258,42 @@ bool TJsMatcher::State::evaluatePrefilter(uint32_t index) const {
     }
 }
 
+int32_t TJsMatcher::State::repeatBytes(const JsInstr& atom, int32_t position, int32_t most) const {
+    if (!bytewise)
+        return -1;
+    const JsFirstBytes* members = nullptr;
+    if (atom.op == JsOp::Class && !regexp.classMembers.empty())
+        members = &regexp.classMembers[atom.a];
+    else if (atom.op != JsOp::AnyChar && !(atom.op == JsOp::Literal && atom.b == 1 && !ignoreCase))
+        return -1;
+    const char literal = atom.op == JsOp::Literal ? regexp.bytes[atom.a] : '\0';
+    const auto matches = [&](char byte) {
+        if (members)
+            return members->has(static_cast<uint8_t>(byte));
+        return atom.op == JsOp::AnyChar ? !IsLineBreak(byte) : byte == literal;
+    };
+    const auto size = static_cast<int32_t>(text.size());
+    const int32_t end = most < size - position ? position + most : size;
+    int32_t at = position;
+    while (at < end && matches(text[at]))
+        ++at;
+    return at - position;
+}
+
 JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, bool& failed) {
     const JsInstr& loop = regexp.program[pc];
     const JsRepeat& repeat = regexp.repeats[loop.repeat];
     const JsInstr& atom = regexp.program[pc + 1];
     const uint32_t exit = loop.b;
     int32_t count = 0;
+    if (const int32_t run = repeatBytes(atom, position, repeat.min); run >= 0) {
+        if (run < repeat.min) {
+            failed = true;
+            return JsMatchStatus::Matched;
+        }
+        position += run;
+        count = run;
+    }
     for (; count < repeat.min; ++count) {
         const uint32_t consumed = testAtom(atom, position);
         if (consumed == 0) {
@@ -277,6 +313,11 @@ JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, boo
     if (length > 0) {
         const int32_t base = position;
         int32_t extra = 0;
+        if (const int32_t run = repeatBytes(atom, position, repeat.max - count); run >= 0) {
+            position += run;
+            count += run;
+            extra = run;
+        }
         for (uint32_t consumed; count < repeat.max && (consumed = testAtom(atom, position)) != 0;
              ++count, ++extra)
             position += static_cast<int32_t>(consumed);
@@ -336,6 +377,29 @@ bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
     return false;
 }
 
+void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool& failed) {
+    if (regexp.firstBytes.empty()) {
+        const JsInstr& instr = regexp.program[pc];
+        stored = push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
+        pc = instr.a;
+        return;
+    }
+    // A way that cannot begin with the character here is not worth a choice. The alternatives of
+    // a long list are passed over here, as most of them begin with another character.
+    for (;;) {
+        const JsInstr& instr = regexp.program[pc];
+        const bool first = regexp.firstBytes[instr.firstBytes].admits(text, position);
+        const bool second = regexp.firstBytes[instr.firstBytes + 1].admits(text, position);
+        if (first && second)
+            stored =
+                push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
+        failed = !first && !second;
+        pc = first ? instr.a : instr.b;
+        if (first || failed || regexp.program[pc].op != JsOp::Split)
+            return;
+    }
+}
+
 JsMatchStatus TJsMatcher::State::run(size_t start) {
     std::fill(regs.begin(), regs.end(), JsCapture::kUnset);
     undo.truncate(0);
@@ -389,19 +453,7 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
                      (instr.op == JsOp::WordBoundary);
             ++pc;
             break;
-        case JsOp::Split: {
-            // A way that cannot begin with the character here is not worth a choice.
-            const bool known = !regexp.firstBytes.empty();
-            const bool first = !known || regexp.firstBytes[instr.firstBytes].admits(text, position);
-            const bool second =
-                !known || regexp.firstBytes[instr.firstBytes + 1].admits(text, position);
-            if (first && second)
-                stored = push(
-                    {ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
-            failed = !first && !second;
-            pc = first ? instr.a : instr.b;
-            break;
-        }
+        case JsOp::Split: split(pc, position, stored, failed); break;
         case JsOp::Jump: pc = instr.a; break;
         case JsOp::GroupOpen:
             stored = set(groupReg(instr.a, OpenedAt), position);

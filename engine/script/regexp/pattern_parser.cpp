@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
+#include <span>
 
 #include "base/char_class.h"
 #include "base/memory.h"
@@ -68,8 +69,16 @@ private:
     uint32_t parseGroup(int depth);
     uint32_t parseEscape();
     uint32_t parseClass();
-    /// Whether a quantifier begins here; a "{" without a digit is a character.
-    bool atQuantifier() const;
+    /// Whether a quantifier begins `ahead` characters on; a "{" without a digit is a character.
+    bool quantifierAt(size_t ahead) const;
+    bool atQuantifier() const { return quantifierAt(0); }
+    /// Whether the character stands for itself where an atom begins.
+    static bool isPlain(int32_t code);
+    /// The same where each byte is a character.
+    bool quantifierAtByte(size_t offset) const;
+    bool isPlainByte(size_t offset) const;
+    /// The plain characters from here on as one literal, its bytes those of the pattern.
+    uint32_t parseLiteralRun();
     /// The quantifier that begins here; false after an error.
     bool parseQuantifier(uint32_t quantifier);
     /// A decimal count, held to `kJsUnbounded`; nothing without a digit.
@@ -215,8 +224,80 @@ uint32_t PatternParser::parseAtom(int depth) {
     case '*':
     case '+':
     case '?': return fail();
-    default: advance(); return newLiteral(c);
+    default: return parseLiteralRun();
     }
+}
+
+bool PatternParser::isPlain(int32_t code) {
+    switch (code) {
+    case JsChar::kNone:
+    case '.':
+    case '^':
+    case '$':
+    case '[':
+    case '(':
+    case ')':
+    case '\\':
+    case '*':
+    case '+':
+    case '?':
+    case '|': return false;
+    default: return true;
+    }
+}
+
+bool PatternParser::quantifierAt(size_t ahead) const {
+    const int32_t c = peek(ahead).code;
+    if (c == '*' || c == '+' || c == '?')
+        return true;
+    if (c != '{')
+        return false;
+    const int32_t digit = peek(ahead + 1).code;
+    return digit >= '0' && digit <= '9';
+}
+
+bool PatternParser::quantifierAtByte(size_t offset) const {
+    if (offset >= text_.size())
+        return false;
+    const char c = text_[offset];
+    return c == '*' || c == '+' || c == '?' ||
+           (c == '{' && offset + 1 < text_.size() &&
+            TChar_IsDigit(static_cast<uint8_t>(text_[offset + 1])));
+}
+
+bool PatternParser::isPlainByte(size_t offset) const {
+    const auto code = static_cast<uint8_t>(text_[offset]);
+    if (terminator_ != kJsPatternFromString &&
+        (code == '\r' || code == '\n' || code == terminator_))
+        return false;
+    return isPlain(code);
+}
+
+uint32_t PatternParser::parseLiteralRun() {
+    const size_t start = position_;
+    advance();
+    // A character that a quantifier follows is an atom of its own.
+    if (rule_.hasTwoByteChars()) {
+        while (isPlain(current()) && !atQuantifier() && !quantifierAt(1))
+            advance();
+    } else {
+        // Each byte is a character, which saves decoding them one by one.
+        size_t end = position_;
+        while (end < text_.size() && isPlainByte(end) &&
+               !(text_[end] == '{' && quantifierAtByte(end)) && !quantifierAtByte(end + 1))
+            ++end;
+        position_ = end;
+        here_ = JsCharRule_Decode(rule_, text_, position_);
+    }
+    const auto textStart = static_cast<uint32_t>(regexp_.bytes.size());
+    if (!regexp_.bytes.append(std::span{text_.data() + start, position_ - start}))
+        return fail(JsPatternError::OutOfMemory);
+    const uint32_t literal = newNode(PatternNodeKind::Literal);
+    if (literal != kJsNoNode) {
+        node(literal).textStart = textStart;
+        node(literal).textLength = static_cast<uint32_t>(position_ - start);
+    }
+    return literal;
 }
 
 uint32_t PatternParser::parseGroup(int depth) {
@@ -476,16 +557,6 @@ bool PatternParser::parseCount(int32_t& count) {
     }
     count = static_cast<int32_t>(value);
     return true;
-}
-
-bool PatternParser::atQuantifier() const {
-    const int32_t c = current();
-    if (c == '*' || c == '+' || c == '?')
-        return true;
-    if (c != '{')
-        return false;
-    const int32_t digit = peek(1).code;
-    return digit >= '0' && digit <= '9';
 }
 
 bool PatternParser::parseQuantifier(uint32_t quantifier) {
