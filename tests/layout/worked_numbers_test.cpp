@@ -102,6 +102,13 @@ const Worked kWorked[] = {
      "<marquee>news news news news news news news news news"
      " news news news news news news news news news news news</marquee>",
      {"line 32767,0 495x10"}},
+    {"a marquee in another is as wide as its text, though the other has none of its own",
+     "<marquee><marquee>nine text</marquee></marquee>",
+     {"marquee 32767,0 45x10"}},
+    {"a marquee in a cell asks for the width of its text",
+     "<table cellspacing=0 cellpadding=0><tr><td><marquee>cell words</marquee></td><td>b</td>"
+     "</tr></table>",
+     {"cell 0,0 50x10", "cell 50,0 5x10"}},
     {"percentages beyond the whole are cut",
      "<table cellspacing=0 cellpadding=0 width=300><tr><td width=70%>a</td><td width=50%>b</td>"
      "<td>c</td></tr></table>",
