@@ -140,18 +140,32 @@ private:
         std::fflush(stdout);
     }
 
+    std::string Shown() { return WithoutFragment(TAtom_View(TFrame_GetUrl(frame()))); }
+
     bool Open(const std::string& url) {
         const ScopedAtom referrer{TAtom_Retain(TFrame_GetUrl(frame()))};
         if (!TBrowser_OpenUrl(host_.engine(), window_->window, url, referrer.get()))
             return false;
         Settle();
+        trail_.resize(place_ + (trail_.empty() ? 0 : 1));
+        place_ = trail_.size();
+        trail_.push_back(Shown());
         return host_.errors.empty();
     }
 
+    /// Back and Forward must lead to the pages that the walk saw there.
     bool Go(int steps) {
+        const ptrdiff_t target = static_cast<ptrdiff_t>(place_) + steps;
+        if (target < 0 || target >= static_cast<ptrdiff_t>(trail_.size()))
+            return Fail("nowhere to go from " + Shown());
+        const std::string from = Shown();
         TWindow_HistoryGo(host_.engine(), window_->window, steps);
         ++historyMoves_;
         Settle();
+        place_ = static_cast<size_t>(target);
+        if (Shown() != trail_[place_])
+            return Fail("going " + std::to_string(steps) + " from " + from + " led to " + Shown() +
+                        ", not " + trail_[place_]);
         return host_.errors.empty();
     }
 
@@ -177,6 +191,9 @@ private:
     int loads_ = 0;
     int historyMoves_ = 0;
     std::set<std::string> seen_;
+    /// The pages of the window's history as the walk made it, and where it stands in them.
+    std::vector<std::string> trail_;
+    size_t place_ = 0;
 };
 
 }  // namespace
