@@ -129,7 +129,26 @@ TJsName NameOfInstr(const TJsInstr& instr) {
     return TJsName::Word(instr.name);
 }
 
+/// The value of the instruction's name in the innermost scope object, found where it was found
+/// the last time; null when it has to be looked for.
+const TJsValue* FoundWhereItWas(const TJsFrame& frame, const TJsInstr& instr) {
+    const TJsScopeNode* node = frame.scope.get();
+    if (!node || node->object->objectClass->get != &TJsObject_Get)
+        return nullptr;
+    const TJsPropertyTable& properties = node->object->properties;
+    if (instr.hint >= properties.size() || properties[instr.hint].atom != instr.name)
+        return nullptr;
+    const TJsValue& value = properties[instr.hint].value;
+    return value.isVisible() ? &value : nullptr;
+}
+
 void ExecuteIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    // Most names are the variables of the frame's own call.
+    if (const TJsValue* value = FoundWhereItWas(frame, instr)) {
+        if (Push(context, *value))
+            JsInterp_Advance(frame);
+        return;
+    }
     TJsValue value;
     TJsObject* holder = nullptr;
     if (!LookUp(context, frame, instr, value, holder)) {
@@ -149,8 +168,14 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
         return;
     }
     TJsValue value;
-    if (!GetMember(context, base, NameOfInstr(instr), value))
+    if (TJsObject* object = base.asObject()) {
+        // The instruction remembers where the name was found, as for a name of the scope.
+        if (!GetChainFast(context, *object, instr.name, instr.hint, value) &&
+            TJsContext_IsInterrupted(context))
+            return;
+    } else if (!GetMember(context, base, NameOfInstr(instr), value)) {
         return;
+    }
     context.stack.peek() = std::move(value);
     JsInterp_Advance(frame, kFusedGet);
 }
