@@ -654,9 +654,7 @@ void TJsRegExp_SetFlags(TJsRegExp& regexp, JsRegExpFlags flags) {
     assert(regexp.references == 1);
     regexp.flags = flags;
     // Which bytes a match can begin with depends on whether case is ignored.
-    regexp.firstBytes.reset();
-    regexp.classMembers.reset();
-    regexp.firstBytesState = JsFirstBytesState::Unknown;
+    regexp.byteSets.reset();
 }
 
 uint32_t TJsRegExp_GroupCount(const TJsRegExp& regexp) {
