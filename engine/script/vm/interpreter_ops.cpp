@@ -1,5 +1,6 @@
 // The instruction handlers: names, members, assignments, calls and operators.
 #include "script/builtins/error.h"
+#include "script/builtins/string_text.h"
 #include "script/value/conversions.h"
 #include "script/value/operators.h"
 #include "script/vm/errors.h"
@@ -108,12 +109,36 @@ TJsObject* PrototypeOfPrimitive(TJsContext& context, const TJsValue& base, TJsNa
     return base.isBoolean() ? context.environment.prototype(JsBuiltin::Boolean) : nullptr;
 }
 
+/// What a string's wrapper holds itself, its length and its characters, read from the string;
+/// false for any other name and for an index beyond its end, which the wrapper's prototypes answer.
+bool GetOwnOfString(TJsContext& context, TJsString& string, TJsName name, TJsValue& out) {
+    const JsText text{string, context.charset};
+    if (name == context.runtime.name(JsWord::Length)) {
+        out = TJsValue::Integer(static_cast<int64_t>(text.charCount()));
+        return true;
+    }
+    if (!name.isIndex())
+        return false;
+    const size_t start = text.offsetOf(name.index);
+    if (start >= text.size())
+        return false;
+    JsStringRef character =
+        TJsRuntime_String(context.runtime, text.text().substr(start, text.next(start) - start));
+    if (!character)
+        return TJsContext_Abort(context);
+    out = TJsValue::String(std::move(character));
+    return true;
+}
+
 /// A property of any value but undefined and null; a primitive lends its wrapper's properties.
 bool GetMember(TJsContext& context, const TJsValue& base, TJsName name, TJsValue& out) {
     if (TJsObject* object = base.asObject()) {
         TJsObject_GetChain(context, *object, name, out);
         return !TJsContext_IsInterrupted(context);
     }
+    // Reading a string's own properties needs no wrapper.
+    if (base.isString() && GetOwnOfString(context, base.string(), name, out))
+        return !TJsContext_IsInterrupted(context);
     if (TJsObject* prototype = PrototypeOfPrimitive(context, base, name)) {
         TJsObject_GetChain(context, *prototype, name, out);
         return !TJsContext_IsInterrupted(context);
