@@ -190,6 +190,15 @@ TEST(RegExp, StepsThroughTwoByteCharactersWhole) {
              "x\x83\x41"
              "A",
              "none"},
+            // A quantifier takes the whole character before it, and a "{" inside one is no brace.
+            {"x\x82\xA0+y", "", "x\x82\xA0\x82\xA0y", "0:x\x82\xA0\x82\xA0y"},
+            {"a\x83\x7B"
+             "2}",
+             "",
+             "za\x83\x7B"
+             "2}",
+             "1:a\x83\x7B"
+             "2}"},
         },
         Charset::ShiftJis);
 }

@@ -69,6 +69,7 @@ public:
     [[nodiscard]] bool find();
     /// Of the instruction at `pc`, once found.
     const JsFirstBytes& at(uint32_t pc) const { return sets_[pc]; }
+    const JsFirstBytes& membersOf(uint32_t charClass) const { return members_[charClass]; }
 
 private:
     /// The bytes that the one-character atom or literal can begin with.
@@ -93,7 +94,54 @@ private:
     JsFirstBytes wordBytes_;
     TVector<JsFirstBytes> sets_;
     TVector<uint8_t> isAtom_;  ///< Whose set is its atom's, already final.
+    TVector<JsFirstBytes> members_;
 };
+
+/// Keeps each distinct set once: a tokenizer's many alternatives and a case-folded pattern's many
+/// classes share few sets.
+class DistinctSets {
+public:
+    explicit DistinctSets(TVector<JsFirstBytes>& sets) : sets_(sets) {}
+
+    [[nodiscard]] bool init(size_t most) {
+        size_t capacity = kMinSlots;
+        while (capacity < 2 * most)
+            capacity *= 2;
+        return slots_.resize(capacity);
+    }
+    /// Where `bytes` lies among the sets, added when new; false when memory runs out.
+    [[nodiscard]] bool keep(const JsFirstBytes& bytes, uint32_t& index);
+
+private:
+    static constexpr size_t kMinSlots = 16;
+
+    static size_t hashOf(const JsFirstBytes& bytes) {
+        uint64_t hash = bytes.atEnd ? kOddMultiplier : 0;
+        for (uint64_t word : bytes.words)
+            hash = (hash ^ word) * kOddMultiplier;
+        return static_cast<size_t>(hash ^ (hash >> kFoldShift));
+    }
+    static constexpr uint64_t kOddMultiplier = 0x9E3779B97F4A7C15;
+    static constexpr int kFoldShift = 29;
+
+    TVector<JsFirstBytes>& sets_;
+    TVector<uint32_t> slots_;  ///< Positions in `sets_` plus one; 0 when empty.
+};
+
+bool DistinctSets::keep(const JsFirstBytes& bytes, uint32_t& index) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = hashOf(bytes) & mask;; slot = (slot + 1) & mask) {
+        if (slots_[slot] == 0) {
+            index = static_cast<uint32_t>(sets_.size());
+            slots_[slot] = index + 1;
+            return sets_.push(bytes);
+        }
+        if (SameBytes(sets_[slots_[slot] - 1], bytes)) {
+            index = slots_[slot] - 1;
+            return true;
+        }
+    }
+}
 
 JsFirstBytes FirstBytesFinder::classMembers(const JsCharClass& charClass) const {
     JsFirstBytes bytes;
@@ -156,7 +204,7 @@ JsFirstBytes FirstBytesFinder::atomBytes(const JsInstr& instr) const {
     switch (instr.op) {
     case JsOp::Literal: return literalBytes(instr);
     case JsOp::Class: {
-        JsFirstBytes bytes = regexp_.classMembers[instr.a];
+        JsFirstBytes bytes = members_[instr.a];
         bytes.merge(leads_);
         return bytes;
     }
@@ -239,11 +287,10 @@ bool FirstBytesFinder::pass() {
 }
 
 bool FirstBytesFinder::findClassMembers() {
-    TVector<JsFirstBytes>& members = regexp_.classMembers;
-    if (!members.resize(regexp_.classes.size()))
+    if (!members_.resize(regexp_.classes.size()))
         return false;
-    for (size_t i = 0; i < members.size(); ++i)
-        members[i] = classMembers(regexp_.classes[i]);
+    for (size_t i = 0; i < members_.size(); ++i)
+        members_[i] = classMembers(regexp_.classes[i]);
     return true;
 }
 
@@ -261,30 +308,37 @@ bool FirstBytesFinder::find() {
     return true;
 }
 
-bool KeepFirstBytes(const TJsRegExp& regexp, const FirstBytesFinder& finder) {
-    TVector<JsFirstBytes>& kept = regexp.firstBytes;
-    if (!kept.resize(2 * size_t{regexp.splitCount} + 1))
+bool KeepByteSets(const TJsRegExp& regexp, const FirstBytesFinder& finder) {
+    JsByteSets& kept = regexp.byteSets;
+    const size_t ways = 2 * size_t{regexp.splitCount};
+    DistinctSets distinct{kept.sets};
+    if (!distinct.init(ways + regexp.classes.size() + 1) || !kept.splitWays.resize(ways) ||
+        !kept.classMembers.resize(regexp.classes.size()))
         return false;
     for (const JsInstr& instr : regexp.program) {
-        if (instr.op == JsOp::Split) {
-            kept[instr.firstBytes] = finder.at(instr.a);
-            kept[instr.firstBytes + 1] = finder.at(instr.b);
-        }
+        if (instr.op == JsOp::Split &&
+            (!distinct.keep(finder.at(instr.a), kept.splitWays[instr.firstBytes]) ||
+             !distinct.keep(finder.at(instr.b), kept.splitWays[instr.firstBytes + 1])))
+            return false;
     }
-    kept.back() = finder.at(0);
-    return true;
+    for (uint32_t i = 0; i < regexp.classes.size(); ++i) {
+        if (!distinct.keep(finder.membersOf(i), kept.classMembers[i]))
+            return false;
+    }
+    return distinct.keep(finder.at(0), kept.start);
 }
 
 }  // namespace
 
 void JsPattern_FindFirstBytes(const TJsRegExp& regexp) {
-    if (regexp.firstBytesState != JsFirstBytesState::Unknown)
+    JsByteSets& byteSets = regexp.byteSets;
+    if (byteSets.state != JsFirstBytesState::Unknown)
         return;
     FirstBytesFinder finder{regexp};
-    const bool found = finder.findClassMembers() && finder.find() && KeepFirstBytes(regexp, finder);
-    if (!found) {
-        regexp.firstBytes.reset();
-        regexp.classMembers.reset();
+    if (finder.findClassMembers() && finder.find() && KeepByteSets(regexp, finder)) {
+        byteSets.state = JsFirstBytesState::Found;
+        return;
     }
-    regexp.firstBytesState = found ? JsFirstBytesState::Found : JsFirstBytesState::Failed;
+    byteSets.reset();
+    byteSets.state = JsFirstBytesState::Failed;
 }

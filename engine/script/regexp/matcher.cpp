@@ -127,6 +127,13 @@ struct TJsMatcher::State {
     int32_t fold(int32_t code) const { return TCharset_CharToUpper(code, regexp.charset); }
     /// The bytes of the text at `position` that equal `expected`, or -1.
     int32_t matchText(size_t position, std::string_view expected) const;
+    /// Once the byte sets are known.
+    const JsFirstBytes& members(uint32_t charClass) const {
+        return regexp.byteSets.sets[regexp.byteSets.classMembers[charClass]];
+    }
+    const JsFirstBytes& way(uint32_t index) const {
+        return regexp.byteSets.sets[regexp.byteSets.splitWays[index]];
+    }
     bool classHas(const JsCharClass& charClass, int32_t code) const {
         return JsCharClass_Has(regexp, charClass, code, ignoreCase);
     }
@@ -195,8 +202,8 @@ uint32_t TJsMatcher::State::testAtom(const JsInstr& atom, size_t position) const
     }
     case JsOp::Class: {
         const JsChar c = charAt(position);
-        if (c.length == 1 && !regexp.classMembers.empty())
-            return regexp.classMembers[atom.a].has(static_cast<uint8_t>(c.code)) ? 1 : 0;
+        if (c.length == 1 && regexp.byteSets.known())
+            return members(atom.a).has(static_cast<uint8_t>(c.code)) ? 1 : 0;
         return classHas(regexp.classes[atom.a], c.code) ? c.length : 0;
     }
     default: return 0;
@@ -262,8 +269,8 @@ int32_t TJsMatcher::State::repeatBytes(const JsInstr& atom, int32_t position, in
     if (!bytewise)
         return -1;
     const JsFirstBytes* members = nullptr;
-    if (atom.op == JsOp::Class && !regexp.classMembers.empty())
-        members = &regexp.classMembers[atom.a];
+    if (atom.op == JsOp::Class && regexp.byteSets.known())
+        members = &this->members(atom.a);
     else if (atom.op != JsOp::AnyChar && !(atom.op == JsOp::Literal && atom.b == 1 && !ignoreCase))
         return -1;
     const char literal = atom.op == JsOp::Literal ? regexp.bytes[atom.a] : '\0';
@@ -378,7 +385,7 @@ bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
 }
 
 void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool& failed) {
-    if (regexp.firstBytes.empty()) {
+    if (!regexp.byteSets.known()) {
         const JsInstr& instr = regexp.program[pc];
         stored = push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
         pc = instr.a;
@@ -388,8 +395,8 @@ void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool
     // a long list are passed over here, as most of them begin with another character.
     for (;;) {
         const JsInstr& instr = regexp.program[pc];
-        const bool first = regexp.firstBytes[instr.firstBytes].admits(text, position);
-        const bool second = regexp.firstBytes[instr.firstBytes + 1].admits(text, position);
+        const bool first = way(instr.firstBytes).admits(text, position);
+        const bool second = way(instr.firstBytes + 1).admits(text, position);
         if (first && second)
             stored =
                 push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});

@@ -74,9 +74,13 @@ private:
     bool atQuantifier() const { return quantifierAt(0); }
     /// Whether the character stands for itself where an atom begins.
     static bool isPlain(int32_t code);
-    /// The same where each byte is a character.
-    bool quantifierAtByte(size_t offset) const;
-    bool isPlainByte(size_t offset) const;
+    /// The same at a byte offset, where a character begins: quicker for one-byte characters.
+    int32_t codeAt(size_t offset) const;
+    bool quantifierStartsAt(size_t offset) const;
+    bool isPlainByte(uint8_t byte) const;
+    bool mayLead(uint8_t byte) const {
+        return (TCharsetByteClassTable[byte] & rule_.leadMask) != 0;
+    }
     /// The plain characters from here on as one literal, its bytes those of the pattern.
     uint32_t parseLiteralRun();
     /// The quantifier that begins here; false after an error.
@@ -256,39 +260,50 @@ bool PatternParser::quantifierAt(size_t ahead) const {
     return digit >= '0' && digit <= '9';
 }
 
-bool PatternParser::quantifierAtByte(size_t offset) const {
+int32_t PatternParser::codeAt(size_t offset) const {
     if (offset >= text_.size())
-        return false;
-    const char c = text_[offset];
-    return c == '*' || c == '+' || c == '?' ||
-           (c == '{' && offset + 1 < text_.size() &&
-            TChar_IsDigit(static_cast<uint8_t>(text_[offset + 1])));
+        return JsChar::kNone;
+    const auto byte = static_cast<uint8_t>(text_[offset]);
+    return mayLead(byte) ? JsCharRule_Decode(rule_, text_, offset).code : byte;
 }
 
-bool PatternParser::isPlainByte(size_t offset) const {
-    const auto code = static_cast<uint8_t>(text_[offset]);
+bool PatternParser::quantifierStartsAt(size_t offset) const {
+    const int32_t c = codeAt(offset);
+    if (c == '*' || c == '+' || c == '?')
+        return true;
+    const int32_t digit = c == '{' ? codeAt(offset + 1) : JsChar::kNone;
+    return digit >= '0' && digit <= '9';
+}
+
+bool PatternParser::isPlainByte(uint8_t byte) const {
     if (terminator_ != kJsPatternFromString &&
-        (code == '\r' || code == '\n' || code == terminator_))
+        (byte == '\r' || byte == '\n' || byte == terminator_))
         return false;
-    return isPlain(code);
+    return isPlain(byte);
 }
 
 uint32_t PatternParser::parseLiteralRun() {
     const size_t start = position_;
     advance();
-    // A character that a quantifier follows is an atom of its own.
-    if (rule_.hasTwoByteChars()) {
-        while (isPlain(current()) && !atQuantifier() && !quantifierAt(1))
-            advance();
-    } else {
-        // Each byte is a character, which saves decoding them one by one.
-        size_t end = position_;
-        while (end < text_.size() && isPlainByte(end) &&
-               !(text_[end] == '{' && quantifierAtByte(end)) && !quantifierAtByte(end + 1))
-            ++end;
-        position_ = end;
+    // A character that a quantifier follows is an atom of its own. A byte that cannot begin a
+    // two-byte character is a character by itself, looked at without decoding.
+    for (;;) {
+        const bool single =
+            position_ < text_.size() && !mayLead(static_cast<uint8_t>(text_[position_]));
+        if (single) {
+            const auto byte = static_cast<uint8_t>(text_[position_]);
+            if (!isPlainByte(byte) || (byte == '{' && quantifierStartsAt(position_)) ||
+                quantifierStartsAt(position_ + 1))
+                break;
+            ++position_;
+            continue;
+        }
         here_ = JsCharRule_Decode(rule_, text_, position_);
+        if (!isPlain(current()) || atQuantifier() || quantifierAt(1))
+            break;
+        advance();
     }
+    here_ = JsCharRule_Decode(rule_, text_, position_);
     const auto textStart = static_cast<uint32_t>(regexp_.bytes.size());
     if (!regexp_.bytes.append(std::span{text_.data() + start, position_ - start}))
         return fail(JsPatternError::OutOfMemory);
@@ -654,9 +669,7 @@ void TJsRegExp_SetFlags(TJsRegExp& regexp, JsRegExpFlags flags) {
     assert(regexp.references == 1);
     regexp.flags = flags;
     // Which bytes a match can begin with depends on whether case is ignored.
-    regexp.firstBytes.reset();
-    regexp.classMembers.reset();
-    regexp.firstBytesState = JsFirstBytesState::Unknown;
+    regexp.byteSets.reset();
 }
 
 uint32_t TJsRegExp_GroupCount(const TJsRegExp& regexp) {

@@ -111,8 +111,8 @@ struct JsInstr {
     uint32_t a = 0;
     uint32_t b = 0;
     uint32_t repeat = 0;  ///< Of a loop's instructions: its counts among the pattern's repeats.
-    /// Of a split: where the first bytes of its way at a lie in the pattern's `firstBytes`; those
-    /// of its way at b follow them.
+    /// Of a split: where the sets of the first bytes of its way at a, then of its way at b, are
+    /// named in the pattern's `byteSets.splitWays`.
     uint32_t firstBytes = 0;
 };
 
@@ -155,6 +155,24 @@ struct JsFirstBytes {
     }
 };
 
+/// The sets of bytes that the matcher consults, each kept once: the first bytes of the ways of each
+/// split and of the whole pattern, and the single-byte characters of each class.
+struct JsByteSets {
+    JsFirstBytesState state = JsFirstBytesState::Unknown;
+    TVector<JsFirstBytes> sets;
+    TVector<uint32_t> splitWays;     ///< Two for each split, in `sets`.
+    TVector<uint32_t> classMembers;  ///< One for each class, in `sets`.
+    uint32_t start = 0;              ///< Where a match of the whole pattern can begin, in `sets`.
+
+    bool known() const { return state == JsFirstBytesState::Found; }
+    void reset() {
+        state = JsFirstBytesState::Unknown;
+        sets.reset();
+        splitWays.reset();
+        classMembers.reset();
+    }
+};
+
 struct TJsRegExp {
     uint32_t references = 1;
     JsRegExpFlags flags;
@@ -171,12 +189,8 @@ struct TJsRegExp {
     TVector<JsInstr> program;
     TVector<JsRepeat> repeats;
     uint32_t splitCount = 0;
-    /// Of the two ways of each split, then of the whole pattern; empty until the first match, as
-    /// many of the patterns that a page makes are never matched, and when memory ran out.
-    mutable TVector<JsFirstBytes> firstBytes;
-    /// Of each class, the single-byte characters that it has; made with `firstBytes`.
-    mutable TVector<JsFirstBytes> classMembers;
-    mutable JsFirstBytesState firstBytesState = JsFirstBytesState::Unknown;
+    /// Worked out at the first match, as many of the patterns that a page makes are never matched.
+    mutable JsByteSets byteSets;
 
     std::string_view literal(uint32_t start, uint32_t length) const {
         return {bytes.data() + start, length};
@@ -193,7 +207,8 @@ void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp);
 void JsPattern_FindFirstBytes(const TJsRegExp& regexp);
 /// Where a match of the whole pattern can begin; null when the first bytes are not known.
 inline const JsFirstBytes* JsPattern_StartBytes(const TJsRegExp& regexp) {
-    return regexp.firstBytes.empty() ? nullptr : &regexp.firstBytes[2 * regexp.splitCount];
+    const JsByteSets& byteSets = regexp.byteSets;
+    return byteSets.known() ? &byteSets.sets[byteSets.start] : nullptr;
 }
 /// Whether the class has the character: under "i", in either case.
 bool JsCharClass_Has(const TJsRegExp& regexp, const JsCharClass& charClass, int32_t code,
