@@ -71,8 +71,8 @@ bool RunPass(TLayout& layout, LayoutRequest request, Millis budget) {
 }
 
 /// A pass can cost as much as the whole document: an open table is laid out again, a float sends it
-/// back to the root, and the focus chain is rebuilt. So while a large document loads, the next pass
-/// waits until the document has doubled or a pause has gone by that is long beside the last pass.
+/// back to the root, and the view is painted. So while a large document loads, the next pass waits
+/// until the document has doubled or a pause has gone by that is long beside the last pass.
 bool NextPassIsDue(const TLayout& layout) {
     constexpr uint32_t kSmallDocumentBoxes = 256;
     constexpr Millis kShortestPause = 100;
