@@ -45,8 +45,10 @@ void CBL3Font::ForgetRecentFonts() {
 bool CBL3Font::GetCharWidths(TCharWidths& widths) {
     const platform::FontSpec& spec = face_.spec();
     if (script_ == Script::Latin) {
-        widths = TGlyphCache_HoldsLatinWidths(spec) ? TGlyphCache_GetWidthsA(spec)
-                                                    : Shell_MeasureLatin(face_);
+        // The fallback fonts are loaded only for a text that holds an undefined byte.
+        widths = TGlyphCache_HoldsLatinWidths(spec)
+                     ? TGlyphCache_GetWidthsA(spec)
+                     : Shell_MeasureLatin(face_, UndefinedBytes::Asked);
         return true;
     }
     const bool cached = TGlyphCache_HoldsFace(spec);

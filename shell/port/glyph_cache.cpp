@@ -175,10 +175,15 @@ TDoubleByteWidths TGlyphCache_GetWidthsC(const FontSpec& font) {
     return InWeightOf(font, tables.doubleByte[font.height - 1]);
 }
 
-TCharWidths Shell_MeasureLatin(const platform::Font& font) {
+TCharWidths Shell_MeasureLatin(const platform::Font& font, UndefinedBytes undefined) {
+    constexpr std::string_view kReplacement = "\uFFFD";
     TCharWidths widths;
-    for (size_t byte = 0; byte < widths.size(); ++byte)
-        widths[byte] = WidthOf(font, std::string(1, static_cast<char>(byte)), CodePage::Western);
+    for (size_t byte = 0; byte < widths.size(); ++byte) {
+        const std::string text =
+            platform::Decode(std::string(1, static_cast<char>(byte)), CodePage::Western);
+        const bool asked = undefined == UndefinedBytes::Asked && text == kReplacement;
+        widths[byte] = asked ? kAskForWidth : static_cast<int16_t>(font.Width(text));
+    }
     return widths;
 }
 

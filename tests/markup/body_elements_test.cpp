@@ -17,8 +17,8 @@ TEST(BodyElements, ShowTheFirstScreenBeforeTheRestOfThePageIsReadOrBuilt) {
     page.site.Add("index.html", html);
     page.StartOpening("index.html");
     const TView& view = page.view();
-    ASSERT_TRUE(page.host.RunUntil(
-        [&] { return TView_GetVisibleContentRect(view).bottom() < view.contentHeight; }));
+    // The view has no frame until the page opens in it.
+    ASSERT_TRUE(page.host.RunUntil([&] { return view.frame && TView_IsScreenFilled(view); }));
     EXPECT_EQ(page.element("p" + std::to_string(kParagraphs - 1)), nullptr);
     EXPECT_TRUE(page.alerts().empty());
 

@@ -5,6 +5,7 @@
 #include "shell/app/file_url.h"
 #include "shell/port/conversion.h"
 #include "shell/port/font.h"
+#include "shell/port/glyph_cache.h"
 #include "tests/shell/browser_fixture.h"
 
 namespace {
@@ -61,7 +62,8 @@ TEST_F(Port, WidthTablesAreGivenOnlyForTheScriptsThatTheyDescribe) {
 }
 
 // A face that the cache was not measured with gets its own widths, and one that the same installed
-// font draws gets the cache's; either way its text agrees with them.
+// font draws gets the cache's; either way its text agrees with them. Its own leave the bytes that
+// windows-1252 does not define to be asked for, as they come from a fallback font.
 TEST_F(Port, EveryFaceMeasuresAsItDraws) {
     for (const std::string_view face :
          {"Tahoma", "Arial", "Courier New", "DejaVu Serif", "Liberation Mono"}) {
@@ -72,9 +74,11 @@ TEST_F(Port, EveryFaceMeasuresAsItDraws) {
             ASSERT_TRUE(graphics->GetCharWidths(nullptr, font, Charset::Latin1, widths));
             for (int byte = 0; byte <= UINT8_MAX; ++byte) {
                 const std::string text(1, static_cast<char>(byte));
-                EXPECT_EQ(widths[byte],
-                          graphics->GetTextWidth(nullptr, font, text, Charset::Latin1))
-                    << face << " " << height << " " << byte;
+                const int drawn = graphics->GetTextWidth(nullptr, font, text, Charset::Latin1);
+                if (widths[byte] == kAskForWidth)
+                    EXPECT_GT(drawn, 0) << face << " " << height << " " << byte;
+                else
+                    EXPECT_EQ(widths[byte], drawn) << face << " " << height << " " << byte;
             }
         }
     }
