@@ -121,6 +121,7 @@ void TList_MoveBefore(TList<T>& list, TListElement<T> position, TListElement<T> 
 template <typename T>
 [[nodiscard]] T* TList_InsertAfter(TList<T>& list, TListElement<T> position,
                                    std::type_identity_t<T> value = {}) {
+    static_assert(alignof(T) <= kMemAlignment);
     // T may itself be a pointer.
     void* block = TMem_Alloc(sizeof(TListLink) + sizeof(T));  // NOLINT(bugprone-sizeof-expression)
     if (!block)

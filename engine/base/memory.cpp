@@ -6,9 +6,11 @@
 
 namespace {
 
-struct alignas(std::max_align_t) TMemBlock {
+struct TMemBlock {
     size_t size;
 };
+static_assert(sizeof(TMemBlock) % kMemAlignment == 0 &&
+              alignof(std::max_align_t) % kMemAlignment == 0);
 
 struct {
     TMemOutOfMemoryFunc handler = nullptr;

@@ -12,6 +12,9 @@
 /// The largest block. A negative size that strayed into a size_t lies above it and is refused.
 inline constexpr size_t kMaxBlockSize = INT32_MAX;
 inline constexpr size_t kDefaultMemoryLimit = size_t{1} << 30;
+/// Every block is aligned to this, which is all that the engine's records ask for: a wider one
+/// would cost each of the many small blocks eight bytes more.
+inline constexpr size_t kMemAlignment = 8;
 
 /// Answers true when it freed something, and the allocation is tried again.
 using TMemOutOfMemoryFunc = bool (*)(void* userData, size_t requestedSize);
@@ -30,6 +33,7 @@ size_t TMem_GetSize(const void* block);
 /// A value-initialised T from the engine's allocator, or null.
 template <typename T, typename... Args>
 [[nodiscard]] T* TMem_New(Args&&... args) {
+    static_assert(alignof(T) <= kMemAlignment);
     void* block = TMem_Alloc(sizeof(T));
     return block ? new (block) T{std::forward<Args>(args)...} : nullptr;
 }

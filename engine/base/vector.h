@@ -15,6 +15,7 @@ template <typename T>
 class TVector {
     // NOLINTNEXTLINE(bugprone-sizeof-expression): a vector of pointers is meant.
     static constexpr size_t kElementSize = sizeof(T);
+    static_assert(alignof(T) <= kMemAlignment);
 
 public:
     constexpr TVector() = default;

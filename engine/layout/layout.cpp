@@ -90,9 +90,8 @@ bool NextPassIsDue(const TLayout& layout) {
 Millis SliceBudget(const TLayout& layout) {
     if (HasSwitch(layout, ViewSwitch::Hidden))
         return kUnlimitedBudget;
-    const TView& view = *layout.view;
-    const bool screenFilled = TView_GetVisibleContentRect(view).bottom() < view.contentHeight;
-    return screenFilled ? layout.options->screenFilledBudget : layout.options->sliceBudget;
+    return TView_IsScreenFilled(*layout.view) ? layout.options->screenFilledBudget
+                                              : layout.options->sliceBudget;
 }
 
 /// A frameset's frames are made once, when all of it is known.

@@ -59,6 +59,10 @@ Face FaceOf(const FontSpec& font) {
     return font.fixedPitch ? Fixed : Variable;
 }
 
+Style StyleOf(const FontSpec& font) {
+    return font.bold ? Bold : font.italic ? Italic : Regular;
+}
+
 TDoubleByteWidths MeasureDoubleBytes(const platform::Font& font) {
     TDoubleByteWidths widths{};
     for (int lead = kFirstNarrowLead; lead <= kLastNarrowLead; ++lead) {
@@ -154,9 +158,13 @@ bool TGlyphCache_HoldsFace(const FontSpec& font) {
            font.family == (font.fixedPitch ? kPreferredFixedFace : kPreferredFace);
 }
 
+bool TGlyphCache_HoldsLatinWidths(const FontSpec& font) {
+    return font.height >= 1 && font.height <= kLargestHeight &&
+           platform::IsSameFont(font, SpecOf(FaceOf(font), StyleOf(font), font.height));
+}
+
 TCharWidths TGlyphCache_GetWidthsA(const FontSpec& font) {
-    const Style style = font.bold ? Bold : font.italic ? Italic : Regular;
-    return tables.latin[style][FaceOf(font)][font.height - 1];
+    return tables.latin[StyleOf(font)][FaceOf(font)][font.height - 1];
 }
 
 TCharWidths TGlyphCache_GetWidthsB(const FontSpec& font) {

@@ -24,6 +24,9 @@ std::optional<size_t> TGlyphCache_IndexOf(std::string_view bytes);
 void TGlyphCache_LoadAtStartUp();
 
 bool TGlyphCache_HoldsFace(const platform::FontSpec& font);
+/// Whether the Latin table holds the widths of `font`: a font of the same style as a face that it
+/// holds, which may be named by another family that the same installed font draws.
+bool TGlyphCache_HoldsLatinWidths(const platform::FontSpec& font);
 // For a font whose face it holds: windows-1252, Shift_JIS by first byte, and the characters above.
 TCharWidths TGlyphCache_GetWidthsA(const platform::FontSpec& font);
 TCharWidths TGlyphCache_GetWidthsB(const platform::FontSpec& font);

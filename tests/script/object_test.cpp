@@ -196,6 +196,21 @@ TEST_F(ScriptObjects, CollectFirstWhenMoreThan768ObjectsLive) {
     EXPECT_EQ(held.size(), 2 * 768u + 256 + 1);
 }
 
+TEST_F(ScriptObjects, CollectGarbageThatHoldsManyBytesInFewObjects) {
+    const std::string text(16 << 10, 'x');
+    const size_t start = TMem_BytesInUse();
+    size_t most = 0;
+    // Two hundred objects are too few to be collected for their number; 3 MB of text is not.
+    for (int i = 0; i < 200; ++i) {
+        TJsObject& object = NewObject();
+        ASSERT_TRUE(
+            TJsObject_Put(context, object, Name("text"), TJsValue::String(TJsString_New(text))));
+        most = std::max(most, TMem_BytesInUse() - start);
+    }
+    EXPECT_GT(runtime.heap.collections, 0u);
+    EXPECT_LT(most, size_t{1} << 20);
+}
+
 TEST_F(ScriptObjects, CollectWhenTheLiveCountHasGrownEnough) {
     // None of these is held: the collections come as the heap grows, not at every object.
     for (int i = 0; i < 100000; ++i)

@@ -129,6 +129,42 @@ TEST(RegExp, IgnoresCaseWhenAsked) {
     });
 }
 
+// A split takes only the ways that can begin with the character at hand, and a search starts only
+// where the pattern can begin: ways that begin with nothing at all must still be taken.
+TEST(RegExp, TakesEveryAlternativeThatCanBeginWhereItStands) {
+    Check({
+        {"a|", "", "b", "0:"},
+        {"$|a", "", "b", "1:"},
+        {"b$|c", "", "ab", "1:b"},
+        {"(a)|\\1b", "", "b", "0:b|~"},
+        {"(?!a)b|a", "", "ca", "1:a"},
+        {"(?=b)\\w|c", "", "ab", "1:b"},
+        {"\\bx|\\Wy", "", "a y", "1: y"},
+        {"(?:a|b?)*c", "", "xbac", "1:bac"},
+        {"(?:a|b?)+c", "", "xc", "1:c"},
+        {"(?:(?:a|)x?)*z", "", "aaxz", "0:aaxz"},
+        {"(?:ab)*c|d", "", "xababc", "1:ababc"},
+        {"q|[^a]", "", "a\n", "1:\n"},
+        {"q|.", "", "\na", "1:a"},
+        {"x|Y", "i", "zy", "1:y"},
+        {"[a-c]|z", "i", "-B", "1:B"},
+        {"[^a-c]|a", "i", "BAx", "1:A"},
+        {"Q", "i", "aq", "1:q"},
+        {"[^A-C]", "i", "bCd", "2:d"},
+        {"[^\\s\\S]|a", "", "ba", "1:a"},
+        {"[\\s\\S][^\\d\\D]?", "", "\n", "0:\n"},
+        {"q*|a", "", "a", "0:"},
+        {"q+|a", "", "a", "0:a"},
+    });
+    Check(
+        {
+            {"x|[^a]", "", "a\x82\xA0", "1:\x82\xA0"},
+            {"q|\\W", "", "a\x83\x61", "1:\x83\x61"},
+            {"q|[\\u82A0-\\u82A2]", "", "a\x82\xA1", "1:\x82\xA1"},
+        },
+        Charset::ShiftJis);
+}
+
 TEST(RegExp, StepsThroughTwoByteCharactersWhole) {
     // Shift_JIS: 0x82A0 is a kana, 0x8341 has an "A" as its second byte.
     Check(

@@ -60,18 +60,21 @@ TEST_F(Port, WidthTablesAreGivenOnlyForTheScriptsThatTheyDescribe) {
     }
 }
 
-// A face that the cache was not measured with gets its own widths, which its text agrees with.
+// A face that the cache was not measured with gets its own widths, and one that the same installed
+// font draws gets the cache's; either way its text agrees with them.
 TEST_F(Port, EveryFaceMeasuresAsItDraws) {
-    for (const std::string_view face : {"Tahoma", "DejaVu Serif", "Liberation Mono"}) {
+    for (const std::string_view face :
+         {"Tahoma", "Arial", "Courier New", "DejaVu Serif", "Liberation Mono"}) {
         for (const int height : {12, 17, 18}) {
             THostFont* font = FontOf(Charset::Latin1, height, face);
             ASSERT_NE(font, nullptr);
             TCharWidths widths{};
             ASSERT_TRUE(graphics->GetCharWidths(nullptr, font, Charset::Latin1, widths));
-            for (const std::string_view text : {"W", "i", "\xe9"}) {
-                EXPECT_EQ(widths[static_cast<uint8_t>(text[0])],
+            for (int byte = 0; byte <= UINT8_MAX; ++byte) {
+                const std::string text(1, static_cast<char>(byte));
+                EXPECT_EQ(widths[byte],
                           graphics->GetTextWidth(nullptr, font, text, Charset::Latin1))
-                    << face << " " << height << " " << text;
+                    << face << " " << height << " " << byte;
             }
         }
     }

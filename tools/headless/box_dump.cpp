@@ -95,9 +95,9 @@ private:
 
     void AddLines(const TLayout& layout, const TInlineAreaBox& area, int depth) {
         const TPoint origin = TLayout_GetBoxOrigin(layout, area);
-        for (const TBox* line : area.lines->children()) {
-            AddLine(depth, "line", origin, line->as<TLineBox>().rect);
-            for (const TBox* item : TLineBox_Items(line->as<TLineBox>())) {
+        for (const TLineBox& line : TInlineArea_Lines(area)) {
+            AddLine(depth, "line", origin, line.rect);
+            for (const TBox* item : TLineBox_Items(line)) {
                 if (!NameOf(*item).empty())
                     AddItem(layout, item->as<TInlineItem>(), origin, depth + 1);
             }
@@ -154,8 +154,8 @@ std::string DumpText(const TFrame& frame) {
     const TBox* root = TLayout_GetRootBox(layout);
     for (const TBox* box = root; box; box = TNodePool_NextInOrder(box, root)) {
         if (const auto* area = box_cast<TInlineAreaBox>(box)) {
-            for (const TBox* line : area->lines->children())
-                AddLineText(layout, line->as<TLineBox>(), text);
+            for (const TLineBox& line : TInlineArea_Lines(*area))
+                AddLineText(layout, line, text);
         }
     }
     return text;

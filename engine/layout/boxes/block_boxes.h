@@ -10,7 +10,7 @@
 struct TDocMarqueeEntry;
 struct TElementBox;
 struct TFlowBox;
-struct TLineListBox;
+struct TLineRun;
 
 /// How a block is sized, placed and finished.
 enum class LayoutClass : uint8_t {
@@ -110,7 +110,7 @@ struct TInlineAreaBox : TBlockLevelBox {
 
     bool laidOut = false;
     bool holdsFloats = false;
-    TLineListBox* lines = nullptr;
+    TLineRun* lines = nullptr;  ///< the first block of them; null without lines
 };
 
 constexpr int kDefaultMarqueeStep = 6;

@@ -5,6 +5,8 @@
 // - the layout tree: layers, blocks, tables, and inline areas with their items;
 // - the float bands of each layer;
 // - the flows of each block, which carry the style of its inline content.
+//
+// The lines of an inline area are plain records beside the trees: see TLineRun.
 #pragma once
 
 #include <cassert>
@@ -47,8 +49,6 @@ enum class BoxKind : uint8_t {
     InlineBlock,
     ListMarker,
     ListMarkerImage,
-    LineList,
-    Line,
     Marquee,
 };
 

@@ -1,5 +1,9 @@
 #include "layout/boxes/box_tree.h"
 
+#include <algorithm>
+#include <new>
+#include <utility>
+
 #include "base/str.h"
 #include "core/browser.h"
 #include "core/frame.h"
@@ -59,11 +63,30 @@ TBlockBox* TBox_NewBlock(TLayout& layout, TBox& parent, LayoutClass layoutClass)
 }
 
 TInlineAreaBox* TBox_NewInlineArea(TLayout& layout, TBlockBox& parent) {
-    auto* lines = TBox_New<TLineListBox>(layout, nullptr);
-    auto* area = lines ? TBox_New<TInlineAreaBox>(layout, &parent) : nullptr;
-    if (area)
-        area->lines = lines;
-    return area;
+    return TBox_New<TInlineAreaBox>(layout, &parent);
+}
+
+TLineBox* TInlineArea_AddLine(TLayout& layout, TInlineAreaBox& area) {
+    constexpr uint32_t kMostPerRun = (kMaxHeapBlockData - sizeof(TLineRun)) / sizeof(TLineBox);
+    TLineRun** link = &area.lines;
+    uint32_t before = 0;
+    for (; *link && (*link)->count == (*link)->capacity; link = &(*link)->next)
+        before += (*link)->count;
+    if (!*link) {
+        const uint32_t capacity = std::clamp<uint32_t>(before, 1, kMostPerRun);
+        void* block =
+            TBlockHeap_Alloc(layout.pool.heap, sizeof(TLineRun) + capacity * sizeof(TLineBox));
+        if (!block)
+            return nullptr;
+        *link = new (block) TLineRun{.capacity = capacity};
+    }
+    TLineRun& run = **link;
+    return new (run.lines() + run.count++) TLineBox{};
+}
+
+void TInlineArea_FreeLines(TLayout& layout, TInlineAreaBox& area) {
+    for (TLineRun* run = std::exchange(area.lines, nullptr); run;)
+        TBlockHeap_Free(layout.pool.heap, std::exchange(run, run->next));
 }
 
 TTextBox* TBox_NewText(TLayout& layout, TInlineAreaBox& area, TFlowBox& flow, TTextSpan span,
@@ -104,13 +127,9 @@ void TStackEntryBox_SetZ(TLayout& layout, TStackEntryBox& entry, int z) {
 }
 
 TLayerBox* TBox_NewLayer(TLayout& layout, LayoutClass contentClass) {
-    auto* bands = TBox_New<TLayerRootBox>(layout, nullptr);
-    auto* band = bands ? TBox_New<TFloatBandBox>(layout, bands) : nullptr;
-    auto* layer = band ? TBox_New<TLayerBox>(layout, nullptr) : nullptr;
+    auto* layer = TBox_New<TLayerBox>(layout, nullptr);
     if (!layer || !TBox_NewBlock(layout, *layer, contentClass))
         return nullptr;
-    bands->lineCursor = bands->floatCursor = band;
-    layer->bands = bands;
     return layer;
 }
 

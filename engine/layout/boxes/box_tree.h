@@ -103,8 +103,16 @@ inline bool TBox_IsFirstInFlow(const TBox& box) {
 }
 
 inline bool TBox_InlineAreaIsEmpty(const TInlineAreaBox& area) {
-    return !area.lines->first();
+    return !area.lines;
 }
+
+inline TAreaLines TInlineArea_Lines(const TInlineAreaBox& area) {
+    return {area.lines};
+}
+
+/// A new line after the area's others, all zeros; null when out of memory.
+TLineBox* TInlineArea_AddLine(TLayout& layout, TInlineAreaBox& area);
+void TInlineArea_FreeLines(TLayout& layout, TInlineAreaBox& area);
 
 /// Whether the area holds only an outside marker, and the setting that gives that meaning is on.
 bool TBox_IsEmptyListItem(const TLayout& layout, const TInlineAreaBox& area);

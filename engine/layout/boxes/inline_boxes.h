@@ -168,17 +168,23 @@ struct TPositionedAnchorBox : TBox {
     TLayerBox* layer = nullptr;
 };
 
-/// The parent of an area's lines.
-struct TLineListBox : TBox {
-    static constexpr BoxKind kKind = BoxKind::LineList;
-};
-
-struct TLineBox : TBox {
-    static constexpr BoxKind kKind = BoxKind::Line;
-
+/// One line of an area, and the items set on it. An area has lines by the thousand on a narrow
+/// screen, so they are records without the links of a box.
+struct TLineBox {
     TRect rect;  ///< from the area
     TBox* firstItem = nullptr;
     TBox* lastItem = nullptr;
+};
+
+/// A block of an area's lines, cut from the layout's heap, with its lines right behind it. Each
+/// holds as many as the blocks before it together, so that an area of one line takes a small one;
+/// a line stays where it is until its area is laid out again.
+struct TLineRun {
+    TLineRun* next = nullptr;
+    uint32_t count = 0;
+    uint32_t capacity = 0;
+
+    TLineBox* lines() { return reinterpret_cast<TLineBox*>(this + 1); }
 };
 
 /// The items of an area in order: a text box stands for its children. Null after the last.
@@ -214,3 +220,20 @@ struct TLineItems {
 inline TLineItems TLineBox_Items(const TLineBox& line) {
     return {line.firstItem, line.lastItem};
 }
+
+/// For range loops over an area's lines: `for (const TLineBox& line : TInlineArea_Lines(area))`.
+struct TAreaLines {
+    TLineRun* run;
+    uint32_t index = 0;
+
+    TAreaLines begin() const { return *this; }
+    TAreaLines end() const { return {nullptr}; }
+    TLineBox& operator*() const { return run->lines()[index]; }
+    void operator++() {
+        if (++index == run->count) {
+            run = run->next;
+            index = 0;
+        }
+    }
+    bool operator==(const TAreaLines&) const = default;
+};

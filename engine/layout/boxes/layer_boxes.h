@@ -63,7 +63,7 @@ struct TLayerBox : TBox {
     TWidthRange contentWidths;
     TWidthRange outerWidths;
     TStackEntryBox* stackEntry = nullptr;
-    TLayerRootBox* bands = nullptr;
+    TLayerRootBox* bands = nullptr;  ///< null until a float is placed in it
     TBox* reference = nullptr;
     /// The item that stands for it on a line: a float's or a positioned element's anchor, or an
     /// inline block's box.

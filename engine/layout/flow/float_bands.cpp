@@ -1,6 +1,7 @@
 #include "layout/flow/float_bands.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "layout/boxes/box_tree.h"
 #include "layout/flow/vertical_flow.h"
@@ -34,9 +35,12 @@ TFloatBandBox* TFloatBand_Split(TLayout& layout, TFloatBandBox& band, int y) {
     return lower;
 }
 
-/// Calls `visit` for each band that something of this height at `y` touches.
+/// Calls `visit` for each band that something of this height at `y` touches; for none when the
+/// layer has no floats.
 template <typename Visit>
 void ForEachBandBeside(TLayerBox& layer, int y, int height, Visit visit) {
+    if (!layer.bands)
+        return;
     const TFloatBandBox* band = &Seek(layer.bands->lineCursor, y);
     do {
         visit(*band);
@@ -44,16 +48,28 @@ void ForEachBandBeside(TLayerBox& layer, int y, int height, Visit visit) {
     } while (band && band->top < y + height);
 }
 
+/// The layer's bands, made with one band free of floats when it has none yet; null when out of
+/// memory.
+TLayerRootBox* MakeBands(TLayout& layout, TLayerBox& layer) {
+    if (layer.bands)
+        return layer.bands;
+    auto* bands = TBox_New<TLayerRootBox>(layout, nullptr);
+    auto* open = bands ? TBox_New<TFloatBandBox>(layout, bands) : nullptr;
+    if (!open) {
+        if (bands)
+            TNodePool_FreeSubtree(layout.pool, bands);
+        return nullptr;
+    }
+    bands->lineCursor = bands->floatCursor = open;
+    return layer.bands = bands;
+}
+
 }  // namespace
 
+// Most layers, such as those of table cells, never hold a float, so they keep no bands.
 void TLayout_EnterLayer(TLayout& layout, TLayerBox& layer) {
-    TLayerRootBox& bands = *layer.bands;
-    while (bands.first() != bands.last())
-        TNodePool_FreeSubtree(layout.pool, bands.first());
-    auto& open = bands.first()->as<TFloatBandBox>();
-    open.top = 0;
-    bands.lineCursor = bands.floatCursor = &open;
-    bands.lastFloatTop = bands.leftFloatsBottom = bands.rightFloatsBottom = -kMaxCoordinate;
+    if (layer.bands)
+        TNodePool_FreeSubtree(layout.pool, std::exchange(layer.bands, nullptr));
 }
 
 TSpanX TFloatBand_FindAt(TLayerBox& layer, int y, int height) {
@@ -74,6 +90,8 @@ int TFloatBand_NextRoom(TLayerBox& layer, int y, int height) {
 }
 
 int TFloatBand_ClearDistance(const TLayerBox& layer, int y, CssKeyword clear) {
+    if (!layer.bands)
+        return 0;
     int bottom = y;
     if (clear == CssKeyword::Left || clear == CssKeyword::Both)
         bottom = std::max(bottom, layer.bands->leftFloatsBottom);
@@ -86,13 +104,16 @@ TRect TFloatBand_FindFloatPosition(TLayerBox& layer, TSpanX bounds, int y, TSize
                                    FloatSide side, CssKeyword clear) {
     // Below the top of the latest float the room only grows, so the band at a float's top is the
     // only one that it need fit (CSS 2, 9.5.1, rule 5).
-    y = std::max(y + TFloatBand_ClearDistance(layer, y, clear), layer.bands->lastFloatTop);
-    const TFloatBandBox* band = &Seek(layer.bands->floatCursor, y);
-    TSpanX room = bounds.narrowedTo({band->left, band->right});
-    while (room.width() < std::min(size.width, bounds.width()) && Below(*band)) {
-        band = Below(*band);
-        y = band->top;
+    TSpanX room = bounds;
+    if (TLayerRootBox* bands = layer.bands) {
+        y = std::max(y + TFloatBand_ClearDistance(layer, y, clear), bands->lastFloatTop);
+        const TFloatBandBox* band = &Seek(bands->floatCursor, y);
         room = bounds.narrowedTo({band->left, band->right});
+        while (room.width() < std::min(size.width, bounds.width()) && Below(*band)) {
+            band = Below(*band);
+            y = band->top;
+            room = bounds.narrowedTo({band->left, band->right});
+        }
     }
     const int x =
         side == FloatSide::Left ? room.left : std::max(room.right - size.width, bounds.left);
@@ -100,7 +121,10 @@ TRect TFloatBand_FindFloatPosition(TLayerBox& layer, TSpanX bounds, int y, TSize
 }
 
 bool TFloatBand_AddFloat(TLayout& layout, TLayerBox& layer, const TRect& rect, FloatSide side) {
-    TLayerRootBox& bands = *layer.bands;
+    TLayerRootBox* made = MakeBands(layout, layer);
+    if (!made)
+        return false;
+    TLayerRootBox& bands = *made;
     bands.lastFloatTop = rect.y;
     const int bottom = ClampCoordinate(rect.bottom());
     if (bottom <= rect.y)

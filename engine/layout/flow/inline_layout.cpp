@@ -16,8 +16,7 @@ void ResetText(TLayout& layout, TTextBox& text) {
 }
 
 void TLayout_ResetInlineArea(TLayout& layout, TInlineAreaBox& area) {
-    while (TBox* line = area.lines->first())
-        TNodePool_FreeSubtree(layout.pool, line);
+    TInlineArea_FreeLines(layout, area);
     for (TBox *item = area.first(), *next = nullptr; item; item = next) {
         next = item->next();
         if (auto* text = box_cast<TTextBox>(item))

@@ -181,7 +181,7 @@ int AlignmentShift(const TLineBuilder& builder) {
 
 TLineBox* TLayout_FinishLine(const TLineBuilder& builder, TBox& first, TBox& last, int& leftmost) {
     TLayout& layout = builder.layout;
-    auto* line = TBox_New<TLineBox>(layout, builder.area.lines);
+    TLineBox* line = TInlineArea_AddLine(layout, builder.area);
     if (!line)
         return nullptr;
     line->rect = {builder.lineLeft + AlignmentShift(builder), builder.lineY, builder.committed, 0};

@@ -35,8 +35,8 @@ ItemHit THitTest_Line(const TLineBox& line, ViewOrigin origin, TPoint point) {
 
 /// The first item of the area's lines that holds the point.
 ItemHit THitTest_InlineArea(const TInlineAreaBox& area, ViewOrigin origin, TPoint point) {
-    for (const TBox* line : area.lines->children()) {
-        if (const ItemHit hit = THitTest_Line(line->as<TLineBox>(), origin, point); hit.item)
+    for (const TLineBox& line : TInlineArea_Lines(area)) {
+        if (const ItemHit hit = THitTest_Line(line, origin, point); hit.item)
             return hit;
     }
     return {};
@@ -60,8 +60,10 @@ struct BoxFinder : LayerVisitor {
         return isButton ? stopAt(block) : WalkAnswer::GoOn;
     }
 
+    /// The page itself is hit only when nothing over its backgrounds is, floats included.
     WalkAnswer leaveBlock(TBlockBox& block) {
-        return block.layoutClass == LayoutClass::Root ? stopAt(block) : WalkAnswer::GoOn;
+        return block.layoutClass == LayoutClass::Root && takesBlocks() ? stopAt(block)
+                                                                       : WalkAnswer::GoOn;
     }
 
     WalkAnswer leaveMarquee(TMarqueeBox& marquee) { return stopAt(marquee); }
@@ -77,8 +79,11 @@ struct BoxFinder : LayerVisitor {
     }
 };
 
-/// The search ends in the innermost line, area or block that holds the point.
+/// The search ends in the innermost line, area or block that holds the point. Floats are searched
+/// before the whole of the layer that holds them, or the page's blocks would end every search.
 struct TTextHit : LayerVisitor {
+    static constexpr bool kSplitsAroundFloats = false;
+
     TPoint point;
     ItemHit hit{};
     /// The first line met that starts at or below the point, while the point lies in none.
@@ -93,8 +98,7 @@ struct TTextHit : LayerVisitor {
     WalkAnswer leaveBlock(TBlockBox&) { return WalkAnswer::Stop; }
 
     bool visitArea(TInlineAreaBox& area, ViewOrigin origin) {
-        for (const TBox* box : area.lines->children()) {
-            const auto& line = box->as<TLineBox>();
+        for (const TLineBox& line : TInlineArea_Lines(area)) {
             const TRect rect = origin.place(line.rect);
             hit = THitTest_Line(line, origin, point);
             if (hit.item || Holds(rect, point)) {

@@ -256,6 +256,6 @@ void TPaint_PaintLine(const TPaintContext& context, const TLineBox& line, ViewOr
 
 void TPaint_PaintInlineArea(const TPaintContext& context, const TInlineAreaBox& area,
                             ViewOrigin origin) {
-    for (const TBox* line : area.lines->children())
-        TPaint_PaintLine(context, line->as<TLineBox>(), origin);
+    for (const TLineBox& line : TInlineArea_Lines(area))
+        TPaint_PaintLine(context, line, origin);
 }

@@ -55,7 +55,26 @@ struct CellPlacer {
     }
 };
 
+// A table of thousands of cells is laid out at the peak of a page's memory, so its grid is made
+// just large enough at once.
+bool ReserveRowsAndCells(const TTableBox& table, TTableGrid& grid) {
+    size_t rows = 0;
+    size_t cells = 0;
+    for (const TBox* part : table.children()) {
+        if (!part->is<TTableRowGroupBox>())
+            continue;
+        for (const TBox* row : part->children()) {
+            ++rows;
+            for (const TBox* cell = row->first(); cell; cell = cell->next())
+                ++cells;
+        }
+    }
+    return grid.rows.reserve(rows) && grid.cells.reserve(cells);
+}
+
 bool PlaceCells(const TTableBox& table, TTableGrid& grid) {
+    if (!ReserveRowsAndCells(table, grid))
+        return false;
     CellPlacer placer{grid};
     for (const TBox* part : table.children()) {
         const auto* group = box_cast<TTableRowGroupBox>(part);

@@ -31,7 +31,7 @@ int TTableCell_GetBaseline(const TLayout& layout, const TTableCellBox& cell) {
     });
     if (!found)
         return 0;
-    const auto& firstLine = found->as<TInlineAreaBox>().lines->first()->as<TLineBox>();
+    const TLineBox& firstLine = *TInlineArea_Lines(found->as<TInlineAreaBox>());
     return ClampCoordinate(TLayout_GetBoxOrigin(layout, *found).y -
                            TLayout_GetBoxOrigin(layout, layer).y + firstLine.rect.bottom());
 }

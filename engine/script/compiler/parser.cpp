@@ -183,8 +183,10 @@ uint32_t TJsParser_Here(const TJsParser& parser) {
 }
 
 bool TJsParser_EmitName(TJsParser& parser, JsSym opcode, TAtom* name) {
-    JsStringRef text = TJsString_NewFromAtom(name);
-    if (!text)
+    JsStringRef text;
+    if (const JsStringRef* known = parser.names.find(name))
+        text = *known;
+    else if (!(text = TJsString_NewFromAtom(name)) || !parser.names.set(name, text))
         return TJsParser_Abort(parser);
     TJsInstr instr;
     instr.opcode = opcode;

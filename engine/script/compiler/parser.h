@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "base/hash_map.h"
 #include "script/compiler/code.h"
 #include "script/compiler/lexer.h"
 
@@ -32,6 +33,9 @@ struct TJsParser {
     bool lineBreakBefore = false;
     int32_t line = 1;
     int depth = 0;
+    /// The string of each name that instructions carry. A text uses the same few names again and
+    /// again, and its code lives as long as the page, so each has one.
+    THashMap<TAtom*, JsStringRef> names;
 
     // Of the function being compiled.
     TJsCode* code = nullptr;

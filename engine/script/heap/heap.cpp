@@ -9,7 +9,11 @@ namespace {
 
 // With few survivors a collection still waits for this many new objects, or this many new bytes.
 constexpr size_t kMinObjectsBetweenCollections = 256;
-constexpr size_t kMinBytesBetweenCollections = size_t{4} << 20;
+constexpr size_t kMinBytesBetweenCollections = size_t{256} << 10;
+// New bytes that pay for each value that a collection looks at. An ordinary object with a few
+// properties takes about this much for each of its values, so that objects of strings, arrays and
+// compiled patterns are collected as soon as their bytes, not their number, make it worth while.
+constexpr size_t kBytesPerMarkedValue = 64;
 
 struct Marker {
     TJsHeap& heap;
@@ -84,22 +88,30 @@ struct Marker {
     }
 };
 
-bool IsDue(const TJsHeap& heap) {
+// The engine's memory as a whole is watched, as scripts hold much of theirs outside the heap's
+// objects. What the page gains between scripts may call a collection early, once.
+bool IsDue(TJsHeap& heap) {
+    const size_t bytes = TMem_BytesInUse();
+    // Memory given back since, as when a page is left, is no room for garbage.
+    heap.bytesBase = std::min(heap.bytesBase, bytes);
     return heap.collectAtEveryAllocation || heap.objects.size() >= heap.nextCollectionCount ||
-           TMem_BytesInUse() >= heap.nextCollectionBytes;
+           bytes - heap.bytesBase >= heap.bytesBetweenCollections;
 }
 
-// A new heap counts as if this many had survived, so that building an environment's built-ins does
-// not collect.
+// A new heap counts as if this many had survived, so that the number of an environment's built-ins
+// alone does not call for a collection.
 constexpr size_t kFirstSurvivors = 256;
 
-// The next collection waits for as many new objects as the last one looked at values, and some, so
-// that the cost of collecting stays in proportion to what is allocated: a long live array is
-// marked once for each of its lengths of new objects, not for every few hundred.
+// The next collection waits for as many new objects as the last one looked at values, and some, or
+// for as many new bytes as those values are worth, so that the cost of collecting stays in
+// proportion to what is allocated: a long live array is marked once for each of its lengths of new
+// objects, not for every few hundred.
 void Pace(TJsHeap& heap, size_t survivors, size_t markingWork) {
-    heap.nextCollectionCount =
-        survivors + std::max(survivors, markingWork) + kMinObjectsBetweenCollections;
-    heap.nextCollectionBytes = 2 * TMem_BytesInUse() + kMinBytesBetweenCollections;
+    const size_t work = std::max(survivors, markingWork);
+    heap.nextCollectionCount = survivors + work + kMinObjectsBetweenCollections;
+    heap.bytesBase = TMem_BytesInUse();
+    heap.bytesBetweenCollections =
+        std::max(kMinBytesBetweenCollections, work * kBytesPerMarkedValue);
 }
 
 void TJsHeap_FreeObject(TJsObject* object) {

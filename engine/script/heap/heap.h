@@ -17,8 +17,10 @@ struct TJsHeap {
     TVector<TJsObject*> objects;  ///< Oldest first.
     TVector<TJsObject*> grey;     ///< Has room for all objects, so marking allocates nothing.
     size_t nextCollectionCount = 0;
-    size_t nextCollectionBytes = 0;
-    size_t markingWork = 0;  ///< Values looked at by the collection under way.
+    /// The engine's bytes in use after the last collection, or the least since then.
+    size_t bytesBase = 0;
+    size_t bytesBetweenCollections = 0;  ///< Growth beyond `bytesBase` that calls for the next.
+    size_t markingWork = 0;              ///< Values looked at by the collection under way.
     uint32_t collections = 0;
     int32_t pauses = 0;
     bool collectAtEveryAllocation = false;  ///< For tests.

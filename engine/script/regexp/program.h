@@ -1,5 +1,6 @@
 // The compiled form of a pattern: what the literal prefilter needs of its tree, and the
-// instructions that the matcher runs. Private to the regular-expression folder.
+// instructions that the matcher runs, with the bytes that each of its choices can begin with.
+// Private to the regular-expression folder.
 #pragma once
 
 #include <cstdint>
@@ -110,6 +111,48 @@ struct JsInstr {
     uint32_t a = 0;
     uint32_t b = 0;
     uint32_t repeat = 0;  ///< Of a loop's instructions: its counts among the pattern's repeats.
+    /// Of a split: where the first bytes of its way at a lie in the pattern's `firstBytes`; those
+    /// of its way at b follow them.
+    uint32_t firstBytes = 0;
+};
+
+enum class JsFirstBytesState : uint8_t { Unknown, Found, Failed };
+
+/// The bytes that a match from some instruction on can begin with, and whether it can match at
+/// the end of the text, where there is no byte.
+struct JsFirstBytes {
+    static constexpr uint32_t kByteValues = 256;
+    static constexpr uint32_t kBitsPerWord = 64;
+    static constexpr uint32_t kWords = kByteValues / kBitsPerWord;
+
+    uint64_t words[kWords] = {};
+    bool atEnd = false;
+
+    bool has(uint8_t byte) const {
+        return (words[byte / kBitsPerWord] >> (byte % kBitsPerWord)) & 1;
+    }
+    void add(uint8_t byte) { words[byte / kBitsPerWord] |= uint64_t{1} << (byte % kBitsPerWord); }
+    void addAll() {
+        for (uint64_t& word : words)
+            word = ~uint64_t{0};
+        atEnd = true;
+    }
+    void merge(const JsFirstBytes& other) {
+        for (uint32_t i = 0; i < kWords; ++i)
+            words[i] |= other.words[i];
+        atEnd |= other.atEnd;
+    }
+    bool admitsAll() const {
+        for (uint64_t word : words) {
+            if (word != ~uint64_t{0})
+                return false;
+        }
+        return atEnd;
+    }
+    /// Whether a match can begin at `position`, a character's first byte or the end.
+    bool admits(std::string_view text, size_t position) const {
+        return position < text.size() ? has(static_cast<uint8_t>(text[position])) : atEnd;
+    }
 };
 
 struct TJsRegExp {
@@ -127,6 +170,13 @@ struct TJsRegExp {
     uint32_t root = kJsNoNode;  ///< None once compiled when every text may hold a match.
     TVector<JsInstr> program;
     TVector<JsRepeat> repeats;
+    uint32_t splitCount = 0;
+    /// Of the two ways of each split, then of the whole pattern; empty until the first match, as
+    /// many of the patterns that a page makes are never matched, and when memory ran out.
+    mutable TVector<JsFirstBytes> firstBytes;
+    /// Of each class, the single-byte characters that it has; made with `firstBytes`.
+    mutable TVector<JsFirstBytes> classMembers;
+    mutable JsFirstBytesState firstBytesState = JsFirstBytesState::Unknown;
 
     std::string_view literal(uint32_t start, uint32_t length) const {
         return {bytes.data() + start, length};
@@ -137,3 +187,14 @@ struct TJsRegExp {
 [[nodiscard]] bool JsPattern_Generate(TJsRegExp& regexp);
 /// Then drops the nodes that cannot rule a text out, and the room that the vectors grew by.
 void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp);
+/// Works out once, for the flags that the pattern has now, the first bytes of each way of its
+/// splits and of the whole pattern. Short of memory it keeps none, which only makes matching
+/// slower.
+void JsPattern_FindFirstBytes(const TJsRegExp& regexp);
+/// Where a match of the whole pattern can begin; null when the first bytes are not known.
+inline const JsFirstBytes* JsPattern_StartBytes(const TJsRegExp& regexp) {
+    return regexp.firstBytes.empty() ? nullptr : &regexp.firstBytes[2 * regexp.splitCount];
+}
+/// Whether the class has the character: under "i", in either case.
+bool JsCharClass_Has(const TJsRegExp& regexp, const JsCharClass& charClass, int32_t code,
+                     bool ignoreCase);
