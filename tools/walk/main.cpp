@@ -132,9 +132,8 @@ private:
         if (host_.RunUntilIdle())
             host_.Advance(kMillisPerSecond);
         else
-            host_.errors.push_back("no rest after " +
-                                   std::string{TAtom_View(TFrame_GetUrl(frame()))});
-        seen_.insert(WithoutFragment(TAtom_View(TFrame_GetUrl(frame()))));
+            host_.errors.push_back("no rest after " + Shown());
+        seen_.insert(Shown());
         if (++loads_ % kReportEvery == 0)
             std::printf("%4d loads: %ld KB resident\n", loads_, ResidentKilobytes());
         std::fflush(stdout);
