@@ -76,14 +76,6 @@ uint32_t PrefilterCopier::copyList(const PatternNode& node) {
     return list;
 }
 
-template <typename T>
-void CutToSize(TVector<T>& vector) {
-    TVector<T> fitted;
-    if (vector.capacity() > vector.size() && fitted.reserve(vector.size()) &&
-        fitted.append(std::span<const T>{vector.data(), vector.size()}))
-        vector.swap(fitted);
-}
-
 }  // namespace
 
 void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp) {
@@ -94,10 +86,10 @@ void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp) {
         regexp.nodes.swap(copier.kept());
         regexp.root = root;
     }
-    CutToSize(regexp.nodes);
-    CutToSize(regexp.program);
-    CutToSize(regexp.repeats);
-    CutToSize(regexp.bytes);
-    CutToSize(regexp.ranges);
-    CutToSize(regexp.classes);
+    regexp.nodes.fit();
+    regexp.program.fit();
+    regexp.repeats.fit();
+    regexp.bytes.fit();
+    regexp.ranges.fit();
+    regexp.classes.fit();
 }
