@@ -15,17 +15,17 @@ public:
     /// The node's copy among `kept`, or `kJsNoNode` when it lets every text through.
     uint32_t copy(uint32_t index);
     bool failed() const { return failed_; }
-    TVector<PatternNode>& kept() { return kept_; }
+    TVector<JsPrefilterNode>& kept() { return kept_; }
 
 private:
-    uint32_t keep(const PatternNode& node) {
+    uint32_t keep(const JsPrefilterNode& node) {
         failed_ |= !kept_.push(node);
         return failed_ ? kJsNoNode : static_cast<uint32_t>(kept_.size() - 1);
     }
     uint32_t copyList(const PatternNode& node);
 
     const TJsRegExp& regexp_;
-    TVector<PatternNode> kept_;
+    TVector<JsPrefilterNode> kept_;
     bool failed_ = false;
 };
 
@@ -81,12 +81,12 @@ uint32_t PrefilterCopier::copyList(const PatternNode& node) {
 void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp) {
     PrefilterCopier copier{regexp};
     const uint32_t root = copier.copy(regexp.root);
-    // Short of memory, the whole tree serves as well.
-    if (!copier.failed()) {
-        regexp.nodes.swap(copier.kept());
-        regexp.root = root;
-    }
-    regexp.nodes.fit();
+    // Short of memory the prefilter lets every text through, which costs only a search.
+    regexp.root = copier.failed() ? kJsNoNode : root;
+    if (!copier.failed())
+        regexp.prefilter.swap(copier.kept());
+    regexp.nodes.reset();
+    regexp.prefilter.fit();
     regexp.program.fit();
     regexp.repeats.fit();
     regexp.bytes.fit();
