@@ -130,6 +130,16 @@ public:
         capacity_ = 0;
     }
 
+    /// Gives back the room beyond the elements, for a vector that has stopped growing. Without
+    /// memory for the move it keeps the room, and serves as well.
+    void fit() {
+        if (size_ == capacity_)
+            return;
+        if (size_ == 0)
+            return reset();
+        (void)moveTo(size_);
+    }
+
     void swap(TVector& other) {
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);
@@ -142,8 +152,11 @@ private:
         if (count > kMaxBlockSize / kElementSize)
             return false;
         const size_t ample = capacity_ + capacity_ / 2 + kMinCapacity;
-        const size_t capacity = count > ample ? count : ample;
+        return moveTo(count > ample ? count : ample);
+    }
 
+    /// Puts the elements in a block of room for `capacity`, at least their number.
+    bool moveTo(size_t capacity) {
         T* moved = nullptr;
         if constexpr (std::is_trivially_copyable_v<T>) {
             moved = static_cast<T*>(TMem_Realloc(data_, capacity * kElementSize));

@@ -34,9 +34,10 @@ using TDocItemCallback = void (*)(TDocument& document, TDocItem& item, TDomEvent
 /// Only the fields of its kind are set.
 struct TDocItem {
     DocItemKind kind = DocItemKind::Link;
-    DomEventMask events{};
     bool makesFocusable = false;
-    bool disabled = false;     ///< is passed over by every search and by events
+    bool disabled = false;  ///< is passed over by every search and by events
+    DomEventMask events{};
+    int handlerLine = 1;       ///< of `handlerText`
     TDocItem* next = nullptr;  ///< under the same focus item
 
     ScopedAtom url{};
@@ -53,7 +54,6 @@ struct TDocItem {
     TElementNode* element = nullptr;
 
     ScopedStr handlerText{};
-    int handlerLine = 1;
     TJsObject* handlerFunction = nullptr;  ///< set by a script in place of the text; locked
 
     TDocItemCallback callback = nullptr;

@@ -7,6 +7,7 @@
 #include "base/charset/codecs.h"
 #include "base/memory.h"
 #include "base/str_handle.h"
+#include "base/vector.h"
 
 namespace {
 
@@ -45,6 +46,20 @@ TEST(Memory, AFailedReallocationChangesNothing) {
     EXPECT_TRUE(TMem_SetHandleSize(handle, 0));
     EXPECT_LE(TMem_GetHandleSize(handle), 1u);
     TMem_DisposeHandle(handle);
+}
+
+TEST(Memory, AFittedVectorKeepsItsElementsInNoMoreRoomThanThey) {
+    TVector<ScopedAtom> atoms;
+    for (std::string_view name : {"a", "b", "c", "d", "e"})
+        ASSERT_TRUE(atoms.push(ScopedAtom{TAtom_Intern(name)}));
+    ASSERT_GT(atoms.capacity(), atoms.size());
+    atoms.fit();
+    EXPECT_EQ(atoms.capacity(), 5u);
+    EXPECT_EQ(TAtom_View(atoms[4].get()), "e");
+    // A vector that held elements once and none now gives back all of its room.
+    atoms.clear();
+    atoms.fit();
+    EXPECT_EQ(atoms.capacity(), 0u);
 }
 
 std::string Convert(std::string_view source, Charset to, Charset from) {

@@ -77,6 +77,18 @@ TEST(BuiltBoxes, ALineBreakInsideAnInlineElementKeepsItOpen) {
     EXPECT_THAT(boxes, HasSubstr("text 11,10 10x10 \"cc"));
 }
 
+TEST(BuiltBoxes, AnAreaOfHundredsOfLinesKeepsThemInOrder) {
+    std::string markup = "<pre>";
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        markup += "line " + std::to_string(i) + "\n";
+        expected += "line " + std::to_string(i) + "\n";
+    }
+    TestPage page;
+    page.Load(markup + "</pre>");
+    EXPECT_EQ(DumpText(page.frame()), expected);
+}
+
 TEST(BuiltBoxes, PicturesOfImpossibleSizesAreLeftOut) {
     for (const char* name : {"huge.png", "wide.png", "zero.png"}) {
         for (const char* size : {"", " width=2000000000 height=2000000000", " width=0 height=-5"}) {

@@ -34,7 +34,9 @@ std::string InstrText(const TJsInstr& instr) {
     case JsSym::LeftIdentifier:
     case JsSym::Catch: return text + std::string{TAtom_View(instr.name)};
     case JsSym::Call:
-    case JsSym::New: return text + std::to_string(instr.a) + (instr.c ? "ref" : "");
+    case JsSym::New:
+        return text + std::to_string(instr.a) +
+               (instr.flags.has(JsInstrFlag::ReferenceCallee) ? "ref" : "");
     case JsSym::Delete:
     case JsSym::Typeof: return text + (instr.a ? "ref" : "");
     case JsSym::Try:

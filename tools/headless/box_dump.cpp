@@ -1,5 +1,7 @@
 #include "tools/headless/box_dump.h"
 
+#include <sstream>
+
 #include "core/frame.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/build/list_marker.h"
@@ -118,7 +120,7 @@ private:
     }
 };
 
-void AddLineText(const TLayout& layout, const TLineBox& line, std::string& out) {
+void WriteLineText(const TLayout& layout, const TLineBox& line, std::ostream& out) {
     std::string text;
     std::string frames;
     for (const TBox* item : TLineBox_Items(line)) {
@@ -131,8 +133,8 @@ void AddLineText(const TLayout& layout, const TLineBox& line, std::string& out) 
     }
     text.erase(text.find_last_not_of(' ') + 1);
     if (!text.empty() || frames.empty())
-        out += text + '\n';
-    out += frames;
+        out << text << '\n';
+    out << frames;
 }
 
 }  // namespace
@@ -143,20 +145,24 @@ std::string DumpBoxes(const TFrame& frame) {
     return dump.text;
 }
 
-std::string DumpText(const TFrame& frame) {
-    std::string text;
+void WriteText(const TFrame& frame, std::ostream& out) {
     if (frame.isFrameset()) {
         for (const TFrame* child = frame.firstChild; child; child = child->nextSibling)
-            text += DumpText(*child);
-        return text;
+            WriteText(*child, out);
+        return;
     }
     const TLayout& layout = frame.view.layout;
     const TBox* root = TLayout_GetRootBox(layout);
     for (const TBox* box = root; box; box = TNodePool_NextInOrder(box, root)) {
         if (const auto* area = box_cast<TInlineAreaBox>(box)) {
             for (const TLineBox& line : TInlineArea_Lines(*area))
-                AddLineText(layout, line, text);
+                WriteLineText(layout, line, out);
         }
     }
-    return text;
+}
+
+std::string DumpText(const TFrame& frame) {
+    std::ostringstream text;
+    WriteText(frame, text);
+    return std::move(text).str();
 }

@@ -1,6 +1,7 @@
 // A frame's layout as text, in UTF-8. Child frames are included.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 struct TFrame;
@@ -14,3 +15,5 @@ std::string DumpBoxes(const TFrame& frame);
 
 /// The text alone, a line for each line, with the markers of lists.
 std::string DumpText(const TFrame& frame);
+/// The same, written as it is found, so that a long page's text is never held whole.
+void WriteText(const TFrame& frame, std::ostream& out);

@@ -18,14 +18,14 @@ constexpr int kMaxSide = 32767;
 
 struct Dump {
     std::string_view option;
-    std::string (*make)(TFrame&);
+    void (*write)(TFrame&, std::ostream&);
 };
 
 constexpr Dump kDumps[] = {
-    {"--tree", [](TFrame& frame) { return DumpTree(frame); }},
-    {"--style", [](TFrame& frame) { return DumpStyle(frame); }},
-    {"--boxes", [](TFrame& frame) { return DumpBoxes(frame); }},
-    {"--text", [](TFrame& frame) { return DumpText(frame); }},
+    {"--tree", [](TFrame& frame, std::ostream& out) { out << DumpTree(frame); }},
+    {"--style", [](TFrame& frame, std::ostream& out) { out << DumpStyle(frame); }},
+    {"--boxes", [](TFrame& frame, std::ostream& out) { out << DumpBoxes(frame); }},
+    {"--text", [](TFrame& frame, std::ostream& out) { WriteText(frame, out); }},
 };
 
 struct Command {
@@ -76,7 +76,7 @@ void LoadAndDump(HeadlessHost& host, const Command& command) {
     if (!asked && host.errors.empty())
         host.errors.push_back("not a URL: " + command.url);
     // The page may have closed its own window in favour of another.
-    std::cout << command.dump->make(*host.windows().front().window->topFrame);
+    command.dump->write(*host.windows().front().window->topFrame, std::cout);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ TDocItem* Add(TDocument& document, TDocItem item) {
 
 TDocItem* AddLink(TDocument& document, DocItemKind kind, TAtom* url, TAtom* target) {
     return Add(document, {.kind = kind,
-                          .events = DomEventType::Activate,
                           .makesFocusable = kind == DocItemKind::Link,
+                          .events = DomEventType::Activate,
                           .url = ScopedAtom{TAtom_Retain(url)},
                           .name = ScopedAtom{TAtom_Retain(target)}});
 }
@@ -119,10 +119,10 @@ TDocItem* TDocItem_NewScriptHandler(TDocument& document, DomEventMask events,
     if (!text)
         return nullptr;
     return Add(document, {.kind = DocItemKind::ScriptHandler,
-                          .events = events,
                           .makesFocusable = makesFocusable,
-                          .handlerText = std::move(text),
-                          .handlerLine = line});
+                          .events = events,
+                          .handlerLine = line,
+                          .handlerText = std::move(text)});
 }
 
 TDocItem* TDocItem_NewCallback(TDocument& document, DomEventMask events, TDocItemCallback callback,

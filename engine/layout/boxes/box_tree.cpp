@@ -66,27 +66,66 @@ TInlineAreaBox* TBox_NewInlineArea(TLayout& layout, TBlockBox& parent) {
     return TBox_New<TInlineAreaBox>(layout, &parent);
 }
 
+namespace {
+
+constexpr uint32_t kMostLinesPerRun = (kMaxHeapBlockData - sizeof(TLineRun)) / sizeof(TLineBox);
+
+TLineRun* NewLineRun(TLayout& layout, uint32_t capacity) {
+    void* block =
+        TBlockHeap_Alloc(layout.pool.heap, sizeof(TLineRun) + capacity * sizeof(TLineBox));
+    return block ? new (block) TLineRun{.capacity = capacity} : nullptr;
+}
+
+void FreeLineRuns(TLayout& layout, TLineRun* run) {
+    while (run)
+        TBlockHeap_Free(layout.pool.heap, std::exchange(run, run->next));
+}
+
+}  // namespace
+
 TLineBox* TInlineArea_AddLine(TLayout& layout, TInlineAreaBox& area) {
-    constexpr uint32_t kMostPerRun = (kMaxHeapBlockData - sizeof(TLineRun)) / sizeof(TLineBox);
     TLineRun** link = &area.lines;
     uint32_t before = 0;
     for (; *link && (*link)->count == (*link)->capacity; link = &(*link)->next)
         before += (*link)->count;
-    if (!*link) {
-        const uint32_t capacity = std::clamp<uint32_t>(before, 1, kMostPerRun);
-        void* block =
-            TBlockHeap_Alloc(layout.pool.heap, sizeof(TLineRun) + capacity * sizeof(TLineBox));
-        if (!block)
-            return nullptr;
-        *link = new (block) TLineRun{.capacity = capacity};
-    }
+    if (!*link && !(*link = NewLineRun(layout, std::clamp<uint32_t>(before, 1, kMostLinesPerRun))))
+        return nullptr;
     TLineRun& run = **link;
     return new (run.lines() + run.count++) TLineBox{};
 }
 
+void TInlineArea_PackLines(TLayout& layout, TInlineAreaBox& area) {
+    uint32_t count = 0;
+    uint32_t spare = 0;
+    for (const TLineRun* run = area.lines; run; run = run->next) {
+        count += run->count;
+        spare += run->capacity - run->count;
+    }
+    const uint32_t packedRuns = (count + kMostLinesPerRun - 1) / kMostLinesPerRun;
+    uint32_t runs = 0;
+    for (const TLineRun* run = area.lines; run; run = run->next)
+        ++runs;
+    if (spare == 0 && runs == packedRuns)
+        return;
+    TLineRun* packed = nullptr;
+    TLineRun** end = &packed;
+    for (uint32_t left = count; left > 0; end = &(*end)->next) {
+        const uint32_t capacity = std::min(left, kMostLinesPerRun);
+        if (!(*end = NewLineRun(layout, capacity)))
+            return FreeLineRuns(layout, packed);
+        left -= capacity;
+    }
+    TLineRun* into = packed;
+    for (const TLineBox& line : TInlineArea_Lines(area)) {
+        if (into->count == into->capacity)
+            into = into->next;
+        into->lines()[into->count++] = line;
+    }
+    FreeLineRuns(layout, std::exchange(area.lines, packed));
+}
+
 void TInlineArea_FreeLines(TLayout& layout, TInlineAreaBox& area) {
-    for (TLineRun* run = std::exchange(area.lines, nullptr); run;)
-        TBlockHeap_Free(layout.pool.heap, std::exchange(run, run->next));
+    FreeLineRuns(layout, std::exchange(area.lines, nullptr));
 }
 
 TTextBox* TBox_NewText(TLayout& layout, TInlineAreaBox& area, TFlowBox& flow, TTextSpan span,

@@ -112,6 +112,9 @@ inline TAreaLines TInlineArea_Lines(const TInlineAreaBox& area) {
 
 /// A new line after the area's others, all zeros; null when out of memory.
 TLineBox* TInlineArea_AddLine(TLayout& layout, TInlineAreaBox& area);
+/// Moves the lines of an area that has been laid out into blocks that they fill, which leaves
+/// earlier pointers to them dangling. Without memory they stay where they are.
+void TInlineArea_PackLines(TLayout& layout, TInlineAreaBox& area);
 void TInlineArea_FreeLines(TLayout& layout, TInlineAreaBox& area);
 
 /// Whether the area holds only an outside marker, and the setting that gives that meaning is on.

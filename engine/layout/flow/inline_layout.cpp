@@ -145,6 +145,7 @@ bool TLayout_LayoutInlineArea(TLayout& layout, TInlineAreaBox& area, TBoxExtent&
         AdvancePast(line, *finished);
     }
 
+    TInlineArea_PackLines(layout, area);
     area.rect.height = line.lineY;
     if (area.rect.width < 0)
         area.rect.width = rightmost;

@@ -23,12 +23,22 @@ bool TJsParser_Parse(TJsContext& context, TJsCode& code, TJsTokenArray& tokens, 
     parser.code = &code;
     parser.out = &code.instructions;
     parser.line = firstLine;
-    if (!TJsParser_ParseStatements(parser))
+    if (!TJsParser_ParseStatements(parser) || !TJsParser_CheckEnd(parser) ||
+        !TJsParser_EmitOp(parser, JsSym::EndOfCode))
         return false;
-    return TJsParser_CheckEnd(parser) && TJsParser_EmitOp(parser, JsSym::EndOfCode).has_value();
+    TJsCode_Fit(code);
+    return true;
 }
 
 }  // namespace
+
+// A page's code lives as long as the page, so the room that its arrays grew by goes back.
+void TJsCode_Fit(TJsCode& code) {
+    code.instructions.fit();
+    code.parameters.fit();
+    code.variables.fit();
+    code.functions.fit();
+}
 
 void JsRef_Destroy(TJsCode* code) {
     TAtom_Release(code->name);

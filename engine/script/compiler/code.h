@@ -25,6 +25,8 @@ enum class JsInstrFlag : uint32_t {
     /// Of a member reference to a callee: a primitive object stays as it is, for the call to wrap
     /// only where the callee needs an object.
     Callee = 0x400,
+    /// Of a call or a new: the callee is a reference, whose base is the this value.
+    ReferenceCallee = 0x800,
 };
 DECLARE_FLAGS(JsInstrFlag);
 using JsInstrFlags = Flags<JsInstrFlag>;
@@ -35,7 +37,7 @@ using JsInstrFlags = Flags<JsInstrFlag>;
 ///     Identifier, LeftIdentifier      name, value: the name and its string
 ///     Catch                           name: of the exception's variable
 ///     Function                        function: the nested code
-///     Call, New                       a: the argument count; c: 1 for a reference callee
+///     Call, New                       a: the argument count
 ///     Delete, Typeof                  a: 1 when applied to a reference
 ///     Try                             a: the catch clause, b: the finally clause
 ///     jumps, Case, &&, ||, ?, :       a: the target
@@ -46,7 +48,6 @@ struct TJsInstr {
     JsInstrFlags flags;
     uint32_t a = 0;
     uint32_t b = 0;
-    uint32_t c = 0;
     TAtom* name = nullptr;        ///< One reference.
     TJsCode* function = nullptr;  ///< Held by the code's `functions`.
     TJsValue value;

@@ -158,8 +158,7 @@ std::optional<uint32_t> ParseArguments(TJsParser& parser) {
 bool EmitNewOf(TJsParser& parser, JsWord word) {
     return TJsParser_EmitName(parser, JsSym::LeftIdentifier,
                               parser.context.runtime.string(word).atom) &&
-           TJsParser_EmitOp(parser, JsSym::New, 0, 0).has_value() &&
-           ((*parser.out).back().c = 1, true);
+           TJsParser_EmitOp(parser, JsSym::New, 0, 0, JsInstrFlag::ReferenceCallee).has_value();
 }
 
 bool EmitConstant(TJsParser& parser, TJsValue value) {
@@ -325,11 +324,9 @@ bool IsMemberBracket(TJsParser& parser) {
 /// is the this value.
 bool EmitCall(TJsParser& parser, JsSym opcode, const TJsExprInfo& callee, uint32_t count) {
     // The callee was made a reference before its arguments were compiled.
-    const std::optional<uint32_t> call = TJsParser_EmitOp(parser, opcode, count);
-    if (!call)
-        return false;
-    (*parser.out)[*call].c = callee.reference ? 1 : 0;
-    return true;
+    const JsInstrFlags flags =
+        callee.reference ? JsInstrFlags{JsInstrFlag::ReferenceCallee} : JsInstrFlags{};
+    return TJsParser_EmitOp(parser, opcode, count, 0, flags).has_value();
 }
 
 ExprResult ParseNew(TJsParser& parser);

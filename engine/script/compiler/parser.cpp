@@ -222,6 +222,7 @@ TJsCode* TJsParser_ParseFunction(TJsParser& parser, JsCodeKind kind) {
     LeaveFunction(parser, saved);
     if (!parsed)
         return nullptr;
+    TJsCode_Fit(*code);
     TJsParser_Leave(parser);
     (void)parser.code->functions.push(code.get());
     return code.release();

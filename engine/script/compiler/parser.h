@@ -45,6 +45,9 @@ struct TJsParser {
     bool noIn = false;      ///< In the first part of a for statement, "in" ends an expression.
 };
 
+/// Gives back the room beyond its arrays, once the code is complete.
+void TJsCode_Fit(TJsCode& code);
+
 /// What the parsers know of the expression just compiled.
 struct TJsExprInfo {
     uint32_t start = 0;      ///< Its first instruction.

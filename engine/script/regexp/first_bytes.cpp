@@ -245,7 +245,7 @@ bool FirstBytesFinder::pass() {
             continue;
         case JsOp::SimpleLoop:
             bytes = sets_[pc + 1];
-            if (regexp_.repeats[instr.repeat].min == 0)
+            if (regexp_.repeats[instr.a].min == 0)
                 follow(instr.b);
             break;
         // Nothing is consumed before what follows.

@@ -239,28 +239,24 @@ bool TJsMatcher::State::textHolds(std::string_view literal) const {
 }
 
 bool TJsMatcher::State::evaluatePrefilter(uint32_t index) const {
-    const PatternNode& node = regexp.nodes[index];
+    const JsPrefilterNode& node = regexp.prefilter[index];
     switch (node.kind) {
     case PatternNodeKind::Literal:
         return textHolds(regexp.literal(node.textStart, node.textLength));
     case PatternNodeKind::Disjunction:
         for (uint32_t child = node.firstChild; child != kJsNoNode;
-             child = regexp.nodes[child].nextSibling) {
+             child = regexp.prefilter[child].nextSibling) {
             if (evaluatePrefilter(child))
                 return true;
         }
         return false;
     case PatternNodeKind::Sequence:
         for (uint32_t child = node.firstChild; child != kJsNoNode;
-             child = regexp.nodes[child].nextSibling) {
+             child = regexp.prefilter[child].nextSibling) {
             if (!evaluatePrefilter(child))
                 return false;
         }
         return true;
-    case PatternNodeKind::Group:
-    case PatternNodeKind::Lookahead: return evaluatePrefilter(node.firstChild);
-    case PatternNodeKind::Quantifier:
-        return node.min < 1 || node.max == 0 || evaluatePrefilter(node.firstChild);
     default: return true;
     }
 }
@@ -289,7 +285,7 @@ int32_t TJsMatcher::State::repeatBytes(const JsInstr& atom, int32_t position, in
 
 JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, bool& failed) {
     const JsInstr& loop = regexp.program[pc];
-    const JsRepeat& repeat = regexp.repeats[loop.repeat];
+    const JsRepeat& repeat = regexp.repeats[loop.a];
     const JsInstr& atom = regexp.program[pc + 1];
     const uint32_t exit = loop.b;
     int32_t count = 0;
@@ -375,7 +371,7 @@ bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
             ++choice.count;
             position = choice.position;
             pc = loop.b;
-            if (choice.count >= regexp.repeats[loop.repeat].max)
+            if (choice.count >= regexp.repeats[loop.a].max)
                 choices.truncate(choices.size() - 1);
             return true;
         }
@@ -477,7 +473,7 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
             break;
         case JsOp::LoopBranch: {
             const int32_t count = regs[loopReg(instr.a, Counter)];
-            const JsRepeat& repeat = regexp.repeats[instr.repeat];
+            const JsRepeat& repeat = regexp.repeats[instr.a];
             if (count >= repeat.max) {
                 pc = instr.b;
             } else if (count < repeat.min) {
@@ -495,7 +491,7 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
         }
         case JsOp::LoopEnter: {
             // Each repetition starts with the groups inside it unset.
-            const JsRepeat& repeat = regexp.repeats[instr.repeat];
+            const JsRepeat& repeat = regexp.repeats[instr.a];
             stored = set(loopReg(instr.a, EnteredAt), position);
             for (uint32_t g = repeat.firstGroup;
                  stored && g < repeat.firstGroup + repeat.groupCount; ++g)
@@ -508,7 +504,7 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
             const int32_t count = regs[loopReg(instr.a, Counter)];
             // A repetition beyond the fewest that matched nothing would repeat for ever.
             if (position == regs[loopReg(instr.a, EnteredAt)] &&
-                count >= regexp.repeats[instr.repeat].min) {
+                count >= regexp.repeats[instr.a].min) {
                 failed = true;
                 break;
             }

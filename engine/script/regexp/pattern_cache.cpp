@@ -20,7 +20,7 @@ size_t BytesOf(const TVector<T>& vector) {
 
 size_t BytesOf(const TJsRegExp& regexp) {
     return sizeof(TJsRegExp) + BytesOf(regexp.bytes) + BytesOf(regexp.ranges) +
-           BytesOf(regexp.classes) + BytesOf(regexp.nodes) + BytesOf(regexp.program) +
+           BytesOf(regexp.classes) + BytesOf(regexp.prefilter) + BytesOf(regexp.program) +
            BytesOf(regexp.repeats);
 }
 

@@ -111,8 +111,8 @@ bool Generator::generateQuantifier(const PatternNode& node) {
     const PatternNode& term = regexp_.nodes[node.firstChild];
     if (node.min == 1 && node.max == 1)
         return generate(node.firstChild);
-    const JsInstr loop{.greedy = node.greedy,
-                       .repeat = static_cast<uint32_t>(regexp_.repeats.size())};
+    // A loop's counts and its registers go by one index, which its instructions carry.
+    const JsInstr loop{.greedy = node.greedy, .a = regexp_.loopCount++};
     if (!regexp_.repeats.push({.min = node.min,
                                .max = node.max,
                                .firstGroup = node.firstGroup,
@@ -124,19 +124,17 @@ bool Generator::generateQuantifier(const PatternNode& node) {
         simple.b = here() + 2;
         return emit(simple) != kJsNoNode && generateAtom(term);
     }
-    const uint32_t counter = regexp_.loopCount++;
-    if (emit({.op = JsOp::LoopInit, .a = counter}) == kJsNoNode)
+    JsInstr init = loop;
+    init.op = JsOp::LoopInit;
+    if (emit(init) == kJsNoNode)
         return false;
     JsInstr branch = loop;
     branch.op = JsOp::LoopBranch;
-    branch.a = counter;
     const uint32_t head = emit(branch);
     JsInstr enter = loop;
     enter.op = JsOp::LoopEnter;
-    enter.a = counter;
     JsInstr end = loop;
     end.op = JsOp::LoopEnd;
-    end.a = counter;
     end.b = head;
     if (head == kJsNoNode || emit(enter) == kJsNoNode || !generate(node.firstChild) ||
         emit(end) == kJsNoNode)

@@ -15,17 +15,17 @@ public:
     /// The node's copy among `kept`, or `kJsNoNode` when it lets every text through.
     uint32_t copy(uint32_t index);
     bool failed() const { return failed_; }
-    TVector<PatternNode>& kept() { return kept_; }
+    TVector<JsPrefilterNode>& kept() { return kept_; }
 
 private:
-    uint32_t keep(const PatternNode& node) {
+    uint32_t keep(const JsPrefilterNode& node) {
         failed_ |= !kept_.push(node);
         return failed_ ? kJsNoNode : static_cast<uint32_t>(kept_.size() - 1);
     }
     uint32_t copyList(const PatternNode& node);
 
     const TJsRegExp& regexp_;
-    TVector<PatternNode> kept_;
+    TVector<JsPrefilterNode> kept_;
     bool failed_ = false;
 };
 
@@ -76,28 +76,20 @@ uint32_t PrefilterCopier::copyList(const PatternNode& node) {
     return list;
 }
 
-template <typename T>
-void CutToSize(TVector<T>& vector) {
-    TVector<T> fitted;
-    if (vector.capacity() > vector.size() && fitted.reserve(vector.size()) &&
-        fitted.append(std::span<const T>{vector.data(), vector.size()}))
-        vector.swap(fitted);
-}
-
 }  // namespace
 
 void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp) {
     PrefilterCopier copier{regexp};
     const uint32_t root = copier.copy(regexp.root);
-    // Short of memory, the whole tree serves as well.
-    if (!copier.failed()) {
-        regexp.nodes.swap(copier.kept());
-        regexp.root = root;
-    }
-    CutToSize(regexp.nodes);
-    CutToSize(regexp.program);
-    CutToSize(regexp.repeats);
-    CutToSize(regexp.bytes);
-    CutToSize(regexp.ranges);
-    CutToSize(regexp.classes);
+    // Short of memory the prefilter lets every text through, which costs only a search.
+    regexp.root = copier.failed() ? kJsNoNode : root;
+    if (!copier.failed())
+        regexp.prefilter.swap(copier.kept());
+    regexp.nodes.reset();
+    regexp.prefilter.fit();
+    regexp.program.fit();
+    regexp.repeats.fit();
+    regexp.bytes.fit();
+    regexp.ranges.fit();
+    regexp.classes.fit();
 }

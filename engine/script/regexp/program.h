@@ -48,6 +48,15 @@ struct PatternNode {
     uint32_t groupCount = 0;
 };
 
+/// What the prefilter keeps of a node: literals, and the lists that combine them.
+struct JsPrefilterNode {
+    PatternNodeKind kind = PatternNodeKind::Empty;
+    uint32_t firstChild = kJsNoNode;
+    uint32_t nextSibling = kJsNoNode;
+    uint32_t textStart = 0;
+    uint32_t textLength = 0;
+};
+
 /// The sets of "\d", "\s" and "\w".
 enum class JsClassSet : uint8_t {
     Digit = 0x1,
@@ -84,8 +93,9 @@ enum class JsOp : uint8_t {
     Jump,           ///< To a.
     GroupOpen,      ///< a: the group.
     GroupClose,
-    LoopInit,    ///< a: the loop.
-    LoopBranch,  ///< a: the loop, b: where the loop is left. The body begins with a `LoopEnter`.
+    // Of the loops, a: the loop, which is also the index of its counts among the pattern's repeats.
+    LoopInit,
+    LoopBranch,  ///< b: where the loop is left. The body begins with a `LoopEnter`.
     LoopEnter,
     LoopEnd,  ///< b: the loop's `LoopBranch`.
     /// A quantifier over the one-character atom that follows; b: where the loop is left.
@@ -110,7 +120,6 @@ struct JsInstr {
     bool greedy = true;
     uint32_t a = 0;
     uint32_t b = 0;
-    uint32_t repeat = 0;  ///< Of a loop's instructions: its counts among the pattern's repeats.
     /// Of a split: where the sets of the first bytes of its way at a, then of its way at b, are
     /// named in the pattern's `byteSets.splitWays`.
     uint32_t firstBytes = 0;
@@ -184,8 +193,10 @@ struct TJsRegExp {
     TVector<char> bytes;  ///< Of all the literals.
     TVector<JsCodeRange> ranges;
     TVector<JsCharClass> classes;
-    TVector<PatternNode> nodes;
-    uint32_t root = kJsNoNode;  ///< None once compiled when every text may hold a match.
+    TVector<PatternNode> nodes;  ///< While compiling.
+    /// Of `nodes` while compiling, then of `prefilter`: none when every text may hold a match.
+    uint32_t root = kJsNoNode;
+    TVector<JsPrefilterNode> prefilter;
     TVector<JsInstr> program;
     TVector<JsRepeat> repeats;
     uint32_t splitCount = 0;
@@ -199,7 +210,8 @@ struct TJsRegExp {
 
 /// Turns the tree into instructions. False when memory runs out.
 [[nodiscard]] bool JsPattern_Generate(TJsRegExp& regexp);
-/// Then drops the nodes that cannot rule a text out, and the room that the vectors grew by.
+/// Then keeps of the tree only the nodes that can rule a text out, and gives back the room that the
+/// vectors grew by.
 void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp);
 /// Works out once, for the flags that the pattern has now, the first bytes of each way of its
 /// splits and of the whole pattern. Short of memory it keeps none, which only makes matching

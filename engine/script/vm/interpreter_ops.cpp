@@ -451,7 +451,7 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     // over; an error still needs its text.
     ScopedAtom keptName;
     uint32_t calleeSlot = 0;
-    if (instr.c) {
+    if (instr.flags.has(JsInstrFlag::ReferenceCallee)) {
         const uint32_t baseSlot = Top(context, count + kReferenceSize - 1);
         calleeSlot = baseSlot;
         const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + kName);
