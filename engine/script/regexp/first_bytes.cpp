@@ -257,8 +257,7 @@ bool FirstBytesFinder::pass() {
         case JsOp::GroupClose:
         case JsOp::LoopInit:
         case JsOp::LoopEnter:
-        case JsOp::LookStart:
-        case JsOp::LookEnd: follow(pc + 1); break;
+        case JsOp::LookStart: follow(pc + 1); break;
         case JsOp::Split:
             follow(instr.a);
             follow(instr.b);
@@ -271,9 +270,12 @@ bool FirstBytesFinder::pass() {
         case JsOp::LoopEnd: follow(instr.b); break;
         // What a negative lookahead looks at need not be there; what follows it must.
         case JsOp::NegativeStart: follow(instr.b); break;
-        case JsOp::NegativeEnd: break;
-        // A back reference may match nothing, and a match may end before any byte.
+        // A back reference may match nothing, and a match may end before any byte. The end of a
+        // lookahead decides its outcome whatever follows where it stands, and what follows it
+        // begins where the lookahead began.
         case JsOp::BackReference:
+        case JsOp::LookEnd:
+        case JsOp::NegativeEnd:
         case JsOp::Succeed: bytes = AllBytes(); break;
         }
         // Sets only grow, so that the passes come to an end.
