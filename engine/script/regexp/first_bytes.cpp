@@ -105,7 +105,8 @@ public:
 
     [[nodiscard]] bool init(size_t most) {
         size_t capacity = kMinSlots;
-        while (capacity < 2 * most)
+        // At most half full, so that a probe soon meets an empty slot.
+        while (capacity < kSlotsPerSet * most)
             capacity *= 2;
         return slots_.resize(capacity);
     }
@@ -114,6 +115,7 @@ public:
 
 private:
     static constexpr size_t kMinSlots = 16;
+    static constexpr size_t kSlotsPerSet = 2;
 
     static size_t hashOf(const JsFirstBytes& bytes) {
         uint64_t hash = bytes.atEnd ? kOddMultiplier : 0;
@@ -312,7 +314,7 @@ bool FirstBytesFinder::find() {
 
 bool KeepByteSets(const TJsRegExp& regexp, const FirstBytesFinder& finder) {
     JsByteSets& kept = regexp.byteSets;
-    const size_t ways = 2 * size_t{regexp.splitCount};
+    const size_t ways = size_t{kJsWaysOfASplit} * regexp.splitCount;
     DistinctSets distinct{kept.sets};
     if (!distinct.init(ways + regexp.classes.size() + 1) || !kept.splitWays.resize(ways) ||
         !kept.classMembers.resize(regexp.classes.size()))
