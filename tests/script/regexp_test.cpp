@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/memory.h"
 #include "script/regexp/pattern_cache.h"
 #include "script/regexp/program.h"
 #include "script/regexp/regexp.h"
@@ -349,6 +350,31 @@ TEST(RegExp, FindsTheSameMatchesWithoutItsSetsOfFirstBytes) {
         }
     }
     EXPECT_GT(compared, 1000);
+}
+
+// Short of memory for its sets of first bytes, a pattern still matches as it should, only slower.
+TEST(RegExp, MatchesAlikeWhenMemoryRunsOutForItsSetsOfFirstBytes) {
+    constexpr std::string_view kPattern = "(?:break|case|[a-c]x|(?!q)\\d+)";
+    constexpr std::string_view kText = "zz 42 bx case";
+    TJsPatternResult reference = TJsRegExp_Compile(kPattern, Charset::Latin1);
+    ASSERT_TRUE(reference.regexp);
+    const std::string expected = AllMatches(*reference.regexp, kText);
+    int withoutSets = 0;
+    for (uint64_t n = 1; n <= 8; ++n) {
+        TJsPatternResult compiled = TJsRegExp_Compile(kPattern, Charset::Latin1);
+        ASSERT_TRUE(compiled.regexp);
+        TMem_FailAllocation(n);
+        TJsMatcher matcher{*compiled.regexp, kText};
+        const JsMatchStatus status = TJsRegExp_Search(matcher, 0);
+        TMem_FailAllocation(0);
+        if (status == JsMatchStatus::OutOfMemory)
+            continue;
+        EXPECT_EQ(status, JsMatchStatus::Matched) << "after failing allocation " << n;
+        EXPECT_EQ(AllMatches(*compiled.regexp, kText), expected)
+            << "after failing allocation " << n;
+        withoutSets += compiled.regexp->byteSets.state == JsFirstBytesState::Failed;
+    }
+    EXPECT_GT(withoutSets, 0);
 }
 
 TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {
