@@ -105,7 +105,8 @@ public:
 
     [[nodiscard]] bool init(size_t most) {
         size_t capacity = kMinSlots;
-        while (capacity < 2 * most)
+        // At most half full, so that a probe soon meets an empty slot.
+        while (capacity < kSlotsPerSet * most)
             capacity *= 2;
         return slots_.resize(capacity);
     }
@@ -114,6 +115,7 @@ public:
 
 private:
     static constexpr size_t kMinSlots = 16;
+    static constexpr size_t kSlotsPerSet = 2;
 
     static size_t hashOf(const JsFirstBytes& bytes) {
         uint64_t hash = bytes.atEnd ? kOddMultiplier : 0;
@@ -257,8 +259,7 @@ bool FirstBytesFinder::pass() {
         case JsOp::GroupClose:
         case JsOp::LoopInit:
         case JsOp::LoopEnter:
-        case JsOp::LookStart:
-        case JsOp::LookEnd: follow(pc + 1); break;
+        case JsOp::LookStart: follow(pc + 1); break;
         case JsOp::Split:
             follow(instr.a);
             follow(instr.b);
@@ -271,9 +272,12 @@ bool FirstBytesFinder::pass() {
         case JsOp::LoopEnd: follow(instr.b); break;
         // What a negative lookahead looks at need not be there; what follows it must.
         case JsOp::NegativeStart: follow(instr.b); break;
-        case JsOp::NegativeEnd: break;
-        // A back reference may match nothing, and a match may end before any byte.
+        // A back reference may match nothing, and a match may end before any byte. The end of a
+        // lookahead decides its outcome whatever follows where it stands, and what follows it
+        // begins where the lookahead began.
         case JsOp::BackReference:
+        case JsOp::LookEnd:
+        case JsOp::NegativeEnd:
         case JsOp::Succeed: bytes = AllBytes(); break;
         }
         // Sets only grow, so that the passes come to an end.
@@ -310,7 +314,7 @@ bool FirstBytesFinder::find() {
 
 bool KeepByteSets(const TJsRegExp& regexp, const FirstBytesFinder& finder) {
     JsByteSets& kept = regexp.byteSets;
-    const size_t ways = 2 * size_t{regexp.splitCount};
+    const size_t ways = size_t{kJsWaysOfASplit} * regexp.splitCount;
     DistinctSets distinct{kept.sets};
     if (!distinct.init(ways + regexp.classes.size() + 1) || !kept.splitWays.resize(ways) ||
         !kept.classMembers.resize(regexp.classes.size()))

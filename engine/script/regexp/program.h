@@ -121,11 +121,14 @@ struct JsInstr {
     uint32_t a = 0;
     uint32_t b = 0;
     /// Of a split: where the sets of the first bytes of its way at a, then of its way at b, are
-    /// named in the pattern's `byteSets.splitWays`.
+    /// named in the pattern's `byteSets.splitWays`, `kJsWaysOfASplit` for each split.
     uint32_t firstBytes = 0;
 };
 
 enum class JsFirstBytesState : uint8_t { Unknown, Found, Failed };
+
+/// The way at a and the way at b.
+inline constexpr uint32_t kJsWaysOfASplit = 2;
 
 /// The bytes that a match from some instruction on can begin with, and whether it can match at
 /// the end of the text, where there is no byte.

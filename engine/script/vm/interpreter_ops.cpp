@@ -27,7 +27,7 @@ uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
     return context.stack.size() - 1 - depth;
 }
 
-bool Push(TJsContext& context, TJsValue value) {
+[[gnu::always_inline]] inline bool Push(TJsContext& context, TJsValue value) {
     if (!context.stack.reserve(1))
         return TJsContext_Abort(context);
     context.stack.push(std::move(value));
@@ -35,7 +35,7 @@ bool Push(TJsContext& context, TJsValue value) {
 }
 
 /// Replaces the top `count` values by `value`.
-void ReplaceTop(TJsContext& context, uint32_t count, TJsValue value) {
+[[gnu::always_inline]] inline void ReplaceTop(TJsContext& context, uint32_t count, TJsValue value) {
     const uint32_t slot = context.stack.size() - count;
     context.stack.truncate(slot + 1);
     context.stack[slot] = std::move(value);
