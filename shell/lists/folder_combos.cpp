@@ -45,14 +45,6 @@ std::string CLocationCombo::GetSelectedName() const {
     return Selection() > 0 ? ItemText(Selection()) : std::string{kMainMemoryName};
 }
 
-void CLocationCombo::SelectName(std::string_view name) {
-    Select(0);
-    for (int index = 1; index < Count(); ++index) {
-        if (ItemText(index) == name)
-            return Select(index);
-    }
-}
-
 // The first folder names the card; "SD" must not select "SD2", so only the whole name matches.
 void CLocationCombo::SelectLocationOf(std::string_view path) {
     path.remove_prefix(path.starts_with('\\') ? 1 : 0);
