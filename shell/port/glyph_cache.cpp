@@ -122,7 +122,7 @@ void TGlyphCache_Build() {
     if (TGlyphCache_Save())
         Shell_GetApp().registry.Set(kPrefKey, kFingerprintValue, platform::FontFingerprint());
     else
-        Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
+        Shell_ReportUnwritable();
 }
 
 /// The plain style is one pixel narrower than the bold one that was measured.

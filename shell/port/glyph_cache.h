@@ -14,8 +14,10 @@ inline constexpr uint8_t kLastNarrowLead = 0x84;
 /// In place of a lead byte's width: each character must be measured.
 inline constexpr int16_t kAskForWidth = -30000;
 
-/// The characters with those lead bytes.
-using TDoubleByteWidths = std::array<int16_t, 960>;
+/// The codes 0x8140 to 0x84FF: every trail byte from 0x40 up, of each of those lead bytes.
+inline constexpr size_t kDoubleByteCodes = 960;
+/// The characters with those lead bytes, by `TGlyphCache_IndexOf`.
+using TDoubleByteWidths = std::array<int16_t, kDoubleByteCodes>;
 /// Nothing unless the bytes are one such character.
 std::optional<size_t> TGlyphCache_IndexOf(std::string_view bytes);
 
