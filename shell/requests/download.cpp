@@ -50,11 +50,6 @@ std::string ProposedName(TUrl url) {
     return name;
 }
 
-std::string TypeName(MimeType type) {
-    const TMimeTypeEntry* entry = TMimeTypes_GetEntry(Shell_GetEngine().mimeTypes, type);
-    return entry && !entry->name.empty() ? std::string{entry->name} : "content/unknown";
-}
-
 /// Beside the target, a name that nothing has yet: a backup must never replace another file.
 std::string FreeBackupName(const std::string& folder, const std::string& name) {
     std::string backup = folder + kBackupMark + name;
@@ -77,7 +72,7 @@ void RestoreBackup() {
 
 CDownloadSaveDlg::CDownloadSaveDlg(const std::string& proposedName, MimeType type, int64_t size)
     : Dialog{kCaption},
-      type_{*this, TypeName(type)},
+      type_{*this, Shell_MimeTypeName(type)},
       size_{*this, size < 1 ? std::string{"Unknown"} : std::to_string(size)},
       contentSize_{size} {
     name_.SetText(proposedName);
