@@ -58,11 +58,6 @@ std::string FreeBackupName(const std::string& folder, const std::string& name) {
     return backup;
 }
 
-/// "Call again later" and "busy" both mean that the exchange goes on.
-bool GoesOn(NetStatus status) {
-    return status == NetStatus::TryLater || status == NetStatus::Busy;
-}
-
 void RestoreBackup() {
     if (!pending.backup.empty() && platform::MoveFile(pending.backup, pending.target))
         pending.backup.clear();
@@ -225,7 +220,7 @@ void CDownloadDlg::PollResponse() {
     const NetStatus status = THttpStream_PollHead(*stream_);
     if (status == NetStatus::Ok)
         state_ = TransferState::HeadReceived;
-    else if (!GoesOn(status))
+    else if (!NetStatus_IsPending(status))
         Fail(TransferResult::NetworkFailure);
 }
 
@@ -233,7 +228,7 @@ void CDownloadDlg::ReadHead() {
     if (!THttpStream_HasStatus(*stream_)) {
         size_t count = 0;
         const NetStatus status = THttpStream_ReadBody(*stream_, {}, count);
-        if (status != NetStatus::Ok && !GoesOn(status))
+        if (status != NetStatus::Ok && !NetStatus_IsPending(status))
             return Fail(TransferResult::NetworkFailure);
         if (!THttpStream_HasStatus(*stream_))
             return;
@@ -249,7 +244,7 @@ void CDownloadDlg::ReadHead() {
 void CDownloadDlg::ReadBody() {
     size_t count = 0;
     const NetStatus status = THttpStream_ReadBody(*stream_, buffer_, count);
-    if (status != NetStatus::Ok && !GoesOn(status))
+    if (status != NetStatus::Ok && !NetStatus_IsPending(status))
         return Fail(TransferResult::NetworkFailure);
     if (count > 0) {
         if (!WriteBlock(std::span{buffer_}.first(count)))
