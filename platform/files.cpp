@@ -7,10 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <functional>
 
 #include "platform/descriptor.h"
+#include "platform/file_replacement.h"
 #include "platform/text.h"
 #include "port/device_paths.h"
 
@@ -98,19 +97,6 @@ std::optional<std::string> ReadFile(std::string_view path) {
 }
 
 namespace {
-
-// Fills a new file beside the old one and then gives it the name, so that a reader sees either
-// file whole and a failure leaves the old one as it was.
-bool ReplaceHostFile(const fs::path& hostPath, const std::function<bool(const Descriptor&)>& fill) {
-    std::string temporary = hostPath.parent_path() / ".new-XXXXXX";
-    const Descriptor file{mkostemp(temporary.data(), O_CLOEXEC)};
-    if (!file)
-        return false;
-    if (fill(file) && fsync(file.get()) == 0 && rename(temporary.c_str(), hostPath.c_str()) == 0)
-        return true;
-    unlink(temporary.c_str());
-    return false;
-}
 
 // In the kernel, a block at a time: a file may be larger than memory.
 bool CopyAll(const Descriptor& source, const Descriptor& target) {

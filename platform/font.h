@@ -31,6 +31,10 @@ struct FontSpec {
     bool plainAdvances = false;
 };
 
+/// Whether two requests come out as one font, with the same widths, though they may name
+/// different families.
+bool IsSameFont(const FontSpec& a, const FontSpec& b);
+
 /// Characters advance by whole pixels, without kerning or ligatures, so the width of a text is the
 /// sum of its characters' widths, measured or drawn. Copies are cheap.
 class Font {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "port/device_paths.h"
@@ -112,6 +113,27 @@ int64_t TFile_GetSize(TFile file) {
     struct stat status {};
     const bool regular = fstat(Descriptor(file), &status) == 0 && S_ISREG(status.st_mode);
     return regular ? status.st_size : kFileError;
+}
+
+bool TFile_Sync(TFile file) {
+    return RetryInterrupted([&] { return fsync(Descriptor(file)); }) == 0;
+}
+
+bool TFile_SyncFolderOf(std::string_view path) {
+    const auto native = TFile_ToNativePath(path, Access::Write);
+    if (!native)
+        return false;
+    const std::filesystem::path folder = native->parent_path();
+    const int descriptor = RetryInterrupted([&] {
+        return open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    });
+    if (descriptor < 0)
+        return false;
+    // Some file systems keep no folder of their own to flush, and say so.
+    const bool synced = RetryInterrupted([&] { return fsync(descriptor); }) == 0 ||
+                        errno == EINVAL || errno == ENOTSUP;
+    close(descriptor);
+    return synced;
 }
 
 bool TFile_Delete(std::string_view path) {

@@ -5,9 +5,11 @@
 
 namespace {
 
-bool Overwrite(std::string_view path, Bytes contents) {
+// The bytes must be on the device before the rename, or a power loss could leave the new name on
+// an empty file.
+bool WriteToDevice(std::string_view path, Bytes contents) {
     const ScopedFile file{path, kFileOverwrite};
-    return file && TFile_Write(file.get(), contents) != kFileError;
+    return file && TFile_Write(file.get(), contents) != kFileError && TFile_Sync(file.get());
 }
 
 }  // namespace
@@ -24,8 +26,9 @@ bool TFile_WriteWhole(std::string_view path, Bytes contents) {
     if (!draftPath)
         return false;
     const std::string_view draft = TStrHandle_View(draftPath);
-    if (Overwrite(draft, contents) && TFile_Rename(draft, path))
-        return true;
-    TFile_Delete(draft);
-    return false;
+    if (!WriteToDevice(draft, contents) || !TFile_Rename(draft, path)) {
+        TFile_Delete(draft);
+        return false;
+    }
+    return TFile_SyncFolderOf(path);
 }

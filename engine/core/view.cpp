@@ -156,6 +156,10 @@ TRect TView_GetVisibleContentRect(const TView& view) {
     return {view.scrollX, view.scrollY, TView_GetVisibleWidth(view), TView_GetVisibleHeight(view)};
 }
 
+bool TView_IsScreenFilled(const TView& view) {
+    return TView_GetVisibleContentRect(view).bottom() < view.contentHeight;
+}
+
 TRect TView_GetFocusRingRect(const TView& view) {
     const int margin = TFrame_GetEngine(*view.frame).settings.get(Setting::ImageKeepMargin);
     TRect rect = view.paintClip;

@@ -70,6 +70,8 @@ int TView_GetVisibleHeight(const TView& view);
 TRect TView_GetVisibleRect(const TView& view);
 /// The same at the scroll position.
 TRect TView_GetVisibleContentRect(const TView& view);
+/// Whether the content reaches below the window, which then shows a screenful of it.
+bool TView_IsScreenFilled(const TView& view);
 /// The paint clip grown by Setting::ImageKeepMargin.
 TRect TView_GetFocusRingRect(const TView& view);
 

@@ -94,5 +94,6 @@ void TDocItem_Activate(TDocument& document, TFocusItem& focusItem, TDocItem& ite
 /// Replaces a script handler's text or function. Takes over one lock of `function`, if there is
 /// one.
 void TDocItem_SetHandlerFunction(TDocument& document, TDocItem& item, TJsObject* function);
-/// Frees all of the document's items.
+/// Frees all of the document's items as it closes. The focus items still point at them, and are
+/// to be freed next.
 void TDocItem_ReleaseAll(TDocument& document);

@@ -18,12 +18,22 @@ struct TQueuedEvent {
     TScriptRunRecord run;
 };
 
+/// What the focus items owe the boxes since the last layout or restyle, in growing order.
+enum class FocusChainUpkeep : uint8_t {
+    None,
+    Rects,  ///< the boxes moved: the items' rectangles and keys are measured again
+    Chain,  ///< the boxes were laid out: the chain is also linked again
+};
+
 /// In TDocument. It owns every record listed here; they do not move, and die at the close.
 struct TDocDom {
     TList<TFocusItem> focusItems;  ///< in the order of their creation
     /// Holds the handlers of the window and the document, which a script can set before there is
     /// any box. It becomes the focus item of the root element's box.
     TFocusItem* rootItem = nullptr;
+    /// The chain and the rectangles are brought up to date when they are next read, so that a page
+    /// that is laid out in many passes measures its items once rather than once for each pass.
+    FocusChainUpkeep chainUpkeep = FocusChainUpkeep::None;
     TFocusItem* firstInChain = nullptr;
     bool chainIsTabOrdered = false;
 

@@ -73,4 +73,4 @@ void TFocusItem_RestyleAndRepaint(TDocument& document, TFocusItem& item, TCssDec
 void TFocusItem_Offset(TFocusItem& item, int dx, int dy);
 /// Draws the focus frame when the item has the window's focus and is of a kind that gets one.
 /// Without a draw context it takes one.
-void TFocusItem_PaintFocus(TDocument& document, const TFocusItem& item, THostDrawContext* context);
+void TFocusItem_PaintFocus(TDocument& document, TFocusItem& item, THostDrawContext* context);

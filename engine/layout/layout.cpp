@@ -71,8 +71,8 @@ bool RunPass(TLayout& layout, LayoutRequest request, Millis budget) {
 }
 
 /// A pass can cost as much as the whole document: an open table is laid out again, a float sends it
-/// back to the root, and the focus chain is rebuilt. So while a large document loads, the next pass
-/// waits until the document has doubled or a pause has gone by that is long beside the last pass.
+/// back to the root, and the view is painted. So while a large document loads, the next pass waits
+/// until the document has doubled or a pause has gone by that is long beside the last pass.
 bool NextPassIsDue(const TLayout& layout) {
     constexpr uint32_t kSmallDocumentBoxes = 256;
     constexpr Millis kShortestPause = 100;
@@ -90,9 +90,8 @@ bool NextPassIsDue(const TLayout& layout) {
 Millis SliceBudget(const TLayout& layout) {
     if (HasSwitch(layout, ViewSwitch::Hidden))
         return kUnlimitedBudget;
-    const TView& view = *layout.view;
-    const bool screenFilled = TView_GetVisibleContentRect(view).bottom() < view.contentHeight;
-    return screenFilled ? layout.options->screenFilledBudget : layout.options->sliceBudget;
+    return TView_IsScreenFilled(*layout.view) ? layout.options->screenFilledBudget
+                                              : layout.options->sliceBudget;
 }
 
 /// A frameset's frames are made once, when all of it is known.

@@ -9,6 +9,7 @@
 #include "base/vector.h"
 #include "markup/doc_tree.h"
 #include "markup/frame_markup.h"
+#include "markup/time_slice.h"
 
 struct TParseJob;
 
@@ -60,6 +61,7 @@ struct TParseJob {
     TReaderState* reader = nullptr;
     /// A SCRIPT that the builder has yet to run; nothing behind it is parsed until then.
     TElementNode* blockingScript = nullptr;
+    FirstScreenRuns firstScreen;
 };
 
 /// What relative URLs are resolved against: BASE HREF, else the document's URL. Borrowed.

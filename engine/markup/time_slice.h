@@ -2,6 +2,8 @@
 
 #include "base/port/system.h"
 
+struct TView;
+
 /// How long a parser or builder may go on before it gives way. A negative budget has no end.
 class TimeSlice {
 public:
@@ -12,4 +14,17 @@ public:
 private:
     Tick start_;
     Millis budget_;
+};
+
+/// The first screen of a page need not wait for the rest of it: until the window shows a
+/// screenful, each run of a parser or builder ends its slice, so that the frame's tick lays out
+/// and paints what there is. Past a limit of such runs, a page that never fills the window is read
+/// in whole slices again.
+class FirstScreenRuns {
+public:
+    /// Whether the run that has just ended, of a page shown in `view`, ends the slice.
+    bool endSlice(const TView& view);
+
+private:
+    int runs_ = 0;  ///< that ended a slice early, or the limit
 };

@@ -58,14 +58,47 @@ TCssDeclList* NewList(const CssFont& font, const PresentEntries& entries) {
     return list;
 }
 
+size_t DerivedPlace(TCssDeclRef from, TCssDeclRef own, uint64_t context) {
+    constexpr int kHalfBits = 32;
+    const uint32_t hash = FieldHash{}
+                              .add(from.list)
+                              .add(own.list)
+                              .add(context >> kHalfBits, context & UINT32_MAX)
+                              .value();
+    return hash % TCssDerivedLists::kEntryCount;
+}
+
 }  // namespace
 
 bool TCssDeclStore_Init(TCssDeclStore& store) {
+    store.derived = {};
     return InternTable_Init(store.lists);
 }
 
+// The table frees every list, whatever holds it.
 void TCssDeclStore_Fin(TCssDeclStore& store) {
     InternTable_Fin(store.lists);
+    store.derived = {};
+}
+
+TCssDeclRef TCssDeclStore_FindDerived(const TCssDeclStore& store, TCssDeclRef from, TCssDeclRef own,
+                                      uint64_t context) {
+    const TCssDerivedLists::Entry& entry = store.derived.entries[DerivedPlace(from, own, context)];
+    const bool found = entry.derived && entry.from == from.list && entry.own == own.list &&
+                       entry.context == context;
+    return {found ? entry.derived : nullptr};
+}
+
+void TCssDeclStore_KeepDerived(TCssDeclStore& store, TCssDeclRef from, TCssDeclRef own,
+                               uint64_t context, TCssDeclRef derived) {
+    TCssDerivedLists::Entry& entry = store.derived.entries[DerivedPlace(from, own, context)];
+    for (TCssDeclList* list : {from.list, own.list, derived.list}) {
+        if (list)
+            ++list->references;
+    }
+    for (TCssDeclList* list : {entry.from, entry.own, entry.derived})
+        InternTable_Release(store.lists, list);
+    entry = {from.list, own.list, context, derived.list};
 }
 
 void TCssDeclRef_Assign(TCssDeclRef& ref, TCssDeclRef source, TCssDeclStore& store) {

@@ -70,13 +70,35 @@ struct TCssDeclRef {
     bool operator==(const TCssDeclRef&) const = default;
 };
 
+/// Lists derived from a pair of others, as an element's computed list is from its parent's and its
+/// own in the window's zoom. Siblings and cousins share both, so most elements find theirs here
+/// rather than derive it again. Each entry holds a reference to each of its three lists.
+struct TCssDerivedLists {
+    static constexpr size_t kEntryCount = 128;
+    struct Entry {
+        TCssDeclList* from = nullptr;
+        TCssDeclList* own = nullptr;
+        uint64_t context = 0;  ///< whatever else the derivation depends on
+        TCssDeclList* derived = nullptr;
+    };
+    std::array<Entry, kEntryCount> entries{};
+};
+
 /// The lists of one document.
 struct TCssDeclStore {
     InternTable lists;
+    TCssDerivedLists derived;
 };
 
 [[nodiscard]] bool TCssDeclStore_Init(TCssDeclStore& store);
 void TCssDeclStore_Fin(TCssDeclStore& store);
+
+/// The list derived before from `from` and `own` in `context`; empty when there is none.
+TCssDeclRef TCssDeclStore_FindDerived(const TCssDeclStore& store, TCssDeclRef from, TCssDeclRef own,
+                                      uint64_t context);
+/// Remembers `derived`, forgetting the list that had its place.
+void TCssDeclStore_KeepDerived(TCssDeclStore& store, TCssDeclRef from, TCssDeclRef own,
+                               uint64_t context, TCssDeclRef derived);
 
 /// Makes `ref` name the list of `source`, releasing the one that it named.
 void TCssDeclRef_Assign(TCssDeclRef& ref, TCssDeclRef source, TCssDeclStore& store);

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/native_font.h"
@@ -34,6 +36,85 @@ void MovePixels(const Picture& picture, const Rect& to, int dx, int dy) {
         const int y = dy > 0 ? to.y + to.height - 1 - i : to.y + i;
         std::memmove(&picture.Row<Pixel>(y)[to.x], &picture.Row<Pixel>(y - dy)[to.x - dx],
                      static_cast<size_t>(to.width) * sizeof(Pixel));
+    }
+}
+
+/// One channel of a 5-6-5 pixel.
+struct Channel565 {
+    int shift;
+    uint16_t mask;  ///< Also the largest level.
+};
+constexpr Channel565 kRed565{11, 0x1f}, kGreen565{5, 0x3f}, kBlue565{0, 0x1f};
+constexpr int kFullCoverage = UINT8_MAX;
+
+/// The 16-bit pixel that a fill of `color` leaves.
+uint16_t Pixel565Of(Color color) {
+    QImage image{1, 1, QImage::Format_RGB16};
+    image.fill(QColor{color});
+    uint16_t pixel = 0;
+    std::memcpy(&pixel, image.constBits(), sizeof pixel);
+    return pixel;
+}
+
+// Qt blends glyphs into 16-bit pixels with a 5-bit coverage and truncates both terms, so a soft
+// edge over its own colour comes out darker. Here each channel is a level of its own, weighed
+// by the full coverage and rounded to the nearest level.
+template <Channel565 kChannel>
+uint16_t BlendLevel(uint16_t ink, uint16_t paper, int coverage) {
+    const int inkLevel = ink >> kChannel.shift & kChannel.mask;
+    const int paperLevel = paper >> kChannel.shift & kChannel.mask;
+    const int level =
+        (inkLevel * coverage + paperLevel * (kFullCoverage - coverage) + kFullCoverage / 2) /
+        kFullCoverage;
+    return static_cast<uint16_t>(level << kChannel.shift);
+}
+
+uint16_t Blend565(uint16_t ink, uint16_t paper, int coverage) {
+    return BlendLevel<kRed565>(ink, paper, coverage) | BlendLevel<kGreen565>(ink, paper, coverage) |
+           BlendLevel<kBlue565>(ink, paper, coverage);
+}
+
+struct PlacedGlyph {
+    const Font::Native::Glyph* glyph;
+    Point origin;  ///< On the baseline.
+};
+
+/// Draws the glyphs in runs of one face.
+void DrawGlyphs(QPainter& painter, std::span<const PlacedGlyph> glyphs) {
+    while (!glyphs.empty()) {
+        const QRawFont* face = glyphs.front().glyph->face;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        for (; !glyphs.empty() && glyphs.front().glyph->face == face; glyphs = glyphs.subspan(1)) {
+            indexes << glyphs.front().glyph->index;
+            positions << QPointF{ToQt(glyphs.front().origin)};
+        }
+        QGlyphRun run;
+        run.setRawFont(*face);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        painter.drawGlyphRun({}, run);
+    }
+}
+
+/// Lays each glyph's coverage over what is there, in turn as a painter would, so that a text
+/// drawn whole or in pieces comes out the same.
+void BlendGlyphs565(const Picture& picture, const Rect& clip, std::span<const PlacedGlyph> glyphs,
+                    uint16_t inkPixel) {
+    for (const PlacedGlyph& glyph : glyphs) {
+        const auto& [mask, offset] = Font::Native::CoverageOf(*glyph.glyph);
+        const Point corner{glyph.origin.x + offset.x(), glyph.origin.y + offset.y()};
+        const Rect inked = Intersection(Rect::At(corner, FromQt(mask.size())), clip);
+        for (int y = inked.y; y < inked.y + inked.height; ++y) {
+            const uchar* weights = mask.constScanLine(y - corner.y) + (inked.x - corner.x);
+            const auto row = picture.Row<uint16_t>(y).subspan(inked.x, inked.width);
+            for (size_t x = 0; x < row.size(); ++x) {
+                if (weights[x] == kFullCoverage)
+                    row[x] = inkPixel;
+                else if (weights[x] != 0)
+                    row[x] = Blend565(inkPixel, row[x], weights[x]);
+            }
+        }
     }
 }
 
@@ -78,12 +159,23 @@ struct DrawContext::Native {
         painter.setRenderHint(QPainter::Antialiasing, lineWidth > 0);
     }
 
+    /// What a fill of the colour leaves in 16-bit pixels; text comes in few colours.
+    uint16_t Pixel565(Color color) {
+        if (inkColor != color) {
+            inkColor = color;
+            inkPixel = Pixel565Of(color);
+        }
+        return inkPixel;
+    }
+
     Picture picture;
     QImage image;
     QPainter painter;
     QPointer<QWidget> widget;
     Rect clip;
     int lineWidth = 0;  // One pixel, hard-edged.
+    std::optional<Color> inkColor;
+    uint16_t inkPixel = 0;
 };
 
 DrawContext::DrawContext(const Picture& picture)
@@ -160,37 +252,23 @@ void DrawContext::FillEllipse(const Rect& rect, Color color) {
 void DrawContext::Text(Point origin, std::string_view text, const Font& font, Color color) {
     if (!native_->BeginOutline(color))
         return;
-    const QRawFont* face = nullptr;
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    const auto flush = [&] {
-        if (indexes.isEmpty())
-            return;
-        QGlyphRun run;
-        run.setRawFont(*face);
-        run.setGlyphIndexes(std::exchange(indexes, {}));
-        run.setPositions(std::exchange(positions, {}));
-        native_->painter.drawGlyphRun({}, run);
-    };
-
+    std::vector<PlacedGlyph> glyphs;
     // A glyph may overhang its cell, but not by more than the font's height.
     const int overhang = font.spec().height;
-    const qreal baseline = static_cast<qreal>(origin.y) + font.ascent();
+    const int baseline = origin.y + font.ascent();
     int64_t x = origin.x;
     for (const char32_t character : ToQt(text).toUcs4()) {
         if (x - overhang > clip().x + clip().width)
             break;
         const Font::Native::Glyph& glyph = font.native().GlyphOf(character);
-        if (x + glyph.advance + overhang >= clip().x) {
-            if (glyph.face != face)
-                flush();
-            face = glyph.face;
-            indexes << glyph.index;
-            positions << QPointF{static_cast<qreal>(x), baseline};
-        }
+        if (x + glyph.advance + overhang >= clip().x)
+            glyphs.push_back({&glyph, {static_cast<int>(x), baseline}});
         x += glyph.advance;
     }
-    flush();
+    if (target().format() == PixelFormat::Rgb565)
+        BlendGlyphs565(target(), clip(), glyphs, native_->Pixel565(color));
+    else
+        DrawGlyphs(native_->painter, glyphs);
 }
 
 void DrawContext::Copy(Point to, const Picture& source, const Rect& from) {

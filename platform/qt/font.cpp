@@ -1,4 +1,6 @@
 #include <QFontDatabase>
+#include <QGlyphRun>
+#include <QPainter>
 #include <map>
 
 #include "platform/qt/conversions.h"
@@ -15,6 +17,9 @@ constexpr const char* kMono = "Liberation Mono";
 constexpr const char* kJapanese = "IPAPGothic";
 constexpr const char* kJapaneseFixed = "IPAGothic";
 constexpr const char* kSymbols = "DejaVu Sans";
+/// Between them they draw the Hangul and the Chinese characters that the Japanese face lacks.
+constexpr const char* kKorean = "NanumGothic";
+constexpr const char* kChinese = "Droid Sans Fallback";
 
 struct WellKnownFamily {
     const char* name;
@@ -44,6 +49,10 @@ QString InstalledFamily(const FontSpec& spec) {
             return spec.fixedPitch && !family.fixedPitch ? kMono : family.installed;
     }
     return spec.fixedPitch && !QFontDatabase::isFixedPitch(name) ? kMono : name;
+}
+
+bool IsFixedPitch(const FontSpec& spec, const QString& installed) {
+    return spec.fixedPitch || installed == kMono;
 }
 
 QFontDatabase::WritingSystem WritingSystemOf(Script script) {
@@ -140,6 +149,14 @@ std::string FontFingerprint() {
     return FromQt(fingerprint);
 }
 
+bool IsSameFont(const FontSpec& a, const FontSpec& b) {
+    if (a.height != b.height || a.bold != b.bold || a.italic != b.italic ||
+        a.plainAdvances != b.plainAdvances)
+        return false;
+    const QString family = InstalledFamily(a);
+    return family == InstalledFamily(b) && IsFixedPitch(a, family) == IsFixedPitch(b, family);
+}
+
 const Font::Native::Glyph& Font::Native::GlyphOf(char32_t character) {
     if (const auto found = glyphs.find(character); found != glyphs.end())
         return found->second;
@@ -155,6 +172,33 @@ const Font::Native::Glyph& Font::Native::GlyphOf(char32_t character) {
     return glyphs[character] = {&Styled(face), index, advance};
 }
 
+const Font::Native::Coverage& Font::Native::CoverageOf(const Glyph& glyph) {
+    if (glyph.coverage)
+        return *glyph.coverage;
+    Coverage& coverage = glyph.coverage.emplace();
+    const QRectF outline = glyph.face->boundingRect(glyph.index);
+    if (outline.isEmpty())
+        return coverage;
+    // Hinting may move an edge a pixel beyond the outline, and its soft edge one more.
+    constexpr int kHintingMargin = 2;
+    const QRect inked = outline.toAlignedRect().adjusted(-kHintingMargin, -kHintingMargin,
+                                                         kHintingMargin, kHintingMargin);
+    QImage mask{inked.size(), QImage::Format_Alpha8};
+    if (mask.isNull())
+        return coverage;
+    mask.fill(Qt::transparent);
+    QGlyphRun run;
+    run.setRawFont(*glyph.face);
+    run.setGlyphIndexes({glyph.index});
+    run.setPositions({QPointF{-inked.topLeft()}});
+    QPainter painter{&mask};
+    painter.setPen(Qt::black);
+    painter.drawGlyphRun({}, run);
+    painter.end();
+    coverage = {std::move(mask), inked.topLeft()};
+    return coverage;
+}
+
 Font::Font(const FontSpec& spec) : native_{std::make_shared<Native>()} {
     native_->spec = spec;
     const int height = native_->spec.height = std::clamp(spec.height, 1, kLargestHeight);
@@ -164,8 +208,9 @@ Font::Font(const FontSpec& spec) : native_{std::make_shared<Native>()} {
     native_->ascent = qRound(em * ascent);
     native_->xHeight = qRound(em * xHeight);
 
-    const bool fixed = spec.fixedPitch || family == kMono;
-    const QStringList families{family, fixed ? kJapaneseFixed : kJapanese, kSymbols};
+    const bool fixed = IsFixedPitch(spec, family);
+    const QStringList families{family, fixed ? kJapaneseFixed : kJapanese, kSymbols, kKorean,
+                               kChinese};
     for (const QString& name : families) {
         QFont font{name};
         font.setPixelSize(std::max(1, qRound(em)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QRawFont>
 #include <optional>
 #include <unordered_map>
@@ -17,13 +18,22 @@ struct Font::Native {
         std::optional<QRawFont> glyphs = {};
         std::optional<QRawFont> plainGlyphs = {};
     };
+    /// A glyph's soft edges as 8-bit coverage, for blending by hand: the mask's top left corner
+    /// lies at `offset` from the glyph's origin on the baseline. A blank glyph has a null mask.
+    struct Coverage {
+        QImage mask;
+        QPoint offset;
+    };
     struct Glyph {
         const QRawFont* face;
         quint32 index;
         int advance;
+        /// Drawn when the glyph is first blended by hand (`CoverageOf`).
+        mutable std::optional<Coverage> coverage = {};
     };
 
     const Glyph& GlyphOf(char32_t character);
+    static const Coverage& CoverageOf(const Glyph& glyph);
 
     FontSpec spec;
     int ascent = 0;

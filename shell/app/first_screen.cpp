@@ -31,10 +31,8 @@ bool IsPage(const TFrame& frame) {
 }
 
 void ReportIfShown(Watch& watch, const TFrame& frame) {
-    const TView& view = frame.view;
-    const bool laidOut = view.layout.flags.has(LayoutFlag::Complete);
-    const bool screenFilled = TView_GetVisibleContentRect(view).bottom() < view.contentHeight;
-    if (watch.painted != TFrame_GetUrl(frame) || !(laidOut || screenFilled))
+    const bool laidOut = frame.view.layout.flags.has(LayoutFlag::Complete);
+    if (watch.painted != TFrame_GetUrl(frame) || !(laidOut || TView_IsScreenFilled(frame.view)))
         return;
     watch.shown = true;
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - kStarted;

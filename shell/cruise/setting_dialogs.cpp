@@ -135,7 +135,7 @@ void CCruiseSettingDlg::ToggleRegistration(int row) {
         if (Shell_WriteShortcutFile(registration, item.GetPath()))
             item.mark = true;
         else
-            Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
+            Shell_ReportUnwritable();
     } else if (platform::DeleteFile(registration)) {
         item.mark = false;
     } else {

@@ -18,3 +18,8 @@ inline bool Shell_MessageBox(std::string_view text, std::string_view caption,
         platform::MessageBox(platform::FirstCharacters(text, kLongestText), caption, style);
     return answer == platform::BoxAnswer::Ok || answer == platform::BoxAnswer::Yes;
 }
+
+/// Tells the user that a file could not be written.
+inline void Shell_ReportUnwritable() {
+    Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
+}

@@ -21,17 +21,6 @@ constexpr std::string_view kAddPageMemoTitle = "Add Page Memo";
 constexpr platform::BoxStyle kReplaceBox{platform::BoxButtons::OkCancel,
                                          platform::BoxIcon::Question};
 
-void ReportUnwritable() {
-    Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
-}
-
-bool FolderExists(const std::string& folder) {
-    if (folder.empty())
-        return false;
-    const auto info = platform::GetFileInfo(folder.substr(0, folder.size() - 1));
-    return info && info->isFolder;
-}
-
 /// What an add dialog makes: its caption, the suffix of its files and the question before one of
 /// them is replaced.
 struct NewFileKind {
@@ -54,8 +43,8 @@ std::optional<std::string> ChooseNewFile(CListWnd& owner, std::string_view typed
     if (!name)
         return std::nullopt;
     const std::string folder = folders.GetSelectedPath();
-    if (!FolderExists(folder)) {
-        ReportUnwritable();
+    if (!Shell_FolderExists(folder)) {
+        Shell_ReportUnwritable();
         owner.Close();
         return std::nullopt;
     }
@@ -109,7 +98,7 @@ void CAddBookmarkDlg::OnOk() {
     if (!path)
         return;
     if (!Shell_WriteInternetShortcut(*path, address_.Text()))
-        ReportUnwritable();
+        Shell_ReportUnwritable();
     owner_.Close();
 }
 
@@ -156,7 +145,7 @@ bool Shell_SavePageMemo(const std::string& path) {
                        Shell_WritePageArchive(path, info, kArchivePiece);
     TPageSaver_Free(info);
     if (!saved)
-        ReportUnwritable();
+        Shell_ReportUnwritable();
     return saved;
 }
 

@@ -25,15 +25,6 @@ const EditKind kMiscEdit{
     "Edit Misc",         "Misc", {}, "A file with that\nname already exists.\nOK to overwrite?",
     "Delete this file?", false};
 
-void ReportUnwritable() {
-    Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
-}
-
-bool FolderExists(const std::string& folder) {
-    const auto info = platform::GetFileInfo(folder.substr(0, folder.size() - 1));
-    return info && info->isFolder;
-}
-
 }  // namespace
 
 CEditFileDlg::CEditFileDlg(const EditKind& kind, std::string path)
@@ -98,8 +89,8 @@ void CEditFileDlg::OnSave() {
     if (!name)
         return;
     const std::string folder = folder_.GetSelectedPath();
-    if (folder.empty() || !FolderExists(folder))
-        return ReportUnwritable();
+    if (!Shell_FolderExists(folder))
+        return Shell_ReportUnwritable();
     const std::string target =
         folder + *name + std::string{kind_.suffix.empty() ? extension_ : kind_.suffix};
     if (!platform::FileExists(path_)) {
@@ -116,7 +107,7 @@ void CEditFileDlg::OnSave() {
     if (Move(target))
         (void)Shell_TouchFile(target);
     else
-        ReportUnwritable();
+        Shell_ReportUnwritable();
     EndDialog(platform::kDialogOk);
 }
 

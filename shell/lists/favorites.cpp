@@ -92,6 +92,14 @@ bool Shell_FileExists(std::string_view path) {
     return platform::FileExists(path);
 }
 
+bool Shell_FolderExists(std::string_view folder) {
+    if (folder.empty())
+        return false;
+    folder.remove_suffix(folder.ends_with('\\') ? 1 : 0);
+    const auto info = platform::GetFileInfo(folder);
+    return info && info->isFolder;
+}
+
 std::optional<uint64_t> Shell_GetFileSize(const TFavItem& item) {
     const auto info = platform::GetFileInfo(item.GetPath());
     return info ? std::optional{info->size} : std::nullopt;

@@ -38,6 +38,8 @@ using CFavItemArray = std::vector<std::unique_ptr<TFavItem>>;
 // Names and paths.
 
 bool Shell_FileExists(std::string_view path);
+/// Whether the folder path, which ends with "\", names a folder. False for an empty path.
+bool Shell_FolderExists(std::string_view folder);
 /// Of the item's file; nothing when its status cannot be read.
 std::optional<uint64_t> Shell_GetFileSize(const TFavItem& item);
 /// "2026/12/28 19:05", in local time.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
 #include "platform/text.h"
 #include "shell/lists/favorites.h"
 
@@ -14,12 +13,6 @@ constexpr std::string_view kIndentStep = "  ";
 constexpr std::string_view kHasChildrenMark = "+ ";
 constexpr std::string_view kNoChildrenMark = "   ";
 
-bool FolderExists(std::string_view folder) {
-    folder.remove_suffix(folder.ends_with('\\') ? 1 : 0);
-    const auto info = platform::GetFileInfo(folder);
-    return info && info->isFolder;
-}
-
 }  // namespace
 
 CLocationCombo::CLocationCombo(platform::Window& parent) : ComboBox{parent} {
@@ -29,7 +22,7 @@ CLocationCombo::CLocationCombo(platform::Window& parent) : ComboBox{parent} {
         Select(previous < Count() ? previous : 0);
     };
     onChoose = [this](int) {
-        if (Selection() > 0 && !FolderExists(GetSelectedRoot()))
+        if (Selection() > 0 && !Shell_FolderExists(GetSelectedRoot()))
             Select(0);
         if (onLocationChosen)
             onLocationChosen();
@@ -50,14 +43,6 @@ std::string CLocationCombo::GetSelectedRoot() const {
 
 std::string CLocationCombo::GetSelectedName() const {
     return Selection() > 0 ? ItemText(Selection()) : std::string{kMainMemoryName};
-}
-
-void CLocationCombo::SelectName(std::string_view name) {
-    Select(0);
-    for (int index = 1; index < Count(); ++index) {
-        if (ItemText(index) == name)
-            return Select(index);
-    }
 }
 
 // The first folder names the card; "SD" must not select "SD2", so only the whole name matches.
@@ -92,7 +77,7 @@ void CFolderCombo::SetRoot(std::string_view root) {
 
 bool CFolderCombo::FillTree(std::string_view folder) {
     if (root_.empty() || !folder.starts_with(root_) || !folder.ends_with('\\') ||
-        !FolderExists(folder))
+        !Shell_FolderExists(folder))
         return false;
     selected_ = folder;
     Clear();

@@ -21,8 +21,6 @@ public:
     std::string GetSelectedName() const;
     /// Selects the location whose name is that of the path's first folder, or else main memory.
     void SelectLocationOf(std::string_view path);
-    /// Selects the location of this name exactly, or else main memory.
-    void SelectName(std::string_view name);
 
     /// After the user chose a location, and a card that has gone fell back to main memory.
     std::function<void()> onLocationChosen;

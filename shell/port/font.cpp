@@ -44,12 +44,14 @@ void CBL3Font::ForgetRecentFonts() {
 
 bool CBL3Font::GetCharWidths(TCharWidths& widths) {
     const platform::FontSpec& spec = face_.spec();
-    const bool cached = TGlyphCache_HoldsFace(spec);
     if (script_ == Script::Latin) {
-        const bool measuredStyle = !(spec.bold && spec.italic);
-        widths = cached && measuredStyle ? TGlyphCache_GetWidthsA(spec) : Shell_MeasureLatin(face_);
+        // The fallback fonts are loaded only for a text that holds an undefined byte.
+        widths = TGlyphCache_HoldsLatinWidths(spec)
+                     ? TGlyphCache_GetWidthsA(spec)
+                     : Shell_MeasureLatin(face_, UndefinedBytes::Asked);
         return true;
     }
+    const bool cached = TGlyphCache_HoldsFace(spec);
     if (script_ != Script::Japanese)
         return false;
     widths = cached ? TGlyphCache_GetWidthsB(spec) : Shell_MeasureJapanese(face_);

@@ -59,6 +59,10 @@ Face FaceOf(const FontSpec& font) {
     return font.fixedPitch ? Fixed : Variable;
 }
 
+Style StyleOf(const FontSpec& font) {
+    return font.bold ? Bold : font.italic ? Italic : Regular;
+}
+
 TDoubleByteWidths MeasureDoubleBytes(const platform::Font& font) {
     TDoubleByteWidths widths{};
     for (int lead = kFirstNarrowLead; lead <= kLastNarrowLead; ++lead) {
@@ -118,7 +122,7 @@ void TGlyphCache_Build() {
     if (TGlyphCache_Save())
         Shell_GetApp().registry.Set(kPrefKey, kFingerprintValue, platform::FontFingerprint());
     else
-        Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
+        Shell_ReportUnwritable();
 }
 
 /// The plain style is one pixel narrower than the bold one that was measured.
@@ -154,9 +158,13 @@ bool TGlyphCache_HoldsFace(const FontSpec& font) {
            font.family == (font.fixedPitch ? kPreferredFixedFace : kPreferredFace);
 }
 
+bool TGlyphCache_HoldsLatinWidths(const FontSpec& font) {
+    return font.height >= 1 && font.height <= kLargestHeight &&
+           platform::IsSameFont(font, SpecOf(FaceOf(font), StyleOf(font), font.height));
+}
+
 TCharWidths TGlyphCache_GetWidthsA(const FontSpec& font) {
-    const Style style = font.bold ? Bold : font.italic ? Italic : Regular;
-    return tables.latin[style][FaceOf(font)][font.height - 1];
+    return tables.latin[StyleOf(font)][FaceOf(font)][font.height - 1];
 }
 
 TCharWidths TGlyphCache_GetWidthsB(const FontSpec& font) {
@@ -167,10 +175,15 @@ TDoubleByteWidths TGlyphCache_GetWidthsC(const FontSpec& font) {
     return InWeightOf(font, tables.doubleByte[font.height - 1]);
 }
 
-TCharWidths Shell_MeasureLatin(const platform::Font& font) {
+TCharWidths Shell_MeasureLatin(const platform::Font& font, UndefinedBytes undefined) {
+    constexpr std::string_view kReplacement = "\uFFFD";
     TCharWidths widths;
-    for (size_t byte = 0; byte < widths.size(); ++byte)
-        widths[byte] = WidthOf(font, std::string(1, static_cast<char>(byte)), CodePage::Western);
+    for (size_t byte = 0; byte < widths.size(); ++byte) {
+        const std::string text =
+            platform::Decode(std::string(1, static_cast<char>(byte)), CodePage::Western);
+        const bool asked = undefined == UndefinedBytes::Asked && text == kReplacement;
+        widths[byte] = asked ? kAskForWidth : static_cast<int16_t>(font.Width(text));
+    }
     return widths;
 }
 

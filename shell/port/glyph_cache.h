@@ -14,8 +14,10 @@ inline constexpr uint8_t kLastNarrowLead = 0x84;
 /// In place of a lead byte's width: each character must be measured.
 inline constexpr int16_t kAskForWidth = -30000;
 
-/// The characters with those lead bytes.
-using TDoubleByteWidths = std::array<int16_t, 960>;
+/// The codes 0x8140 to 0x84FF: every trail byte from 0x40 up, of each of those lead bytes.
+inline constexpr size_t kDoubleByteCodes = 960;
+/// The characters with those lead bytes, by `TGlyphCache_IndexOf`.
+using TDoubleByteWidths = std::array<int16_t, kDoubleByteCodes>;
 /// Nothing unless the bytes are one such character.
 std::optional<size_t> TGlyphCache_IndexOf(std::string_view bytes);
 
@@ -24,11 +26,19 @@ std::optional<size_t> TGlyphCache_IndexOf(std::string_view bytes);
 void TGlyphCache_LoadAtStartUp();
 
 bool TGlyphCache_HoldsFace(const platform::FontSpec& font);
+/// Whether the Latin table holds the widths of `font`: a font of the same style as a face that it
+/// holds, which may be named by another family that the same installed font draws.
+bool TGlyphCache_HoldsLatinWidths(const platform::FontSpec& font);
 // For a font whose face it holds: windows-1252, Shift_JIS by first byte, and the characters above.
 TCharWidths TGlyphCache_GetWidthsA(const platform::FontSpec& font);
 TCharWidths TGlyphCache_GetWidthsB(const platform::FontSpec& font);
 TDoubleByteWidths TGlyphCache_GetWidthsC(const platform::FontSpec& font);
 
+/// The bytes that windows-1252 leaves undefined, which read as U+FFFD: a character that the
+/// preferred faces lack, and that only a fallback font of each size has.
+enum class UndefinedBytes { Measured, Asked };
+
 // The first two for any font, without the cache.
-TCharWidths Shell_MeasureLatin(const platform::Font& font);
+TCharWidths Shell_MeasureLatin(const platform::Font& font,
+                               UndefinedBytes undefined = UndefinedBytes::Measured);
 TCharWidths Shell_MeasureJapanese(const platform::Font& font);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "base/charset/character.h"
 #include "base/date.h"
 #include "core/host/entry_points.h"
 #include "platform/form.h"
@@ -65,21 +66,7 @@ void AppendCharacter(std::string& text, char32_t c) {
             AppendEscaped(text, c);
         return;
     }
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xc0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xe0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        text += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        text += static_cast<char>(0xf0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        text += static_cast<char>(0x80 | (c & 0x3f));
-    }
+    text += TCharset_EncodeCodePoint(c, Charset::Utf8).text();
 }
 
 /// Big-endian units of `width` bytes; a cut unit at the end is shown byte by byte.
@@ -100,27 +87,15 @@ void DecodeUtf8(std::string& text, Bytes value) {
     const std::string_view bytes = AsText(value);
     size_t at = 0;
     while (at < bytes.size()) {
-        const auto lead = static_cast<uint8_t>(bytes[at]);
-        const size_t length = lead < 0x80    ? 1
-                              : lead >= 0xf0 ? 4
-                              : lead >= 0xe0 ? 3
-                              : lead >= 0xc0 ? 2
-                                             : 0;
-        const std::string_view sequence = length ? bytes.substr(at, length) : std::string_view{};
-        if (length == 1) {
-            AppendCharacter(text, lead);
-        } else if (length > 1 && sequence.size() == length && platform::IsUtf8(sequence)) {
-            // Control characters of the upper range are escaped as well.
-            char32_t c = lead & (0x7f >> length);
-            for (size_t i = 1; i < length; ++i)
-                c = (c << 6) | (static_cast<uint8_t>(sequence[i]) & 0x3f);
-            AppendCharacter(text, c);
+        const TCharsetChar character = TCharset_DecodeChar(Charset::Utf8, bytes.substr(at));
+        // Control characters of the upper range are escaped as well.
+        if (character.valid() && platform::IsUtf8(character.text())) {
+            AppendCharacter(text, *TCharset_CharToCodePoint(character));
+            at += character.consumed;
         } else {
-            AppendEscaped(text, lead);
+            AppendEscaped(text, static_cast<uint8_t>(bytes[at]));
             at += 1;
-            continue;
         }
-        at += length;
     }
 }
 

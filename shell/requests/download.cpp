@@ -105,12 +105,8 @@ void CDownloadSaveDlg::OnLocationSelEndOk() {
 
 void CDownloadSaveDlg::OnSave() {
     const std::string folder = folder_.GetSelectedPath();
-    const auto info =
-        folder.empty() ? std::nullopt : platform::GetFileInfo(folder.substr(0, folder.size() - 1));
-    if (!info || !info->isFolder) {
-        Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
-        return;
-    }
+    if (!Shell_FolderExists(folder))
+        return Shell_ReportUnwritable();
     const auto name = Shell_CheckFileName(name_.Text(), kCaption);
     if (!name)
         return;
@@ -175,7 +171,7 @@ void CDownloadDlg::BeginTransfer() {
         CloseTransfer();
         (void)TFile_Delete(target_);
         RestoreBackup();
-        Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
+        Shell_ReportUnwritable();
         return EndDialog(platform::kDialogCancel);
     }
     timer_.Start(0, [this] { OnTimer(); });

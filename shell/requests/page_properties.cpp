@@ -139,12 +139,8 @@ void CSaveImageDlg::OnSave() {
     if (!name)
         return;
     const std::string folder = folder_.GetSelectedPath();
-    const auto info =
-        folder.empty() ? std::nullopt : platform::GetFileInfo(folder.substr(0, folder.size() - 1));
-    if (!info || !info->isFolder) {
-        Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
-        return;
-    }
+    if (!Shell_FolderExists(folder))
+        return Shell_ReportUnwritable();
     const std::string path = folder + *name;
     if (platform::FileExists(path) &&
         !Shell_MessageBox("An image with that\nname already exists.\nOK to overwrite?",
@@ -152,7 +148,7 @@ void CSaveImageDlg::OnSave() {
         return;
     // The bytes replace an older file in one step, so that a failure leaves it as it was.
     if (!platform::WriteFile(path, bytes_)) {
-        Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);
+        Shell_ReportUnwritable();
         return;
     }
     EndDialog(platform::kDialogOk);

@@ -77,4 +77,24 @@ TEST(JapaneseConversion, EncodesAWholeTextAsTheCLibraryDoes) {
     }
 }
 
+TEST(JapaneseDetection, FindsEachEncodingAndNothingInSevenBitText) {
+    for (const Encoding& encoding : kEncodings) {
+        const std::string encoded = Iconv(kUtf8Text, encoding.iconvName, "UTF-8");
+        const auto detect =
+            encoding.id == Charset::Utf8 ? TCharset_DetectUnicode : TCharset_DetectJapanese;
+        EXPECT_EQ(detect(encoded, true).charset, encoding.id) << encoding.iconvName;
+    }
+    // ISO-2022-JP is seven-bit too, and UTF-16 may be: only plain ASCII holds nothing.
+    const std::string wide = Iconv("<p>ab</p>", "UTF-16BE", "UTF-8");
+    EXPECT_EQ(TCharset_DetectUnicode(wide, false).charset, Charset::Utf16Be);
+    constexpr std::string_view kAscii = "<html><p class=\"x\">Plain text.</p>\n";
+    for (const bool guess : {false, true}) {
+        EXPECT_EQ(TCharset_DetectJapanese(kAscii, guess).charset, Charset::Undecided);
+        EXPECT_EQ(TCharset_DetectUnicode(kAscii, guess).charset, Charset::Undecided);
+        EXPECT_FALSE(TCharset_HoldsShiftJisLetters(kAscii, Charset::Utf8));
+    }
+    EXPECT_TRUE(TCharset_HoldsShiftJisLetters(Iconv(kUtf8Text, "UTF-16BE", "UTF-8").substr(0, 2),
+                                              Charset::Utf16Be));
+}
+
 }  // namespace

@@ -59,6 +59,21 @@ TEST(TimedPage, AMarqueeMovesItsText) {
     EXPECT_LT(after->x, before->x);
 }
 
+TEST(TimedPage, TextInMarqueesInsideEachOtherShows) {
+    TestPage page{
+        "<marquee behavior=alternate><marquee behavior=alternate>deep</marquee></marquee>"};
+    page.Advance(kMillisPerSecond);
+    EXPECT_TRUE(TextAt(page, "deep"));
+}
+
+TEST(TimedPage, AMarqueeThatWaitsToBeSeenStartsWhenTheOneAroundItBringsItIntoView) {
+    TestPage page;
+    page.host.Set(Setting::MarqueeStartsInView, true);
+    page.Load("<marquee behavior=alternate><marquee behavior=alternate>deep</marquee></marquee>");
+    page.Advance(kMillisPerSecond);
+    EXPECT_TRUE(TextAt(page, "deep"));
+}
+
 TEST(TimedPage, AMarqueeRepaintsOnlyWhereItCanShowSomething) {
     TestPage page{"<marquee width=100>shown</marquee><marquee style=\"width:0\">hidden</marquee>"};
     // The first marquee's row ends where the second's begins, under the page's margin of 2.

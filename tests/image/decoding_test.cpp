@@ -73,6 +73,76 @@ TEST(Decoders, EndOnEveryDamagedByte) {
     }
 }
 
+// The page is laid out around the image as soon as its size is known, long before its pixels.
+TEST(Decoders, ReadTheSizeFromTheHeaderAlone) {
+    // Beyond this, a file of ours has nothing but header before its size.
+    constexpr size_t kMaxHeaderBytes = 200;
+    for (std::string_view name : kFixtures) {
+        const std::string file = ReadFixture(name);
+        const std::vector<Picture> frames = ReadPam(ReadFixture(std::string{name} + ".pam"));
+        ASSERT_FALSE(frames.empty()) << name;
+        const TSize expected{frames[0].width, frames[0].height};
+        const TImageDecoderFuncs funcs = FuncsFor(name);
+        size_t known = 0;
+        for (size_t length = 0; length <= file.size() && known == 0; ++length) {
+            TSize size;
+            const ProbeResult result = funcs.probe(AsBytes(file).first(length), false, size);
+            ASSERT_NE(result, ProbeResult::Error) << name << " at " << length;
+            if (result == ProbeResult::Known) {
+                EXPECT_EQ(size, expected) << name;
+                known = length;
+            }
+        }
+        EXPECT_GT(known, 0u) << name;
+        EXPECT_LE(known, kMaxHeaderBytes) << name;
+        TSize size;
+        EXPECT_EQ(funcs.probe(AsBytes(file), true, size), ProbeResult::Known) << name;
+        EXPECT_EQ(size, expected) << name;
+    }
+}
+
+TEST(Decoders, WaitForTheRestOfAHeaderAndRefuseABrokenOne) {
+    using namespace std::string_literals;
+    const std::string png = "\x89PNG\r\n\x1A\n\0\0\0\x0D"s;
+    const std::string bmp =
+        "BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0"s;
+    const struct {
+        const char* what;
+        std::string_view name;
+        std::string header;
+        ProbeResult result;
+    } cases[] = {
+        {"nothing yet", "x.png", "", ProbeResult::NeedData},
+        {"half a GIF signature", "x.gif", "GIF8", ProbeResult::NeedData},
+        {"a GIF without its height", "x.gif", "GIF87a\x10\0\x08"s, ProbeResult::NeedData},
+        {"a GIF of another version", "x.gif", "GIF88a\x10\0\x08\0"s, ProbeResult::Error},
+        {"a PNG cut in its size", "x.png", png + "IHDR\0\0\0\x10\0\0"s, ProbeResult::NeedData},
+        {"a PNG that does not begin with its header", "x.png", png + "IDAT", ProbeResult::Error},
+        {"a PNG to the MNG decoder", "x.mng", png + "IHDR", ProbeResult::Error},
+        {"a JPEG before its frame", "x.jpg", "\xFF\xD8\xFF\xE0\0\x10JFIF\0"s,
+         ProbeResult::NeedData},
+        {"a JPEG without its start", "x.jpg", "\xFF\xC0\0\x11\x08\0\x10\0\x10"s,
+         ProbeResult::Error},
+        {"a BMP without its compression", "x.bmp", bmp, ProbeResult::NeedData},
+        {"a BMP of an unknown compression", "x.bmp", bmp + "\x09\0\0\0"s, ProbeResult::Error},
+        {"a BMP whose pixels overlap its header", "x.bmp",
+         "BM\0\0\0\0\0\0\0\0\x10\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0\0\0\0\0"s,
+         ProbeResult::Error},
+        {"a WBMP without its height", "x.wbmp", "\0\0\x81"s, ProbeResult::NeedData},
+        {"a WBMP of another type", "x.wbmp", "\x01\0\x08\x08"s, ProbeResult::Error},
+        {"half a JNG signature", "x.jng", "\x8BJNG"s, ProbeResult::NeedData},
+        {"a JNG whose first chunk is not its header", "x.jng", "\x8BJNG\r\n\x1A\n\0\0\0\x10IHDR"s,
+         ProbeResult::Error},
+    };
+    for (const auto& [what, name, header, result] : cases) {
+        const TImageDecoderFuncs funcs = FuncsFor(name);
+        TSize size;
+        EXPECT_EQ(funcs.probe(AsBytes(header), false, size), result) << what;
+        // What is still missing then never comes.
+        EXPECT_EQ(funcs.probe(AsBytes(header), true, size), ProbeResult::Error) << what;
+    }
+}
+
 std::string Repeat(char byte, size_t count) {
     return std::string(count, byte);
 }

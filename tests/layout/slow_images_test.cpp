@@ -1,5 +1,6 @@
 // Images that arrive slowly: the alternative text first, then the rows that have come, then the
 // whole picture.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,12 @@
 #include "image/image.h"
 #include "tests/support/fixture_file.h"
 #include "tests/support/test_page.h"
+#include "tools/headless/box_dump.h"
 
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 std::string Describe(const std::vector<DrawOp>& ops) {
     std::string text;
@@ -18,6 +23,9 @@ std::string Describe(const std::vector<DrawOp>& ops) {
         text += op.ToString() + '\n';
     return text;
 }
+
+/// Where a PNG file's width begins: after the signature and the first chunk's length and type.
+constexpr size_t kPngSizeOffset = 16;
 
 bool IsPictureAt(const DrawOp& op, int x, int height) {
     return op.kind == DrawOp::Kind::Image && op.rect.x == x && op.rect.y == 2 &&
@@ -65,6 +73,25 @@ TEST(SlowImages, ACutOneShowsTheBrokenIcon) {
     EXPECT_TRUE(std::ranges::any_of(ops, [&](const DrawOp& op) {
         return op.kind == DrawOp::Kind::Image && op.bitmap == TImage_GetFrame(*broken, 0);
     })) << Describe(ops);
+}
+
+TEST(SlowImages, AreLaidOutAtTheirSizeOnceTheirHeaderHasCome) {
+    const std::string gradient = ReadFixture("gradient.png");
+    TestPage page;
+    page.site.Add("gradient.png", gradient, "image/png").stallAt = kPngSizeOffset + 8;
+    page.Load("<img src=gradient.png alt=Gradient>after");
+    const std::string boxes = DumpBoxes(page.frame());
+    EXPECT_THAT(boxes, HasSubstr("image 2,2 40x30"));
+    EXPECT_THAT(boxes, HasSubstr("text 42,24 25x10 \"after\""));
+    const std::vector<DrawOp> ops = page.Paint();
+    EXPECT_FALSE(std::ranges::any_of(ops, [](const DrawOp& op) { return IsPictureAt(op, 2, 30); }))
+        << Describe(ops);
+
+    // One byte short of the size, the page waits.
+    TestPage cut;
+    cut.site.Add("gradient.png", gradient, "image/png").stallAt = kPngSizeOffset + 7;
+    cut.Load("<img src=gradient.png alt=Gradient>after");
+    EXPECT_THAT(DumpBoxes(cut.frame()), Not(HasSubstr("image")));
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ const Worked kWorked[] = {
      "aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa</div>",
      {"float 0,0 100x20", "float 100,0 50x10", "float 100,10 200x10", "line 150,0 145x10",
       "line 0,20 265x10"}},
+    {"a float's negative margins give its room back to the lines",
+     "<div style='width:100px'><img width=45 height=45 style='float:left;margin:0 -30px -30px 0'>"
+     "aa aa aa aa aa aa aa aa aa aa aa aa aa aa</div>",
+     {"float 0,0 15x15", "image 0,0 45x45", "line 15,0 85x10", "line 15,10 85x10",
+      "line 0,20 25x10"}},
     {"clear goes below the float, then adds the margin",
      "<div style='float:left;width:50px;height:30px'>F</div>"
      "<p style='clear:left;margin:5px 0 0'>A</p>",
@@ -80,6 +85,9 @@ const Worked kWorked[] = {
     {"an element with a margin may still start a word",
      "<div style='width:40px'>aa aa <span style='margin-left:20px'>a</span></div>",
      {"line 0,0 25x10", "line 0,10 25x10"}},
+    {"a negative right margin gives its room back to the line",
+     "<div style='width:58px'>xx <span style='margin-right:-20px'>xx xx xx </span> xx</div>",
+     {"line 0,0 50x10", "text 40,0 10x10 \"xx\""}},
     {"spaces at the start of a line are dropped",
      "<div style='width:50px'>aaaa     bbbbbbb</div>",
      {"text 0,10 35x10 \"bbbbbbb\""}},
@@ -97,6 +105,13 @@ const Worked kWorked[] = {
      "<marquee>news news news news news news news news news"
      " news news news news news news news news news news news</marquee>",
      {"line 32767,0 495x10"}},
+    {"a marquee in another is as wide as its text, though the other has none of its own",
+     "<marquee><marquee>nine text</marquee></marquee>",
+     {"marquee 32767,0 45x10"}},
+    {"a marquee in a cell asks for the width of its text",
+     "<table cellspacing=0 cellpadding=0><tr><td><marquee>cell words</marquee></td><td>b</td>"
+     "</tr></table>",
+     {"cell 0,0 50x10", "cell 50,0 5x10"}},
     {"percentages beyond the whole are cut",
      "<table cellspacing=0 cellpadding=0 width=300><tr><td width=70%>a</td><td width=50%>b</td>"
      "<td>c</td></tr></table>",
@@ -176,6 +191,33 @@ TEST(WorkedNumbers, LayersArePaintedInTheOrderOfTheirZIndex) {
     }
     EXPECT_EQ(painted,
               (std::vector<std::string>{"-5", "-1", "flow", "auto", "auto", "0", "0", "2"}));
+}
+
+// The float gives its room back through a negative margin, so the line "text" runs over it, and
+// it hangs down over the next block.
+constexpr const char* kFloatUnderALine =
+    "<body style='margin:0'><div style='background:#00ff00'>"
+    "<div style='float:left;width:20px;height:30px;margin-right:-20px;background:#0000ff'>F</div>"
+    "text</div><p style='margin:0;background:#ff0000'>next</p>";
+
+TEST(WorkedNumbers, AFloatLiesOverTheBlocksAndUnderTheLines) {
+    TestPage page{kFloatUnderALine};
+    std::vector<std::string> painted;
+    for (const DrawOp& op : page.Paint()) {
+        if (op.kind == DrawOp::Kind::Text)
+            painted.push_back(op.text);
+        else if (op.kind == DrawOp::Kind::Fill && op.color != kWhite)
+            painted.push_back(op.ToString().substr(op.ToString().rfind('#')));
+    }
+    EXPECT_EQ(painted,
+              (std::vector<std::string>{"#00ff00", "#ff0000", "#0000ff", "F", "text", "next"}));
+}
+
+TEST(WorkedNumbers, ATapFindsTheLineThatLiesOverAFloat) {
+    TestPage page{kFloatUnderALine};
+    TRect itemRect{};
+    ASSERT_NE(THitTest_FromRoot(page.layout(), 2, 5, &itemRect), nullptr);
+    EXPECT_EQ(itemRect, (TRect{0, 0, 20, 10}));
 }
 
 TEST(WorkedNumbers, ABackgroundIsPlacedByItsPercentages) {

@@ -3,10 +3,10 @@
 
 namespace {
 
-// The clock of the tests stands still, so without the first screen the builder would make the
-// whole page in its first slice.
-TEST(BodyElements, ShowTheFirstScreenBeforeTheRestOfThePageIsBuilt) {
-    constexpr int kParagraphs = 300;
+// The clock of the tests stands still, so without the first screen the parser would read and the
+// builder make the whole page in their first slices.
+TEST(BodyElements, ShowTheFirstScreenBeforeTheRestOfThePageIsReadOrBuilt) {
+    constexpr int kParagraphs = 1000;
     std::string html, text;
     for (int i = 0; i < kParagraphs; ++i) {
         html += "<p id=p" + std::to_string(i) + ">line " + std::to_string(i) + "\n";
@@ -17,10 +17,9 @@ TEST(BodyElements, ShowTheFirstScreenBeforeTheRestOfThePageIsBuilt) {
     page.site.Add("index.html", html);
     page.StartOpening("index.html");
     const TView& view = page.view();
-    ASSERT_TRUE(page.host.RunUntil(
-        [&] { return TView_GetVisibleContentRect(view).bottom() < view.contentHeight; }));
-    const TElementNode* last = page.element("p" + std::to_string(kParagraphs - 1));
-    EXPECT_FALSE(last && last->flags.has(ElementFlag::Built));
+    // The view has no frame until the page opens in it.
+    ASSERT_TRUE(page.host.RunUntil([&] { return view.frame && TView_IsScreenFilled(view); }));
+    EXPECT_EQ(page.element("p" + std::to_string(kParagraphs - 1)), nullptr);
     EXPECT_TRUE(page.alerts().empty());
 
     page.Run();

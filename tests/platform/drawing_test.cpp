@@ -74,6 +74,20 @@ TEST(Fonts, KnowHowTallTheirXIs) {
     }
 }
 
+TEST(Fonts, DrawKoreanAndChineseWithoutTheMissingCharacterBox) {
+    platform::testing::UseOffscreen();
+    const Font font{{.height = 16}};
+    const auto drawn = [&](std::string_view text) {
+        Picture picture = Blank();
+        DrawContext{picture}.Text({}, text, font, kBlack);
+        return picture;
+    };
+    // No face draws a character of the last private plane.
+    const Picture missing = drawn("\U0010FFFD");
+    for (const std::string_view text : {"한", "们"})
+        EXPECT_FALSE(SamePixels(drawn(text), missing)) << text;
+}
+
 TEST(Fonts, APageInJapaneseOrCyrillicMayNameAnyLatinFace) {
     platform::testing::UseOffscreen();
     const auto names = [](Script script) {
@@ -88,6 +102,76 @@ TEST(Fonts, APageInJapaneseOrCyrillicMayNameAnyLatinFace) {
         const std::vector<std::string> served = names(script);
         for (const std::string& family : latin)
             EXPECT_NE(std::ranges::find(served, family), served.end()) << family;
+    }
+}
+
+// The 5-6-5 layout of a pixel, red at the top.
+struct Channel {
+    int shift;
+    int levels;  ///< The largest value.
+};
+constexpr Channel kChannels565[] = {{11, 31}, {5, 63}, {0, 31}};
+constexpr int kByteMax = 255;
+
+TEST(Drawing, TextOverItsOwnColourLeavesTheBackgroundAsItWas) {
+    platform::testing::UseOffscreen();
+    const Font font{{.family = "serif", .height = 24, .italic = true}};
+    for (const Color color : {kWhite, Color{0xc0c0c0}, Color{0x336699}, Color{0xffff00}}) {
+        const Picture filled = Blank(), drawn = Blank();
+        DrawContext{filled}.Fill(filled.bounds(), color);
+        DrawContext context{drawn};
+        context.Fill(drawn.bounds(), color);
+        context.Text({2, 2}, "Soft edges & wide strokes: W@g%", font, color);
+        EXPECT_TRUE(SamePixels(drawn, filled)) << std::hex << color;
+    }
+}
+
+// Each channel of a soft edge in 16-bit pixels is the level nearest to the paper's moved towards
+// the ink's by the glyph's coverage, which the glyphs leave as the alpha of a clear picture. A
+// blend that truncates darkens every soft edge.
+TEST(Drawing, TextIn16BitPixelsTakesTheNearestLevelOfTheTrueBlend) {
+    platform::testing::UseOffscreen();
+    const Font font{{.family = "serif", .height = 24, .italic = true}};
+    const Size size{300, 40};
+    const Point origin{2, 2};
+    constexpr std::string_view kText = "Soft edges: W@g%";
+    const Picture coverage{size, PixelFormat::Argb32};
+    DrawContext{coverage}.Text(origin, kText, font, kBlack);
+    constexpr int kAlphaShift = 24;
+    const auto pixelOf = [](Color color) {
+        const Picture pixel{{1, 1}, PixelFormat::Rgb565};
+        DrawContext{pixel}.Fill(pixel.bounds(), color);
+        return pixel.Row<uint16_t>(0)[0];
+    };
+
+    const Color colors[][2] = {{kBlack, kWhite}, {kWhite, kBlack}, {0x2050e0, 0xf0e0a0}};
+    for (const auto [ink, paper] : colors) {
+        const uint16_t inkPixel = pixelOf(ink), paperPixel = pixelOf(paper);
+        const Picture drawn{size, PixelFormat::Rgb565};
+        DrawContext context{drawn};
+        context.Fill(drawn.bounds(), paper);
+        context.Text(origin, kText, font, ink);
+        double worstExcess = 0;
+        int edges = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const double weight =
+                    (coverage.Row<uint32_t>(y)[x] >> kAlphaShift) / double{kByteMax};
+                const uint16_t shown = drawn.Row<uint16_t>(y)[x];
+                edges += weight > 0 && weight < 1;
+                for (const auto [shift, levels] : kChannels565) {
+                    const int paperLevel = paperPixel >> shift & levels;
+                    const int span = (inkPixel >> shift & levels) - paperLevel;
+                    const double exact = paperLevel + span * weight;
+                    // Half a level from rounding, and one step of coverage for its own rounding.
+                    const double allowed = 0.5 + std::abs(span) / double{kByteMax};
+                    worstExcess = std::max(worstExcess,
+                                           std::abs((shown >> shift & levels) - exact) - allowed);
+                }
+            }
+        }
+        EXPECT_GT(edges, 0);
+        EXPECT_LE(worstExcess, 0) << std::hex << ink << " on " << paper;
     }
 }
 

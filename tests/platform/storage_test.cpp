@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <filesystem>
 
+#include "platform/descriptor.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -78,7 +82,16 @@ TEST_F(Storage, ASavedRegistryReplacesTheFileWholeAndLeavesNothingBehind) {
     EXPECT_THAT(names, ElementsAre("held", "registry.txt"));
 }
 
-// Settings go through the registry; cookies and the visited pages through WriteFile.
+/// The temporary files of saves of `name` that were cut short.
+int LeftoversOf(const fs::path& folder, const std::string& name) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator{folder})
+        count += entry.path().filename().string().starts_with("." + name + ".new-");
+    return count;
+}
+
+// Settings go through the registry; cookies and the visited pages through WriteFile. Each save
+// removes what the one killed before it left behind.
 TEST_F(Storage, AKillWhileSavingLeavesTheOldFileOrTheNew) {
     // Long enough for most kills to land inside a save.
     const std::string filler(size_t{1} << 18, 'x');
@@ -91,6 +104,7 @@ TEST_F(Storage, AKillWhileSavingLeavesTheOldFileOrTheNew) {
     };
     const auto loadSettings = [&] { return Registry{registryPath}.GetInt("Settings", "Version"); };
     EXPECT_THAT(KillWhileSaving(saveSettings, loadSettings), ::testing::IsEmpty());
+    EXPECT_LE(LeftoversOf(fs::path{registryPath}.parent_path(), "registry.txt"), 1);
 
     constexpr std::string_view kStorePath = "/Windows/BL3.cok";
     const auto saveStore = [&](int version) {
@@ -106,6 +120,52 @@ TEST_F(Storage, AKillWhileSavingLeavesTheOldFileOrTheNew) {
     };
     ASSERT_TRUE(CreateFolder("/Windows"));
     EXPECT_THAT(KillWhileSaving(saveStore, loadStore), ::testing::IsEmpty());
+    EXPECT_LE(LeftoversOf(temporaryDevice.root / "Windows", "BL3.cok"), 1);
+}
+
+TEST_F(Storage, ASaveRemovesOnlyWhatSavesOfTheSameFileLeftBehind) {
+    const fs::path precious = temporaryDevice.Write("Windows/precious", "mine");
+    const char* const kept[] = {
+        ".BL4.cok.new-a1B2c3",      // another file's
+        ".BL3.cok.new-a1B2",        // not made by a save
+        ".BL3.cok.new-a1B2c3.bak",  // nor this
+        "BL3.cok.new-a1B2c3",       // nor this
+        ".BL3.cok.new-Held01",      // a save under way
+        ".BL3.cok.new-Link01",      // a link, to a file of someone else's
+    };
+    for (const char* name : kept) {
+        if (std::string_view{name}.ends_with("Link01"))
+            fs::create_symlink(precious, temporaryDevice.root / "Windows" / name);
+        else
+            temporaryDevice.Write(std::string{"Windows/"} + name, "other");
+    }
+    temporaryDevice.Write("Windows/.BL3.cok.new-a1B2c3", "cut short");
+    temporaryDevice.Write("Windows/.BL3.cok.new-Zz9Zz9", "cut short");
+    const fs::path held = temporaryDevice.root / "Windows/.BL3.cok.new-Held01";
+    const Descriptor underWay{open(held.c_str(), O_RDONLY | O_CLOEXEC)};
+    ASSERT_EQ(flock(underWay.get(), LOCK_EX), 0);
+
+    ASSERT_TRUE(WriteFile("/Windows/BL3.cok", "saved"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator{temporaryDevice.root / "Windows"})
+        names.push_back(entry.path().filename());
+    std::vector<std::string> expected{std::begin(kept), std::end(kept)};
+    expected.insert(expected.end(), {"BL3.cok", "precious"});
+    EXPECT_THAT(names, ::testing::UnorderedElementsAreArray(expected));
+    EXPECT_EQ(temporaryDevice.Read("Windows/BL3.cok"), "saved");
+    EXPECT_EQ(temporaryDevice.Read("Windows/precious"), "mine");
+}
+
+// Its temporary file's name, which is longer, must still fit.
+TEST_F(Storage, AFileOfTheLongestNameIsSavedAndLeavesNothingBehind) {
+    const std::string name(NAME_MAX, 'n');
+    ASSERT_TRUE(CreateFolder("/Windows"));
+    for (const char* contents : {"first", "second"})
+        ASSERT_TRUE(WriteFile("/Windows/" + name, contents));
+    EXPECT_EQ(temporaryDevice.Read("Windows/" + name), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator{temporaryDevice.root / "Windows"},
+                            fs::directory_iterator{}),
+              1);
 }
 
 TEST_F(Storage, FileSizesAndFreeSpaceGoPastFourGigabytes) {

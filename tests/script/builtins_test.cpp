@@ -102,6 +102,8 @@ TEST(Builtins, CutsSearchesAndWrapsStrings) {
          R"js(<big>x</big> <a name="a"b">x</a> undefined true 2)js"},
         {R"js(print('a\0b'.length, String.fromCharCode(65, 66, 0x82A0).length, 'AbC'.toLowerCase(), 'AbC'.toUpperCase(), 'a'.concat(1, null)))js",
          R"js(3 4 abc ABC a1null)js"},
+        {R"js(var s = 'abc'; String.prototype[4] = 'p'; print(s[1], s['length'], s[3], s[4], s.foo, typeof s[0]))js",
+         R"js(b 3 undefined p undefined string)js"},
         {R"js(var s = 'x'; print(s.link('u'), s.fontcolor('red'), s.fontsize(3), s.blink(), s.bold(), s.fixed(), s.italics(), s.small(), s.strike(), s.sub(), s.sup(), 'Ab'.toLocaleLowerCase(), 'Ab'.toLocaleUpperCase()))js",
          R"js(<a href="u">x</a> <font color="red">x</font> <font size="3">x</font> <blink>x</blink> <b>x</b> <tt>x</tt> <i>x</i> <small>x</small> <strike>x</strike> <sub>x</sub> <sup>x</sup> ab AB)js"},
         {R"js(var o = {toString: function () { return 'abcb' }}; print(String.prototype.indexOf.call(o, 'c'), String.prototype.replace.call(o, /b/g, function (m) { return 'X' }), String.prototype.split.call(o, 'b').length, String.prototype.concat.call(o, 1), String.prototype.charAt.call(123, 1), String.prototype.slice.call(true, 1)))js",

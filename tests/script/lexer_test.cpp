@@ -52,6 +52,8 @@ TEST_F(Lexer, ReadsWordsAndLiterals) {
         {"abcdefghijklmnopqrstuvwxyzabcdefghijklmn",
          "LT1 abcdefghijklmnopqrstuvwxyzabcdefghijklmn"},
         {R"(\u0061b)", "LT1 ab"},
+        {R"(xy\u0061b c)", "LT1 xyab c"},
+        {R"(\u0069f)", "LT1 if"},
         {"a>>>=b>>=c!==d", "LT1 a >>>= b >>= c !== d"},
     };
     for (const auto& [text, tokens] : cases)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/memory.h"
 #include "script/regexp/pattern_cache.h"
+#include "script/regexp/program.h"
 #include "script/regexp/regexp.h"
 
 namespace {
@@ -129,6 +131,46 @@ TEST(RegExp, IgnoresCaseWhenAsked) {
     });
 }
 
+// A split takes only the ways that can begin with the character at hand, and a search starts only
+// where the pattern can begin: ways that begin with nothing at all must still be taken.
+TEST(RegExp, TakesEveryAlternativeThatCanBeginWhereItStands) {
+    Check({
+        {"a|", "", "b", "0:"},
+        {"$|a", "", "b", "1:"},
+        {"b$|c", "", "ab", "1:b"},
+        {"(a)|\\1b", "", "b", "0:b|~"},
+        {"(?!a)b|a", "", "ca", "1:a"},
+        {"(?=b)\\w|c", "", "ab", "1:b"},
+        {"(?!|a)", "", "b", "none"},
+        {"x(?!a|)", "", "xb", "none"},
+        {"(?=a(?:b|))a", "", "ac", "0:a"},
+        {"(?=a(?:b|))\\w+", "", "cad", "1:ad"},
+        {"\\bx|\\Wy", "", "a y", "1: y"},
+        {"(?:a|b?)*c", "", "xbac", "1:bac"},
+        {"(?:a|b?)+c", "", "xc", "1:c"},
+        {"(?:(?:a|)x?)*z", "", "aaxz", "0:aaxz"},
+        {"(?:ab)*c|d", "", "xababc", "1:ababc"},
+        {"q|[^a]", "", "a\n", "1:\n"},
+        {"q|.", "", "\na", "1:a"},
+        {"x|Y", "i", "zy", "1:y"},
+        {"[a-c]|z", "i", "-B", "1:B"},
+        {"[^a-c]|a", "i", "BAx", "1:A"},
+        {"Q", "i", "aq", "1:q"},
+        {"[^A-C]", "i", "bCd", "2:d"},
+        {"[^\\s\\S]|a", "", "ba", "1:a"},
+        {"[\\s\\S][^\\d\\D]?", "", "\n", "0:\n"},
+        {"q*|a", "", "a", "0:"},
+        {"q+|a", "", "a", "0:a"},
+    });
+    Check(
+        {
+            {"x|[^a]", "", "a\x82\xA0", "1:\x82\xA0"},
+            {"q|\\W", "", "a\x83\x61", "1:\x83\x61"},
+            {"q|[\\u82A0-\\u82A2]", "", "a\x82\xA1", "1:\x82\xA1"},
+        },
+        Charset::ShiftJis);
+}
+
 TEST(RegExp, StepsThroughTwoByteCharactersWhole) {
     // Shift_JIS: 0x82A0 is a kana, 0x8341 has an "A" as its second byte.
     Check(
@@ -154,6 +196,15 @@ TEST(RegExp, StepsThroughTwoByteCharactersWhole) {
              "x\x83\x41"
              "A",
              "none"},
+            // A quantifier takes the whole character before it, and a "{" inside one is no brace.
+            {"x\x82\xA0+y", "", "x\x82\xA0\x82\xA0y", "0:x\x82\xA0\x82\xA0y"},
+            {"a\x83\x7B"
+             "2}",
+             "",
+             "za\x83\x7B"
+             "2}",
+             "1:a\x83\x7B"
+             "2}"},
         },
         Charset::ShiftJis);
 }
@@ -241,6 +292,89 @@ TEST(RegExp, CompilesAndMatchesAnyPatternWithoutHarm) {
         }
     }
     EXPECT_GT(compiled, 100);
+}
+
+/// Every match from every position, as "start-end" of each capture, or the status that ended it.
+std::string AllMatches(const TJsRegExp& regexp, std::string_view text) {
+    std::string out;
+    TJsMatcher matcher{regexp, text};
+    for (size_t from = 0; from <= text.size(); ++from) {
+        const JsMatchStatus status = TJsRegExp_Search(matcher, from);
+        if (status != JsMatchStatus::Matched) {
+            out += status == JsMatchStatus::NoMatch ? "none;" : "stopped;";
+            continue;
+        }
+        for (const JsCapture& capture : matcher.captures())
+            out += std::to_string(capture.start) + "-" + std::to_string(capture.end) + ",";
+        out += ";";
+    }
+    return out;
+}
+
+// The sets of first bytes only spare the matcher work: without them it finds the same matches.
+TEST(RegExp, FindsTheSameMatchesWithoutItsSetsOfFirstBytes) {
+    constexpr std::string_view kPieces[] = {
+        "(",   ")",      "(?:", "(?=", "(?!",      "|",        "|",      "*",
+        "+",   "?",      "*?",  "{2}", "[",        "]",        "[^",     "-",
+        "\\1", "\\b",    "\\B", "\\d", "\\w",      "\\s",      "\\W",    "a",
+        "b",   "B",      ".",   "^",   "$",        "[a-c]",    "ab",     "c",
+        "{",   "(?:a|)", "\n",  "\\n", "\x82\xA0", "[\\s\\S]", "(a|b?)", "(x|ab|abc)"};
+    constexpr std::string_view kTexts[] = {"", "ab", "xaBc\nab b", "cab ba aB{2}",
+                                           "a\x82\xA0"
+                                           "b\x83\x41"
+                                           "A"};
+    constexpr std::string_view kFlags[] = {"", "i", "m"};
+    uint32_t seed = 4321;
+    const auto next = [&seed] {
+        seed = seed * 1103515245 + 12345;
+        return seed >> 16;
+    };
+    int compared = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::string pattern;
+        for (uint32_t n = next() % 8 + 1; n > 0; --n)
+            pattern += kPieces[next() % std::size(kPieces)];
+        const JsRegExpFlags flags = TJsRegExp_ParseFlags(kFlags[next() % std::size(kFlags)]).flags;
+        for (Charset charset : {Charset::Latin1, Charset::ShiftJis}) {
+            TJsPatternResult sped = TJsRegExp_Compile(pattern, charset);
+            TJsPatternResult plain = TJsRegExp_Compile(pattern, charset);
+            if (!sped.regexp || !plain.regexp)
+                continue;
+            TJsRegExp_SetFlags(*sped.regexp, flags);
+            TJsRegExp_SetFlags(*plain.regexp, flags);
+            plain.regexp->byteSets.state = JsFirstBytesState::Failed;
+            for (std::string_view text : kTexts)
+                ASSERT_EQ(AllMatches(*sped.regexp, text), AllMatches(*plain.regexp, text))
+                    << "/" << pattern << "/ on \"" << text << "\"";
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+// Short of memory for its sets of first bytes, a pattern still matches as it should, only slower.
+TEST(RegExp, MatchesAlikeWhenMemoryRunsOutForItsSetsOfFirstBytes) {
+    constexpr std::string_view kPattern = "(?:break|case|[a-c]x|(?!q)\\d+)";
+    constexpr std::string_view kText = "zz 42 bx case";
+    TJsPatternResult reference = TJsRegExp_Compile(kPattern, Charset::Latin1);
+    ASSERT_TRUE(reference.regexp);
+    const std::string expected = AllMatches(*reference.regexp, kText);
+    int withoutSets = 0;
+    for (uint64_t n = 1; n <= 8; ++n) {
+        TJsPatternResult compiled = TJsRegExp_Compile(kPattern, Charset::Latin1);
+        ASSERT_TRUE(compiled.regexp);
+        TMem_FailAllocation(n);
+        TJsMatcher matcher{*compiled.regexp, kText};
+        const JsMatchStatus status = TJsRegExp_Search(matcher, 0);
+        TMem_FailAllocation(0);
+        if (status == JsMatchStatus::OutOfMemory)
+            continue;
+        EXPECT_EQ(status, JsMatchStatus::Matched) << "after failing allocation " << n;
+        EXPECT_EQ(AllMatches(*compiled.regexp, kText), expected)
+            << "after failing allocation " << n;
+        withoutSets += compiled.regexp->byteSets.state == JsFirstBytesState::Failed;
+    }
+    EXPECT_GT(withoutSets, 0);
 }
 
 TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {

@@ -72,6 +72,10 @@ TEST(CertificateViewer, ShowsEveryCharacterOfANameValue) {
          "\xff"
          "a",
          "\\xFFa"},
+        {DerTag::Utf8String, "\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+        {DerTag::Utf8String, "a\xc2\x85", "a\\x85"},
+        {DerTag::Utf8String, "a\xe3\x81", "a\\xE3\\x81"},
+        {DerTag::Utf8String, "\xed\xa0\x80", "\\xED\\xA0\\x80"},
         {DerTag::BmpString, std::string{"\x00h\x00i\x30\x42", 6}, "hi\xe3\x81\x82"},
         {DerTag::BmpString, std::string{"\x00h\x00", 3}, "h\\x00"},
         {DerTag::UniversalString, std::string{"\x00\x00\x00z", 4}, "z"},

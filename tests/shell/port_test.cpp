@@ -5,6 +5,7 @@
 #include "shell/app/file_url.h"
 #include "shell/port/conversion.h"
 #include "shell/port/font.h"
+#include "shell/port/glyph_cache.h"
 #include "tests/shell/browser_fixture.h"
 
 namespace {
@@ -60,18 +61,24 @@ TEST_F(Port, WidthTablesAreGivenOnlyForTheScriptsThatTheyDescribe) {
     }
 }
 
-// A face that the cache was not measured with gets its own widths, which its text agrees with.
+// A face that the cache was not measured with gets its own widths, and one that the same installed
+// font draws gets the cache's; either way its text agrees with them. Its own leave the bytes that
+// windows-1252 does not define to be asked for, as they come from a fallback font.
 TEST_F(Port, EveryFaceMeasuresAsItDraws) {
-    for (const std::string_view face : {"Tahoma", "DejaVu Serif", "Liberation Mono"}) {
+    for (const std::string_view face :
+         {"Tahoma", "Arial", "Courier New", "DejaVu Serif", "Liberation Mono"}) {
         for (const int height : {12, 17, 18}) {
             THostFont* font = FontOf(Charset::Latin1, height, face);
             ASSERT_NE(font, nullptr);
             TCharWidths widths{};
             ASSERT_TRUE(graphics->GetCharWidths(nullptr, font, Charset::Latin1, widths));
-            for (const std::string_view text : {"W", "i", "\xe9"}) {
-                EXPECT_EQ(widths[static_cast<uint8_t>(text[0])],
-                          graphics->GetTextWidth(nullptr, font, text, Charset::Latin1))
-                    << face << " " << height << " " << text;
+            for (int byte = 0; byte <= UINT8_MAX; ++byte) {
+                const std::string text(1, static_cast<char>(byte));
+                const int drawn = graphics->GetTextWidth(nullptr, font, text, Charset::Latin1);
+                if (widths[byte] == kAskForWidth)
+                    EXPECT_GT(drawn, 0) << face << " " << height << " " << byte;
+                else
+                    EXPECT_EQ(widths[byte], drawn) << face << " " << height << " " << byte;
             }
         }
     }

@@ -1,6 +1,8 @@
 // The decoders and converters behind charset.h and character.h.
 #pragma once
 
+#include <algorithm>
+
 #include "base/charset/character.h"
 #include "base/emitter.h"
 
@@ -19,6 +21,12 @@ constexpr CharKind AsciiKind(uint8_t byte) {
 
 inline bool IsAscii(const TCharsetChar& character) {
     return character.kind == CharKind::Control || character.kind == CharKind::Ascii;
+}
+
+/// Whether every byte of `text` is below 0x80, as in most pages, style sheets and scripts.
+inline bool IsSevenBit(std::string_view text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<uint8_t>(c) >= kUpperHalf; });
 }
 
 /// The first `length` bytes of `text` as a character; incomplete when there are fewer.

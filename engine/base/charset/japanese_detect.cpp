@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kDesignationScore = 10;
+constexpr std::string_view kShiftsAndEscape = "\x0E\x0F\x1B";
 constexpr int kConvincingScore = 3;
 
 struct ScoredRange {
@@ -92,6 +93,9 @@ TJapaneseCandidate TCharset_ScoreJapaneseCandidate(std::string_view text, Charse
 }  // namespace
 
 TCharsetDetection TCharset_DetectJapanese(std::string_view text, bool guess) {
+    // Seven-bit text that switches to no other set reads as the same ASCII in all three.
+    if (IsSevenBit(text) && text.find_first_of(kShiftsAndEscape) == text.npos)
+        return {};
     const std::array candidates{TCharset_ScoreJapaneseCandidate(text, Charset::ShiftJis),
                                 TCharset_ScoreJapaneseCandidate(text, Charset::EucJp),
                                 TCharset_ScoreJapaneseCandidate(text, Charset::Iso2022Jp)};

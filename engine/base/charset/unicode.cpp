@@ -204,6 +204,8 @@ TCharsetDetection TCharset_DetectUnicode(std::string_view text, bool guess) {
     }
     if (text.size() > 2 && text[0] == '\0' && text[1] != '\0')
         return {Charset::Utf16Be, kFullConfidence};
+    if (IsSevenBit(text))
+        return {};
 
     size_t asciiBytes = 0;
     size_t sequenceBytes = 0;
@@ -218,6 +220,9 @@ TCharsetDetection TCharset_DetectUnicode(std::string_view text, bool guess) {
 }
 
 bool TCharset_HoldsShiftJisLetters(std::string_view text, Charset id) {
+    // Seven bits are ASCII in UTF-8, though not in UTF-16.
+    if (id == Charset::Utf8 && IsSevenBit(text))
+        return false;
     bool found = false;
     TCharset_WalkChars(id, text, [&found](const TCharsetChar& character) {
         const char32_t c = TCharset_CharToCodePoint(character).value_or(0);

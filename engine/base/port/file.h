@@ -36,6 +36,11 @@ inline constexpr int64_t kFileError = -1;
 [[nodiscard]] int64_t TFile_Write(TFile file, Bytes bytes);
 /// The file's length, or `kFileError`.
 int64_t TFile_GetSize(TFile file);
+/// Waits until what was written to the file is on the device, where a power loss cannot take it.
+[[nodiscard]] bool TFile_Sync(TFile file);
+/// The same for the folder that holds `path`: a rename in it lasts only once this has succeeded.
+/// True where the device cannot be asked, as nothing more can be done there.
+[[nodiscard]] bool TFile_SyncFolderOf(std::string_view path);
 
 bool TFile_Delete(std::string_view path);
 /// Replaces `to` in one step: whatever happens, it holds the old contents or the new.

@@ -145,7 +145,8 @@ int TDocument_MeasureText(TDocument& document, const TDocFont& font, std::string
             if (character.length == TCharsetChar::kInvalid)
                 width = 0;
         }
-        const bool loneLeadByte = text.size() == 1 && !IsPrintableAscii(first);
+        const bool loneLeadByte =
+            text.size() == 1 && TCharsetInfo_IsLeadByte(TCharset_GetInfo(charset), first);
         if (width < 0 && !loneLeadByte)
             width = TFrame_GfxGetTextWidth(frame, font.hostFont, text.substr(0, length), charset);
         total += std::max(width, 0);

@@ -118,6 +118,29 @@ void StartStepTimer(TDocument& document, TDocMarqueeEntry& marquee, const TMarqu
     TDocument_StartTimer(document, *marquee.timer, std::max(params.interval, kShortestInterval));
 }
 
+TDocMarqueeEntry* EntryOf(const TElementBox& element) {
+    auto* content = box_cast<TBlockBox>(element.layoutBox);
+    auto* box = content ? TBox_FindAncestorOfKind<TMarqueeBox>(*content) : nullptr;
+    return box ? box->entry : nullptr;
+}
+
+// A marquee that waits to be seen may lie inside another, which brings it into view as it moves:
+// no layout or scroll follows to tell it so.
+void StartNestedInView(TDocument& document, const TDocMarqueeEntry& marquee) {
+    if (!TFrame_GetEngine(*document.frame).settings.isOn(Setting::MarqueeStartsInView))
+        return;
+    const TRect visible = TView_GetVisibleContentRect(document.frame->view);
+    for (const TFocusItem* item : marquee.focusItems) {
+        const TElementBox* element = item->box;
+        if (!element || element->renderKind != RenderKind::Marquee)
+            continue;
+        TDocMarqueeEntry* nested = EntryOf(*element);
+        if (nested && nested != &marquee && nested->waitsForView &&
+            TRect_Intersect(TDocument_GetMarqueeRect(document, *nested), visible))
+            TDocument_SetupMarquee(document, *nested, MarqueeSetup::CameIntoView);
+    }
+}
+
 }  // namespace
 
 TDocTimer* TDocument_NewMarqueeTimer(TDocument& document, TElementBox& element) {
@@ -196,6 +219,7 @@ void TDocument_StepMarquee(TDocument& document, TDocMarqueeEntry& marquee) {
     else
         Advance(travel, boxes->params);
     TDocument_MoveMarqueeContent(document, marquee, travel.position);
+    StartNestedInView(document, marquee);
     // Finding the container in the view walks all the boxes above it, which nested marquees make
     // many; most of those have no room to show anything.
     if (StepShows(document, marquee, boxes->container))

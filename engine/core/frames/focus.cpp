@@ -136,8 +136,10 @@ void TWindow_SetFocusElement(TWindow& window, TFrame& frame, TFocusItem* element
     if (frame.previousFocusedElement && frame.focusedElement)
         frame.previousFocusedElement = frame.focusedElement;
     frame.focusedElement = element;
-    if (element && scroll)
+    if (element && scroll) {
+        TFocusChain_RefreshItem(frame.document, *element);
         TView_ScrollRectIntoView(frame.view, element->rect);
+    }
 
     if (oldFrame && oldElement)
         TellElement(*oldFrame, *oldElement, DomEventType::Blur);
@@ -228,7 +230,9 @@ TFocusReport TWindow_GetFocusReport(TWindow& window, TFocusItem* element) {
     if (SelectsImages(frame))
         return TWindow_GetSpatialFocusReport(*frame);
 
+    // The host walks the chain after it has taken a report.
     TDocument& document = frame->document;
+    TFocusChain_Refresh(document);
     if (!element)
         element = frame->focusedElement;
     const auto neighbour = [&](FocusDirection direction) {
@@ -242,6 +246,7 @@ TFocusReport TWindow_GetFocusReport(TWindow& window, TFocusItem* element) {
 TFocusTarget TDocument_GetFocusRectForNode(TDocument& document, TFocusItem* element) {
     if (!element)
         return {};
+    TFocusChain_RefreshItem(document, *element);
     return {
         .element = element, .visible = IsInView(document, element->rect), .rect = element->rect};
 }

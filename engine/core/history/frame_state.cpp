@@ -93,7 +93,7 @@ bool SaveRequest(THistoryPage& page, const TResourceHandle& shown) {
     return true;
 }
 
-TPendingScroll ScrollOf(const TFrame& frame) {
+TPendingScroll ScrollOf(TFrame& frame) {
     const TView& view = frame.view;
     // A page that is left before it was restored keeps the position that it was to get.
     if (view.pending.y != TPendingScroll::kNone && !view.layout.flags.has(LayoutFlag::Complete))

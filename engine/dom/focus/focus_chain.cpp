@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "core/browser.h"
 #include "core/frames/focus.h"
@@ -45,6 +46,12 @@ void MeasureAreas(TDocument& document, TFocusItem& image) {
         last->flags.set(FocusFlag::NoVisibleBox,
                         TRect_IsEmpty(last->rect) || TRect_IsEmpty(image.rect));
     }
+}
+
+/// Area items are measured with their image.
+bool HasOwnMeasure(const TFocusItem& item) {
+    return item.box && !item.flags.has(FocusFlag::Area) &&
+           item.flags.hasAny(FocusFlag::Focusable | FocusFlag::HasImageMap);
 }
 
 void Measure(TDocument& document, TFocusItem& item) {
@@ -184,7 +191,21 @@ TFocusItem* FirstItemToFocus(TDocument& document) {
     return item && IsInView(document, *item) ? item : nullptr;
 }
 
+/// Only when a layout may give an item the focus does it need the chain at once.
+bool MayPlaceFocus(TDocument& document, bool focusFirst) {
+    TFrame& frame = *document.frame;
+    if (frame.view.pending.focusIndex >= 0)
+        return true;
+    if (frame.focusedElement)
+        return false;
+    return TFrame_GetEngine(frame).settings.isOn(Setting::TabIndexOrder) ||
+           (focusFirst && frame.window->contentSwitches.has(ContentSwitch::FocusFirstVisible));
+}
+
 void PlaceFocus(TDocument& document, bool focusFirst) {
+    if (!MayPlaceFocus(document, focusFirst))
+        return;
+    TFocusChain_Refresh(document);
     TFrame& frame = *document.frame;
     TWindow& window = *frame.window;
     if (TFocusItem* remembered = TakeRememberedItem(document)) {
@@ -204,26 +225,44 @@ void PlaceFocus(TDocument& document, bool focusFirst) {
 
 }  // namespace
 
-void TFocusChain_UpdateRects(TDocument& document) {
-    for (TFocusItem& item : document.dom.focusItems) {
-        if (item.box && !item.flags.has(FocusFlag::Area) &&
-            item.flags.hasAny(FocusFlag::Focusable | FocusFlag::HasImageMap))
-            Measure(document, item);
-    }
-}
-
 void TFocusChain_Rebuild(TDocument& document, bool focusFirst) {
-    TFocusChain_UpdateRects(document);
-    LinkChain(document);
+    document.dom.chainUpkeep = FocusChainUpkeep::Chain;
     PlaceFocus(document, focusFirst);
 }
 
-int TFocusChain_IndexOfFocused(const TDocument& document) {
+void TFocusChain_UpdateRects(TDocument& document) {
+    document.dom.chainUpkeep = std::max(document.dom.chainUpkeep, FocusChainUpkeep::Rects);
+}
+
+void TFocusChain_Refresh(TDocument& document) {
+    const FocusChainUpkeep due = std::exchange(document.dom.chainUpkeep, FocusChainUpkeep::None);
+    if (due == FocusChainUpkeep::None)
+        return;
+    for (TFocusItem& item : document.dom.focusItems) {
+        if (HasOwnMeasure(item))
+            Measure(document, item);
+    }
+    if (due == FocusChainUpkeep::Chain)
+        LinkChain(document);
+}
+
+void TFocusChain_RefreshItem(TDocument& document, TFocusItem& item) {
+    if (document.dom.chainUpkeep == FocusChainUpkeep::None)
+        return;
+    TFocusItem& measured = item.flags.has(FocusFlag::Area) && item.image ? *item.image : item;
+    if (HasOwnMeasure(measured))
+        Measure(document, measured);
+}
+
+// Area items are made as their image is measured, and count.
+int TFocusChain_IndexOfFocused(TDocument& document) {
+    TFocusChain_Refresh(document);
     const TFocusItem* focused = document.frame->focusedElement;
     return focused ? TList_IndexOf(document.dom.focusItems, focused) : -1;
 }
 
 TFocusStep TFocus_FindNext(TDocument& document, TFocusItem* from, FocusDirection direction) {
+    TFocusChain_Refresh(document);
     if (!from && document.dom.chainIsTabOrdered)
         from = document.dom.firstInChain;
     // An item that is no longer shown is outside the chain, and leads nowhere.

@@ -3,6 +3,7 @@
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
 #include "core/window.h"
+#include "dom/focus_chain.h"
 #include "dom/geometry.h"
 #include "layout/boxes/box_tree.h"
 #include "markup/parse_job.h"
@@ -110,6 +111,11 @@ void TFocusItem_RestyleAndRepaint(TDocument& document, TFocusItem& item, TCssDec
     if (declarations && declarations != item.box->specified)
         TStyle_RestyleElement(layout, *item.box, declarations, false);
 
+    // An AREA's rectangles are on the items of every image that uses its map.
+    if (item.node && item.node->is(TagId::Area))
+        TFocusChain_Refresh(document);
+    else
+        TFocusChain_RefreshItem(document, item);
     TRect rect = TRect_Union(TDomNode_ViewRect(layout, *item.box),
                              InView(frame.view, ChainRectOf(document, item)));
     TRect_Inset(rect, -kRepaintMargin, -kRepaintMargin);
@@ -127,10 +133,11 @@ void TFocusItem_Offset(TFocusItem& item, int dx, int dy) {
     }
 }
 
-void TFocusItem_PaintFocus(TDocument& document, const TFocusItem& item, THostDrawContext* context) {
+void TFocusItem_PaintFocus(TDocument& document, TFocusItem& item, THostDrawContext* context) {
     constexpr Flags<FocusFlag> kFramed{FocusFlag::Control, FocusFlag::Button, FocusFlag::Area,
                                        FocusFlag::SubDocument};
     TFrame& frame = *document.frame;
+    TFocusChain_RefreshItem(document, item);
     if (!item.isShown() || !item.flags.hasAny(kFramed) || frame.window->focusFrame != &frame ||
         frame.focusedElement != &item)
         return;

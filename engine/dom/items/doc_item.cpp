@@ -198,9 +198,10 @@ void TDocItem_SetHandlerFunction(TDocument& document, TDocItem& item, TJsObject*
 }
 
 void TDocItem_ReleaseAll(TDocument& document) {
-    for (TDocItem& item : document.dom.items)
-        TDocItem_Release(document, item);
-    for (TFocusItem& focusItem : document.dom.focusItems)
-        focusItem.firstItem = nullptr;
-    TList_Clear(document.dom.items);
+    // One walk: a page's items outgrow the caches, and each step of a walk waits for memory.
+    TList<TDocItem>& items = document.dom.items;
+    while (TDocItem* item = TList_First(items)) {
+        TDocItem_Release(document, *item);
+        TList_Remove(items, item);
+    }
 }

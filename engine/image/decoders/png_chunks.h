@@ -16,8 +16,8 @@ inline ProbeResult ReadFirstChunkSize(Bytes data, std::string_view signature, st
     ByteReader reader{data};
     reader.skip(signature.size() + sizeof(uint32_t));
     const bool expected = reader.text(kChunkTypeSize) == type;
+    if (reader.ok() && !expected)
+        return ProbeResult::Error;
     size = {reader.i32be(), reader.i32be()};
-    return !reader.ok() ? ProbeResult::NeedData
-           : expected   ? ProbeResult::Known
-                        : ProbeResult::Error;
+    return reader.ok() ? ProbeResult::Known : ProbeResult::NeedData;
 }

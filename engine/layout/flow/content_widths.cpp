@@ -30,6 +30,15 @@ TWidthRange OuterWidths(const TBlockBox& block, TWidthRange content) {
 
 bool MeasureBox(TLayout& layout, TBox& box, TWidthRange& widths);
 
+/// A marquee can show less of its content than there is, but asks for room to show it all: a
+/// marquee inside another would otherwise be as narrow as the other's own text, or have no width.
+TWidthRange MarqueeWidths(const TMarqueeBox& marquee) {
+    const TLayerBox& layer = TBox_GetContentLayer(marquee);
+    const TBlockBox& content = TLayerBox_GetContent(layer);
+    const int edges = content.group0->insets().horizontal() + content.margin.horizontal();
+    return {0, std::max(ClampCoordinate(layer.contentWidths.maximum + edges), 0)};
+}
+
 /// Recursion is as deep as the document, which its parser bounds.
 bool MeasureChildren(TLayout& layout, TBox& box, TWidthRange& widths) {
     for (TBox* child : box.children()) {
@@ -50,7 +59,8 @@ bool MeasureLayer(TLayout& layout, TLayerBox& layer) {
 }
 
 /// Widens `widths` to hold the box. A layer adds nothing: a float or a button counts where its
-/// anchor lies in the area that follows, and a cell through the grid of its table.
+/// anchor lies in the area that follows, a cell through the grid of its table, and a marquee's
+/// content through the marquee.
 bool MeasureBox(TLayout& layout, TBox& box, TWidthRange& widths) {
     TWidthRange inner;
     switch (box.kind) {
@@ -70,6 +80,11 @@ bool MeasureBox(TLayout& layout, TBox& box, TWidthRange& widths) {
         if (!MeasureChildren(layout, box, inner) || !TTable_BuildGrid(box.as<TTableBox>(), inner))
             return false;
         Widen(widths, inner);
+        return true;
+    case BoxKind::Marquee:
+        if (!MeasureChildren(layout, box, inner))
+            return false;
+        Widen(widths, MarqueeWidths(box.as<TMarqueeBox>()));
         return true;
     default: return MeasureChildren(layout, box, inner);
     }

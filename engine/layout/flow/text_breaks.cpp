@@ -55,14 +55,18 @@ void TLayout_TrimRunStart(RunScan& scan, int position) {
 }
 
 /// Notes that the line may break at `position`. True when it has to, here or earlier.
-bool TLayout_BreakOpportunity(RunScan& scan, int position, BreakKind kind, int trailingWidth = 0) {
+///
+/// A line that is full up to here still goes on: an element's negative margin further on may give
+/// room back. Whatever does take room overflows it, and the line then ends at this break.
+bool TLayout_BreakOpportunity(RunScan& scan, int position, BreakKind kind) {
     TLineBuilder& line = scan.line;
     TLayout_FlushPendingRun(scan, position);
     if (line.mustBreakEarlier())
         return true;
     const bool beforeRun = kind == BreakKind::InRun && position == scan.run.span.offset;
     TLayout_RecordBreak(line, {&scan.run, beforeRun ? BreakKind::BeforeItem : kind, position});
-    return !line.noWrap && line.committed + trailingWidth >= line.room;
+    // A piece wider than the line, with nowhere earlier to break, overflows alone.
+    return line.exceedsRoom(line.committed);
 }
 
 Fill TakeCharacter(RunScan& scan, int position, BreakState kind, bool mayBreakBefore) {
@@ -86,7 +90,7 @@ Fill TakeSpace(RunScan& scan, int position) {
     if (line.tiedToNext()) {
         TLayout_FlushPendingRun(scan, position);
     } else {
-        if (TLayout_BreakOpportunity(scan, position, BreakKind::AtSeparator, width))
+        if (TLayout_BreakOpportunity(scan, position, BreakKind::AtSeparator))
             return Fill::Overflowed;
         line.gap = width;
     }

@@ -60,8 +60,10 @@ struct BoxFinder : LayerVisitor {
         return isButton ? stopAt(block) : WalkAnswer::GoOn;
     }
 
+    /// The page itself is hit only when nothing over its backgrounds is, floats included.
     WalkAnswer leaveBlock(TBlockBox& block) {
-        return block.layoutClass == LayoutClass::Root ? stopAt(block) : WalkAnswer::GoOn;
+        return block.layoutClass == LayoutClass::Root && takesBlocks() ? stopAt(block)
+                                                                       : WalkAnswer::GoOn;
     }
 
     WalkAnswer leaveMarquee(TMarqueeBox& marquee) { return stopAt(marquee); }
@@ -77,8 +79,11 @@ struct BoxFinder : LayerVisitor {
     }
 };
 
-/// The search ends in the innermost line, area or block that holds the point.
+/// The search ends in the innermost line, area or block that holds the point. Floats are searched
+/// before the whole of the layer that holds them, or the page's blocks would end every search.
 struct TTextHit : LayerVisitor {
+    static constexpr bool kSplitsAroundFloats = false;
+
     TPoint point;
     ItemHit hit{};
     /// The first line met that starts at or below the point, while the point lies in none.

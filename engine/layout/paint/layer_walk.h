@@ -34,31 +34,73 @@ inline TRect TBlockBox_GetReach(const TBlockBox& block, const TRect& borderBox) 
 
 enum class StackOrder { BackToFront, FrontToBack };
 
-/// Calls `visit(layer)` for the layers of a stack entry and of those under it, until one answers
-/// true. The recursion is as deep as positioned elements nest, which the parser bounds.
-template <typename Visit>
-bool TStackEntryBox_FindLayer(const TStackEntryBox& entry, StackOrder order, Visit visit) {
-    const bool backwards = order == StackOrder::FrontToBack;
-    bool ownVisited = !entry.layer;
-    for (const TBox* box = backwards ? entry.last() : entry.first(); box;
-         box = backwards ? box->previous() : box->next()) {
-        const auto* child = box_cast<TStackEntryBox>(box);
-        if (!child)
-            continue;
-        const bool pastOwnLayer = (child->z < 0) == backwards;
-        if (pastOwnLayer && !std::exchange(ownVisited, true) && visit(*entry.layer))
-            return true;
-        if (TStackEntryBox_FindLayer(*child, order, visit))
+/// What a walk through one layer takes of it. A layer that holds floats is painted in two parts,
+/// with its floats between them: the floats lie over the backgrounds and borders of its blocks,
+/// and its lines over the floats (CSS 2.1, appendix E).
+enum class LayerPart : uint8_t {
+    Whole,
+    Blocks,  ///< backgrounds and borders of blocks and table parts
+    Lines,   ///< the inline content
+};
+
+inline bool TStackEntryBox_IsFloat(const TBox& box) {
+    const auto* entry = box_cast<TStackEntryBox>(&box);
+    return entry && entry->layer && entry->layer->mode == LayerMode::Float;
+}
+
+inline bool TStackEntryBox_HoldsFloats(const TStackEntryBox& entry) {
+    for (const TBox* box : entry.children()) {
+        if (TStackEntryBox_IsFloat(*box))
             return true;
     }
-    return !ownVisited && visit(*entry.layer);
+    return false;
+}
+
+/// Calls `visit(layer, part)` for the layers of a stack entry and of those under it, until one
+/// answers true. Unless `splitAroundFloats`, every layer is visited whole, after the floats that it
+/// holds. The recursion is as deep as positioned elements and floats nest, which the parser bounds.
+template <typename Visit>
+bool TStackEntryBox_FindLayer(const TStackEntryBox& entry, StackOrder order, bool splitAroundFloats,
+                              Visit visit) {
+    enum class Step { Below, Floats, Above };
+    const bool backwards = order == StackOrder::FrontToBack;
+    const bool split = splitAroundFloats && entry.layer && TStackEntryBox_HoldsFloats(entry);
+    const auto children = [&](Step step) {
+        for (const TBox* box = backwards ? entry.last() : entry.first(); box;
+             box = backwards ? box->previous() : box->next()) {
+            const auto* child = box_cast<TStackEntryBox>(box);
+            if (!child)
+                continue;
+            const bool isFloat = split && TStackEntryBox_IsFloat(*child);
+            const Step kind = child->z < 0 ? Step::Below : isFloat ? Step::Floats : Step::Above;
+            if (kind == step && TStackEntryBox_FindLayer(*child, order, splitAroundFloats, visit))
+                return true;
+        }
+        return false;
+    };
+    const auto own = [&](LayerPart part) { return entry.layer && visit(*entry.layer, part); };
+    if (backwards) {
+        return children(Step::Above) ||
+               (split && (own(LayerPart::Lines) || children(Step::Floats))) ||
+               own(split ? LayerPart::Blocks : LayerPart::Whole) || children(Step::Below);
+    }
+    return children(Step::Below) || own(split ? LayerPart::Blocks : LayerPart::Whole) ||
+           (split && (children(Step::Floats) || own(LayerPart::Lines))) || children(Step::Above);
 }
 
 enum class WalkAnswer { GoOn, SkipContent, Stop };
 
 /// What a walk calls; a visitor derives from it and hides what it cares about. Rectangles are
-/// border boxes in the view. Only boxes whose content was not skipped are left.
+/// border boxes in the view. Only boxes whose content was not skipped are left. The walk sets
+/// `part` before it starts on a layer, and calls `visitArea` only for a part with lines.
 struct LayerVisitor {
+    /// Whether the visitor sees a layer's floats between its blocks and its lines, as painted.
+    static constexpr bool kSplitsAroundFloats = true;
+
+    LayerPart part = LayerPart::Whole;
+
+    bool takesBlocks() const { return part != LayerPart::Lines; }
+
     WalkAnswer enterBlock(TBlockBox&, const TRect&) { return WalkAnswer::GoOn; }
     WalkAnswer leaveBlock(TBlockBox&) { return WalkAnswer::GoOn; }
     void enterTablePart(TTableFramedBox&, const TRect&) {}
@@ -72,7 +114,8 @@ public:
     LayerWalk(const TLayout& layout, Visitor& visitor) : layout_(layout), visitor_(visitor) {}
 
     /// True when the visitor stopped it.
-    bool run(TLayerBox& layer) {
+    bool run(TLayerBox& layer, LayerPart part) {
+        visitor_.part = part;
         const TPoint start = TLayout_GetBoxOrigin(layout_, layer);
         origin_ = {int64_t{start.x} - layout_.view->scrollX,
                    int64_t{start.y} - layout_.view->scrollY};
@@ -122,6 +165,8 @@ private:
                 *block, origin_.place({offset.x, offset.y, block->rect.width, block->rect.height}));
         }
         if (auto* area = box_cast<TInlineAreaBox>(&box)) {
+            if (visitor_.part == LayerPart::Blocks)
+                return WalkAnswer::SkipContent;
             const bool stop = visitor_.visitArea(
                 *area, ViewOrigin{origin_.x + area->rect.x, origin_.y + area->rect.y});
             return stop ? WalkAnswer::Stop : WalkAnswer::SkipContent;
@@ -150,8 +195,9 @@ private:
 template <typename Visitor>
 void TLayout_WalkLayers(const TLayout& layout, StackOrder order, Visitor& visitor) {
     if (const auto* root = box_cast<TStackEntryBox>(layout.root); root && layout.text) {
-        TStackEntryBox_FindLayer(*root, order, [&](TLayerBox& layer) {
-            return LayerWalk{layout, visitor}.run(layer);
-        });
+        TStackEntryBox_FindLayer(*root, order, Visitor::kSplitsAroundFloats,
+                                 [&](TLayerBox& layer, LayerPart part) {
+                                     return LayerWalk{layout, visitor}.run(layer, part);
+                                 });
     }
 }

@@ -27,7 +27,8 @@ public:
     WalkAnswer enterBlock(TBlockBox& block, const TRect& rect) {
         if (!mayShow(TBlockBox_GetReach(block, rect)))
             return WalkAnswer::SkipContent;
-        TPaint_PaintBoxBackground(context_, block, rect);
+        if (takesBlocks())
+            TPaint_PaintBoxBackground(context_, block, rect);
         if (block.clipsContent() && clipDepth_ < kMaxClipDepth)
             pushClip(block, TRect_Inside(rect, block.group0->border));
         return WalkAnswer::GoOn;
@@ -40,7 +41,8 @@ public:
     }
 
     void enterTablePart(TTableFramedBox& box, const TRect& rect) {
-        context_.drawSkin(rect, box.border, box.skin);
+        if (takesBlocks())
+            context_.drawSkin(rect, box.border, box.skin);
     }
 
     bool visitArea(TInlineAreaBox& area, ViewOrigin origin) {

@@ -14,9 +14,6 @@ namespace {
 
 /// Nodes between two looks at the clock.
 constexpr int kNodesPerRun = 64;
-/// Runs of nodes that end a slice each while the window has yet to show a screenful of the page;
-/// past them, a page that never fills the window is built in whole slices again.
-constexpr int kMostFirstScreenRuns = 32;
 
 enum class Progress { Advanced, AwaitsParser, AwaitsLoad, Complete, OutOfMemory };
 
@@ -73,21 +70,6 @@ Progress Advance(TDocBuilder& builder) {
     return next ? EnterNode(builder, *next) : LeaveParent(builder);
 }
 
-// The first screen need not wait for the rest of the page and its closing scripts: until the
-// window shows a screenful, each run of nodes ends the slice, and the frame's tick lays it out and
-// paints it before the builder goes on.
-bool EndsSliceForFirstScreen(TDocBuilder& builder) {
-    if (builder.firstScreenRuns >= kMostFirstScreenRuns)
-        return false;
-    const TView& view = builder.frame->view;
-    if (TView_GetVisibleContentRect(view).bottom() < view.contentHeight) {
-        builder.firstScreenRuns = kMostFirstScreenRuns;
-        return false;
-    }
-    ++builder.firstScreenRuns;
-    return true;
-}
-
 Progress BuildSlice(TDocBuilder& builder) {
     const TimeSlice slice{TFrame_GetEngine(*builder.frame).settings.get(Setting::BuilderTimeSlice)};
     do {
@@ -96,7 +78,7 @@ Progress BuildSlice(TDocBuilder& builder) {
                 return progress;
             builder.changed = true;
         }
-    } while (!slice.isOver() && !EndsSliceForFirstScreen(builder));
+    } while (!slice.isOver() && !builder.firstScreen.endSlice(builder.frame->view));
     return Progress::Advanced;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/atom.h"
 #include "markup/html_builder.h"
+#include "markup/time_slice.h"
 #include "style/declarations.h"
 
 struct TDocName;
@@ -30,7 +31,7 @@ struct TDocBuilder : THtmlBuilder {
     bool scripting = false;
     bool showsTables = true;
     bool halfWidth = false;
-    int firstScreenRuns = 0;  ///< Slices ended early for the first screen, or their limit.
+    FirstScreenRuns firstScreen;
     /// Optional: sees each element once it has its box and control. False when out of memory.
     bool (*elementBuilt)(TDocBuilder&, TElementNode&) = nullptr;
 

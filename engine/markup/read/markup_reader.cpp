@@ -71,7 +71,7 @@ void Step(TParseJob& job) {
         case ParseResult::Finished: return job.flags.set(ParseJobFlag::Finished);
         case ParseResult::Failed: return job.flags.set(ParseJobFlag::Failed);
         }
-    } while (!slice.isOver());
+    } while (!slice.isOver() && !job.firstScreen.endSlice(job.frame->view));
 }
 
 void Close(TParseJob& job) {

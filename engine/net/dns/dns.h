@@ -12,6 +12,10 @@
 inline constexpr size_t kMaxDnsName = 255;
 inline constexpr size_t kMaxDnsPacket = 512;
 inline constexpr int kNoDnsQuery = -1;
+inline constexpr uint16_t kDnsPort = 53;
+inline constexpr size_t kMaxDnsServers = 2;
+/// How many names can be in resolution at once.
+inline constexpr size_t kMaxDnsQueries = 8;
 
 struct TDnsQuery {
     enum class State { Free, ToSend, Waiting, InPlatform, Ended };
@@ -28,14 +32,14 @@ struct TDnsQuery {
 };
 
 struct TDns {
-    uint16_t port = 53;
+    uint16_t port = kDnsPort;
     int32_t attemptsPerServer = 3;
     Millis timeout = 5000;  ///< Of one attempt.
-    std::array<THostAddr, 2> servers;
+    std::array<THostAddr, kMaxDnsServers> servers;
     int32_t serverCount = 0;
     int32_t currentServer = 0;  ///< The one that answered last.
 
-    std::array<TDnsQuery, 8> queries;
+    std::array<TDnsQuery, kMaxDnsQueries> queries;
     TSocket socket = TSocket::None;
     TResolver* platform = nullptr;  ///< Made when first needed.
 };

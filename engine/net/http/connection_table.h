@@ -59,6 +59,7 @@ struct THttpConnection {
 };
 
 enum class TimedOperation { None = -1, Connect = 0, Receive = 1, Send = 2 };
+inline constexpr size_t kTimedOperations = 3;
 
 struct THttpStreamSlot {
     bool inUse = false;
@@ -74,6 +75,7 @@ struct THttpStreamSlot {
 };
 
 inline constexpr int32_t kMaxConnections = 4;
+inline constexpr size_t kMaxStreamSlots = 16;
 inline constexpr Millis kDefaultNetTimeout = 20'000;
 
 struct THttpConnTable {
@@ -81,9 +83,10 @@ struct THttpConnTable {
     TSslContext* secureContext = nullptr;       ///< Without one, no secure connection can be made.
     int32_t connectionLimit = kMaxConnections;  ///< From 1 to `kMaxConnections`.
     Millis keepAliveLimit = kNoLimit;
-    std::array<Millis, 3> timeouts{kDefaultNetTimeout, kDefaultNetTimeout, kDefaultNetTimeout};
+    std::array<Millis, kTimedOperations> timeouts{kDefaultNetTimeout, kDefaultNetTimeout,
+                                                  kDefaultNetTimeout};
     std::array<THttpConnection, kMaxConnections> connections;
-    std::array<THttpStreamSlot, 16> slots;
+    std::array<THttpStreamSlot, kMaxStreamSlots> slots;
 };
 
 /// A negative time disables that time-out.

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::string_view kFileDateFormat = "%d %b %Y %H:%M:%S GMT";
+constexpr size_t kLongestFileDate = 64;
 
 /// A cookie whose texts still lie in a header or a file.
 struct CookieView {
@@ -233,7 +234,7 @@ TStrHandle TCookieJar_Save(const TCookieJar& jar) {
     for (const TCookie& cookie : jar.cookies) {
         if (!cookie.flags.has(CookieFlag::Persistent) || cookie.expires <= now)
             continue;
-        char date[64];
+        char date[kLongestFileDate];
         const size_t length = TDate_Format(date, kFileDateFormat, TDate_ToParts(cookie.expires));
         TStrWriter_Write(text, TStrHandle_View(cookie.domain), '\t', TStrHandle_View(cookie.path),
                          '\t', cookie.flags.bits(), '\t', std::string_view{date, length}, '\t',

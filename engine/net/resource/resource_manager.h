@@ -12,6 +12,8 @@
 struct TMimeCodec;
 struct TPageSaver;
 
+inline constexpr size_t kMaxSchemeHandlers = 8;
+
 enum class CompletionMode {
     KeepAtOnce = 1,
     KeepWhenIdle = 2,  ///< Responses are written to the cache only while nothing is loading.
@@ -27,7 +29,7 @@ struct TResourceManager {
         static TResourceKey KeyOf(const TResource& resource) { return resource.key(); }
     };
 
-    std::array<HandlerSlot, 8> handlers;
+    std::array<HandlerSlot, kMaxSchemeHandlers> handlers;
     // Every resource is in one of these three.
     TList<TResource> active;
     TList<TResource> awaitingKeep;

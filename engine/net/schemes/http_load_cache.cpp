@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::string_view kHttpDateFormat = "%a, %d %b %Y %H:%M:%S GMT";
+constexpr size_t kLongestHttpDate = 64;
 
 TDocCache& CacheOf(THttpLoad& load) {
     return load.handler->cache;
@@ -189,7 +190,7 @@ bool THttpLoad_ReadCacheHeaders(THttpLoad& load) {
     load.acceptsRanges =
         TStr_EqualsNoCase(Header(load, HttpHeader::AcceptRanges).value_or(""), "bytes");
 
-    char buffer[64];
+    char buffer[kLongestHttpDate];
     const std::string_view now{buffer,
                                TDate_Format(buffer, kHttpDateFormat, TDate_ToParts(TDate_Now()))};
     TCacheEntry& response = load.response;

@@ -454,5 +454,6 @@ bool TJsArray_Register(TJsContext& context, TJsObject& global) {
                                         .length = 1,
                                         .builtin = JsBuiltin::Array,
                                         .newPrototype = TJsArray_MakePrototype,
-                                        .prototypeMethods = TJsArrayMethods});
+                                        .prototypeMethods = TJsArrayMethods,
+                                        .makesItsObject = true});
 }

@@ -19,9 +19,12 @@ bool TJsObject_DefineConstructor(TJsContext& context, TJsObject& global,
                             desc.prototypeClass ? *desc.prototypeClass : TJsObjectClass, parent);
     if (!prototype || !TJsObject_DefineMethods(context, *prototype, desc.prototypeMethods))
         return false;
-    JsLocked constructor = TJsFunction_NewNative(
-        context, JsLevel::Environment,
-        {.name = desc.name, .step = desc.construct, .length = desc.length, .constructs = true});
+    JsLocked constructor = TJsFunction_NewNative(context, JsLevel::Environment,
+                                                 {.name = desc.name,
+                                                  .step = desc.construct,
+                                                  .length = desc.length,
+                                                  .constructs = true,
+                                                  .makesItsObject = desc.makesItsObject});
     if (!constructor)
         return false;
     const TJsRuntime& runtime = context.runtime;

@@ -20,6 +20,7 @@ struct JsBuiltinDesc {
     std::span<const TJsMethodDesc> prototypeMethods;
     std::span<const TJsMethodDesc> constructorMethods;
     JsBuiltin parent = JsBuiltin::Object;  ///< Whose prototype the prototype inherits from.
+    bool makesItsObject = false;           ///< See `TJsNativeDesc`.
     /// Gives the constructor and the prototype what the tables cannot say.
     bool (*finish)(TJsContext& context, TJsObject& constructor, TJsObject& prototype) = nullptr;
 };

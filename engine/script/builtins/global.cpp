@@ -130,11 +130,15 @@ bool DefineObjectAndFunction(TJsContext& context, TJsObject& global) {
     TJsObject& function = *environment.prototype(JsBuiltin::Function);
 
     const TJsRuntime& runtime = context.runtime;
+    // Both answer an object of their own.
     const auto defineConstructor = [&](std::string_view name, TJsNative native,
                                        TJsObject& prototype) {
-        JsLocked constructor =
-            TJsFunction_NewNative(context, JsLevel::Environment,
-                                  {.name = name, .step = native, .length = 1, .constructs = true});
+        JsLocked constructor = TJsFunction_NewNative(context, JsLevel::Environment,
+                                                     {.name = name,
+                                                      .step = native,
+                                                      .length = 1,
+                                                      .constructs = true,
+                                                      .makesItsObject = true});
         return constructor &&
                TJsObject_Put(context, *constructor, runtime.name(JsWord::Prototype),
                              TJsValue::Object(prototype), kJsConstant) &&

@@ -286,5 +286,6 @@ bool TJsRegExp_Register(TJsContext& context, TJsObject& global) {
                                         .construct = TJsRegExp_Construct,
                                         .length = 2,
                                         .builtin = JsBuiltin::RegExp,
-                                        .prototypeMethods = TJsRegExpMethods});
+                                        .prototypeMethods = TJsRegExpMethods,
+                                        .makesItsObject = true});
 }

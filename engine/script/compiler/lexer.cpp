@@ -240,11 +240,20 @@ std::optional<uint32_t> UnicodeEscapeAt(const TJsLexer& lexer, size_t at) {
 }
 
 bool TJsLexer_ScanIdentifier(TJsLexer& lexer) {
+    // The name is the text itself unless it holds an escape; only then is it spelled out apart.
+    const size_t start = lexer.position;
     TByteBuffer word;
+    bool escaped = false;
     bool failed = false;
     while (!lexer.atEnd()) {
         const uint8_t byte = lexer.byteAt(lexer.position);
-        if (const std::optional<uint32_t> code = UnicodeEscapeAt(lexer, lexer.position)) {
+        if (byte == '\\') {
+            const std::optional<uint32_t> code = UnicodeEscapeAt(lexer, lexer.position);
+            if (!code)
+                break;
+            if (!escaped)
+                failed |= !word.append(lexer.text.substr(start, lexer.position - start));
+            escaped = true;
             AppendCode(word, *code, lexer.charset, failed);
             lexer.position += kUnicodeEscapeLength;
             continue;
@@ -254,13 +263,16 @@ bool TJsLexer_ScanIdentifier(TJsLexer& lexer) {
         const int length = CharLengthAt(lexer, lexer.position);
         if (length <= 0 || (length > 1 && TJsLexer_SpaceCharLength(lexer.rest(), lexer.charset)))
             break;
-        failed |= !word.append(lexer.text.substr(lexer.position, length));
+        if (escaped)
+            failed |= !word.append(lexer.text.substr(lexer.position, length));
         lexer.position += length;
     }
     if (failed)
         return TJsLexer_Abort(lexer);
+    const std::string_view text =
+        escaped ? word.text() : lexer.text.substr(start, lexer.position - start);
 
-    if (const std::optional<JsSym> keyword = TJsLexer_FindKeyword(word.text())) {
+    if (const std::optional<JsSym> keyword = TJsLexer_FindKeyword(text)) {
         switch (*keyword) {
         case JsSym::True: return PushConstant(lexer, TJsValue::Boolean(true));
         case JsSym::False: return PushConstant(lexer, TJsValue::Boolean(false));
@@ -271,7 +283,7 @@ bool TJsLexer_ScanIdentifier(TJsLexer& lexer) {
     }
     TJsToken token;
     token.kind = JsSym::Identifier;
-    token.name = ScopedAtom{TAtom_Intern(word.text())};
+    token.name = ScopedAtom{TAtom_Intern(text)};
     if (!token.name)
         return TJsLexer_Abort(lexer);
     return PushToken(lexer, std::move(token));

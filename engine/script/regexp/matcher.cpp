@@ -48,6 +48,11 @@ bool IsWordByte(uint8_t byte) {
     return TChar_IsAlnum(byte) || byte == '_';
 }
 
+/// The charset has no two-byte characters, and 0xA0 is the no-break space.
+bool IsLatin(Charset charset) {
+    return charset == Charset::Latin1 || charset == Charset::Windows1252;
+}
+
 bool IsLineBreak(int32_t code) {
     return code == '\r' || code == '\n';
 }
@@ -61,7 +66,6 @@ struct TJsMatcher::State {
     bool bytewise;
     bool ignoreCase;
     bool multiline;
-    bool latin;  ///< The charset has no two-byte characters, and 0xA0 is the no-break space.
 
     TVector<int32_t> regs;
     TVector<UndoEntry> undo;
@@ -77,8 +81,7 @@ struct TJsMatcher::State {
           rule(JsCharRule_Of(regexp.charset)),
           bytewise(knownBytewise ? *knownBytewise : JsCharRule_IsBytewise(rule, text)),
           ignoreCase(regexp.flags.has(JsRegExpFlag::IgnoreCase)),
-          multiline(regexp.flags.has(JsRegExpFlag::Multiline)),
-          latin(regexp.charset == Charset::Latin1 || regexp.charset == Charset::Windows1252) {}
+          multiline(regexp.flags.has(JsRegExpFlag::Multiline)) {}
 
     uint32_t groupReg(uint32_t group, GroupReg reg) const { return group * kRegsPerGroup + reg; }
     uint32_t loopReg(uint32_t loop, LoopReg reg) const {
@@ -124,7 +127,16 @@ struct TJsMatcher::State {
     int32_t fold(int32_t code) const { return TCharset_CharToUpper(code, regexp.charset); }
     /// The bytes of the text at `position` that equal `expected`, or -1.
     int32_t matchText(size_t position, std::string_view expected) const;
-    bool classHas(const JsCharClass& charClass, int32_t code) const;
+    /// Once the byte sets are known.
+    const JsFirstBytes& members(uint32_t charClass) const {
+        return regexp.byteSets.sets[regexp.byteSets.classMembers[charClass]];
+    }
+    const JsFirstBytes& way(uint32_t index) const {
+        return regexp.byteSets.sets[regexp.byteSets.splitWays[index]];
+    }
+    bool classHas(const JsCharClass& charClass, int32_t code) const {
+        return JsCharClass_Has(regexp, charClass, code, ignoreCase);
+    }
     /// The bytes that the one-character atom consumes at `position`, or 0.
     uint32_t testAtom(const JsInstr& atom, size_t position) const;
     /// Whether the atom consumes the same number of bytes wherever it matches.
@@ -134,7 +146,13 @@ struct TJsMatcher::State {
     bool textHolds(std::string_view literal) const;
 
     JsMatchStatus run(size_t start);
+    /// How many times over the one-character atom matches from `position` on, at most `most`,
+    /// counted byte by byte; -1 when the text or the atom needs the slower way.
+    int32_t repeatBytes(const JsInstr& atom, int32_t position, int32_t most) const;
     JsMatchStatus simpleLoop(uint32_t& pc, int32_t& position, bool& failed);
+    /// Takes the ways of the split at `pc` that can begin here, and those of the splits that its
+    /// second way leads to.
+    void split(uint32_t& pc, int32_t position, bool& stored, bool& failed);
     /// Takes the next choice; false when none is left.
     bool backtrack(uint32_t& pc, int32_t& position);
 };
@@ -172,37 +190,6 @@ int32_t TJsMatcher::State::matchText(size_t position, std::string_view expected)
     return static_cast<int32_t>(at);
 }
 
-bool TJsMatcher::State::classHas(const JsCharClass& charClass, int32_t code) const {
-    if (code == JsChar::kNone)
-        return false;
-    bool found = charClass.sets.hasAny(charClass.negatedSets);
-    if (!found && code < kJsFirstTwoByteCode) {
-        const auto byte = static_cast<uint8_t>(code);
-        JsClassSets sets;
-        sets.set(JsClassSet::Digit, TChar_IsDigit(byte));
-        sets.set(JsClassSet::Space, TChar_IsSpace(byte) || (byte == kNoBreakSpace && latin));
-        sets.set(JsClassSet::Word, IsWordByte(byte));
-        found = charClass.sets.hasAny(sets) || !charClass.negatedSets.without(sets).empty();
-    } else if (!found) {
-        // A two-byte character is no digit, space or word character.
-        found = !charClass.negatedSets.empty();
-    }
-    if (!found) {
-        const auto inRanges = [&](int32_t c) {
-            for (uint32_t i = 0; i < charClass.rangeCount; ++i) {
-                const JsCodeRange& range = regexp.ranges[charClass.firstRange + i];
-                if (c >= range.low && c <= range.high)
-                    return true;
-            }
-            return false;
-        };
-        found = inRanges(code) ||
-                (ignoreCase && (inRanges(TCharset_CharToLower(code, regexp.charset)) ||
-                                inRanges(TCharset_CharToUpper(code, regexp.charset))));
-    }
-    return found != charClass.negated;
-}
-
 uint32_t TJsMatcher::State::testAtom(const JsInstr& atom, size_t position) const {
     switch (atom.op) {
     case JsOp::Literal: {
@@ -215,6 +202,8 @@ uint32_t TJsMatcher::State::testAtom(const JsInstr& atom, size_t position) const
     }
     case JsOp::Class: {
         const JsChar c = charAt(position);
+        if (c.length == 1 && regexp.byteSets.known())
+            return members(atom.a).has(static_cast<uint8_t>(c.code)) ? 1 : 0;
         return classHas(regexp.classes[atom.a], c.code) ? c.length : 0;
     }
     default: return 0;
@@ -272,12 +261,42 @@ bool TJsMatcher::State::evaluatePrefilter(uint32_t index) const {
     }
 }
 
+int32_t TJsMatcher::State::repeatBytes(const JsInstr& atom, int32_t position, int32_t most) const {
+    if (!bytewise)
+        return -1;
+    const JsFirstBytes* members = nullptr;
+    if (atom.op == JsOp::Class && regexp.byteSets.known())
+        members = &this->members(atom.a);
+    else if (atom.op != JsOp::AnyChar && !(atom.op == JsOp::Literal && atom.b == 1 && !ignoreCase))
+        return -1;
+    const char literal = atom.op == JsOp::Literal ? regexp.bytes[atom.a] : '\0';
+    const auto matches = [&](char byte) {
+        if (members)
+            return members->has(static_cast<uint8_t>(byte));
+        return atom.op == JsOp::AnyChar ? !IsLineBreak(byte) : byte == literal;
+    };
+    const auto size = static_cast<int32_t>(text.size());
+    const int32_t end = most < size - position ? position + most : size;
+    int32_t at = position;
+    while (at < end && matches(text[at]))
+        ++at;
+    return at - position;
+}
+
 JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, bool& failed) {
     const JsInstr& loop = regexp.program[pc];
     const JsRepeat& repeat = regexp.repeats[loop.a];
     const JsInstr& atom = regexp.program[pc + 1];
     const uint32_t exit = loop.b;
     int32_t count = 0;
+    if (const int32_t run = repeatBytes(atom, position, repeat.min); run >= 0) {
+        if (run < repeat.min) {
+            failed = true;
+            return JsMatchStatus::Matched;
+        }
+        position += run;
+        count = run;
+    }
     for (; count < repeat.min; ++count) {
         const uint32_t consumed = testAtom(atom, position);
         if (consumed == 0) {
@@ -297,6 +316,11 @@ JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, boo
     if (length > 0) {
         const int32_t base = position;
         int32_t extra = 0;
+        if (const int32_t run = repeatBytes(atom, position, repeat.max - count); run >= 0) {
+            position += run;
+            count += run;
+            extra = run;
+        }
         for (uint32_t consumed; count < repeat.max && (consumed = testAtom(atom, position)) != 0;
              ++count, ++extra)
             position += static_cast<int32_t>(consumed);
@@ -356,6 +380,29 @@ bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
     return false;
 }
 
+void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool& failed) {
+    if (!regexp.byteSets.known()) {
+        const JsInstr& instr = regexp.program[pc];
+        stored = push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
+        pc = instr.a;
+        return;
+    }
+    // A way that cannot begin with the character here is not worth a choice. The alternatives of
+    // a long list are passed over here, as most of them begin with another character.
+    for (;;) {
+        const JsInstr& instr = regexp.program[pc];
+        const bool first = way(instr.firstBytes).admits(text, position);
+        const bool second = way(instr.firstBytes + 1).admits(text, position);
+        if (first && second)
+            stored =
+                push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
+        failed = !first && !second;
+        pc = first ? instr.a : instr.b;
+        if (first || failed || regexp.program[pc].op != JsOp::Split)
+            return;
+    }
+}
+
 JsMatchStatus TJsMatcher::State::run(size_t start) {
     std::fill(regs.begin(), regs.end(), JsCapture::kUnset);
     undo.truncate(0);
@@ -409,11 +456,7 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
                      (instr.op == JsOp::WordBoundary);
             ++pc;
             break;
-        case JsOp::Split:
-            stored =
-                push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
-            pc = instr.a;
-            break;
+        case JsOp::Split: split(pc, position, stored, failed); break;
         case JsOp::Jump: pc = instr.a; break;
         case JsOp::GroupOpen:
             stored = set(groupReg(instr.a, OpenedAt), position);
@@ -512,6 +555,7 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
 
 TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text, std::optional<bool> bytewise)
     : state_(TMem_New<State>(regexp, text, bytewise)) {
+    JsPattern_FindFirstBytes(regexp);
     const size_t regCount = regexp.groupCount * kRegsPerGroup + regexp.loopCount * kRegsPerLoop +
                             regexp.lookCount * kRegsPerLook;
     if (state_ && (!state_->regs.resize(regCount) ||
@@ -559,9 +603,17 @@ JsMatchStatus TJsRegExp_Search(TJsMatcher& matcher, size_t from) {
         return from == 0 ? state->run(0) : JsMatchStatus::NoMatch;
     if (!TJsRegExp_Prefilter(matcher))
         return JsMatchStatus::NoMatch;
-    // One that begins with a literal can only match where the literal is.
+    // One that begins with a literal can only match where the literal is, and any other only
+    // where one of its first bytes is.
     const bool leadingLiteral = first.op == JsOp::Literal && !state->ignoreCase;
+    const JsFirstBytes* startBytes = JsPattern_StartBytes(regexp);
+    if (startBytes && startBytes->admitsAll())
+        startBytes = nullptr;
     for (size_t p = from; p <= text.size();) {
+        if (startBytes && !leadingLiteral && !startBytes->admits(text, p)) {
+            p = state->nextChar(p);
+            continue;
+        }
         if (leadingLiteral) {
             const size_t found = text.find(regexp.literal(first.a, first.b), p);
             if (found == std::string_view::npos)
@@ -580,6 +632,39 @@ JsMatchStatus TJsRegExp_Search(TJsMatcher& matcher, size_t from) {
         p = state->nextChar(p);
     }
     return JsMatchStatus::NoMatch;
+}
+
+bool JsCharClass_Has(const TJsRegExp& regexp, const JsCharClass& charClass, int32_t code,
+                     bool ignoreCase) {
+    if (code == JsChar::kNone)
+        return false;
+    bool found = charClass.sets.hasAny(charClass.negatedSets);
+    if (!found && code < kJsFirstTwoByteCode) {
+        const auto byte = static_cast<uint8_t>(code);
+        JsClassSets sets;
+        sets.set(JsClassSet::Digit, TChar_IsDigit(byte));
+        sets.set(JsClassSet::Space,
+                 TChar_IsSpace(byte) || (byte == kNoBreakSpace && IsLatin(regexp.charset)));
+        sets.set(JsClassSet::Word, IsWordByte(byte));
+        found = charClass.sets.hasAny(sets) || !charClass.negatedSets.without(sets).empty();
+    } else if (!found) {
+        // A two-byte character is no digit, space or word character.
+        found = !charClass.negatedSets.empty();
+    }
+    if (!found) {
+        const auto inRanges = [&](int32_t c) {
+            for (uint32_t i = 0; i < charClass.rangeCount; ++i) {
+                const JsCodeRange& range = regexp.ranges[charClass.firstRange + i];
+                if (c >= range.low && c <= range.high)
+                    return true;
+            }
+            return false;
+        };
+        found = inRanges(code) ||
+                (ignoreCase && (inRanges(TCharset_CharToLower(code, regexp.charset)) ||
+                                inRanges(TCharset_CharToUpper(code, regexp.charset))));
+    }
+    return found != charClass.negated;
 }
 
 std::span<const JsCapture> TJsMatcher::captures() const {

@@ -1,13 +1,15 @@
 #include "script/regexp/pattern_cache.h"
 
-#include "base/str.h"
 #include "script/regexp/program.h"
 
 namespace {
 
-bool SameKey(const JsPatternCacheEntry& entry, uint32_t hash, std::string_view source,
-             JsRegExpFlags flags, Charset charset) {
-    return entry.regexp && entry.hash == hash && entry.flags == flags && entry.charset == charset &&
+// Sources of the same length are compared byte by byte, which costs less than hashing the long
+// sources that pages build and rules most of them out in their first bytes.
+bool SameKey(const JsPatternCacheEntry& entry, std::string_view source, JsRegExpFlags flags,
+             Charset charset) {
+    return entry.regexp && entry.source.size() == source.size() && entry.flags == flags &&
+           entry.charset == charset &&
            std::string_view{entry.source.data(), entry.source.size()} == source;
 }
 
@@ -57,9 +59,8 @@ JsPatternCacheEntry* FreeSlot(TJsPatternCache& cache) {
 
 TJsRegExp* TJsPatternCache_Find(TJsPatternCache& cache, std::string_view source,
                                 JsRegExpFlags flags, Charset charset) {
-    const uint32_t hash = TStr_Hash(source);
     for (JsPatternCacheEntry& entry : cache.entries) {
-        if (SameKey(entry, hash, source, flags, charset)) {
+        if (SameKey(entry, source, flags, charset)) {
             entry.lastUse = ++cache.uses;
             return TJsRegExp_Share(*entry.regexp);
         }
@@ -78,7 +79,6 @@ void TJsPatternCache_Keep(TJsPatternCache& cache, std::string_view source, TJsRe
         return;
     slot->flags = regexp.flags;
     slot->charset = regexp.charset;
-    slot->hash = TStr_Hash(source);
     slot->lastUse = ++cache.uses;
     slot->bytes = bytes;
     slot->regexp = TJsRegExp_Share(regexp);

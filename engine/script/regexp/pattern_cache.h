@@ -22,7 +22,6 @@ struct JsPatternCacheEntry {
     TVector<char> source;
     JsRegExpFlags flags;
     Charset charset = Charset::Latin1;
-    uint32_t hash = 0;
     uint64_t lastUse = 0;
     size_t bytes = 0;             ///< Of the program and the source.
     TJsRegExp* regexp = nullptr;  ///< One of its references; null in an empty slot.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
+#include <span>
 
 #include "base/char_class.h"
 #include "base/memory.h"
@@ -20,6 +21,9 @@ constexpr int32_t kControlLetterMask = 0x1F;
 /// A class's octal escape: at most three digits, below 0400.
 constexpr int kMaxOctalDigits = 3;
 constexpr int32_t kOctalLimit = 0400;
+/// The most nodes, bytes and instructions that a pattern has room for before it is read: about one
+/// of each for each character of the pattern.
+constexpr size_t kJsRoomForNodes = 4096;
 
 class PatternParser {
 public:
@@ -65,6 +69,21 @@ private:
     uint32_t parseGroup(int depth);
     uint32_t parseEscape();
     uint32_t parseClass();
+    /// Whether a quantifier begins `ahead` characters on; a "{" without a digit is a character.
+    bool quantifierAt(size_t ahead) const;
+    bool atQuantifier() const { return quantifierAt(0); }
+    /// Whether the character stands for itself where an atom begins.
+    static bool isPlain(int32_t code);
+    /// The same at a byte offset, where a character begins: quicker for one-byte characters.
+    int32_t codeAt(size_t offset) const;
+    bool quantifierStartsAt(size_t offset) const;
+    bool isPlainByte(uint8_t byte) const;
+    bool mayLead(uint8_t byte) const {
+        return (TCharsetByteClassTable[byte] & rule_.leadMask) != 0;
+    }
+    /// The plain characters from here on as one literal, its bytes those of the pattern.
+    uint32_t parseLiteralRun();
+    /// The quantifier that begins here; false after an error.
     bool parseQuantifier(uint32_t quantifier);
     /// A decimal count, held to `kJsUnbounded`; nothing without a digit.
     bool parseCount(int32_t& count);
@@ -171,19 +190,18 @@ uint32_t PatternParser::parseAlternative(int depth) {
         const uint32_t atom = parseAtom(depth);
         if (atom == kJsNoNode)
             return atom;
-        const uint32_t quantifier = newNode(PatternNodeKind::Quantifier);
-        if (quantifier == kJsNoNode)
-            return quantifier;
-        node(quantifier).firstGroup = groupsBefore;
-        node(quantifier).groupCount = groupsOpened_ - groupsBefore;
-        if (parseQuantifier(quantifier)) {
+        if (atQuantifier()) {
+            const uint32_t quantifier = newNode(PatternNodeKind::Quantifier);
+            if (quantifier == kJsNoNode)
+                return quantifier;
+            node(quantifier).firstGroup = groupsBefore;
+            node(quantifier).groupCount = groupsOpened_ - groupsBefore;
+            if (!parseQuantifier(quantifier))
+                return fail();
             node(quantifier).firstChild = atom;
             appendChild(sequence, last, quantifier);
             continue;
         }
-        if (error_ != JsPatternError::None)
-            return kJsNoNode;
-        regexp_.nodes.truncate(regexp_.nodes.size() - 1);
         // Runs of characters become one literal, compared in one go.
         if (last != kJsNoNode && node(last).kind == PatternNodeKind::Literal &&
             node(atom).kind == PatternNodeKind::Literal &&
@@ -210,8 +228,91 @@ uint32_t PatternParser::parseAtom(int depth) {
     case '*':
     case '+':
     case '?': return fail();
-    default: advance(); return newLiteral(c);
+    default: return parseLiteralRun();
     }
+}
+
+bool PatternParser::isPlain(int32_t code) {
+    switch (code) {
+    case JsChar::kNone:
+    case '.':
+    case '^':
+    case '$':
+    case '[':
+    case '(':
+    case ')':
+    case '\\':
+    case '*':
+    case '+':
+    case '?':
+    case '|': return false;
+    default: return true;
+    }
+}
+
+bool PatternParser::quantifierAt(size_t ahead) const {
+    const int32_t c = peek(ahead).code;
+    if (c == '*' || c == '+' || c == '?')
+        return true;
+    if (c != '{')
+        return false;
+    const int32_t digit = peek(ahead + 1).code;
+    return digit >= '0' && digit <= '9';
+}
+
+int32_t PatternParser::codeAt(size_t offset) const {
+    if (offset >= text_.size())
+        return JsChar::kNone;
+    const auto byte = static_cast<uint8_t>(text_[offset]);
+    return mayLead(byte) ? JsCharRule_Decode(rule_, text_, offset).code : byte;
+}
+
+bool PatternParser::quantifierStartsAt(size_t offset) const {
+    const int32_t c = codeAt(offset);
+    if (c == '*' || c == '+' || c == '?')
+        return true;
+    const int32_t digit = c == '{' ? codeAt(offset + 1) : JsChar::kNone;
+    return digit >= '0' && digit <= '9';
+}
+
+bool PatternParser::isPlainByte(uint8_t byte) const {
+    if (terminator_ != kJsPatternFromString &&
+        (byte == '\r' || byte == '\n' || byte == terminator_))
+        return false;
+    return isPlain(byte);
+}
+
+uint32_t PatternParser::parseLiteralRun() {
+    const size_t start = position_;
+    advance();
+    // A character that a quantifier follows is an atom of its own. A byte that cannot begin a
+    // two-byte character is a character by itself, looked at without decoding.
+    for (;;) {
+        const bool single =
+            position_ < text_.size() && !mayLead(static_cast<uint8_t>(text_[position_]));
+        if (single) {
+            const auto byte = static_cast<uint8_t>(text_[position_]);
+            if (!isPlainByte(byte) || (byte == '{' && quantifierStartsAt(position_)) ||
+                quantifierStartsAt(position_ + 1))
+                break;
+            ++position_;
+            continue;
+        }
+        here_ = JsCharRule_Decode(rule_, text_, position_);
+        if (!isPlain(current()) || atQuantifier() || quantifierAt(1))
+            break;
+        advance();
+    }
+    here_ = JsCharRule_Decode(rule_, text_, position_);
+    const auto textStart = static_cast<uint32_t>(regexp_.bytes.size());
+    if (!regexp_.bytes.append(std::span{text_.data() + start, position_ - start}))
+        return fail(JsPatternError::OutOfMemory);
+    const uint32_t literal = newNode(PatternNodeKind::Literal);
+    if (literal != kJsNoNode) {
+        node(literal).textStart = textStart;
+        node(literal).textLength = static_cast<uint32_t>(position_ - start);
+    }
+    return literal;
 }
 
 uint32_t PatternParser::parseGroup(int depth) {
@@ -481,9 +582,6 @@ bool PatternParser::parseQuantifier(uint32_t quantifier) {
         q.min = c == '+' ? 1 : 0;
         q.max = c == '?' ? 1 : kJsUnbounded;
     } else if (c == '{') {
-        const int32_t digit = peek(1).code;
-        if (digit < '0' || digit > '9')
-            return false;
         advance();
         parseCount(q.min);
         q.max = q.min;
@@ -513,6 +611,13 @@ TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int t
     }
     ScopedJsRegExp owned{regexp};
     regexp->charset = charset;
+    // Room for the usual pattern at once; the vectors are cut to size once it is compiled.
+    const size_t room = std::min(text.size() + 1, kJsRoomForNodes);
+    if (!regexp->nodes.reserve(room) || !regexp->bytes.reserve(room) ||
+        !regexp->program.reserve(room)) {
+        result.error = JsPatternError::OutOfMemory;
+        return result;
+    }
     PatternParser parser{*regexp, text, terminator};
     regexp->root = parser.parse();
     if (regexp->root == kJsNoNode) {
@@ -563,6 +668,8 @@ JsRegExpFlags TJsRegExp_Flags(const TJsRegExp& regexp) {
 void TJsRegExp_SetFlags(TJsRegExp& regexp, JsRegExpFlags flags) {
     assert(regexp.references == 1);
     regexp.flags = flags;
+    // Which bytes a match can begin with depends on whether case is ignored.
+    regexp.byteSets.reset();
 }
 
 uint32_t TJsRegExp_GroupCount(const TJsRegExp& regexp) {

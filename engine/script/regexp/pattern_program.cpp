@@ -88,7 +88,8 @@ bool Generator::generateDisjunction(const PatternNode& node) {
                 return false;
             break;
         }
-        const uint32_t split = emit({.op = JsOp::Split});
+        const uint32_t split =
+            emit({.op = JsOp::Split, .firstBytes = kJsWaysOfASplit * regexp_.splitCount++});
         if (split == kJsNoNode)
             return false;
         at(split).a = here();

@@ -1,5 +1,6 @@
 // The compiled form of a pattern: what the literal prefilter needs of its tree, and the
-// instructions that the matcher runs. Private to the regular-expression folder.
+// instructions that the matcher runs, with the bytes that each of its choices can begin with.
+// Private to the regular-expression folder.
 #pragma once
 
 #include <cstdint>
@@ -119,6 +120,69 @@ struct JsInstr {
     bool greedy = true;
     uint32_t a = 0;
     uint32_t b = 0;
+    /// Of a split: where the sets of the first bytes of its way at a, then of its way at b, are
+    /// named in the pattern's `byteSets.splitWays`, `kJsWaysOfASplit` for each split.
+    uint32_t firstBytes = 0;
+};
+
+enum class JsFirstBytesState : uint8_t { Unknown, Found, Failed };
+
+/// The way at a and the way at b.
+inline constexpr uint32_t kJsWaysOfASplit = 2;
+
+/// The bytes that a match from some instruction on can begin with, and whether it can match at
+/// the end of the text, where there is no byte.
+struct JsFirstBytes {
+    static constexpr uint32_t kByteValues = 256;
+    static constexpr uint32_t kBitsPerWord = 64;
+    static constexpr uint32_t kWords = kByteValues / kBitsPerWord;
+
+    uint64_t words[kWords] = {};
+    bool atEnd = false;
+
+    bool has(uint8_t byte) const {
+        return (words[byte / kBitsPerWord] >> (byte % kBitsPerWord)) & 1;
+    }
+    void add(uint8_t byte) { words[byte / kBitsPerWord] |= uint64_t{1} << (byte % kBitsPerWord); }
+    void addAll() {
+        for (uint64_t& word : words)
+            word = ~uint64_t{0};
+        atEnd = true;
+    }
+    void merge(const JsFirstBytes& other) {
+        for (uint32_t i = 0; i < kWords; ++i)
+            words[i] |= other.words[i];
+        atEnd |= other.atEnd;
+    }
+    bool admitsAll() const {
+        for (uint64_t word : words) {
+            if (word != ~uint64_t{0})
+                return false;
+        }
+        return atEnd;
+    }
+    /// Whether a match can begin at `position`, a character's first byte or the end.
+    bool admits(std::string_view text, size_t position) const {
+        return position < text.size() ? has(static_cast<uint8_t>(text[position])) : atEnd;
+    }
+};
+
+/// The sets of bytes that the matcher consults, each kept once: the first bytes of the ways of each
+/// split and of the whole pattern, and the single-byte characters of each class.
+struct JsByteSets {
+    JsFirstBytesState state = JsFirstBytesState::Unknown;
+    TVector<JsFirstBytes> sets;
+    TVector<uint32_t> splitWays;     ///< Two for each split, in `sets`.
+    TVector<uint32_t> classMembers;  ///< One for each class, in `sets`.
+    uint32_t start = 0;              ///< Where a match of the whole pattern can begin, in `sets`.
+
+    bool known() const { return state == JsFirstBytesState::Found; }
+    void reset() {
+        state = JsFirstBytesState::Unknown;
+        sets.reset();
+        splitWays.reset();
+        classMembers.reset();
+    }
 };
 
 struct TJsRegExp {
@@ -138,6 +202,9 @@ struct TJsRegExp {
     TVector<JsPrefilterNode> prefilter;
     TVector<JsInstr> program;
     TVector<JsRepeat> repeats;
+    uint32_t splitCount = 0;
+    /// Worked out at the first match, as many of the patterns that a page makes are never matched.
+    mutable JsByteSets byteSets;
 
     std::string_view literal(uint32_t start, uint32_t length) const {
         return {bytes.data() + start, length};
@@ -149,3 +216,15 @@ struct TJsRegExp {
 /// Then keeps of the tree only the nodes that can rule a text out, and gives back the room that the
 /// vectors grew by.
 void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp);
+/// Works out once, for the flags that the pattern has now, the first bytes of each way of its
+/// splits and of the whole pattern. Short of memory it keeps none, which only makes matching
+/// slower.
+void JsPattern_FindFirstBytes(const TJsRegExp& regexp);
+/// Where a match of the whole pattern can begin; null when the first bytes are not known.
+inline const JsFirstBytes* JsPattern_StartBytes(const TJsRegExp& regexp) {
+    const JsByteSets& byteSets = regexp.byteSets;
+    return byteSets.known() ? &byteSets.sets[byteSets.start] : nullptr;
+}
+/// Whether the class has the character: under "i", in either case.
+bool JsCharClass_Has(const TJsRegExp& regexp, const JsCharClass& charClass, int32_t code,
+                     bool ignoreCase);

@@ -1,10 +1,22 @@
 #include "script/value/string_builder.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "script/value/conversions.h"
 
+namespace {
+
+/// The room that a builder takes at its first append, which most strings that scripts build fit
+/// in without growing it again.
+constexpr size_t kFirstRoom = 64;
+
+}  // namespace
+
 void TJsStringBuilder_AppendBytes(TJsStringBuilder& builder, std::string_view bytes) {
+    if (builder.buffer.capacity() == 0 &&
+        !builder.buffer.reserve(std::max(bytes.size(), kFirstRoom)))
+        builder.failed = true;
     builder.failed |=
         builder.buffer.size() + bytes.size() > kJsMaxStringLength || !builder.buffer.append(bytes);
 }

@@ -232,8 +232,10 @@ bool TJsNativeFunction_Construct(TJsContext& context, TJsObject& object, TJsCall
     auto& function = static_cast<TJsNativeFunction&>(object);
     if (!function.constructs)
         return TJsContext_ErrNotConstructor(context, TAtom_View(function.name));
-    return MakeConstructedThis(context, function, site) &&
-           CallNativeFrame(context, function, site, true);
+    // Array and object literals are such constructions, and need no this besides their object.
+    if (!function.makesItsObject && !MakeConstructedThis(context, function, site))
+        return false;
+    return CallNativeFrame(context, function, site, true);
 }
 
 // A primitive is no instance of anything, whatever the function's "prototype" is.
@@ -437,6 +439,7 @@ JsLocked TJsFunction_NewNative(TJsContext& context, JsLevel level, const TJsNati
     function->data = desc.data;
     function->constructs = desc.constructs;
     function->takesPrimitive = desc.takesPrimitive;
+    function->makesItsObject = desc.makesItsObject;
     function->name = TAtom_Intern(desc.name.empty() ? std::string_view{"anonymous"} : desc.name);
     if (!function->name) {
         TJsContext_Abort(context);

@@ -19,6 +19,8 @@ struct TJsNativeDesc {
     /// Whether `new` applies to it. It then has a "prototype", and this is a new object under that.
     bool constructs = false;
     bool takesPrimitive = false;  ///< See `TJsMethodDesc`.
+    /// Of a constructor that answers an object it makes itself, for which `new` makes no this.
+    bool makesItsObject = false;
 };
 
 /// A function made by a script: its code and the scope chain that it was made in.
@@ -39,6 +41,7 @@ struct TJsNativeFunction : TJsObject {
     const TJsHostData* data = nullptr;
     bool constructs = false;
     bool takesPrimitive = false;
+    bool makesItsObject = false;
 };
 
 extern const TJsClass TJsFunctionClass;

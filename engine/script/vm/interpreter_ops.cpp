@@ -1,5 +1,6 @@
 // The instruction handlers: names, members, assignments, calls and operators.
 #include "script/builtins/error.h"
+#include "script/builtins/string_text.h"
 #include "script/value/conversions.h"
 #include "script/value/operators.h"
 #include "script/vm/errors.h"
@@ -26,7 +27,7 @@ uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
     return context.stack.size() - 1 - depth;
 }
 
-bool Push(TJsContext& context, TJsValue value) {
+[[gnu::always_inline]] inline bool Push(TJsContext& context, TJsValue value) {
     if (!context.stack.reserve(1))
         return TJsContext_Abort(context);
     context.stack.push(std::move(value));
@@ -34,7 +35,7 @@ bool Push(TJsContext& context, TJsValue value) {
 }
 
 /// Replaces the top `count` values by `value`.
-void ReplaceTop(TJsContext& context, uint32_t count, TJsValue value) {
+[[gnu::always_inline]] inline void ReplaceTop(TJsContext& context, uint32_t count, TJsValue value) {
     const uint32_t slot = context.stack.size() - count;
     context.stack.truncate(slot + 1);
     context.stack[slot] = std::move(value);
@@ -108,12 +109,36 @@ TJsObject* PrototypeOfPrimitive(TJsContext& context, const TJsValue& base, TJsNa
     return base.isBoolean() ? context.environment.prototype(JsBuiltin::Boolean) : nullptr;
 }
 
+/// What a string's wrapper holds itself, its length and its characters, read from the string;
+/// false for any other name and for an index beyond its end, which the wrapper's prototypes answer.
+bool GetOwnOfString(TJsContext& context, TJsString& string, TJsName name, TJsValue& out) {
+    const JsText text{string, context.charset};
+    if (name == context.runtime.name(JsWord::Length)) {
+        out = TJsValue::Integer(static_cast<int64_t>(text.charCount()));
+        return true;
+    }
+    if (!name.isIndex())
+        return false;
+    const size_t start = text.offsetOf(name.index);
+    if (start >= text.size())
+        return false;
+    JsStringRef character =
+        TJsRuntime_String(context.runtime, text.text().substr(start, text.next(start) - start));
+    if (!character)
+        return TJsContext_Abort(context);
+    out = TJsValue::String(std::move(character));
+    return true;
+}
+
 /// A property of any value but undefined and null; a primitive lends its wrapper's properties.
 bool GetMember(TJsContext& context, const TJsValue& base, TJsName name, TJsValue& out) {
     if (TJsObject* object = base.asObject()) {
         TJsObject_GetChain(context, *object, name, out);
         return !TJsContext_IsInterrupted(context);
     }
+    // Reading a string's own properties needs no wrapper.
+    if (base.isString() && GetOwnOfString(context, base.string(), name, out))
+        return !TJsContext_IsInterrupted(context);
     if (TJsObject* prototype = PrototypeOfPrimitive(context, base, name)) {
         TJsObject_GetChain(context, *prototype, name, out);
         return !TJsContext_IsInterrupted(context);
@@ -129,7 +154,26 @@ TJsName NameOfInstr(const TJsInstr& instr) {
     return TJsName::Word(instr.name);
 }
 
+/// The value of the instruction's name in the innermost scope object, found where it was found
+/// the last time; null when it has to be looked for.
+const TJsValue* FoundWhereItWas(const TJsFrame& frame, const TJsInstr& instr) {
+    const TJsScopeNode* node = frame.scope.get();
+    if (!node || node->object->objectClass->get != &TJsObject_Get)
+        return nullptr;
+    const TJsPropertyTable& properties = node->object->properties;
+    if (instr.hint >= properties.size() || properties[instr.hint].atom != instr.name)
+        return nullptr;
+    const TJsValue& value = properties[instr.hint].value;
+    return value.isVisible() ? &value : nullptr;
+}
+
 void ExecuteIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    // Most names are the variables of the frame's own call.
+    if (const TJsValue* value = FoundWhereItWas(frame, instr)) {
+        if (Push(context, *value))
+            JsInterp_Advance(frame);
+        return;
+    }
     TJsValue value;
     TJsObject* holder = nullptr;
     if (!LookUp(context, frame, instr, value, holder)) {
@@ -149,8 +193,14 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
         return;
     }
     TJsValue value;
-    if (!GetMember(context, base, NameOfInstr(instr), value))
+    if (TJsObject* object = base.asObject()) {
+        // The instruction remembers where the name was found, as for a name of the scope.
+        if (!GetChainFast(context, *object, instr.name, instr.hint, value) &&
+            TJsContext_IsInterrupted(context))
+            return;
+    } else if (!GetMember(context, base, NameOfInstr(instr), value)) {
         return;
+    }
     context.stack.peek() = std::move(value);
     JsInterp_Advance(frame, kFusedGet);
 }

@@ -29,7 +29,8 @@ std::optional<Object> ParseSigned(Bytes der, void (*parseTbs)(ByteReader&, Objec
 void TCertificate_ParseVersion(ByteReader& reader, TCertificate& certificate) {
     if (const std::optional<TDerElement> version = TDer_ParseOptional(reader, kVersionTag)) {
         ByteReader content{version->content};
-        certificate.version = ByteReader{TDer_ParseNonNegativeInteger(content)}.u8() + 1;
+        certificate.version =
+            ByteReader{TDer_ParseNonNegativeInteger(content)}.u8() + kCertVersion1;
         if (!content.ok())
             reader.fail();
     }
@@ -62,7 +63,7 @@ void TCertificate_ParseTbs(ByteReader& reader, TCertificate& certificate) {
     TCertificate_ParsePublicKey(reader, certificate);
 
     // What a version does not allow stays unread, and that fails the certificate.
-    if (certificate.version > 1 && certificate.version <= kCertVersion3) {
+    if (certificate.version >= kCertVersion2 && certificate.version <= kCertVersion3) {
         for (DerTag tag : kUniqueIdTags)
             TDer_ParseOptional(reader, tag);
     }
@@ -96,7 +97,7 @@ void TCrl_ParseRevokedList(ByteReader& reader, TCrl& crl) {
 
 void TCrl_ParseTbs(ByteReader& reader, TCrl& crl) {
     if (const std::optional<TDerElement> version = TDer_ParseOptional(reader, DerTag::Integer)) {
-        crl.version = 2;
+        crl.version = kCertVersion2;
         if (AsText(version->content) != "\x01")
             reader.fail();
     }
@@ -107,7 +108,7 @@ void TCrl_ParseTbs(ByteReader& reader, TCrl& crl) {
         crl.nextUpdate = TDer_ParseTime(reader);
     if (!reader.atEnd())
         TCrl_ParseRevokedList(reader, crl);
-    if (crl.version > 1)
+    if (crl.version >= kCertVersion2)
         TDer_ParseOptional(reader, kCrlExtensionsTag);
 }
 

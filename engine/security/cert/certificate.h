@@ -53,13 +53,20 @@ struct TDistributionPoint {
     uint8_t reasons = 0;  ///< Bit n is named bit n of ReasonFlags.
 };
 
+// Versions are counted from 1; their encoding counts from 0.
+inline constexpr uint32_t kCertVersion1 = 1;
+/// The first with unique identifiers; of revocation lists, the one with extensions.
+inline constexpr uint32_t kCertVersion2 = 2;
+/// The first version with extensions.
+inline constexpr uint32_t kCertVersion3 = 3;
+
 /// The outer form that certificates and revocation lists share.
 struct TSignedObject {
     Bytes der;
     Bytes tbs;  ///< What the signature covers.
     Bytes signature;
     Algorithm signatureAlgorithm = Algorithm::Unknown;
-    uint32_t version = 1;
+    uint32_t version = kCertVersion1;
     Bytes issuer;
 };
 
@@ -79,9 +86,6 @@ struct TCertificate : TSignedObject {
     std::array<TDistributionPoint, 4> distributionPoints;
     std::optional<TCertPolicy> policy;  ///< Only the first.
 };
-
-/// The first version with extensions.
-inline constexpr uint32_t kCertVersion3 = 3;
 
 /// Reads the certificate at the front of `der`. Its key must be an RSA key.
 std::optional<TCertificate> TCertificate_Parse(Bytes der);

@@ -60,6 +60,7 @@ inline constexpr SslOptions kAllSslVersions{SslOption::Ssl2, SslOption::Ssl3, Ss
 
 /// What has just been sent when a time-out starts.
 enum class SslTimeout : uint8_t { Hello, Finished, Ssl2Finished, Ssl2Warning, ClientCertificate };
+inline constexpr size_t kSslTimeouts = 5;
 
 template <typename Function>
 struct TSslCallback {
@@ -98,8 +99,8 @@ struct TSslContext {
     size_t hostCompareLength = SIZE_MAX;  ///< How much of the host's name is compared.
     size_t maxChainLength = SIZE_MAX;
     /// By `SslTimeout`. A negative one never passes.
-    Millis timeouts[5] = {kDefaultTimeout, kDefaultTimeout, kDefaultTimeout, kDefaultTimeout,
-                          kDefaultTimeout};
+    Millis timeouts[kSslTimeouts] = {kDefaultTimeout, kDefaultTimeout, kDefaultTimeout,
+                                     kDefaultTimeout, kDefaultTimeout};
     TSslCipherConfig cipherConfig;
     TSslCallbacks callbacks;
     decltype(&TSock_Recv) receive = TSock_Recv;

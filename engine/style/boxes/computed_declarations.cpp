@@ -3,6 +3,7 @@
 // The list stays sparse and keeps the units that the element itself declared, since scripts read
 // it. Lengths that depend on a font become pixels only when they pass to a child.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/frame.h"
@@ -141,9 +142,15 @@ bool ChooseFont(TLayout& layout, TCssDeclEditor& editor, TCssDeclRef parent) {
     return editor.font.face;
 }
 
-bool Compute(TLayout& layout, TElementBox& element, TCssDeclRef parent) {
-    if (!layout.text)
-        return false;
+/// What an element's computed list depends on besides its parent's and its own lists: the scale
+/// of its text in the high half, the charset of its fonts in the low.
+uint64_t ContextOf(const TLayout& layout) {
+    constexpr int kScaleShift = 32;
+    return uint64_t{std::bit_cast<uint32_t>(TStyle_GetTextScale(layout))} << kScaleShift |
+           static_cast<uint16_t>(layout.text->textCharset);
+}
+
+bool Derive(TLayout& layout, TElementBox& element, TCssDeclRef parent) {
     TCssDeclEditor editor;
     for (const TCssDeclEntry& entry : parent.entries()) {
         if (TCssProp_GetInfo(entry.property).traits.has(CssTrait::Inherited))
@@ -153,6 +160,22 @@ bool Compute(TLayout& layout, TElementBox& element, TCssDeclRef parent) {
     ResolveRelativeWeight(editor, parent);
     return ChooseFont(layout, editor, parent) &&
            TCssDeclEditor_Commit(editor, layout.document->declStore, element.computed);
+}
+
+bool Compute(TLayout& layout, TElementBox& element, TCssDeclRef parent) {
+    if (!layout.text)
+        return false;
+    TCssDeclStore& store = layout.document->declStore;
+    const uint64_t context = ContextOf(layout);
+    if (const TCssDeclRef known =
+            TCssDeclStore_FindDerived(store, parent, element.specified, context)) {
+        TCssDeclRef_Assign(element.computed, known, store);
+        return true;
+    }
+    if (!Derive(layout, element, parent))
+        return false;
+    TCssDeclStore_KeepDerived(store, parent, element.specified, context, element.computed);
+    return true;
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "markup/time_slice.h"
+
+#include "core/view.h"
+
+namespace {
+
+constexpr int kMostFirstScreenRuns = 32;
+
+}  // namespace
+
+bool FirstScreenRuns::endSlice(const TView& view) {
+    if (runs_ >= kMostFirstScreenRuns)
+        return false;
+    if (TView_IsScreenFilled(view)) {
+        runs_ = kMostFirstScreenRuns;
+        return false;
+    }
+    ++runs_;
+    return true;
+}

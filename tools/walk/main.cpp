@@ -1,0 +1,211 @@
+// Browses a site without a screen for a long while, as a reader would: it follows links below the
+// first page's folder, now and then goes Back and Forward, and prints the resident set every so
+// many pages. Run under the address sanitizer, it shows what a long session leaks at exit.
+#include <unistd.h>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <set>
+
+#include "core/frame.h"
+#include "markup/parse_job.h"
+#include "net/url.h"
+#include "tools/headless/host.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: walk [--size WxH] [--pages N] [--seed N] URL\n"
+    "Follows links that stay below URL's folder, new ones first. After every fifth link it goes\n"
+    "Back twice and Forward once; a page without such links sends it Back.\n";
+constexpr int kDefaultPages = 500;
+constexpr int kReportEvery = 50;
+constexpr int kHistoryWalkEvery = 5;
+
+struct Command {
+    HeadlessOptions options{.fakeClock = false, .recordDrawing = false};
+    int pages = kDefaultPages;
+    unsigned seed = 1;
+    std::string url;
+};
+
+std::optional<Command> ParseCommand(std::span<char*> args) {
+    Command command;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--size" && hasValue) {
+            TSize& size = command.options.size;
+            if (std::sscanf(args[++i], "%5dx%5d", &size.width, &size.height) != 2 ||
+                size.width <= 0 || size.height <= 0)
+                return std::nullopt;
+        } else if (arg == "--pages" && hasValue) {
+            command.pages = std::atoi(args[++i]);
+        } else if (arg == "--seed" && hasValue) {
+            command.seed = static_cast<unsigned>(std::atoi(args[++i]));
+        } else if (!arg.starts_with('-') && command.url.empty()) {
+            command.url = arg;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return command.pages > 0 && !command.url.empty() ? std::optional{command} : std::nullopt;
+}
+
+long ResidentKilobytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream{"/proc/self/statm"} >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// The URL through the last '/' of its path.
+std::string FolderOf(std::string_view url) {
+    return std::string{url.substr(0, url.rfind('/', url.find_first_of("?#")) + 1)};
+}
+
+std::string WithoutFragment(std::string_view url) {
+    return std::string{url.substr(0, url.find('#'))};
+}
+
+/// The targets of the frame's links that lie below `folder`, other than the page itself.
+std::vector<std::string> LinksBelow(const TFrame& frame, std::string_view folder) {
+    std::vector<std::string> links;
+    const TParseJob* job = frame.parseJobs.current;
+    if (!job || !job->tree.root)
+        return links;
+    const TUrl base = TFrame_GetUrl(frame);
+    const std::string here = WithoutFragment(TAtom_View(base));
+    for (const TDocNode* node = job->tree.root; node;
+         node = TDocNode_Following(*node, job->tree.root)) {
+        const TElementNode* element = node->asElement();
+        if (!element || element->tag != TagId::A || !element->has(AttrId::Href))
+            continue;
+        ScopedAtom target;
+        if (TUrl_Resolve(base, element->value(AttrId::Href), nullptr, target) != Status::Ok)
+            continue;
+        const std::string url = WithoutFragment(TAtom_View(target));
+        if (url.starts_with(folder) && url != here)
+            links.push_back(url);
+    }
+    return links;
+}
+
+class Walk {
+public:
+    explicit Walk(const Command& command)
+        : host_{command.options}, random_{command.seed}, folder_{FolderOf(command.url)} {}
+
+    bool Run(const Command& command) {
+        window_ = host_.started() ? host_.OpenWindow() : nullptr;
+        if (!window_)
+            return Fail("cannot start the engine");
+        if (!Open(command.url))
+            return Fail("cannot open " + command.url);
+        for (int followed = 1; loads_ < command.pages; ++followed) {
+            if (!FollowALink())
+                return false;
+            if (followed % kHistoryWalkEvery == 0 && !WalkHistory())
+                return false;
+        }
+        std::printf("%d loads of %zu pages, %d of them Back or Forward; %ld KB resident\n", loads_,
+                    seen_.size(), historyMoves_, ResidentKilobytes());
+        host_.CloseWindow(*window_);
+        return Fail({});
+    }
+
+    std::vector<std::string>& errors() { return host_.errors; }
+
+private:
+    TFrame& frame() { return *window_->window->topFrame; }
+
+    bool Fail(std::string error) {
+        if (!error.empty())
+            host_.errors.push_back(std::move(error));
+        return host_.errors.empty();
+    }
+
+    void Settle() {
+        if (host_.RunUntilIdle())
+            host_.Advance(kMillisPerSecond);
+        else
+            host_.errors.push_back("no rest after " + Shown());
+        seen_.insert(Shown());
+        if (++loads_ % kReportEvery == 0)
+            std::printf("%4d loads: %ld KB resident\n", loads_, ResidentKilobytes());
+        std::fflush(stdout);
+    }
+
+    std::string Shown() { return WithoutFragment(TAtom_View(TFrame_GetUrl(frame()))); }
+
+    bool Open(const std::string& url) {
+        const ScopedAtom referrer{TAtom_Retain(TFrame_GetUrl(frame()))};
+        if (!TBrowser_OpenUrl(host_.engine(), window_->window, url, referrer.get()))
+            return false;
+        Settle();
+        trail_.resize(place_ + (trail_.empty() ? 0 : 1));
+        place_ = trail_.size();
+        trail_.push_back(Shown());
+        return host_.errors.empty();
+    }
+
+    /// Back and Forward must lead to the pages that the walk saw there.
+    bool Go(int steps) {
+        const ptrdiff_t target = static_cast<ptrdiff_t>(place_) + steps;
+        if (target < 0 || target >= static_cast<ptrdiff_t>(trail_.size()))
+            return Fail("nowhere to go from " + Shown());
+        const std::string from = Shown();
+        TWindow_HistoryGo(host_.engine(), window_->window, steps);
+        ++historyMoves_;
+        Settle();
+        place_ = static_cast<size_t>(target);
+        if (Shown() != trail_[place_])
+            return Fail("going " + std::to_string(steps) + " from " + from + " led to " + Shown() +
+                        ", not " + trail_[place_]);
+        return host_.errors.empty();
+    }
+
+    bool WalkHistory() { return Go(-1) && Go(-1) && Go(1); }
+
+    /// A reader more often takes a link that is new to them.
+    bool FollowALink() {
+        std::vector<std::string> links = LinksBelow(frame(), folder_);
+        std::vector<std::string> unseen;
+        std::ranges::copy_if(links, std::back_inserter(unseen),
+                             [&](const std::string& link) { return !seen_.contains(link); });
+        if (!unseen.empty())
+            links.swap(unseen);
+        if (links.empty())
+            return Go(-1);
+        return Open(links[std::uniform_int_distribution<size_t>{0, links.size() - 1}(random_)]);
+    }
+
+    HeadlessHost host_;
+    std::minstd_rand random_;
+    std::string folder_;
+    HeadlessWindow* window_ = nullptr;
+    int loads_ = 0;
+    int historyMoves_ = 0;
+    std::set<std::string> seen_;
+    /// The pages of the window's history as the walk made it, and where it stands in them.
+    std::vector<std::string> trail_;
+    size_t place_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Command> command = ParseCommand({argv + 1, argv + argc});
+    if (!command) {
+        std::cerr << kUsage;
+        return EXIT_FAILURE;
+    }
+    Walk walk{*command};
+    const bool walked = walk.Run(*command);
+    for (const std::string& error : walk.errors())
+        std::cerr << "walk: " << error << '\n';
+    return walked ? EXIT_SUCCESS : EXIT_FAILURE;
+}
