@@ -6,6 +6,7 @@
 #include "script/vm/errors.h"
 #include "script/vm/function.h"
 #include "script/vm/interpreter_steps.h"
+#include "script/vm/native.h"
 
 namespace {
 
@@ -512,7 +513,11 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         return;
     }
     JsInterp_Advance(frame);
-    operation(context, *function, TJsCallSite{count, calleeSlot});
+    if (!operation(context, *function, TJsCallSite{count, calleeSlot}))
+        return;
+    // Most natives end in their first step, which runs here rather than after a round of the loop.
+    if (context.frames.back().native && !TJsContext_IsInterrupted(context))
+        TJsContext_StepNative(context);
 }
 
 void ExecuteFunction(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
@@ -863,14 +868,16 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
 }  // namespace
 
 uint32_t JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps) {
-    // The frame stays where it is until the count of frames changes.
+    // The frame stays where it is while the count of frames is the same and the frames have not
+    // moved, as they may when a call that has already ended made them grow.
     const size_t depth = context.frames.size();
+    const TJsFrame* frames = context.frames.data();
     for (uint32_t run = 0; run < steps; ++run) {
         if (frame.converted)
             FinishConversion(context, frame);
         Dispatch(context, frame, *frame.pc);
-        if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
-            context.stop != JsStop::None)
+        if (context.frames.size() != depth || context.frames.data() != frames ||
+            context.completion != JsCompletion::Normal || context.stop != JsStop::None)
             return run + 1;
     }
     return steps;
