@@ -168,13 +168,9 @@ const TJsValue* FoundWhereItWas(const TJsFrame& frame, const TJsInstr& instr) {
     return value.isVisible() ? &value : nullptr;
 }
 
-void ExecuteIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    // Most names are the variables of the frame's own call.
-    if (const TJsValue* value = FoundWhereItWas(frame, instr)) {
-        if (Push(context, *value))
-            JsInterp_Advance(frame);
-        return;
-    }
+/// A name that is not where the instruction found it before.
+[[gnu::noinline]] void LookUpIdentifier(TJsContext& context, TJsFrame& frame,
+                                        const TJsInstr& instr) {
     TJsValue value;
     TJsObject* holder = nullptr;
     if (!LookUp(context, frame, instr, value, holder)) {
@@ -184,6 +180,17 @@ void ExecuteIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr& ins
     }
     if (Push(context, std::move(value)))
         JsInterp_Advance(frame);
+}
+
+// Most names are the variables of the frame's own call, which the loop reads without a call.
+[[gnu::always_inline]] inline void ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
+                                                     const TJsInstr& instr) {
+    if (const TJsValue* value = FoundWhereItWas(frame, instr)) {
+        if (Push(context, *value))
+            JsInterp_Advance(frame);
+        return;
+    }
+    LookUpIdentifier(context, frame, instr);
 }
 
 /// "." on the top value, with the name held by the instruction.
