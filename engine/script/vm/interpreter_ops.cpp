@@ -520,10 +520,13 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         return;
     }
     JsInterp_Advance(frame);
+    const TJsFrame* frames = context.frames.data();
     if (!operation(context, *function, TJsCallSite{count, calleeSlot}))
         return;
     // Most natives end in their first step, which runs here rather than after a round of the loop.
-    if (context.frames.back().native && !TJsContext_IsInterrupted(context))
+    // Not when the frames have moved: the loop must not come back to this one where it was.
+    if (context.frames.back().native && context.frames.data() == frames &&
+        !TJsContext_IsInterrupted(context))
         TJsContext_StepNative(context);
 }
 
@@ -875,16 +878,15 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
 }  // namespace
 
 uint32_t JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps) {
-    // The frame stays where it is while the count of frames is the same and the frames have not
-    // moved, as they may when a call that has already ended made them grow.
+    // A conversion ends with a return to the frame, which happens only between rounds.
+    if (frame.converted)
+        FinishConversion(context, frame);
+    // The frame stays where it is until the count of frames changes.
     const size_t depth = context.frames.size();
-    const TJsFrame* frames = context.frames.data();
     for (uint32_t run = 0; run < steps; ++run) {
-        if (frame.converted)
-            FinishConversion(context, frame);
         Dispatch(context, frame, *frame.pc);
-        if (context.frames.size() != depth || context.frames.data() != frames ||
-            context.completion != JsCompletion::Normal || context.stop != JsStop::None)
+        if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
+            context.stop != JsStop::None)
             return run + 1;
     }
     return steps;
