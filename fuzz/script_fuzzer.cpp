@@ -4,9 +4,16 @@
 
 #include "base/bytes.h"
 #include "base/memory.h"
+#include "base/port/system.h"
 #include "script/script.h"
 
 namespace {
+
+// The loop guard counts the steps of each call alone, so loops in loops of calls may run on for
+// ever; a page's script runs in slices meanwhile, and ends when the page is left. A script is
+// stopped so after this long, well before the fuzzer takes it for hung.
+constexpr Millis kSlice = 100;
+constexpr Millis kMostRunTime = 5000;
 
 struct Runtime {
     TJsRuntime runtime;
@@ -50,7 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         return 0;
     }
-    while (TJsContext_IsRunning(*context))
-        TJsContext_Run(*context, kTickIdle);
+    const Tick start = TPlat_GetTickCount();
+    while (TJsContext_IsRunning(*context)) {
+        if (TPlat_MillisSince(start) >= kMostRunTime) {
+            (void)TJsContext_Abort(*context, JsAbortCause::Host);
+            break;
+        }
+        TJsContext_Run(*context, kSlice);
+    }
     return 0;
 }

@@ -1,0 +1,2 @@
+var fs = []; for (var i = 0; i | 3;! i++) fs.push((function (j) { return function () { return jk; }; })(i));print(fs[-0/0, -199999999999999990%0000000000^99999999999%9999999913708999990](), fs[1](), fs[1]());99999999919999^
+functio99
