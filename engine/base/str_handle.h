@@ -13,6 +13,14 @@ using ScopedStr = ScopedHandle;
 [[nodiscard]] TStrHandle TStrHandle_FromBytes(std::string_view bytes);
 [[nodiscard]] TStrHandle TStrHandle_Dup(TStrHandle string);
 
+/// Puts a copy of `bytes` in the slot, which may hold them. False keeps the old text.
+[[nodiscard]] inline bool TStrHandle_Replace(ScopedStr& slot, std::string_view bytes) {
+    const TStrHandle copy = TStrHandle_FromBytes(bytes);
+    if (copy)
+        slot.reset(copy);
+    return copy != nullptr;
+}
+
 /// The text up to its NUL, valid until the handle changes; empty for a null handle.
 inline std::string_view TStrHandle_View(TStrHandle string) {
     return string ? std::string_view{string->data} : std::string_view{""};

@@ -30,8 +30,9 @@ enum class FrameFlag : uint32_t {
     RootFrameset = 0x4,    ///< divided by the outermost FRAMESET of its own document
     NestedFrameset = 0x8,  ///< divided by an inner FRAMESET of an ancestor's document
     Inline = 0x10,
-    VisitRecorded = 0x40,  ///< the document is complete, or there is none
-    EndReported = 0x80,    ///< the window knows that the shown resource has ended
+    FirstScreenShown = 0x20,  ///< paints no longer wait for the view to fill
+    VisitRecorded = 0x40,     ///< the document is complete, or there is none
+    EndReported = 0x80,       ///< the window knows that the shown resource has ended
     UnloadSent = 0x100,
     ReadyToReplace = 0x200,  ///< every document of the subtree has handled "unload"
     KeepOldContent = 0x400,  ///< in nextFlags: nothing is stopped when the pending load is shown
@@ -39,6 +40,7 @@ enum class FrameFlag : uint32_t {
     InTick = 0x1000,     ///< window updates wait for the end of the tick
     Discarded = 0x2000,  ///< runs no more scripts
     ScriptAwaitsLayout = 0x4000,
+    PaintHeld = 0x8000,  ///< a paint of the unfinished first screen waits
 
     // Stop requests; they last until a new document opens.
     Finish = 0x10000,   ///< end the document's streams
@@ -72,6 +74,7 @@ struct TFrame {
 
     THostContainer* hostContainer = nullptr;
     THostPage* hostPage = nullptr;
+    Tick documentOpened = 0;  ///< when the first screen of the document began to be awaited
 
     TFocusItem* focusedElement = nullptr;
     TFocusItem* previousFocusedElement = nullptr;

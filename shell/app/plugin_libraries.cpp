@@ -2,9 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <elf.h>
 #include <algorithm>
-#include <array>
 
 #include "base/bytes.h"
 #include "base/str.h"
@@ -29,6 +27,11 @@ constexpr size_t kLanguageLength = 8;
 constexpr uint16_t kTextValue = 1;
 constexpr size_t kBlockAlignment = 4;
 constexpr size_t kBlockHeaderSize = 6;
+constexpr size_t kBlockValueLengthField = 2;
+constexpr size_t kBlockTypeField = 4;
+// Keys and text values are UTF-16, little-endian.
+constexpr size_t kUnitSize = sizeof(char16_t);
+constexpr uint16_t kFirstNonAscii = 0x80;
 
 // ELF: the section headers and their names tell where the registration section lies.
 constexpr std::string_view kElfMagic =
@@ -83,7 +86,7 @@ std::optional<std::string_view> SectionBytes(std::string_view file, size_t heade
 }
 
 std::optional<std::string_view> FindElfSection(std::string_view file, std::string_view name) {
-    if (file.size() <= kElfSectionNamesOffset + 2 || !file.starts_with(kElfMagic) ||
+    if (file.size() <= kElfSectionNamesOffset + sizeof(uint16_t) || !file.starts_with(kElfMagic) ||
         static_cast<uint8_t>(file[kElfClassOffset]) != kElfClass64 ||
         static_cast<uint8_t>(file[kElfDataOffset]) != kElfLittleEndian)
         return std::nullopt;
@@ -127,16 +130,21 @@ struct VersionBlock {
     size_t length = 0;  ///< as stored, at most what was left of the parent
 };
 
-/// The key, narrowed; its characters are ASCII in every resource that the browser reads.
+/// Keys and texts are ASCII in every resource that the browser reads.
+char Narrowed(uint16_t unit) {
+    return unit < kFirstNonAscii ? static_cast<char>(unit) : '?';
+}
+
+/// The key, narrowed.
 std::string ReadKey(std::string_view block, size_t& position) {
     std::string key;
+    bool ok = true;
     while (position + 1 < block.size()) {
-        const uint16_t unit = static_cast<uint8_t>(block[position]) |
-                              static_cast<uint16_t>(static_cast<uint8_t>(block[position + 1]) << 8);
-        position += 2;
+        const uint16_t unit = U16At(block, position, ok);
+        position += kUnitSize;
         if (unit == 0)
             return key;
-        key.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
+        key.push_back(Narrowed(unit));
     }
     position = block.size();
     return key;
@@ -150,8 +158,8 @@ std::optional<VersionBlock> Shell_ParseVersionBlockHeader(std::string_view paren
     bool ok = true;
     VersionBlock block;
     block.length = U16At(parent, position, ok);
-    block.valueLength = U16At(parent, position + 2, ok);
-    const uint16_t type = U16At(parent, position + 4, ok);
+    block.valueLength = U16At(parent, position + kBlockValueLengthField, ok);
+    const uint16_t type = U16At(parent, position + kBlockTypeField, ok);
     if (!ok || block.length < kBlockHeaderSize)
         return std::nullopt;
     const std::string_view whole =
@@ -160,7 +168,7 @@ std::optional<VersionBlock> Shell_ParseVersionBlockHeader(std::string_view paren
     block.key = ReadKey(whole, cursor);
     const size_t valueStart = std::min(AlignBlock(cursor), whole.size());
     const size_t valueBytes = type == kTextValue && block.valueLength > 0
-                                  ? size_t{block.valueLength} * 2
+                                  ? size_t{block.valueLength} * kUnitSize
                                   : block.valueLength;
     block.value = whole.substr(valueStart, valueBytes);
     const size_t childStart = std::min(AlignBlock(valueStart + valueBytes), whole.size());
@@ -186,14 +194,13 @@ std::optional<VersionBlock> FindChild(std::string_view children, Match match) {
 /// the text holds.
 std::string TextValue(const TVersionValue& found) {
     std::string text;
-    const size_t units = std::min<size_t>(found.valueLength, found.value.size() / 2);
+    const size_t units = std::min<size_t>(found.valueLength, found.value.size() / kUnitSize);
+    bool ok = true;
     for (size_t i = 0; i < units; ++i) {
-        const uint16_t unit =
-            static_cast<uint8_t>(found.value[2 * i]) |
-            static_cast<uint16_t>(static_cast<uint8_t>(found.value[2 * i + 1]) << 8);
+        const uint16_t unit = U16At(found.value, i * kUnitSize, ok);
         if (unit == 0)
             break;
-        text.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
+        text.push_back(Narrowed(unit));
     }
     return text;
 }
@@ -303,13 +310,11 @@ std::optional<TPluginDllInfo> Shell_ReadPluginDllInfo(std::string_view path) {
     if (!resource)
         return std::nullopt;
     TPluginDllInfo info{.path = std::string{path}};
-    const std::array<std::pair<std::string_view, std::string*>, 5> keys = {{
-        {"ProductName", &info.productName},
-        {"FileDescription", &info.fileDescription},
-        {"MIMEType", &info.mimeType},
-        {"FileExtents", &info.fileExtents},
+    const std::pair<std::string_view, std::string*> keys[] = {
+        {"ProductName", &info.productName},   {"FileDescription", &info.fileDescription},
+        {"MIMEType", &info.mimeType},         {"FileExtents", &info.fileExtents},
         {"FileOpenName", &info.fileOpenName},
-    }};
+    };
     for (const auto& [key, value] : keys) {
         const std::string subBlock =
             std::string{kStringPrefix}.append(kLanguage).append("\\").append(key);

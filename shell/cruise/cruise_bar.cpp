@@ -32,10 +32,6 @@ constexpr struct {
     {Command_HideCruiseBar, Image_HideCruiseBar, "Hide"},
 };
 
-void ReportUnreadable() {
-    Shell_MessageBox("Cannot open file.", "File Read Error", kStopBox);
-}
-
 }  // namespace
 
 // The crawl writes the same name, so a folder without its final separator gets one.
@@ -158,7 +154,7 @@ void CMainFrame::OnCruiseListSelect() {
     const auto [folder, exists] = Shell_GetCruiseSaveFolder();
     const std::string archive = Shell_CruiseArchiveOf(folder, pages.ItemText(selected));
     if (!exists || !platform::FileExists(archive))
-        return ReportUnreadable();
+        return Shell_ReportUnreadable();
     SetFocus();
     ArchiveResult result;
     {
@@ -168,7 +164,7 @@ void CMainFrame::OnCruiseListSelect() {
     }
     // An archive that could not be understood has been reported already.
     if (result == ArchiveResult::Missing)
-        ReportUnreadable();
+        Shell_ReportUnreadable();
     if (result == ArchiveResult::Shown)
         buttonBar_.UpdateButtons();
 }

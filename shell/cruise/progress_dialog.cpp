@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/window.h"
 #include "shell/app/app.h"
+#include "shell/cruise/cruise_bar.h"
 #include "shell/frame/message_box.h"
 #include "shell/lists/favorites.h"
 #include "shell/lists/page_archive.h"
@@ -109,10 +110,7 @@ void CCruiseProgressDlg::SavePage() {
             NextEntry();
         return;
     }
-    std::string path = folder;
-    if (!path.ends_with('\\'))
-        path += '\\';
-    path += Shell_StripExtension(names[index_]) + std::string{kPageMemoSuffix};
+    const std::string path = Shell_CruiseArchiveOf(folder, Shell_StripExtension(names[index_]));
     const bool written = Shell_WritePageArchive(path, info, kArchivePiece);
     TPageSaver_Free(info);
     if (!written)

@@ -8,6 +8,7 @@
 #include "shell/app/app.h"
 #include "shell/app/paths.h"
 #include "shell/frame/message_box.h"
+#include "shell/port/conversion.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ constexpr std::string_view kCutMark = "....";
 constexpr int kAllFolders = 127;
 
 enum SettingColumn : int { SettingColumn_Name, SettingColumn_Folder };
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           platform::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
 
 /// The bookmark's folder below the favourites, with "/" between its names.
 std::string FolderColumn(const TFavItem& item) {
@@ -101,7 +97,7 @@ void CCruiseSettingDlg::FillList() {
     Shell_ListFiles(bookmarks, kFavoritesFolder, "", kBookmarkSuffix, kAllFolders);
     for (auto& bookmark : bookmarks) {
         const auto url = Shell_ReadInternetShortcut(bookmark->GetPath());
-        if (url && StartsWithIgnoringCase(*url, kFileScheme))
+        if (url && Shell_StartsWithIgnoringCase(*url, kFileScheme))
             continue;
         bookmark->mark = IsRegistered(*bookmark);
         items_.push_back(std::move(bookmark));
@@ -139,7 +135,7 @@ void CCruiseSettingDlg::ToggleRegistration(int row) {
     } else if (platform::DeleteFile(registration)) {
         item.mark = false;
     } else {
-        Shell_MessageBox("Cannot delete file.", "File Delete Error", kStopBox);
+        Shell_ReportUndeletable();
     }
     list_.SetChecked(row, item.mark);
 }
@@ -183,7 +179,7 @@ void CCruiseSaveToDlg::OnInitDialog() {
             chosen = index;
     }
     for (int index = 0; index < location_.Count() && chosen < 0; ++index) {
-        if (StartsWithIgnoringCase(location_.ItemText(index), pref.autoCruiseLocation))
+        if (Shell_StartsWithIgnoringCase(location_.ItemText(index), pref.autoCruiseLocation))
             chosen = index;
     }
     location_.Select(std::max(chosen, 0));

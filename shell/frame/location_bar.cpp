@@ -68,7 +68,7 @@ void CMainFrame::Open(const CommandLine& commandLine) {
         break;
     case CommandLine::Kind::Archive:
         if (Shell_OpenLocalArchive(commandLine.text) == ArchiveResult::Missing)
-            Shell_MessageBox("Cannot open file.", "File Read Error", kStopBox);
+            Shell_ReportUnreadable();
         break;
     }
 }

@@ -19,6 +19,16 @@ inline bool Shell_MessageBox(std::string_view text, std::string_view caption,
     return answer == platform::BoxAnswer::Ok || answer == platform::BoxAnswer::Yes;
 }
 
+/// Tells the user that a file could not be read.
+inline void Shell_ReportUnreadable() {
+    Shell_MessageBox("Cannot open file.", "File Read Error", kStopBox);
+}
+
+/// Tells the user that a file could not be deleted.
+inline void Shell_ReportUndeletable() {
+    Shell_MessageBox("Cannot delete file.", "File Delete Error", kStopBox);
+}
+
 /// Tells the user that a file could not be written.
 inline void Shell_ReportUnwritable() {
     Shell_MessageBox("Cannot save file.", "File Write Error", kStopBox);

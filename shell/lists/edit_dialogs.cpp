@@ -53,7 +53,7 @@ int CEditFileDlg::Run() {
     if (address_) {
         const auto url = Shell_ReadInternetShortcut(path_);
         if (!url) {
-            Shell_MessageBox("Cannot open file.", "File Read Error", kStopBox);
+            Shell_ReportUnreadable();
             return platform::kDialogCancel;
         }
         address_->SetText(*url);
@@ -94,7 +94,7 @@ void CEditFileDlg::OnSave() {
     const std::string target =
         folder + *name + std::string{kind_.suffix.empty() ? extension_ : kind_.suffix};
     if (!platform::FileExists(path_)) {
-        Shell_MessageBox("Cannot open file.", "File Read Error", kStopBox);
+        Shell_ReportUnreadable();
         return EndDialog(platform::kDialogCancel);
     }
     if (target == path_)
@@ -117,7 +117,7 @@ void CEditFileDlg::OnDelete() {
     const bool deleted =
         kind_.isBookmark ? Shell_DeleteBookmark(path_) : platform::DeleteFile(path_);
     if (!deleted)
-        Shell_MessageBox("Cannot delete file.", "File Delete Error", kStopBox);
+        Shell_ReportUndeletable();
     EndDialog(platform::kDialogOk);
 }
 

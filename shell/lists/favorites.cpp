@@ -27,11 +27,6 @@ constexpr std::string_view kForbiddenNameCharacters = "\\/:*?\"<>|";
 constexpr std::string_view kBlanks = " \t";
 constexpr size_t kArchiveChunk = 1000;
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           platform::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
 std::string WithSeparator(std::string folder) {
     if (!folder.ends_with('\\'))
         folder += '\\';
@@ -62,10 +57,6 @@ std::optional<std::string> FindUrlLine(std::string_view text) {
         text.remove_prefix(end + 1);
     }
     return std::nullopt;
-}
-
-void ReportUnreadableArchive() {
-    Shell_MessageBox("Cannot open file.", "File Read Error", kStopBox);
 }
 
 /// Feeds the file to the reader in chunks; true once the archive is complete.
@@ -256,7 +247,7 @@ std::optional<std::string> Shell_ReadInternetShortcut(std::string_view path) {
 bool Shell_WriteInternetShortcut(std::string_view path, std::string_view url) {
     const bool known =
         std::any_of(kStoredSchemes.begin(), kStoredSchemes.end(),
-                    [url](auto scheme) { return StartsWithIgnoringCase(url, scheme); });
+                    [url](auto scheme) { return Shell_StartsWithIgnoringCase(url, scheme); });
     std::string text = std::string{kShortcutHeader} + "\n" + std::string{kUrlKey};
     if (!known)
         text += kDefaultScheme;
@@ -372,7 +363,7 @@ ArchiveResult Shell_OpenLocalArchive(std::string_view path) {
         TPageSaver_Free(saver);
     }
     if (result == ArchiveResult::Failed)
-        ReportUnreadableArchive();
+        Shell_ReportUnreadable();
 
     frame.RestoreLocationText();
     TPlat_ShowSoftKeyboard(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/browser.h"
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "port/device_paths.h"
@@ -75,6 +76,11 @@ bool CBuiltinTypeTable::Contains(std::string_view extension) const {
 void Shell_AddBuiltinTypes(CBuiltinTypeTable& table) {
     for (const std::string_view list : kBuiltinTypeLists)
         table.AddTypes(list);
+}
+
+std::string Shell_MimeTypeName(MimeType type) {
+    const TMimeTypeEntry* entry = TMimeTypes_GetEntry(Shell_GetEngine().mimeTypes, type);
+    return entry && !entry->name.empty() ? std::string{entry->name} : "content/unknown";
 }
 
 bool Shell_FindAppForExtension(const platform::Registry& registry, std::string_view extension,

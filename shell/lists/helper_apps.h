@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "net/mime_types.h"
+
 namespace platform {
 class Registry;
 }
@@ -28,6 +30,9 @@ private:
 
 /// Fills the table with every type that the engine displays.
 void Shell_AddBuiltinTypes(CBuiltinTypeTable& table);
+
+/// The name that the engine knows the type by, or "content/unknown".
+std::string Shell_MimeTypeName(MimeType type);
 
 /// What the registry says of one extension.
 struct HelperEntry {

@@ -51,14 +51,6 @@ const FilePageKind kMiscKind{
     {SortKey::Name, SortKey::Folder, SortKey::Type, SortKey::Time},
 };
 
-void ReportUnreadable() {
-    Shell_MessageBox("Cannot open file.", "File Read Error", kStopBox);
-}
-
-void ReportUndeletable() {
-    Shell_MessageBox("Cannot delete file.", "File Delete Error", kStopBox);
-}
-
 int Compare(const TFavItem& a, const TFavItem& b, SortKey key) {
     switch (key) {
     case SortKey::Name: return platform::CompareForUser(a.name, b.name);
@@ -175,7 +167,7 @@ void CFileListPage::SortBy(int column) {
 bool CFileListPage::StillThere(const TFavItem& item) {
     if (platform::FileExists(item.GetPath()))
         return true;
-    ReportUnreadable();
+    Shell_ReportUnreadable();
     FillList();
     return false;
 }
@@ -191,7 +183,7 @@ void CFileListPage::Tap(int row) {
         if (!Shell_MessageBox(kind_.deleteQuestion, kind_.title, kConfirmBox))
             return;
         if (!Delete(item)) {
-            ReportUndeletable();
+            Shell_ReportUndeletable();
             FillList();
             return;
         }
@@ -205,12 +197,12 @@ void CFileListPage::Open(const TFavItem& item) {
     if (Shell_OpenLocalFile(item.GetPath()))
         owner_.Close();
     else
-        ReportUnreadable();
+        Shell_ReportUnreadable();
 }
 
 void CFileListPage::Edit(const TFavItem& item) {
     if (!platform::ReadFile(item.GetPath())) {
-        ReportUnreadable();
+        Shell_ReportUnreadable();
         FillList();
         return;
     }
@@ -230,7 +222,7 @@ void CFileListPage::DeleteAll() {
     }
     for (const auto& item : items_) {
         if (!platform::DeleteFile(item->GetPath())) {
-            ReportUndeletable();
+            Shell_ReportUndeletable();
             break;
         }
     }
@@ -245,7 +237,7 @@ void CBookmarkPage::Open(const TFavItem& item) {
     if (Shell_OpenBookmarkUrl(item.GetPath()))
         owner_.Close();
     else
-        ReportUnreadable();
+        Shell_ReportUnreadable();
 }
 
 void CBookmarkPage::Edit(const TFavItem& item) {
@@ -266,7 +258,7 @@ void CPageMemoPage::Open(const TFavItem& item) {
         return;
     const auto size = Shell_GetFileSize(item);
     if (!size || *size == 0)
-        return ReportUnreadable();
+        return Shell_ReportUnreadable();
     ArchiveResult result;
     {
         CTextPopupDlg wait{"Opening Page Memo.\n\nPlease wait...", "Read"};
@@ -274,7 +266,7 @@ void CPageMemoPage::Open(const TFavItem& item) {
         result = Shell_OpenLocalArchive(item.GetPath());
     }
     if (result == ArchiveResult::Missing)
-        ReportUnreadable();
+        Shell_ReportUnreadable();
     if (result != ArchiveResult::Shown)
         return;
     Shell_GetMainFrame().buttonBar().UpdateButtons();

@@ -44,3 +44,8 @@ std::string Shell_AddressToWide(std::string_view bytes) {
 Charset Shell_GetTextCharset(const TFrame* frame) {
     return frame ? TDocument_GetCharset(frame->document) : Charset::Unknown;
 }
+
+bool Shell_StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           platform::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}

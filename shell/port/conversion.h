@@ -16,5 +16,8 @@ std::string Shell_WideToMultiByte(std::string_view text, Charset charset = Chars
 std::string Shell_WideToAddress(std::string_view text);
 std::string Shell_AddressToWide(std::string_view bytes);
 
+/// Whether the shell's own text begins with `prefix`, with case folded as the platform folds it.
+bool Shell_StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
+
 /// The character set in which the texts of the frame's document are kept. Null is allowed.
 Charset Shell_GetTextCharset(const TFrame* frame);

@@ -50,22 +50,12 @@ std::string ProposedName(TUrl url) {
     return name;
 }
 
-std::string TypeName(MimeType type) {
-    const TMimeTypeEntry* entry = TMimeTypes_GetEntry(Shell_GetEngine().mimeTypes, type);
-    return entry && !entry->name.empty() ? std::string{entry->name} : "content/unknown";
-}
-
 /// Beside the target, a name that nothing has yet: a backup must never replace another file.
 std::string FreeBackupName(const std::string& folder, const std::string& name) {
     std::string backup = folder + kBackupMark + name;
     while (platform::FileExists(backup))
         backup.insert(folder.size(), 1, kBackupMark);
     return backup;
-}
-
-/// "Call again later" and "busy" both mean that the exchange goes on.
-bool GoesOn(NetStatus status) {
-    return status == NetStatus::TryLater || status == NetStatus::Busy;
 }
 
 void RestoreBackup() {
@@ -77,7 +67,7 @@ void RestoreBackup() {
 
 CDownloadSaveDlg::CDownloadSaveDlg(const std::string& proposedName, MimeType type, int64_t size)
     : Dialog{kCaption},
-      type_{*this, TypeName(type)},
+      type_{*this, Shell_MimeTypeName(type)},
       size_{*this, size < 1 ? std::string{"Unknown"} : std::to_string(size)},
       contentSize_{size} {
     name_.SetText(proposedName);
@@ -230,7 +220,7 @@ void CDownloadDlg::PollResponse() {
     const NetStatus status = THttpStream_PollHead(*stream_);
     if (status == NetStatus::Ok)
         state_ = TransferState::HeadReceived;
-    else if (!GoesOn(status))
+    else if (!NetStatus_IsPending(status))
         Fail(TransferResult::NetworkFailure);
 }
 
@@ -238,7 +228,7 @@ void CDownloadDlg::ReadHead() {
     if (!THttpStream_HasStatus(*stream_)) {
         size_t count = 0;
         const NetStatus status = THttpStream_ReadBody(*stream_, {}, count);
-        if (status != NetStatus::Ok && !GoesOn(status))
+        if (status != NetStatus::Ok && !NetStatus_IsPending(status))
             return Fail(TransferResult::NetworkFailure);
         if (!THttpStream_HasStatus(*stream_))
             return;
@@ -254,7 +244,7 @@ void CDownloadDlg::ReadHead() {
 void CDownloadDlg::ReadBody() {
     size_t count = 0;
     const NetStatus status = THttpStream_ReadBody(*stream_, buffer_, count);
-    if (status != NetStatus::Ok && !GoesOn(status))
+    if (status != NetStatus::Ok && !NetStatus_IsPending(status))
         return Fail(TransferResult::NetworkFailure);
     if (count > 0) {
         if (!WriteBlock(std::span{buffer_}.first(count)))

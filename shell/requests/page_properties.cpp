@@ -13,6 +13,7 @@
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
 #include "shell/lists/favorites.h"
+#include "shell/lists/helper_apps.h"
 #include "shell/port/conversion.h"
 #include "shell/requests/page_dialogs.h"
 
@@ -41,11 +42,6 @@ constexpr struct {
     {MimeType::Png, ".png", ""}, {MimeType::Bmp, ".bmp", ""},
     {MimeType::Mng, ".mng", ""},
 };
-
-std::string TypeName(MimeType type) {
-    const TMimeTypeEntry* entry = TMimeTypes_GetEntry(Shell_GetEngine().mimeTypes, type);
-    return entry && !entry->name.empty() ? std::string{entry->name} : "content/unknown";
-}
 
 std::string_view ProtocolName(std::string_view address) {
     for (const auto& [prefix, name] : kProtocols) {
@@ -100,7 +96,7 @@ void CPagePropertiesDlg::OnInitDialog() {
     title_.SetText(title && !TStrHandle_View(title).empty()
                        ? Shell_MultiByteToWide(TStrHandle_View(title))
                        : "None");
-    type_.SetText(TypeName(TResourceHandle_GetContentType(*page)));
+    type_.SetText(Shell_MimeTypeName(TResourceHandle_GetContentType(*page)));
 }
 
 CSaveImageDlg::CSaveImageDlg(std::string proposedName, MimeType type, std::string_view bytes)

@@ -5,6 +5,7 @@
 #include "shell/app/pref.h"
 #include "shell/net/dial_up.h"
 #include "shell/net/phonebook.h"
+#include "shell/port/conversion.h"
 #include "shell/settings/option_pages.h"
 
 namespace {
@@ -23,11 +24,6 @@ std::optional<int32_t> ReadNumber(std::string_view text) {
     return value;
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           platform::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
 }  // namespace
 
 // The whole name wins over a prefix, so that "Office" does not select "Office 2".
@@ -41,7 +37,7 @@ int Shell_FindPhonebookEntry(const std::vector<std::string>& names, std::string_
     }
     for (int step = 1; step <= count; ++step) {
         const int index = step % count;
-        if (StartsWithIgnoringCase(names[index], name))
+        if (Shell_StartsWithIgnoringCase(names[index], name))
             return index;
     }
     return -1;

@@ -211,6 +211,22 @@ TEST_F(ScriptObjects, CollectGarbageThatHoldsManyBytesInFewObjects) {
     EXPECT_LT(most, size_t{1} << 20);
 }
 
+TEST_F(ScriptObjects, CollectTheGarbageOfAStoppedScriptSooner) {
+    const std::string text(16 << 10, 'x');
+    const uint32_t before = runtime.heap.collections;
+    // 100 KB of garbage: too little while a script runs, enough once it has stopped.
+    for (int i = 0; i < 6; ++i) {
+        TJsObject& object = NewObject();
+        ASSERT_TRUE(
+            TJsObject_Put(context, object, Name("text"), TJsValue::String(TJsString_New(text))));
+    }
+    EXPECT_EQ(runtime.heap.collections, before);
+    const size_t held = TMem_BytesInUse();
+    TJsRuntime_CollectIfDue(runtime);
+    EXPECT_EQ(runtime.heap.collections, before + 1);
+    EXPECT_LT(TMem_BytesInUse(), held - (90 << 10));
+}
+
 TEST_F(ScriptObjects, CollectWhenTheLiveCountHasGrownEnough) {
     // None of these is held: the collections come as the heap grows, not at every object.
     for (int i = 0; i < 100000; ++i)

@@ -1,6 +1,7 @@
 #include "core/frames/frame_gfx.h"
 
 #include "core/frame.h"
+#include "core/frames/first_screen.h"
 #include "core/window.h"
 
 namespace {
@@ -60,6 +61,8 @@ TListMarkerSize TFrame_GfxGetListMarkerSize(TFrame& frame, ListMarkerKind kind) 
 }
 
 THostDrawContext* TFrame_GfxGetDrawContext(TFrame& frame) {
+    if (TFrame_HoldPaint(frame))
+        return nullptr;
     ResetClip(frame);
     return Gfx(frame).GetDrawContext(frame.hostPage);
 }

@@ -20,7 +20,8 @@ bool TFrame_GfxGetCharWidths(TFrame&, THostFont*, Charset, TCharWidths& widths);
 int TFrame_GfxGetTextWidth(TFrame&, THostFont*, std::string_view text, Charset);
 TListMarkerSize TFrame_GfxGetListMarkerSize(TFrame&, ListMarkerKind);
 
-/// Both reset the paint clip to the whole visible area.
+/// Both reset the paint clip to the whole visible area. Within the frame's tick, before its first
+/// screen is ready, there is no context: the paint waits for the end of the tick.
 THostDrawContext* TFrame_GfxGetDrawContext(TFrame&);
 void TFrame_GfxReleaseDrawContext(TFrame&, THostDrawContext*);
 /// Both make the rectangle the paint clip.

@@ -46,6 +46,9 @@ void MovePixels(TView& view, int dx, int dy) {
     TFrame& frame = *view.frame;
     const TRect visible = TView_GetVisibleRect(view);
     THostDrawContext* context = TFrame_GfxGetDrawContext(frame);
+    // A paint that waits covers the whole view.
+    if (!context)
+        return UpdateBothBars(view);
     TFrame_GfxScrollArea(frame, context, visible, -dx, -dy);
     TFrame_GfxReleaseDrawContext(frame, context);
     UpdateBothBars(view);

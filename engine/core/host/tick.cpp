@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/browser.h"
+#include "core/frames/first_screen.h"
 #include "core/frames/frame_gfx.h"
 #include "core/frames/frame_iter.h"
 #include "core/frames/frame_stop.h"
@@ -40,13 +41,14 @@ Millis TickWindows(TBrowser& engine, TWindowClass& windowClass) {
 }
 
 Millis AnimateFrame(TFrame& frame) {
+    const bool awaited = TFrame_AwaitsFirstScreen(frame);
     const bool wasInTick = frame.flags.has(FrameFlag::InTick);
     frame.flags.set(FrameFlag::InTick);
     const Millis wait = TDocument_Tick(frame.document, DocumentPass::Timers);
     frame.flags.set(FrameFlag::InTick, wasInTick);
     if (frame.flags.has(FrameFlag::RepaintPending))
         TFrame_GfxUpdateWindow(frame);
-    return wait;
+    return wasInTick ? wait : TFrame_EndFirstScreenTick(frame, awaited, wait);
 }
 
 Millis UnlessMessageWaits(const TBrowser& engine, Millis wait) {

@@ -1,5 +1,6 @@
 // From a pending load to a finished document.
 #include "core/browser.h"
+#include "core/frames/first_screen.h"
 #include "core/frames/frame_gfx.h"
 #include "core/frames/frame_stop.h"
 #include "core/loading/frame_load.h"
@@ -141,6 +142,7 @@ void AdoptPendingLoad(TFrame& frame) {
 template <typename StartParsing>
 bool TFrame_OpenDocument(TFrame& frame, bool reusePool, StartParsing startParsing) {
     frame.flags.clear(kStopEverything);
+    TFrame_BeginFirstScreen(frame);
     if (!TDocument_Open(frame.document, reusePool) || !TView_Open(frame.view) || !startParsing()) {
         TFrame_Stop(frame, StopMode::ContentOnly);
         return false;
@@ -162,11 +164,13 @@ bool ParseAgain(TFrame& frame) {
 }  // namespace
 
 TFrameTick TFrame_Tick(TFrame& frame) {
+    const bool awaited = TFrame_AwaitsFirstScreen(frame);
     frame.flags.set(FrameFlag::InTick);
-    const TFrameTick result = StepFrame(frame);
+    TFrameTick result = StepFrame(frame);
     frame.flags.clear(FrameFlag::InTick);
     if (frame.flags.has(FrameFlag::RepaintPending))
         TFrame_GfxUpdateWindow(frame);
+    result.wait = TFrame_EndFirstScreenTick(frame, awaited, result.wait);
     return result;
 }
 

@@ -16,13 +16,6 @@ bool HasCheckedState(const TFormControl& control) {
     return control.isCheckable() || control.kind == FormControlKind::Option;
 }
 
-bool CopyInto(ScopedStr& slot, std::string_view text) {
-    TStrHandle copy = TStrHandle_FromBytes(text);
-    if (copy)
-        slot.reset(copy);
-    return copy != nullptr;
-}
-
 void Send(TDocument& document, const TFormControl& control, const THostControlRequest& request) {
     if (control.widget)
         TFrame_GfxSetFormControlValue(*document.frame, control.widget, request);
@@ -48,7 +41,7 @@ void ResetControl(TDocument& document, TFormControl& control) {
         TRadio_Check(document, control);
     else if (control.isCheckable())
         TFormControl_SetChecked(document, control, control.defaultChecked, kSetAndShow);
-    else if (CopyInto(control.value, TStrHandle_View(control.defaultValue)))
+    else if (TStrHandle_Replace(control.value, TStrHandle_View(control.defaultValue)))
         TFormControl_PushToWidget(document, control);
 }
 
@@ -106,7 +99,8 @@ std::optional<TFormValue> TFormControl_GetValue(TDocument& document, TFormContro
         return std::nullopt;
     TFormValue value{.checked = fromDefault ? control.defaultChecked : control.checked};
     if (!HasCheckedState(control) &&
-        !CopyInto(value.text, TStrHandle_View(fromDefault ? control.defaultValue : control.value)))
+        !TStrHandle_Replace(value.text,
+                            TStrHandle_View(fromDefault ? control.defaultValue : control.value)))
         return std::nullopt;
     return value;
 }
@@ -118,8 +112,8 @@ bool TFormControl_SetValue(TDocument& document, TFormControl& control, std::stri
     // A button shows its value: a reset must not bring back the label that a script replaced.
     if (IsPushButton(control) && mode.has(SetValueMode::Current))
         mode.set(SetValueMode::Default, true);
-    if ((mode.has(SetValueMode::Default) && !CopyInto(control.defaultValue, text)) ||
-        (mode.has(SetValueMode::Current) && !CopyInto(control.value, text)))
+    if ((mode.has(SetValueMode::Default) && !TStrHandle_Replace(control.defaultValue, text)) ||
+        (mode.has(SetValueMode::Current) && !TStrHandle_Replace(control.value, text)))
         return false;
     if (mode.has(SetValueMode::Widget) && !HasCheckedState(control))
         TFormControl_PushToWidget(document, control);
@@ -156,8 +150,9 @@ void TFormControl_Toggle(TDocument& document, TFormControl& checkbox) {
 void TFormControl_SaveState(TDocument& document, TFormControl& control) {
     TFormControl_PullFromWidget(document, control);
     control.savedChecked = control.checked;
+    // Out of memory keeps the older text, so that the control can only seem changed.
     if (control.isTextEntry())
-        CopyInto(control.savedValue, TStrHandle_View(control.value));
+        (void)TStrHandle_Replace(control.savedValue, TStrHandle_View(control.value));
     for (TFormControl* option : control.options)
         TFormControl_SaveState(document, *option);
 }

@@ -12,15 +12,8 @@ namespace {
 
 constexpr Millis kScriptSlice = 100;
 
-bool Store(ScopedStr& slot, std::string_view text) {
-    TStrHandle copy = TStrHandle_FromBytes(text);
-    if (copy)
-        slot.reset(copy);
-    return copy != nullptr;
-}
-
 bool TScriptHost_Init(TScriptHost& host, TBrowser& browser, const TNavigatorInfo& navigator) {
-    if (!Store(host.platform, "Pocket PC") || !TDomMembers_Init(host.members) ||
+    if (!TStrHandle_Replace(host.platform, "Pocket PC") || !TDomMembers_Init(host.members) ||
         !TJsRuntime_Init(host.runtime))
         return false;
     host.browser = &browser;
@@ -38,7 +31,7 @@ bool TScriptEngine_Init(TContentEngine& engine, const TNavigatorInfo& navigator)
 
 template <ScopedStr TScriptHost::*Field>
 bool TScriptEngine_SetString(TContentEngine& engine, std::string_view text) {
-    return engine.host && Store(engine.host->*Field, text);
+    return engine.host && TStrHandle_Replace(engine.host->*Field, text);
 }
 
 void TScriptDocState_Free(TScriptDocState& state) {

@@ -6,6 +6,7 @@
 
 #include "base/port/system.h"
 #include "core/browser.h"
+#include "core/frames/first_screen.h"
 #include "image/image_decoder.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_drawing.h"
@@ -103,7 +104,8 @@ bool BeginDecoder(TDocument& document, TImageEntry& entry) {
 Step StartDecoding(TDocument& document, TImageEntry& entry) {
     const TDocumentClass& shared = *document.documentClass;
     const int limit = shared.imageLimits.maxDecoders;
-    if (entry.flags.has(ImageFlag::Deferred) || (limit > 0 && shared.runningDecoders >= limit))
+    if (entry.flags.has(ImageFlag::Deferred) || (limit > 0 && shared.runningDecoders >= limit) ||
+        TFrame_AwaitsFirstScreen(*document.frame))
         return Step::Wait;
     if (!BeginDecoder(document, entry))
         return Fail(document, entry);

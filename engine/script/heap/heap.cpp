@@ -88,14 +88,18 @@ struct Marker {
     }
 };
 
+// A script that has stopped leaves its temporaries behind, and the page may go on growing for a
+// long time before the next one runs: then this share of the growth calls for a collection.
+constexpr size_t kShareWhenStopped = 4;
+
 // The engine's memory as a whole is watched, as scripts hold much of theirs outside the heap's
 // objects. What the page gains between scripts may call a collection early, once.
-bool IsDue(TJsHeap& heap) {
+bool IsDue(TJsHeap& heap, size_t share = 1) {
     const size_t bytes = TMem_BytesInUse();
     // Memory given back since, as when a page is left, is no room for garbage.
     heap.bytesBase = std::min(heap.bytesBase, bytes);
     return heap.collectAtEveryAllocation || heap.objects.size() >= heap.nextCollectionCount ||
-           bytes - heap.bytesBase >= heap.bytesBetweenCollections;
+           bytes - heap.bytesBase >= heap.bytesBetweenCollections / share;
 }
 
 // A new heap counts as if this many had survived, so that the number of an environment's built-ins
@@ -236,7 +240,7 @@ void TJsRuntime_Collect(TJsRuntime& runtime, JsLevel level) {
 }
 
 void TJsRuntime_CollectIfDue(TJsRuntime& runtime) {
-    if (runtime.heap.pauses == 0 && IsDue(runtime.heap))
+    if (runtime.heap.pauses == 0 && IsDue(runtime.heap, kShareWhenStopped))
         TJsRuntime_Collect(runtime, JsLevel::Ordinary);
 }
 

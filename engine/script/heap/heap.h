@@ -55,8 +55,9 @@ Record* TJsHeap_AllocObject(TJsContext& context, JsLevel level, const TJsClass& 
 
 /// Frees the unreachable objects of that level and below.
 void TJsRuntime_Collect(TJsRuntime& runtime, JsLevel level);
-/// Collects the ordinary level when enough was allocated since the last time to pay for it. This is
-/// the one to call whenever a script has ended.
+/// Collects the ordinary level when enough was allocated since the last time to pay for it, which
+/// is less than while scripts run. This is the one to call whenever a script has ended or stopped
+/// for its turn.
 void TJsRuntime_CollectIfDue(TJsRuntime& runtime);
 
 /// For the `trace` operation of classes. Both ignore null.

@@ -11,7 +11,7 @@ namespace {
 
 /// The variables of a call, with room in the same block for as many as most functions have.
 struct TJsActivation : TJsObject {
-    static constexpr size_t kRoomForVariables = 4;
+    static constexpr size_t kRoomForVariables = 8;
     alignas(TJsProperty) std::byte room[kRoomForVariables * sizeof(TJsProperty)];
     bool heldByArguments = false;  ///< An arguments object of the call refers to it.
 };
@@ -365,6 +365,19 @@ TJsObject* TJsFunction_LoneActivation(const TJsFrame& frame) {
     return lone ? variables : nullptr;
 }
 
+namespace {
+
+// An activation has no prototype and keeps its variables as ordinary properties, where a search of
+// its table answers as the chain would.
+bool HasVariable(TJsContext& context, TJsObject& variables, TJsName name) {
+    if (variables.objectClass != &TJsActivationClass || name.isIndex())
+        return TJsObject_HasChain(context, variables, name);
+    const TJsProperty* property = TJsPropertyTable_Find(variables.properties, name);
+    return property && !property->value.isAbsent();
+}
+
+}  // namespace
+
 bool TJsFunction_BindDeclarations(TJsContext& context, const TJsCode& code, TJsObject& variables,
                                   const JsScopeRef& scope) {
     // What eval code declares can be deleted again.
@@ -372,7 +385,7 @@ bool TJsFunction_BindDeclarations(TJsContext& context, const TJsCode& code, TJsO
         code.kind == JsCodeKind::Eval ? JsAttributes{} : JsAttributes{JsAttribute::DontDelete};
     for (TAtom* variable : code.variables) {
         const TJsName name = TJsName_FromAtom(variable);
-        if (TJsObject_HasChain(context, variables, name))
+        if (HasVariable(context, variables, name))
             continue;
         if (!variables.objectClass->put(context, variables, name, {}, attributes))
             return false;

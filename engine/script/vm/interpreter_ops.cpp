@@ -6,6 +6,7 @@
 #include "script/vm/errors.h"
 #include "script/vm/function.h"
 #include "script/vm/interpreter_steps.h"
+#include "script/vm/native.h"
 
 namespace {
 
@@ -167,13 +168,9 @@ const TJsValue* FoundWhereItWas(const TJsFrame& frame, const TJsInstr& instr) {
     return value.isVisible() ? &value : nullptr;
 }
 
-void ExecuteIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    // Most names are the variables of the frame's own call.
-    if (const TJsValue* value = FoundWhereItWas(frame, instr)) {
-        if (Push(context, *value))
-            JsInterp_Advance(frame);
-        return;
-    }
+/// A name that is not where the instruction found it before.
+[[gnu::noinline]] void LookUpIdentifier(TJsContext& context, TJsFrame& frame,
+                                        const TJsInstr& instr) {
     TJsValue value;
     TJsObject* holder = nullptr;
     if (!LookUp(context, frame, instr, value, holder)) {
@@ -183,6 +180,17 @@ void ExecuteIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr& ins
     }
     if (Push(context, std::move(value)))
         JsInterp_Advance(frame);
+}
+
+// Most names are the variables of the frame's own call, which the loop reads without a call.
+[[gnu::always_inline]] inline void ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
+                                                     const TJsInstr& instr) {
+    if (const TJsValue* value = FoundWhereItWas(frame, instr)) {
+        if (Push(context, *value))
+            JsInterp_Advance(frame);
+        return;
+    }
+    LookUpIdentifier(context, frame, instr);
 }
 
 /// "." on the top value, with the name held by the instruction.
@@ -512,7 +520,14 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         return;
     }
     JsInterp_Advance(frame);
-    operation(context, *function, TJsCallSite{count, calleeSlot});
+    const TJsFrame* frames = context.frames.data();
+    if (!operation(context, *function, TJsCallSite{count, calleeSlot}))
+        return;
+    // Most natives end in their first step, which runs here rather than after a round of the loop.
+    // Not when the frames have moved: the loop must not come back to this one where it was.
+    if (context.frames.back().native && context.frames.data() == frames &&
+        !TJsContext_IsInterrupted(context))
+        TJsContext_StepNative(context);
 }
 
 void ExecuteFunction(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
@@ -863,11 +878,12 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
 }  // namespace
 
 uint32_t JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps) {
+    // A conversion ends with a return to the frame, which happens only between rounds.
+    if (frame.converted)
+        FinishConversion(context, frame);
     // The frame stays where it is until the count of frames changes.
     const size_t depth = context.frames.size();
     for (uint32_t run = 0; run < steps; ++run) {
-        if (frame.converted)
-            FinishConversion(context, frame);
         Dispatch(context, frame, *frame.pc);
         if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
             context.stop != JsStop::None)
