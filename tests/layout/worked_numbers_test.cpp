@@ -51,6 +51,14 @@ const Worked kWorked[] = {
      "<div style='width:300px'><div style='float:left;width:50px;height:30px'>F</div>"
      "<table align=center width=100 cellspacing=0 cellpadding=0><tr><td>T</td></tr></table>",
      {"table 125,0 100x10"}},
+    {"a table too wide for the room beside a float goes below it, one that fits stays",
+     "<div style='float:right;width:300px;height:30px'>F</div>"
+     "<table cellspacing=0 cellpadding=0><tr><td>T</td></tr></table>"
+     "<table cellspacing=0 cellpadding=0><tr><td nowrap>aaaaaaaaaa aaaaaaaaaa</td></tr></table>",
+     {"table 0,0 5x10", "table 0,30 105x10", "text 0,30 105x10 \"aaaaaaaaaa aaaaaaaaaa\""}},
+    {"a box placed by its right edge reaches left of the page when wider than the window",
+     "<div style='position:absolute;top:0;right:10px;width:500px'>P</div>",
+     {"positioned -110,0 500x10"}},
     {"text is centred in its block",
      "<div style='text-align:center;width:100px;font-size:20px'>a</div>",
      {"line 45,0 10x20"}},
@@ -200,8 +208,8 @@ constexpr const char* kFloatUnderALine =
     "<div style='float:left;width:20px;height:30px;margin-right:-20px;background:#0000ff'>F</div>"
     "text</div><p style='margin:0;background:#ff0000'>next</p>";
 
-TEST(WorkedNumbers, AFloatLiesOverTheBlocksAndUnderTheLines) {
-    TestPage page{kFloatUnderALine};
+/// The texts and the colours of the fills that paint the page, in the order painted.
+std::vector<std::string> TextsAndFills(TestPage& page) {
     std::vector<std::string> painted;
     for (const DrawOp& op : page.Paint()) {
         if (op.kind == DrawOp::Kind::Text)
@@ -209,8 +217,24 @@ TEST(WorkedNumbers, AFloatLiesOverTheBlocksAndUnderTheLines) {
         else if (op.kind == DrawOp::Kind::Fill && op.color != kWhite)
             painted.push_back(op.ToString().substr(op.ToString().rfind('#')));
     }
-    EXPECT_EQ(painted,
+    return painted;
+}
+
+TEST(WorkedNumbers, AFloatLiesOverTheBlocksAndUnderTheLines) {
+    TestPage page{kFloatUnderALine};
+    EXPECT_EQ(TextsAndFills(page),
               (std::vector<std::string>{"#00ff00", "#ff0000", "#0000ff", "F", "text", "next"}));
+}
+
+// A cell's text is the inline content of the page, like the lines around the table: a float that
+// hangs over the table covers the table's background, never its text.
+TEST(WorkedNumbers, AFloatLiesUnderTheTextOfATableThatItHangsOver) {
+    TestPage page{
+        "<body style='margin:0'>"
+        "<div style='float:left;width:20px;height:30px;margin-right:-20px;background:#0000ff'>F"
+        "</div><table cellspacing=0 cellpadding=0 style='background:#ff0000'><tr><td>cell</td>"
+        "</tr></table>"};
+    EXPECT_EQ(TextsAndFills(page), (std::vector<std::string>{"#ff0000", "#0000ff", "F", "cell"}));
 }
 
 TEST(WorkedNumbers, ATapFindsTheLineThatLiesOverAFloat) {
