@@ -39,12 +39,12 @@ JsLocked TJsRegExp_NewObject(TJsContext& context, ScopedJsRegExp regexp, TJsStri
     const bool made =
         TJsObject_Put(context, *object, runtime.name(JsWord::Source), TJsValue::String(source),
                       kJsConstant) &&
-        TJsObject_PutByName(context, *object, "global",
-                            TJsValue::Boolean(flags.has(JsRegExpFlag::Global)), kJsConstant) &&
-        TJsObject_PutByName(context, *object, "ignoreCase",
-                            TJsValue::Boolean(flags.has(JsRegExpFlag::IgnoreCase)), kJsConstant) &&
-        TJsObject_PutByName(context, *object, "multiline",
-                            TJsValue::Boolean(flags.has(JsRegExpFlag::Multiline)), kJsConstant) &&
+        TJsObject_Put(context, *object, runtime.name(JsWord::Global),
+                      TJsValue::Boolean(flags.has(JsRegExpFlag::Global)), kJsConstant) &&
+        TJsObject_Put(context, *object, runtime.name(JsWord::IgnoreCase),
+                      TJsValue::Boolean(flags.has(JsRegExpFlag::IgnoreCase)), kJsConstant) &&
+        TJsObject_Put(context, *object, runtime.name(JsWord::Multiline),
+                      TJsValue::Boolean(flags.has(JsRegExpFlag::Multiline)), kJsConstant) &&
         TJsObject_Put(context, *object, runtime.name(JsWord::LastIndex), TJsValue::Int(0),
                       kJsHidden);
     return made ? std::move(locked) : JsLocked{};

@@ -213,19 +213,9 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     JsInterp_Advance(frame, kFusedGet);
 }
 
-/// Pushes the reference [object or null, name, placeholder], or only the name before a member
-/// reference, or gets the member at once before ".".
-void ExecuteLeftIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    const JsSym next = (&instr + 1)->opcode;
-    if (next == Dot) {
-        ExecuteNamedGet(context, frame, instr);
-        return;
-    }
-    if (next == MemberReference) {
-        if (Push(context, instr.value))
-            JsInterp_Advance(frame);
-        return;
-    }
+/// Pushes the reference [object or null, name, placeholder].
+[[gnu::noinline]] void PushNameReference(TJsContext& context, TJsFrame& frame,
+                                         const TJsInstr& instr) {
     TJsValue current;
     TJsObject* holder = nullptr;
     if (!LookUp(context, frame, instr, current, holder) && TJsContext_IsInterrupted(context))
@@ -243,6 +233,23 @@ void ExecuteLeftIdentifier(TJsContext& context, TJsFrame& frame, const TJsInstr&
     context.stack.push(instr.value);
     context.stack.push(reads ? std::move(current) : TJsValue{});
     JsInterp_Advance(frame);
+}
+
+/// The reference of a name, or only the name before a member reference, or the member at once
+/// before ".".
+[[gnu::always_inline]] inline void ExecuteLeftIdentifier(TJsContext& context, TJsFrame& frame,
+                                                         const TJsInstr& instr) {
+    const JsSym next = (&instr + 1)->opcode;
+    if (next == Dot) {
+        ExecuteNamedGet(context, frame, instr);
+        return;
+    }
+    if (next == MemberReference) {
+        if (Push(context, instr.value))
+            JsInterp_Advance(frame);
+        return;
+    }
+    PushNameReference(context, frame, instr);
 }
 
 /// [base, name] to the property, or to a reference when `reference`.

@@ -6,10 +6,10 @@
 namespace {
 
 constexpr std::string_view kWordTexts[] = {
-    "",        "length",     "prototype",      "constructor", "arguments",
-    "callee",  "toString",   "toLocaleString", "valueOf",     "name",
-    "message", "lineNumber", "source",         "lastIndex",   "index",
-    "input",   "Array",      "Object",         "undefined",
+    "",          "length",         "prototype",  "constructor", "arguments", "callee",
+    "toString",  "toLocaleString", "valueOf",    "name",        "message",   "lineNumber",
+    "source",    "lastIndex",      "index",      "input",       "Array",     "Object",
+    "undefined", "global",         "ignoreCase", "multiline",
 };
 static_assert(std::size(kWordTexts) == static_cast<size_t>(JsWord::Count));
 

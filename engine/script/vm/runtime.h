@@ -34,6 +34,9 @@ enum class JsWord : uint8_t {
     Array,
     Object,
     Undefined,
+    Global,
+    IgnoreCase,
+    Multiline,
     Count,
 };
 
