@@ -21,7 +21,7 @@ struct Runtime {
     Runtime() {
         // A script may fill memory on purpose; it is to end out of memory, well before the fuzzer
         // gives up on the process.
-        constexpr size_t kMemoryLimit = size_t{256} << 20;
+        constexpr size_t kMemoryLimit = size_t{64} << 20;
         TMem_SetLimit(kMemoryLimit);
         if (!TJsRuntime_Init(runtime))
             std::abort();

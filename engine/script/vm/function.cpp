@@ -11,7 +11,7 @@ namespace {
 
 /// The variables of a call, with room in the same block for as many as most functions have.
 struct TJsActivation : TJsObject {
-    static constexpr size_t kRoomForVariables = 8;
+    static constexpr size_t kRoomForVariables = 4;
     alignas(TJsProperty) std::byte room[kRoomForVariables * sizeof(TJsProperty)];
     bool heldByArguments = false;  ///< An arguments object of the call refers to it.
 };
