@@ -12,9 +12,11 @@
 
 /// Puts the program at `path` of the device, ready to run, and answers its path on the host. Each
 /// run writes its arguments, each ended by a NUL, into a file beside it named as it is with ".out".
+/// The file appears whole, so that a test may read it as soon as it exists.
 inline std::filesystem::path InstallArgumentRecorder(const TempDevice& device,
                                                      const std::string& path) {
-    constexpr std::string_view kScript = "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$0.out\"\n";
+    constexpr std::string_view kScript =
+        "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.out\"\n";
     std::filesystem::path program = device.Write(path, kScript);
     chmod(program.c_str(), S_IRWXU);
     return program;
