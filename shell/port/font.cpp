@@ -45,10 +45,10 @@ void CBL3Font::ForgetRecentFonts() {
 bool CBL3Font::GetCharWidths(TCharWidths& widths) {
     const platform::FontSpec& spec = face_.spec();
     if (script_ == Script::Latin) {
-        // The fallback fonts are loaded only for a text that holds an undefined byte.
-        widths = TGlyphCache_HoldsLatinWidths(spec)
-                     ? TGlyphCache_GetWidthsA(spec)
-                     : Shell_MeasureLatin(face_, UndefinedBytes::Asked);
+        // In a size that the cache lacks, such as a heading's, a character beyond ASCII is measured
+        // when a text holds it, and the fallback fonts are loaded only for an undefined byte.
+        widths = TGlyphCache_HoldsLatinWidths(spec) ? TGlyphCache_GetWidthsA(spec)
+                                                    : Shell_MeasureLatin(face_, HighBytes::Asked);
         return true;
     }
     const bool cached = TGlyphCache_HoldsFace(spec);

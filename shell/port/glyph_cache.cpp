@@ -175,14 +175,17 @@ TDoubleByteWidths TGlyphCache_GetWidthsC(const FontSpec& font) {
     return InWeightOf(font, tables.doubleByte[font.height - 1]);
 }
 
-TCharWidths Shell_MeasureLatin(const platform::Font& font, UndefinedBytes undefined) {
-    constexpr std::string_view kReplacement = "\uFFFD";
+TCharWidths Shell_MeasureLatin(const platform::Font& font, HighBytes high) {
+    constexpr size_t kFirstHighByte = 0x80;
     TCharWidths widths;
     for (size_t byte = 0; byte < widths.size(); ++byte) {
+        if (byte >= kFirstHighByte && high == HighBytes::Asked) {
+            widths[byte] = kAskForWidth;
+            continue;
+        }
         const std::string text =
             platform::Decode(std::string(1, static_cast<char>(byte)), CodePage::Western);
-        const bool asked = undefined == UndefinedBytes::Asked && text == kReplacement;
-        widths[byte] = asked ? kAskForWidth : static_cast<int16_t>(font.Width(text));
+        widths[byte] = static_cast<int16_t>(font.Width(text));
     }
     return widths;
 }

@@ -34,11 +34,11 @@ TCharWidths TGlyphCache_GetWidthsA(const platform::FontSpec& font);
 TCharWidths TGlyphCache_GetWidthsB(const platform::FontSpec& font);
 TDoubleByteWidths TGlyphCache_GetWidthsC(const platform::FontSpec& font);
 
-/// The bytes that windows-1252 leaves undefined, which read as U+FFFD: a character that the
-/// preferred faces lack, and that only a fallback font of each size has.
-enum class UndefinedBytes { Measured, Asked };
+/// The bytes above ASCII. Each is a glyph of its own to be loaded, and most text holds few of them;
+/// those that windows-1252 leaves undefined read as U+FFFD, which only a fallback font of each size
+/// has.
+enum class HighBytes { Measured, Asked };
 
 // The first two for any font, without the cache.
-TCharWidths Shell_MeasureLatin(const platform::Font& font,
-                               UndefinedBytes undefined = UndefinedBytes::Measured);
+TCharWidths Shell_MeasureLatin(const platform::Font& font, HighBytes high = HighBytes::Measured);
 TCharWidths Shell_MeasureJapanese(const platform::Font& font);

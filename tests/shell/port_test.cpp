@@ -62,8 +62,8 @@ TEST_F(Port, WidthTablesAreGivenOnlyForTheScriptsThatTheyDescribe) {
 }
 
 // A face that the cache was not measured with gets its own widths, and one that the same installed
-// font draws gets the cache's; either way its text agrees with them. Its own leave the bytes that
-// windows-1252 does not define to be asked for, as they come from a fallback font.
+// font draws gets the cache's; either way its text agrees with them. Its own leave the bytes above
+// ASCII to be asked for, as each is a glyph to load and some come from a fallback font.
 TEST_F(Port, EveryFaceMeasuresAsItDraws) {
     for (const std::string_view face :
          {"Tahoma", "Arial", "Courier New", "DejaVu Serif", "Liberation Mono"}) {
