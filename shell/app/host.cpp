@@ -228,12 +228,15 @@ Millis CBrowserHost::TickWindows() {
     return TBrowser_TickDocuments(*engine_);
 }
 
+/// The messages that wait when the pass begins; those that handling them posts wait for the next.
 void CBrowserHost::DispatchHostMessages() {
-    THostMsg message{};
-    if (!TBrowser_TakeHostMsg(*engine_, 0, message))
-        return;
-    handler_->Handle(message);
-    THostMsg_Free(message);
+    for (int pending = TBrowser_GetHostMsgCount(*engine_); pending > 0; --pending) {
+        THostMsg message{};
+        if (!TBrowser_TakeHostMsg(*engine_, 0, message))
+            return;
+        handler_->Handle(message);
+        THostMsg_Free(message);
+    }
 }
 
 void CBrowserHost::WatchMemory() {

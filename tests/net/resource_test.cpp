@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(Resources, LoadsMoreFilesThanItKeepsOpen) {
-    const std::string contents(200'000, 'x');
+    const std::string contents(2'000'000, 'x');
     std::vector<ScopedResourceHandle> handles;
     for (char name = 'a'; name <= 'g'; ++name)
         handles.push_back(Open(File(name + ".txt"s, contents)));

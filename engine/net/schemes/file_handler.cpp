@@ -7,6 +7,9 @@ namespace {
 
 constexpr int32_t kMaxOpenFiles = 5;
 constexpr int32_t kReadChunk = 32767;
+/// Reads that one poll makes before it lets the rest of the engine run. A file is at hand: waiting
+/// a tick between its opening and its first read, or between reads, only delays the page.
+constexpr int32_t kReadsPerPoll = 4;
 
 struct FileLoad : TSchemeLoad {
     TFileHandler* handler = nullptr;
@@ -79,8 +82,11 @@ void Close(TSchemeLoad& state, TResource& resource) {
 
 PollResult Poll(TSchemeLoad& state, TResource& resource, Millis&) {
     auto& load = static_cast<FileLoad&>(state);
-    const NetStatus status =
-        load.file == TFile::None ? OpenFile(load, resource) : ReadFile(load, resource.body);
+    NetStatus status = load.file == TFile::None ? OpenFile(load, resource) : NetStatus::TryLater;
+    for (int32_t reads = 0;
+         load.file != TFile::None && status == NetStatus::TryLater && reads < kReadsPerPoll;
+         ++reads)
+        status = ReadFile(load, resource.body);
     if (NetStatus_IsPending(status))
         return PollResult::Again;
     CloseFile(load, resource);
