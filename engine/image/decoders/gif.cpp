@@ -27,6 +27,9 @@ constexpr int kDisposalShift = 2;
 constexpr std::string_view kLoopApplications[] = {"NETSCAPE2.0", "ANIMEXTS1.0"};
 constexpr uint8_t kLoopCountBlock = 1;
 
+constexpr size_t kMostColors = 256;
+constexpr size_t kBytesPerColor = 3;
+
 struct Pass {
     int32_t firstRow, step;
     /// Until a later pass brings the rows below it, each row stands for them.
@@ -35,7 +38,7 @@ struct Pass {
 constexpr Pass kOnePass[] = {{0, 1, 1}};
 constexpr Pass kInterlacedPasses[] = {{0, 8, 8}, {4, 8, 4}, {2, 4, 2}, {1, 2, 1}};
 
-using Palette = std::array<TColor, 256>;
+using Palette = std::array<TColor, kMostColors>;
 
 struct GraphicControl {
     Disposal disposal = Disposal::Keep;
@@ -47,7 +50,7 @@ struct GraphicControl {
 void ReadPalette(ByteReader& reader, uint8_t flags, Palette& palette) {
     if ((flags & kHasPalette) == 0)
         return;
-    ByteReader colors{reader.bytes(3 * (size_t{2} << (flags & kPaletteSizeBits)))};
+    ByteReader colors{reader.bytes(kBytesPerColor * (size_t{2} << (flags & kPaletteSizeBits)))};
     for (TColor& color : palette)
         color = colors.u24be();
 }
