@@ -4,6 +4,7 @@
 // optional quantifier. The reader works character by character in the pattern's charset, so the
 // second byte of a two-byte character is never taken for syntax.
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <optional>
 #include <span>
@@ -25,12 +26,33 @@ constexpr int32_t kOctalLimit = 0400;
 /// of each for each character of the pattern.
 constexpr size_t kJsRoomForNodes = 4096;
 
+/// What a byte can be where a character begins outside a class, so that a run of plain characters
+/// is read a byte at a time and only the bytes marked here are looked at closely.
+enum RunByte : uint8_t {
+    /// Syntax, "{", a line break, the literal's "/", or a byte above ASCII that may begin a
+    /// two-byte character.
+    kLookCloser = 0x1,
+    kMayBeginQuantifier = 0x2,  ///< "*", "+", "?" or "{".
+};
+
+constexpr std::array<uint8_t, 256> kRunBytes = [] {
+    std::array<uint8_t, 256> table{};
+    for (const char c : std::string_view{".^$[()\\*+?|{\r\n/"})
+        table[static_cast<uint8_t>(c)] |= kLookCloser;
+    for (const char c : std::string_view{"*+?{"})
+        table[static_cast<uint8_t>(c)] |= kMayBeginQuantifier;
+    for (size_t byte = 0x80; byte < table.size(); ++byte)
+        table[byte] |= kLookCloser;
+    return table;
+}();
+
 class PatternParser {
 public:
     PatternParser(TJsRegExp& regexp, std::string_view text, int terminator)
         : regexp_(regexp),
           text_(text),
           terminator_(terminator),
+          quickRuns_(terminator == kJsPatternFromString || terminator == '/'),
           rule_(JsCharRule_Of(regexp.charset)),
           here_(JsCharRule_Decode(rule_, text_, 0)) {}
 
@@ -97,6 +119,7 @@ private:
     TJsRegExp& regexp_;
     std::string_view text_;
     int terminator_;
+    bool quickRuns_;  ///< Whether `kRunBytes` knows the terminator.
     JsCharRule rule_;
     size_t position_ = 0;
     JsChar here_;  ///< The character at `position_`, which the parser asks for many times.
@@ -288,6 +311,16 @@ uint32_t PatternParser::parseLiteralRun() {
     // A character that a quantifier follows is an atom of its own. A byte that cannot begin a
     // two-byte character is a character by itself, looked at without decoding.
     for (;;) {
+        // Most bytes of a run stand for themselves and are followed by no quantifier.
+        if (quickRuns_ && position_ + 1 < text_.size()) {
+            const auto byte = static_cast<uint8_t>(text_[position_]);
+            const auto after = static_cast<uint8_t>(text_[position_ + 1]);
+            if (!(kRunBytes[byte] & kLookCloser) && !(kRunBytes[after] & kMayBeginQuantifier) &&
+                !mayLead(byte)) {
+                ++position_;
+                continue;
+            }
+        }
         const bool single =
             position_ < text_.size() && !mayLead(static_cast<uint8_t>(text_[position_]));
         if (single) {
