@@ -6,6 +6,7 @@
 // rolls the log back to where it stood when the choice was made. Nothing recurses.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "base/char_class.h"
 #include "base/memory.h"
@@ -43,6 +44,15 @@ enum class Prefilter : uint8_t { Unknown, Possible, Impossible };
 
 /// White space too where the charset is Latin-1's.
 constexpr uint8_t kNoBreakSpace = 0xA0;
+/// The most room that a spare state keeps in each of its vectors, so that a pattern once matched
+/// against a large text does not hold that text's stacks for as long as it lives.
+constexpr size_t kSpareVectorBytes = 4096;
+
+template <typename T>
+void KeepLittle(TVector<T>& vector) {
+    if (vector.capacity() * sizeof(T) > kSpareVectorBytes)
+        vector.reset();
+}
 
 bool IsWordByte(uint8_t byte) {
     return TChar_IsAlnum(byte) || byte == '_';
@@ -63,9 +73,9 @@ struct TJsMatcher::State {
     const TJsRegExp& regexp;
     std::string_view text;
     JsCharRule rule;
-    bool bytewise;
-    bool ignoreCase;
-    bool multiline;
+    bool bytewise = true;
+    bool ignoreCase = false;
+    bool multiline = false;
 
     TVector<int32_t> regs;
     TVector<UndoEntry> undo;
@@ -75,13 +85,31 @@ struct TJsMatcher::State {
     uint64_t steps = 0;
     Prefilter prefilter = Prefilter::Unknown;
 
-    State(const TJsRegExp& regexp, std::string_view text, std::optional<bool> knownBytewise)
-        : regexp(regexp),
-          text(text),
-          rule(JsCharRule_Of(regexp.charset)),
-          bytewise(knownBytewise ? *knownBytewise : JsCharRule_IsBytewise(rule, text)),
-          ignoreCase(regexp.flags.has(JsRegExpFlag::IgnoreCase)),
-          multiline(regexp.flags.has(JsRegExpFlag::Multiline)) {}
+    explicit State(const TJsRegExp& regexp) : regexp(regexp), rule(JsCharRule_Of(regexp.charset)) {}
+
+    /// Ready for matches in `text`, with the registers sized for the pattern; false when memory
+    /// runs out. A state that has served another text keeps only the room of its vectors.
+    bool begin(std::string_view newText, std::optional<bool> knownBytewise) {
+        text = newText;
+        bytewise = knownBytewise ? *knownBytewise : JsCharRule_IsBytewise(rule, text);
+        ignoreCase = regexp.flags.has(JsRegExpFlag::IgnoreCase);
+        multiline = regexp.flags.has(JsRegExpFlag::Multiline);
+        steps = 0;
+        prefilter = Prefilter::Unknown;
+        charStarts.clear();
+        captures.clear();
+        const size_t regCount = regexp.groupCount * kRegsPerGroup +
+                                regexp.loopCount * kRegsPerLoop + regexp.lookCount * kRegsPerLook;
+        return regs.resize(regCount) && captures.resize(regexp.groupCount + size_t{1});
+    }
+    /// Lets go of what a large text made the vectors grow by.
+    void keepLittle() {
+        charStarts.reset();
+        KeepLittle(regs);
+        KeepLittle(undo);
+        KeepLittle(choices);
+        KeepLittle(captures);
+    }
 
     uint32_t groupReg(uint32_t group, GroupReg reg) const { return group * kRegsPerGroup + reg; }
     uint32_t loopReg(uint32_t loop, LoopReg reg) const {
@@ -554,19 +582,30 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
 }
 
 TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text, std::optional<bool> bytewise)
-    : state_(TMem_New<State>(regexp, text, bytewise)) {
+    : state_(std::exchange(regexp.spareState, nullptr)) {
     JsPattern_FindFirstBytes(regexp);
-    const size_t regCount = regexp.groupCount * kRegsPerGroup + regexp.loopCount * kRegsPerLoop +
-                            regexp.lookCount * kRegsPerLook;
-    if (state_ && (!state_->regs.resize(regCount) ||
-                   !state_->captures.resize(regexp.groupCount + size_t{1}))) {
+    if (!state_)
+        state_ = TMem_New<State>(regexp);
+    if (state_ && !state_->begin(text, bytewise)) {
         TMem_Delete(state_);
         state_ = nullptr;
     }
 }
 
 TJsMatcher::~TJsMatcher() {
-    TMem_Delete(state_);
+    if (!state_)
+        return;
+    const TJsRegExp& regexp = state_->regexp;
+    if (regexp.spareState) {
+        TMem_Delete(state_);
+        return;
+    }
+    state_->keepLittle();
+    regexp.spareState = state_;
+}
+
+void JsPattern_FreeSpareState(const TJsRegExp& regexp) {
+    TMem_Delete(std::exchange(regexp.spareState, nullptr));
 }
 
 bool TJsRegExp_Prefilter(TJsMatcher& matcher) {

@@ -673,8 +673,10 @@ TJsRegExp* TJsRegExp_Share(TJsRegExp& regexp) {
 }
 
 void TJsRegExp_Free(TJsRegExp* regexp) {
-    if (regexp && --regexp->references == 0)
+    if (regexp && --regexp->references == 0) {
+        JsPattern_FreeSpareState(*regexp);
         TMem_Delete(regexp);
+    }
 }
 
 TJsFlagsResult TJsRegExp_ParseFlags(std::string_view text) {
