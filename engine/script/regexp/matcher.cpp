@@ -147,6 +147,17 @@ struct TJsMatcher::State {
         return bytewise ? position + 1 : JsCharRule_Next(rule, text, position);
     }
 
+    /// The first character from `position` on where a match can begin, or past the end.
+    size_t nextStart(const JsFirstBytes& startBytes, size_t position) const {
+        if (bytewise) {
+            while (position < text.size() && !startBytes.has(static_cast<uint8_t>(text[position])))
+                ++position;
+        } else {
+            while (position < text.size() && !startBytes.admits(text, position))
+                position = nextChar(position);
+        }
+        return position < text.size() || startBytes.atEnd ? position : text.size() + 1;
+    }
     bool previousIsWord(size_t position);
     bool currentIsWord(size_t position) const {
         const JsChar c = charAt(position);
@@ -297,17 +308,20 @@ int32_t TJsMatcher::State::repeatBytes(const JsInstr& atom, int32_t position, in
         members = &this->members(atom.a);
     else if (atom.op != JsOp::AnyChar && !(atom.op == JsOp::Literal && atom.b == 1 && !ignoreCase))
         return -1;
-    const char literal = atom.op == JsOp::Literal ? regexp.bytes[atom.a] : '\0';
-    const auto matches = [&](char byte) {
-        if (members)
-            return members->has(static_cast<uint8_t>(byte));
-        return atom.op == JsOp::AnyChar ? !IsLineBreak(byte) : byte == literal;
-    };
     const auto size = static_cast<int32_t>(text.size());
     const int32_t end = most < size - position ? position + most : size;
     int32_t at = position;
-    while (at < end && matches(text[at]))
-        ++at;
+    if (members) {
+        while (at < end && members->has(static_cast<uint8_t>(text[at])))
+            ++at;
+    } else if (atom.op == JsOp::AnyChar) {
+        while (at < end && !IsLineBreak(text[at]))
+            ++at;
+    } else {
+        const char literal = regexp.bytes[atom.a];
+        while (at < end && text[at] == literal)
+            ++at;
+    }
     return at - position;
 }
 
@@ -417,10 +431,15 @@ void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool
     }
     // A way that cannot begin with the character here is not worth a choice. The alternatives of
     // a long list are passed over here, as most of them begin with another character.
+    const bool atEnd = static_cast<size_t>(position) >= text.size();
+    const auto byte = atEnd ? uint8_t{0} : static_cast<uint8_t>(text[position]);
+    const auto admits = [&](const JsFirstBytes& bytes) {
+        return atEnd ? bytes.atEnd : bytes.has(byte);
+    };
     for (;;) {
         const JsInstr& instr = regexp.program[pc];
-        const bool first = way(instr.firstBytes).admits(text, position);
-        const bool second = way(instr.firstBytes + 1).admits(text, position);
+        const bool first = admits(way(instr.firstBytes));
+        const bool second = admits(way(instr.firstBytes + 1));
         if (first && second)
             stored =
                 push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
@@ -649,9 +668,10 @@ JsMatchStatus TJsRegExp_Search(TJsMatcher& matcher, size_t from) {
     if (startBytes && startBytes->admitsAll())
         startBytes = nullptr;
     for (size_t p = from; p <= text.size();) {
-        if (startBytes && !leadingLiteral && !startBytes->admits(text, p)) {
-            p = state->nextChar(p);
-            continue;
+        if (startBytes && !leadingLiteral) {
+            p = state->nextStart(*startBytes, p);
+            if (p > text.size())
+                break;
         }
         if (leadingLiteral) {
             const size_t found = text.find(regexp.literal(first.a, first.b), p);
