@@ -48,6 +48,9 @@ constexpr uint8_t kNoBreakSpace = 0xA0;
 /// against a large text does not hold that text's stacks for as long as it lives.
 constexpr size_t kSpareVectorBytes = 4096;
 
+/// The longest literal that is compared byte by byte rather than by the library.
+constexpr size_t kShortLiteral = 8;
+
 template <typename T>
 void KeepLittle(TVector<T>& vector) {
     if (vector.capacity() * sizeof(T) > kSpareVectorBytes)
@@ -215,7 +218,16 @@ bool TJsMatcher::State::previousIsWord(size_t position) {
 int32_t TJsMatcher::State::matchText(size_t position, std::string_view expected) const {
     const std::string_view rest = text.substr(std::min(position, text.size()));
     if (!ignoreCase) {
-        return rest.starts_with(expected) ? static_cast<int32_t>(expected.size()) : -1;
+        if (rest.size() < expected.size())
+            return -1;
+        // Most literals between the other atoms are a few bytes long, quicker compared in place.
+        if (expected.size() > kShortLiteral)
+            return rest.starts_with(expected) ? static_cast<int32_t>(expected.size()) : -1;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            if (rest[i] != expected[i])
+                return -1;
+        }
+        return static_cast<int32_t>(expected.size());
     }
     size_t at = 0;
     for (size_t offset = 0; offset < expected.size();) {
@@ -358,14 +370,16 @@ JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, boo
     if (length > 0) {
         const int32_t base = position;
         int32_t extra = 0;
+        // Counted byte by byte, the repetitions stop where the atom does not match.
         if (const int32_t run = repeatBytes(atom, position, repeat.max - count); run >= 0) {
             position += run;
             count += run;
             extra = run;
+        } else {
+            for (uint32_t consumed;
+                 count < repeat.max && (consumed = testAtom(atom, position)) != 0; ++count, ++extra)
+                position += static_cast<int32_t>(consumed);
         }
-        for (uint32_t consumed; count < repeat.max && (consumed = testAtom(atom, position)) != 0;
-             ++count, ++extra)
-            position += static_cast<int32_t>(consumed);
         if (extra > 0 && !push({ChoiceKind::GiveBack, pc, base, static_cast<uint32_t>(undo.size()),
                                 extra, length}))
             return JsMatchStatus::OutOfMemory;
