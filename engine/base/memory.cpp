@@ -82,7 +82,7 @@ TMemBlock* TakeKept(size_t size) {
 }
 
 // The header's size must still be the block's own.
-void GiveBack(TMemBlock* header) {
+[[gnu::always_inline]] inline void GiveBack(TMemBlock* header) {
     const size_t room = RoomFor(header->size);
     if (kKeepFreedBlocks && IsSmall(header->size) && allocator.keptBytes + room <= kMaxKeptBytes) {
         auto* block = static_cast<TKeptBlock*>(header);
