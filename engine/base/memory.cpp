@@ -155,6 +155,18 @@ void* TryResize(void* block, size_t size) {
     return header + 1;
 }
 
+// The out-of-memory handler may free something, and then the request is tried again.
+void* Reallocate(void* block, size_t size) {
+    if (size > kMaxBlockSize || ++allocator.allocations == allocator.failingAllocation)
+        return nullptr;
+    size = std::max<size_t>(size, 1);
+    do {
+        if (void* resized = TryResize(block, size))
+            return resized;
+    } while (TMem_CallOutOfMemoryHandler(size));
+    return nullptr;
+}
+
 }  // namespace
 
 void TMem_SetOutOfMemoryHandler(TMemOutOfMemoryFunc handler, void* userData) {
@@ -167,14 +179,7 @@ bool TMem_CallOutOfMemoryHandler(size_t size) {
 }
 
 void* TMem_Realloc(void* block, size_t size) {
-    if (size > kMaxBlockSize || ++allocator.allocations == allocator.failingAllocation)
-        return nullptr;
-    size = std::max<size_t>(size, 1);
-    do {
-        if (void* resized = TryResize(block, size))
-            return resized;
-    } while (TMem_CallOutOfMemoryHandler(size));
-    return nullptr;
+    return block ? Reallocate(block, size) : TMem_Alloc(size);
 }
 
 void* TMem_Alloc(size_t size) {
@@ -193,7 +198,7 @@ void* TMem_Alloc(size_t size) {
             return static_cast<TMemBlock*>(block) + 1;
         }
     }
-    return TMem_Realloc(nullptr, size);
+    return Reallocate(nullptr, size);
 }
 
 void* TMem_AllocClear(size_t size) {
