@@ -102,6 +102,8 @@ TEST(Builtins, CutsSearchesAndWrapsStrings) {
          R"js(<big>x</big> <a name="a"b">x</a> undefined true 2)js"},
         {R"js(print('a\0b'.length, String.fromCharCode(65, 66, 0x82A0).length, 'AbC'.toLowerCase(), 'AbC'.toUpperCase(), 'a'.concat(1, null)))js",
          R"js(3 4 abc ABC a1null)js"},
+        {R"js(print(String.fromCharCode(65.9 + 65536), String.fromCharCode() === '', String.fromCharCode('66') + String.fromCharCode(67)))js",
+         R"js(A true BC)js"},
         {R"js(var s = 'abc'; String.prototype[4] = 'p'; print(s[1], s['length'], s[3], s[4], s.foo, typeof s[0]))js",
          R"js(b 3 undefined p undefined string)js"},
         {R"js(var s = 'x'; print(s.link('u'), s.fontcolor('red'), s.fontsize(3), s.blink(), s.bold(), s.fixed(), s.italics(), s.small(), s.strike(), s.sub(), s.sup(), 'Ab'.toLocaleLowerCase(), 'Ab'.toLocaleUpperCase()))js",
