@@ -124,6 +124,10 @@ RangeError)js"},
         {R"js(print(new Array(3).length, new Array('3').length, new Array(1, 2).length, [1, , 3].join(), [null, undefined, 1].join('-')))js",
          R"js(3 1 2 1,,3 --1)js"},
         {R"js(var c = [1, 2]; c.push(c); print(c.join()))js", R"js(1,2,)js"},
+        {R"js(Array.prototype[1] = 'p'; var a = [1, , {toString: function () { return 'o' }}, null, 2.5, true]; a[7] = 'x';
+              print(a.join('-'), a.toString()); delete Array.prototype[1]; print(a.join()))js",
+         R"js(1-p-o--2.5-true--x 1,p,o,,2.5,true,,x
+1,,o,,2.5,true,,x)js"},
         {R"js(print([3, 1, 2].sort(), [10, 9, 1].sort(), [2, undefined, 1].sort(), [1, 2, 3].sort(function(a, b) { return NaN })))js",
          R"js(1,2,3 1,10,9 1,2, 1,2,3)js"},
         {R"js(try { [1, 2].sort(5) } catch (e) { print(e) })js",
