@@ -165,6 +165,21 @@ constexpr std::array<uint8_t, kFirstNonAscii + 1> MakePunctuatorIndex() {
 
 constexpr std::array<uint8_t, kFirstNonAscii + 1> TJsPunctuatorIndex = MakePunctuatorIndex();
 
+/// Every byte that the lexer hands to the punctuator scanner is a punctuator by itself.
+constexpr bool EachPunctuatorByteStandsAlone() {
+    for (size_t c = 0; c < kFirstNonAscii; ++c) {
+        const LexClass lexClass = TJsLexClassTable[c];
+        if (lexClass != LexClass::Punctuator && lexClass != LexClass::FullStop)
+            continue;
+        const size_t shortest = TJsPunctuatorIndex[c];
+        if (shortest == TJsPunctuatorIndex[c + 1] || kPunctuators[shortest].size() != 1 ||
+            static_cast<uint8_t>(kPunctuators[shortest][0]) != c)
+            return false;
+    }
+    return true;
+}
+static_assert(EachPunctuatorByteStandsAlone());
+
 constexpr JsSym PunctuatorSymbol(size_t index) {
     return JsSym_At(JsSym_Index(kJsFirstPunctuator) + index);
 }
@@ -202,19 +217,25 @@ struct NameCache {
     std::array<TAtom*, kSlots> atoms{};
 };
 
-uint32_t NameHash(std::string_view name) {
-    // FNV-1a, two operations a byte: the cache needs no more than a spread of its slots.
-    constexpr uint32_t kOffsetBasis = 2166136261U;
+// FNV-1a, two operations a byte, which the scanner takes as it reads the name: the cache needs no
+// more than a spread of its slots.
+constexpr uint32_t kNameHashBasis = 2166136261U;
+
+uint32_t NameHashStep(uint32_t hash, char byte) {
     constexpr uint32_t kPrime = 16777619U;
-    uint32_t hash = kOffsetBasis;
+    return (hash ^ static_cast<uint8_t>(byte)) * kPrime;
+}
+
+uint32_t NameHash(std::string_view name) {
+    uint32_t hash = kNameHashBasis;
     for (char c : name)
-        hash = (hash ^ static_cast<uint8_t>(c)) * kPrime;
+        hash = NameHashStep(hash, c);
     return hash;
 }
 
 /// The name's atom with one more reference, or null when out of memory.
-TAtom* InternName(NameCache& cache, std::string_view name) {
-    TAtom*& slot = cache.atoms[NameHash(name) % NameCache::kSlots];
+TAtom* InternName(NameCache& cache, std::string_view name, uint32_t hash) {
+    TAtom*& slot = cache.atoms[hash % NameCache::kSlots];
     if (slot && SameBytes(slot->text(), name))
         return TAtom_Retain(slot);
     TAtom* atom = TAtom_Intern(name);
@@ -328,7 +349,7 @@ std::optional<uint32_t> UnicodeEscapeAt(const TJsLexer& lexer, size_t at) {
 }
 
 /// A keyword, a literal word or a name.
-bool PushWord(TJsLexer& lexer, std::string_view word) {
+bool PushWord(TJsLexer& lexer, std::string_view word, uint32_t hash) {
     if (const std::optional<JsSym> keyword = FindKeyword(word)) {
         switch (*keyword) {
         case JsSym::True: return PushConstant(lexer, TJsValue::Boolean(true));
@@ -338,7 +359,7 @@ bool PushWord(TJsLexer& lexer, std::string_view word) {
         default: return PushSymbol(lexer, *keyword);
         }
     }
-    ScopedAtom name{InternName(lexer.names, word)};
+    ScopedAtom name{InternName(lexer.names, word, hash)};
     if (!name)
         return TJsLexer_Abort(lexer);
     TJsToken* token = NewToken(lexer, JsSym::Identifier);
@@ -379,21 +400,23 @@ bool ScanWideIdentifier(TJsLexer& lexer) {
     }
     if (failed)
         return TJsLexer_Abort(lexer);
-    return PushWord(lexer,
-                    escaped ? word.text() : lexer.text.substr(start, lexer.position - start));
+    const std::string_view name =
+        escaped ? word.text() : lexer.text.substr(start, lexer.position - start);
+    return PushWord(lexer, name, NameHash(name));
 }
 
 bool TJsLexer_ScanIdentifier(TJsLexer& lexer) {
     const std::string_view text = lexer.text;
-    size_t end = lexer.position;
+    const size_t start = lexer.position;
+    size_t end = start;
+    uint32_t hash = kNameHashBasis;
     while (end < text.size() && ByteIs(text[end], LexByte::NamePart))
-        ++end;
+        hash = NameHashStep(hash, text[end++]);
     if (end < text.size() &&
         (text[end] == '\\' || static_cast<uint8_t>(text[end]) >= kFirstNonAscii))
         return ScanWideIdentifier(lexer);
-    const size_t start = lexer.position;
     lexer.position = end;
-    return PushWord(lexer, text.substr(start, end - start));
+    return PushWord(lexer, text.substr(start, end - start), hash);
 }
 
 bool IsDecimalDigit(uint8_t byte) {
@@ -525,9 +548,10 @@ bool TJsLexer_ScanString(TJsLexer& lexer) {
     bool failed = false;
     size_t run = lexer.position;
     for (;;) {
-        while (lexer.position < source.size() &&
-               ByteIs(source[lexer.position], LexByte::StringPlain))
-            ++lexer.position;
+        size_t plain = lexer.position;
+        while (plain < source.size() && ByteIs(source[plain], LexByte::StringPlain))
+            ++plain;
+        lexer.position = plain;
         if (lexer.atEnd())
             return TJsLexer_SyntaxError(lexer, "unterminated string literal");
         const uint8_t byte = lexer.byteAt(lexer.position);
@@ -689,15 +713,15 @@ bool PunctuatorAt(const TJsLexer& lexer, std::string_view punctuator) {
 
 bool TJsLexer_ScanPunctuator(TJsLexer& lexer) {
     const uint8_t first = lexer.byteAt(lexer.position);
-    size_t found = std::size(kPunctuators);
-    for (size_t i = TJsPunctuatorIndex[first + 1]; i-- > TJsPunctuatorIndex[first];) {
+    // The byte alone is the first candidate, and the longest that matches wins.
+    const size_t shortest = TJsPunctuatorIndex[first];
+    size_t found = shortest;
+    for (size_t i = TJsPunctuatorIndex[first + 1] - 1; i > shortest; --i) {
         if (PunctuatorAt(lexer, kPunctuators[i])) {
             found = i;
             break;
         }
     }
-    if (found == std::size(kPunctuators))
-        return TJsLexer_SyntaxError(lexer, "illegal character");
 
     const JsSym symbol = PunctuatorSymbol(found);
     switch (symbol) {
