@@ -45,8 +45,9 @@ enum class Prefilter : uint8_t { Unknown, Possible, Impossible };
 /// White space too where the charset is Latin-1's.
 constexpr uint8_t kNoBreakSpace = 0xA0;
 /// The most room that a spare state keeps in each of its vectors, so that a pattern once matched
-/// against a large text does not hold that text's stacks for as long as it lives.
-constexpr size_t kSpareVectorBytes = 4096;
+/// against a large text does not hold that text's stacks for as long as it lives: the patterns
+/// that a page keeps cost a little more than their programs.
+constexpr size_t kSpareVectorBytes = 1024;
 
 /// The longest literal that is compared byte by byte rather than by the library.
 constexpr size_t kShortLiteral = 8;
