@@ -14,9 +14,11 @@ static_assert(sizeof(TCssDeclList) % alignof(TCssDeclEntry) == 0);
 class PresentEntries {
 public:
     explicit PresentEntries(const TCssDeclEditor& editor) {
-        for (int i = 0; i < kCssLonghandCount; ++i) {
-            if (editor.present[i])
-                entries_[count_++] = &editor.entries[i];
+        for (size_t word = 0; word < editor.present.size(); ++word) {
+            for (uint64_t bits = editor.present[word]; bits; bits &= bits - 1) {
+                const size_t index = word * TCssDeclEditor::kWordBits + std::countr_zero(bits);
+                entries_[count_++] = &editor.slots[index].entry;
+            }
         }
     }
     std::span<const TCssDeclEntry* const> all() const { return {entries_, count_}; }
@@ -118,9 +120,10 @@ void TCssDeclEditor_Merge(TCssDeclEditor& editor, TCssDeclRef source) {
 
 void TCssDeclEditor_PutEntry(TCssDeclEditor& editor, const TCssDeclEntry& entry) {
     const auto index = static_cast<size_t>(entry.property);
-    editor.present[index] = true;
-    editor.entries[index] = entry;
-    editor.entries[index].important = false;
+    editor.present[index / TCssDeclEditor::kWordBits] |= uint64_t{1}
+                                                         << index % TCssDeclEditor::kWordBits;
+    editor.slots[index].entry = entry;
+    editor.slots[index].entry.important = false;
 }
 
 void TCssDeclEditor_PutKeyword(TCssDeclEditor& editor, CssProp property, CssKeyword keyword) {
@@ -132,7 +135,9 @@ void TCssDeclEditor_PutLength(TCssDeclEditor& editor, CssProp property, CssLengt
 }
 
 void TCssDeclEditor_Remove(TCssDeclEditor& editor, CssProp property) {
-    editor.present[static_cast<size_t>(property)] = false;
+    const auto index = static_cast<size_t>(property);
+    editor.present[index / TCssDeclEditor::kWordBits] &=
+        ~(uint64_t{1} << index % TCssDeclEditor::kWordBits);
 }
 
 void TCssDeclEditor_AddDecoration(TCssDeclEditor& editor, Flags<TextDecoration> decoration) {

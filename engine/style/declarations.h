@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "style/css_value.h"
 #include "style/intern_table.h"
@@ -117,13 +118,24 @@ struct ScopedDeclRef : TCssDeclRef {
 
 /// A list being put together, on the caller's stack. It owns nothing, and only committing can fail.
 struct TCssDeclEditor {
-    CssFont font;
-    std::array<bool, kCssLonghandCount> present{};
-    std::array<TCssDeclEntry, kCssLonghandCount> entries;
+    /// One bit for each longhand that has an entry. An element names a handful of the longhands,
+    /// and one is made for each element, so the slots of the others are never touched.
+    static constexpr int kWordBits = 64;
+    static constexpr int kPresentWords = (kCssLonghandCount + kWordBits - 1) / kWordBits;
+    union Slot {
+        Slot() {}
+        TCssDeclEntry entry;
+    };
+    static_assert(std::is_trivially_destructible_v<TCssDeclEntry>);
 
+    CssFont font;
+    std::array<uint64_t, kPresentWords> present{};
+    std::array<Slot, kCssLonghandCount> slots;
+
+    bool has(size_t index) const { return present[index / kWordBits] >> (index % kWordBits) & 1; }
     const TCssDeclEntry* find(CssProp property) const {
         const auto index = static_cast<size_t>(property);
-        return present[index] ? &entries[index] : nullptr;
+        return has(index) ? &slots[index].entry : nullptr;
     }
 };
 

@@ -15,6 +15,7 @@ TEST(DocUrl, EscapesWhatARequestLineMustNotHold) {
         const char* text;
         const char* url;
     } cases[] = {
+        {"../up/plain.html?q=1#part", "http://example.com/up/plain.html?q=1#part"},
         {"a?t=1:2 x", "http://example.com/dir/a?t=1:2%20x"},
         {"next page.html", "http://example.com/dir/next%20page.html"},
         {"x.html?q=\r\nHost: other\t", "http://example.com/dir/x.html?q=Host:%20other"},

@@ -1,5 +1,6 @@
 #include "core/document/style_imports.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/str.h"
@@ -46,10 +47,17 @@ std::optional<std::string_view> TakeAddress(std::string_view& text) {
     return TakeUntil(text, ")");
 }
 
+/// Where an at-rule or a comment may begin. Tested in place: find_first_of makes a library call
+/// for each byte of the sheet.
+size_t FindAtOrSlash(std::string_view text) {
+    const auto found = std::ranges::find_if(text, [](char c) { return c == '@' || c == '/'; });
+    return found == text.end() ? text.npos : static_cast<size_t>(found - text.begin());
+}
+
 /// The address of the next @import rule, which is taken off `text`.
 std::optional<std::string_view> TakeImport(std::string_view& text) {
     constexpr std::string_view kKeyword = "@import";
-    for (size_t at; (at = text.find_first_of("@/")) != text.npos;) {
+    for (size_t at; (at = FindAtOrSlash(text)) != text.npos;) {
         text.remove_prefix(at);
         if (text.starts_with("/*")) {
             text.remove_prefix(2);

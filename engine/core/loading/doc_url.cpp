@@ -1,5 +1,7 @@
 #include "core/loading/doc_url.h"
 
+#include <algorithm>
+
 #include "base/str.h"
 #include "core/frame.h"
 #include "net/url_schemes.h"
@@ -30,7 +32,22 @@ bool AppendEscaped(TByteBuffer& out, uint8_t byte) {
     return out.push(byte == '\\' ? '/' : byte);
 }
 
+/// Charsets in which each printable ASCII byte is that character.
+bool KeepsAscii(Charset charset) {
+    return charset == Charset::Unknown || charset == Charset::UsAscii ||
+           charset == Charset::Latin1 || charset == Charset::Windows1252 ||
+           charset == Charset::Utf8;
+}
+
+/// A byte that is neither converted nor escaped.
+bool IsPlainUrlByte(uint8_t byte) {
+    return byte > ' ' && byte < kDelete && byte != '\\';
+}
+
 bool AppendStandard(TByteBuffer& out, std::string_view text, Charset from, Charset to) {
+    // Nearly every link of a page, which would be converted and escaped to what it is.
+    if (KeepsAscii(from) && KeepsAscii(to) && std::ranges::all_of(text, IsPlainUrlByte))
+        return out.append(text);
     TByteBuffer converted;
     const bool differs = to != Charset::Unknown && from != Charset::Unknown && to != from;
     if (differs && TCharset_ConvertInto(converted, text, to, from))
