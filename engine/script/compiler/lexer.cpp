@@ -50,10 +50,9 @@ constexpr std::array<LexClass, kFirstNonAscii> TJsLexClassTable = MakeLexClassTa
 
 /// What the scanners' loops ask of a byte, so that each byte costs them one look in a table.
 enum class LexByte : uint8_t {
-    Space = 0x1,     ///< Skipped between tokens: tab, vertical tab, form feed and space.
-    NamePart = 0x2,  ///< An ASCII letter, digit, "$" or "_".
-    StringPlain =
-        0x4,  ///< ASCII that stands for itself in a string: not a quote, backslash or break.
+    Space = 0x1,        ///< Skipped between tokens: tab, vertical tab, form feed and space.
+    NamePart = 0x2,     ///< An ASCII letter, digit, "$" or "_".
+    StringPlain = 0x4,  ///< ASCII that a string holds as it is: no quote, backslash or break.
 };
 DECLARE_FLAGS(LexByte);
 
