@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "base/checked.h"
 #include "base/memory.h"
@@ -88,34 +89,37 @@ bool SameRules(const TCssMatchedLists::Entry& entry, std::span<const uint32_t> r
 
 bool TCssDeclStore_Init(TCssDeclStore& store) {
     store.derived = {};
-    store.matched = {};
-    return InternTable_Init(store.lists);
+    if (store.matched)
+        *store.matched = {};
+    else
+        store.matched = TMem_New<TCssMatchedLists>();
+    return store.matched && InternTable_Init(store.lists);
 }
 
 // The table frees every list, whatever holds it.
 void TCssDeclStore_Fin(TCssDeclStore& store) {
     InternTable_Fin(store.lists);
     store.derived = {};
-    store.matched = {};
+    TMem_Delete(std::exchange(store.matched, nullptr));
 }
 
 TCssDeclRef TCssDeclStore_FindMatched(const TCssDeclStore& store, std::span<const uint32_t> rules,
                                       bool tablePart) {
-    if (rules.size() > TCssMatchedLists::kMostRules)
+    if (!store.matched || rules.size() > TCssMatchedLists::kMostRules)
         return {};
     const uint32_t hash = MatchedHash(rules, tablePart);
     const TCssMatchedLists::Entry& entry =
-        store.matched.entries[hash % TCssMatchedLists::kEntryCount];
+        store.matched->entries[hash % TCssMatchedLists::kEntryCount];
     const bool found = entry.list && entry.hash == hash && SameRules(entry, rules, tablePart);
     return {found ? entry.list : nullptr};
 }
 
 void TCssDeclStore_KeepMatched(TCssDeclStore& store, std::span<const uint32_t> rules,
                                bool tablePart, TCssDeclRef list) {
-    if (rules.size() > TCssMatchedLists::kMostRules || !list)
+    if (!store.matched || rules.size() > TCssMatchedLists::kMostRules || !list)
         return;
     const uint32_t hash = MatchedHash(rules, tablePart);
-    TCssMatchedLists::Entry& entry = store.matched.entries[hash % TCssMatchedLists::kEntryCount];
+    TCssMatchedLists::Entry& entry = store.matched->entries[hash % TCssMatchedLists::kEntryCount];
     ++list.list->references;
     InternTable_Release(store.lists, entry.list);
     entry = {.list = list.list,
