@@ -5,7 +5,9 @@
 // code and summary tables, one long table of directives, a style sheet, and a colouring script
 // that compiles many patterns in the head and rewrites each code block, hidden, at the end.
 // `BENCH_PAGES` may name more pages, separated by spaces.
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -23,6 +25,10 @@ constexpr const char* kPagesVariable = "BENCH_PAGES";
 constexpr double kMostTimeVsOtherReader = 8;
 constexpr double kMostMegabytesOverOneLine = 10;
 constexpr double kMostFirstScreenVsOneLine = 1.5;
+
+/// Runs of the window, alternating between the page and the one-line page so that a change in the
+/// machine's load falls on both; the best of each is a warm start.
+constexpr int kWindowRounds = 10;
 
 constexpr int kSections = 40;
 constexpr int kDirectives = 600;
@@ -189,10 +195,14 @@ void MeasurePage(const std::string& name, const std::string& path, const std::st
     bench::Excess("pagedump " + name + ", peak MB over one line",
                   bench::PeakMegabytes(kPagedump + path), bench::PeakMegabytes(kPagedump + oneLine),
                   kMostMegabytesOverOneLine);
-    // The best of three is a warm start.
-    bench::Ratio("window, first screen of " + name + ", vs one line",
-                 bench::TimeCommand(BrowserCommand(path)),
-                 bench::TimeCommand(BrowserCommand(oneLine)), kMostFirstScreenVsOneLine);
+    double page = std::numeric_limits<double>::max();
+    double baseline = std::numeric_limits<double>::max();
+    for (int round = 0; round < kWindowRounds; ++round) {
+        page = std::min(page, bench::TimeCommand(BrowserCommand(path), 1));
+        baseline = std::min(baseline, bench::TimeCommand(BrowserCommand(oneLine), 1));
+    }
+    bench::Ratio("window, first screen of " + name + ", vs one line", page, baseline,
+                 kMostFirstScreenVsOneLine);
 }
 
 }  // namespace

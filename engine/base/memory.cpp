@@ -7,10 +7,54 @@
 namespace {
 
 struct TMemBlock {
-    size_t size;
+    size_t size;  ///< As asked for.
 };
 static_assert(sizeof(TMemBlock) % kMemAlignment == 0 &&
               alignof(std::max_align_t) % kMemAlignment == 0);
+
+// Most blocks are small, and scripts free and ask again for the same few sizes thousands of times
+// a second. A freed small block waits on a list of its size for the next request of that size,
+// which costs a few instructions where the platform heap costs a hundred. Under the address
+// sanitizer every block goes to the platform heap, which must see each overrun, late use and leak.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFreedBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepFreedBlocks = false;
+#else
+constexpr bool kKeepFreedBlocks = true;
+#endif
+#else
+constexpr bool kKeepFreedBlocks = true;
+#endif
+
+constexpr size_t kSmallBlockStep = 8;
+constexpr size_t kMaxSmallBlock = 256;
+constexpr size_t kSmallSizeCount = kMaxSmallBlock / kSmallBlockStep + 1;
+// What the lists may keep from the platform heap, which could give it to blocks of other sizes.
+constexpr size_t kMaxKeptBytes = size_t{1} << 20;
+
+/// A small block on its list. Its room is its size rounded up to a step, so that it serves any
+/// request of that step.
+struct TKeptBlock : TMemBlock {
+    TKeptBlock* next;
+};
+static_assert(sizeof(TKeptBlock) - sizeof(TMemBlock) <= kSmallBlockStep);
+
+bool IsSmall(size_t size) {
+    return size <= kMaxSmallBlock;
+}
+
+// Sizes 1 to 256 in steps of 8; 0 is never asked for.
+size_t StepOf(size_t size) {
+    return (size + kSmallBlockStep - 1) / kSmallBlockStep;
+}
+
+// Without the lists a block has just the bytes asked for, so that the sanitizer sees a write past
+// them.
+size_t RoomFor(size_t size) {
+    return kKeepFreedBlocks && IsSmall(size) ? StepOf(size) * kSmallBlockStep : size;
+}
 
 struct {
     TMemOutOfMemoryFunc handler = nullptr;
@@ -19,10 +63,81 @@ struct {
     size_t inUse = 0;
     uint64_t allocations = 0;
     uint64_t failingAllocation = 0;
+    TKeptBlock* kept[kSmallSizeCount] = {};
+    size_t keptBytes = 0;
 } allocator;
 
 TMemBlock* HeaderOf(const void* block) {
     return static_cast<TMemBlock*>(const_cast<void*>(block)) - 1;
+}
+
+TMemBlock* TakeKept(size_t size) {
+    TKeptBlock*& list = allocator.kept[StepOf(size)];
+    TKeptBlock* block = list;
+    if (block) {
+        list = block->next;
+        allocator.keptBytes -= RoomFor(size);
+    }
+    return block;
+}
+
+// The header's size must still be the block's own.
+[[gnu::always_inline]] inline void GiveBack(TMemBlock* header) {
+    const size_t room = RoomFor(header->size);
+    if (kKeepFreedBlocks && IsSmall(header->size) && allocator.keptBytes + room <= kMaxKeptBytes) {
+        auto* block = static_cast<TKeptBlock*>(header);
+        TKeptBlock*& list = allocator.kept[StepOf(header->size)];
+        block->next = list;
+        list = block;
+        allocator.keptBytes += room;
+        return;
+    }
+    std::free(header);
+}
+
+// When the platform heap runs short, the blocks kept back are the first to go.
+void FreeKeptBlocks() {
+    for (TKeptBlock*& list : allocator.kept) {
+        while (TKeptBlock* block = list) {
+            list = block->next;
+            std::free(block);
+        }
+    }
+    allocator.keptBytes = 0;
+}
+
+TMemBlock* PlatformAlloc(size_t room) {
+    auto* header = static_cast<TMemBlock*>(std::malloc(sizeof(TMemBlock) + room));
+    if (!header && allocator.keptBytes > 0) {
+        FreeKeptBlocks();
+        header = static_cast<TMemBlock*>(std::malloc(sizeof(TMemBlock) + room));
+    }
+    return header;
+}
+
+// A small block keeps the room of its step, and changes block only when it changes step.
+TMemBlock* Resize(TMemBlock* old, size_t size) {
+    if (!old) {
+        TMemBlock* fresh = kKeepFreedBlocks && IsSmall(size) ? TakeKept(size) : nullptr;
+        return fresh ? fresh : PlatformAlloc(RoomFor(size));
+    }
+    if (!kKeepFreedBlocks || (!IsSmall(old->size) && !IsSmall(size))) {
+        auto* header =
+            static_cast<TMemBlock*>(std::realloc(old, sizeof(TMemBlock) + RoomFor(size)));
+        if (!header && allocator.keptBytes > 0) {
+            FreeKeptBlocks();
+            header = static_cast<TMemBlock*>(std::realloc(old, sizeof(TMemBlock) + RoomFor(size)));
+        }
+        return header;
+    }
+    if (IsSmall(old->size) && IsSmall(size) && StepOf(old->size) == StepOf(size))
+        return old;
+    TMemBlock* moved = Resize(nullptr, size);
+    if (!moved)
+        return nullptr;
+    std::memcpy(moved + 1, old + 1, std::min(old->size, size));
+    GiveBack(old);
+    return moved;
 }
 
 // Headers count against the limit, or a page of tiny blocks could take several times as much.
@@ -32,12 +147,24 @@ void* TryResize(void* block, size_t size) {
     const size_t total = sizeof(TMemBlock) + size;
     if (others + total > std::max(allocator.limit, allocator.inUse))
         return nullptr;
-    auto* header = static_cast<TMemBlock*>(old ? std::realloc(old, total) : std::malloc(total));
+    TMemBlock* header = Resize(old, size);
     if (!header)
         return nullptr;
     header->size = size;
     allocator.inUse = others + total;
     return header + 1;
+}
+
+// The out-of-memory handler may free something, and then the request is tried again.
+void* Reallocate(void* block, size_t size) {
+    if (size > kMaxBlockSize || ++allocator.allocations == allocator.failingAllocation)
+        return nullptr;
+    size = std::max<size_t>(size, 1);
+    do {
+        if (void* resized = TryResize(block, size))
+            return resized;
+    } while (TMem_CallOutOfMemoryHandler(size));
+    return nullptr;
 }
 
 }  // namespace
@@ -52,18 +179,26 @@ bool TMem_CallOutOfMemoryHandler(size_t size) {
 }
 
 void* TMem_Realloc(void* block, size_t size) {
-    if (size > kMaxBlockSize || ++allocator.allocations == allocator.failingAllocation)
-        return nullptr;
-    size = std::max<size_t>(size, 1);
-    do {
-        if (void* resized = TryResize(block, size))
-            return resized;
-    } while (TMem_CallOutOfMemoryHandler(size));
-    return nullptr;
+    return block ? Reallocate(block, size) : TMem_Alloc(size);
 }
 
 void* TMem_Alloc(size_t size) {
-    return TMem_Realloc(nullptr, size);
+    // The common case first: a new small block of a size that was freed before, within the limit,
+    // when no test fails it.
+    if (kKeepFreedBlocks && size - 1 < kMaxSmallBlock) {
+        TKeptBlock* block = allocator.kept[StepOf(size)];
+        const size_t total = sizeof(TMemBlock) + size;
+        if (block && allocator.allocations + 1 != allocator.failingAllocation &&
+            allocator.inUse + total <= allocator.limit) {
+            ++allocator.allocations;
+            allocator.kept[StepOf(size)] = block->next;
+            allocator.keptBytes -= RoomFor(size);
+            block->size = size;
+            allocator.inUse += total;
+            return static_cast<TMemBlock*>(block) + 1;
+        }
+    }
+    return Reallocate(nullptr, size);
 }
 
 void* TMem_AllocClear(size_t size) {
@@ -75,7 +210,7 @@ void TMem_Free(void* block) {
     if (!block)
         return;
     allocator.inUse -= sizeof(TMemBlock) + TMem_GetSize(block);
-    std::free(HeaderOf(block));
+    GiveBack(HeaderOf(block));
 }
 
 size_t TMem_GetSize(const void* block) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "base/list.h"
@@ -242,6 +244,62 @@ TEST(Lists, IndexFromEitherEnd) {
     for (int value : list)
         order += std::to_string(value) + " ";
     EXPECT_EQ(order, "5 10 20 30 40 ");
+}
+
+TEST(Memory, ABlockKeepsItsBytesAsItChangesSizeAndFreedBlocksServeNewOnes) {
+    // Small sizes within one step, across steps, and to and from large blocks.
+    const size_t sizes[] = {5, 8, 9, 200, 256, 257, 4000, 300, 20, 1, 24};
+    const size_t before = TMem_BytesInUse();
+    const auto byteAt = [](size_t i) { return static_cast<unsigned char>(i % 251 + 1); };
+    auto* block = static_cast<unsigned char*>(TMem_Alloc(3));
+    ASSERT_TRUE(block);
+    size_t kept = 3;
+    for (size_t i = 0; i < kept; ++i)
+        block[i] = byteAt(i);
+    for (size_t size : sizes) {
+        block = static_cast<unsigned char*>(TMem_Realloc(block, size));
+        ASSERT_TRUE(block) << size;
+        EXPECT_EQ(TMem_GetSize(block), size);
+        kept = std::min(kept, size);
+        for (size_t i = 0; i < kept; ++i)
+            ASSERT_EQ(block[i], byteAt(i)) << "byte " << i << " at size " << size;
+        for (size_t i = kept; i < size; ++i)
+            block[i] = byteAt(i);
+        kept = size;
+    }
+    TMem_Free(block);
+    EXPECT_EQ(TMem_BytesInUse(), before);
+
+    // A freed block of one size serves a later request of that size, cleared when asked.
+    for (size_t size : sizes) {
+        void* first = TMem_Alloc(size);
+        ASSERT_TRUE(first);
+        std::memset(first, 0xAB, size);
+        TMem_Free(first);
+        auto* second = static_cast<unsigned char*>(TMem_AllocClear(size));
+        ASSERT_TRUE(second);
+        EXPECT_EQ(TMem_GetSize(second), size);
+        EXPECT_EQ(std::count(second, second + size, 0), static_cast<ptrdiff_t>(size)) << size;
+        TMem_Free(second);
+    }
+    EXPECT_EQ(TMem_BytesInUse(), before);
+}
+
+TEST(Memory, AFailedAllocationOfAFreedSizeChangesNothing) {
+    void* block = TMem_Alloc(48);
+    ASSERT_TRUE(block);
+    TMem_Free(block);
+    const size_t before = TMem_BytesInUse();
+    TMem_FailAllocation(1);
+    EXPECT_EQ(TMem_Alloc(48), nullptr);
+    EXPECT_EQ(TMem_BytesInUse(), before);
+    TMem_SetLimit(before);
+    EXPECT_EQ(TMem_Alloc(48), nullptr);
+    TMem_SetLimit(kDefaultMemoryLimit);
+    void* again = TMem_Alloc(48);
+    EXPECT_TRUE(again);
+    TMem_Free(again);
+    EXPECT_EQ(TMem_BytesInUse(), before);
 }
 
 TEST(Memory, AHandlerThatFreesOnceGetsOneMoreTry) {

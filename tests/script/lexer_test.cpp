@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/memory.h"
 #include "tests/script/code_dump.h"
 #include "tests/script/script_runner.h"
 
@@ -48,7 +49,11 @@ TEST_F(Lexer, ReadsWordsAndLiterals) {
         {"typeof instanceof in if", "LT1 typeof instanceof in if"},
         {"0x 017 08 .5 1.e3 0xFf 019", "LT1 0 15 8 0.5 1000 255 1 9"},
         {"1e400 5e-324 0.1", "LT1 Infinity 5e-324 0.1"},
+        // 2^53 + 1 lies halfway between two doubles and rounds to the even one.
+        {"999999999999999 1234567890123456 9007199254740993",
+         "LT1 999999999999999 1234567890123456 9007199254740992"},
         {R"("x\x4" '\101' '\477' "\u00e9" "\q")", "LT1 'xx4' 'A' ''7' '\xe9' 'q'"},
+        {R"('ab\x41cd' "\\" 'it\'s' "")", "LT1 'abAcd' '\\' 'it's' ''"},
         {"abcdefghijklmnopqrstuvwxyzabcdefghijklmn",
          "LT1 abcdefghijklmnopqrstuvwxyzabcdefghijklmn"},
         {R"(\u0061b)", "LT1 ab"},
@@ -58,6 +63,40 @@ TEST_F(Lexer, ReadsWordsAndLiterals) {
     };
     for (const auto& [text, tokens] : cases)
         EXPECT_EQ(Tokens(text), tokens) << text;
+}
+
+TEST_F(Lexer, KeepsEachNameOfALongTextApart) {
+    // More names than a page's script is likely to hold, each used twice.
+    constexpr int kNames = 3000;
+    std::string text;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kNames; ++i)
+            text += "n" + std::to_string(i) + (i % 2 ? "x " : " ");
+    }
+    EXPECT_EQ(Tokens(text), "LT1 " + text.substr(0, text.size() - 1));
+}
+
+TEST_F(Lexer, RunningOutOfMemoryAbortsWithoutTokens) {
+    const std::string_view text =
+        "var s = 'a\\x41b', t = s + s; x = /b+/g; t.y = 1.5 + unusedName + unusedName";
+    const std::string whole = Tokens(text);
+    for (uint64_t failing = 1;; ++failing) {
+        const ScopedJsContext context{TJsContext_New(scripts.environment())};
+        ASSERT_TRUE(context);
+        TJsTokenArray tokens;
+        const uint64_t before = TMem_AllocationCount();
+        TMem_FailAllocation(failing);
+        const bool lexed = TJsLexer_Run(*context, tokens, text, 1, Charset::Latin1);
+        TMem_FailAllocation(0);
+        if (lexed) {
+            EXPECT_EQ(DumpTokens(tokens), whole) << failing;
+        } else {
+            EXPECT_EQ(context->completion, JsCompletion::Aborted) << failing;
+            EXPECT_TRUE(tokens.tokens.empty()) << failing;
+        }
+        if (TMem_AllocationCount() - before < failing)
+            break;
+    }
 }
 
 TEST_F(Lexer, TellsDivisionFromAPattern) {

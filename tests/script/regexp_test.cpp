@@ -209,6 +209,34 @@ TEST(RegExp, StepsThroughTwoByteCharactersWhole) {
         Charset::ShiftJis);
 }
 
+// The matchers of one pattern take over each other's registers and stacks, never what they knew
+// of their texts.
+TEST(RegExp, MatchesEachTextAfreshAfterAnotherMatcherOfThePatternEnded) {
+    const struct {
+        std::string_view text;
+        std::string_view expected;  ///< "start:group's start", or "none".
+    } cases[] = {
+        // In the first text the "A" before "b" is the second byte of a kana, so no word ends there.
+        {"\x83\x41"
+         "b",
+         "2:-1"},
+        {"xAb\x83\x41", "none"},
+        {"(b", "0:0"},
+        {"\x82\xA0 b", "3:-1"},
+    };
+    TJsPatternResult compiled = TJsRegExp_Compile("(\\()?\\bb", Charset::ShiftJis);
+    ASSERT_TRUE(compiled.regexp);
+    for (auto [text, expected] : cases) {
+        TJsMatcher matcher{*compiled.regexp, text};
+        const bool matched = TJsRegExp_Search(matcher, 0) == JsMatchStatus::Matched;
+        EXPECT_EQ(matched ? std::to_string(matcher.match().start) + ":" +
+                                std::to_string(matcher.captures()[1].start)
+                          : "none",
+                  expected)
+            << text;
+    }
+}
+
 TEST(RegExp, ReadsLineBreaksAsCharactersOnlyInStrings) {
     EXPECT_EQ(Search("a\nb", "", "a\nb"), "0:a\nb");
     EXPECT_EQ(Search("[\r\n]", "", "x\ry"), "1:\r");

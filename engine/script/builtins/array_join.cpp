@@ -52,6 +52,15 @@ bool PushToLocaleString(TJsContext& context, const TJsValue& element) {
            TJsContext_PushCall(context, *function, 0);
 }
 
+/// An element that an array holds itself, which its class answers without looking further; null
+/// for any other.
+const TJsValue* OwnElement(const TJsObject& object, uint32_t index) {
+    if (!TJsArray_IsArray(object) || index >= object.elements.size())
+        return nullptr;
+    const TJsValue& element = object.elements[index];
+    return element.isAbsent() ? nullptr : &element;
+}
+
 template <JoinKind Kind>
 void Join(TJsContext& context, TJsArgs args) {
     constexpr bool kSeparated = Kind == JoinKind::Join;
@@ -128,6 +137,12 @@ void Join(TJsContext& context, TJsArgs args) {
         }
         if (next > 0)
             TJsStringBuilder_AppendBytes(builder, separator);
+        if (const TJsValue* own = OwnElement(self, next);
+            own && !own->isObject() && Kind != JoinKind::ToLocaleString) {
+            if (!own->isNullish())
+                TJsStringBuilder_AppendValue(builder, *own);
+            continue;
+        }
         TJsValue element;
         if (!JsArray_GetAt(context, self, next, element))
             return;

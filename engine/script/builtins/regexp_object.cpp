@@ -92,12 +92,14 @@ void TJsRegExp_Construct(TJsContext& context, TJsArgs args) {
     ScopedJsRegExp regexp = TJsRegExp_FromStrings(context, *pattern, *flags);
     if (!regexp)
         return;
-    JsStringRef source = TJsString_New(*pattern);
-    if (!source) {
+    // The pattern given as a string is the source itself.
+    JsStringRef made;
+    if (!args[0].isString() && !(made = TJsString_New(*pattern))) {
         TJsContext_Abort(context);
         return;
     }
-    JsLocked object = TJsRegExp_NewObject(context, std::move(regexp), *source);
+    TJsString& source = made ? *made : args[0].string();
+    JsLocked object = TJsRegExp_NewObject(context, std::move(regexp), source);
     if (object)
         TJsContext_ReturnObject(context, object.get());
 }

@@ -272,12 +272,18 @@ void WrapInMarkup(TJsContext& context, TJsArgs args) {
 void FromCharCode(TJsContext& context, TJsArgs args) {
     if (!TJsArgs_ConvertAll(context, args, JsHint::Number))
         return;
-    TJsStringBuilder builder;
-    for (int i = 0; i < args.count(); ++i) {
-        // ToUint16.
-        const auto code = static_cast<uint16_t>(TJsValue_ToUint32(args[i]));
-        TJsStringBuilder_AppendMultiByteChar(builder, code);
+    // ToUint16.
+    const auto codeAt = [&](int i) { return static_cast<uint16_t>(TJsValue_ToUint32(args[i])); };
+    // One character, as most calls ask for, is made without a builder.
+    if (args.count() == 1) {
+        char bytes[2];
+        TJsContext_ReturnString(
+            context, TJsRuntime_String(context.runtime, TJsString_MultiByteChar(codeAt(0), bytes)));
+        return;
     }
+    TJsStringBuilder builder;
+    for (int i = 0; i < args.count(); ++i)
+        TJsStringBuilder_AppendMultiByteChar(builder, codeAt(i));
     TJsContext_ReturnString(context, TJsStringBuilder_End(builder));
 }
 

@@ -214,34 +214,32 @@ struct Replacement {
     const JsText& text;
     const TJsRegExp* regexp;
     std::string_view literal;
-    TVector<JsCapture> captures;
     std::optional<TJsMatcher> matcher;  ///< One for all the matches, so nothing is scanned twice.
+    JsCapture literalMatch;             ///< Where the string pattern was found.
+    /// Of the last match, the matcher's or `literalMatch`; none when nothing more matches.
+    std::span<const JsCapture> captures;
 
     bool global() const { return regexp && IsGlobal(*regexp); }
 
     /// False after aborting; no captures when nothing more matches.
     bool find(TJsContext& context, size_t from) {
-        captures.truncate(0);
+        captures = {};
         if (regexp) {
             if (!matcher)
                 matcher.emplace(*regexp, text.text(), text.bytewise());
             const JsMatchStatus status = TJsRegExp_Search(*matcher, from);
             if (!TJsRegExp_CheckStatus(context, status))
                 return false;
-            if (status == JsMatchStatus::NoMatch)
-                return true;
-            for (const JsCapture& capture : matcher->captures()) {
-                if (!captures.push(capture))
-                    return TJsContext_Abort(context);
-            }
+            if (status == JsMatchStatus::Matched)
+                captures = matcher->captures();
             return true;
         }
         const size_t start = TJsText_FindText(text, literal, from);
         if (start == JsText::kNotFound)
             return true;
-        return captures.push(
-                   {static_cast<int32_t>(start), static_cast<int32_t>(start + literal.size())}) ||
-               TJsContext_Abort(context);
+        literalMatch = {static_cast<int32_t>(start), static_cast<int32_t>(start + literal.size())};
+        captures = {&literalMatch, 1};
+        return true;
     }
     bool found() const { return !captures.empty(); }
     size_t start() const { return static_cast<size_t>(captures.front().start); }
@@ -267,7 +265,7 @@ void ReplaceByTemplate(TJsContext& context, TJsArgs args, Replacement& replaceme
             break;
         TJsStringBuilder_AppendBytes(builder,
                                      text.text().substr(copied, replacement.start() - copied));
-        TJsString_ExpandTemplate(builder, templateText, {text.text(), replacement.captures.span()});
+        TJsString_ExpandTemplate(builder, templateText, {text.text(), replacement.captures});
         copied = replacement.end();
         if (!replacement.global())
             break;
@@ -374,7 +372,7 @@ void TJsString_Replace(TJsContext& context, TJsArgs args) {
     if (!function && !pattern)
         return;
     const JsText text{*self, context.charset};
-    Replacement replacement{text, regexp, literal ? literal->text() : std::string_view{}, {}, {}};
+    Replacement replacement{text, regexp, literal ? literal->text() : std::string_view{}};
     if (function)
         ReplaceByFunction(context, args, replacement, *function, *self);
     else

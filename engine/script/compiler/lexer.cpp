@@ -1,7 +1,7 @@
 #include "script/compiler/lexer.h"
 
-#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "base/char_class.h"
@@ -48,6 +48,38 @@ constexpr std::array<LexClass, kFirstNonAscii> MakeLexClassTable() {
 
 constexpr std::array<LexClass, kFirstNonAscii> TJsLexClassTable = MakeLexClassTable();
 
+/// What the scanners' loops ask of a byte, so that each byte costs them one look in a table.
+enum class LexByte : uint8_t {
+    Space = 0x1,     ///< Skipped between tokens: tab, vertical tab, form feed and space.
+    NamePart = 0x2,  ///< An ASCII letter, digit, "$" or "_".
+    StringPlain =
+        0x4,  ///< ASCII that stands for itself in a string: not a quote, backslash or break.
+};
+DECLARE_FLAGS(LexByte);
+
+constexpr size_t kByteValues = 256;
+
+constexpr std::array<Flags<LexByte>, kByteValues> MakeLexByteTable() {
+    std::array<Flags<LexByte>, kByteValues> table{};
+    for (char c : std::string_view{" \t\v\f"})
+        table[static_cast<uint8_t>(c)].set(LexByte::Space);
+    for (size_t c = 0; c < kFirstNonAscii; ++c) {
+        const LexClass lexClass = TJsLexClassTable[c];
+        if (lexClass == LexClass::IdentifierChar || lexClass == LexClass::OctalDigit ||
+            lexClass == LexClass::Digit)
+            table[c].set(LexByte::NamePart);
+        if (lexClass != LexClass::Quote && lexClass != LexClass::LineBreak && c != '\\')
+            table[c].set(LexByte::StringPlain);
+    }
+    return table;
+}
+
+constexpr std::array<Flags<LexByte>, kByteValues> TJsLexByteTable = MakeLexByteTable();
+
+bool ByteIs(char byte, LexByte kind) {
+    return TJsLexByteTable[static_cast<uint8_t>(byte)].has(kind);
+}
+
 constexpr std::string_view kKeywords[] = {
     "break",     "case",    "catch",  "continue", "default", "delete", "do",         "else",
     "false",     "finally", "for",    "function", "if",      "in",     "instanceof", "new",
@@ -87,6 +119,29 @@ constexpr bool KeywordsHaveOwnSlots() {
 }
 static_assert(KeywordsHaveOwnSlots());
 
+constexpr size_t LongestKeyword() {
+    size_t longest = 0;
+    for (std::string_view keyword : kKeywords)
+        longest = keyword.size() > longest ? keyword.size() : longest;
+    return longest;
+}
+
+constexpr size_t kShortestKeyword = 2;
+constexpr size_t kLongestKeyword = LongestKeyword();
+
+bool SameBytes(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::optional<JsSym> FindKeyword(std::string_view word) {
+    if (word.size() < kShortestKeyword || word.size() > kLongestKeyword)
+        return std::nullopt;
+    const uint8_t index = TJsKeywordHash[KeywordSlot(word)];
+    if (index == kNoKeyword || !SameBytes(kKeywords[index], word))
+        return std::nullopt;
+    return JsSym_At(JsSym_Index(kJsFirstKeyword) + index);
+}
+
 /// The punctuators' texts in the order of their symbols, which is byte order.
 constexpr std::string_view kPunctuators[] = {
     "!",    "!=",   "!==", "%",   "%=", "&",  "&&", "&=",  "(",  ")",  "*",  "*=",  "+",
@@ -110,6 +165,21 @@ constexpr std::array<uint8_t, kFirstNonAscii + 1> MakePunctuatorIndex() {
 
 constexpr std::array<uint8_t, kFirstNonAscii + 1> TJsPunctuatorIndex = MakePunctuatorIndex();
 
+/// Every byte that the lexer hands to the punctuator scanner is a punctuator by itself.
+constexpr bool EachPunctuatorByteStandsAlone() {
+    for (size_t c = 0; c < kFirstNonAscii; ++c) {
+        const LexClass lexClass = TJsLexClassTable[c];
+        if (lexClass != LexClass::Punctuator && lexClass != LexClass::FullStop)
+            continue;
+        const size_t shortest = TJsPunctuatorIndex[c];
+        if (shortest == TJsPunctuatorIndex[c + 1] || kPunctuators[shortest].size() != 1 ||
+            static_cast<uint8_t>(kPunctuators[shortest][0]) != c)
+            return false;
+    }
+    return true;
+}
+static_assert(EachPunctuatorByteStandsAlone());
+
 constexpr JsSym PunctuatorSymbol(size_t index) {
     return JsSym_At(JsSym_Index(kJsFirstPunctuator) + index);
 }
@@ -118,6 +188,7 @@ constexpr int kUnicodeEscapeLength = 6;  // \uXXXX
 
 constexpr uint32_t kHexBase = 16;
 constexpr uint32_t kOctalBase = 8;
+constexpr uint32_t kDecimalBase = 10;
 
 int HexValue(char c) {
     const int digit = TChar_DigitValue(static_cast<uint8_t>(c));
@@ -138,6 +209,41 @@ std::optional<uint32_t> ReadHex(std::string_view text, size_t count) {
     return value;
 }
 
+/// The atom of each name met in the text so far, so that a name used again is not looked up in
+/// the table of all atoms. A slot keeps the last name that hashed there; the tokens hold the
+/// references that keep its atom alive.
+struct NameCache {
+    static constexpr size_t kSlots = 512;
+    std::array<TAtom*, kSlots> atoms{};
+};
+
+// FNV-1a, two operations a byte, which the scanner takes as it reads the name: the cache needs no
+// more than a spread of its slots.
+constexpr uint32_t kNameHashBasis = 2166136261U;
+
+uint32_t NameHashStep(uint32_t hash, char byte) {
+    constexpr uint32_t kPrime = 16777619U;
+    return (hash ^ static_cast<uint8_t>(byte)) * kPrime;
+}
+
+uint32_t NameHash(std::string_view name) {
+    uint32_t hash = kNameHashBasis;
+    for (char c : name)
+        hash = NameHashStep(hash, c);
+    return hash;
+}
+
+/// The name's atom with one more reference, or null when out of memory.
+TAtom* InternName(NameCache& cache, std::string_view name, uint32_t hash) {
+    TAtom*& slot = cache.atoms[hash % NameCache::kSlots];
+    if (slot && SameBytes(slot->text(), name))
+        return TAtom_Retain(slot);
+    TAtom* atom = TAtom_Intern(name);
+    if (atom)
+        slot = atom;
+    return atom;
+}
+
 struct TJsLexer {
     TJsContext& context;
     TJsTokenArray& tokens;
@@ -146,6 +252,7 @@ struct TJsLexer {
     size_t position = 0;
     int32_t line = 1;
     size_t tokenStart = 0;
+    NameCache names;
 
     std::string_view rest() const { return text.substr(position); }
     bool atEnd() const { return position >= text.size(); }
@@ -160,25 +267,31 @@ bool TJsLexer_Abort(TJsLexer& lexer) {
     return TJsContext_Abort(lexer.context);
 }
 
-bool PushToken(TJsLexer& lexer, TJsToken token) {
+/// A new token for the text from the token's start to the position, or null after an abort.
+TJsToken* NewToken(TJsLexer& lexer, JsSym kind) {
+    TVector<TJsToken>& tokens = lexer.tokens.tokens;
+    if (!tokens.push({})) {
+        TJsLexer_Abort(lexer);
+        return nullptr;
+    }
+    TJsToken& token = tokens.back();
+    token.kind = kind;
     token.offset = static_cast<int32_t>(lexer.tokenStart);
     token.length = static_cast<int32_t>(lexer.position - lexer.tokenStart);
-    if (token.kind != JsSym::LineBreak)
-        token.line = lexer.line;
-    return lexer.tokens.tokens.push(std::move(token)) || TJsLexer_Abort(lexer);
+    token.line = lexer.line;
+    return &token;
 }
 
 bool PushSymbol(TJsLexer& lexer, JsSym kind) {
-    TJsToken token;
-    token.kind = kind;
-    return PushToken(lexer, std::move(token));
+    return NewToken(lexer, kind) != nullptr;
 }
 
 bool PushConstant(TJsLexer& lexer, TJsValue value) {
-    TJsToken token;
-    token.kind = JsSym::Constant;
-    token.value = std::move(value);
-    return PushToken(lexer, std::move(token));
+    TJsToken* token = NewToken(lexer, JsSym::Constant);
+    if (!token)
+        return false;
+    token->value = std::move(value);
+    return true;
 }
 
 /// After any number of line breaks, one token says on which line the next token lies.
@@ -225,11 +338,7 @@ int CharLengthAt(const TJsLexer& lexer, size_t at) {
 }
 
 bool IsIdentifierByte(uint8_t byte) {
-    if (byte >= kFirstNonAscii)
-        return true;
-    const LexClass lexClass = TJsLexClassTable[byte];
-    return lexClass == LexClass::IdentifierChar || lexClass == LexClass::OctalDigit ||
-           lexClass == LexClass::Digit;
+    return byte >= kFirstNonAscii || ByteIs(static_cast<char>(byte), LexByte::NamePart);
 }
 
 /// \uXXXX at the position, as a code.
@@ -239,7 +348,29 @@ std::optional<uint32_t> UnicodeEscapeAt(const TJsLexer& lexer, size_t at) {
     return ReadHex(lexer.text.substr(at + 2), 4);
 }
 
-bool TJsLexer_ScanIdentifier(TJsLexer& lexer) {
+/// A keyword, a literal word or a name.
+bool PushWord(TJsLexer& lexer, std::string_view word, uint32_t hash) {
+    if (const std::optional<JsSym> keyword = FindKeyword(word)) {
+        switch (*keyword) {
+        case JsSym::True: return PushConstant(lexer, TJsValue::Boolean(true));
+        case JsSym::False: return PushConstant(lexer, TJsValue::Boolean(false));
+        case JsSym::Null: return PushConstant(lexer, TJsValue::Null());
+        case JsSym::Undefined: break;  // An ordinary name, which a script may even assign.
+        default: return PushSymbol(lexer, *keyword);
+        }
+    }
+    ScopedAtom name{InternName(lexer.names, word, hash)};
+    if (!name)
+        return TJsLexer_Abort(lexer);
+    TJsToken* token = NewToken(lexer, JsSym::Identifier);
+    if (!token)
+        return false;
+    token->name = std::move(name);
+    return true;
+}
+
+/// A word that holds an escape or a byte from 0x80, whose characters the charset decides.
+bool ScanWideIdentifier(TJsLexer& lexer) {
     // The name is the text itself unless it holds an escape; only then is it spelled out apart.
     const size_t start = lexer.position;
     TByteBuffer word;
@@ -269,24 +400,23 @@ bool TJsLexer_ScanIdentifier(TJsLexer& lexer) {
     }
     if (failed)
         return TJsLexer_Abort(lexer);
-    const std::string_view text =
+    const std::string_view name =
         escaped ? word.text() : lexer.text.substr(start, lexer.position - start);
+    return PushWord(lexer, name, NameHash(name));
+}
 
-    if (const std::optional<JsSym> keyword = TJsLexer_FindKeyword(text)) {
-        switch (*keyword) {
-        case JsSym::True: return PushConstant(lexer, TJsValue::Boolean(true));
-        case JsSym::False: return PushConstant(lexer, TJsValue::Boolean(false));
-        case JsSym::Null: return PushConstant(lexer, TJsValue::Null());
-        case JsSym::Undefined: break;  // An ordinary name, which a script may even assign.
-        default: return PushSymbol(lexer, *keyword);
-        }
-    }
-    TJsToken token;
-    token.kind = JsSym::Identifier;
-    token.name = ScopedAtom{TAtom_Intern(text)};
-    if (!token.name)
-        return TJsLexer_Abort(lexer);
-    return PushToken(lexer, std::move(token));
+bool TJsLexer_ScanIdentifier(TJsLexer& lexer) {
+    const std::string_view text = lexer.text;
+    const size_t start = lexer.position;
+    size_t end = start;
+    uint32_t hash = kNameHashBasis;
+    while (end < text.size() && ByteIs(text[end], LexByte::NamePart))
+        hash = NameHashStep(hash, text[end++]);
+    if (end < text.size() &&
+        (text[end] == '\\' || static_cast<uint8_t>(text[end]) >= kFirstNonAscii))
+        return ScanWideIdentifier(lexer);
+    lexer.position = end;
+    return PushWord(lexer, text.substr(start, end - start), hash);
 }
 
 bool IsDecimalDigit(uint8_t byte) {
@@ -303,10 +433,22 @@ size_t SkipDigits(const TJsLexer& lexer, size_t at) {
     return at;
 }
 
-/// A decimal literal, read to the nearest double.
-double DecimalValue(std::string_view digits) {
-    const std::string terminated{digits};
-    return std::strtod(terminated.c_str(), nullptr);
+/// A decimal literal with a fraction or an exponent, read to the nearest double.
+double DecimalValue(std::string_view literal) {
+    constexpr size_t kShortLiteral = 63;
+    if (literal.size() > kShortLiteral)
+        return std::strtod(std::string{literal}.c_str(), nullptr);
+    char terminated[kShortLiteral + 1];
+    terminated[literal.copy(terminated, literal.size())] = '\0';
+    return std::strtod(terminated, nullptr);
+}
+
+/// A literal of digits only, short enough that every step of the sum is exact.
+double IntegerValue(std::string_view digits) {
+    int64_t value = 0;
+    for (char digit : digits)
+        value = value * kDecimalBase + (digit - '0');
+    return static_cast<double>(value);
 }
 
 bool TJsLexer_ScanNumber(TJsLexer& lexer) {
@@ -331,7 +473,8 @@ bool TJsLexer_ScanNumber(TJsLexer& lexer) {
         return PushConstant(lexer, TJsValue::Number(value));
     }
 
-    size_t at = SkipDigits(lexer, start);
+    const size_t integerEnd = SkipDigits(lexer, start);
+    size_t at = integerEnd;
     if (lexer.byteAt(at) == '.')
         at = SkipDigits(lexer, at + 1);
     if (at == start + 1 && first == '.')
@@ -345,8 +488,12 @@ bool TJsLexer_ScanNumber(TJsLexer& lexer) {
             at = SkipDigits(lexer, exponent);
     }
     lexer.position = at;
+    // Fifteen decimal digits stay below 2^53, where a double holds every integer.
+    constexpr size_t kExactDigits = 15;
+    const std::string_view literal = lexer.text.substr(start, at - start);
+    const bool integer = at == integerEnd && literal.size() <= kExactDigits;
     return PushConstant(lexer,
-                        TJsValue::Number(DecimalValue(lexer.text.substr(start, at - start))));
+                        TJsValue::Number(integer ? IntegerValue(literal) : DecimalValue(literal)));
 }
 
 /// The escape after a backslash in a string; the position is on the byte after the backslash.
@@ -393,10 +540,18 @@ bool TJsLexer_ScanEscape(TJsLexer& lexer, TByteBuffer& out, bool& failed) {
 }
 
 bool TJsLexer_ScanString(TJsLexer& lexer) {
+    const std::string_view source = lexer.text;
     const uint8_t quote = lexer.byteAt(lexer.position++);
+    // The string is a run of its text until an escape; only then is it spelled out apart.
     TByteBuffer text;
+    bool escaped = false;
     bool failed = false;
+    size_t run = lexer.position;
     for (;;) {
+        size_t plain = lexer.position;
+        while (plain < source.size() && ByteIs(source[plain], LexByte::StringPlain))
+            ++plain;
+        lexer.position = plain;
         if (lexer.atEnd())
             return TJsLexer_SyntaxError(lexer, "unterminated string literal");
         const uint8_t byte = lexer.byteAt(lexer.position);
@@ -404,11 +559,14 @@ bool TJsLexer_ScanString(TJsLexer& lexer) {
             break;
         if (IsLineBreak(byte))
             return TJsLexer_SyntaxError(lexer, "unterminated string literal");
-        if (byte == '\\' && lexer.position + 1 < lexer.text.size()) {
-            ++lexer.position;
+        if (byte == '\\' && lexer.position + 1 < source.size()) {
+            failed |= !text.append(source.substr(run, lexer.position - run));
+            escaped = true;
+            run = ++lexer.position;
             if (lexer.byteAt(lexer.position) < kFirstNonAscii) {
                 if (!TJsLexer_ScanEscape(lexer, text, failed))
                     return false;
+                run = lexer.position;
                 continue;
             }
             // A backslash before a character of several bytes is dropped.
@@ -416,11 +574,13 @@ bool TJsLexer_ScanString(TJsLexer& lexer) {
         const int length = CharLengthAt(lexer, lexer.position);
         if (length <= 0)
             return TJsLexer_SyntaxError(lexer, "illegal character");
-        failed |= !text.append(lexer.text.substr(lexer.position, length));
         lexer.position += length;
     }
+    const std::string_view tail = source.substr(run, lexer.position - run);
     ++lexer.position;
-    JsStringRef string = failed ? JsStringRef{} : TJsString_New(text.text());
+    if (escaped)
+        failed |= !text.append(tail);
+    JsStringRef string = failed ? JsStringRef{} : TJsString_New(escaped ? text.text() : tail);
     if (!string)
         return TJsLexer_Abort(lexer);
     return PushConstant(lexer, TJsValue::String(std::move(string)));
@@ -508,11 +668,12 @@ bool TJsLexer_ScanRegExp(TJsLexer& lexer) {
         }
         return false;
     }
-    TJsToken token;
-    token.kind = JsSym::Constant;
-    token.value = TJsValue::Object(*object);
-    token.object = std::move(object);
-    return PushToken(lexer, std::move(token));
+    TJsToken* token = NewToken(lexer, JsSym::Constant);
+    if (!token)
+        return false;
+    token->value = TJsValue::Object(*object);
+    token->object = std::move(object);
+    return true;
 }
 
 /// Skips "/* ... */", which counts as a line break when it holds one. An unclosed comment runs to
@@ -539,18 +700,28 @@ void SkipLineComment(TJsLexer& lexer) {
         ++lexer.position;
 }
 
+/// Whether the punctuator, whose first byte is the current one, stands at the position.
+bool PunctuatorAt(const TJsLexer& lexer, std::string_view punctuator) {
+    if (lexer.text.size() - lexer.position < punctuator.size())
+        return false;
+    for (size_t i = 1; i < punctuator.size(); ++i) {
+        if (lexer.text[lexer.position + i] != punctuator[i])
+            return false;
+    }
+    return true;
+}
+
 bool TJsLexer_ScanPunctuator(TJsLexer& lexer) {
     const uint8_t first = lexer.byteAt(lexer.position);
-    const std::string_view rest = lexer.rest();
-    size_t found = std::size(kPunctuators);
-    for (size_t i = TJsPunctuatorIndex[first + 1]; i-- > TJsPunctuatorIndex[first];) {
-        if (rest.starts_with(kPunctuators[i])) {
+    // The byte alone is the first candidate, and the longest that matches wins.
+    const size_t shortest = TJsPunctuatorIndex[first];
+    size_t found = shortest;
+    for (size_t i = TJsPunctuatorIndex[first + 1] - 1; i > shortest; --i) {
+        if (PunctuatorAt(lexer, kPunctuators[i])) {
             found = i;
             break;
         }
     }
-    if (found == std::size(kPunctuators))
-        return TJsLexer_SyntaxError(lexer, "illegal character");
 
     const JsSym symbol = PunctuatorSymbol(found);
     switch (symbol) {
@@ -598,14 +769,30 @@ bool TJsLexer_ScanToken(TJsLexer& lexer) {
     return TJsLexer_SyntaxError(lexer, "illegal character");
 }
 
+/// Room for the tokens of most texts of this size, so that the array seldom moves; a text of one
+/// long string, such as a table of data, gets no more than room for a large program.
+size_t ExpectedTokens(std::string_view text) {
+    constexpr size_t kTextBytesPerToken = 4;
+    constexpr size_t kMostTokensAhead = 16384;
+    const size_t expected = text.size() / kTextBytesPerToken + 1;
+    return expected < kMostTokensAhead ? expected : kMostTokensAhead;
+}
+
 bool TJsLexer_Tokenize(TJsLexer& lexer) {
     if (!NoteLineBreak(lexer))
         return false;
     lexer.tokens.tokens.back().offset = 0;
     while (!lexer.atEnd()) {
-        if (const int space = TJsLexer_SpaceCharLength(lexer.rest(), lexer.charset)) {
-            lexer.position += space;
+        const char byte = lexer.text[lexer.position];
+        if (ByteIs(byte, LexByte::Space)) {
+            ++lexer.position;
             continue;
+        }
+        if (static_cast<uint8_t>(byte) >= kFirstNonAscii) {
+            if (const int space = TJsLexer_SpaceCharLength(lexer.rest(), lexer.charset)) {
+                lexer.position += space;
+                continue;
+            }
         }
         lexer.tokenStart = lexer.position;
         if (!TJsLexer_ScanToken(lexer))
@@ -617,13 +804,7 @@ bool TJsLexer_Tokenize(TJsLexer& lexer) {
 }  // namespace
 
 std::optional<JsSym> TJsLexer_FindKeyword(std::string_view word) {
-    constexpr size_t kLongestKeyword = std::string_view{"instanceof"}.size();
-    if (word.size() < 2 || word.size() > kLongestKeyword)
-        return std::nullopt;
-    const uint8_t index = TJsKeywordHash[KeywordSlot(word)];
-    if (index == kNoKeyword || kKeywords[index] != word)
-        return std::nullopt;
-    return JsSym_At(JsSym_Index(kJsFirstKeyword) + index);
+    return FindKeyword(word);
 }
 
 int TJsLexer_SpaceCharLength(std::string_view text, Charset charset) {
@@ -654,6 +835,8 @@ bool TJsLexer_Run(TJsContext& context, TJsTokenArray& tokens, std::string_view t
                   int32_t firstLine, Charset charset) {
     TJsLexer lexer{context, tokens, text, charset};
     lexer.line = firstLine;
+    if (!tokens.tokens.reserve(ExpectedTokens(text)))
+        return TJsLexer_Abort(lexer);
     if (TJsLexer_Tokenize(lexer))
         return true;
     tokens.tokens.clear();

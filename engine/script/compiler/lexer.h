@@ -16,13 +16,13 @@ struct TJsContext;
 
 /// One token. It owns its name and its value; the parser moves them into instructions.
 struct TJsToken {
-    JsSym kind = JsSym::LineBreak;
     TJsValue value;      ///< Of a constant.
     ScopedAtom name;     ///< Of an identifier.
     JsLocked object;     ///< The lock on a RegExp constant.
     int32_t offset = 0;  ///< In bytes from the start of the text.
     int32_t length = 0;
     int32_t line = 0;  ///< Of a line break: the line that begins after it.
+    JsSym kind = JsSym::LineBreak;
 };
 
 /// Tokens in the order of the text. A line-break token stands for any number of line breaks between

@@ -7,7 +7,7 @@
 namespace {
 
 // Below this many properties a search is quicker than hashing.
-constexpr uint32_t kMinHashedSize = 8;
+constexpr uint32_t kMinHashedSize = 16;
 constexpr uint32_t kMinCapacity = 4;
 
 uint32_t HashOf(TJsName name) {

@@ -6,6 +6,7 @@
 // rolls the log back to where it stood when the choice was made. Nothing recurses.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "base/char_class.h"
 #include "base/memory.h"
@@ -43,6 +44,18 @@ enum class Prefilter : uint8_t { Unknown, Possible, Impossible };
 
 /// White space too where the charset is Latin-1's.
 constexpr uint8_t kNoBreakSpace = 0xA0;
+/// The most room that a spare state keeps in each of its vectors, so that a pattern once matched
+/// against a large text does not hold that text's stacks for as long as it lives.
+constexpr size_t kSpareVectorBytes = 4096;
+
+/// The longest literal that is compared byte by byte rather than by the library.
+constexpr size_t kShortLiteral = 8;
+
+template <typename T>
+void KeepLittle(TVector<T>& vector) {
+    if (vector.capacity() * sizeof(T) > kSpareVectorBytes)
+        vector.reset();
+}
 
 bool IsWordByte(uint8_t byte) {
     return TChar_IsAlnum(byte) || byte == '_';
@@ -63,9 +76,9 @@ struct TJsMatcher::State {
     const TJsRegExp& regexp;
     std::string_view text;
     JsCharRule rule;
-    bool bytewise;
-    bool ignoreCase;
-    bool multiline;
+    bool bytewise = true;
+    bool ignoreCase = false;
+    bool multiline = false;
 
     TVector<int32_t> regs;
     TVector<UndoEntry> undo;
@@ -75,13 +88,31 @@ struct TJsMatcher::State {
     uint64_t steps = 0;
     Prefilter prefilter = Prefilter::Unknown;
 
-    State(const TJsRegExp& regexp, std::string_view text, std::optional<bool> knownBytewise)
-        : regexp(regexp),
-          text(text),
-          rule(JsCharRule_Of(regexp.charset)),
-          bytewise(knownBytewise ? *knownBytewise : JsCharRule_IsBytewise(rule, text)),
-          ignoreCase(regexp.flags.has(JsRegExpFlag::IgnoreCase)),
-          multiline(regexp.flags.has(JsRegExpFlag::Multiline)) {}
+    explicit State(const TJsRegExp& regexp) : regexp(regexp), rule(JsCharRule_Of(regexp.charset)) {}
+
+    /// Ready for matches in `text`, with the registers sized for the pattern; false when memory
+    /// runs out. A state that has served another text keeps only the room of its vectors.
+    bool begin(std::string_view newText, std::optional<bool> knownBytewise) {
+        text = newText;
+        bytewise = knownBytewise ? *knownBytewise : JsCharRule_IsBytewise(rule, text);
+        ignoreCase = regexp.flags.has(JsRegExpFlag::IgnoreCase);
+        multiline = regexp.flags.has(JsRegExpFlag::Multiline);
+        steps = 0;
+        prefilter = Prefilter::Unknown;
+        charStarts.clear();
+        captures.clear();
+        const size_t regCount = regexp.groupCount * kRegsPerGroup +
+                                regexp.loopCount * kRegsPerLoop + regexp.lookCount * kRegsPerLook;
+        return regs.resize(regCount) && captures.resize(regexp.groupCount + size_t{1});
+    }
+    /// Lets go of what a large text made the vectors grow by.
+    void keepLittle() {
+        charStarts.reset();
+        KeepLittle(regs);
+        KeepLittle(undo);
+        KeepLittle(choices);
+        KeepLittle(captures);
+    }
 
     uint32_t groupReg(uint32_t group, GroupReg reg) const { return group * kRegsPerGroup + reg; }
     uint32_t loopReg(uint32_t loop, LoopReg reg) const {
@@ -119,6 +150,17 @@ struct TJsMatcher::State {
         return bytewise ? position + 1 : JsCharRule_Next(rule, text, position);
     }
 
+    /// The first character from `position` on where a match can begin, or past the end.
+    size_t nextStart(const JsFirstBytes& startBytes, size_t position) const {
+        if (bytewise) {
+            while (position < text.size() && !startBytes.has(static_cast<uint8_t>(text[position])))
+                ++position;
+        } else {
+            while (position < text.size() && !startBytes.admits(text, position))
+                position = nextChar(position);
+        }
+        return position < text.size() || startBytes.atEnd ? position : text.size() + 1;
+    }
     bool previousIsWord(size_t position);
     bool currentIsWord(size_t position) const {
         const JsChar c = charAt(position);
@@ -176,7 +218,16 @@ bool TJsMatcher::State::previousIsWord(size_t position) {
 int32_t TJsMatcher::State::matchText(size_t position, std::string_view expected) const {
     const std::string_view rest = text.substr(std::min(position, text.size()));
     if (!ignoreCase) {
-        return rest.starts_with(expected) ? static_cast<int32_t>(expected.size()) : -1;
+        if (rest.size() < expected.size())
+            return -1;
+        // Most literals between the other atoms are a few bytes long, quicker compared in place.
+        if (expected.size() > kShortLiteral)
+            return rest.starts_with(expected) ? static_cast<int32_t>(expected.size()) : -1;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            if (rest[i] != expected[i])
+                return -1;
+        }
+        return static_cast<int32_t>(expected.size());
     }
     size_t at = 0;
     for (size_t offset = 0; offset < expected.size();) {
@@ -269,17 +320,20 @@ int32_t TJsMatcher::State::repeatBytes(const JsInstr& atom, int32_t position, in
         members = &this->members(atom.a);
     else if (atom.op != JsOp::AnyChar && !(atom.op == JsOp::Literal && atom.b == 1 && !ignoreCase))
         return -1;
-    const char literal = atom.op == JsOp::Literal ? regexp.bytes[atom.a] : '\0';
-    const auto matches = [&](char byte) {
-        if (members)
-            return members->has(static_cast<uint8_t>(byte));
-        return atom.op == JsOp::AnyChar ? !IsLineBreak(byte) : byte == literal;
-    };
     const auto size = static_cast<int32_t>(text.size());
     const int32_t end = most < size - position ? position + most : size;
     int32_t at = position;
-    while (at < end && matches(text[at]))
-        ++at;
+    if (members) {
+        while (at < end && members->has(static_cast<uint8_t>(text[at])))
+            ++at;
+    } else if (atom.op == JsOp::AnyChar) {
+        while (at < end && !IsLineBreak(text[at]))
+            ++at;
+    } else {
+        const char literal = regexp.bytes[atom.a];
+        while (at < end && text[at] == literal)
+            ++at;
+    }
     return at - position;
 }
 
@@ -316,14 +370,16 @@ JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, boo
     if (length > 0) {
         const int32_t base = position;
         int32_t extra = 0;
+        // Counted byte by byte, the repetitions stop where the atom does not match.
         if (const int32_t run = repeatBytes(atom, position, repeat.max - count); run >= 0) {
             position += run;
             count += run;
             extra = run;
+        } else {
+            for (uint32_t consumed;
+                 count < repeat.max && (consumed = testAtom(atom, position)) != 0; ++count, ++extra)
+                position += static_cast<int32_t>(consumed);
         }
-        for (uint32_t consumed; count < repeat.max && (consumed = testAtom(atom, position)) != 0;
-             ++count, ++extra)
-            position += static_cast<int32_t>(consumed);
         if (extra > 0 && !push({ChoiceKind::GiveBack, pc, base, static_cast<uint32_t>(undo.size()),
                                 extra, length}))
             return JsMatchStatus::OutOfMemory;
@@ -389,10 +445,15 @@ void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool
     }
     // A way that cannot begin with the character here is not worth a choice. The alternatives of
     // a long list are passed over here, as most of them begin with another character.
+    const bool atEnd = static_cast<size_t>(position) >= text.size();
+    const auto byte = atEnd ? uint8_t{0} : static_cast<uint8_t>(text[position]);
+    const auto admits = [&](const JsFirstBytes& bytes) {
+        return atEnd ? bytes.atEnd : bytes.has(byte);
+    };
     for (;;) {
         const JsInstr& instr = regexp.program[pc];
-        const bool first = way(instr.firstBytes).admits(text, position);
-        const bool second = way(instr.firstBytes + 1).admits(text, position);
+        const bool first = admits(way(instr.firstBytes));
+        const bool second = admits(way(instr.firstBytes + 1));
         if (first && second)
             stored =
                 push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
@@ -554,19 +615,30 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
 }
 
 TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text, std::optional<bool> bytewise)
-    : state_(TMem_New<State>(regexp, text, bytewise)) {
+    : state_(std::exchange(regexp.spareState, nullptr)) {
     JsPattern_FindFirstBytes(regexp);
-    const size_t regCount = regexp.groupCount * kRegsPerGroup + regexp.loopCount * kRegsPerLoop +
-                            regexp.lookCount * kRegsPerLook;
-    if (state_ && (!state_->regs.resize(regCount) ||
-                   !state_->captures.resize(regexp.groupCount + size_t{1}))) {
+    if (!state_)
+        state_ = TMem_New<State>(regexp);
+    if (state_ && !state_->begin(text, bytewise)) {
         TMem_Delete(state_);
         state_ = nullptr;
     }
 }
 
 TJsMatcher::~TJsMatcher() {
-    TMem_Delete(state_);
+    if (!state_)
+        return;
+    const TJsRegExp& regexp = state_->regexp;
+    if (regexp.spareState) {
+        TMem_Delete(state_);
+        return;
+    }
+    state_->keepLittle();
+    regexp.spareState = state_;
+}
+
+void JsPattern_FreeSpareState(const TJsRegExp& regexp) {
+    TMem_Delete(std::exchange(regexp.spareState, nullptr));
 }
 
 bool TJsRegExp_Prefilter(TJsMatcher& matcher) {
@@ -610,9 +682,10 @@ JsMatchStatus TJsRegExp_Search(TJsMatcher& matcher, size_t from) {
     if (startBytes && startBytes->admitsAll())
         startBytes = nullptr;
     for (size_t p = from; p <= text.size();) {
-        if (startBytes && !leadingLiteral && !startBytes->admits(text, p)) {
-            p = state->nextChar(p);
-            continue;
+        if (startBytes && !leadingLiteral) {
+            p = state->nextStart(*startBytes, p);
+            if (p > text.size())
+                break;
         }
         if (leadingLiteral) {
             const size_t found = text.find(regexp.literal(first.a, first.b), p);

@@ -4,6 +4,7 @@
 // optional quantifier. The reader works character by character in the pattern's charset, so the
 // second byte of a two-byte character is never taken for syntax.
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <optional>
 #include <span>
@@ -25,12 +26,48 @@ constexpr int32_t kOctalLimit = 0400;
 /// of each for each character of the pattern.
 constexpr size_t kJsRoomForNodes = 4096;
 
+/// What a byte can be where a character begins outside a class, so that a run of plain characters
+/// is read a byte at a time and only the bytes marked here are looked at closely.
+enum RunByte : uint8_t {
+    /// Syntax, "{", a line break, the literal's "/", or a byte above ASCII that may begin a
+    /// two-byte character.
+    kLookCloser = 0x1,
+    kMayBeginQuantifier = 0x2,  ///< "*", "+", "?" or "{".
+};
+
+constexpr std::array<uint8_t, 256> kRunBytes = [] {
+    std::array<uint8_t, 256> table{};
+    for (const char c : std::string_view{".^$[()\\*+?|{\r\n/"})
+        table[static_cast<uint8_t>(c)] |= kLookCloser;
+    for (const char c : std::string_view{"*+?{"})
+        table[static_cast<uint8_t>(c)] |= kMayBeginQuantifier;
+    for (size_t byte = 0x80; byte < table.size(); ++byte)
+        table[byte] |= kLookCloser;
+    return table;
+}();
+
+/// Whether the node stands alone: neither a list, nor a group or a quantifier around others.
+bool IsAtom(PatternNodeKind kind) {
+    switch (kind) {
+    case PatternNodeKind::Literal:
+    case PatternNodeKind::BackReference:
+    case PatternNodeKind::AnyChar:
+    case PatternNodeKind::LineStart:
+    case PatternNodeKind::LineEnd:
+    case PatternNodeKind::WordBoundary:
+    case PatternNodeKind::NotWordBoundary:
+    case PatternNodeKind::Class: return true;
+    default: return false;
+    }
+}
+
 class PatternParser {
 public:
     PatternParser(TJsRegExp& regexp, std::string_view text, int terminator)
         : regexp_(regexp),
           text_(text),
           terminator_(terminator),
+          quickRuns_(terminator == kJsPatternFromString || terminator == '/'),
           rule_(JsCharRule_Of(regexp.charset)),
           here_(JsCharRule_Decode(rule_, text_, 0)) {}
 
@@ -64,7 +101,11 @@ private:
     void appendChild(uint32_t parent, uint32_t& lastChild, uint32_t child);
 
     uint32_t parseDisjunction(int depth);
-    uint32_t parseAlternative(int depth);
+    /// A sequence; when `bare`, an alternative of one atom is that atom, which a list of
+    /// alternatives holds as well as the sequence of it.
+    uint32_t parseAlternative(int depth, bool bare);
+    /// The only term of a sequence when it is an atom, else `kJsNoNode`.
+    uint32_t loneAtom(uint32_t sequence);
     uint32_t parseAtom(int depth);
     uint32_t parseGroup(int depth);
     uint32_t parseEscape();
@@ -80,6 +121,20 @@ private:
     bool isPlainByte(uint8_t byte) const;
     bool mayLead(uint8_t byte) const {
         return (TCharsetByteClassTable[byte] & rule_.leadMask) != 0;
+    }
+    /// Past the bytes from `offset` on that are characters of their own, stand for themselves and
+    /// are followed by no quantifier; the last byte of the pattern is left to the closer look.
+    size_t skipPlainBytes(size_t offset) const {
+        const std::string_view text = text_;
+        const uint16_t leadMask = rule_.leadMask;
+        for (; offset + 1 < text.size(); ++offset) {
+            const auto byte = static_cast<uint8_t>(text[offset]);
+            const auto after = static_cast<uint8_t>(text[offset + 1]);
+            if ((kRunBytes[byte] & kLookCloser) || (kRunBytes[after] & kMayBeginQuantifier) ||
+                (TCharsetByteClassTable[byte] & leadMask))
+                break;
+        }
+        return offset;
     }
     /// The plain characters from here on as one literal, its bytes those of the pattern.
     uint32_t parseLiteralRun();
@@ -97,6 +152,7 @@ private:
     TJsRegExp& regexp_;
     std::string_view text_;
     int terminator_;
+    bool quickRuns_;  ///< Whether `kRunBytes` knows the terminator.
     JsCharRule rule_;
     size_t position_ = 0;
     JsChar here_;  ///< The character at `position_`, which the parser asks for many times.
@@ -163,16 +219,18 @@ uint32_t PatternParser::parse() {
 }
 
 uint32_t PatternParser::parseDisjunction(int depth) {
-    const uint32_t first = parseAlternative(depth);
+    uint32_t first = parseAlternative(depth, false);
     if (first == kJsNoNode || !at('|'))
         return first;
+    if (const uint32_t atom = loneAtom(first); atom != kJsNoNode)
+        first = atom;
     const uint32_t disjunction = newNode(PatternNodeKind::Disjunction);
     if (disjunction == kJsNoNode)
         return disjunction;
     uint32_t last = kJsNoNode;
     appendChild(disjunction, last, first);
     while (accept('|')) {
-        const uint32_t alternative = parseAlternative(depth);
+        const uint32_t alternative = parseAlternative(depth, true);
         if (alternative == kJsNoNode)
             return alternative;
         appendChild(disjunction, last, alternative);
@@ -180,11 +238,34 @@ uint32_t PatternParser::parseDisjunction(int depth) {
     return disjunction;
 }
 
-uint32_t PatternParser::parseAlternative(int depth) {
-    const uint32_t sequence = newNode(PatternNodeKind::Sequence);
-    if (sequence == kJsNoNode)
-        return sequence;
+uint32_t PatternParser::loneAtom(uint32_t sequence) {
+    const uint32_t child = node(sequence).firstChild;
+    if (node(sequence).kind != PatternNodeKind::Sequence || child == kJsNoNode ||
+        node(child).nextSibling != kJsNoNode || !IsAtom(node(child).kind))
+        return kJsNoNode;
+    return child;
+}
+
+uint32_t PatternParser::parseAlternative(int depth, bool bare) {
+    // The sequence is made once it has a second term, or at the end when it is needed.
+    uint32_t sequence = kJsNoNode;
+    uint32_t first = kJsNoNode;
     uint32_t last = kJsNoNode;
+    const auto append = [&](uint32_t term) {
+        if (first == kJsNoNode) {
+            first = last = term;
+            return true;
+        }
+        if (sequence == kJsNoNode) {
+            sequence = newNode(PatternNodeKind::Sequence);
+            if (sequence == kJsNoNode)
+                return false;
+            node(sequence).firstChild = first;
+        }
+        node(last).nextSibling = term;
+        last = term;
+        return true;
+    };
     while (current() != JsChar::kNone && !at('|') && !at(')')) {
         const uint32_t groupsBefore = groupsOpened_;
         const uint32_t atom = parseAtom(depth);
@@ -199,7 +280,8 @@ uint32_t PatternParser::parseAlternative(int depth) {
             if (!parseQuantifier(quantifier))
                 return fail();
             node(quantifier).firstChild = atom;
-            appendChild(sequence, last, quantifier);
+            if (!append(quantifier))
+                return kJsNoNode;
             continue;
         }
         // Runs of characters become one literal, compared in one go.
@@ -210,8 +292,16 @@ uint32_t PatternParser::parseAlternative(int depth) {
             regexp_.nodes.truncate(atom);
             continue;
         }
-        appendChild(sequence, last, atom);
+        if (!append(atom))
+            return kJsNoNode;
     }
+    if (sequence != kJsNoNode)
+        return sequence;
+    if (bare && first != kJsNoNode && IsAtom(node(first).kind))
+        return first;
+    sequence = newNode(PatternNodeKind::Sequence);
+    if (sequence != kJsNoNode)
+        node(sequence).firstChild = first;
     return sequence;
 }
 
@@ -288,6 +378,9 @@ uint32_t PatternParser::parseLiteralRun() {
     // A character that a quantifier follows is an atom of its own. A byte that cannot begin a
     // two-byte character is a character by itself, looked at without decoding.
     for (;;) {
+        // Most bytes of a run stand for themselves and are followed by no quantifier.
+        if (quickRuns_)
+            position_ = skipPlainBytes(position_);
         const bool single =
             position_ < text_.size() && !mayLead(static_cast<uint8_t>(text_[position_]));
         if (single) {
@@ -640,8 +733,10 @@ TJsRegExp* TJsRegExp_Share(TJsRegExp& regexp) {
 }
 
 void TJsRegExp_Free(TJsRegExp* regexp) {
-    if (regexp && --regexp->references == 0)
+    if (regexp && --regexp->references == 0) {
+        JsPattern_FreeSpareState(*regexp);
         TMem_Delete(regexp);
+    }
 }
 
 TJsFlagsResult TJsRegExp_ParseFlags(std::string_view text) {

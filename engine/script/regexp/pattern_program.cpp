@@ -2,6 +2,8 @@
 //
 // Alternatives become splits, each quantifier a loop with a counter, and a quantifier over one
 // character a single instruction that repeats it without a choice for each repetition.
+#include <utility>
+
 #include "script/builtins/characters.h"
 #include "script/regexp/program.h"
 
@@ -80,7 +82,9 @@ bool Generator::generate(uint32_t index) {
 }
 
 bool Generator::generateDisjunction(const PatternNode& node) {
-    TVector<uint32_t> jumps;
+    // The jumps out of the alternatives, each of which points to the one before it until the end of
+    // the last alternative is known.
+    uint32_t lastJump = kJsNoNode;
     for (uint32_t child = node.firstChild; child != kJsNoNode;) {
         const uint32_t next = regexp_.nodes[child].nextSibling;
         if (next == kJsNoNode) {
@@ -95,14 +99,15 @@ bool Generator::generateDisjunction(const PatternNode& node) {
         at(split).a = here();
         if (!generate(child))
             return false;
-        const uint32_t jump = emit({.op = JsOp::Jump});
-        if (jump == kJsNoNode || !jumps.push(jump))
+        const uint32_t jump = emit({.op = JsOp::Jump, .a = lastJump});
+        if (jump == kJsNoNode)
             return false;
+        lastJump = jump;
         at(split).b = here();
         child = next;
     }
-    for (uint32_t jump : jumps)
-        at(jump).a = here();
+    while (lastJump != kJsNoNode)
+        lastJump = std::exchange(at(lastJump).a, here());
     return true;
 }
 

@@ -205,6 +205,9 @@ struct TJsRegExp {
     uint32_t splitCount = 0;
     /// Worked out at the first match, as many of the patterns that a page makes are never matched.
     mutable JsByteSets byteSets;
+    /// The registers and stacks of the last matcher that ended, which the next one takes over, as
+    /// a page's scripts match one pattern against many short texts in a row. Owned.
+    mutable TJsMatcher::State* spareState = nullptr;
 
     std::string_view literal(uint32_t start, uint32_t length) const {
         return {bytes.data() + start, length};
@@ -225,6 +228,8 @@ inline const JsFirstBytes* JsPattern_StartBytes(const TJsRegExp& regexp) {
     const JsByteSets& byteSets = regexp.byteSets;
     return byteSets.known() ? &byteSets.sets[byteSets.start] : nullptr;
 }
+/// Releases the matcher state that the pattern keeps for its next match.
+void JsPattern_FreeSpareState(const TJsRegExp& regexp);
 /// Whether the class has the character: under "i", in either case.
 bool JsCharClass_Has(const TJsRegExp& regexp, const JsCharClass& charClass, int32_t code,
                      bool ignoreCase);

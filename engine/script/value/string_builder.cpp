@@ -25,11 +25,21 @@ void TJsStringBuilder_AppendChar(TJsStringBuilder& builder, char byte) {
     TJsStringBuilder_AppendBytes(builder, {&byte, 1});
 }
 
-void TJsStringBuilder_AppendMultiByteChar(TJsStringBuilder& builder, uint16_t code) {
+std::string_view TJsString_MultiByteChar(uint16_t code, char (&bytes)[2]) {
     constexpr uint16_t kSingleByteLimit = 0x100;
-    if (code >= kSingleByteLimit)
-        TJsStringBuilder_AppendChar(builder, static_cast<char>(code >> 8));
-    TJsStringBuilder_AppendChar(builder, static_cast<char>(code & 0xff));
+    const auto low = static_cast<char>(code & 0xff);
+    if (code < kSingleByteLimit) {
+        bytes[0] = low;
+        return {bytes, 1};
+    }
+    bytes[0] = static_cast<char>(code >> 8);
+    bytes[1] = low;
+    return {bytes, 2};
+}
+
+void TJsStringBuilder_AppendMultiByteChar(TJsStringBuilder& builder, uint16_t code) {
+    char bytes[2];
+    TJsStringBuilder_AppendBytes(builder, TJsString_MultiByteChar(code, bytes));
 }
 
 void TJsStringBuilder_AppendHexByte(TJsStringBuilder& builder, uint8_t byte) {

@@ -18,6 +18,8 @@ void TJsStringBuilder_AppendChar(TJsStringBuilder& builder, char byte);
 void TJsStringBuilder_AppendInt(TJsStringBuilder& builder, int64_t number);
 /// One byte for a code below 256, else two with the high one first.
 void TJsStringBuilder_AppendMultiByteChar(TJsStringBuilder& builder, uint16_t code);
+/// The bytes that `TJsStringBuilder_AppendMultiByteChar` appends, in `bytes`.
+std::string_view TJsString_MultiByteChar(uint16_t code, char (&bytes)[2]);
 /// Two upper-case digits.
 void TJsStringBuilder_AppendHexByte(TJsStringBuilder& builder, uint8_t byte);
 /// The display text.
