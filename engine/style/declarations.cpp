@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "base/checked.h"
 #include "base/memory.h"
@@ -70,17 +71,62 @@ size_t DerivedPlace(TCssDeclRef from, TCssDeclRef own, uint64_t context) {
     return hash % TCssDerivedLists::kEntryCount;
 }
 
+uint32_t MatchedHash(std::span<const uint32_t> rules, bool tablePart) {
+    FieldHash hash;
+    hash.add(rules.size(), tablePart);
+    for (size_t i = 0; i < rules.size(); i += 2)
+        hash.add(rules[i], i + 1 < rules.size() ? rules[i + 1] : 0);
+    return hash.value();
+}
+
+bool SameRules(const TCssMatchedLists::Entry& entry, std::span<const uint32_t> rules,
+               bool tablePart) {
+    return entry.tablePart == tablePart && entry.ruleCount == rules.size() &&
+           std::equal(rules.begin(), rules.end(), entry.rules.begin());
+}
+
 }  // namespace
 
 bool TCssDeclStore_Init(TCssDeclStore& store) {
     store.derived = {};
-    return InternTable_Init(store.lists);
+    if (store.matched)
+        *store.matched = {};
+    else
+        store.matched = TMem_New<TCssMatchedLists>();
+    return store.matched && InternTable_Init(store.lists);
 }
 
 // The table frees every list, whatever holds it.
 void TCssDeclStore_Fin(TCssDeclStore& store) {
     InternTable_Fin(store.lists);
     store.derived = {};
+    TMem_Delete(std::exchange(store.matched, nullptr));
+}
+
+TCssDeclRef TCssDeclStore_FindMatched(const TCssDeclStore& store, std::span<const uint32_t> rules,
+                                      bool tablePart) {
+    if (!store.matched || rules.size() > TCssMatchedLists::kMostRules)
+        return {};
+    const uint32_t hash = MatchedHash(rules, tablePart);
+    const TCssMatchedLists::Entry& entry =
+        store.matched->entries[hash % TCssMatchedLists::kEntryCount];
+    const bool found = entry.list && entry.hash == hash && SameRules(entry, rules, tablePart);
+    return {found ? entry.list : nullptr};
+}
+
+void TCssDeclStore_KeepMatched(TCssDeclStore& store, std::span<const uint32_t> rules,
+                               bool tablePart, TCssDeclRef list) {
+    if (!store.matched || rules.size() > TCssMatchedLists::kMostRules || !list)
+        return;
+    const uint32_t hash = MatchedHash(rules, tablePart);
+    TCssMatchedLists::Entry& entry = store.matched->entries[hash % TCssMatchedLists::kEntryCount];
+    ++list.list->references;
+    InternTable_Release(store.lists, entry.list);
+    entry = {.list = list.list,
+             .hash = hash,
+             .tablePart = tablePart,
+             .ruleCount = static_cast<uint8_t>(rules.size())};
+    std::copy(rules.begin(), rules.end(), entry.rules.begin());
 }
 
 TCssDeclRef TCssDeclStore_FindDerived(const TCssDeclStore& store, TCssDeclRef from, TCssDeclRef own,

@@ -85,10 +85,28 @@ struct TCssDerivedLists {
     std::array<Entry, kEntryCount> entries{};
 };
 
+/// Lists that the cascade gave elements styled by their sheets' rules alone, by the numbers of the
+/// rules that matched them. Elements of one kind in one place match the same rules, so most of
+/// them find their list here rather than put it together again. Each entry holds a reference.
+struct TCssMatchedLists {
+    static constexpr size_t kEntryCount = 256;
+    /// An element matched by more rules is not remembered.
+    static constexpr size_t kMostRules = 24;
+    struct Entry {
+        TCssDeclList* list = nullptr;
+        uint32_t hash = 0;
+        bool tablePart = false;  ///< the cascade keeps table parts in the flow
+        uint8_t ruleCount = 0;
+        std::array<uint32_t, kMostRules> rules{};
+    };
+    std::array<Entry, kEntryCount> entries{};
+};
+
 /// The lists of one document.
 struct TCssDeclStore {
     InternTable lists;
     TCssDerivedLists derived;
+    TCssMatchedLists* matched = nullptr;  ///< made with the store, whose documents are styled
 };
 
 [[nodiscard]] bool TCssDeclStore_Init(TCssDeclStore& store);
@@ -100,6 +118,14 @@ TCssDeclRef TCssDeclStore_FindDerived(const TCssDeclStore& store, TCssDeclRef fr
 /// Remembers `derived`, forgetting the list that had its place.
 void TCssDeclStore_KeepDerived(TCssDeclStore& store, TCssDeclRef from, TCssDeclRef own,
                                uint64_t context, TCssDeclRef derived);
+
+/// The list remembered for an element of these matching rules (in the order of the sheet's match)
+/// and no other declarations; empty when there is none.
+TCssDeclRef TCssDeclStore_FindMatched(const TCssDeclStore& store, std::span<const uint32_t> rules,
+                                      bool tablePart);
+/// Remembers `list` for them, unless there are too many rules.
+void TCssDeclStore_KeepMatched(TCssDeclStore& store, std::span<const uint32_t> rules,
+                               bool tablePart, TCssDeclRef list);
 
 /// Makes `ref` name the list of `source`, releasing the one that it named.
 void TCssDeclRef_Assign(TCssDeclRef& ref, TCssDeclRef source, TCssDeclStore& store);

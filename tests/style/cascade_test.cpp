@@ -125,6 +125,28 @@ TEST(Cascade, SharesEqualListsAndStyleBlocks) {
     EXPECT_TRUE(block("a").group0.block);
 }
 
+// Elements that meet the same rules share a list only when nothing else of theirs applies.
+TEST(Cascade, KeepsTheAttributesOfElementsThatMeetTheSameRules) {
+    // The rule's colour, and the default sheet's for P.
+    const std::string fromRules =
+        "color: #FF0000; display: block; margin-top: 1em; margin-right: 0px; margin-bottom: 1em; "
+        "margin-left: 0px";
+    const struct {
+        const char* body;
+        std::string style;  ///< of the element with ID "t"
+    } cases[] = {
+        {"<p class=x>a</p><p id=t class=x align=center>b</p>", fromRules + "; text-align: center"},
+        {"<p id=t class=x align=center>b</p><p class=x>a</p>", fromRules + "; text-align: center"},
+        {"<p class=x>a</p><p id=t class=x style='width: 5px'>b</p>", fromRules + "; width: 5px"},
+        {"<p class=x style='width: 5px'>a</p><p id=t class=x>b</p>", fromRules},
+        {"<p class=x align=center>a</p><p id=t class=x>b</p>", fromRules},
+    };
+    for (const auto& [body, style] : cases) {
+        TestPage page{StyledPage(".x { color: red }", body)};
+        EXPECT_EQ(DumpStyleOf(*page.element("t")), style) << body;
+    }
+}
+
 }  // namespace
 
 namespace {

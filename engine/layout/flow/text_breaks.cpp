@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kDoubleByte = 2;
+constexpr uint8_t kDelete = 0x7f;
 
 /// One pass over a run. Characters are measured together, from one break opportunity to the next.
 struct RunScan {
@@ -215,10 +216,37 @@ Fill TLayout_ClassifyBreak(RunScan& scan, int position) {
     return TakeCharacter(scan, position, kind, MayBreakBeforeWide(scan.line.state, kind));
 }
 
+/// Where the ASCII letters, digits and marks that go on from `position` inside a word end: none of
+/// them offers a break, so they are counted together. Japanese rules and words that break anywhere
+/// look at each one.
+int PlainWordEnd(const RunScan& scan, int position, int end) {
+    const TLineBuilder& line = scan.line;
+    if (line.state != BreakState::Word || scan.breaksInWords || AppliesJapaneseRules(line))
+        return position;
+    const auto plain = [&](uint8_t byte) {
+        return byte > ' ' && byte < kDelete && !TCharsetInfo_IsLeadByte(line.charset, byte);
+    };
+    while (position < end && plain(static_cast<uint8_t>(scan.text[position])))
+        ++position;
+    return position;
+}
+
+void TakeWordBytes(RunScan& scan, int position, int end) {
+    TLayout_TrimRunStart(scan, position);
+    if (scan.pendingCount == 0)
+        scan.pendingStart = position;
+    scan.pendingCount += end - position;
+}
+
 /// A lead byte without its trail byte is taken as a character of its own.
 Fill ScanCharacters(RunScan& scan, int position, int end) {
     const TCharsetInfo& charset = scan.line.charset;
     while (position < end) {
+        if (const int wordEnd = PlainWordEnd(scan, position, end); wordEnd > position) {
+            TakeWordBytes(scan, position, wordEnd);
+            position = wordEnd;
+            continue;
+        }
         const bool wide = TCharsetInfo_IsLeadByte(charset, scan.text[position]) &&
                           position + 1 < end &&
                           TCharsetInfo_IsTrailByte(charset, scan.text[position + 1]);

@@ -1,6 +1,7 @@
 #include "style/cascade.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/frame.h"
 #include "core/window.h"
@@ -31,6 +32,26 @@ bool OfferStyleAttribute(TDocument& document, const TElementNode& element, TCssC
     return !context.outOfMemory;
 }
 
+/// Whether a rule with :focus was among them.
+bool OfferMatchedRules(const TStyleSheet& sheet, TCssCascade& cascade) {
+    bool focusRule = false;
+    for (CssRuleNumber number : sheet.matches) {
+        const CssRule& rule = sheet.rule(number);
+        focusRule |= rule.needsFocus;
+        for (const TCssDeclEntry& entry : rule.entries.in(sheet.entries))
+            cascade.offer(entry, rule.origin, rule.specificity, number);
+    }
+    return focusRule;
+}
+
+/// The presentational attributes and the STYLE attribute.
+bool OfferAttributes(TDocument& document, const TElementNode& element, TCssCascade& cascade,
+                     StyleAttribute styleAttribute) {
+    return TAttrStyle_DispatchHtml(document, element, cascade) &&
+           (styleAttribute != StyleAttribute::Offered ||
+            OfferStyleAttribute(document, element, cascade));
+}
+
 // Layout builds a table's parts only as blocks in the flow; as anything else they would vanish. A
 // table itself keeps what its sheets say, and a table made inline is not shown.
 void KeepTableBuildable(TCssDeclEditor& editor, const TElementNode& element) {
@@ -54,29 +75,46 @@ bool TDocument_CascadeIntoDeclarations(TDocument& document, TCssDeclEditor& edit
         return false;
 
     TCssCascade cascade{editor};
-    bool focusRule = false;
-    for (CssRuleNumber number : sheet.matches) {
-        const CssRule& rule = sheet.rule(number);
-        focusRule |= rule.needsFocus;
-        for (const TCssDeclEntry& entry : rule.entries.in(sheet.entries))
-            cascade.offer(entry, rule.origin, rule.specificity, number);
-    }
+    const bool focusRule = OfferMatchedRules(sheet, cascade);
     if (usedFocusRule)
         *usedFocusRule = focusRule;
-    if (!TAttrStyle_DispatchHtml(document, element, cascade) ||
-        (styleAttribute == StyleAttribute::Offered &&
-         !OfferStyleAttribute(document, element, cascade)))
+    if (!OfferAttributes(document, element, cascade, styleAttribute))
         return false;
     KeepTableBuildable(editor, element);
     return true;
 }
 
+// The attributes are offered before the rules here: no rule has their origin, so the order
+// changes no winner, and an element that has none takes the list of an element that met the same
+// rules before.
 bool TStyle_BuildDeclarations(TDocument& document, TElementNode& element, Flags<PseudoClass> state,
                               TCssDeclRef& declarations, StyleAttribute styleAttribute) {
+    TStyleSheet& sheet = *document.cssParser.sheet;
+    TCssDeclStore& store = document.declStore;
+    element.style.pseudoClasses = state;
+    if (!TStyleSheet_MatchElement(sheet, element))
+        return false;
+
     TCssDeclEditor editor;
-    return TDocument_CascadeIntoDeclarations(document, editor, element, state, nullptr,
-                                             styleAttribute) &&
-           TCssDeclEditor_Commit(editor, document.declStore, declarations);
+    TCssCascade cascade{editor};
+    if (!OfferAttributes(document, element, cascade, styleAttribute))
+        return false;
+    const bool rulesAlone = cascade.offerCount() == 0;
+    const bool tablePart = TTag_GetInfo(element.tag).flags.has(TagFlag::TablePart);
+    const std::span<const CssRuleNumber> rules = sheet.matches.span();
+    if (rulesAlone) {
+        if (const TCssDeclRef known = TCssDeclStore_FindMatched(store, rules, tablePart)) {
+            TCssDeclRef_Assign(declarations, known, store);
+            return true;
+        }
+    }
+    OfferMatchedRules(sheet, cascade);
+    KeepTableBuildable(editor, element);
+    if (!TCssDeclEditor_Commit(editor, store, declarations))
+        return false;
+    if (rulesAlone)
+        TCssDeclStore_KeepMatched(store, rules, tablePart, declarations);
+    return true;
 }
 
 bool TStyle_MoveBodyBackgroundToRoot(TCssDeclStore& store, TCssDeclRef& root, TCssDeclRef& body) {

@@ -19,12 +19,16 @@ public:
             (uint64_t{RankOf(origin, entry.important)} << kSpecificityBits | specificity)
                 << kOrderBits |
             order;
+        ++offerCount_;
         uint64_t& best = best_[static_cast<size_t>(entry.property)];
         if (strength >= best) {
             best = strength;
             TCssDeclEditor_PutEntry(editor_, entry);
         }
     }
+
+    /// How many declarations have been offered.
+    size_t offerCount() const { return offerCount_; }
 
 private:
     static constexpr int kSpecificityBits = 24;
@@ -40,5 +44,6 @@ private:
     }
 
     TCssDeclEditor& editor_;
+    size_t offerCount_ = 0;
     std::array<uint64_t, kCssLonghandCount> best_{};
 };
