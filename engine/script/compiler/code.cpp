@@ -38,6 +38,7 @@ void TJsCode_Fit(TJsCode& code) {
     code.parameters.fit();
     code.variables.fit();
     code.functions.fit();
+    code.locals.fit();
 }
 
 void JsRef_Destroy(TJsCode* code) {

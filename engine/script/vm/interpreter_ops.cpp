@@ -293,6 +293,62 @@ TJsObject& BaseAt(TJsContext& context, uint32_t slot) {
     return base ? *base : GlobalObject(context);
 }
 
+/// Where a variable that moved out of its slot lies now: in the frame's activation.
+[[gnu::noinline]] TJsValue* MovedSlotValue(TJsContext& context, const TJsFrame& frame,
+                                           const TJsInstr& instr) {
+    TJsProperty* property =
+        TJsPropertyTable_Find(frame.variables->properties, instr.name, instr.hint);
+    if (!property) {
+        TJsContext_Abort(context);
+        return nullptr;
+    }
+    return &property->value;
+}
+
+/// The variable in slot `slot` of a call that keeps them so. Null after an abort.
+[[gnu::always_inline]] inline TJsValue* SlotValue(TJsContext& context, const TJsFrame& frame,
+                                                  const TJsInstr& instr, uint32_t slot) {
+    if (!frame.variables)
+        return &context.stack[frame.slots + slot];
+    return MovedSlotValue(context, frame, instr);
+}
+
+[[gnu::always_inline]] inline bool StoreSlot(TJsContext& context, const TJsFrame& frame,
+                                             const TJsInstr& instr, uint32_t slot, TJsValue value) {
+    TJsValue* variable = SlotValue(context, frame, instr, slot);
+    if (!variable)
+        return false;
+    *variable = std::move(value);
+    if (frame.variables)
+        TJsObject_WriteBarrier(*frame.variables, variable->asObject());
+    return true;
+}
+
+void ExecuteSlotGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    const TJsValue* variable = SlotValue(context, frame, instr, instr.a);
+    if (variable && Push(context, *variable))
+        JsInterp_Advance(frame);
+}
+
+/// The callee's place, which the call fills from the slot once the arguments have run, and this.
+void ExecuteSlotCallee(TJsContext& context, TJsFrame& frame) {
+    constexpr uint32_t kCalleeAndThis = 2;
+    if (!context.stack.reserve(kCalleeAndThis)) {
+        TJsContext_Abort(context);
+        return;
+    }
+    context.stack.push(TJsValue{});
+    context.stack.push(TJsValue::Object(GlobalObject(context)));
+    JsInterp_Advance(frame);
+}
+
+/// "=" to a slot, keeping the value, or dropping it at the end of a statement.
+void ExecuteSlotSet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, bool keep) {
+    TJsValue value = keep ? context.stack.peek() : context.stack.pop();
+    if (StoreSlot(context, frame, instr, instr.a, std::move(value)))
+        JsInterp_Advance(frame);
+}
+
 /// "=": [base, name, placeholder, value] to the value.
 void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
@@ -381,6 +437,49 @@ void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, const TJsInstr&
     JsInterp_Advance(frame);
 }
 
+/// "+=" and its kind on a slot: [current value, value] to the new value.
+void ExecuteCompoundSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                         JsOperator op) {
+    const uint32_t currentSlot = Top(context, 1);
+    const JsHint hint = op == JsOperator::Add ? JsHint::None : JsHint::Number;
+    if (!JsInterp_ToPrimitive(context, frame, currentSlot, hint) ||
+        !JsInterp_ToPrimitive(context, frame, currentSlot + 1, hint))
+        return;
+    const TJsValue& current = context.stack[currentSlot];
+    const TJsValue& operand = context.stack[currentSlot + 1];
+    TJsValue result;
+    if (std::optional<TJsValue> quick = ApplyQuickly(op, current, operand))
+        result = std::move(*quick);
+    else if (!TJsContext_ApplyOperator(context, op, current, operand, result))
+        return;
+    if (!StoreSlot(context, frame, instr, instr.a, result))
+        return;
+    ReplaceTop(context, kBinaryOperands, std::move(result));
+    JsInterp_Advance(frame);
+}
+
+/// "++" and "--" on a slot: [current value] to the new or the old number.
+void ExecuteIncrementSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    if (!JsInterp_ToPrimitive(context, frame, Top(context), JsHint::Number))
+        return;
+    const TJsValue& current = context.stack.peek();
+    const TJsValue old = current.isInt() ? current : TJsValue::Number(TJsValue_ToNumber(current));
+    const JsSym opcode = instr.opcode;
+    const bool up = opcode == Increment || opcode == PostIncrement;
+    TJsValue updated;
+    if (old.isInt()) {
+        updated = TJsValue::Integer(int64_t{old.integer()} + (up ? 1 : -1));
+    } else if (!TJsContext_ApplyOperator(context, up ? JsOperator::Add : JsOperator::Subtract, old,
+                                         TJsValue::Int(1), updated)) {
+        return;
+    }
+    if (!StoreSlot(context, frame, instr, instr.a, updated))
+        return;
+    const bool postfix = opcode == PostIncrement || opcode == PostDecrement;
+    context.stack.peek() = postfix ? old : std::move(updated);
+    JsInterp_Advance(frame);
+}
+
 /// "++" and "--" in both places: [base, name, current value] to the new or the old number.
 void ExecuteIncrement(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const JsSym opcode = instr.opcode;
@@ -466,7 +565,17 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     // over; an error still needs its text.
     ScopedAtom keptName;
     uint32_t calleeSlot = 0;
-    if (instr.flags.has(JsInstrFlag::ReferenceCallee)) {
+    if (instr.flags.has(JsInstrFlag::Slot)) {
+        // [place, this, arguments]: the callee is read now, after the arguments, as from a
+        // reference.
+        calleeSlot = Top(context, count + 1);
+        const TJsValue* variable = SlotValue(context, frame, instr, instr.b);
+        if (!variable)
+            return;
+        callee = *variable;
+        context.stack[calleeSlot] = callee;
+        name = TAtom_View(instr.name);
+    } else if (instr.flags.has(JsInstrFlag::ReferenceCallee)) {
         const uint32_t baseSlot = Top(context, count + kReferenceSize - 1);
         calleeSlot = baseSlot;
         const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + kName);
@@ -820,7 +929,16 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     case Increment:
     case Decrement:
     case PostIncrement:
-    case PostDecrement: ExecuteIncrement(context, frame, instr); return;
+    case PostDecrement:
+        if (instr.flags.has(JsInstrFlag::Slot))
+            ExecuteIncrementSlot(context, frame, instr);
+        else
+            ExecuteIncrement(context, frame, instr);
+        return;
+    case SlotGet: ExecuteSlotGet(context, frame, instr); return;
+    case SlotSet: ExecuteSlotSet(context, frame, instr, true); return;
+    case SlotStore: ExecuteSlotSet(context, frame, instr, false); return;
+    case SlotCallee: ExecuteSlotCallee(context, frame); return;
     case Delete: ExecuteDelete(context, frame, instr); return;
     case Typeof: ExecuteTypeof(context, frame, instr); return;
     case In: ExecuteIn(context, frame); return;
@@ -875,7 +993,10 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return;
     case OperatorRow::Kind::Binary: ExecuteBinary(context, frame, row.binary); return;
     case OperatorRow::Kind::CompoundAssignment:
-        ExecuteCompoundAssign(context, frame, instr, row.binary);
+        if (instr.flags.has(JsInstrFlag::Slot))
+            ExecuteCompoundSlot(context, frame, instr, row.binary);
+        else
+            ExecuteCompoundAssign(context, frame, instr, row.binary);
         return;
     case OperatorRow::Kind::None: break;
     }
