@@ -51,6 +51,10 @@ std::string InstrText(const TJsInstr& instr) {
     case JsSym::Function: return text + "(" + std::string{TAtom_View(instr.function->name)} + ")";
     default: break;
     }
+    if (instr.flags.has(JsInstrFlag::ThenJumpIfFalse))
+        return text + "JF->" + std::to_string(instr.a);
+    if (instr.flags.has(JsInstrFlag::ThenJumpIfTrue))
+        return text + "JT->" + std::to_string(instr.a);
     if (instr.flags.has(JsInstrFlag::Slot))
         return text + "slot" + std::to_string(instr.a);
     if (IsJump(instr.opcode)) {

@@ -62,7 +62,7 @@ TEST_F(Parser, JumpsToResolvedInstructions) {
          "<id>a JF->7 <id>b JF->5 JMP->0 JMP->7 JMP->0 end of code"},
         {"do { continue; } while (x)", "JMP->1 <id>x JT->0 end of code"},
         {"for (i = 0; i < 3; i++) continue;",
-         "<leftid>i 0 = POP <id>i 3 < JF->13 JMP->9 <leftid>i ++<2> POP JMP->4 end of code"},
+         "<leftid>i 0 = POP <id>i 3 <JF->12 JMP->8 <leftid>i ++<2> POP JMP->4 end of code"},
         {"for (var k in o) ;", "<leftid>k <id>o FORIN GETPROP->5/1 JMP->3 end of code"},
         {"for (k in o) with (k) break;",
          "<leftid>k <id>o FORIN GETPROP->9/1 <id>k with JMP->9/2 PopWith JMP->3 end of code"},

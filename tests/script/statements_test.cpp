@@ -259,6 +259,11 @@ TEST(ScriptStatements, ConvertObjectsThroughTheirMethods) {
          "TypeError"},
         {"var x = '5'; var y = x++; print(typeof y, y, x, ++x)", "number 5 6 7"},
         {"var n = {valueOf: function () { return 4 }}; n++; print(n)", "5"},
+        // A comparison that jumps converts first, however often the loop comes back to it.
+        {"var o = {valueOf: function () { return 1 }}, n = 0; if (o < 2) n++; do n++; while (o >= "
+         "n);"
+         " while (o == 1 && n < 5) n++; for (var i = 0; o > i; i++) n += 10; print(n)",
+         "15"},
         // Nothing that is null or undefined equals an object, whatever its valueOf says.
         {"var o = {valueOf: function () { throw 'ran' }}; print(o == null, o != undefined, "
          "null == o)",

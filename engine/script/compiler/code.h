@@ -22,14 +22,17 @@ enum class JsInstrFlag : uint32_t {
     /// Of a reference to the target of a compound assignment or an increment: its value is read
     /// as the reference is made, before the right side runs.
     ReadsTarget = 0x200,
-    /// Of a member reference to a callee: a primitive object stays as it is, for the call to wrap
-    /// only where the callee needs an object.
+    /// Of a reference to a callee, which is only the object and the name: a primitive object stays
+    /// as it is, for the call to wrap only where the callee needs an object.
     Callee = 0x400,
     /// Of a call or a new: the callee is a reference, whose base is the this value.
     ReferenceCallee = 0x800,
     /// Of a compound assignment or an increment: its target is the variable in slot a, whose value
     /// is below the operand. Of a call or a new: SlotCallee has pushed the callee and this.
     Slot = 0x1000,
+    /// Of a comparison: the jump that followed it is made by it, to a.
+    ThenJumpIfFalse = 0x2000,
+    ThenJumpIfTrue = 0x4000,
 };
 DECLARE_FLAGS(JsInstrFlag);
 using JsInstrFlags = Flags<JsInstrFlag>;

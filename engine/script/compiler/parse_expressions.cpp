@@ -156,11 +156,13 @@ std::optional<uint32_t> ParseArguments(TJsParser& parser) {
 
 /// Calls `new` on the global constructor of that name, as a literal does.
 bool EmitNewOf(TJsParser& parser, JsWord word) {
-    return TJsParser_EmitName(parser, JsSym::LeftIdentifier,
-                              parser.context.runtime.string(word).atom) &&
-           TJsParser_EmitTaking(parser, JsSym::New, TJsParser_Here(parser) - 1, 0,
+    if (!TJsParser_EmitName(parser, JsSym::LeftIdentifier,
+                            parser.context.runtime.string(word).atom))
+        return false;
+    (*parser.out).back().flags.set(JsInstrFlag::Callee);
+    return TJsParser_EmitTaking(parser, JsSym::New, TJsParser_Here(parser) - 1, 0,
                                 JsInstrFlag::ReferenceCallee)
-               .has_value();
+        .has_value();
 }
 
 bool EmitConstant(TJsParser& parser, TJsValue value) {
@@ -353,8 +355,11 @@ ExprResult ParseNew(TJsParser& parser) {
     ExprResult callee = ParseMemberExpression(parser);
     if (!callee)
         return std::nullopt;
-    const uint32_t reference =
-        callee->reference ? TJsInstrArray_MakeReference(*parser.out) : uint32_t{0};
+    uint32_t reference = 0;
+    if (callee->reference) {
+        reference = TJsInstrArray_MakeReference(*parser.out);
+        (*parser.out).back().flags.set(JsInstrFlag::Callee);
+    }
     uint32_t count = 0;
     if (TJsParser_At(parser, JsSym::OpenParen)) {
         const std::optional<uint32_t> arguments = ParseArguments(parser);

@@ -226,7 +226,7 @@ TJsCode* TJsParser_ParseFunction(TJsParser& parser, JsCodeKind kind) {
     if (!parsed)
         return nullptr;
     // What this function uses, its own functions' included, is what the enclosing one must know.
-    if (!TJsCode_PlaceInSlots(*code, inner) ||
+    if (!TJsCode_PlaceInSlots(*code, inner) || !TJsCode_FuseInstructions(*code) ||
         (outer && !TJsCode_CollectNames(*code, inner, *outer))) {
         TJsParser_Abort(parser);
         return nullptr;

@@ -111,6 +111,11 @@ std::optional<uint32_t> TJsParser_EmitTaking(TJsParser& parser, JsSym opcode, ui
 /// neither calls eval nor uses with or arguments, and no function in it (`inner` holds their
 /// names) names them. Does nothing to any other code. False when memory runs out.
 bool TJsCode_PlaceInSlots(TJsCode& code, const TJsNameSet& inner);
+/// Makes one instruction of two that always run one after the other. False when memory runs out.
+bool TJsCode_FuseInstructions(TJsCode& code);
+/// Drops the instructions marked, and points the jumps where their targets now lie.
+bool TJsInstrArray_Compact(TVector<TJsInstr>& instructions, const TVector<bool>& removed);
+
 /// Adds the names that the code uses as variables, and those of `inner`, to `names`.
 bool TJsCode_CollectNames(const TJsCode& code, TJsNameSet& inner, TJsNameSet& names);
 

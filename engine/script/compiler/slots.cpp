@@ -31,22 +31,6 @@ bool TakesReference(const TJsInstr& instr) {
     }
 }
 
-bool IsJumpWithTarget(JsSym opcode) {
-    switch (opcode) {
-    case Jump:
-    case JumpIfTrue:
-    case JumpIfFalse:
-    case Case:
-    case LogicalAnd:
-    case LogicalOr:
-    case Question:
-    case Colon:
-    case NextProperty:
-    case Try: return true;
-    default: return false;
-    }
-}
-
 using SlotMap = THashMap<TAtom*, uint32_t>;
 
 /// Parameters first, a later one of the same name winning as it does when a call binds them; then
@@ -189,69 +173,6 @@ void Rewrite(TJsCode& code, const SlotMap& slots, const Pairing& pairing, TVecto
     }
 }
 
-/// Of every instruction, whether a jump leads there.
-bool MarkTargets(const TVector<TJsInstr>& instructions, TVector<bool>& targets) {
-    if (!targets.resize(instructions.size() + 1))
-        return false;
-    for (const TJsInstr& instr : instructions) {
-        if (!IsJumpWithTarget(instr.opcode))
-            continue;
-        if (instr.a != kJsNoCatch && instr.a < targets.size())
-            targets[instr.a] = true;
-        if (instr.opcode == Try && instr.b < targets.size())
-            targets[instr.b] = true;
-    }
-    return true;
-}
-
-/// An assignment that a statement drops stores and drops at once.
-void FuseStores(TVector<TJsInstr>& instructions, const TVector<bool>& targets,
-                TVector<bool>& removed) {
-    for (size_t i = 0; i + 1 < instructions.size(); ++i) {
-        const JsSym next = instructions[i + 1].opcode;
-        if (instructions[i].opcode == SlotSet && (next == Pop || next == PopResult) &&
-            !targets[i + 1]) {
-            instructions[i].opcode = SlotStore;
-            removed[i + 1] = true;
-        }
-    }
-}
-
-/// Drops the removed instructions, moving the targets of the jumps to where they now lie.
-bool Compact(TVector<TJsInstr>& instructions, const TVector<bool>& removed) {
-    TVector<uint32_t> moved;
-    if (!moved.resize(instructions.size() + 1))
-        return false;
-    uint32_t kept = 0;
-    for (size_t i = 0; i < instructions.size(); ++i) {
-        moved[i] = kept;
-        kept += removed[i] ? 0 : 1;
-    }
-    moved[instructions.size()] = kept;
-    const auto relocate = [&](uint32_t& target) {
-        if (target != kJsNoCatch && target < moved.size())
-            target = moved[target];
-    };
-    uint32_t out = 0;
-    for (size_t i = 0; i < instructions.size(); ++i) {
-        if (removed[i]) {
-            TJsInstr_Release(instructions[i]);
-            continue;
-        }
-        TJsInstr& instr = instructions[i];
-        if (IsJumpWithTarget(instr.opcode)) {
-            relocate(instr.a);
-            if (instr.opcode == Try)
-                relocate(instr.b);
-        }
-        if (out != i)
-            instructions[out] = std::move(instr);
-        ++out;
-    }
-    instructions.truncate(out);
-    return true;
-}
-
 }  // namespace
 
 bool TJsCode_PlaceInSlots(TJsCode& code, const TJsNameSet& inner) {
@@ -267,12 +188,10 @@ bool TJsCode_PlaceInSlots(TJsCode& code, const TJsNameSet& inner) {
         return true;
     }
     TVector<bool> removed;
-    TVector<bool> targets;
-    if (!removed.resize(code.instructions.size()) || !MarkTargets(code.instructions, targets))
+    if (!removed.resize(code.instructions.size()))
         return false;
     Rewrite(code, slots, pairing, removed);
-    FuseStores(code.instructions, targets, removed);
-    if (!Compact(code.instructions, removed))
+    if (!TJsInstrArray_Compact(code.instructions, removed))
         return false;
     for (TJsCode* nested : code.functions) {
         if (nested->kind == JsCodeKind::Function && nested->name)

@@ -13,8 +13,10 @@ namespace {
 using enum JsSym;
 
 /// A reference on the stack, as LeftIdentifier and MemberReference make it: the object that has
-/// the name (null when none has), the name, and a slot for the current value.
+/// the name (null when none has), the name, and a slot for the current value. A callee's has no
+/// such slot: the call reads the value itself.
 enum ReferenceSlot : uint32_t { kBase, kName, kCurrent, kReferenceSize };
+constexpr uint32_t kCalleeReferenceSize = kCurrent;
 /// A reference and the value to store.
 constexpr uint32_t kAssignmentSize = kReferenceSize + 1;
 /// The operands of a binary operator.
@@ -231,7 +233,8 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     }
     context.stack.push(TJsValue::ObjectOrNull(holder));
     context.stack.push(instr.value);
-    context.stack.push(reads ? std::move(current) : TJsValue{});
+    if (!instr.flags.has(JsInstrFlag::Callee))
+        context.stack.push(reads ? std::move(current) : TJsValue{});
     JsInterp_Advance(frame);
 }
 
@@ -263,7 +266,11 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, 
     if (!name)
         return;
     if (reference) {
-        if (!context.stack[baseSlot].isObject() && !instr.flags.has(JsInstrFlag::Callee)) {
+        if (instr.flags.has(JsInstrFlag::Callee)) {
+            JsInterp_Advance(frame);
+            return;
+        }
+        if (!context.stack[baseSlot].isObject()) {
             const JsLocked wrapper = TJsValue_ToObject(context, context.stack[baseSlot]);
             if (!wrapper)
                 return;
@@ -553,8 +560,9 @@ void ExecuteTypeof(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
     JsInterp_Advance(frame);
 }
 
-/// Call and new, with [callee, arguments] or [base, name, placeholder, arguments] on the stack.
-/// Both become [callee, this, arguments], and the call's result takes their place.
+/// Call and new, with [callee, arguments], [base, name, arguments] or, for a function in a slot,
+/// [place, this, arguments] on the stack. All become [callee, this, arguments], and the call's
+/// result takes their place.
 void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const bool constructing = instr.opcode == New;
     const uint32_t count = instr.a;
@@ -576,7 +584,7 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         context.stack[calleeSlot] = callee;
         name = TAtom_View(instr.name);
     } else if (instr.flags.has(JsInstrFlag::ReferenceCallee)) {
-        const uint32_t baseSlot = Top(context, count + kReferenceSize - 1);
+        const uint32_t baseSlot = Top(context, count + kCalleeReferenceSize - 1);
         calleeSlot = baseSlot;
         const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + kName);
         if (!key)
@@ -598,11 +606,8 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         // Variables of a call are no this value; the global object stands in for them.
         if (!base.isObject() || base.object().objectClass != &TJsActivationClass)
             self = base;
-        // [base, name, placeholder, arguments] becomes [callee, this, arguments].
+        // [base, name, arguments] becomes [callee, this, arguments], this below.
         context.stack[baseSlot] = callee;
-        for (uint32_t i = 0; i <= count; ++i)
-            context.stack[baseSlot + kName + i] = std::move(context.stack[baseSlot + kCurrent + i]);
-        context.stack.truncate(context.stack.size() - 1);
     } else {
         calleeSlot = Top(context, count);
         callee = context.stack[calleeSlot];
@@ -704,13 +709,30 @@ JsHint HintOf(JsOperator op) {
     }
 }
 
-void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
+/// The operands of a binary operator give way to its result; or a comparison that makes the jump
+/// after it jumps by the result.
+[[gnu::always_inline]] inline void EndBinary(TJsContext& context, TJsFrame& frame,
+                                             const TJsInstr& instr, uint32_t left,
+                                             TJsValue result) {
+    if (instr.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
+        const bool truth = TJsValue_ToBoolean(result);
+        context.stack.truncate(left);
+        if (truth == instr.flags.has(JsInstrFlag::ThenJumpIfTrue))
+            TJsContext_Jump(context, frame, instr);
+        else
+            JsInterp_Advance(frame);
+        return;
+    }
+    context.stack.truncate(left + 1);
+    context.stack[left] = std::move(result);
+    JsInterp_Advance(frame);
+}
+
+void ExecuteBinary(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, JsOperator op) {
     const uint32_t left = Top(context, kBinaryOperands - 1);
     if (std::optional<TJsValue> result =
             ApplyQuickly(op, context.stack[left], context.stack.peek())) {
-        context.stack.truncate(left + 1);
-        context.stack[left] = std::move(*result);
-        JsInterp_Advance(frame);
+        EndBinary(context, frame, instr, left, std::move(*result));
         return;
     }
     const uint32_t right = Top(context);
@@ -724,9 +746,8 @@ void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
             // so neither of those comparisons runs its valueOf.
             if (a.isObject() == b.isObject() || a.isNullish() || b.isNullish()) {
                 const bool equal = a.isObject() && b.isObject() && &a.object() == &b.object();
-                ReplaceTop(context, kBinaryOperands,
-                           TJsValue::Boolean(equal == (op == JsOperator::Equal)));
-                JsInterp_Advance(frame);
+                EndBinary(context, frame, instr, left,
+                          TJsValue::Boolean(equal == (op == JsOperator::Equal)));
                 return;
             }
         }
@@ -738,8 +759,7 @@ void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
     TJsValue result;
     if (!TJsContext_ApplyOperator(context, op, context.stack[left], context.stack[right], result))
         return;
-    ReplaceTop(context, kBinaryOperands, std::move(result));
-    JsInterp_Advance(frame);
+    EndBinary(context, frame, instr, left, std::move(result));
 }
 
 void ExecuteIn(TJsContext& context, TJsFrame& frame) {
@@ -991,7 +1011,7 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const OperatorRow& row = kOperatorRows[JsSym_Index(instr.opcode)];
     switch (row.kind) {
     case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return;
-    case OperatorRow::Kind::Binary: ExecuteBinary(context, frame, row.binary); return;
+    case OperatorRow::Kind::Binary: ExecuteBinary(context, frame, instr, row.binary); return;
     case OperatorRow::Kind::CompoundAssignment:
         if (instr.flags.has(JsInstrFlag::Slot))
             ExecuteCompoundSlot(context, frame, instr, row.binary);
