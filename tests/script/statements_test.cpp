@@ -198,6 +198,9 @@ TEST(ScriptStatements, KeepTheVariablesOfACallInSlotsWhereNothingElseNamesThem) 
          " return 'new' }) } print(f())",
          "new"},
         {"function f() { var x = 1; x() } f()", "TypeError: x is not a function"},
+        {"function f() { var i = 2147483647, s = '5', o = {valueOf: function () { return 1 }};"
+         " i++; s++; o--; for (var k = 0; k < 3; ++k); return [i, s, o, k] } print(f())",
+         "2147483648,6,0,3"},
         {"function f(a) { try { throw a + 1 } catch (x) { a = x } return a } print(f(1))", "2"},
         // Where something else can name them, the variables stay in an object.
         {"function f() { var n = 0; function inc() { return ++n } inc(); return inc() } print(f())",

@@ -33,6 +33,9 @@ enum class JsInstrFlag : uint32_t {
     /// Of a comparison: the jump that followed it is made by it, to a.
     ThenJumpIfFalse = 0x2000,
     ThenJumpIfTrue = 0x4000,
+    /// Of a SlotGet before an increment of that slot whose value is dropped: the variable, while
+    /// it holds an int, steps in place and the two instructions after it are passed over.
+    StepsInPlace = 0x8000,
 };
 DECLARE_FLAGS(JsInstrFlag);
 using JsInstrFlags = Flags<JsInstrFlag>;

@@ -113,8 +113,34 @@ bool TJsInstrArray_Compact(TVector<TJsInstr>& instructions, const TVector<bool>&
     return true;
 }
 
+namespace {
+
+bool IsIncrement(JsSym opcode) {
+    return opcode == Increment || opcode == Decrement || opcode == PostIncrement ||
+           opcode == PostDecrement;
+}
+
+/// A statement that only steps a variable in a slot, as a loop's update does. The instructions
+/// stay for a value that is no int.
+void MarkStepsInPlace(TVector<TJsInstr>& instructions, JsCodeKind kind) {
+    constexpr size_t kStep = 3;
+    for (size_t i = 0; i + kStep <= instructions.size(); ++i) {
+        TJsInstr& get = instructions[i];
+        const TJsInstr& step = instructions[i + 1];
+        const JsSym drop = instructions[i + 2].opcode;
+        const bool dropped = drop == Pop || (drop == PopResult && kind != JsCodeKind::Program &&
+                                             kind != JsCodeKind::Eval);
+        if (get.opcode == SlotGet && IsIncrement(step.opcode) &&
+            step.flags.has(JsInstrFlag::Slot) && step.a == get.a && dropped)
+            get.flags.set(JsInstrFlag::StepsInPlace);
+    }
+}
+
+}  // namespace
+
 bool TJsCode_FuseInstructions(TJsCode& code) {
     TVector<TJsInstr>& instructions = code.instructions;
+    MarkStepsInPlace(instructions, code.kind);
     TVector<bool> targets;
     TVector<bool> removed;
     if (!MarkTargets(instructions, targets) || !removed.resize(instructions.size()))

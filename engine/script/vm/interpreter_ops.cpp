@@ -331,9 +331,21 @@ TJsObject& BaseAt(TJsContext& context, uint32_t slot) {
     return true;
 }
 
+/// The statement of SlotGet, an increment and a drop, for a variable that holds an int.
+constexpr uint32_t kStepInPlace = 3;
+
 void ExecuteSlotGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    const TJsValue* variable = SlotValue(context, frame, instr, instr.a);
-    if (variable && Push(context, *variable))
+    TJsValue* variable = SlotValue(context, frame, instr, instr.a);
+    if (!variable)
+        return;
+    if (instr.flags.has(JsInstrFlag::StepsInPlace) && variable->isInt()) {
+        const JsSym step = (&instr + 1)->opcode;
+        const bool up = step == Increment || step == PostIncrement;
+        *variable = TJsValue::Integer(int64_t{variable->integer()} + (up ? 1 : -1));
+        JsInterp_Advance(frame, kStepInPlace);
+        return;
+    }
+    if (Push(context, *variable))
         JsInterp_Advance(frame);
 }
 
