@@ -198,6 +198,11 @@ TEST(ScriptStatements, KeepTheVariablesOfACallInSlotsWhereNothingElseNamesThem) 
          " return 'new' }) } print(f())",
          "new"},
         {"function f() { var x = 1; x() } f()", "TypeError: x is not a function"},
+        // Operands of every kind beside a constant or another variable.
+        {"function f(s, o, n) { var r = [s === 'a', s < 'b', s + 1, o < n, n * n, n / 0, s == 1];"
+         " while (n < o) n++; return r + ' ' + n } print(f('a', {valueOf: function () {"
+         " return 3 }}, 2))",
+         "true,true,a1,false,4,Infinity,false 3"},
         {"function f() { var i = 2147483647, s = '5', o = {valueOf: function () { return 1 }};"
          " i++; s++; o--; for (var k = 0; k < 3; ++k); return [i, s, o, k] } print(f())",
          "2147483648,6,0,3"},

@@ -36,6 +36,9 @@ enum class JsInstrFlag : uint32_t {
     /// Of a SlotGet before an increment of that slot whose value is dropped: the variable, while
     /// it holds an int, steps in place and the two instructions after it are passed over.
     StepsInPlace = 0x8000,
+    /// Of a SlotGet before a constant or another SlotGet and an arithmetic operator or a
+    /// comparison: two numbers are added or compared at once, the three instructions as one.
+    QuickOperands = 0x10000,
 };
 DECLARE_FLAGS(JsInstrFlag);
 using JsInstrFlags = Flags<JsInstrFlag>;

@@ -136,11 +136,38 @@ void MarkStepsInPlace(TVector<TJsInstr>& instructions, JsCodeKind kind) {
     }
 }
 
+bool IsQuickOperator(JsSym opcode) {
+    switch (opcode) {
+    case Add:
+    case Subtract:
+    case Multiply:
+    case Divide:
+    case BitAnd:
+    case BitOr:
+    case BitXor: return true;
+    default: return IsComparison(opcode);
+    }
+}
+
+/// A variable in a slot and a constant or another such variable, the operands of an arithmetic
+/// operator or a comparison. The instructions stay for operands that need more than arithmetic.
+void MarkQuickOperands(TVector<TJsInstr>& instructions) {
+    constexpr size_t kOperation = 3;
+    for (size_t i = 0; i + kOperation <= instructions.size(); ++i) {
+        TJsInstr& get = instructions[i];
+        const TJsInstr& right = instructions[i + 1];
+        const bool operand =
+            right.opcode == SlotGet || (right.opcode == Constant && !right.value.isObject());
+        if (get.opcode == SlotGet && !get.flags.has(JsInstrFlag::StepsInPlace) && operand &&
+            IsQuickOperator(instructions[i + 2].opcode))
+            get.flags.set(JsInstrFlag::QuickOperands);
+    }
+}
+
 }  // namespace
 
 bool TJsCode_FuseInstructions(TJsCode& code) {
     TVector<TJsInstr>& instructions = code.instructions;
-    MarkStepsInPlace(instructions, code.kind);
     TVector<bool> targets;
     TVector<bool> removed;
     if (!MarkTargets(instructions, targets) || !removed.resize(instructions.size()))
@@ -153,5 +180,9 @@ bool TJsCode_FuseInstructions(TJsCode& code) {
             ++i;
         }
     }
-    return !fused || TJsInstrArray_Compact(instructions, removed);
+    if (fused && !TJsInstrArray_Compact(instructions, removed))
+        return false;
+    MarkStepsInPlace(instructions, code.kind);
+    MarkQuickOperands(instructions);
+    return true;
 }

@@ -333,6 +333,12 @@ TJsObject& BaseAt(TJsContext& context, uint32_t slot) {
 
 /// The statement of SlotGet, an increment and a drop, for a variable that holds an int.
 constexpr uint32_t kStepInPlace = 3;
+/// A SlotGet, the right operand and the operator.
+constexpr uint32_t kQuickOperation = 3;
+
+std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b);
+bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                    const TJsValue& left);
 
 void ExecuteSlotGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     TJsValue* variable = SlotValue(context, frame, instr, instr.a);
@@ -345,6 +351,9 @@ void ExecuteSlotGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr)
         JsInterp_Advance(frame, kStepInPlace);
         return;
     }
+    if (instr.flags.has(JsInstrFlag::QuickOperands) &&
+        QuickOperation(context, frame, instr, *variable))
+        return;
     if (Push(context, *variable))
         JsInterp_Advance(frame);
 }
@@ -924,6 +933,39 @@ constexpr std::array<OperatorRow, kJsSymbolCount> MakeOperatorRows() {
 }
 
 constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRows();
+
+/// The operation that a SlotGet marked QuickOperands begins, where no operand is an object, which
+/// would have to be converted on the stack; false, with nothing done, else.
+bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                    const TJsValue& left) {
+    const TJsInstr& second = *(&instr + 1);
+    const TJsValue* right =
+        second.opcode == SlotGet ? SlotValue(context, frame, second, second.a) : &second.value;
+    if (!right)
+        return true;
+    if (left.isObject() || right->isObject())
+        return false;
+    // On at the operator, as if the operands had been pushed: an error and a jump back count
+    // from there.
+    JsInterp_Advance(frame, kQuickOperation - 1);
+    const TJsInstr& operation = *frame.pc;
+    const JsOperator op = kOperatorRows[JsSym_Index(operation.opcode)].binary;
+    TJsValue result;
+    if (std::optional<TJsValue> quick = ApplyQuickly(op, left, *right))
+        result = std::move(*quick);
+    else if (!TJsContext_ApplyOperator(context, op, left, *right, result))
+        return true;
+    if (operation.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
+        if (TJsValue_ToBoolean(result) == operation.flags.has(JsInstrFlag::ThenJumpIfTrue))
+            TJsContext_Jump(context, frame, operation);
+        else
+            JsInterp_Advance(frame);
+        return true;
+    }
+    if (Push(context, std::move(result)))
+        JsInterp_Advance(frame);
+    return true;
+}
 
 /// A conversion that the instruction started has returned: its result is on top of the stack.
 /// A primitive takes the object's place; an object makes the next method be tried.
