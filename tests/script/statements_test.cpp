@@ -245,6 +245,8 @@ TEST(ScriptStatements, ReportRuntimeErrorsWithTheirNames) {
         {"[][0.5](1, 2)", "TypeError: 0.5 is not a function"},
         {"null.x", "TypeError: object has no properties"},
         {"undefined.x", "TypeError: undefined has no properties"},
+        {"var o; o.f()", "TypeError: undefined has no properties"},
+        {"null.g(1)", "TypeError: object has no properties"},
         {"new 3", "TypeError:  is not a constructor"},
         {"'a' in 'abc'", "TypeError: target of 'in' operator must be an object"},
         {"1 instanceof 2", "TypeError: invalid instanceof operand"},

@@ -23,7 +23,7 @@ constexpr uint32_t kAssignmentSize = kReferenceSize + 1;
 constexpr uint32_t kBinaryOperands = 2;
 /// An object literal's object, a name and a value.
 constexpr uint32_t kStoreOperands = 3;
-/// "<leftid>" and the "." after it, run as one.
+/// "<leftid>" and the "." after it, or the ".<2>" of a callee, run as one.
 constexpr uint32_t kFusedGet = 2;
 
 uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
@@ -248,8 +248,11 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
         return;
     }
     if (next == MemberReference) {
+        // A method's name before its call: the member reference would only check its object.
+        const bool checked =
+            (&instr + 1)->flags.has(JsInstrFlag::Callee) && !context.stack.peek().isNullish();
         if (Push(context, instr.value))
-            JsInterp_Advance(frame);
+            JsInterp_Advance(frame, checked ? kFusedGet : 1);
         return;
     }
     PushNameReference(context, frame, instr);
@@ -337,10 +340,11 @@ constexpr uint32_t kStepInPlace = 3;
 constexpr uint32_t kQuickOperation = 3;
 
 std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b);
-bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
-                    const TJsValue& left);
+[[gnu::noinline]] bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                                      const TJsValue& left);
 
-void ExecuteSlotGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+[[gnu::always_inline]] inline void ExecuteSlotGet(TJsContext& context, TJsFrame& frame,
+                                                  const TJsInstr& instr) {
     TJsValue* variable = SlotValue(context, frame, instr, instr.a);
     if (!variable)
         return;
