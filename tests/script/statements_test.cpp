@@ -206,7 +206,12 @@ TEST(ScriptStatements, KeepTheVariablesOfACallInSlotsWhereNothingElseNamesThem) 
         {"function f() { var i = 2147483647, s = '5', o = {valueOf: function () { return 1 }};"
          " i++; s++; o--; for (var k = 0; k < 3; ++k); return [i, s, o, k] } print(f())",
          "2147483648,6,0,3"},
-        {"function f(a) { try { throw a + 1 } catch (x) { a = x } return a } print(f(1))", "2"},
+        {"function f(a) { try { throw a } catch (x) { print(x + 1) } return a } print(f(1))",
+         "2\n1"},
+        // A catch clause finds a name in Object.prototype before the function's own variable.
+        {"Object.prototype.x = 1; function f() { var x = 2; try { throw 0 } catch (e) { return x }"
+         " } print(f())",
+         "1"},
         // Where something else can name them, the variables stay in an object.
         {"function f() { var n = 0; function inc() { return ++n } inc(); return inc() } print(f())",
          "2"},

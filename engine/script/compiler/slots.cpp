@@ -98,15 +98,23 @@ bool NamedFromElsewhere(const TJsCode& code, const SlotMap& slots, const TJsName
         [&](TAtom* name, bool) { named = named || slots.find(name) != nullptr; });
     if (named)
         return true;
-    for (const TJsInstr& instr : code.instructions) {
+    const TVector<TJsInstr>& instructions = code.instructions;
+    for (const TJsInstr& instr : instructions) {
         if (instr.opcode == With)
-            return true;
-        // A catch clause's variable hides the function's own of that name inside it.
-        if (instr.opcode == Catch && slots.find(instr.name))
             return true;
         if ((instr.opcode == Identifier || instr.opcode == LeftIdentifier) && instr.name &&
             (instr.name == eval || instr.name == arguments))
             return true;
+        // A catch clause looks names up in an object of its own first, and so in Object.prototype.
+        if (instr.opcode == Try && instr.a != kJsNoCatch) {
+            for (size_t i = instr.a; i < instr.b && i < instructions.size(); ++i) {
+                const TJsInstr& inside = instructions[i];
+                const bool names = inside.opcode == Identifier || inside.opcode == Catch ||
+                                   IsNameReference(instructions, i);
+                if (names && slots.find(inside.name))
+                    return true;
+            }
+        }
     }
     return false;
 }
