@@ -160,14 +160,16 @@ bool IsSameFont(const FontSpec& a, const FontSpec& b) {
 const Font::Native::Glyph& Font::Native::GlyphOf(char32_t character) {
     if (const auto found = glyphs.find(character); found != glyphs.end())
         return found->second;
-    const char32_t shown = QChar::category(character) == QChar::Other_Control ? U' ' : character;
+    // Control characters show as spaces, and loading a glyph costs much more than looking it up.
+    if (QChar::category(character) == QChar::Other_Control)
+        return glyphs[character] = GlyphOf(U' ');
     const auto covering = std::find_if(faces.begin(), faces.end(), [&](Face& face) {
-        return GlyphIndex(Styled(face), shown) != 0;
+        return GlyphIndex(Styled(face), character) != 0;
     });
     Face& face = covering == faces.end() ? faces.front() : *covering;
-    const quint32 index = GlyphIndex(Styled(face), shown);
+    const quint32 index = GlyphIndex(Styled(face), character);
     const int advance = spec.plainAdvances
-                            ? AdvanceOf(Plain(face), GlyphIndex(Plain(face), shown)) + spec.bold
+                            ? AdvanceOf(Plain(face), GlyphIndex(Plain(face), character)) + spec.bold
                             : AdvanceOf(Styled(face), index);
     return glyphs[character] = {&Styled(face), index, advance};
 }
