@@ -88,7 +88,14 @@ bool FrameWindow::RunAccelerator(const Event& keyDown) const {
 }
 
 ToolBar::ToolBar(Window& parent, const CommandTable& commands, std::vector<Picture> images)
+    : ToolBar{parent,
+              commands,
+              {static_cast<int>(images.size()),
+               [images = std::move(images)](int index) { return images[index]; }}} {}
+
+ToolBar::ToolBar(Window& parent, const CommandTable& commands, ToolImages images)
     : Window{parent}, commands_{commands}, images_{std::move(images)} {
+    drawn_.resize(images_.count);
     auto* layout = new QHBoxLayout{native().widget};
     layout->setContentsMargins({});
     layout->setSpacing(0);
@@ -124,8 +131,15 @@ void ToolBar::SetButtonImage(CommandId command, int image) {
     if (!button || button->property(kImageProperty) == image)
         return;
     button->setProperty(kImageProperty, image);
-    if (image >= 0 && image < std::ssize(images_))
-        button->setIcon(QPixmap::fromImage(ToQt(images_[image]).copy()));
+    if (image >= 0 && image < images_.count)
+        button->setIcon(QPixmap::fromImage(ToQt(Image(image)).copy()));
+}
+
+const Picture& ToolBar::Image(int index) {
+    Picture& picture = drawn_[index];
+    if (!picture)
+        picture = images_.draw(index);
+    return picture;
 }
 
 int ToolBar::ButtonImage(CommandId command) const {

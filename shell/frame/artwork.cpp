@@ -99,43 +99,49 @@ void DrawEmblem(platform::DrawContext& context, Point origin, int scale) {
 
 }  // namespace
 
-std::vector<Picture> Shell_DrawCommandBarImages() {
-    return {
-        Icon(kBlue, {{{56, 32}, {10, 32}}, {{30, 12}, {10, 32}, {30, 52}}}),
-        RightArrow(kBlue),
-        Icon(kGreen, {Arc({32, 33}, 22, 24, 312)}, {{{59, 3}, {59, 28}, {34, 28}}}),
-        Plug(kFaint),
-        Icon(kGold, {}, {{{4, 10}, {24, 10}, {31, 18}, {60, 18}, {60, 54}, {4, 54}}}),
-        Icon(kGold, {},
-             {{{32, 2},
-               {41, 22},
-               {63, 24},
-               {46, 39},
-               {51, 60},
-               {32, 49},
-               {13, 60},
-               {18, 39},
-               {1, 24},
-               {23, 22}}}),
-        FourArrows(kFaint),
-        Plug(kGreen),
-        Cross(kRed),
-        FourArrows(kBlue),
-    };
+Picture Shell_DrawCommandBarImage(int image) {
+    switch (static_cast<CommandBarImage>(image)) {
+    case Image_Back: return Icon(kBlue, {{{56, 32}, {10, 32}}, {{30, 12}, {10, 32}, {30, 52}}});
+    case Image_Forward: return RightArrow(kBlue);
+    case Image_Refresh:
+        return Icon(kGreen, {Arc({32, 33}, 22, 24, 312)}, {{{59, 3}, {59, 28}, {34, 28}}});
+    case Image_Disconnected: return Plug(kFaint);
+    case Image_Open:
+        return Icon(kGold, {}, {{{4, 10}, {24, 10}, {31, 18}, {60, 18}, {60, 54}, {4, 54}}});
+    case Image_Add:
+        return Icon(kGold, {},
+                    {{{32, 2},
+                      {41, 22},
+                      {63, 24},
+                      {46, 39},
+                      {51, 60},
+                      {32, 49},
+                      {13, 60},
+                      {18, 39},
+                      {1, 24},
+                      {23, 22}}});
+    case Image_ScrollModeOff: return FourArrows(kFaint);
+    case Image_Connected: return Plug(kGreen);
+    case Image_Stop: return Cross(kRed);
+    case Image_ScrollModeOn: return FourArrows(kBlue);
+    case kCommandBarImageCount: break;
+    }
+    return {};
 }
 
-std::vector<Picture> Shell_DrawJumpBarImages() {
+// The busy frames: first the ring grows by a step a frame, then the whole ring turns.
+Picture Shell_DrawJumpBarImage(int image) {
     constexpr Point kCenter{kGrid / 2, kGrid / 2};
     constexpr int kRadius = 22;
     constexpr int kGrowth = 36;
     constexpr int kLength = kGrowth * (Image_FirstBusyLoop - Image_FirstBusy);
     constexpr int kTurn = kFullTurn / (Image_LastBusy - Image_FirstBusyLoop + 1);
-    std::vector<Picture> images{RightArrow(kGreen)};
-    for (int length = kGrowth; length <= kLength; length += kGrowth)
-        images.push_back(Icon(kBlue, {Arc(kCenter, kRadius, 0, length)}));
-    for (int start = kTurn; start <= kFullTurn; start += kTurn)
-        images.push_back(Icon(kBlue, {Arc(kCenter, kRadius, start, start + kLength)}));
-    return images;
+    if (image == Image_Jump)
+        return RightArrow(kGreen);
+    if (image < Image_FirstBusyLoop)
+        return Icon(kBlue, {Arc(kCenter, kRadius, 0, kGrowth * image)});
+    const int start = kTurn * (image - Image_FirstBusyLoop + 1);
+    return Icon(kBlue, {Arc(kCenter, kRadius, start, start + kLength)});
 }
 
 std::vector<Picture> Shell_DrawFindBarImages() {

@@ -17,12 +17,14 @@ enum CommandBarImage {
     Image_Connected,
     Image_Stop,
     Image_ScrollModeOn,
+    kCommandBarImageCount
 };
-std::vector<platform::Picture> Shell_DrawCommandBarImages();
+platform::Picture Shell_DrawCommandBarImage(int image);
 
 /// The arrow, then a ring that grows, then the ring going round.
 enum JumpBarImage { Image_Jump, Image_FirstBusy, Image_FirstBusyLoop = 7, Image_LastBusy = 21 };
-std::vector<platform::Picture> Shell_DrawJumpBarImages();
+inline constexpr int kJumpBarImageCount = Image_LastBusy + 1;
+platform::Picture Shell_DrawJumpBarImage(int image);
 
 enum FindBarImage { Image_FindNext, Image_FindPrevious, Image_CloseBar };
 std::vector<platform::Picture> Shell_DrawFindBarImages();
