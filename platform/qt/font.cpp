@@ -75,9 +75,16 @@ struct Proportions {
     double xHeight;
 };
 
-Proportions ProportionsOf(const QString& family) {
+/// What is read of a family once in a run, from one load of its face.
+struct FamilyFacts {
+    Proportions proportions;
+    /// Of the font's header table, which holds its revision and the checksum of its file.
+    quint16 headerChecksum;
+};
+
+const FamilyFacts& FactsOf(const QString& family) {
     constexpr int kEm = 1000;
-    static std::map<QString, Proportions> known;
+    static std::map<QString, FamilyFacts> known;
     if (const auto found = known.find(family); found != known.end())
         return found->second;
     QFont font{family};
@@ -87,8 +94,10 @@ Proportions ProportionsOf(const QString& family) {
     // A face that does not say how tall its "x" is has one of half an em, as CSS 2 suggests.
     constexpr double kCommonXHeight = 0.5;
     const double xHeight = usable && face.xHeight() > 0 ? face.xHeight() / kEm : kCommonXHeight;
-    return known[family] = usable ? Proportions{face.ascent() / kEm, face.descent() / kEm, xHeight}
-                                  : Proportions{.ascent = 1, .descent = 0, .xHeight = xHeight};
+    const Proportions proportions =
+        usable ? Proportions{face.ascent() / kEm, face.descent() / kEm, xHeight}
+               : Proportions{.ascent = 1, .descent = 0, .xHeight = xHeight};
+    return known[family] = {proportions, qChecksum(face.fontTable("head"))};
 }
 
 quint32 GlyphIndex(const QRawFont& face, char32_t character) {
@@ -141,11 +150,8 @@ std::vector<FontFamily> FontFamilies(Script script) {
 
 std::string FontFingerprint() {
     QString fingerprint = qVersion();
-    for (const char* family : {kSans, kMono, kJapanese, kJapaneseFixed, kSymbols}) {
-        // The header table holds the font's revision and the checksum of its file.
-        const QRawFont face = QRawFont::fromFont(QFont{family});
-        fingerprint += ' ' + QString::number(qChecksum(face.fontTable("head")));
-    }
+    for (const char* family : {kSans, kMono, kJapanese, kJapaneseFixed, kSymbols})
+        fingerprint += ' ' + QString::number(FactsOf(family).headerChecksum);
     return FromQt(fingerprint);
 }
 
@@ -205,7 +211,7 @@ Font::Font(const FontSpec& spec) : native_{std::make_shared<Native>()} {
     native_->spec = spec;
     const int height = native_->spec.height = std::clamp(spec.height, 1, kLargestHeight);
     const QString family = InstalledFamily(spec);
-    const auto [ascent, descent, xHeight] = ProportionsOf(family);
+    const auto [ascent, descent, xHeight] = FactsOf(family).proportions;
     const double em = height / (ascent + descent);
     native_->ascent = qRound(em * ascent);
     native_->xHeight = qRound(em * xHeight);
