@@ -23,8 +23,9 @@ public:
     std::vector<Accelerator> accelerators;
 };
 
-/// The pictures of a bar's buttons, by index. Each is drawn when a button first shows it, so that
-/// a bar with many pictures, such as the frames of an animation, starts quickly.
+/// The pictures of a bar's buttons, by index. Each is drawn when a button first shows it on the
+/// screen, so that a bar with many pictures, such as the frames of an animation, or a bar that
+/// starts hidden costs little at start.
 struct ToolImages {
     int count = 0;
     std::function<Picture(int index)> draw;
@@ -49,6 +50,8 @@ public:
 private:
     void Run(CommandId command);
     const Picture& Image(int index);
+    /// Gives the buttons the pictures that were chosen while the bar was hidden.
+    void ShowChosenImages();
 
     const CommandTable& commands_;
     ToolImages images_;

@@ -144,9 +144,14 @@ Picture Shell_DrawJumpBarImage(int image) {
     return Icon(kBlue, {Arc(kCenter, kRadius, start, start + kLength)});
 }
 
-std::vector<Picture> Shell_DrawFindBarImages() {
-    return {Icon(kBlue, {{{12, 22}, {32, 44}, {52, 22}}}),
-            Icon(kBlue, {{{12, 42}, {32, 20}, {52, 42}}}), Cross(kInk)};
+Picture Shell_DrawFindBarImage(int image) {
+    switch (static_cast<FindBarImage>(image)) {
+    case Image_FindNext: return Icon(kBlue, {{{12, 22}, {32, 44}, {52, 22}}});
+    case Image_FindPrevious: return Icon(kBlue, {{{12, 42}, {32, 20}, {52, 42}}});
+    case Image_CloseBar: return Cross(kInk);
+    case kFindBarImageCount: break;
+    }
+    return {};
 }
 
 std::vector<Picture> Shell_DrawListBarImages() {
@@ -155,19 +160,21 @@ std::vector<Picture> Shell_DrawListBarImages() {
     return {RightArrow(kGreen), pencil, Cross(kRed)};
 }
 
-std::vector<Picture> Shell_DrawCruiseBarImages() {
-    const Picture gear = Icon(kInk, {Arc({32, 32}, 18, 0, kFullTurn),
-                                     {{32, 4}, {32, 14}},
-                                     {{32, 50}, {32, 60}},
-                                     {{4, 32}, {14, 32}},
-                                     {{50, 32}, {60, 32}}});
-    return {
-        Icon(kBlue, {{{42, 10}, {20, 32}, {42, 54}}}),
-        Icon(kBlue, {{{22, 10}, {44, 32}, {22, 54}}}),
-        Icon(kGreen, {}, {{{14, 6}, {56, 32}, {14, 58}}}),
-        gear,
-        Cross(kInk),
-    };
+Picture Shell_DrawCruiseBarImage(int image) {
+    switch (static_cast<CruiseBarImage>(image)) {
+    case Image_PreviousCruisePage: return Icon(kBlue, {{{42, 10}, {20, 32}, {42, 54}}});
+    case Image_NextCruisePage: return Icon(kBlue, {{{22, 10}, {44, 32}, {22, 54}}});
+    case Image_StartCruise: return Icon(kGreen, {}, {{{14, 6}, {56, 32}, {14, 58}}});
+    case Image_CruiseSetting:
+        return Icon(kInk, {Arc({32, 32}, 18, 0, kFullTurn),
+                           {{32, 4}, {32, 14}},
+                           {{32, 50}, {32, 60}},
+                           {{4, 32}, {14, 32}},
+                           {{50, 32}, {60, 32}}});
+    case Image_HideCruiseBar: return Cross(kInk);
+    case kCruiseBarImageCount: break;
+    }
+    return {};
 }
 
 Picture Shell_DrawSecurityImage() {
