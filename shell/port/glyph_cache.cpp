@@ -154,8 +154,15 @@ void TGlyphCache_LoadAtStartUp() {
 }
 
 bool TGlyphCache_HoldsFace(const FontSpec& font) {
-    return font.height >= 1 && font.height <= kLargestHeight &&
-           font.family == (font.fixedPitch ? kPreferredFixedFace : kPreferredFace);
+    if (font.height < 1 || font.height > kLargestHeight)
+        return false;
+    if (font.family == (font.fixedPitch ? kPreferredFixedFace : kPreferredFace))
+        return true;
+    // Under another name of the same installed font, the plain style is the font that was
+    // measured. Its bold and italic keep their own advances, which the tables do not hold.
+    FontSpec preferred = SpecOf(FaceOf(font), Regular, font.height);
+    preferred.plainAdvances = font.plainAdvances;
+    return !font.bold && !font.italic && platform::IsSameFont(font, preferred);
 }
 
 bool TGlyphCache_HoldsLatinWidths(const FontSpec& font) {
