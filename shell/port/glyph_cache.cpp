@@ -197,12 +197,16 @@ TCharWidths Shell_MeasureLatin(const platform::Font& font, HighBytes high) {
     return widths;
 }
 
-TCharWidths Shell_MeasureJapanese(const platform::Font& font) {
+TCharWidths Shell_MeasureJapanese(const platform::Font& font, UndefinedBytes undefined) {
+    constexpr std::string_view kReplacement = "\uFFFD";
     TCharWidths widths;
     for (size_t byte = 0; byte < widths.size(); ++byte) {
-        if (!IsLeadByte(byte))
-            widths[byte] =
-                WidthOf(font, std::string(1, static_cast<char>(byte)), CodePage::Japanese);
+        const std::string single(1, static_cast<char>(byte));
+        if (!IsLeadByte(byte) && undefined == UndefinedBytes::Asked &&
+            platform::Decode(single, CodePage::Japanese) == kReplacement)
+            widths[byte] = kAskForWidth;
+        else if (!IsLeadByte(byte))
+            widths[byte] = WidthOf(font, single, CodePage::Japanese);
         else if (byte <= kLastNarrowLead && !font.spec().fixedPitch)
             widths[byte] = kAskForWidth;
         else

@@ -41,6 +41,11 @@ TDoubleByteWidths TGlyphCache_GetWidthsC(const platform::FontSpec& font);
 /// has.
 enum class HighBytes { Measured, Asked };
 
+/// Single bytes that Shift_JIS leaves undefined. They read as U+FFFD too, and a page rarely holds
+/// one.
+enum class UndefinedBytes { Measured, Asked };
+
 // The first two for any font, without the cache.
 TCharWidths Shell_MeasureLatin(const platform::Font& font, HighBytes high = HighBytes::Measured);
-TCharWidths Shell_MeasureJapanese(const platform::Font& font);
+TCharWidths Shell_MeasureJapanese(const platform::Font& font,
+                                  UndefinedBytes undefined = UndefinedBytes::Measured);

@@ -112,9 +112,13 @@ TEST_F(Port, EveryJapaneseFaceMeasuresAsItDraws) {
                 const TCharsetInfo& shiftJis = TCharset_GetInfo(Charset::ShiftJis);
                 for (int byte = 0; byte <= UINT8_MAX; ++byte) {
                     const std::string text(1, static_cast<char>(byte));
-                    if (widths[byte] >= 0 && !TCharsetInfo_IsLeadByte(shiftJis, byte)) {
-                        EXPECT_EQ(widths[byte], drawnWidth(text)) << where << " " << byte;
-                    }
+                    if (TCharsetInfo_IsLeadByte(shiftJis, byte))
+                        continue;
+                    const int measured =
+                        widths[byte] >= 0
+                            ? widths[byte]
+                            : graphics->GetTextWidth(nullptr, font, text, Charset::ShiftJis);
+                    EXPECT_EQ(measured, drawnWidth(text)) << where << " " << byte;
                 }
                 for (const std::string_view text : kDoubleBytes) {
                     EXPECT_EQ(graphics->GetTextWidth(nullptr, font, text, Charset::ShiftJis),
