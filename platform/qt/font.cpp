@@ -100,12 +100,19 @@ const FamilyFacts& FactsOf(const QString& family) {
     return known[family] = {proportions, qChecksum(face.fontTable("head"))};
 }
 
+// Both are asked once for each glyph of a font, so they make no lists.
 quint32 GlyphIndex(const QRawFont& face, char32_t character) {
-    return face.glyphIndexesForString(QString::fromUcs4(&character, 1)).value(0);
+    if (QChar::requiresSurrogates(character) || QChar::isSurrogate(character))
+        return face.glyphIndexesForString(QString::fromUcs4(&character, 1)).value(0);
+    const QChar unit{static_cast<char16_t>(character)};
+    quint32 index = 0;
+    int count = 1;
+    return face.glyphIndexesForChars(&unit, 1, &index, &count) ? index : 0;
 }
 
 int AdvanceOf(const QRawFont& face, quint32 index) {
-    return qRound(face.advancesForGlyphIndexes({index}).value(0).x());
+    QPointF advance;
+    return face.advancesForGlyphIndexes(&index, &advance, 1) ? qRound(advance.x()) : 0;
 }
 
 const QRawFont& Styled(Font::Native::Face& face) {
