@@ -201,7 +201,8 @@ const Font::Native::Coverage& Font::Native::CoverageOf(const Glyph& glyph) {
     QImage mask{inked.size(), QImage::Format_Alpha8};
     if (mask.isNull())
         return coverage;
-    mask.fill(Qt::transparent);
+    constexpr uint kNoCoverage = 0;
+    mask.fill(kNoCoverage);
     QGlyphRun run;
     run.setRawFont(*glyph.face);
     run.setGlyphIndexes({glyph.index});
