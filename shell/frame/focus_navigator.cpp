@@ -70,7 +70,7 @@ void CFocusNavigator::SettleFocus() {
 }
 
 void CFocusNavigator::Focus(TFocusItem* element) {
-    TWindow_FocusElementForHost(engine_, &window_, report_.frame, element);
+    TWindow_FocusNext(engine_, &window_, report_.frame, element);
 }
 
 TFocusTarget CFocusNavigator::Describe(TFocusItem* element) const {

@@ -15,7 +15,7 @@ TFocusItem* NextElement(TestPage& page) {
 }
 
 void Focus(TestPage& page, TFocusItem* element, TFrame* frame = nullptr) {
-    TWindow_FocusElementForHost(page.engine(), &page.window(), frame ? frame : &page.frame(),
+    TWindow_FocusNext(page.engine(), &page.window(), frame ? frame : &page.frame(),
                                 element);
     page.Run();
 }

@@ -174,8 +174,7 @@ TEST(DisplayChanges, AHiddenLinkLeavesTheFocusChainAndAShownOneJoinsIt) {
          report.next.element && reached.size() < 3;
          report = TWindow_GetFocusRect(page.engine(), &page.window())) {
         reached.push_back(report.next.element);
-        TWindow_FocusElementForHost(page.engine(), &page.window(), &page.frame(),
-                                    report.next.element);
+        TWindow_FocusNext(page.engine(), &page.window(), &page.frame(), report.next.element);
         page.Run();
     }
     ASSERT_EQ(reached.size(), 2u);

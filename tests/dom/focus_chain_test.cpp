@@ -26,8 +26,7 @@ std::vector<std::string> IdsInChainOrder(TestPage& page, const std::vector<std::
                 found = id;
         }
         reached.push_back(found);
-        TWindow_FocusElementForHost(page.engine(), &page.window(), &page.frame(),
-                                    report.next.element);
+        TWindow_FocusNext(page.engine(), &page.window(), &page.frame(), report.next.element);
         page.Run();
     }
     return reached;
@@ -58,8 +57,7 @@ TEST(FocusChain, TheFocusFrameAndTheReportFollowAFieldThatALayoutMoved) {
         "<div id=e style=display:none>a<br>b</div><input id=q>"
         "<script>setTimeout(function() {"
         " document.getElementById('e').style.display = 'block' }, 100)</script>"};
-    TWindow_FocusElementForHost(page.engine(), &page.window(), &page.frame(),
-                                FocusItemOf(page, "q"));
+    TWindow_FocusNext(page.engine(), &page.window(), &page.frame(), FocusItemOf(page, "q"));
     page.Run();
     const TRect before = TWindow_GetFocusRect(page.engine(), &page.window()).current.rect;
     page.Advance(200);
@@ -83,8 +81,7 @@ TEST(FocusChain, AReloadGivesTheFocusBackToTheLinkAfterAnImageMap) {
     TestPage page{
         "<map name=m><area shape=rect coords='0,0,10,10' href=a.html></map>"
         "<img src=none.png usemap=#m alt=x width=20 height=20><a id=l href=l.html>l</a>"};
-    TWindow_FocusElementForHost(page.engine(), &page.window(), &page.frame(),
-                                FocusItemOf(page, "l"));
+    TWindow_FocusNext(page.engine(), &page.window(), &page.frame(), FocusItemOf(page, "l"));
     page.Run();
     ASSERT_TRUE(TWindow_Reload(page.engine(), &page.window(), false));
     page.Run();

@@ -111,14 +111,12 @@ TEST(Focus, KeysWalkTheLinksAndControlsInOrder) {
     for (int key = 0; key < 3; ++key) {
         const TFocusReport report = TWindow_GetFocusRect(page.engine(), &page.window());
         ASSERT_TRUE(report.next.element) << key;
-        TWindow_FocusElementForHost(page.engine(), &page.window(), &page.frame(),
-                                    report.next.element);
+        TWindow_FocusNext(page.engine(), &page.window(), &page.frame(), report.next.element);
         page.Run();
     }
     EXPECT_FALSE(TWindow_GetFocusRect(page.engine(), &page.window()).next.element);
     const TFocusReport last = TWindow_GetFocusRect(page.engine(), &page.window());
-    TWindow_FocusElementForHost(page.engine(), &page.window(), &page.frame(),
-                                last.previous.element);
+    TWindow_FocusNext(page.engine(), &page.window(), &page.frame(), last.previous.element);
     page.Run();
     EXPECT_THAT(page.alerts(), ElementsAre("a", "field", "b", "left b", "field"));
 }
@@ -129,7 +127,7 @@ TEST(Focus, TheActionKeyClicksTheFocusedLink) {
     page.Load("<p>text<p><a href=next.html onclick=\"alert('clicked')\">go</a>");
     const TFocusReport report = TWindow_GetFocusRect(page.engine(), &page.window());
     ASSERT_TRUE(report.next.element);
-    TWindow_FocusElementForHost(page.engine(), &page.window(), &page.frame(), report.next.element);
+    TWindow_FocusNext(page.engine(), &page.window(), &page.frame(), report.next.element);
     page.Send({.code = InputCode::Activate});
     EXPECT_THAT(page.alerts(), ElementsAre("clicked"));
     EXPECT_EQ(page.url(), "http://test/next.html");

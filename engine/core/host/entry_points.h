@@ -127,7 +127,7 @@ TFocusReport TWindow_GetFocusRectIn(TBrowser& engine, TWindow* window, TFocusIte
 bool TWindow_HasFocusElement(const TFocusReport& report);
 /// How far the previous or next element lies outside the view; nothing when there is none.
 std::optional<TPoint> TWindow_GetScrollOffset(const TFocusReport& report, FocusDirection direction);
-void TWindow_FocusElementForHost(TBrowser& engine, TWindow* window, TFrame* frame, TFocusItem*);
+void TWindow_FocusNext(TBrowser& engine, TWindow* window, TFrame* frame, TFocusItem*);
 void TWindow_FocusElementAndScrollForHost(TBrowser& engine, TWindow* window, TFrame* frame,
                                           TFocusItem*);
 /// Enters or leaves image-selection mode, in which the focus moves among the frame's images.

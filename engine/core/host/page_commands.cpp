@@ -117,8 +117,7 @@ std::optional<TPoint> TWindow_GetScrollOffset(const TFocusReport& report,
                   DistanceOutside(target.rect.y - view.y, target.rect.height, view.height)};
 }
 
-void TWindow_FocusElementForHost(TBrowser& engine, TWindow* window, TFrame* frame,
-                                 TFocusItem* element) {
+void TWindow_FocusNext(TBrowser& engine, TWindow* window, TFrame* frame, TFocusItem* element) {
     MoveFocus(engine, window, frame, element, false);
 }
 
