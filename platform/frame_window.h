@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -22,11 +23,20 @@ public:
     std::vector<Accelerator> accelerators;
 };
 
+/// The pictures of a bar's buttons, by index. Each is drawn when a button first shows it on the
+/// screen, so that a bar with many pictures, such as the frames of an animation, or a bar that
+/// starts hidden costs little at start.
+struct ToolImages {
+    int count = 0;
+    std::function<Picture(int index)> draw;
+};
+
 /// A row of menus and picture buttons. It never takes the focus.
 class ToolBar : public Window {
 public:
     /// Images are scaled to 16 x 16 pixels. The table must outlive the bar.
     ToolBar(Window& parent, const CommandTable& commands, std::vector<Picture> images = {});
+    ToolBar(Window& parent, const CommandTable& commands, ToolImages images);
 
     void AddMenu(std::string_view title, const Menu& menu);
     void AddButton(CommandId command, int image, std::string_view tip = {});
@@ -39,9 +49,13 @@ public:
 
 private:
     void Run(CommandId command);
+    const Picture& Image(int index);
+    /// Gives the buttons the pictures that were chosen while the bar was hidden.
+    void ShowChosenImages();
 
     const CommandTable& commands_;
-    std::vector<Picture> images_;
+    ToolImages images_;
+    std::vector<Picture> drawn_;
 };
 
 /// Shows a menu at a point of the window and runs the command chosen, before it returns.

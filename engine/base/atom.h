@@ -34,8 +34,9 @@ inline TAtom* TAtom_Retain(TAtom* atom) {
 }
 
 inline void TAtom_Release(TAtom* atom) {
-    if (atom)
-        TAtom_AdjustRef(atom, -1);
+    // Only the last reference needs the table.
+    if (atom && --atom->refCount <= 0)
+        TAtom_AdjustRef(atom, 0);
 }
 
 /// Owns one reference.

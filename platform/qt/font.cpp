@@ -75,9 +75,16 @@ struct Proportions {
     double xHeight;
 };
 
-Proportions ProportionsOf(const QString& family) {
+/// What is read of a family once in a run, from one load of its face.
+struct FamilyFacts {
+    Proportions proportions;
+    /// Of the font's header table, which holds its revision and the checksum of its file.
+    quint16 headerChecksum;
+};
+
+const FamilyFacts& FactsOf(const QString& family) {
     constexpr int kEm = 1000;
-    static std::map<QString, Proportions> known;
+    static std::map<QString, FamilyFacts> known;
     if (const auto found = known.find(family); found != known.end())
         return found->second;
     QFont font{family};
@@ -87,16 +94,25 @@ Proportions ProportionsOf(const QString& family) {
     // A face that does not say how tall its "x" is has one of half an em, as CSS 2 suggests.
     constexpr double kCommonXHeight = 0.5;
     const double xHeight = usable && face.xHeight() > 0 ? face.xHeight() / kEm : kCommonXHeight;
-    return known[family] = usable ? Proportions{face.ascent() / kEm, face.descent() / kEm, xHeight}
-                                  : Proportions{.ascent = 1, .descent = 0, .xHeight = xHeight};
+    const Proportions proportions =
+        usable ? Proportions{face.ascent() / kEm, face.descent() / kEm, xHeight}
+               : Proportions{.ascent = 1, .descent = 0, .xHeight = xHeight};
+    return known[family] = {proportions, qChecksum(face.fontTable("head"))};
 }
 
+// Both are asked once for each glyph of a font, so they make no lists.
 quint32 GlyphIndex(const QRawFont& face, char32_t character) {
-    return face.glyphIndexesForString(QString::fromUcs4(&character, 1)).value(0);
+    if (QChar::requiresSurrogates(character) || QChar::isSurrogate(character))
+        return face.glyphIndexesForString(QString::fromUcs4(&character, 1)).value(0);
+    const QChar unit{static_cast<char16_t>(character)};
+    quint32 index = 0;
+    int count = 1;
+    return face.glyphIndexesForChars(&unit, 1, &index, &count) ? index : 0;
 }
 
 int AdvanceOf(const QRawFont& face, quint32 index) {
-    return qRound(face.advancesForGlyphIndexes({index}).value(0).x());
+    QPointF advance;
+    return face.advancesForGlyphIndexes(&index, &advance, 1) ? qRound(advance.x()) : 0;
 }
 
 const QRawFont& Styled(Font::Native::Face& face) {
@@ -141,11 +157,8 @@ std::vector<FontFamily> FontFamilies(Script script) {
 
 std::string FontFingerprint() {
     QString fingerprint = qVersion();
-    for (const char* family : {kSans, kMono, kJapanese, kJapaneseFixed, kSymbols}) {
-        // The header table holds the font's revision and the checksum of its file.
-        const QRawFont face = QRawFont::fromFont(QFont{family});
-        fingerprint += ' ' + QString::number(qChecksum(face.fontTable("head")));
-    }
+    for (const char* family : {kSans, kMono, kJapanese, kJapaneseFixed, kSymbols})
+        fingerprint += ' ' + QString::number(FactsOf(family).headerChecksum);
     return FromQt(fingerprint);
 }
 
@@ -160,14 +173,16 @@ bool IsSameFont(const FontSpec& a, const FontSpec& b) {
 const Font::Native::Glyph& Font::Native::GlyphOf(char32_t character) {
     if (const auto found = glyphs.find(character); found != glyphs.end())
         return found->second;
-    const char32_t shown = QChar::category(character) == QChar::Other_Control ? U' ' : character;
+    // Control characters show as spaces, and loading a glyph costs much more than looking it up.
+    if (QChar::category(character) == QChar::Other_Control)
+        return glyphs[character] = GlyphOf(U' ');
     const auto covering = std::find_if(faces.begin(), faces.end(), [&](Face& face) {
-        return GlyphIndex(Styled(face), shown) != 0;
+        return GlyphIndex(Styled(face), character) != 0;
     });
     Face& face = covering == faces.end() ? faces.front() : *covering;
-    const quint32 index = GlyphIndex(Styled(face), shown);
+    const quint32 index = GlyphIndex(Styled(face), character);
     const int advance = spec.plainAdvances
-                            ? AdvanceOf(Plain(face), GlyphIndex(Plain(face), shown)) + spec.bold
+                            ? AdvanceOf(Plain(face), GlyphIndex(Plain(face), character)) + spec.bold
                             : AdvanceOf(Styled(face), index);
     return glyphs[character] = {&Styled(face), index, advance};
 }
@@ -186,7 +201,8 @@ const Font::Native::Coverage& Font::Native::CoverageOf(const Glyph& glyph) {
     QImage mask{inked.size(), QImage::Format_Alpha8};
     if (mask.isNull())
         return coverage;
-    mask.fill(Qt::transparent);
+    constexpr uint kNoCoverage = 0;
+    mask.fill(kNoCoverage);
     QGlyphRun run;
     run.setRawFont(*glyph.face);
     run.setGlyphIndexes({glyph.index});
@@ -203,7 +219,7 @@ Font::Font(const FontSpec& spec) : native_{std::make_shared<Native>()} {
     native_->spec = spec;
     const int height = native_->spec.height = std::clamp(spec.height, 1, kLargestHeight);
     const QString family = InstalledFamily(spec);
-    const auto [ascent, descent, xHeight] = ProportionsOf(family);
+    const auto [ascent, descent, xHeight] = FactsOf(family).proportions;
     const double em = height / (ascent + descent);
     native_->ascent = qRound(em * ascent);
     native_->xHeight = qRound(em * xHeight);

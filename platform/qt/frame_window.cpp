@@ -17,6 +17,8 @@ constexpr QSize kButtonSize{22, 24};
 constexpr int kMenuTitlePadding = 12;
 constexpr const char* kCommandProperty = "command";
 constexpr const char* kImageProperty = "image";
+/// The picture that the button shows, which lags behind the chosen one while the bar is hidden.
+constexpr const char* kShownImageProperty = "shownImage";
 
 void FillMenu(QMenu& widget, const Menu& menu, const CommandTable& commands, CommandId& chosen) {
     for (const MenuItem& item : menu) {
@@ -59,6 +61,22 @@ QToolButton* AddToolButton(const ToolBar& bar) {
     return button;
 }
 
+/// Runs a callback whenever the widget that it watches is shown.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QObject* owner, std::function<void()> onShow)
+        : QObject{owner}, onShow_{std::move(onShow)} {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            onShow_();
+        return false;
+    }
+
+private:
+    std::function<void()> onShow_;
+};
+
 QToolButton* FindButton(const ToolBar& bar, CommandId command) {
     for (QToolButton* button : bar.native().widget->findChildren<QToolButton*>()) {
         if (button->property(kCommandProperty) == command)
@@ -88,7 +106,16 @@ bool FrameWindow::RunAccelerator(const Event& keyDown) const {
 }
 
 ToolBar::ToolBar(Window& parent, const CommandTable& commands, std::vector<Picture> images)
+    : ToolBar{parent,
+              commands,
+              {static_cast<int>(images.size()),
+               [images = std::move(images)](int index) { return images[index]; }}} {}
+
+ToolBar::ToolBar(Window& parent, const CommandTable& commands, ToolImages images)
     : Window{parent}, commands_{commands}, images_{std::move(images)} {
+    drawn_.resize(images_.count);
+    // The watcher ends with the window, and so stops watching.
+    native().widget->installEventFilter(new ShowWatcher{&native(), [this] { ShowChosenImages(); }});
     auto* layout = new QHBoxLayout{native().widget};
     layout->setContentsMargins({});
     layout->setSpacing(0);
@@ -124,8 +151,26 @@ void ToolBar::SetButtonImage(CommandId command, int image) {
     if (!button || button->property(kImageProperty) == image)
         return;
     button->setProperty(kImageProperty, image);
-    if (image >= 0 && image < std::ssize(images_))
-        button->setIcon(QPixmap::fromImage(ToQt(images_[image]).copy()));
+    if (native().widget->isVisible())
+        ShowChosenImages();
+}
+
+void ToolBar::ShowChosenImages() {
+    for (QToolButton* button : native().widget->findChildren<QToolButton*>()) {
+        const QVariant image = button->property(kImageProperty);
+        if (!image.isValid() || button->property(kShownImageProperty) == image)
+            continue;
+        button->setProperty(kShownImageProperty, image);
+        if (const int index = image.toInt(); index >= 0 && index < images_.count)
+            button->setIcon(QPixmap::fromImage(ToQt(Image(index)).copy()));
+    }
+}
+
+const Picture& ToolBar::Image(int index) {
+    Picture& picture = drawn_[index];
+    if (!picture)
+        picture = images_.draw(index);
+    return picture;
 }
 
 int ToolBar::ButtonImage(CommandId command) const {

@@ -42,7 +42,8 @@ std::string Shell_CruiseArchiveOf(std::string folder, std::string_view title) {
 }
 
 CCruiseBar::CCruiseBar(CMainFrame& frame)
-    : Window{frame}, buttons_{*this, frame.commands, Shell_DrawCruiseBarImages()} {
+    : Window{frame},
+      buttons_{*this, frame.commands, {kCruiseBarImageCount, Shell_DrawCruiseBarImage}} {
     for (const auto& button : kCruiseButtons)
         buttons_.AddButton(button.command, button.image, button.tip);
     platform::Form{*this, platform::Spacing::Bands}.Row({&pages_, &buttons_}, &pages_);

@@ -99,48 +99,59 @@ void DrawEmblem(platform::DrawContext& context, Point origin, int scale) {
 
 }  // namespace
 
-std::vector<Picture> Shell_DrawCommandBarImages() {
-    return {
-        Icon(kBlue, {{{56, 32}, {10, 32}}, {{30, 12}, {10, 32}, {30, 52}}}),
-        RightArrow(kBlue),
-        Icon(kGreen, {Arc({32, 33}, 22, 24, 312)}, {{{59, 3}, {59, 28}, {34, 28}}}),
-        Plug(kFaint),
-        Icon(kGold, {}, {{{4, 10}, {24, 10}, {31, 18}, {60, 18}, {60, 54}, {4, 54}}}),
-        Icon(kGold, {},
-             {{{32, 2},
-               {41, 22},
-               {63, 24},
-               {46, 39},
-               {51, 60},
-               {32, 49},
-               {13, 60},
-               {18, 39},
-               {1, 24},
-               {23, 22}}}),
-        FourArrows(kFaint),
-        Plug(kGreen),
-        Cross(kRed),
-        FourArrows(kBlue),
-    };
+Picture Shell_DrawCommandBarImage(int image) {
+    switch (static_cast<CommandBarImage>(image)) {
+    case Image_Back: return Icon(kBlue, {{{56, 32}, {10, 32}}, {{30, 12}, {10, 32}, {30, 52}}});
+    case Image_Forward: return RightArrow(kBlue);
+    case Image_Refresh:
+        return Icon(kGreen, {Arc({32, 33}, 22, 24, 312)}, {{{59, 3}, {59, 28}, {34, 28}}});
+    case Image_Disconnected: return Plug(kFaint);
+    case Image_Open:
+        return Icon(kGold, {}, {{{4, 10}, {24, 10}, {31, 18}, {60, 18}, {60, 54}, {4, 54}}});
+    case Image_Add:
+        return Icon(kGold, {},
+                    {{{32, 2},
+                      {41, 22},
+                      {63, 24},
+                      {46, 39},
+                      {51, 60},
+                      {32, 49},
+                      {13, 60},
+                      {18, 39},
+                      {1, 24},
+                      {23, 22}}});
+    case Image_ScrollModeOff: return FourArrows(kFaint);
+    case Image_Connected: return Plug(kGreen);
+    case Image_Stop: return Cross(kRed);
+    case Image_ScrollModeOn: return FourArrows(kBlue);
+    case kCommandBarImageCount: break;
+    }
+    return {};
 }
 
-std::vector<Picture> Shell_DrawJumpBarImages() {
+// The busy frames: first the ring grows by a step a frame, then the whole ring turns.
+Picture Shell_DrawJumpBarImage(int image) {
     constexpr Point kCenter{kGrid / 2, kGrid / 2};
     constexpr int kRadius = 22;
     constexpr int kGrowth = 36;
     constexpr int kLength = kGrowth * (Image_FirstBusyLoop - Image_FirstBusy);
     constexpr int kTurn = kFullTurn / (Image_LastBusy - Image_FirstBusyLoop + 1);
-    std::vector<Picture> images{RightArrow(kGreen)};
-    for (int length = kGrowth; length <= kLength; length += kGrowth)
-        images.push_back(Icon(kBlue, {Arc(kCenter, kRadius, 0, length)}));
-    for (int start = kTurn; start <= kFullTurn; start += kTurn)
-        images.push_back(Icon(kBlue, {Arc(kCenter, kRadius, start, start + kLength)}));
-    return images;
+    if (image == Image_Jump)
+        return RightArrow(kGreen);
+    if (image < Image_FirstBusyLoop)
+        return Icon(kBlue, {Arc(kCenter, kRadius, 0, kGrowth * image)});
+    const int start = kTurn * (image - Image_FirstBusyLoop + 1);
+    return Icon(kBlue, {Arc(kCenter, kRadius, start, start + kLength)});
 }
 
-std::vector<Picture> Shell_DrawFindBarImages() {
-    return {Icon(kBlue, {{{12, 22}, {32, 44}, {52, 22}}}),
-            Icon(kBlue, {{{12, 42}, {32, 20}, {52, 42}}}), Cross(kInk)};
+Picture Shell_DrawFindBarImage(int image) {
+    switch (static_cast<FindBarImage>(image)) {
+    case Image_FindNext: return Icon(kBlue, {{{12, 22}, {32, 44}, {52, 22}}});
+    case Image_FindPrevious: return Icon(kBlue, {{{12, 42}, {32, 20}, {52, 42}}});
+    case Image_CloseBar: return Cross(kInk);
+    case kFindBarImageCount: break;
+    }
+    return {};
 }
 
 std::vector<Picture> Shell_DrawListBarImages() {
@@ -149,19 +160,21 @@ std::vector<Picture> Shell_DrawListBarImages() {
     return {RightArrow(kGreen), pencil, Cross(kRed)};
 }
 
-std::vector<Picture> Shell_DrawCruiseBarImages() {
-    const Picture gear = Icon(kInk, {Arc({32, 32}, 18, 0, kFullTurn),
-                                     {{32, 4}, {32, 14}},
-                                     {{32, 50}, {32, 60}},
-                                     {{4, 32}, {14, 32}},
-                                     {{50, 32}, {60, 32}}});
-    return {
-        Icon(kBlue, {{{42, 10}, {20, 32}, {42, 54}}}),
-        Icon(kBlue, {{{22, 10}, {44, 32}, {22, 54}}}),
-        Icon(kGreen, {}, {{{14, 6}, {56, 32}, {14, 58}}}),
-        gear,
-        Cross(kInk),
-    };
+Picture Shell_DrawCruiseBarImage(int image) {
+    switch (static_cast<CruiseBarImage>(image)) {
+    case Image_PreviousCruisePage: return Icon(kBlue, {{{42, 10}, {20, 32}, {42, 54}}});
+    case Image_NextCruisePage: return Icon(kBlue, {{{22, 10}, {44, 32}, {22, 54}}});
+    case Image_StartCruise: return Icon(kGreen, {}, {{{14, 6}, {56, 32}, {14, 58}}});
+    case Image_CruiseSetting:
+        return Icon(kInk, {Arc({32, 32}, 18, 0, kFullTurn),
+                           {{32, 4}, {32, 14}},
+                           {{32, 50}, {32, 60}},
+                           {{4, 32}, {14, 32}},
+                           {{50, 32}, {60, 32}}});
+    case Image_HideCruiseBar: return Cross(kInk);
+    case kCruiseBarImageCount: break;
+    }
+    return {};
 }
 
 Picture Shell_DrawSecurityImage() {

@@ -17,15 +17,17 @@ enum CommandBarImage {
     Image_Connected,
     Image_Stop,
     Image_ScrollModeOn,
+    kCommandBarImageCount
 };
-std::vector<platform::Picture> Shell_DrawCommandBarImages();
+platform::Picture Shell_DrawCommandBarImage(int image);
 
 /// The arrow, then a ring that grows, then the ring going round.
 enum JumpBarImage { Image_Jump, Image_FirstBusy, Image_FirstBusyLoop = 7, Image_LastBusy = 21 };
-std::vector<platform::Picture> Shell_DrawJumpBarImages();
+inline constexpr int kJumpBarImageCount = Image_LastBusy + 1;
+platform::Picture Shell_DrawJumpBarImage(int image);
 
-enum FindBarImage { Image_FindNext, Image_FindPrevious, Image_CloseBar };
-std::vector<platform::Picture> Shell_DrawFindBarImages();
+enum FindBarImage { Image_FindNext, Image_FindPrevious, Image_CloseBar, kFindBarImageCount };
+platform::Picture Shell_DrawFindBarImage(int image);
 
 /// The tap actions of the list window.
 enum ListBarImage { Image_TapOpen, Image_TapEdit, Image_TapDelete };
@@ -37,9 +39,10 @@ enum CruiseBarImage {
     Image_NextCruisePage,
     Image_StartCruise,
     Image_CruiseSetting,
-    Image_HideCruiseBar
+    Image_HideCruiseBar,
+    kCruiseBarImageCount
 };
-std::vector<platform::Picture> Shell_DrawCruiseBarImages();
+platform::Picture Shell_DrawCruiseBarImage(int image);
 
 platform::Picture Shell_DrawSecurityImage();
 platform::Picture Shell_DrawProgramIcon();

@@ -31,6 +31,21 @@ bool LiesInDirection(const TRect& link, const TRect& from, Direction direction) 
     return false;
 }
 
+// Forward the first in the chain, backward the last.
+TFocusItem* Shell_FindLinkInDirectionNoReveal(TDocument& document, const TRect& from,
+                                              Direction direction) {
+    TFocusItem* found = nullptr;
+    for (TFocusItem* item = document.dom.firstInChain; item; item = item->next) {
+        if (!item->flags.has(FocusFlag::Link) || !item->isShown() ||
+            !LiesInDirection(item->rect, from, direction))
+            continue;
+        found = item;
+        if (IsForward(direction))
+            break;
+    }
+    return found;
+}
+
 }  // namespace
 
 CFocusNavigator::CFocusNavigator(TBrowser& engine, TWindow& window)
@@ -68,17 +83,16 @@ TFocusTarget CFocusNavigator::Neighbour(const TFocusTarget& target, bool forward
     return forward ? report.next : report.previous;
 }
 
-// Forward the first in the chain, backward the last.
 TFocusTarget CFocusNavigator::FindLinkInDirection(Direction direction) const {
-    TFocusItem* found = nullptr;
-    for (TFocusItem* item = report_.frame->document.dom.firstInChain; item; item = item->next) {
-        if (!item->isShown() || !LiesInDirection(item->rect, view_, direction))
-            continue;
-        found = item;
-        if (IsForward(direction))
-            break;
-    }
-    return Describe(found);
+    const TFocusTarget link =
+        Describe(Shell_FindLinkInDirectionNoReveal(report_.frame->document, view_, direction));
+    if (link.element && !IsVertical(direction))
+        Reveal(link.rect, true);
+    return link;
+}
+
+void CFocusNavigator::Reveal(const TRect& rect, bool partial) const {
+    Shell_ScrollRectIntoView(CPageWnd::Of(report_.frame->hostPage), view_, rect, partial);
 }
 
 TFocusTarget CFocusNavigator::FindFirstBeyondFocus(Direction direction) const {
@@ -120,33 +134,52 @@ TFocusTarget CFocusNavigator::NearestInRow(TFocusTarget first, bool forward, Row
     return best;
 }
 
-TFocusTarget CFocusNavigator::FindFocusCandidate(Direction direction, RowsBy rows) const {
+TFocusTarget CFocusNavigator::FindFocusCandidate(Direction direction) const {
     const bool forward = IsForward(direction);
-    TFocusTarget candidate =
-        report_.current.element ? FindFirstBeyondFocus(direction) : Neighbour({}, forward);
-    if (!report_.current.element && !candidate.element)
+    const bool hadFocus = report_.current.element != nullptr;
+    TFocusTarget candidate = hadFocus ? FindFirstBeyondFocus(direction) : Neighbour({}, forward);
+    if (!hadFocus && !candidate.element)
         candidate = FindLinkInDirection(direction);
-    return candidate.element && IsVertical(direction) ? NearestInRow(candidate, forward, rows)
-                                                      : candidate;
+    if (!candidate.element)
+        return {};
+    const TFocusTarget best = NearestInRow(candidate, forward, RowsBy::Top);
+    Reveal(best.rect, !hadFocus);
+    return best;
+}
+
+TFocusTarget CFocusNavigator::FindFocusCandidateInFrames(Direction direction) const {
+    const bool forward = IsForward(direction);
+    TFocusTarget candidate{};
+    if (report_.current.element)
+        candidate = FindFirstBeyondFocus(direction);
+    else if (candidate = Neighbour({}, forward); !candidate.element)
+        candidate =
+            Describe(Shell_FindLinkInDirectionNoReveal(report_.frame->document, view_, direction));
+    return candidate.element && IsVertical(direction)
+               ? NearestInRow(candidate, forward, RowsBy::LinePosition)
+               : candidate;
 }
 
 void CFocusNavigator::MoveFocusByArrowKey(Direction direction) {
     if (!report_.frame)
         return;
     const bool hadFocus = report_.current.element != nullptr;
-    const TFocusTarget target = hadFocus && !IsVertical(direction)
-                                    ? Neighbour(report_.current, IsForward(direction))
-                                    : FindFocusCandidate(direction, RowsBy::Top);
-    if (!target.element)
-        return;
-    Shell_ScrollRectIntoView(CPageWnd::Of(report_.frame->hostPage), view_, target.rect, !hadFocus);
-    Focus(target.element);
+    TFocusTarget target;
+    if (IsVertical(direction)) {
+        target = FindFocusCandidate(direction);
+    } else if (target = Neighbour(report_.current, IsForward(direction)); target.element) {
+        Reveal(target.rect, !hadFocus);
+    } else if (!hadFocus) {
+        target = FindLinkInDirection(direction);
+    }
+    if (target.element)
+        Focus(target.element);
 }
 
 void CFocusNavigator::NavigateDirection(Direction direction) {
     if (!report_.frame)
         return;
-    const TFocusTarget candidate = FindFocusCandidate(direction, RowsBy::LinePosition);
+    const TFocusTarget candidate = FindFocusCandidateInFrames(direction);
     bool take = false;
     if (!report_.current.element || !RevealFocused(direction)) {
         if (candidate.element)

@@ -25,10 +25,15 @@ private:
     TFocusTarget Neighbour(const TFocusTarget& target, bool forward) const;
     void Focus(TFocusItem* element);
 
+    /// The nearest link beyond the view; a link found sideways is scrolled into view.
     TFocusTarget FindLinkInDirection(Direction direction) const;
-    TFocusTarget FindFocusCandidate(Direction direction, RowsBy rows) const;
+    /// The jump mode's choice for Up and Down, scrolled into view.
+    TFocusTarget FindFocusCandidate(Direction direction) const;
+    /// The scroll mode's choice, which moves nothing: the view approaches it a step at a time.
+    TFocusTarget FindFocusCandidateInFrames(Direction direction) const;
     TFocusTarget FindFirstBeyondFocus(Direction direction) const;
     TFocusTarget NearestInRow(TFocusTarget first, bool forward, RowsBy rows) const;
+    void Reveal(const TRect& rect, bool partial) const;
 
     // These move `view_`.
     bool RevealFocused(Direction direction);

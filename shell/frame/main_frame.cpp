@@ -30,10 +30,10 @@ void CBrimlark3View::OnSize(platform::Size) {
 
 CMainFrame::CMainFrame()
     : FrameWindow{kProductTitle},
-      commandBar_{*this, commands, Shell_DrawCommandBarImages()},
-      jumpBar_{locationBand_, commands, Shell_DrawJumpBarImages()},
+      commandBar_{*this, commands, {kCommandBarImageCount, Shell_DrawCommandBarImage}},
+      jumpBar_{locationBand_, commands, {kJumpBarImageCount, Shell_DrawJumpBarImage}},
       securityBar_{locationBand_, commands, {Shell_DrawSecurityImage()}},
-      findBar_{searchBand_, commands, Shell_DrawFindBarImages()} {
+      findBar_{searchBand_, commands, {kFindBarImageCount, Shell_DrawFindBarImage}} {
     SetIcon(Shell_DrawProgramIcon());
     CreateCommandBar();
     CreateLocationBar();

@@ -54,7 +54,8 @@ bool CBL3Font::GetCharWidths(TCharWidths& widths) {
     const bool cached = TGlyphCache_HoldsFace(spec);
     if (script_ != Script::Japanese)
         return false;
-    widths = cached ? TGlyphCache_GetWidthsB(spec) : Shell_MeasureJapanese(face_);
+    widths =
+        cached ? TGlyphCache_GetWidthsB(spec) : Shell_MeasureJapanese(face_, UndefinedBytes::Asked);
     if (cached && !spec.fixedPitch)
         doubleByteWidths_ = TGlyphCache_GetWidthsC(spec);
     // Even in a fixed-pitch font these may be half as wide as an ideograph.

@@ -154,8 +154,15 @@ void TGlyphCache_LoadAtStartUp() {
 }
 
 bool TGlyphCache_HoldsFace(const FontSpec& font) {
-    return font.height >= 1 && font.height <= kLargestHeight &&
-           font.family == (font.fixedPitch ? kPreferredFixedFace : kPreferredFace);
+    if (font.height < 1 || font.height > kLargestHeight)
+        return false;
+    if (font.family == (font.fixedPitch ? kPreferredFixedFace : kPreferredFace))
+        return true;
+    // Under another name of the same installed font, the plain style is the font that was
+    // measured. Its bold and italic keep their own advances, which the tables do not hold.
+    FontSpec preferred = SpecOf(FaceOf(font), Regular, font.height);
+    preferred.plainAdvances = font.plainAdvances;
+    return !font.bold && !font.italic && platform::IsSameFont(font, preferred);
 }
 
 bool TGlyphCache_HoldsLatinWidths(const FontSpec& font) {
@@ -190,12 +197,16 @@ TCharWidths Shell_MeasureLatin(const platform::Font& font, HighBytes high) {
     return widths;
 }
 
-TCharWidths Shell_MeasureJapanese(const platform::Font& font) {
+TCharWidths Shell_MeasureJapanese(const platform::Font& font, UndefinedBytes undefined) {
+    constexpr std::string_view kReplacement = "\uFFFD";
     TCharWidths widths;
     for (size_t byte = 0; byte < widths.size(); ++byte) {
-        if (!IsLeadByte(byte))
-            widths[byte] =
-                WidthOf(font, std::string(1, static_cast<char>(byte)), CodePage::Japanese);
+        const std::string single(1, static_cast<char>(byte));
+        if (!IsLeadByte(byte) && undefined == UndefinedBytes::Asked &&
+            platform::Decode(single, CodePage::Japanese) == kReplacement)
+            widths[byte] = kAskForWidth;
+        else if (!IsLeadByte(byte))
+            widths[byte] = WidthOf(font, single, CodePage::Japanese);
         else if (byte <= kLastNarrowLead && !font.spec().fixedPitch)
             widths[byte] = kAskForWidth;
         else

@@ -25,6 +25,8 @@ std::optional<size_t> TGlyphCache_IndexOf(std::string_view bytes);
 /// has not turned that off.
 void TGlyphCache_LoadAtStartUp();
 
+/// Whether the tables hold the widths of `font` in every script: a preferred face at a measured
+/// height, or the plain style of a family that the same installed font draws.
 bool TGlyphCache_HoldsFace(const platform::FontSpec& font);
 /// Whether the Latin table holds the widths of `font`: a font of the same style as a face that it
 /// holds, which may be named by another family that the same installed font draws.
@@ -39,6 +41,11 @@ TDoubleByteWidths TGlyphCache_GetWidthsC(const platform::FontSpec& font);
 /// has.
 enum class HighBytes { Measured, Asked };
 
+/// Single bytes that Shift_JIS leaves undefined. They read as U+FFFD too, and a page rarely holds
+/// one.
+enum class UndefinedBytes { Measured, Asked };
+
 // The first two for any font, without the cache.
 TCharWidths Shell_MeasureLatin(const platform::Font& font, HighBytes high = HighBytes::Measured);
-TCharWidths Shell_MeasureJapanese(const platform::Font& font);
+TCharWidths Shell_MeasureJapanese(const platform::Font& font,
+                                  UndefinedBytes undefined = UndefinedBytes::Measured);

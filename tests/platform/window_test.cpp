@@ -190,6 +190,34 @@ TEST_F(Windows, MenusButtonsAndAcceleratorsShareTheCommandTable) {
     EXPECT_EQ(Window::Focused(), &edit);
 }
 
+TEST_F(Windows, ABarDrawsAPictureOnlyOnceAShownButtonNeedsIt) {
+    enum { kGo = 1 };
+    constexpr int kPictures = 3;
+    frame.commands.Add(kGo, [] {});
+    std::vector<int> drawn;
+    const auto draw = [&](int index) {
+        drawn.push_back(index);
+        Picture picture{{16, 16}, PixelFormat::Rgb32};
+        DrawContext{picture}.Fill(picture.bounds(), kRed);
+        return picture;
+    };
+    Window band{frame};
+    band.SetBounds({0, 0, 100, 30});
+    band.Show(false);
+    ToolBar bar{band, frame.commands, {kPictures, draw}};
+    bar.SetBounds({0, 0, 100, 30});
+    bar.AddButton(kGo, 0);
+    bar.SetButtonImage(kGo, 2);
+    Settle();
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(bar.ButtonImage(kGo), 2);
+
+    band.Show(true);
+    Settle();
+    EXPECT_THAT(drawn, ElementsAre(2));
+    EXPECT_EQ(bar.Grab().ColorAt({11, 12}), kRed);
+}
+
 TEST_F(Windows, AGroupIsOnlyAsHighAsItsRows) {
     CheckBox inside{frame, "inside"};
     CheckBox below{frame, "below"};

@@ -33,10 +33,16 @@ std::string InstrText(const TJsInstr& instr) {
     case JsSym::Identifier:
     case JsSym::LeftIdentifier:
     case JsSym::Catch: return text + std::string{TAtom_View(instr.name)};
+    case JsSym::SlotGet:
+    case JsSym::SlotSet:
+    case JsSym::SlotStore:
+    case JsSym::SlotCallee: return text + std::to_string(instr.a);
     case JsSym::Call:
     case JsSym::New:
         return text + std::to_string(instr.a) +
-               (instr.flags.has(JsInstrFlag::ReferenceCallee) ? "ref" : "");
+               (instr.flags.has(JsInstrFlag::ReferenceCallee) ? "ref"
+                : instr.flags.has(JsInstrFlag::Slot)          ? "slot" + std::to_string(instr.b)
+                                                              : "");
     case JsSym::Delete:
     case JsSym::Typeof: return text + (instr.a ? "ref" : "");
     case JsSym::Try:
@@ -45,6 +51,12 @@ std::string InstrText(const TJsInstr& instr) {
     case JsSym::Function: return text + "(" + std::string{TAtom_View(instr.function->name)} + ")";
     default: break;
     }
+    if (instr.flags.has(JsInstrFlag::ThenJumpIfFalse))
+        return text + "JF->" + std::to_string(instr.a);
+    if (instr.flags.has(JsInstrFlag::ThenJumpIfTrue))
+        return text + "JT->" + std::to_string(instr.a);
+    if (instr.flags.has(JsInstrFlag::Slot))
+        return text + "slot" + std::to_string(instr.a);
     if (IsJump(instr.opcode)) {
         text += "->" + std::to_string(instr.a);
         if (instr.b > 0)

@@ -114,6 +114,10 @@ TEST_F(Lexer, TellsDivisionFromAPattern) {
         {"if (f(a)) /b/", "LT1 if ( f ( a ) ) [object RegExp]"},
         {"while (a)\n/b/", "LT1 while ( a ) LT2 [object RegExp]"},
         {"g(a) / b / c", "LT1 g ( a ) / b / c"},
+        // Only the "(" that a ")" closes decides, however far back it lies.
+        {"if ((a) + (b)) /c/", "LT1 if ( ( a ) + ( b ) ) [object RegExp]"},
+        {"if (a) (b) / c", "LT1 if ( a ) ( b ) / c"},
+        {"a)) / b", "LT1 a ) ) / b"},
     };
     for (const auto& [text, tokens] : cases)
         EXPECT_EQ(Tokens(text), tokens) << text;

@@ -62,7 +62,7 @@ TEST_F(Parser, JumpsToResolvedInstructions) {
          "<id>a JF->7 <id>b JF->5 JMP->0 JMP->7 JMP->0 end of code"},
         {"do { continue; } while (x)", "JMP->1 <id>x JT->0 end of code"},
         {"for (i = 0; i < 3; i++) continue;",
-         "<leftid>i 0 = POP <id>i 3 < JF->13 JMP->9 <leftid>i ++<2> POP JMP->4 end of code"},
+         "<leftid>i 0 = POP <id>i 3 <JF->12 JMP->8 <leftid>i ++<2> POP JMP->4 end of code"},
         {"for (var k in o) ;", "<leftid>k <id>o FORIN GETPROP->5/1 JMP->3 end of code"},
         {"for (k in o) with (k) break;",
          "<leftid>k <id>o FORIN GETPROP->9/1 <id>k with JMP->9/2 PopWith JMP->3 end of code"},
@@ -84,7 +84,7 @@ TEST_F(Parser, KeepsFunctionsAsNestedCode) {
     EXPECT_EQ(Compile("function f(a, b) { return a }"), "end of code");
     ASSERT_EQ(compiled->functions.size(), 1u);
     const TJsCode& f = *compiled->functions[0];
-    EXPECT_EQ(DumpCode(f), "<id>a return end of code");
+    EXPECT_EQ(DumpCode(f), "SLOT0 return end of code");
     EXPECT_EQ(f.parameters.size(), 2u);
     const JsStringRef source = TJsCode_ToSource(f);
     EXPECT_EQ(source->text(), "function f(a,b) { return a }");
@@ -93,6 +93,44 @@ TEST_F(Parser, KeepsFunctionsAsNestedCode) {
     EXPECT_EQ(Compile("function g() { h(); return; }"), "end of code");
     EXPECT_EQ(DumpCode(*compiled->functions[0]),
               "<leftid>h [call]0ref POPRESULT undefined return end of code");
+}
+
+// Slots number the parameters, then the other variables and declared functions; a name that the
+// function does not declare is still looked up.
+TEST_F(Parser, KeepsAFunctionsOwnVariablesInSlots) {
+    const struct {
+        const char* text;
+        const char* code;
+    } cases[] = {
+        {"function f(a) { var b = a; b += 1; return b++ + g }",
+         "SLOT0 SLOT=POP1 SLOT1 1 +=slot1 POPRESULT SLOT1 ++<2>slot1 <id>g +<2> return end of "
+         "code"},
+        {"function f(a, a) { var a; return a }", "SLOT1 return end of code"},
+        {"function f(x) { var y = x ? 1 : 2; if (y) y = 3; return typeof y }",
+         "SLOT0 ?->4 1 :->5 2 SLOT=POP1 SLOT1 JF->10 3 SLOT=POP1 SLOT1 typeof return end of code"},
+        {"function f(x) { h(x); return delete x }",
+         "<leftid>h SLOT0 [call]1ref POPRESULT false return end of code"},
+        {"function f(n) { function h() {} return h(n, n = 1) }",
+         "SLOTCALLEE1 SLOT0 1 SLOT=0 [call]2slot1 return end of code"},
+        // What else could reach the variables by name keeps them out of slots.
+        {"function f(x) { with (o) x = 1 }",
+         "<id>o with <leftid>x 1 = POPRESULT PopWith end of code"},
+        {"function f(x) { eval('x') }", "<leftid>eval 'x' [call]1ref POPRESULT end of code"},
+        {"function f(x) { return arguments[0] }", "<id>arguments 0 . return end of code"},
+        {"function f(x) { x; return function () { return x } }",
+         "<id>x POPRESULT function() return end of code"},
+        {"function f(x) { x; return function () { eval('') } }",
+         "<id>x POPRESULT function() return end of code"},
+        {"function f(e) { try {} catch (e) { e } }",
+         "try(1,4) catche <id>e POPRESULT PopFinally end of code"},
+        {"function f(k) { for (k in o) ; }",
+         "<leftid>k <id>o FORIN GETPROP->5/1 JMP->3 end of code"},
+    };
+    for (const auto& [text, code] : cases) {
+        EXPECT_EQ(Compile(text), "end of code") << text;
+        ASSERT_EQ(compiled->functions.size(), 1u);
+        EXPECT_EQ(DumpCode(*compiled->functions[0]), code) << text;
+    }
 }
 
 TEST_F(Parser, ReportsSyntaxErrors) {

@@ -165,6 +165,81 @@ TEST(ScriptStatements, KeepTheVariablesOfACallWhileAnythingReachesThem) {
     }
 }
 
+// A function whose variables nothing else names keeps them in slots; the rest keep them by name.
+TEST(ScriptStatements, KeepTheVariablesOfACallInSlotsWhereNothingElseNamesThem) {
+    const ScriptCase cases[] = {
+        {"function f(a, b, c) { return [a, b, c].join() } print(f(1), f(1, 2, 3, 4))", "1,, 1,2,3"},
+        {"function f(a) { var a; return a } function g(a) { var a = a + 1; return a }"
+         " print(f(3), g(3))",
+         "3 4"},
+        {"function f(a) { var b = a + 1, c = b + 1, d = c + 1, e = d + 1, g = e + 1; return g }"
+         " print(f(0))",
+         "5"},
+        {"function f() { var r = typeof v + v; var v = 1; return r + v } print(f())",
+         "undefinedundefined1"},
+        {"function f(a) { var b = 1; return [delete a, delete b, a, b].join() } print(f(2))",
+         "false,false,2,1"},
+        {"function f(x) { function g(x) { return x * 2 } var h = function (x) { return x + 1 };"
+         " return g(x) + h(x) } print(f(5))",
+         "16"},
+        {"function f(n) { function g(k) { return k ? g(k - 1) + 1 : 0 } return g(n) } print(f(30))",
+         "30"},
+        {"function f() { function P() { this.v = 7 } return new P().v } print(f())", "7"},
+        {"var h = this; function f() { function g() { return this === h } return g() } print(f())",
+         "true"},
+        {"function f() { var x = 1; x += (x = 5); var i = '5', j = i++; return [x, i, j] }"
+         " print(f())",
+         "6,6,5"},
+        {"function f() { var o = {valueOf: function () { return 4 }}, n = {valueOf: function () {"
+         " return 2 }}; o += 1; n++; return o + ' ' + n } print(f())",
+         "5 3"},
+        // The callee is read after the arguments have run.
+        {"function f() { var g = function () { return 'old' }; return g(g = function () {"
+         " return 'new' }) } print(f())",
+         "new"},
+        {"function f() { var x = 1; x() } f()", "TypeError: x is not a function"},
+        // Operands of every kind beside a constant or another variable.
+        {"function f(s, o, n) { var r = [s === 'a', s < 'b', s + 1, o < n, n * n, n / 0, s == 1];"
+         " while (n < o) n++; return r + ' ' + n } print(f('a', {valueOf: function () {"
+         " return 3 }}, 2))",
+         "true,true,a1,false,4,Infinity,false 3"},
+        {"function f() { var i = 2147483647, s = '5', o = {valueOf: function () { return 1 }};"
+         " i++; s++; o--; for (var k = 0; k < 3; ++k); return [i, s, o, k] } print(f())",
+         "2147483648,6,0,3"},
+        {"function f(a) { try { throw a } catch (x) { print(x + 1) } return a } print(f(1))",
+         "2\n1"},
+        // A catch clause finds a name in Object.prototype before the function's own variable.
+        {"Object.prototype.x = 1; function f() { var x = 2; try { throw 0 } catch (e) { return x }"
+         " } print(f())",
+         "1"},
+        // Where something else can name them, the variables stay in an object.
+        {"function f() { var n = 0; function inc() { return ++n } inc(); return inc() } print(f())",
+         "2"},
+        {"function f(a) { arguments[0] = 2; return a } print(f(1))", "2"},
+        {"function f(x) { eval('x = 2'); return x } print(f(1))", "2"},
+        {"function f(x) { var o = {x: 2}; with (o) { x = 3 } return x + o.x } print(f(1))", "4"},
+        {"function f(e) { var r = e; try { throw 'in' } catch (e) { r += e } return r + e }"
+         " print(f('out'))",
+         "outinout"},
+        {"function f(o) { var k, r = ''; for (k in o) r += k; return r } print(f({a: 1, b: 2}))",
+         "ab"},
+        // f.arguments and eval reached another way find them, and they stay one variable.
+        {"function f(a) { g(); return a } function g() { f.arguments[0] = 'changed' }"
+         " print(f('kept'))",
+         "changed"},
+        {"function f(a) { return g() } function g() { var x = f.arguments; return x.length + x[1] }"
+         " print(f(1, 'b'))",
+         "2b"},
+        {"var e = eval; function f(x) { var y = 1; e('x = x + y; var z = 5'); x++; return x + z }"
+         " print(f(1))",
+         "8"},
+        {"var e = eval; function f(x) { try { throw 1 } catch (c) { e('x += c') } return x }"
+         " print(f(1))",
+         "2"},
+    };
+    ExpectScripts(cases);
+}
+
 TEST(ScriptStatements, ReportRuntimeErrorsWithTheirNames) {
     const ScriptCase cases[] = {
         {"nothing()", "ReferenceError: nothing is not defined"},
@@ -175,6 +250,8 @@ TEST(ScriptStatements, ReportRuntimeErrorsWithTheirNames) {
         {"[][0.5](1, 2)", "TypeError: 0.5 is not a function"},
         {"null.x", "TypeError: object has no properties"},
         {"undefined.x", "TypeError: undefined has no properties"},
+        {"var o; o.f()", "TypeError: undefined has no properties"},
+        {"null.g(1)", "TypeError: object has no properties"},
         {"new 3", "TypeError:  is not a constructor"},
         {"'a' in 'abc'", "TypeError: target of 'in' operator must be an object"},
         {"1 instanceof 2", "TypeError: invalid instanceof operand"},
@@ -197,6 +274,11 @@ TEST(ScriptStatements, ConvertObjectsThroughTheirMethods) {
          "TypeError"},
         {"var x = '5'; var y = x++; print(typeof y, y, x, ++x)", "number 5 6 7"},
         {"var n = {valueOf: function () { return 4 }}; n++; print(n)", "5"},
+        // A comparison that jumps converts first, however often the loop comes back to it.
+        {"var o = {valueOf: function () { return 1 }}, n = 0; if (o < 2) n++; do n++; while (o >= "
+         "n);"
+         " while (o == 1 && n < 5) n++; for (var i = 0; o > i; i++) n += 10; print(n)",
+         "15"},
         // Nothing that is null or undefined equals an object, whatever its valueOf says.
         {"var o = {valueOf: function () { throw 'ran' }}; print(o == null, o != undefined, "
          "null == o)",

@@ -114,6 +114,21 @@ TEST_F(Navigation, InALinkModeTheArrowsWalkTheLinksAndEnterFollowsOne) {
     }
 }
 
+TEST_F(Navigation, WithNothingInViewTheJumpModeGoesToTheNextLinkPastFormFields) {
+    server.Serve(
+        "/far.html",
+        HttpReply::Ok("<div style='height:2000px'></div><input><p><a href=2.html>two</a>"));
+    server.Serve("/2.html", HttpReply::Ok("<p>second page"));
+    app->pref.keyMode = KeyMode::SelectByJump;
+    Open(server.Url("/far.html"));
+    page().SetFocus();
+    for (const Key key : {Key::Down, Key::Enter}) {
+        user::PressKey(key);
+        user::Settle();
+    }
+    EXPECT_TRUE(RunUntilShown(server.Url("/2.html")));
+}
+
 // F5 has the code of "t", and the keypad's 1 that of "a".
 TEST_F(Navigation, OnlyLettersAndDigitsReachAPagesAccessKeys) {
     server.Serve("/keys.html", HttpReply::Ok("<a href=t.html accesskey=t>T</a>"));

@@ -1,3 +1,4 @@
+#include "base/charset/charset.h"
 #include "core/browser.h"
 #include "core/host/font_table.h"
 #include "core/host/graphics_funcs.h"
@@ -24,16 +25,23 @@ struct Port : BrowserTest {
 
     /// The font of a face that the table offers for the charset, else of its first face. Null when
     /// this computer has no font for the charset.
-    THostFont* FontOf(Charset charset, int height, std::string_view face = {}) {
+    THostFont* FontOf(Charset charset, int height, std::string_view face = {},
+                      FontWeight weight = FontWeight::Normal) {
+        const THostFontEntry* found = EntryOf(charset, face);
+        if (!found)
+            return nullptr;
+        fonts.emplace_back(
+            graphics->CreateFont(nullptr, *found, height, {}, {.weight = weight}, charset));
+        return fonts.back().get();
+    }
+
+    const THostFontEntry* EntryOf(Charset charset, std::string_view face) const {
         const THostFontEntry* found = nullptr;
         for (const THostFontEntry& entry : graphics->fontTable->entries) {
             if (entry.charset == charset && (!found || entry.faceName == face))
                 found = &entry;
         }
-        if (!found)
-            return nullptr;
-        fonts.emplace_back(graphics->CreateFont(nullptr, *found, height, {}, {}, charset));
-        return fonts.back().get();
+        return found;
     }
 
     struct Release {
@@ -79,6 +87,44 @@ TEST_F(Port, EveryFaceMeasuresAsItDraws) {
                     EXPECT_GT(drawn, 0) << face << " " << height << " " << byte;
                 else
                     EXPECT_EQ(widths[byte], drawn) << face << " " << height << " " << byte;
+            }
+        }
+    }
+}
+
+// The same for Japanese text, in the preferred face, in other names of its font, plain and bold,
+// and in a face of its own.
+TEST_F(Port, EveryJapaneseFaceMeasuresAsItDraws) {
+    constexpr std::string_view kDoubleBytes[] = {"\x81\x41", "\x82\xa0", "\x83\x41", "\x84\x40"};
+    for (const std::string_view face : {"Tahoma", "sans-serif", "Arial", "MS UI Gothic"}) {
+        for (const FontWeight weight : {FontWeight::Normal, FontWeight::Bold}) {
+            for (const int height : {12, 18}) {
+                THostFont* font = FontOf(Charset::ShiftJis, height, face, weight);
+                ASSERT_NE(font, nullptr) << face;
+                TCharWidths widths{};
+                ASSERT_TRUE(graphics->GetCharWidths(nullptr, font, Charset::ShiftJis, widths));
+                const platform::Font& drawn = CBL3Font::FaceOf(font);
+                const auto drawnWidth = [&](std::string_view bytes) {
+                    return drawn.Width(Shell_MultiByteToWide(bytes, Charset::ShiftJis));
+                };
+                const std::string where = std::string{face} + " " + std::to_string(height) +
+                                          (weight == FontWeight::Bold ? " bold" : "");
+                const TCharsetInfo& shiftJis = TCharset_GetInfo(Charset::ShiftJis);
+                for (int byte = 0; byte <= UINT8_MAX; ++byte) {
+                    const std::string text(1, static_cast<char>(byte));
+                    if (TCharsetInfo_IsLeadByte(shiftJis, byte))
+                        continue;
+                    const int measured =
+                        widths[byte] >= 0
+                            ? widths[byte]
+                            : graphics->GetTextWidth(nullptr, font, text, Charset::ShiftJis);
+                    EXPECT_EQ(measured, drawnWidth(text)) << where << " " << byte;
+                }
+                for (const std::string_view text : kDoubleBytes) {
+                    EXPECT_EQ(graphics->GetTextWidth(nullptr, font, text, Charset::ShiftJis),
+                              drawnWidth(text))
+                        << where;
+                }
             }
         }
     }

@@ -103,8 +103,11 @@ bool MoveAt(TJsContext& context, TJsObject& object, uint32_t from, uint64_t to) 
 /// ToInteger of an argument, made relative to the length as slice and splice want it.
 std::optional<uint32_t> RelativeArgument(TJsContext& context, TJsArgs args, int index,
                                          uint32_t length, double fallback) {
+    // An int, as most are, needs no conversion.
+    const TJsValue& argument = args[index];
     const std::optional<double> number =
-        TJsArgs_GetNumberOrIfUndefined(context, args, index, fallback);
+        argument.isInt() ? argument.integer()
+                         : TJsArgs_GetNumberOrIfUndefined(context, args, index, fallback);
     if (!number)
         return std::nullopt;
     const double integer = std::isnan(*number) ? 0 : std::trunc(*number);

@@ -184,8 +184,8 @@ void TJsGlobal_eval(TJsContext& context, TJsArgs args) {
     // another way, through call, apply, a timer, sort or replace, it runs as global code.
     TJsEnvironment& environment = context.environment;
     const size_t frameCount = context.frames.size();
-    const TJsFrame* caller = frameCount >= 2 ? &context.frames[frameCount - 2] : nullptr;
-    if (caller && (!caller->code || !caller->variables))
+    TJsFrame* caller = frameCount >= 2 ? &context.frames[frameCount - 2] : nullptr;
+    if (caller && (!caller->code || !TJsFunction_FrameVariables(context, *caller)))
         caller = nullptr;
     JsScopeRef scope = caller ? caller->scope : environment.globalScope;
     TJsObject& variables = caller ? *caller->variables : *environment.global;

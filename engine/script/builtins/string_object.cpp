@@ -42,6 +42,9 @@ TJsString* TJsString_ThisToString(TJsContext& context, TJsArgs args) {
 /// ToInteger of an argument, kept as a double so that no range is lost.
 std::optional<double> IntegerArgument(TJsContext& context, TJsArgs args, int index,
                                       double fallback) {
+    // An int, as positions mostly are, is its own integer and needs no conversion.
+    if (const TJsValue& argument = args[index]; argument.isInt())
+        return argument.integer();
     const std::optional<double> number =
         TJsArgs_GetNumberOrIfUndefined(context, args, index, fallback);
     if (!number)

@@ -26,6 +26,8 @@ bool TJsParser_Parse(TJsContext& context, TJsCode& code, TJsTokenArray& tokens, 
     if (!TJsParser_ParseStatements(parser) || !TJsParser_CheckEnd(parser) ||
         !TJsParser_EmitOp(parser, JsSym::EndOfCode))
         return false;
+    if (!TJsCode_FuseInstructions(code))
+        return TJsParser_Abort(parser);
     TJsCode_Fit(code);
     return true;
 }
@@ -38,6 +40,7 @@ void TJsCode_Fit(TJsCode& code) {
     code.parameters.fit();
     code.variables.fit();
     code.functions.fit();
+    code.locals.fit();
 }
 
 void JsRef_Destroy(TJsCode* code) {

@@ -22,11 +22,23 @@ enum class JsInstrFlag : uint32_t {
     /// Of a reference to the target of a compound assignment or an increment: its value is read
     /// as the reference is made, before the right side runs.
     ReadsTarget = 0x200,
-    /// Of a member reference to a callee: a primitive object stays as it is, for the call to wrap
-    /// only where the callee needs an object.
+    /// Of a reference to a callee, which is only the object and the name: a primitive object stays
+    /// as it is, for the call to wrap only where the callee needs an object.
     Callee = 0x400,
     /// Of a call or a new: the callee is a reference, whose base is the this value.
     ReferenceCallee = 0x800,
+    /// Of a compound assignment or an increment: its target is the variable in slot a, whose value
+    /// is below the operand. Of a call or a new: SlotCallee has pushed the callee and this.
+    Slot = 0x1000,
+    /// Of a comparison: the jump that followed it is made by it, to a.
+    ThenJumpIfFalse = 0x2000,
+    ThenJumpIfTrue = 0x4000,
+    /// Of a SlotGet before an increment of that slot whose value is dropped: the variable, while
+    /// it holds an int, steps in place and the two instructions after it are passed over.
+    StepsInPlace = 0x8000,
+    /// Of a SlotGet before a constant or another SlotGet and an arithmetic operator or a
+    /// comparison: two numbers are added or compared at once, the three instructions as one.
+    QuickOperands = 0x10000,
 };
 DECLARE_FLAGS(JsInstrFlag);
 using JsInstrFlags = Flags<JsInstrFlag>;
@@ -43,6 +55,9 @@ using JsInstrFlags = Flags<JsInstrFlag>;
 ///     jumps, Case, &&, ||, ?, :       a: the target
 ///     Jump of break and continue      b: the with, try and for-in blocks that it leaves
 ///     NextProperty                    a: the exit, b: the blocks that it leaves
+///     Slot instructions               a: the slot, name: the variable's; of a call, b
+///     what takes a reference          b: how many instructions back the reference was made,
+///                                     while the function is compiled
 struct TJsInstr {
     JsSym opcode = JsSym::EndOfCode;
     JsInstrFlags flags;
@@ -84,7 +99,22 @@ struct TJsCode {
     /// For a function, the text between its braces; else the whole text.
     uint32_t bodyOffset = 0;
     uint32_t bodyLength = 0;
+
+    /// Whether a call keeps the variables in slots of its frame, where the code reaches them by
+    /// number: the formal parameters first, then `locals`. No other function can see them, so the
+    /// call needs no activation object until f.arguments or eval asks for one.
+    bool inSlots = false;
+    /// The names of the variables and declared functions that are not parameters, borrowed from
+    /// `variables` and `functions`.
+    TVector<TAtom*> locals;
+    /// Of a function declaration in code that keeps slots: the slot that holds it.
+    uint32_t slot = 0;
 };
+
+/// The slots of a call of code that keeps them: one for each formal parameter and local.
+inline uint32_t TJsCode_SlotCount(const TJsCode& code) {
+    return static_cast<uint32_t>(code.parameters.size() + code.locals.size());
+}
 
 /// Compiles a text in the context's charset. Null when it threw a SyntaxError into the context, or
 /// aborted it.

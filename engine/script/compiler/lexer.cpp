@@ -50,10 +50,9 @@ constexpr std::array<LexClass, kFirstNonAscii> TJsLexClassTable = MakeLexClassTa
 
 /// What the scanners' loops ask of a byte, so that each byte costs them one look in a table.
 enum class LexByte : uint8_t {
-    Space = 0x1,     ///< Skipped between tokens: tab, vertical tab, form feed and space.
-    NamePart = 0x2,  ///< An ASCII letter, digit, "$" or "_".
-    StringPlain =
-        0x4,  ///< ASCII that stands for itself in a string: not a quote, backslash or break.
+    Space = 0x1,        ///< Skipped between tokens: tab, vertical tab, form feed and space.
+    NamePart = 0x2,     ///< An ASCII letter, digit, "$" or "_".
+    StringPlain = 0x4,  ///< ASCII that a string holds as it is: no quote, backslash or break.
 };
 DECLARE_FLAGS(LexByte);
 
@@ -253,6 +252,10 @@ struct TJsLexer {
     int32_t line = 1;
     size_t tokenStart = 0;
     NameCache names;
+    /// For each "(" still open, whether it opens the condition of if, while, for or with.
+    TVector<bool> openParens;
+    /// Whether the last ")" closed such a condition, after which a statement begins.
+    bool closedCondition = false;
 
     std::string_view rest() const { return text.substr(position); }
     bool atEnd() const { return position >= text.size(); }
@@ -586,45 +589,46 @@ bool TJsLexer_ScanString(TJsLexer& lexer) {
     return PushConstant(lexer, TJsValue::String(std::move(string)));
 }
 
-/// Whether the ")" at `close` ends the condition of if, while, for or with, after which a statement
-/// begins.
-bool EndsCondition(const TVector<TJsToken>& tokens, size_t close) {
-    size_t depth = 0;
-    for (size_t i = close + 1; i-- > 0;) {
-        const JsSym kind = tokens[i].kind;
-        if (kind == JsSym::CloseParen) {
-            ++depth;
-        } else if (kind == JsSym::OpenParen && --depth == 0) {
-            size_t before = i;
-            while (before > 0 && tokens[before - 1].kind == JsSym::LineBreak)
-                --before;
-            if (before == 0)
-                return false;
-            const JsSym keyword = tokens[before - 1].kind;
-            return keyword == JsSym::If || keyword == JsSym::While || keyword == JsSym::For ||
-                   keyword == JsSym::With;
-        }
+/// The kind of the last token that is no line break, if there is one.
+std::optional<JsSym> LastRealToken(const TJsLexer& lexer) {
+    const TVector<TJsToken>& tokens = lexer.tokens.tokens;
+    for (size_t i = tokens.size(); i-- > 0;) {
+        if (tokens[i].kind != JsSym::LineBreak)
+            return tokens[i].kind;
     }
-    return false;
+    return std::nullopt;
+}
+
+/// Notes whether a parenthesis opens or closes a condition, so that a "/" after a ")" is told
+/// apart without looking back for its "(": in a text of many unmatched ")", each look would run
+/// back to the start. False after an abort.
+bool NoteParenthesis(TJsLexer& lexer, JsSym symbol) {
+    if (symbol == JsSym::OpenParen) {
+        const std::optional<JsSym> before = LastRealToken(lexer);
+        const bool condition = before == JsSym::If || before == JsSym::While ||
+                               before == JsSym::For || before == JsSym::With;
+        return lexer.openParens.push(condition) || TJsLexer_Abort(lexer);
+    }
+    // A ")" without its "(" closes no condition.
+    lexer.closedCondition = !lexer.openParens.empty() && lexer.openParens.back();
+    if (!lexer.openParens.empty())
+        lexer.openParens.pop();
+    return true;
 }
 
 /// Whether a "/" here begins a regular expression rather than a division.
 bool TJsLexer_RegExpAllowed(const TJsLexer& lexer) {
-    const TVector<TJsToken>& tokens = lexer.tokens.tokens;
-    for (size_t i = tokens.size(); i-- > 0;) {
-        const JsSym kind = tokens[i].kind;
-        if (kind == JsSym::LineBreak)
-            continue;
-        if (kind == JsSym::Increment || kind == JsSym::Decrement)
-            return false;
-        if (kind == JsSym::CloseBrace)
-            return true;
-        if (kind == JsSym::CloseParen)
-            return EndsCondition(tokens, i);
-        return JsSym_Has(kind, JsSymFlag::Statement | JsSymFlag::Binary | JsSymFlag::Prefix |
-                                   JsSymFlag::OpeningBracket | JsSymFlag::CallOrIndex);
-    }
-    return true;
+    const std::optional<JsSym> kind = LastRealToken(lexer);
+    if (!kind)
+        return true;
+    if (kind == JsSym::Increment || kind == JsSym::Decrement)
+        return false;
+    if (kind == JsSym::CloseBrace)
+        return true;
+    if (kind == JsSym::CloseParen)
+        return lexer.closedCondition;
+    return JsSym_Has(*kind, JsSymFlag::Statement | JsSymFlag::Binary | JsSymFlag::Prefix |
+                                JsSymFlag::OpeningBracket | JsSymFlag::CallOrIndex);
 }
 
 /// The position is on the opening "/".
@@ -735,6 +739,9 @@ bool TJsLexer_ScanPunctuator(TJsLexer& lexer) {
         break;
     default: break;
     }
+    if ((symbol == JsSym::OpenParen || symbol == JsSym::CloseParen) &&
+        !NoteParenthesis(lexer, symbol))
+        return false;
     lexer.position += kPunctuators[found].size();
     return PushSymbol(lexer, symbol);
 }

@@ -156,9 +156,13 @@ std::optional<uint32_t> ParseArguments(TJsParser& parser) {
 
 /// Calls `new` on the global constructor of that name, as a literal does.
 bool EmitNewOf(TJsParser& parser, JsWord word) {
-    return TJsParser_EmitName(parser, JsSym::LeftIdentifier,
-                              parser.context.runtime.string(word).atom) &&
-           TJsParser_EmitOp(parser, JsSym::New, 0, 0, JsInstrFlag::ReferenceCallee).has_value();
+    if (!TJsParser_EmitName(parser, JsSym::LeftIdentifier,
+                            parser.context.runtime.string(word).atom))
+        return false;
+    (*parser.out).back().flags.set(JsInstrFlag::Callee);
+    return TJsParser_EmitTaking(parser, JsSym::New, TJsParser_Here(parser) - 1, 0,
+                                JsInstrFlag::ReferenceCallee)
+        .has_value();
 }
 
 bool EmitConstant(TJsParser& parser, TJsValue value) {
@@ -321,12 +325,13 @@ bool IsMemberBracket(TJsParser& parser) {
 }
 
 /// Calls the callee that ends the code: a member or name becomes a reference, so that its object
-/// is the this value.
-bool EmitCall(TJsParser& parser, JsSym opcode, const TJsExprInfo& callee, uint32_t count) {
-    // The callee was made a reference before its arguments were compiled.
-    const JsInstrFlags flags =
-        callee.reference ? JsInstrFlags{JsInstrFlag::ReferenceCallee} : JsInstrFlags{};
-    return TJsParser_EmitOp(parser, opcode, count, 0, flags).has_value();
+/// is the this value. The reference was made at `reference` before the arguments were compiled.
+bool EmitCall(TJsParser& parser, JsSym opcode, const TJsExprInfo& callee, uint32_t reference,
+              uint32_t count) {
+    if (!callee.reference)
+        return TJsParser_EmitOp(parser, opcode, count).has_value();
+    return TJsParser_EmitTaking(parser, opcode, reference, count, JsInstrFlag::ReferenceCallee)
+        .has_value();
 }
 
 ExprResult ParseNew(TJsParser& parser);
@@ -350,8 +355,11 @@ ExprResult ParseNew(TJsParser& parser) {
     ExprResult callee = ParseMemberExpression(parser);
     if (!callee)
         return std::nullopt;
-    if (callee->reference)
-        TJsInstrArray_MakeReference(*parser.out);
+    uint32_t reference = 0;
+    if (callee->reference) {
+        reference = TJsInstrArray_MakeReference(*parser.out);
+        (*parser.out).back().flags.set(JsInstrFlag::Callee);
+    }
     uint32_t count = 0;
     if (TJsParser_At(parser, JsSym::OpenParen)) {
         const std::optional<uint32_t> arguments = ParseArguments(parser);
@@ -360,7 +368,7 @@ ExprResult ParseNew(TJsParser& parser) {
         count = *arguments;
     }
     TJsParser_Leave(parser);
-    if (!EmitCall(parser, JsSym::New, *callee, count))
+    if (!EmitCall(parser, JsSym::New, *callee, reference, count))
         return std::nullopt;
     return TJsExprInfo{callee->start, false};
 }
@@ -376,12 +384,13 @@ ExprResult ParseLeftHandSide(TJsParser& parser) {
                 return std::nullopt;
             info->reference = true;
         } else if (token->kind == JsSym::OpenParen) {
+            uint32_t reference = 0;
             if (info->reference) {
-                TJsInstrArray_MakeReference(*parser.out);
+                reference = TJsInstrArray_MakeReference(*parser.out);
                 (*parser.out).back().flags.set(JsInstrFlag::Callee);
             }
             const std::optional<uint32_t> count = ParseArguments(parser);
-            if (!count || !EmitCall(parser, JsSym::Call, *info, *count))
+            if (!count || !EmitCall(parser, JsSym::Call, *info, reference, *count))
                 return std::nullopt;
             info->reference = false;
         } else {
@@ -407,8 +416,8 @@ ExprResult ParsePostfix(TJsParser& parser) {
     const JsSym opcode = TJsParser_TakeToken(parser).kind == JsSym::Increment
                              ? JsSym::PostIncrement
                              : JsSym::PostDecrement;
-    TJsInstrArray_MakeReference(*parser.out, true);
-    if (!TJsParser_EmitOp(parser, opcode))
+    const uint32_t reference = TJsInstrArray_MakeReference(*parser.out, true);
+    if (!TJsParser_EmitTaking(parser, opcode, reference))
         return std::nullopt;
     return TJsExprInfo{info->start, false};
 }
@@ -434,15 +443,18 @@ ExprResult ParseUnary(TJsParser& parser) {
             TJsParser_RaiseSyntaxError(parser, "invalid assignment");
             return std::nullopt;
         }
-        TJsInstrArray_MakeReference(*parser.out, true);
-        emitted = TJsParser_EmitOp(parser, symbol).has_value();
+        emitted =
+            TJsParser_EmitTaking(parser, symbol, TJsInstrArray_MakeReference(*parser.out, true))
+                .has_value();
         break;
     case JsSym::Delete:
     case JsSym::Typeof:
         // On a reference they never fail for want of a name.
-        if (operand->reference)
-            TJsInstrArray_MakeReference(*parser.out);
-        emitted = TJsParser_EmitOp(parser, symbol, operand->reference ? 1 : 0).has_value();
+        emitted =
+            operand->reference
+                ? TJsParser_EmitTaking(parser, symbol, TJsInstrArray_MakeReference(*parser.out), 1)
+                      .has_value()
+                : TJsParser_EmitOp(parser, symbol).has_value();
         break;
     default: emitted = EmitUnary(parser, symbol, operand->start); break;
     }
@@ -509,13 +521,19 @@ bool TJsParser_BeginsExpression(const TJsToken& token) {
            token.kind == JsSym::OpenBrace;
 }
 
-void TJsInstrArray_MakeReference(TVector<TJsInstr>& instructions, bool readsTarget) {
+uint32_t TJsInstrArray_MakeReference(TVector<TJsInstr>& instructions, bool readsTarget) {
     TJsInstr& last = instructions.back();
     if (last.opcode == JsSym::Identifier)
         last.opcode = JsSym::LeftIdentifier;
     else if (last.opcode == JsSym::Dot)
         last.opcode = JsSym::MemberReference;
     last.flags.set(JsInstrFlag::ReadsTarget, readsTarget);
+    return static_cast<uint32_t>(instructions.size() - 1);
+}
+
+std::optional<uint32_t> TJsParser_EmitTaking(TJsParser& parser, JsSym opcode, uint32_t reference,
+                                             uint32_t a, JsInstrFlags flags) {
+    return TJsParser_EmitOp(parser, opcode, a, TJsParser_Here(parser) - reference, flags);
 }
 
 ExprResult TJsParser_ParseAssignment(TJsParser& parser) {
@@ -533,8 +551,8 @@ ExprResult TJsParser_ParseAssignment(TJsParser& parser) {
         return std::nullopt;
     }
     const JsSym opcode = TJsParser_TakeToken(parser).kind;
-    TJsInstrArray_MakeReference(*parser.out, opcode != JsSym::Assign);
-    if (!TJsParser_ParseAssignment(parser) || !TJsParser_EmitOp(parser, opcode))
+    const uint32_t reference = TJsInstrArray_MakeReference(*parser.out, opcode != JsSym::Assign);
+    if (!TJsParser_ParseAssignment(parser) || !TJsParser_EmitTaking(parser, opcode, reference))
         return std::nullopt;
     TJsParser_Leave(parser);
     return TJsExprInfo{target->start, false};

@@ -85,8 +85,10 @@ TAtom* ParseDeclarations(TJsParser& parser) {
             return nullptr;
         if (TJsParser_At(parser, JsSym::Assign)) {
             TJsParser_TakeToken(parser);
+            const uint32_t reference = TJsParser_Here(parser);
             if (!TJsParser_EmitName(parser, JsSym::LeftIdentifier, last) ||
-                !TJsParser_ParseAssignment(parser) || !TJsParser_EmitOp(parser, JsSym::Assign) ||
+                !TJsParser_ParseAssignment(parser) ||
+                !TJsParser_EmitTaking(parser, JsSym::Assign, reference) ||
                 !TJsParser_EmitOp(parser, JsSym::Pop, 0, 0, JsInstrFlag::EndOfExpression))
                 return nullptr;
         }

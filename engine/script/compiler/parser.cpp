@@ -215,13 +215,22 @@ TJsCode* TJsParser_ParseFunction(TJsParser& parser, JsCodeKind kind) {
         return nullptr;
     }
 
+    TJsNameSet inner;
+    TJsNameSet* outer = std::exchange(parser.innerNames, &inner);
     FunctionState saved = EnterFunction(parser, *code);
     const bool parsed =
         TJsParser_Expect(parser, JsSym::OpenParen) && TJsParser_ParseParameters(parser) &&
         TJsParser_Expect(parser, JsSym::CloseParen) && ParseFunctionBody(parser, *code);
     LeaveFunction(parser, saved);
+    parser.innerNames = outer;
     if (!parsed)
         return nullptr;
+    // What this function uses, its own functions' included, is what the enclosing one must know.
+    if (!TJsCode_PlaceInSlots(*code, inner) || !TJsCode_FuseInstructions(*code) ||
+        (outer && !TJsCode_CollectNames(*code, inner, *outer))) {
+        TJsParser_Abort(parser);
+        return nullptr;
+    }
     TJsCode_Fit(*code);
     TJsParser_Leave(parser);
     (void)parser.code->functions.push(code.get());

@@ -12,6 +12,9 @@
 /// before the machine's stack could run out.
 inline constexpr int kJsMaxNesting = 1000;
 
+/// The names that the code of a function and of the functions in it read or assign as variables.
+using TJsNameSet = THashMap<TAtom*, bool>;
+
 /// A target that break or continue may reach, or a block that they leave on their way.
 struct TJsJumpScope {
     enum class Kind : uint8_t { Loop, ForIn, Switch, Label, With, Try };
@@ -42,7 +45,9 @@ struct TJsParser {
     TVector<TJsInstr>* out = nullptr;  ///< Where instructions go: the code's, or a side array.
     TVector<TJsJumpScope> scopes;
     int pendingLabels = 0;  ///< Labels just read, which the next statement carries.
-    bool noIn = false;      ///< In the first part of a for statement, "in" ends an expression.
+    /// The names that the functions nested in it use; null for the whole text.
+    TJsNameSet* innerNames = nullptr;
+    bool noIn = false;  ///< In the first part of a for statement, "in" ends an expression.
 };
 
 /// Gives back the room beyond its arrays, once the code is complete.
@@ -96,8 +101,23 @@ std::optional<TJsExprInfo> TJsParser_ParseAssignment(TJsParser& parser);
 bool TJsParser_BeginsExpression(const TJsToken& token);
 
 /// Turns the last instruction, a name or a member, into a reference; one that also reads the
-/// target's value, for an operator that updates it.
-void TJsInstrArray_MakeReference(TVector<TJsInstr>& instructions, bool readsTarget = false);
+/// target's value, for an operator that updates it. Answers where the reference is.
+uint32_t TJsInstrArray_MakeReference(TVector<TJsInstr>& instructions, bool readsTarget = false);
+/// Emits what takes the reference made at `reference`, noting where that is.
+std::optional<uint32_t> TJsParser_EmitTaking(TJsParser& parser, JsSym opcode, uint32_t reference,
+                                             uint32_t a = 0, JsInstrFlags flags = {});
+
+/// Gives the function's own variables slots, where nothing else can reach them by name: the code
+/// neither calls eval nor uses with or arguments, and no function in it (`inner` holds their
+/// names) names them. Does nothing to any other code. False when memory runs out.
+bool TJsCode_PlaceInSlots(TJsCode& code, const TJsNameSet& inner);
+/// Makes one instruction of two that always run one after the other. False when memory runs out.
+bool TJsCode_FuseInstructions(TJsCode& code);
+/// Drops the instructions marked, and points the jumps where their targets now lie.
+bool TJsInstrArray_Compact(TVector<TJsInstr>& instructions, const TVector<bool>& removed);
+
+/// Adds the names that the code uses as variables, and those of `inner`, to `names`.
+bool TJsCode_CollectNames(const TJsCode& code, TJsNameSet& inner, TJsNameSet& names);
 
 /// A function after its keyword; a declaration or an expression by `kind`. The nested code, held
 /// by the current code's functions, or null after an error.

@@ -120,6 +120,10 @@ constexpr SymbolRow kSymbols[] = {
     {JsSym::NextProperty,               "GETPROP",      P::Member,          false, {}},
     {JsSym::Pop,                        "POP",          P::Member,          false, {}},
     {JsSym::PopResult,                  "POPRESULT",    P::Member,          false, {}},
+    {JsSym::SlotGet,                    "SLOT",         P::Member,          false, {}},
+    {JsSym::SlotSet,                    "SLOT=",        P::Member,          false, {}},
+    {JsSym::SlotStore,                  "SLOT=POP",     P::Member,          false, {}},
+    {JsSym::SlotCallee,                 "SLOTCALLEE",   P::Member,          false, {}},
     {JsSym::EndOfCode,                  "end of code",  P::Member,          false, {}},
 };
 // clang-format on

@@ -120,6 +120,12 @@ enum class JsSym : uint8_t {
     Pop,           ///< Drops the value of a declaration's initialiser or a for loop's update.
     /// Ends an expression statement; program and eval code keep its value as their result.
     PopResult,
+    // Of the variables that a function keeps in slots of its frame.
+    SlotGet,     ///< Pushes the variable in slot a.
+    SlotSet,     ///< Stores the top value in slot a, and keeps it as the expression's value.
+    SlotStore,   ///< The same, dropping the value: an assignment that is a whole statement.
+    SlotCallee,  ///< Holds the callee's place for a call of the function in a slot, and pushes
+                 ///< this.
     EndOfCode,
 
     Count,

@@ -45,8 +45,9 @@ enum class Prefilter : uint8_t { Unknown, Possible, Impossible };
 /// White space too where the charset is Latin-1's.
 constexpr uint8_t kNoBreakSpace = 0xA0;
 /// The most room that a spare state keeps in each of its vectors, so that a pattern once matched
-/// against a large text does not hold that text's stacks for as long as it lives.
-constexpr size_t kSpareVectorBytes = 4096;
+/// against a large text does not hold that text's stacks for as long as it lives: the patterns
+/// that a page keeps cost a little more than their programs.
+constexpr size_t kSpareVectorBytes = 1024;
 
 /// The longest literal that is compared byte by byte rather than by the library.
 constexpr size_t kShortLiteral = 8;
@@ -87,6 +88,8 @@ struct TJsMatcher::State {
     TVector<uint8_t> charStarts;  ///< Made when a word boundary needs the previous character.
     uint64_t steps = 0;
     Prefilter prefilter = Prefilter::Unknown;
+    /// Where a match can begin, when that rules some bytes out.
+    const JsFirstBytes* startBytes = nullptr;
 
     explicit State(const TJsRegExp& regexp) : regexp(regexp), rule(JsCharRule_Of(regexp.charset)) {}
 
@@ -101,6 +104,9 @@ struct TJsMatcher::State {
         prefilter = Prefilter::Unknown;
         charStarts.clear();
         captures.clear();
+        startBytes = JsPattern_StartBytes(regexp);
+        if (startBytes && startBytes->admitsAll())
+            startBytes = nullptr;
         const size_t regCount = regexp.groupCount * kRegsPerGroup +
                                 regexp.loopCount * kRegsPerLoop + regexp.lookCount * kRegsPerLook;
         return regs.resize(regCount) && captures.resize(regexp.groupCount + size_t{1});
@@ -678,9 +684,7 @@ JsMatchStatus TJsRegExp_Search(TJsMatcher& matcher, size_t from) {
     // One that begins with a literal can only match where the literal is, and any other only
     // where one of its first bytes is.
     const bool leadingLiteral = first.op == JsOp::Literal && !state->ignoreCase;
-    const JsFirstBytes* startBytes = JsPattern_StartBytes(regexp);
-    if (startBytes && startBytes->admitsAll())
-        startBytes = nullptr;
+    const JsFirstBytes* startBytes = state->startBytes;
     for (size_t p = from; p <= text.size();) {
         if (startBytes && !leadingLiteral) {
             p = state->nextStart(*startBytes, p);

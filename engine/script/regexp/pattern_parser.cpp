@@ -136,6 +136,11 @@ private:
         }
         return offset;
     }
+    /// The literal of the bytes from `start` to here, which are those of the pattern.
+    uint32_t newRunLiteral(size_t start);
+    /// An alternative of plain characters alone, such as a keyword in a list of them, read in one
+    /// go; `kJsNoNode` without reading anything when the alternative is another.
+    uint32_t parseWordAlternative();
     /// The plain characters from here on as one literal, its bytes those of the pattern.
     uint32_t parseLiteralRun();
     /// The quantifier that begins here; false after an error.
@@ -230,7 +235,9 @@ uint32_t PatternParser::parseDisjunction(int depth) {
     uint32_t last = kJsNoNode;
     appendChild(disjunction, last, first);
     while (accept('|')) {
-        const uint32_t alternative = parseAlternative(depth, true);
+        uint32_t alternative = parseWordAlternative();
+        if (alternative == kJsNoNode && error_ == JsPatternError::None)
+            alternative = parseAlternative(depth, true);
         if (alternative == kJsNoNode)
             return alternative;
         appendChild(disjunction, last, alternative);
@@ -397,6 +404,10 @@ uint32_t PatternParser::parseLiteralRun() {
         advance();
     }
     here_ = JsCharRule_Decode(rule_, text_, position_);
+    return newRunLiteral(start);
+}
+
+uint32_t PatternParser::newRunLiteral(size_t start) {
     const auto textStart = static_cast<uint32_t>(regexp_.bytes.size());
     if (!regexp_.bytes.append(std::span{text_.data() + start, position_ - start}))
         return fail(JsPatternError::OutOfMemory);
@@ -406,6 +417,22 @@ uint32_t PatternParser::parseLiteralRun() {
         node(literal).textLength = static_cast<uint32_t>(position_ - start);
     }
     return literal;
+}
+
+uint32_t PatternParser::parseWordAlternative() {
+    if (!quickRuns_ || position_ >= text_.size())
+        return kJsNoNode;
+    const auto first = static_cast<uint8_t>(text_[position_]);
+    if ((kRunBytes[first] & kLookCloser) || mayLead(first))
+        return kJsNoNode;
+    // The plain bytes must run up to the end of the alternative.
+    const size_t end = skipPlainBytes(position_);
+    if (end == position_ || (text_[end] != '|' && text_[end] != ')'))
+        return kJsNoNode;
+    const size_t start = position_;
+    position_ = end;
+    here_ = {static_cast<uint8_t>(text_[end]), 1};
+    return newRunLiteral(start);
 }
 
 uint32_t PatternParser::parseGroup(int depth) {

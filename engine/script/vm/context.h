@@ -66,6 +66,9 @@ struct TJsFrame {
     JsScopeRef scope;
     /// Where declarations go. A function's activation is made only when something needs it.
     TJsObject* variables = nullptr;
+    /// Of code that keeps its variables in slots, where they begin; until the variables move into
+    /// an activation, which then holds them.
+    uint32_t slots = 0;
     uint32_t operands = 0;  ///< Where the operands begin, and the stack of a statement ends.
     /// The operand that the current instruction has had converted so far, plus one; 0 for none.
     uint32_t converted = 0;

@@ -64,7 +64,8 @@ bool GetFunctionProperty(TJsContext& context, TJsObject& function, TJsName name,
         const TJsFrame& frame = context.frames[i];
         if (frame.function != &function)
             continue;
-        if (frame.variables && frame.variables->objectClass == &TJsActivationClass)
+        TJsObject* variables = TJsFunction_FrameVariables(context, context.frames[i]);
+        if (variables && variables->objectClass == &TJsActivationClass)
             return ArgumentsOfFrame(context, frame, out) || !TJsContext_HasFailed(context);
         break;
     }
@@ -158,6 +159,37 @@ bool BindCall(TJsContext& context, TJsFunction& function, TJsObject& activation,
     return TJsFunction_BindDeclarations(context, code, activation, scope);
 }
 
+/// A call of code that keeps its variables in slots: the parameters, where the arguments are when
+/// there are no more of them than parameters, and above them else; then the locals.
+bool CallInSlots(TJsContext& context, TJsFunction& function, TJsCallSite site, bool constructing) {
+    TJsCode& code = *function.code;
+    const auto formals = static_cast<uint32_t>(code.parameters.size());
+    const uint32_t moved = site.argumentCount > formals ? formals : 0;
+    const uint32_t missing = site.argumentCount < formals ? formals - site.argumentCount : 0;
+    if (!context.stack.reserve(moved + missing + code.locals.size()))
+        return TJsContext_Abort(context);
+    if (!TJsContext_PushCodeFrame(context, &function, code, function.scope, nullptr, site,
+                                  constructing))
+        return false;
+    TJsFrame& frame = context.frames.back();
+    // The arguments beyond the parameters stay in place for an arguments object to copy.
+    frame.slots = moved ? context.stack.size() : frame.base;
+    for (uint32_t i = 0; i < moved; ++i)
+        context.stack.push(context.stack[frame.base + i]);
+    for (size_t i = missing + code.locals.size(); i > 0; --i)
+        context.stack.push(TJsValue{});
+    frame.operands = context.stack.size();
+    for (TJsCode* nested : code.functions) {
+        if (nested->kind != JsCodeKind::Function || !nested->name)
+            continue;
+        const JsLocked declared = TJsFunction_NewFromCode(context, *nested, function.scope);
+        if (!declared)
+            return false;
+        context.stack[frame.slots + nested->slot] = TJsValue::Object(*declared);
+    }
+    return true;
+}
+
 bool CallCompiled(TJsContext& context, TJsObject& object, TJsCallSite site, bool constructing) {
     auto& function = static_cast<TJsFunction&>(object);
     if (FramesFull(context))
@@ -166,6 +198,8 @@ bool CallCompiled(TJsContext& context, TJsObject& object, TJsCallSite site, bool
     if (self.isNullish())
         self = TJsValue::Object(*context.environment.global);
     TJsCode& code = *function.code;
+    if (code.inSlots)
+        return CallInSlots(context, function, site, constructing);
     if (code.kind == JsCodeKind::Program || code.kind == JsCodeKind::Eval) {
         TJsObject& global = *context.environment.global;
         if (!TJsFunction_BindDeclarations(context, code, global, function.scope))
@@ -363,6 +397,66 @@ TJsObject* TJsFunction_LoneActivation(const TJsFrame& frame) {
                       variables->lockCount == 0 &&
                       !static_cast<const TJsActivation&>(*variables).heldByArguments;
     return lone ? variables : nullptr;
+}
+
+namespace {
+
+/// The chain with the activation put in front of `base`, which the chain ends with.
+JsScopeRef InsertBefore(const JsScopeRef& chain, const TJsScopeNode* base, TJsObject& activation) {
+    if (!chain || chain.get() == base)
+        return TJsScopeNode_New(activation, chain);
+    JsScopeRef rest = InsertBefore(chain->next, base, activation);
+    return rest ? TJsScopeNode_New(*chain->object, std::move(rest)) : JsScopeRef{};
+}
+
+/// The frame's scope chains lead through the activation from now on: the current one, and those
+/// that its catch clauses will give back.
+bool InsertActivation(TJsContext& context, TJsFrame& frame, TJsObject& activation) {
+    const TJsScopeNode* base = static_cast<TJsFunction&>(*frame.function).scope.get();
+    const size_t index = static_cast<size_t>(&frame - context.frames.data());
+    const size_t endBlock = index + 1 < context.frames.size() ? context.frames[index + 1].firstBlock
+                                                              : context.blocks.size();
+    for (size_t i = frame.firstBlock; i < endBlock; ++i) {
+        JsScopeRef& outer = context.blocks[i].outerScope;
+        if (!outer)
+            continue;
+        JsScopeRef inserted = InsertBefore(outer, base, activation);
+        if (!inserted)
+            return false;
+        outer = std::move(inserted);
+    }
+    JsScopeRef scope = InsertBefore(frame.scope, base, activation);
+    if (!scope)
+        return false;
+    frame.scope = std::move(scope);
+    return true;
+}
+
+}  // namespace
+
+TJsObject* TJsFunction_FrameVariables(TJsContext& context, TJsFrame& frame) {
+    if (frame.variables || !frame.code || !frame.code->inSlots)
+        return frame.variables;
+    const TJsCode& code = *frame.code;
+    auto* record =
+        TJsHeap_AllocObject<TJsActivation>(context, JsLevel::Ordinary, TJsActivationClass, nullptr);
+    const JsLocked activation{record};
+    if (!record)
+        return nullptr;
+    record->properties.useRoom(record->room);
+    const auto formals = static_cast<uint32_t>(code.parameters.size());
+    for (uint32_t slot = 0; slot < TJsCode_SlotCount(code); ++slot) {
+        TAtom* name = slot < formals ? code.parameters[slot] : code.locals[slot - formals];
+        if (!TJsObject_Put(context, *activation, TJsName_FromAtom(name),
+                           context.stack[frame.slots + slot], JsAttribute::DontDelete))
+            return nullptr;
+    }
+    if (!InsertActivation(context, frame, *activation)) {
+        TJsContext_Abort(context);
+        return nullptr;
+    }
+    frame.variables = activation.get();
+    return frame.variables;
 }
 
 namespace {

@@ -82,6 +82,10 @@ std::optional<JsCodeKind> TJsFunction_CodeKind(const TJsObject& function);
 /// for any other frame.
 TJsObject* TJsFunction_LoneActivation(const TJsFrame& frame);
 
+/// Where the frame's variables can be found by name: for a call that keeps them in slots, an
+/// activation that they move into now. Null after aborting when memory runs out.
+TJsObject* TJsFunction_FrameVariables(TJsContext& context, TJsFrame& frame);
+
 /// Declares the code's variables that `variables` lacks, as undefined, and makes the functions that
 /// it declares, with `scope` as theirs. For calls, and for eval code in its caller's variables.
 bool TJsFunction_BindDeclarations(TJsContext& context, const TJsCode& code, TJsObject& variables,

@@ -13,15 +13,17 @@ namespace {
 using enum JsSym;
 
 /// A reference on the stack, as LeftIdentifier and MemberReference make it: the object that has
-/// the name (null when none has), the name, and a slot for the current value.
+/// the name (null when none has), the name, and a slot for the current value. A callee's has no
+/// such slot: the call reads the value itself.
 enum ReferenceSlot : uint32_t { kBase, kName, kCurrent, kReferenceSize };
+constexpr uint32_t kCalleeReferenceSize = kCurrent;
 /// A reference and the value to store.
 constexpr uint32_t kAssignmentSize = kReferenceSize + 1;
 /// The operands of a binary operator.
 constexpr uint32_t kBinaryOperands = 2;
 /// An object literal's object, a name and a value.
 constexpr uint32_t kStoreOperands = 3;
-/// "<leftid>" and the "." after it, run as one.
+/// "<leftid>" and the "." after it, or the ".<2>" of a callee, run as one.
 constexpr uint32_t kFusedGet = 2;
 
 uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
@@ -231,7 +233,8 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     }
     context.stack.push(TJsValue::ObjectOrNull(holder));
     context.stack.push(instr.value);
-    context.stack.push(reads ? std::move(current) : TJsValue{});
+    if (!instr.flags.has(JsInstrFlag::Callee))
+        context.stack.push(reads ? std::move(current) : TJsValue{});
     JsInterp_Advance(frame);
 }
 
@@ -245,8 +248,11 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
         return;
     }
     if (next == MemberReference) {
+        // A method's name before its call: the member reference would only check its object.
+        const bool checked =
+            (&instr + 1)->flags.has(JsInstrFlag::Callee) && !context.stack.peek().isNullish();
         if (Push(context, instr.value))
-            JsInterp_Advance(frame);
+            JsInterp_Advance(frame, checked ? kFusedGet : 1);
         return;
     }
     PushNameReference(context, frame, instr);
@@ -263,7 +269,11 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, 
     if (!name)
         return;
     if (reference) {
-        if (!context.stack[baseSlot].isObject() && !instr.flags.has(JsInstrFlag::Callee)) {
+        if (instr.flags.has(JsInstrFlag::Callee)) {
+            JsInterp_Advance(frame);
+            return;
+        }
+        if (!context.stack[baseSlot].isObject()) {
             const JsLocked wrapper = TJsValue_ToObject(context, context.stack[baseSlot]);
             if (!wrapper)
                 return;
@@ -291,6 +301,84 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, 
 TJsObject& BaseAt(TJsContext& context, uint32_t slot) {
     TJsObject* base = context.stack[slot].asObject();
     return base ? *base : GlobalObject(context);
+}
+
+/// Where a variable that moved out of its slot lies now: in the frame's activation.
+[[gnu::noinline]] TJsValue* MovedSlotValue(TJsContext& context, const TJsFrame& frame,
+                                           const TJsInstr& instr) {
+    TJsProperty* property =
+        TJsPropertyTable_Find(frame.variables->properties, instr.name, instr.hint);
+    if (!property) {
+        TJsContext_Abort(context);
+        return nullptr;
+    }
+    return &property->value;
+}
+
+/// The variable in slot `slot` of a call that keeps them so. Null after an abort.
+[[gnu::always_inline]] inline TJsValue* SlotValue(TJsContext& context, const TJsFrame& frame,
+                                                  const TJsInstr& instr, uint32_t slot) {
+    if (!frame.variables)
+        return &context.stack[frame.slots + slot];
+    return MovedSlotValue(context, frame, instr);
+}
+
+[[gnu::always_inline]] inline bool StoreSlot(TJsContext& context, const TJsFrame& frame,
+                                             const TJsInstr& instr, uint32_t slot, TJsValue value) {
+    TJsValue* variable = SlotValue(context, frame, instr, slot);
+    if (!variable)
+        return false;
+    *variable = std::move(value);
+    if (frame.variables)
+        TJsObject_WriteBarrier(*frame.variables, variable->asObject());
+    return true;
+}
+
+/// The statement of SlotGet, an increment and a drop, for a variable that holds an int.
+constexpr uint32_t kStepInPlace = 3;
+/// A SlotGet, the right operand and the operator.
+constexpr uint32_t kQuickOperation = 3;
+
+std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b);
+[[gnu::noinline]] bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                                      const TJsValue& left);
+
+[[gnu::always_inline]] inline void ExecuteSlotGet(TJsContext& context, TJsFrame& frame,
+                                                  const TJsInstr& instr) {
+    TJsValue* variable = SlotValue(context, frame, instr, instr.a);
+    if (!variable)
+        return;
+    if (instr.flags.has(JsInstrFlag::StepsInPlace) && variable->isInt()) {
+        const JsSym step = (&instr + 1)->opcode;
+        const bool up = step == Increment || step == PostIncrement;
+        *variable = TJsValue::Integer(int64_t{variable->integer()} + (up ? 1 : -1));
+        JsInterp_Advance(frame, kStepInPlace);
+        return;
+    }
+    if (instr.flags.has(JsInstrFlag::QuickOperands) &&
+        QuickOperation(context, frame, instr, *variable))
+        return;
+    if (Push(context, *variable))
+        JsInterp_Advance(frame);
+}
+
+/// The callee's place, which the call fills from the slot once the arguments have run, and this.
+void ExecuteSlotCallee(TJsContext& context, TJsFrame& frame) {
+    constexpr uint32_t kCalleeAndThis = 2;
+    if (!context.stack.reserve(kCalleeAndThis)) {
+        TJsContext_Abort(context);
+        return;
+    }
+    context.stack.push(TJsValue{});
+    context.stack.push(TJsValue::Object(GlobalObject(context)));
+    JsInterp_Advance(frame);
+}
+
+/// "=" to a slot, keeping the value, or dropping it at the end of a statement.
+void ExecuteSlotSet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, bool keep) {
+    TJsValue value = keep ? context.stack.peek() : context.stack.pop();
+    if (StoreSlot(context, frame, instr, instr.a, std::move(value)))
+        JsInterp_Advance(frame);
 }
 
 /// "=": [base, name, placeholder, value] to the value.
@@ -381,6 +469,49 @@ void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, const TJsInstr&
     JsInterp_Advance(frame);
 }
 
+/// "+=" and its kind on a slot: [current value, value] to the new value.
+void ExecuteCompoundSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                         JsOperator op) {
+    const uint32_t currentSlot = Top(context, 1);
+    const JsHint hint = op == JsOperator::Add ? JsHint::None : JsHint::Number;
+    if (!JsInterp_ToPrimitive(context, frame, currentSlot, hint) ||
+        !JsInterp_ToPrimitive(context, frame, currentSlot + 1, hint))
+        return;
+    const TJsValue& current = context.stack[currentSlot];
+    const TJsValue& operand = context.stack[currentSlot + 1];
+    TJsValue result;
+    if (std::optional<TJsValue> quick = ApplyQuickly(op, current, operand))
+        result = std::move(*quick);
+    else if (!TJsContext_ApplyOperator(context, op, current, operand, result))
+        return;
+    if (!StoreSlot(context, frame, instr, instr.a, result))
+        return;
+    ReplaceTop(context, kBinaryOperands, std::move(result));
+    JsInterp_Advance(frame);
+}
+
+/// "++" and "--" on a slot: [current value] to the new or the old number.
+void ExecuteIncrementSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    if (!JsInterp_ToPrimitive(context, frame, Top(context), JsHint::Number))
+        return;
+    const TJsValue& current = context.stack.peek();
+    const TJsValue old = current.isInt() ? current : TJsValue::Number(TJsValue_ToNumber(current));
+    const JsSym opcode = instr.opcode;
+    const bool up = opcode == Increment || opcode == PostIncrement;
+    TJsValue updated;
+    if (old.isInt()) {
+        updated = TJsValue::Integer(int64_t{old.integer()} + (up ? 1 : -1));
+    } else if (!TJsContext_ApplyOperator(context, up ? JsOperator::Add : JsOperator::Subtract, old,
+                                         TJsValue::Int(1), updated)) {
+        return;
+    }
+    if (!StoreSlot(context, frame, instr, instr.a, updated))
+        return;
+    const bool postfix = opcode == PostIncrement || opcode == PostDecrement;
+    context.stack.peek() = postfix ? old : std::move(updated);
+    JsInterp_Advance(frame);
+}
+
 /// "++" and "--" in both places: [base, name, current value] to the new or the old number.
 void ExecuteIncrement(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const JsSym opcode = instr.opcode;
@@ -454,8 +585,9 @@ void ExecuteTypeof(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
     JsInterp_Advance(frame);
 }
 
-/// Call and new, with [callee, arguments] or [base, name, placeholder, arguments] on the stack.
-/// Both become [callee, this, arguments], and the call's result takes their place.
+/// Call and new, with [callee, arguments], [base, name, arguments] or, for a function in a slot,
+/// [place, this, arguments] on the stack. All become [callee, this, arguments], and the call's
+/// result takes their place.
 void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const bool constructing = instr.opcode == New;
     const uint32_t count = instr.a;
@@ -466,8 +598,18 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     // over; an error still needs its text.
     ScopedAtom keptName;
     uint32_t calleeSlot = 0;
-    if (instr.flags.has(JsInstrFlag::ReferenceCallee)) {
-        const uint32_t baseSlot = Top(context, count + kReferenceSize - 1);
+    if (instr.flags.has(JsInstrFlag::Slot)) {
+        // [place, this, arguments]: the callee is read now, after the arguments, as from a
+        // reference.
+        calleeSlot = Top(context, count + 1);
+        const TJsValue* variable = SlotValue(context, frame, instr, instr.b);
+        if (!variable)
+            return;
+        callee = *variable;
+        context.stack[calleeSlot] = callee;
+        name = TAtom_View(instr.name);
+    } else if (instr.flags.has(JsInstrFlag::ReferenceCallee)) {
+        const uint32_t baseSlot = Top(context, count + kCalleeReferenceSize - 1);
         calleeSlot = baseSlot;
         const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + kName);
         if (!key)
@@ -489,11 +631,8 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         // Variables of a call are no this value; the global object stands in for them.
         if (!base.isObject() || base.object().objectClass != &TJsActivationClass)
             self = base;
-        // [base, name, placeholder, arguments] becomes [callee, this, arguments].
+        // [base, name, arguments] becomes [callee, this, arguments], this below.
         context.stack[baseSlot] = callee;
-        for (uint32_t i = 0; i <= count; ++i)
-            context.stack[baseSlot + kName + i] = std::move(context.stack[baseSlot + kCurrent + i]);
-        context.stack.truncate(context.stack.size() - 1);
     } else {
         calleeSlot = Top(context, count);
         callee = context.stack[calleeSlot];
@@ -595,13 +734,30 @@ JsHint HintOf(JsOperator op) {
     }
 }
 
-void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
+/// The operands of a binary operator give way to its result; or a comparison that makes the jump
+/// after it jumps by the result.
+[[gnu::always_inline]] inline void EndBinary(TJsContext& context, TJsFrame& frame,
+                                             const TJsInstr& instr, uint32_t left,
+                                             TJsValue result) {
+    if (instr.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
+        const bool truth = TJsValue_ToBoolean(result);
+        context.stack.truncate(left);
+        if (truth == instr.flags.has(JsInstrFlag::ThenJumpIfTrue))
+            TJsContext_Jump(context, frame, instr);
+        else
+            JsInterp_Advance(frame);
+        return;
+    }
+    context.stack.truncate(left + 1);
+    context.stack[left] = std::move(result);
+    JsInterp_Advance(frame);
+}
+
+void ExecuteBinary(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, JsOperator op) {
     const uint32_t left = Top(context, kBinaryOperands - 1);
     if (std::optional<TJsValue> result =
             ApplyQuickly(op, context.stack[left], context.stack.peek())) {
-        context.stack.truncate(left + 1);
-        context.stack[left] = std::move(*result);
-        JsInterp_Advance(frame);
+        EndBinary(context, frame, instr, left, std::move(*result));
         return;
     }
     const uint32_t right = Top(context);
@@ -615,9 +771,8 @@ void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
             // so neither of those comparisons runs its valueOf.
             if (a.isObject() == b.isObject() || a.isNullish() || b.isNullish()) {
                 const bool equal = a.isObject() && b.isObject() && &a.object() == &b.object();
-                ReplaceTop(context, kBinaryOperands,
-                           TJsValue::Boolean(equal == (op == JsOperator::Equal)));
-                JsInterp_Advance(frame);
+                EndBinary(context, frame, instr, left,
+                          TJsValue::Boolean(equal == (op == JsOperator::Equal)));
                 return;
             }
         }
@@ -629,8 +784,7 @@ void ExecuteBinary(TJsContext& context, TJsFrame& frame, JsOperator op) {
     TJsValue result;
     if (!TJsContext_ApplyOperator(context, op, context.stack[left], context.stack[right], result))
         return;
-    ReplaceTop(context, kBinaryOperands, std::move(result));
-    JsInterp_Advance(frame);
+    EndBinary(context, frame, instr, left, std::move(result));
 }
 
 void ExecuteIn(TJsContext& context, TJsFrame& frame) {
@@ -784,6 +938,39 @@ constexpr std::array<OperatorRow, kJsSymbolCount> MakeOperatorRows() {
 
 constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRows();
 
+/// The operation that a SlotGet marked QuickOperands begins, where no operand is an object, which
+/// would have to be converted on the stack; false, with nothing done, else.
+bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                    const TJsValue& left) {
+    const TJsInstr& second = *(&instr + 1);
+    const TJsValue* right =
+        second.opcode == SlotGet ? SlotValue(context, frame, second, second.a) : &second.value;
+    if (!right)
+        return true;
+    if (left.isObject() || right->isObject())
+        return false;
+    // On at the operator, as if the operands had been pushed: an error and a jump back count
+    // from there.
+    JsInterp_Advance(frame, kQuickOperation - 1);
+    const TJsInstr& operation = *frame.pc;
+    const JsOperator op = kOperatorRows[JsSym_Index(operation.opcode)].binary;
+    TJsValue result;
+    if (std::optional<TJsValue> quick = ApplyQuickly(op, left, *right))
+        result = std::move(*quick);
+    else if (!TJsContext_ApplyOperator(context, op, left, *right, result))
+        return true;
+    if (operation.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
+        if (TJsValue_ToBoolean(result) == operation.flags.has(JsInstrFlag::ThenJumpIfTrue))
+            TJsContext_Jump(context, frame, operation);
+        else
+            JsInterp_Advance(frame);
+        return true;
+    }
+    if (Push(context, std::move(result)))
+        JsInterp_Advance(frame);
+    return true;
+}
+
 /// A conversion that the instruction started has returned: its result is on top of the stack.
 /// A primitive takes the object's place; an object makes the next method be tried.
 void FinishConversion(TJsContext& context, TJsFrame& frame) {
@@ -820,7 +1007,16 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     case Increment:
     case Decrement:
     case PostIncrement:
-    case PostDecrement: ExecuteIncrement(context, frame, instr); return;
+    case PostDecrement:
+        if (instr.flags.has(JsInstrFlag::Slot))
+            ExecuteIncrementSlot(context, frame, instr);
+        else
+            ExecuteIncrement(context, frame, instr);
+        return;
+    case SlotGet: ExecuteSlotGet(context, frame, instr); return;
+    case SlotSet: ExecuteSlotSet(context, frame, instr, true); return;
+    case SlotStore: ExecuteSlotSet(context, frame, instr, false); return;
+    case SlotCallee: ExecuteSlotCallee(context, frame); return;
     case Delete: ExecuteDelete(context, frame, instr); return;
     case Typeof: ExecuteTypeof(context, frame, instr); return;
     case In: ExecuteIn(context, frame); return;
@@ -873,9 +1069,12 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const OperatorRow& row = kOperatorRows[JsSym_Index(instr.opcode)];
     switch (row.kind) {
     case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return;
-    case OperatorRow::Kind::Binary: ExecuteBinary(context, frame, row.binary); return;
+    case OperatorRow::Kind::Binary: ExecuteBinary(context, frame, instr, row.binary); return;
     case OperatorRow::Kind::CompoundAssignment:
-        ExecuteCompoundAssign(context, frame, instr, row.binary);
+        if (instr.flags.has(JsInstrFlag::Slot))
+            ExecuteCompoundSlot(context, frame, instr, row.binary);
+        else
+            ExecuteCompoundAssign(context, frame, instr, row.binary);
         return;
     case OperatorRow::Kind::None: break;
     }
