@@ -41,7 +41,7 @@ void MarkFinally(TJsFrame& frame, TJsBlock& block) {
 }
 
 /// Drops the values above `base`.
-void TruncateTo(TJsContext& context, uint32_t base) {
+[[gnu::always_inline]] inline void TruncateTo(TJsContext& context, uint32_t base) {
     if (context.stack.size() > base)
         context.stack.truncate(base);
 }
@@ -55,7 +55,7 @@ void EnterFinally(TJsContext& context, TJsFrame& frame, TJsBlock& block, JsTrans
     frame.attempt = 0;
 }
 
-void ReleaseFrame(TJsContext& context) {
+[[gnu::always_inline]] inline void ReleaseFrame(TJsContext& context) {
     TJsFrame& frame = context.frames.back();
     while (context.blocks.size() > frame.firstBlock)
         DropBlock(context, frame);
@@ -179,7 +179,7 @@ void TJsContext_EndCall(TJsContext& context, TJsValue result) {
     const uint32_t resultSlot = frame.resultSlot;
     // The values from the this value on go; any that the caller keeps below it stay.
     const uint32_t keep = std::max(frame.base - 1, resultSlot + 1);
-    TJsObject* lone = TJsFunction_LoneActivation(frame);
+    TJsObject* lone = frame.variables ? TJsFunction_LoneActivation(frame) : nullptr;
     ReleaseFrame(context);
     if (lone)
         TJsHeap_FreeUnreachable(context.runtime.heap, *lone);
