@@ -340,8 +340,8 @@ constexpr uint32_t kStepInPlace = 3;
 constexpr uint32_t kQuickOperation = 3;
 
 std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b);
-[[gnu::noinline]] bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
-                                      const TJsValue& left);
+[[gnu::always_inline]] inline bool QuickOperation(TJsContext& context, TJsFrame& frame,
+                                                  const TJsInstr& instr, const TJsValue& left);
 
 [[gnu::always_inline]] inline void ExecuteSlotGet(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr) {
