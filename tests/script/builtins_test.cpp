@@ -156,6 +156,10 @@ RangeError)js"},
         {"function f() { return Array.prototype.slice.call(arguments, 1) } var s = f(1, 2, 3); "
          "print(s, s.length, Object.prototype.propertyIsEnumerable.call(s, 0))",
          "2,3 2 true"},
+        // A function's "length" is read-only, also for the objects that inherit it.
+        {R"js(var f = function (a, b) {}; function G() {} G.prototype = f; var o = new G();
+              print(Array.prototype.push.call(f, 'x'), f.length, f[2], Array.prototype.push.call(o, 'y'), o.length, o[2], o.hasOwnProperty('length')))js",
+         "3 2 x 3 2 y false"},
     };
     ExpectScripts(cases);
 }

@@ -385,7 +385,8 @@ const TJsClass TJsArrayClass{.className = ArrayClassName,
                              .put = TJsArray_Put,
                              .readOnly = ArrayReadOnly,
                              .hasOwn = ArrayHasOwn,
-                             .remove = ArrayDelete};
+                             .remove = ArrayDelete,
+                             .readOnlyFromAttributes = true};
 
 JsLocked TJsArray_New(TJsContext& context, std::span<const TJsValue> elements) {
     JsLocked array{TJsHeap_AllocObject<TJsArray>(context, JsLevel::Ordinary, TJsArrayClass,

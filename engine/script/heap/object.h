@@ -139,6 +139,9 @@ struct TJsClass {
     /// A promise that lets the interpreter go straight to the stored properties: the operations are
     /// the ordinary ones for every identifier but "length" and "arguments". Not for host classes.
     bool ordinaryWords = false;
+    /// A promise that `readOnly` answers `ReadOnly` only for a property stored with that
+    /// attribute, as the ordinary operation does.
+    bool readOnlyFromAttributes = false;
 };
 
 extern const TJsClass TJsObjectClass;
