@@ -162,6 +162,18 @@ void Pop(TJsContext& context, TJsArgs args) {
 void Push(TJsContext& context, TJsArgs args) {
     TJsObject& self = args.self();
     const uint64_t length = uint64_t{TJsArray_GetLength(context, self)} + args.count();
+    if (TJsArray_IsArray(self) && length <= kMaxLength && !TJsObject_MayBeReadOnly(self)) {
+        // Nothing can refuse the elements, and the array's length follows the last: they go
+        // straight to its class.
+        const uint64_t first = length - args.count();
+        for (int i = 0; i < args.count(); ++i) {
+            if (!TJsArray_Put(context, self, TJsName::Index(static_cast<uint32_t>(first + i)),
+                              args[i], {}))
+                return;
+        }
+        TJsContext_ReturnNumber(context, static_cast<double>(length));
+        return;
+    }
     if (!TJsArray_PutArguments(context, self, length - args.count(), args, 0, args.count()))
         return;
     if (TJsArray_SetLengthValue(context, self, static_cast<double>(length)))

@@ -102,18 +102,6 @@ bool PutElement(TJsContext& context, TJsObject& object, uint32_t index, const TJ
     return true;
 }
 
-// False when no object of the chain can answer that a name is read-only: each answers from the
-// attributes of its stored properties, and none was ever given a read-only one.
-bool MayBeReadOnly(const TJsObject& object) {
-    for (const TJsObject* holder = &object; holder; holder = holder->prototype) {
-        const TJsClass& holderClass = *holder->objectClass;
-        if (holder->hasReadOnly ||
-            (holderClass.readOnly != &TJsObject_ReadOnly && !holderClass.readOnlyFromAttributes))
-            return true;
-    }
-    return false;
-}
-
 bool JoinsElements(const TJsObject& object, uint32_t index, JsAttributes attributes) {
     const uint32_t size = object.elements.size();
     return attributes.empty() && !object.elementsClosed && index >= size &&
@@ -303,9 +291,19 @@ JsAttributes TJsObject_ReadOnlyChain(TJsContext& context, TJsObject& object, TJs
     return {};
 }
 
+bool TJsObject_MayBeReadOnly(const TJsObject& object) {
+    for (const TJsObject* holder = &object; holder; holder = holder->prototype) {
+        const TJsClass& holderClass = *holder->objectClass;
+        if (holder->hasReadOnly ||
+            (holderClass.readOnly != &TJsObject_ReadOnly && !holderClass.readOnlyFromAttributes))
+            return true;
+    }
+    return false;
+}
+
 bool TJsObject_SetChain(TJsContext& context, TJsObject& object, TJsName name,
                         const TJsValue& value) {
-    if (MayBeReadOnly(object) &&
+    if (TJsObject_MayBeReadOnly(object) &&
         TJsObject_ReadOnlyChain(context, object, name).has(JsAttribute::ReadOnly))
         return true;
     return object.objectClass->put(context, object, name, value, {});
