@@ -55,6 +55,12 @@ bool TJsArray_SetLength(TJsContext& context, TJsArray& array, const TJsValue& va
 }
 
 bool ArrayGet(TJsContext& context, TJsObject& object, TJsName name, TJsValue& out) {
+    // An element that the array holds itself, the read that loops make, is answered here.
+    if (name.isIndex() && name.index < object.elements.size() &&
+        !object.elements[name.index].isAbsent()) {
+        out = object.elements[name.index];
+        return true;
+    }
     if (IsLength(context, name)) {
         out = TJsValue::Integer(static_cast<TJsArray&>(object).length);
         return true;
