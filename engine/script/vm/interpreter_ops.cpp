@@ -375,7 +375,8 @@ void ExecuteSlotCallee(TJsContext& context, TJsFrame& frame) {
 }
 
 /// "=" to a slot, keeping the value, or dropping it at the end of a statement.
-void ExecuteSlotSet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, bool keep) {
+[[gnu::always_inline]] inline void ExecuteSlotSet(TJsContext& context, TJsFrame& frame,
+                                                  const TJsInstr& instr, bool keep) {
     TJsValue value = keep ? context.stack.peek() : context.stack.pop();
     if (StoreSlot(context, frame, instr, instr.a, std::move(value)))
         JsInterp_Advance(frame);
