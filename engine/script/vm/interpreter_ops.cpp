@@ -509,7 +509,10 @@ void ExecuteIncrementSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& 
     if (!StoreSlot(context, frame, instr, instr.a, updated))
         return;
     const bool postfix = opcode == PostIncrement || opcode == PostDecrement;
-    context.stack.peek() = postfix ? old : std::move(updated);
+    if (postfix)
+        context.stack.peek() = old;
+    else
+        context.stack.peek() = std::move(updated);
     JsInterp_Advance(frame);
 }
 
