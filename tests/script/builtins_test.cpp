@@ -114,6 +114,19 @@ TEST(Builtins, CutsSearchesAndWrapsStrings) {
     ExpectScripts(cases);
 }
 
+// Each loop runs one call instruction again and again while the method under it changes.
+TEST(Builtins, CallTheMethodThatIsThereNowFromOneCallInALoop) {
+    const ScriptCase cases[] = {
+        {R"js(var seen = ''; for (var i = 0; i < 4; i++) { if (i == 1) String.prototype.tag = function () { return 'T' + this }; if (i == 2) String.prototype.x = 0; if (i == 3) { delete String.prototype.tag; String.prototype.tag = function () { return 'U' } } seen += (typeof 'a'.tag == 'function' ? 'a'.tag() : '-') } print(seen))js",
+         "-TaTaU"},
+        {R"js(var a = [], log = ''; for (var i = 0; i < 3; i++) { if (i == 2) a.push = function (x) { log += 'own' + x }; a.push(i) } print(a.length, a, log, a.hasOwnProperty('push')))js",
+         "2 0,1 own2 true"},
+        {R"js(var n = ''; for (var i = 0; i < 2; i++) { if (i == 1) Number.prototype.toFixed = function () { return 'f' }; n += (1.5).toFixed(1) + [1, 2].length + 'ab'.length } print(n))js",
+         "1.522f22"},
+    };
+    ExpectScripts(cases);
+}
+
 TEST(Builtins, KeepsArrayLengthsAndMovesElements) {
     const ScriptCase cases[] = {
         {R"js(var a = []; a[5] = 1; print(a.length); a.length = 2; print(a.length, a[5]); try { a.length = -1 } catch (e) { print(e) }; try { a.length = 1.5 } catch (e) { print(e.name) })js",

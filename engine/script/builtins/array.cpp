@@ -404,6 +404,7 @@ const TJsClass TJsArrayClass{.className = ArrayClassName,
                              .readOnly = ArrayReadOnly,
                              .hasOwn = ArrayHasOwn,
                              .remove = ArrayDelete,
+                             .ordinaryWords = true,
                              .readOnlyFromAttributes = true};
 
 JsLocked TJsArray_New(TJsContext& context, std::span<const TJsValue> elements) {

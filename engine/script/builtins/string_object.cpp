@@ -352,7 +352,8 @@ bool SetValue(TJsContext& context, TJsObject& object, TJsString& string) {
 
 }  // namespace
 
-const TJsClass TJsStringClass{.className = StringClassName, .get = TJsString_GetProperty};
+const TJsClass TJsStringClass{
+    .className = StringClassName, .get = TJsString_GetProperty, .ordinaryWords = true};
 
 namespace {
 

@@ -50,10 +50,20 @@ TJsObject& GlobalObject(TJsContext& context) {
 
 enum class Lookup : uint8_t { Found, Missing, AskTheClass };
 
+/// Whether the class reads the word from the stored properties, as every object does.
+bool ReadsStoredWord(const TJsContext& context, const TJsClass& objectClass, TAtom* atom) {
+    if (objectClass.get == &TJsObject_Get)
+        return true;
+    // Arrays and strings answer only their own words and indices themselves.
+    return objectClass.ordinaryWords && atom != context.runtime.name(JsWord::Length).atom &&
+           atom != context.runtime.name(JsWord::Arguments).atom;
+}
+
 /// A stored own property of an object whose class reads words as every object does, found without
 /// asking the class. Properties that are made when first read are for the class to make.
-Lookup FindStored(const TJsObject& object, TAtom* atom, uint32_t& hint, TJsValue& out) {
-    if (object.objectClass->get != &TJsObject_Get)
+Lookup FindStored(const TJsContext& context, const TJsObject& object, TAtom* atom, uint32_t& hint,
+                  TJsValue& out) {
+    if (!ReadsStoredWord(context, *object.objectClass, atom))
         return Lookup::AskTheClass;
     const TJsProperty* property = TJsPropertyTable_Find(object.properties, atom, hint);
     if (!property || property->value.isAbsent())
@@ -68,7 +78,7 @@ Lookup FindStored(const TJsObject& object, TAtom* atom, uint32_t& hint, TJsValue
 bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom, uint32_t& hint,
                   TJsValue& out) {
     for (TJsObject* holder = &object; holder; holder = holder->prototype) {
-        switch (FindStored(*holder, atom, hint, out)) {
+        switch (FindStored(context, *holder, atom, hint, out)) {
         case Lookup::Found: return true;
         case Lookup::Missing: continue;
         case Lookup::AskTheClass:
@@ -153,6 +163,20 @@ bool GetMember(TJsContext& context, const TJsValue& base, TJsName name, TJsValue
     return !TJsContext_IsInterrupted(context);
 }
 
+/// As `GetMember`, but a word is looked for first where the instruction found it the last time:
+/// a primitive's method in its wrapper's prototype as much as an object's own property.
+bool GetMemberAtHint(TJsContext& context, const TJsValue& base, TJsName name, uint32_t& hint,
+                     TJsValue& out) {
+    if (!name.isIndex()) {
+        TJsObject* holder =
+            base.isObject() ? &base.object() : PrototypeOfPrimitive(context, base, name);
+        if (holder)
+            return GetChainFast(context, *holder, name.atom, hint, out) ||
+                   !TJsContext_IsInterrupted(context);
+    }
+    return GetMember(context, base, name, out);
+}
+
 TJsName NameOfInstr(const TJsInstr& instr) {
     return TJsName::Word(instr.name);
 }
@@ -203,14 +227,9 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
         return;
     }
     TJsValue value;
-    if (TJsObject* object = base.asObject()) {
-        // The instruction remembers where the name was found, as for a name of the scope.
-        if (!GetChainFast(context, *object, instr.name, instr.hint, value) &&
-            TJsContext_IsInterrupted(context))
-            return;
-    } else if (!GetMember(context, base, NameOfInstr(instr), value)) {
+    // The instruction remembers where the name was found, as for a name of the scope.
+    if (!GetMemberAtHint(context, base, NameOfInstr(instr), instr.hint, value))
         return;
-    }
     context.stack.peek() = std::move(value);
     JsInterp_Advance(frame, kFusedGet);
 }
@@ -622,13 +641,8 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
             TJsContext_ErrNotDefined(context, name);
             return;
         }
-        if (base.isObject() && !key->isIndex()) {
-            if (!GetChainFast(context, base.object(), key->atom, instr.hint, callee) &&
-                TJsContext_IsInterrupted(context))
-                return;
-        } else if (!GetMember(context, base, *key, callee)) {
+        if (!GetMemberAtHint(context, base, *key, instr.hint, callee))
             return;
-        }
         // Variables of a call are no this value; the global object stands in for them.
         if (!base.isObject() || base.object().objectClass != &TJsActivationClass)
             self = base;
