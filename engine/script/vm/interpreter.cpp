@@ -63,6 +63,16 @@ void EnterFinally(TJsContext& context, TJsFrame& frame, TJsBlock& block, JsTrans
     context.frames.pop();
 }
 
+/// When the call that has ended was the first, the context has completed with its result.
+[[gnu::always_inline]] inline void CompleteAfterFirstFrame(TJsContext& context,
+                                                           uint32_t resultSlot) {
+    if (!context.frames.empty())
+        return;
+    context.result = context.stack[resultSlot];
+    context.completion = JsCompletion::Returned;
+    context.stack.truncate(0);
+}
+
 /// Drops the newest frame and the operands of the call that made it.
 void TJsContext_PopFrame(TJsContext& context) {
     const TJsFrame& frame = context.frames.back();
@@ -185,11 +195,21 @@ void TJsContext_EndCall(TJsContext& context, TJsValue result) {
         TJsHeap_FreeUnreachable(context.runtime.heap, *lone);
     TruncateTo(context, keep);
     context.stack[resultSlot] = std::move(result);
-    if (context.frames.empty()) {
-        context.result = context.stack[resultSlot];
-        context.completion = JsCompletion::Returned;
-        context.stack.truncate(0);
-    }
+    CompleteAfterFirstFrame(context, resultSlot);
+}
+
+void TJsContext_EndNativeCall(TJsContext& context) {
+    const TJsFrame& frame = context.frames.back();
+    const uint32_t resultSlot = frame.resultSlot;
+    const uint32_t keep = std::max(frame.base - 1, resultSlot + 1);
+    // The result lies above the arguments, and so above the result slot.
+    TJsValue& result = context.stack.peek();
+    if (frame.constructing && !result.isObject())
+        result = TJsFrame_This(context, frame);
+    context.stack[resultSlot] = std::move(result);
+    ReleaseFrame(context);
+    TruncateTo(context, keep);
+    CompleteAfterFirstFrame(context, resultSlot);
 }
 
 void JsInterp_Return(TJsContext& context, TJsValue result) {

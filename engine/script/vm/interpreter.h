@@ -23,6 +23,8 @@ bool TJsContext_PushCodeFrame(TJsContext& context, TJsObject* function, TJsCode&
 /// answers its this value. When the first frame ends the context has completed, with the result as
 /// its value.
 void TJsContext_EndCall(TJsContext& context, TJsValue result);
+/// The same for a native's frame, with the value on top of the stack as the result.
+void TJsContext_EndNativeCall(TJsContext& context);
 
 /// The frame's this value.
 inline TJsValue& TJsFrame_This(TJsContext& context, const TJsFrame& frame) {

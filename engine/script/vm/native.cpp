@@ -176,10 +176,8 @@ void TJsContext_StepNative(TJsContext& context) {
         TJsContext_Abort(context, JsAbortCause::LoopGuard);
         return;
     }
-    if (stepped.returned && context.frames.size() == depth + 1) {
-        TJsValue result = context.stack.pop();
-        TJsContext_EndCall(context, std::move(result));
-    }
+    if (stepped.returned && context.frames.size() == depth + 1)
+        TJsContext_EndNativeCall(context);
 }
 
 void TJsContext_ReturnValue(TJsContext& context, TJsValue value) {
