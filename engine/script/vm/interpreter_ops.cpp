@@ -614,7 +614,6 @@ void ExecuteTypeof(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
 void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const bool constructing = instr.opcode == New;
     const uint32_t count = instr.a;
-    TJsValue callee;
     TJsValue self;
     // Of a reference, the text lives in the name's slot until this takes its place.
     std::string_view name;
@@ -626,8 +625,7 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         const TJsValue* variable = SlotValue(context, frame, instr, instr.b);
         if (!variable)
             return;
-        callee = *variable;
-        context.stack[calleeSlot] = callee;
+        context.stack[calleeSlot] = *variable;
         name = TAtom_View(instr.name);
     } else if (instr.flags.has(JsInstrFlag::ReferenceCallee)) {
         const uint32_t baseSlot = Top(context, count + kCalleeReferenceSize - 1);
@@ -636,27 +634,28 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         if (!key)
             return;
         name = key->isIndex() ? std::string_view{} : key->text();
-        const TJsValue& base = context.stack[baseSlot];
+        TJsValue& base = context.stack[baseSlot];
         if (base.isNull()) {
             TJsContext_ErrNotDefined(context, name);
             return;
         }
+        TJsValue callee;
         if (!GetMemberAtHint(context, base, *key, instr.hint, callee))
             return;
         // Variables of a call are no this value; the global object stands in for them.
         if (!base.isObject() || base.object().objectClass != &TJsActivationClass)
-            self = base;
+            self = std::move(base);
         // [base, name, arguments] becomes [callee, this, arguments], this below.
-        context.stack[baseSlot] = callee;
+        context.stack[baseSlot] = std::move(callee);
     } else {
         calleeSlot = Top(context, count);
-        callee = context.stack[calleeSlot];
         if (!Push(context, TJsValue{}))
             return;
         for (uint32_t i = count; i > 0; --i)
             context.stack[calleeSlot + 1 + i] = std::move(context.stack[calleeSlot + i]);
     }
-    TJsObject* function = callee.asObject();
+    // Each form has left the callee in its slot.
+    TJsObject* function = context.stack[calleeSlot].asObject();
     const TJsClass* functionClass = function ? function->objectClass : nullptr;
     const auto operation = !functionClass ? nullptr
                            : constructing ? functionClass->construct
