@@ -106,7 +106,7 @@ struct TCssMatchedLists {
 struct TCssDeclStore {
     InternTable lists;
     TCssDerivedLists derived;
-    TCssMatchedLists* matched = nullptr;  ///< made with the store, whose documents are styled
+    TCssMatchedLists* matched = nullptr;  ///< made when the document opens
 };
 
 [[nodiscard]] bool TCssDeclStore_Init(TCssDeclStore& store);

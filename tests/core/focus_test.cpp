@@ -15,8 +15,7 @@ TFocusItem* NextElement(TestPage& page) {
 }
 
 void Focus(TestPage& page, TFocusItem* element, TFrame* frame = nullptr) {
-    TWindow_FocusNext(page.engine(), &page.window(), frame ? frame : &page.frame(),
-                                element);
+    TWindow_FocusNext(page.engine(), &page.window(), frame ? frame : &page.frame(), element);
     page.Run();
 }
 

@@ -124,6 +124,8 @@ RangeError)js"},
         {R"js(print(new Array(3).length, new Array('3').length, new Array(1, 2).length, [1, , 3].join(), [null, undefined, 1].join('-')))js",
          R"js(3 1 2 1,,3 --1)js"},
         {R"js(var c = [1, 2]; c.push(c); print(c.join()))js", R"js(1,2,)js"},
+        {R"js(var a = [1]; a[3] = 2; a.x = 0; print(a.push(3, 'four'), a.length, a[4], a[5], a.push(), a))js",
+         R"js(6 6 3 four 6 1,,,2,3,four)js"},
         {R"js(Array.prototype[1] = 'p'; var a = [1, , {toString: function () { return 'o' }}, null, 2.5, true]; a[7] = 'x';
               print(a.join('-'), a.toString()); delete Array.prototype[1]; print(a.join()))js",
          R"js(1-p-o--2.5-true--x 1,p,o,,2.5,true,,x
@@ -156,6 +158,10 @@ RangeError)js"},
         {"function f() { return Array.prototype.slice.call(arguments, 1) } var s = f(1, 2, 3); "
          "print(s, s.length, Object.prototype.propertyIsEnumerable.call(s, 0))",
          "2,3 2 true"},
+        // A function's "length" is read-only, also for the objects that inherit it.
+        {R"js(var f = function (a, b) {}; function G() {} G.prototype = f; var o = new G();
+              print(Array.prototype.push.call(f, 'x'), f.length, f[2], Array.prototype.push.call(o, 'y'), o.length, o[2], o.hasOwnProperty('length')))js",
+         "3 2 x 3 2 y false"},
     };
     ExpectScripts(cases);
 }

@@ -143,6 +143,34 @@ TEST_F(ScriptObjects, InheritAlongThePrototypeChain) {
     EXPECT_FALSE(TJsObject_HasOwn(context, derived, Name("fixed")));
 }
 
+TEST_F(ScriptObjects, LeaveANameAloneWhereverAClassOfTheChainAnswersReadOnly) {
+    // A class that answers read-only for every name, as a host's may, without storing any.
+    static const TJsClass kFrozenClass{
+        .className = [](const TJsObject&) { return std::string_view{"Frozen"}; },
+        .readOnly = [](TJsContext&, TJsObject&,
+                       TJsName) { return JsAttributes{JsAttribute::ReadOnly}; }};
+    JsLocked frozen = TJsObject_New(context, JsLevel::Ordinary, kFrozenClass, nullptr);
+    ASSERT_TRUE(frozen);
+    TJsObject& child = NewObject();
+    TJsObject_SetPrototype(child, frozen.get());
+    ASSERT_TRUE(TJsObject_SetChain(context, child, Name("x"), TJsValue::Int(1)));
+    EXPECT_EQ(Get(child, "x"), "absent");
+
+    // A read-only property two prototypes up, behind plain objects.
+    TJsObject& top = NewObject();
+    ASSERT_TRUE(
+        TJsObject_Put(context, top, TJsName::Index(0), TJsValue::Int(7), JsAttribute::ReadOnly));
+    TJsObject& middle = NewObject();
+    TJsObject_SetPrototype(middle, &top);
+    TJsObject& bottom = NewObject();
+    TJsObject_SetPrototype(bottom, &middle);
+    ASSERT_TRUE(TJsObject_SetByIndex(context, bottom, 0, TJsValue::Int(1)));
+    ASSERT_TRUE(TJsObject_SetByIndex(context, bottom, 1, TJsValue::Int(2)));
+    EXPECT_FALSE(TJsObject_HasOwn(context, bottom, TJsName::Index(0)));
+    EXPECT_EQ(Get(bottom, "0"), "7");
+    EXPECT_EQ(Get(bottom, "1"), "2");
+}
+
 TEST_F(ScriptObjects, SurviveACollectionOnlyWhileReachable) {
     TJsObject& global = NewObject(JsLevel::Environment);
     environment.global = &global;

@@ -55,6 +55,12 @@ bool TJsArray_SetLength(TJsContext& context, TJsArray& array, const TJsValue& va
 }
 
 bool ArrayGet(TJsContext& context, TJsObject& object, TJsName name, TJsValue& out) {
+    // An element that the array holds itself, the read that loops make, is answered here.
+    if (name.isIndex() && name.index < object.elements.size() &&
+        !object.elements[name.index].isAbsent()) {
+        out = object.elements[name.index];
+        return true;
+    }
     if (IsLength(context, name)) {
         out = TJsValue::Integer(static_cast<TJsArray&>(object).length);
         return true;
@@ -162,6 +168,18 @@ void Pop(TJsContext& context, TJsArgs args) {
 void Push(TJsContext& context, TJsArgs args) {
     TJsObject& self = args.self();
     const uint64_t length = uint64_t{TJsArray_GetLength(context, self)} + args.count();
+    if (TJsArray_IsArray(self) && length <= kMaxLength && !TJsObject_MayBeReadOnly(self)) {
+        // Nothing can refuse the elements, and the array's length follows the last: they go
+        // straight to its class.
+        const uint64_t first = length - args.count();
+        for (int i = 0; i < args.count(); ++i) {
+            if (!TJsArray_Put(context, self, TJsName::Index(static_cast<uint32_t>(first + i)),
+                              args[i], {}))
+                return;
+        }
+        TJsContext_ReturnNumber(context, static_cast<double>(length));
+        return;
+    }
     if (!TJsArray_PutArguments(context, self, length - args.count(), args, 0, args.count()))
         return;
     if (TJsArray_SetLengthValue(context, self, static_cast<double>(length)))
@@ -385,7 +403,8 @@ const TJsClass TJsArrayClass{.className = ArrayClassName,
                              .put = TJsArray_Put,
                              .readOnly = ArrayReadOnly,
                              .hasOwn = ArrayHasOwn,
-                             .remove = ArrayDelete};
+                             .remove = ArrayDelete,
+                             .readOnlyFromAttributes = true};
 
 JsLocked TJsArray_New(TJsContext& context, std::span<const TJsValue> elements) {
     JsLocked array{TJsHeap_AllocObject<TJsArray>(context, JsLevel::Ordinary, TJsArrayClass,

@@ -291,9 +291,20 @@ JsAttributes TJsObject_ReadOnlyChain(TJsContext& context, TJsObject& object, TJs
     return {};
 }
 
+bool TJsObject_MayBeReadOnly(const TJsObject& object) {
+    for (const TJsObject* holder = &object; holder; holder = holder->prototype) {
+        const TJsClass& holderClass = *holder->objectClass;
+        if (holder->hasReadOnly ||
+            (holderClass.readOnly != &TJsObject_ReadOnly && !holderClass.readOnlyFromAttributes))
+            return true;
+    }
+    return false;
+}
+
 bool TJsObject_SetChain(TJsContext& context, TJsObject& object, TJsName name,
                         const TJsValue& value) {
-    if (TJsObject_ReadOnlyChain(context, object, name).has(JsAttribute::ReadOnly))
+    if (TJsObject_MayBeReadOnly(object) &&
+        TJsObject_ReadOnlyChain(context, object, name).has(JsAttribute::ReadOnly))
         return true;
     return object.objectClass->put(context, object, name, value, {});
 }

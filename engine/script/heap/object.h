@@ -139,6 +139,9 @@ struct TJsClass {
     /// A promise that lets the interpreter go straight to the stored properties: the operations are
     /// the ordinary ones for every identifier but "length" and "arguments". Not for host classes.
     bool ordinaryWords = false;
+    /// A promise that `readOnly` answers `ReadOnly` only for a property stored with that
+    /// attribute, as the ordinary operation does.
+    bool readOnlyFromAttributes = false;
 };
 
 extern const TJsClass TJsObjectClass;
@@ -183,6 +186,9 @@ bool TJsObject_GetChainByIndex(TJsContext& context, TJsObject& object, uint64_t 
 bool TJsObject_HasChain(TJsContext& context, TJsObject& object, TJsName name);
 /// The answer of the first object that has the name; nothing when none has.
 JsAttributes TJsObject_ReadOnlyChain(TJsContext& context, TJsObject& object, TJsName name);
+/// False when no object of the chain can answer that a name is read-only: each answers from the
+/// attributes of its stored properties, and none was ever given a read-only one.
+bool TJsObject_MayBeReadOnly(const TJsObject& object);
 /// Assigns as a script does: a read-only property is left alone, which is no failure.
 bool TJsObject_SetChain(TJsContext& context, TJsObject& object, TJsName name,
                         const TJsValue& value);

@@ -40,13 +40,6 @@ bool TJsValue_ToStringValue(TJsContext& context, const TJsValue& value, TJsValue
     return true;
 }
 
-bool TJsValueStack_Push(TJsContext& context, TJsValue value) {
-    if (!context.stack.reserve(1))
-        return TJsContext_Abort(context);
-    context.stack.push(std::move(value));
-    return true;
-}
-
 namespace {
 
 // A frame of compiled code holds one reference of its code.

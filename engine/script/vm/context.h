@@ -199,4 +199,9 @@ inline void TJsContext_RequestStop(TJsContext& context) {
 bool TJsValue_ToStringValue(TJsContext& context, const TJsValue& value, TJsValue& result);
 
 /// Pushes a value, and aborts the context when the stack cannot grow.
-bool TJsValueStack_Push(TJsContext& context, TJsValue value);
+inline bool TJsValueStack_Push(TJsContext& context, TJsValue value) {
+    if (!context.stack.reserve(1))
+        return TJsContext_Abort(context);
+    context.stack.push(std::move(value));
+    return true;
+}

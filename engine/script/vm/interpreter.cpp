@@ -41,7 +41,7 @@ void MarkFinally(TJsFrame& frame, TJsBlock& block) {
 }
 
 /// Drops the values above `base`.
-void TruncateTo(TJsContext& context, uint32_t base) {
+[[gnu::always_inline]] inline void TruncateTo(TJsContext& context, uint32_t base) {
     if (context.stack.size() > base)
         context.stack.truncate(base);
 }
@@ -55,7 +55,7 @@ void EnterFinally(TJsContext& context, TJsFrame& frame, TJsBlock& block, JsTrans
     frame.attempt = 0;
 }
 
-void ReleaseFrame(TJsContext& context) {
+[[gnu::always_inline]] inline void ReleaseFrame(TJsContext& context) {
     TJsFrame& frame = context.frames.back();
     while (context.blocks.size() > frame.firstBlock)
         DropBlock(context, frame);
@@ -148,20 +148,6 @@ bool JsInterp_RunsOwnText(const TJsContext& context, const TJsFrame& frame) {
     return first.native || !frame.code || frame.code->source.get() == first.code->source.get();
 }
 
-uint32_t JsInterp_StatementBase(const TJsContext& context, const TJsFrame& frame) {
-    return context.blocks.size() > frame.firstBlock ? context.blocks.back().stackBase
-                                                    : frame.operands;
-}
-
-void JsInterp_JumpTo(TJsContext& context, TJsFrame& frame, uint32_t target) {
-    const TJsInstr* destination = frame.code->instructions.data() + target;
-    if (destination <= frame.pc && ++frame.steps > kJsMaxSteps) {
-        TJsContext_Abort(context, JsAbortCause::LoopGuard);
-        return;
-    }
-    frame.pc = destination;
-}
-
 bool TJsContext_PushCodeFrame(TJsContext& context, TJsObject* function, TJsCode& code,
                               JsScopeRef scope, TJsObject* variables, TJsCallSite site,
                               bool constructing) {
@@ -193,7 +179,7 @@ void TJsContext_EndCall(TJsContext& context, TJsValue result) {
     const uint32_t resultSlot = frame.resultSlot;
     // The values from the this value on go; any that the caller keeps below it stay.
     const uint32_t keep = std::max(frame.base - 1, resultSlot + 1);
-    TJsObject* lone = TJsFunction_LoneActivation(frame);
+    TJsObject* lone = frame.variables ? TJsFunction_LoneActivation(frame) : nullptr;
     ReleaseFrame(context);
     if (lone)
         TJsHeap_FreeUnreachable(context.runtime.heap, *lone);
@@ -228,13 +214,8 @@ void JsInterp_EndOfCode(TJsContext& context, TJsFrame& frame) {
     TJsContext_EndCall(context, std::move(result));
 }
 
-void TJsContext_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    if (instr.b > 0) {
-        UnwindJump(context, frame, instr.a, instr.b);
-        return;
-    }
-    TruncateTo(context, JsInterp_StatementBase(context, frame));
-    JsInterp_JumpTo(context, frame, instr.a);
+void JsInterp_LeaveBlocks(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    UnwindJump(context, frame, instr.a, instr.b);
 }
 
 void JsInterp_Try(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {

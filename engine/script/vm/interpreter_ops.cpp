@@ -340,8 +340,8 @@ constexpr uint32_t kStepInPlace = 3;
 constexpr uint32_t kQuickOperation = 3;
 
 std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b);
-[[gnu::noinline]] bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
-                                      const TJsValue& left);
+[[gnu::always_inline]] inline bool QuickOperation(TJsContext& context, TJsFrame& frame,
+                                                  const TJsInstr& instr, const TJsValue& left);
 
 [[gnu::always_inline]] inline void ExecuteSlotGet(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr) {
@@ -593,10 +593,8 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const uint32_t count = instr.a;
     TJsValue callee;
     TJsValue self;
+    // Of a reference, the text lives in the name's slot until this takes its place.
     std::string_view name;
-    // A name made from a number lives only in the string of its slot, which the arguments move
-    // over; an error still needs its text.
-    ScopedAtom keptName;
     uint32_t calleeSlot = 0;
     if (instr.flags.has(JsInstrFlag::Slot)) {
         // [place, this, arguments]: the callee is read now, after the arguments, as from a
@@ -614,7 +612,6 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + kName);
         if (!key)
             return;
-        keptName.reset(TAtom_Retain(key->atom));
         name = key->isIndex() ? std::string_view{} : key->text();
         const TJsValue& base = context.stack[baseSlot];
         if (base.isNull()) {
@@ -642,17 +639,6 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
             context.stack[calleeSlot + 1 + i] = std::move(context.stack[calleeSlot + i]);
     }
     TJsObject* function = callee.asObject();
-    // A native wraps a primitive this value itself, unless it takes the primitive; a compiled
-    // function sees the wrapper.
-    if (!self.isUndefined() && !self.isObject() && function && TJsFunction_IsCompiled(*function)) {
-        const JsLocked wrapper = TJsValue_ToObject(context, self);
-        if (!wrapper)
-            return;
-        self = TJsValue::Object(*wrapper);
-    }
-    context.stack[calleeSlot + 1] =
-        self.isUndefined() ? TJsValue::Object(GlobalObject(context)) : std::move(self);
-
     const TJsClass* functionClass = function ? function->objectClass : nullptr;
     const auto operation = !functionClass ? nullptr
                            : constructing ? functionClass->construct
@@ -665,6 +651,16 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
             TJsContext_ErrNotFunction(context, name);
         return;
     }
+    // A native wraps a primitive this value itself, unless it takes the primitive; a compiled
+    // function sees the wrapper.
+    if (!self.isUndefined() && !self.isObject() && TJsFunction_IsCompiled(*function)) {
+        const JsLocked wrapper = TJsValue_ToObject(context, self);
+        if (!wrapper)
+            return;
+        self = TJsValue::Object(*wrapper);
+    }
+    context.stack[calleeSlot + 1] =
+        self.isUndefined() ? TJsValue::Object(GlobalObject(context)) : std::move(self);
     JsInterp_Advance(frame);
     const TJsFrame* frames = context.frames.data();
     if (!operation(context, *function, TJsCallSite{count, calleeSlot}))

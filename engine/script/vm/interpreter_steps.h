@@ -18,15 +18,39 @@ inline void JsInterp_Advance(TJsFrame& frame, uint32_t by = 1) {
 
 /// The stack of a statement of the frame begins here: in the innermost block, or above the call's
 /// own values.
-uint32_t JsInterp_StatementBase(const TJsContext& context, const TJsFrame& frame);
+inline uint32_t JsInterp_StatementBase(const TJsContext& context, const TJsFrame& frame) {
+    return context.blocks.size() > frame.firstBlock ? context.blocks.back().stackBase
+                                                    : frame.operands;
+}
 /// Whether the frame runs code of the text that the context was made for, its first frame's.
 bool JsInterp_RunsOwnText(const TJsContext& context, const TJsFrame& frame);
 
 /// Continues at an instruction of the frame's code. A jump back counts towards the loop guard.
-void JsInterp_JumpTo(TJsContext& context, TJsFrame& frame, uint32_t target);
+inline void JsInterp_JumpTo(TJsContext& context, TJsFrame& frame, uint32_t target) {
+    const TJsInstr* destination = frame.code->instructions.data() + target;
+    if (destination <= frame.pc && ++frame.steps > kJsMaxSteps) {
+        TJsContext_Abort(context, JsAbortCause::LoopGuard);
+        return;
+    }
+    frame.pc = destination;
+}
 
-/// The effects of the control-flow instructions, in interpreter.cpp.
-void TJsContext_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+/// A jump that leaves with, try or for-in blocks, through the finally clauses on the way.
+void JsInterp_LeaveBlocks(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+
+/// Jumps to the instruction's target, dropping the stack of the statement.
+inline void TJsContext_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    if (instr.b > 0) {
+        JsInterp_LeaveBlocks(context, frame, instr);
+        return;
+    }
+    const uint32_t base = JsInterp_StatementBase(context, frame);
+    if (context.stack.size() > base)
+        context.stack.truncate(base);
+    JsInterp_JumpTo(context, frame, instr.a);
+}
+
+/// The effects of the other control-flow instructions, in interpreter.cpp.
 void JsInterp_Return(TJsContext& context, TJsValue result);
 void JsInterp_EndOfCode(TJsContext& context, TJsFrame& frame);
 void JsInterp_Try(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
