@@ -381,4 +381,30 @@ TEST(Builtins, ReadLastIndexAsAnInteger) {
     };
     ExpectScripts(cases);
 }
+
+// A replacement function of a global pattern finds "lastIndex" at the end of its match, in
+// characters, and may match the pattern again from there without disturbing the replacement.
+TEST(Builtins, TellAReplacementFunctionWhereItsGlobalMatchEnded) {
+    const ScriptCase cases[] = {
+        {"var r = /a/g, seen = []; "
+         "print('xaxa'.replace(r, function () { seen.push(r.lastIndex); return 'b' }), seen, "
+         "r.lastIndex)",
+         "xbxb 2,4 0"},
+        {"var r = /a/g, again = function () { return [r.exec('aaaa'), r.lastIndex] }; "
+         "print('xaxa'.replace(r, again), r.lastIndex)",
+         "xa,3x,0 0"},
+        {"var r = /a/, seen = []; r.lastIndex = 7; "
+         "print('aa'.replace(r, function () { seen.push(r.lastIndex); return 'b' }), seen)",
+         "ba 7"},
+    };
+    ExpectScripts(cases);
+    const ScriptCase twoByte[] = {
+        {"var r = /a/g, seen = []; "
+         "'\x82\xA0"
+         "a\x82\xA0"
+         "a'.replace(r, function () { seen.push(r.lastIndex) }); print(seen)",
+         "2,4"},
+    };
+    ExpectScripts(twoByte, Charset::ShiftJis);
+}
 }  // namespace

@@ -338,6 +338,10 @@ void ReplaceByFunction(TJsContext& context, TJsArgs args, Replacement& replaceme
     args.state(SearchFrom) = static_cast<uint32_t>(replacement.nextSearch());
     if (!replacement.global())
         phase = static_cast<uint32_t>(ReplacePhase::Finishing);
+    // A global pattern tells the function where its match ended, as exec would have.
+    else if (!TJsRegExp_SetLastIndex(context, args[0].object(),
+                                     static_cast<double>(text.indexOf(replacement.end()))))
+        return;
     // The function sees the match, each capture, the match's position and the whole string.
     if (!TJsValueStack_Push(context, {}))
         return;
