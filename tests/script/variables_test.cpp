@@ -69,6 +69,17 @@ TEST(ScriptVariables, AreReachedByEvalAndWithFromEveryInnerFunction) {
         {"function f(a) { var o = {v: 1}; with (o) { var v = 9 } return v + ' ' + o.v }"
          " print(f(1))",
          "undefined 9"},
+        // Eval reached under another name runs in the variables of the function that calls it,
+        // and those of the functions around that one.
+        {"var e = eval, x = 'global'; function f() { var x = 1; function g() { return e('x') }"
+         " return g() } print(f())",
+         "1"},
+        {"var e = eval, x = 'global'; function f() { var x = 1; (function () { e('x = 2') })();"
+         " return x } print(f(), x)",
+         "2 global"},
+        {"var e = eval; function f(x) { var get = function () { return e('x') }; x = 3;"
+         " return get } print(f(1)())",
+         "3"},
         {"var e = eval; function f(x) { var i = 5; e('i = 2147483647'); i++; return i + x }"
          " print(f(1))",
          "2147483649"},
