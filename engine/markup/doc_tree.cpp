@@ -85,8 +85,9 @@ const TTagInfo& TElementNode_GetTagInfo(const TDocNode& node) {
 }
 
 std::string_view TElementNode_GetName(const TElementNode& element) {
-    return element.tag == TagId::Unknown ? element.tree->text.view(element.name)
-                                         : TTag_GetInfo(element.tag).name;
+    if (element.tag != TagId::Unknown)
+        return TTag_GetInfo(element.tag).name;
+    return element.parts ? element.tree->text.view(element.parts->name) : std::string_view{};
 }
 
 std::string_view TElementNode_GetAttrName(const TElementNode& element, const TAttr& attr) {

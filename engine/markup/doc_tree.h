@@ -85,6 +85,7 @@ struct TFramesetBorders {
 /// What the builder made of an element beyond its box. Few elements have any of it, so it is made
 /// when first stored; until then every part reads as null or zero.
 struct TElementParts {
+    TTextSpan name;         ///< of an unknown element, as written
     TForm* form;            ///< FORM
     TFormControl* control;  ///< INPUT, BUTTON, SELECT, OPTION, TEXTAREA
     TImageUse* imageUse;    ///< IMG, an image INPUT, an OBJECT that is an image
@@ -101,7 +102,6 @@ struct TElementNode : TDocNode {
     Flags<ElementFlag> flags;
     uint8_t attrCount;  ///< the attributes lie right behind the node
     int32_t line;       ///< of the start tag, from 1
-    TTextSpan name;     ///< only for TagId::Unknown
     TDocTree* tree;
     ElementStyleState style;
 
