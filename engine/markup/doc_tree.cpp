@@ -1,6 +1,7 @@
 #include "markup/doc_tree.h"
 
 #include <memory>
+#include <new>
 
 #include "base/str.h"
 
@@ -35,6 +36,13 @@ TElementNode* TDocTree_NewElement(TDocTree& tree, TagId tag, Vocabulary vocabula
     element->attrCount = static_cast<uint8_t>(attrs.size());
     std::uninitialized_copy(attrs.begin(), attrs.end(), reinterpret_cast<TAttr*>(element + 1));
     return element;
+}
+
+TElementParts* TElementNode_MakeParts(TElementNode& element) {
+    if (element.parts)
+        return element.parts;
+    void* block = TBlockHeap_AllocZeroed(element.tree->pool.heap, sizeof(TElementParts));
+    return element.parts = block ? new (block) TElementParts{} : nullptr;
 }
 
 TTextNode* TDocTree_NewText(TDocTree& tree, std::string_view text) {
@@ -77,8 +85,9 @@ const TTagInfo& TElementNode_GetTagInfo(const TDocNode& node) {
 }
 
 std::string_view TElementNode_GetName(const TElementNode& element) {
-    return element.tag == TagId::Unknown ? element.tree->text.view(element.name)
-                                         : TTag_GetInfo(element.tag).name;
+    if (element.tag != TagId::Unknown)
+        return TTag_GetInfo(element.tag).name;
+    return element.parts ? element.tree->text.view(element.parts->name) : std::string_view{};
 }
 
 std::string_view TElementNode_GetAttrName(const TElementNode& element, const TAttr& attr) {

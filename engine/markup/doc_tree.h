@@ -82,18 +82,10 @@ struct TFramesetBorders {
     bool frameBorder;
 };
 
-struct TElementNode : TDocNode {
-    TagId tag;
-    Vocabulary vocabulary;
-    Flags<ElementFlag> flags;
-    uint8_t attrCount;  ///< the attributes lie right behind the node
-    int32_t line;       ///< of the start tag, from 1
-    TTextSpan name;     ///< only for TagId::Unknown
-    TDocTree* tree;
-    ElementStyleState style;
-
-    // What the builder made of it.
-    TElementBox* box;
+/// What the builder made of an element beyond its box. Few elements have any of it, so it is made
+/// when first stored; until then every part reads as null or zero.
+struct TElementParts {
+    TTextSpan name;         ///< of an unknown element, as written
     TForm* form;            ///< FORM
     TFormControl* control;  ///< INPUT, BUTTON, SELECT, OPTION, TEXTAREA
     TImageUse* imageUse;    ///< IMG, an image INPUT, an OBJECT that is an image
@@ -102,6 +94,29 @@ struct TElementNode : TDocNode {
         int32_t lastOrdinal;               ///< a list: the number of its latest item
         const TElementNode* deckElement;   ///< in a WML card: the element that it shows, or null
     };
+};
+
+struct TElementNode : TDocNode {
+    TagId tag;
+    Vocabulary vocabulary;
+    Flags<ElementFlag> flags;
+    uint8_t attrCount;  ///< the attributes lie right behind the node
+    int32_t line;       ///< of the start tag, from 1
+    TDocTree* tree;
+    ElementStyleState style;
+
+    // What the builder made of it.
+    TElementBox* box;
+    TElementParts* parts;  ///< null until one is stored: see TElementNode_MakeParts
+
+    TForm* form() const { return parts ? parts->form : nullptr; }
+    TFormControl* control() const { return parts ? parts->control : nullptr; }
+    TImageUse* imageUse() const { return parts ? parts->imageUse : nullptr; }
+    TFramesetBorders framesetBorders() const {
+        return parts ? parts->framesetBorders : TFramesetBorders{};
+    }
+    int32_t lastOrdinal() const { return parts ? parts->lastOrdinal : 0; }
+    const TElementNode* deckElement() const { return parts ? parts->deckElement : nullptr; }
 
     TAttrList attrs() const { return {reinterpret_cast<const TAttr*>(this + 1), attrCount}; }
     const TAttr* findAttr(AttrId id) const {
@@ -136,6 +151,10 @@ constexpr size_t kMaxAttributes = 180;
 TElementNode* TDocTree_NewElement(TDocTree& tree, TagId tag, Vocabulary vocabulary,
                                   TAttrList attrs);
 TTextNode* TDocTree_NewText(TDocTree& tree, std::string_view text);
+
+/// The element's parts, made all zero in its tree's pool on first use and kept until the tree goes.
+/// Null when out of memory; the element then reads as before.
+[[nodiscard]] TElementParts* TElementNode_MakeParts(TElementNode& element);
 
 /// The node after `node` in document order, or null once the walk would leave `root`.
 inline TDocNode* TDocNode_Following(const TDocNode& node, const TDocNode* root) {

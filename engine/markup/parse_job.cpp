@@ -124,8 +124,12 @@ bool TParseJob_Step(TParseJob& job) {
             return false;
         }
     }
-    if (!job.flags.hasAny(kEnded) && !job.blockingScript && job.tree.text.charsetsFixed)
+    if (!job.flags.hasAny(kEnded) && !job.blockingScript && job.tree.text.charsetsFixed) {
         job.kind->reader->step(job);
+        // The text grew by half again each time it filled; only scripts add to it from now on.
+        if (job.flags.hasAny(kEnded))
+            job.tree.text.bytes.fit();
+    }
     return job.flags.hasAny(kEnded) ||
            job.flags.hasAll({ParseJobFlag::ScriptStream, ParseJobFlag::Starved});
 }

@@ -49,6 +49,8 @@ TEST(DisplayChanges, LayOutThePageAsTheNewStyleWouldHaveFromTheStart) {
          "<p>a</p><div style=display:inline>b</div><p>c</p>"},
         {"<ol><li>a<li id=e>b<li>c</ol>", "e.style.display = 'none'; e.style.display = 'list-item'",
          "<ol><li>a<li>b<li>c</ol>"},
+        {"<ol id=e><li>a<li>b</ol>", "e.style.display = 'none'; e.style.display = ''",
+         "<ol><li>a<li>b</ol>"},
         {"<p>x<br>y<span id=e>T</span>z</p>", "e.style.display = 'block'",
          "<p>x<br>y<span style=display:block>T</span>z</p>"},
         {"<p>a <span id=e>b</span> c</p>", "e.style.position = 'absolute'",

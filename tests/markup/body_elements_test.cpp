@@ -34,6 +34,36 @@ TEST(BodyElements, NumbersListItemsByStartValueAndType) {
     EXPECT_EQ(DumpText(page.frame()), "c. c\nj. j\nk. k\nI. one\nII. two\n* dot\n");
 }
 
+TEST(BodyElements, KeepWhatTheBuilderMadeOfAnElementWithItAlone) {
+    TestPage page{
+        "<form action=go id=f><input id=i name=q></form><img id=m src=none.png alt=x>"
+        "<p id=p>text</p><ol id=o start=4><li>d<li>e</ol>"};
+    const TElementNode& plain = *page.element("p");
+    EXPECT_EQ(plain.parts, nullptr);
+    EXPECT_EQ(plain.form(), nullptr);
+    EXPECT_EQ(plain.control(), nullptr);
+    EXPECT_EQ(plain.imageUse(), nullptr);
+    EXPECT_EQ(plain.deckElement(), nullptr);
+    EXPECT_EQ(plain.lastOrdinal(), 0);
+    EXPECT_EQ(plain.framesetBorders().width, 0);
+
+    const TElementNode& form = *page.element("f");
+    ASSERT_TRUE(form.form());
+    EXPECT_EQ(form.form()->element, &form);
+    ASSERT_TRUE(page.element("i")->control());
+    EXPECT_EQ(page.element("i")->control()->form, form.form());
+    EXPECT_TRUE(page.element("m")->imageUse());
+    EXPECT_EQ(page.element("o")->lastOrdinal(), 5);
+}
+
+// The text is fitted once the page is read; what a script adds later must find room all the same.
+TEST(BodyElements, ShowTextThatAScriptChangesAfterThePageIsRead) {
+    TestPage page{
+        "<body onload=\"var t = document.getElementById('p').firstChild;"
+        "t.data = t.data + ' and then much longer than it was'\"><p id=p>first</p><p>second"};
+    EXPECT_EQ(DumpText(page.frame()), "first and then much longer than it was\nsecond\n");
+}
+
 TEST(BodyElements, MarksLinksToPagesThatWereSeen) {
     TestPage page;
     page.site.Add("seen.html", "<p>seen");

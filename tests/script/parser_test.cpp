@@ -121,6 +121,9 @@ TEST_F(Parser, KeepsAFunctionsOwnVariablesInSlots) {
          "<id>x POPRESULT function() return end of code"},
         {"function f(x) { x; return function () { eval('') } }",
          "<id>x POPRESULT function() return end of code"},
+        // A call inside may reach eval under another name.
+        {"function f(x) { x; return function () { g() } }",
+         "<id>x POPRESULT function() return end of code"},
         {"function f(e) { try {} catch (e) { e } }",
          "try(1,4) catche <id>e POPRESULT PopFinally end of code"},
         {"function f(k) { for (k in o) ; }",

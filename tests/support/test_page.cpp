@@ -61,8 +61,9 @@ void TestPage::Click(int x, int y, TFrame* target) {
 void TestPage::Click(std::string_view id, TFrame* target) {
     const TElementNode* found = element(id, target);
     ASSERT_TRUE(found && found->box) << "no element with a box has the ID " << id;
-    if (found->control && found->control->widget)
-        return Send({.code = InputCode::ControlNotify, .frame = target, .control = found->control});
+    if (found->control() && found->control()->widget)
+        return Send(
+            {.code = InputCode::ControlNotify, .frame = target, .control = found->control()});
     TView& shown = FrameOr(target).view;
     const TRect rect = TFocusItem_ComputeRect(shown.layout, *found->box, true).rect;
     Click(rect.x + rect.width / 2 - shown.scrollX, rect.y + rect.height / 2 - shown.scrollY,

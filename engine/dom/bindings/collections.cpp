@@ -38,8 +38,8 @@ bool Belongs(const TDomScope& collection, const TDocNode& node) {
 std::span<TFormControl* const> ControlsOf(const TDomScope& collection) {
     const TElementNode& owner = collection.element();
     if (collection.self.key.collection == Options)
-        return owner.control ? owner.control->options.span() : std::span<TFormControl*>{};
-    return owner.form ? owner.form->controls.span() : std::span<TFormControl*>{};
+        return owner.control() ? owner.control()->options.span() : std::span<TFormControl*>{};
+    return owner.form() ? owner.form()->controls.span() : std::span<TFormControl*>{};
 }
 
 /// False when out of memory, which aborts the script.
@@ -131,7 +131,7 @@ TJsValue GetChildNodes(const TDomAccess& access) {
 }
 
 TJsValue GetOptions(const TDomAccess& access) {
-    return access.element().control ? TJsDomProp_Collection<Options>(access) : TJsValue::Null();
+    return access.element().control() ? TJsDomProp_Collection<Options>(access) : TJsValue::Null();
 }
 
 TJsValue TJsDomProp_length(const TDomAccess& access) {

@@ -17,7 +17,7 @@ using enum HostKind;
 // Images.
 
 TReplacedBox* ReplacedBoxOf(const TElementNode& image) {
-    return image.imageUse ? box_cast<TReplacedBox>(image.imageUse->owner) : nullptr;
+    return image.imageUse() ? box_cast<TReplacedBox>(image.imageUse()->owner) : nullptr;
 }
 
 template <int FlowMetrics::*Size>
@@ -42,7 +42,7 @@ TJsValue TJsDomProp_height(const TDomAccess& access) {
 }
 
 TJsValue TJsDomProp_complete(const TDomAccess& access) {
-    const TImageUse* use = access.element().imageUse;
+    const TImageUse* use = access.element().imageUse();
     return use ? TJsValue::Boolean(use->entry().flags.has(ImageFlag::FrameCompleted)) : TJsValue{};
 }
 
@@ -55,8 +55,8 @@ void SetImageSource(const TDomAccess& access, const TJsValue& value) {
     TImageEntry* entry = TImageEntry_FindOrCreate(access.document(), ValueText{value});
     if (!entry)
         TJsContext_Abort(access.context);
-    else if (element.imageUse)
-        TImageUse_MoveTo(access.document(), *element.imageUse, *entry);
+    else if (element.imageUse())
+        TImageUse_MoveTo(access.document(), *element.imageUse(), *entry);
 }
 
 void TJsImage_Construct(TJsContext& context, TJsArgs args) {
@@ -143,7 +143,7 @@ TJsValue TJsDom_focus(const TDomCall& call) {
     TElementBox* box = call.elementBox();
     if (!box || !box->focusItem)
         return {};
-    const TFormControl* control = call.element().control;
+    const TFormControl* control = call.element().control();
     const bool takesKeys = control && control->isTextEntry();
     const bool changeTakesOver =
         TWindow_FocusElement(*call.frame().window, call.frame(), box->focusItem, true, takesKeys);

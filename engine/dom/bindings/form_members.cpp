@@ -18,11 +18,11 @@ constexpr int32_t kMaxScriptedOptions = 10'000;
 // Null when the element has none, and while the script has to wait for it.
 
 TFormControl* TJsDomWrapper_FormControl(const TDomScope& scope) {
-    return scope.waitsFor(scope.element()) ? nullptr : scope.element().control;
+    return scope.waitsFor(scope.element()) ? nullptr : scope.element().control();
 }
 
 TForm* FormRecordOf(const TDomScope& scope) {
-    return scope.waitsFor(scope.element()) ? nullptr : scope.element().form;
+    return scope.waitsFor(scope.element()) ? nullptr : scope.element().form();
 }
 
 /// Makes a getter or a setter of one that needs the element's control.
@@ -163,20 +163,21 @@ void RemoveOption(const TDomScope& scope, TFormControl& select, size_t index) {
 
 bool AppendOption(const TDomScope& scope, TFormControl& select) {
     TElementNode* element = THostScriptCall(*scope.job(), "option");
-    return element && (element->control = TFormControl_NewOption(
-                           scope.document(),
-                           {.element = element, .charset = select.charset, .select = &select}));
+    TElementParts* parts = element ? TElementNode_MakeParts(*element) : nullptr;
+    return parts && (parts->control = TFormControl_NewOption(
+                         scope.document(),
+                         {.element = element, .charset = select.charset, .select = &select}));
 }
 
 TJsValue GetOptionCount(const TDomAccess& access) {
-    const TFormControl* select = access.element().control;
+    const TFormControl* select = access.element().control();
     return TJsValue::Integer(select ? static_cast<int64_t>(select->options.size()) : 0);
 }
 
 void SetOptionCount(const TDomAccess& access, const TJsValue& value) {
     const bool isList =
         access.self.kind() == Select || access.self.key.collection == CollectionType::Options;
-    TFormControl* select = isList ? access.element().control : nullptr;
+    TFormControl* select = isList ? access.element().control() : nullptr;
     const int32_t length = TJsValue_ToInt32(value);
     if (!select || length < 0 || length > kMaxScriptedOptions)
         return;
@@ -236,7 +237,7 @@ void TJsForm_SetActionProperty(const TDomAccess& access, const TJsValue& value) 
 
 void TJsDomProp_target(const TDomAccess& access, const TJsValue& value) {
     TDomAttr_SetReflected(access, value);
-    TForm* form = access.element().form;
+    TForm* form = access.element().form();
     if (!form)
         return;
     if (TAtom* target = TAtom_Intern(ValueText{value}))
@@ -246,7 +247,7 @@ void TJsDomProp_target(const TDomAccess& access, const TJsValue& value) {
 }
 
 TJsValue GetControlCount(const TDomAccess& access) {
-    const TForm* form = access.element().form;
+    const TForm* form = access.element().form();
     return TJsValue::Integer(form ? static_cast<int64_t>(form->controls.size()) : 0);
 }
 

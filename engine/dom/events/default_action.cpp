@@ -16,7 +16,7 @@ TFormControl* ControlOfTarget(const TElementBox* target) {
     for (; target; target = target->parentElement()) {
         const TFocusItem* item = target->focusItem;
         if (item && item->node && item->node->is(TagId::Button))
-            return item->node->asElement()->control;
+            return item->node->asElement()->control();
     }
     return nullptr;
 }

@@ -65,15 +65,15 @@ Rebuild RebuildOf(const TLayout& layout, const TElementNode& element) {
     case TagId::Option: return Rebuild::BoxAlone;
     case TagId::Form: return Rebuild::Form;
     case TagId::Select:
-    case TagId::TextArea: return element.control ? Rebuild::Control : Rebuild::Unsupported;
+    case TagId::TextArea: return element.control() ? Rebuild::Control : Rebuild::Unsupported;
     case TagId::Input:
-        if (!element.control)
+        if (!element.control())
             return Rebuild::Unsupported;
-        return element.control->kind == FormControlKind::Image
-                   ? (element.imageUse ? Rebuild::ImageControl : Rebuild::Unsupported)
+        return element.control()->kind == FormControlKind::Image
+                   ? (element.imageUse() ? Rebuild::ImageControl : Rebuild::Unsupported)
                    : Rebuild::Control;
-    case TagId::Button: return element.control ? Rebuild::Button : Rebuild::Unsupported;
-    case TagId::Img: return element.imageUse ? Rebuild::Image : Rebuild::Unsupported;
+    case TagId::Button: return element.control() ? Rebuild::Button : Rebuild::Unsupported;
+    case TagId::Img: return element.imageUse() ? Rebuild::Image : Rebuild::Unsupported;
     case TagId::Hr: return Rebuild::Rule;
     case TagId::Br: return Rebuild::LineBreak;
     case TagId::Li: return Rebuild::ListItem;
@@ -382,7 +382,7 @@ bool BuildBoxes(TLayout& layout, TElementNode& node) {
     switch (RebuildOf(layout, node)) {
     case Rebuild::BoxAlone: return true;
     case Rebuild::TablePart: return THtmlBuilder_RebuildTablePart(layout, node);
-    case Rebuild::Image: return TBox_RebuildReplaced(layout, box, *node.imageUse);
+    case Rebuild::Image: return TBox_RebuildReplaced(layout, box, *node.imageUse());
     case Rebuild::Rule: return TBox_RebuildBlockFlag4(layout, box);
     case Rebuild::LineBreak:
         return TBox_RebuildLineBreak(layout, box, TBox_LineBreakClear(node, box.specified));
@@ -390,9 +390,9 @@ bool BuildBoxes(TLayout& layout, TElementNode& node) {
     case Rebuild::Form:
         return !THtmlBuilder_FormTakesRoom(*layout.frame, node) ||
                TBox_RebuildElement(layout, box, &node);
-    case Rebuild::Control: return TBox_RebuildFormControl(layout, box, *node.control);
+    case Rebuild::Control: return TBox_RebuildFormControl(layout, box, *node.control());
     case Rebuild::ImageControl:
-        return TBox_RebuildImageControl(layout, box, *node.imageUse, *node.control);
+        return TBox_RebuildImageControl(layout, box, *node.imageUse(), *node.control());
     case Rebuild::Button: return TBox_RebuildButtonContent(layout, box);
     default: return TBox_RebuildElement(layout, box, &node);
     }

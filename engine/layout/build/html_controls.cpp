@@ -136,7 +136,7 @@ bool Connect(THtmlBuilder& builder, TElementNode& element) {
     if (!item || !THtmlBuilder_RegisterControlId(builder, element))
         return false;
     item->flags.set(FocusFlag::Disabled, element.has(AttrId::Disabled));
-    return (!element.control || AddClickItem(document, *item, *element.control)) &&
+    return (!element.control() || AddClickItem(document, *item, *element.control())) &&
            TFocusItem_AddChild(*item, TDocItem_NewHighlight(document, kFocusEvents, &element)) &&
            THtmlBuilder_BindEventAttributes(builder, element);
 }
@@ -146,7 +146,7 @@ bool SetAltText(const THtmlBuilder& builder, const TElementNode& element) {
     return !element.has(AttrId::Alt) ||
            (TText_Decode(text, element.value(AttrId::Alt), builder.frame,
                          TParseJob_GetCharset(*builder.job), DecodeMode::CollapseSpaces) &&
-            TImageEntry_SetAltText(*element.imageUse, text.text()));
+            TImageEntry_SetAltText(*element.imageUse(), text.text()));
 }
 
 /// While it is held down a button's borders are sunken.
@@ -186,7 +186,7 @@ bool TFormControl_SetInitialText(THtmlBuilder& builder, TElementNode& element) {
                           THistory_HasFormValues(builder.frame->window->history, *builder.frame);
     Flags<SetValueMode> mode = SetValueMode::Default;
     mode.set(kSetAndShow, !restored);
-    return text.empty() || TFormControl_SetValue(*builder.document, *element.control, text, mode);
+    return text.empty() || TFormControl_SetValue(*builder.document, *element.control(), text, mode);
 }
 
 std::string_view THtmlBuilder_GetOptionText(const TElementNode& option) {
@@ -236,16 +236,19 @@ bool THtmlBuilder_BuildOption(THtmlBuilder& builder, TElementNode& option, TForm
     desc.optionText = THtmlBuilder_GetOptionText(option);
     desc.disabled = option.has(AttrId::Disabled);
     desc.selected = option.has(AttrId::Selected);
-    option.control = TFormControl_NewOption(*builder.document, desc);
-    return option.control;
+    TElementParts* parts = TElementNode_MakeParts(option);
+    return parts && (parts->control = TFormControl_NewOption(*builder.document, desc));
 }
 
 /// The SELECT's own box and control, which its options join.
 bool THtmlBuilder_BuildSelect(THtmlBuilder& builder, TElementNode& element, TElementBox& parent,
                               const TCssDeclRef& declarations) {
     TFormControlDesc desc = DescribeSelect(builder, element);
+    TElementParts* parts = TElementNode_MakeParts(element);
+    if (!parts)
+        return false;
     element.box =
-        TBox_BuildFormControl(*builder.layout, parent, declarations, desc, element.control);
+        TBox_BuildFormControl(*builder.layout, parent, declarations, desc, parts->control);
     return element.box && Connect(builder, element);
 }
 
@@ -267,18 +270,21 @@ bool THtmlBuilder_StartInput(THtmlBuilder& builder, TElementNode& element,
                              const TCssDeclRef& declarations) {
     TFormControlDesc desc = THtmlBuilder_ParseInputAttrs(builder, element);
     THtmlBuilder_ApplyInputFormat(builder, declarations, desc, kFirstInputMode);
+    TElementParts* parts = TElementNode_MakeParts(element);
+    if (!parts)
+        return false;
     if (desc.kind == FormControlKind::Hidden)
-        return (element.control = TFormControl_New(*builder.document, desc));
+        return (parts->control = TFormControl_New(*builder.document, desc));
 
     TLayout& layout = *builder.layout;
     TElementBox* parent = THtmlBuilder_GetParentBox(builder, element);
     if (!parent)
         return true;
     if (desc.kind != FormControlKind::Image)
-        element.box = TBox_BuildFormControl(layout, *parent, declarations, desc, element.control);
-    else if (element.imageUse && SetAltText(builder, element))
-        element.box = TBox_BuildImageControl(layout, *parent, declarations, *element.imageUse, desc,
-                                             element.control);
+        element.box = TBox_BuildFormControl(layout, *parent, declarations, desc, parts->control);
+    else if (parts->imageUse && SetAltText(builder, element))
+        element.box = TBox_BuildImageControl(layout, *parent, declarations, *parts->imageUse, desc,
+                                             parts->control);
     return element.box && Connect(builder, element);
 }
 
@@ -296,10 +302,10 @@ bool THtmlBuilder_StartButton(THtmlBuilder& builder, TElementNode& element,
         desc.kind = FormControlKind::Submit;
     desc.size = 0;
     desc.font = TCssDeclRef_GetFont(element.box->computed);
-    element.control = TFormControl_New(*builder.document, desc);
-    if (!element.control)
+    TElementParts* parts = TElementNode_MakeParts(element);
+    if (!parts || !(parts->control = TFormControl_New(*builder.document, desc)))
         return false;
-    element.control->box = element.box;
+    parts->control->box = element.box;
 
     TFocusItem& item = *element.box->focusItem;
     item.flags.set({FocusFlag::Focusable, FocusFlag::IncludesOwnBox, FocusFlag::Button});
@@ -318,8 +324,11 @@ bool THtmlBuilder_EndTextArea(THtmlBuilder& builder, TElementNode& element) {
         return false;
     TFormControlDesc desc = THtmlBuilder_ParseTextAreaAttrs(builder, element);
     THtmlBuilder_ApplyInputFormat(builder, declarations, desc, kNoInputMode);
+    TElementParts* parts = TElementNode_MakeParts(element);
+    if (!parts)
+        return false;
     element.box =
-        TBox_BuildFormControl(*builder.layout, *parent, declarations, desc, element.control);
+        TBox_BuildFormControl(*builder.layout, *parent, declarations, desc, parts->control);
     return element.box && TFormControl_SetInitialText(builder, element) &&
            Connect(builder, element);
 }
@@ -333,11 +342,11 @@ bool THtmlBuilder_EndSelect(THtmlBuilder& builder, TElementNode& element) {
     if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations))
         return false;
     const auto buildContent = [&](TElementNode& inner) {
-        return BuildSelectContent(builder, inner, *element.control);
+        return BuildSelectContent(builder, inner, *element.control());
     };
     if (!THtmlBuilder_BuildSelect(builder, element, *parent, declarations) ||
         !ForEachElementIn(element, buildContent))
         return false;
-    TFormControl_SaveState(*builder.document, *element.control);
+    TFormControl_SaveState(*builder.document, *element.control());
     return true;
 }

@@ -79,13 +79,14 @@ bool THtmlBuilder_StartForm(THtmlBuilder& builder, TElementNode& element,
     ScopedAtom action;
     if (const Status status = ResolveAction(builder, element, action); status != Status::Ok)
         return status != Status::OutOfMemory;
-    element.form = TForm_New(*builder.document);
-    if (!element.form)
+    TElementParts* parts = TElementNode_MakeParts(element);
+    TForm* form = parts ? (parts->form = TForm_New(*builder.document)) : nullptr;
+    if (!form)
         return false;
-    element.form->action = std::move(action);
-    element.form->element = &element;
-    element.form->box = element.box;
-    return ReadFormAttrs(builder, element, *element.form);
+    form->action = std::move(action);
+    form->element = &element;
+    form->box = element.box;
+    return ReadFormAttrs(builder, element, *form);
 }
 
 TForm* THtmlBuilder_FindControlForm(const TElementNode& control) {
@@ -97,9 +98,9 @@ TForm* THtmlBuilder_FindControlForm(const TElementNode& control) {
         if (element->is(TagId::EndForm))
             return nullptr;
         if (element->is(TagId::Form))
-            return element->form;
-        if (element->control && !element->is(TagId::Option))
-            return element->control->form;
+            return element->form();
+        if (element->control() && !element->is(TagId::Option))
+            return element->control()->form;
     }
     return nullptr;
 }

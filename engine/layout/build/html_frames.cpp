@@ -21,8 +21,8 @@ const TElementNode* ParentFrameset(const TElementNode& element) {
 TFrameBorder ReadBorder(const TElementNode& element) {
     TFrameBorder border;
     if (const TElementNode* parent = ParentFrameset(element)) {
-        border.color = parent->framesetBorders.color;
-        border.visible = parent->framesetBorders.frameBorder;
+        border.color = parent->framesetBorders().color;
+        border.visible = parent->framesetBorders().frameBorder;
     }
     if (const TColor color = TColor_ParseHtml(element.value(AttrId::BorderColor));
         color != kNoColor)
@@ -41,7 +41,7 @@ TFramesetAttrs ReadFramesetAttrs(const TElementNode& element) {
                          ReadBorder(element)};
     const TElementNode* parent = ParentFrameset(element);
     attrs.borderWidth = parent
-                            ? parent->framesetBorders.width
+                            ? parent->framesetBorders().width
                             : TAttr_ReadNumber(element, AttrId::Border)
                                   .value_or(attrs.border.visible ? kBorderWidth : kBorderlessGap);
     return attrs;
@@ -78,7 +78,10 @@ TFrameDescription THtmlBuilder_ParseFrameAttrs(const TElementNode& element) {
 
 bool THtmlBuilder_StartFrameset(THtmlBuilder& builder, TElementNode& element, const TCssDeclRef&) {
     const TFramesetAttrs attrs = ReadFramesetAttrs(element);
-    element.framesetBorders = {attrs.borderWidth, attrs.border.color, attrs.border.visible};
+    TElementParts* parts = TElementNode_MakeParts(element);
+    if (!parts)
+        return false;
+    parts->framesetBorders = {attrs.borderWidth, attrs.border.color, attrs.border.visible};
     TElementBox* parent = THtmlBuilder_GetParentBox(builder, element);
     element.box = !parent || element.up()->is(TagId::Html)
                       ? TBox_BuildRootFrameset(*builder.layout, attrs)

@@ -47,14 +47,25 @@ bool StartBody(TDocBuilder& builder, TElementNode& body, TCssDeclRef& declaratio
     return body.box && THtmlBuilder_BindWindowEvents(builder, body);
 }
 
+/// A list without parts reads as one whose latest number is 0, so that needs none made.
+bool SetLastOrdinal(TElementNode& list, int32_t ordinal) {
+    if (ordinal == list.lastOrdinal())
+        return true;
+    TElementParts* parts = TElementNode_MakeParts(list);
+    if (parts)
+        parts->lastOrdinal = ordinal;
+    return parts;
+}
+
 int NextOrdinal(const TElementNode& item) {
     TElementNode* list = item.parentElement();
     while (list && !IsList(list->tag))
         list = list->parentElement();
-    const int32_t previous = list ? std::min(list->lastOrdinal, INT32_MAX - 1) : 0;
+    const int32_t previous = list ? std::min(list->lastOrdinal(), INT32_MAX - 1) : 0;
     const int32_t ordinal = NumberAttr(item, AttrId::Value).value_or(previous + 1);
+    // Without memory the next item takes the same number, which is all that is lost.
     if (list)
-        list->lastOrdinal = ordinal;
+        (void)SetLastOrdinal(*list, ordinal);
     return ordinal;
 }
 
@@ -79,8 +90,10 @@ TElementBox* BuildPlainBox(TDocBuilder& builder, TElementNode& element, TCssDecl
                                  {.step = std::clamp(step, 0, INT16_MAX)});
     }
     case TagId::Ol:
-        element.lastOrdinal =
-            std::max(NumberAttr(element, AttrId::Start).value_or(1), INT32_MIN + 1) - 1;
+        if (!SetLastOrdinal(
+                element,
+                std::max(NumberAttr(element, AttrId::Start).value_or(1), INT32_MIN + 1) - 1))
+            return nullptr;
         [[fallthrough]];
     default: return TBox_BuildElement(layout, parent, &element, declarations);
     }

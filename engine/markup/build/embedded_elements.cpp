@@ -180,7 +180,7 @@ Status THtmlBuilder_PrepareEmbedded(TDocBuilder& builder, TElementNode& element)
         !job.flags.has(ParseJobFlag::Failed))
         return Status::TryLater;
 
-    if (!element.imageUse) {
+    if (!element.imageUse()) {
         const Status status = Classify(builder, element);
         if (status != Status::Ok || builder.embedded != EmbeddedKind::Image)
             return status;

@@ -32,7 +32,7 @@ bool GivesSize(const TElementNode& element, AttrId id) {
 }
 
 bool WaitsForSize(const TDocBuilder& builder, const TElementNode& element) {
-    return !TImageUse_IsSettled(*element.imageUse) &&
+    return !TImageUse_IsSettled(*element.imageUse()) &&
            !builder.job->flags.has(ParseJobFlag::InputEnded) &&
            !TFrame_GetEngine(*builder.frame).settings.isOn(Setting::IncrementalReflow) &&
            !(GivesSize(element, AttrId::Width) && GivesSize(element, AttrId::Height));
@@ -63,11 +63,11 @@ bool BindImageMap(TDocBuilder& builder, TElementNode& element) {
 }  // namespace
 
 Status THtmlBuilder_PrepareImage(TDocBuilder& builder, TElementNode& element, AttrId source) {
-    if (!element.imageUse) {
+    if (!element.imageUse()) {
         TImageEntry* entry = EntryFor(builder, element.value(source));
-        element.imageUse =
-            entry ? TImageUse_FindOrCreate(*builder.document, *entry, nullptr) : nullptr;
-        if (!element.imageUse)
+        TElementParts* parts = entry ? TElementNode_MakeParts(element) : nullptr;
+        if (!parts ||
+            !(parts->imageUse = TImageUse_FindOrCreate(*builder.document, *entry, nullptr)))
             return Status::OutOfMemory;
     }
     return WaitsForSize(builder, element) ? Status::TryLater : Status::Ok;
@@ -76,10 +76,10 @@ Status THtmlBuilder_PrepareImage(TDocBuilder& builder, TElementNode& element, At
 bool THtmlBuilder_StartImage(TDocBuilder& builder, TElementNode& element,
                              const TCssDeclRef& declarations) {
     const std::string_view alt = TDocBuilder_DecodeAttr(builder, element, AttrId::Alt);
-    if (!alt.empty() && !TImageEntry_SetAltText(*element.imageUse, alt))
+    if (!alt.empty() && !TImageEntry_SetAltText(*element.imageUse(), alt))
         return false;
     element.box = TBox_BuildReplaced(*builder.layout, TDocBuilder_ParentBox(builder, element),
-                                     declarations, *element.imageUse);
+                                     declarations, *element.imageUse());
     return element.box && BindImageMap(builder, element);
 }
 

@@ -75,8 +75,9 @@ TElementNode* TDocTree_NewElementForTag(TDocTree& tree, const TTagInfo& info, Vo
     if (!element || info.id != TagId::Unknown)
         return element;
     const std::optional<TTextSpan> name = TTextBuffer_Append(tree.text, tag.name());
-    if (!name)
+    TElementParts* parts = name ? TElementNode_MakeParts(*element) : nullptr;
+    if (!parts)
         return nullptr;
-    element->name = *name;
+    parts->name = *name;
     return element;
 }

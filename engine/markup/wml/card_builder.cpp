@@ -51,7 +51,7 @@ std::optional<TWmlScope> ScopeOf(TDocBuilder& builder) {
 void TWml_StartCardTimer(CardBuilder& builder, TWmlScope& scope) {
     if (!builder.timerElement)
         return;
-    const TElementNode& source = *builder.timerElement->deckElement;
+    const TElementNode& source = *builder.timerElement->deckElement();
     const TByteBuffer preset = TWmlScope_Evaluate(scope, source, AttrId::Value);
     const std::string_view kept = TWmlScope_Get(scope, source.value(AttrId::Name));
     const int32_t units = TStr_ParseIntSaturated(kept.empty() ? preset.text() : kept);
@@ -68,7 +68,7 @@ void SaveTimer(CardBuilder& builder, TWmlScope& scope) {
                             ? std::max(TTick_Between(TPlat_GetTickCount(), builder.timer->due), 0)
                             : 0;
     const ScopedStr units{TStrHandle_Join(left / kTimerUnit + (left % kTimerUnit > 0 ? 1 : 0))};
-    TWmlScope_Set(scope, builder.timerElement->deckElement->value(AttrId::Name),
+    TWmlScope_Set(scope, builder.timerElement->deckElement()->value(AttrId::Name),
                   TStrHandle_View(units));
 }
 
@@ -93,7 +93,7 @@ void OnAction(TDocument& document, TDocItem& item, TDomEvent& event) {
     event.flags.set(DomEventFlag::PropagationStopped);
     const bool isTimer = item.element->tag == TagId::Timer;
     const TWmlTask task = isTimer ? TWmlTask_ForEvent(*builder.card, AttrId::OnTimer)
-                                  : TWmlTask_Of(*item.element->deckElement);
+                                  : TWmlTask_Of(*item.element->deckElement());
     if (std::optional<TWmlScope> scope = ScopeOf(builder))
         RunTask(builder, *scope, task, !isTimer);
 }
@@ -133,7 +133,7 @@ bool AddSoftKey(CardBuilder& builder, TWmlScope& scope, TElementNode& element) {
     if (!Listen(builder, element, DomEventType::WmlAction, OnAction) ||
         !builder.softKeys.push(element.box))
         return false;
-    const TElementNode& source = *element.deckElement;
+    const TElementNode& source = *element.deckElement();
     const TByteBuffer label = TWmlScope_Evaluate(scope, source, AttrId::Label);
     TFrame_GfxSetSoftkey(*builder.frame,
                          label.empty() ? DefaultLabel(source.value(AttrId::Type)) : label.text(),
@@ -156,7 +156,7 @@ bool ElementBuilt(TDocBuilder& base, TElementNode& element) {
         return Listen(builder, element, DomEventType::WmlAction, OnAction);
     case TagId::Input:
     case TagId::Select:
-        if (!element.control)
+        if (!element.control())
             return true;
         TWmlField_Bind(*scope, element);
         return builder.fields.push(&element) &&

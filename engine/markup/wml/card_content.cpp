@@ -80,8 +80,13 @@ private:
         if (!append(parent, element))
             return nullptr;
         element->flags.set(ElementFlag::Closed);
-        element->deckElement = from;
-        return element;
+        if (!from)
+            return element;
+        TElementParts* parts = TElementNode_MakeParts(*element);
+        scope_.outOfMemory |= !parts;
+        if (parts)
+            parts->deckElement = from;
+        return parts ? element : nullptr;
     }
 
     void addAttribute(TVector<TAttr>& attrs, const PageAttr& attr) {

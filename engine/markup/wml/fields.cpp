@@ -65,13 +65,13 @@ void SetSelectVariables(TWmlScope& scope, const TElementNode& select, const Opti
 
 bool CommitInput(TWmlScope& scope, TElementNode& field, bool complain) {
     TDocument& document = scope.frame.document;
-    TFormControl& control = *field.control;
+    TFormControl& control = *field.control();
     TFormControl_PullFromWidget(document, control);
     const std::string_view text = TStrHandle_View(control.value);
     const bool fits = text.empty() ? !control.inputRequired
                                    : TWmlInput_CheckFormat(text, TStrHandle_View(control.format));
     if (fits)
-        TWmlScope_Set(scope, field.deckElement->value(AttrId::Name), text);
+        TWmlScope_Set(scope, field.deckElement()->value(AttrId::Name), text);
     else if (complain)
         TFormControl_CheckInput(document, control);
     return fits;
@@ -79,11 +79,11 @@ bool CommitInput(TWmlScope& scope, TElementNode& field, bool complain) {
 
 void CommitSelect(TWmlScope& scope, TElementNode& field) {
     Options options;
-    for (TFormControl* option : field.control->options) {
+    for (TFormControl* option : field.control()->options) {
         TFormControl_PullFromWidget(scope.frame.document, *option);
-        scope.outOfMemory |= !options.push({option->element->deckElement, option->checked});
+        scope.outOfMemory |= !options.push({option->element->deckElement(), option->checked});
     }
-    SetSelectVariables(scope, *field.deckElement, options);
+    SetSelectVariables(scope, *field.deckElement(), options);
 }
 
 }  // namespace
@@ -135,8 +135,8 @@ TVector<TWmlOption> TWmlSelect_Initialize(TWmlScope& scope, const TElementNode& 
 
 void TWmlField_Bind(TWmlScope& scope, TElementNode& field) {
     TDocument& document = scope.frame.document;
-    TFormControl& control = *field.control;
-    const TElementNode& source = *field.deckElement;
+    TFormControl& control = *field.control();
+    const TElementNode& source = *field.deckElement();
     if (field.tag == TagId::Input) {
         control.format = MaskOf(scope, source);
         control.inputRequired = source.value(AttrId::EmptyOk) == "false";
@@ -159,12 +159,12 @@ bool TWmlField_Commit(TWmlScope& scope, TElementNode& field, bool complain) {
 // An option's default state is what it was when last asked: a card's form is never reset.
 const TElementNode* TWmlSelect_TakePick(TWmlScope& scope, TElementNode& select) {
     const TElementNode* picked = nullptr;
-    for (TFormControl* option : select.control->options) {
+    for (TFormControl* option : select.control()->options) {
         TFormControl_PullFromWidget(scope.frame.document, *option);
         const bool changed =
             std::exchange(option->defaultChecked, option->checked) != option->checked;
-        if (changed && (option->checked || select.control->multiple))
-            picked = option->element->deckElement;
+        if (changed && (option->checked || select.control()->multiple))
+            picked = option->element->deckElement();
     }
     return picked;
 }

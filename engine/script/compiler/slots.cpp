@@ -211,9 +211,15 @@ bool TJsCode_PlaceInSlots(TJsCode& code, const TJsNameSet& inner) {
 
 bool TJsCode_CollectNames(const TJsCode& code, TJsNameSet& inner, TJsNameSet& names) {
     const TVector<TJsInstr>& instructions = code.instructions;
+    TAtom* const eval = TAtom_Find("eval");
     for (size_t i = 0; i < instructions.size(); ++i) {
         const bool uses = instructions[i].opcode == Identifier || IsNameReference(instructions, i);
         if (uses && !names.set(instructions[i].name, true))
+            return false;
+        // Any call may reach eval under another name, and eval code reads the variables of every
+        // enclosing function by name, so the enclosing ones must keep theirs.
+        const JsSym opcode = instructions[i].opcode;
+        if (eval && (opcode == Call || opcode == New) && !names.set(eval, true))
             return false;
     }
     bool added = true;
