@@ -510,6 +510,18 @@ void ExecuteCompoundSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& i
     JsInterp_Advance(frame);
 }
 
+/// The number one step up or down from `old`, as "++" or "--" make it.
+[[gnu::always_inline]] inline bool StepByOne(TJsContext& context, JsSym opcode, const TJsValue& old,
+                                             TJsValue& updated) {
+    const bool up = opcode == Increment || opcode == PostIncrement;
+    if (old.isInt()) {
+        updated = TJsValue::Integer(int64_t{old.integer()} + (up ? 1 : -1));
+        return true;
+    }
+    return TJsContext_ApplyOperator(context, up ? JsOperator::Add : JsOperator::Subtract, old,
+                                    TJsValue::Int(1), updated);
+}
+
 /// "++" and "--" on a slot: [current value] to the new or the old number.
 void ExecuteIncrementSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     if (!JsInterp_ToPrimitive(context, frame, Top(context), JsHint::Number))
@@ -517,14 +529,9 @@ void ExecuteIncrementSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& 
     const TJsValue& current = context.stack.peek();
     const TJsValue old = current.isInt() ? current : TJsValue::Number(TJsValue_ToNumber(current));
     const JsSym opcode = instr.opcode;
-    const bool up = opcode == Increment || opcode == PostIncrement;
     TJsValue updated;
-    if (old.isInt()) {
-        updated = TJsValue::Integer(int64_t{old.integer()} + (up ? 1 : -1));
-    } else if (!TJsContext_ApplyOperator(context, up ? JsOperator::Add : JsOperator::Subtract, old,
-                                         TJsValue::Int(1), updated)) {
+    if (!StepByOne(context, opcode, old, updated))
         return;
-    }
     if (!StoreSlot(context, frame, instr, instr.a, updated))
         return;
     const bool postfix = opcode == PostIncrement || opcode == PostDecrement;
@@ -544,14 +551,9 @@ void ExecuteIncrement(TJsContext& context, TJsFrame& frame, const TJsInstr& inst
         return;
     const TJsValue& current = context.stack[baseSlot + kCurrent];
     const TJsValue old = current.isInt() ? current : TJsValue::Number(TJsValue_ToNumber(current));
-    const bool up = opcode == Increment || opcode == PostIncrement;
     TJsValue updated;
-    if (old.isInt()) {
-        updated = TJsValue::Integer(int64_t{old.integer()} + (up ? 1 : -1));
-    } else if (!TJsContext_ApplyOperator(context, up ? JsOperator::Add : JsOperator::Subtract, old,
-                                         TJsValue::Int(1), updated)) {
+    if (!StepByOne(context, opcode, old, updated))
         return;
-    }
     if (!Push(context, updated))
         return;
     if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context),
