@@ -79,6 +79,14 @@ public:
         }
     }
 
+    template <typename Visit>
+    void forEach(Visit visit) const {
+        for (const Slot& slot : slots_) {
+            if (slot.used)
+                visit(slot.key, slot.value);
+        }
+    }
+
 private:
     struct Slot {
         Key key{};

@@ -55,14 +55,17 @@ bool IsComparison(JsSym opcode) {
     }
 }
 
+/// Whether the instruction throws away the value before it. Program and eval code keep the value
+/// of an expression statement.
+bool DropsValue(JsSym opcode, JsCodeKind kind) {
+    return opcode == Pop ||
+           (opcode == PopResult && kind != JsCodeKind::Program && kind != JsCodeKind::Eval);
+}
+
 /// What the instruction and the next one do together, when one instruction can: the next is then
 /// removed.
 bool Fuse(TJsInstr& instr, const TJsInstr& next, JsCodeKind kind) {
-    // Program and eval code keep the value of an expression statement.
-    const bool dropped =
-        next.opcode == Pop ||
-        (next.opcode == PopResult && kind != JsCodeKind::Program && kind != JsCodeKind::Eval);
-    if (instr.opcode == SlotSet && dropped) {
+    if (instr.opcode == SlotSet && DropsValue(next.opcode, kind)) {
         instr.opcode = SlotStore;
         return true;
     }
@@ -127,11 +130,9 @@ void MarkStepsInPlace(TVector<TJsInstr>& instructions, JsCodeKind kind) {
     for (size_t i = 0; i + kStep <= instructions.size(); ++i) {
         TJsInstr& get = instructions[i];
         const TJsInstr& step = instructions[i + 1];
-        const JsSym drop = instructions[i + 2].opcode;
-        const bool dropped = drop == Pop || (drop == PopResult && kind != JsCodeKind::Program &&
-                                             kind != JsCodeKind::Eval);
         if (get.opcode == SlotGet && IsIncrement(step.opcode) &&
-            step.flags.has(JsInstrFlag::Slot) && step.a == get.a && dropped)
+            step.flags.has(JsInstrFlag::Slot) && step.a == get.a &&
+            DropsValue(instructions[i + 2].opcode, kind))
             get.flags.set(JsInstrFlag::StepsInPlace);
     }
 }

@@ -14,6 +14,11 @@ bool IsNameReference(const TVector<TJsInstr>& code, size_t index) {
     return next != Dot && next != MemberReference;
 }
 
+/// Whether the instruction reads or refers to a variable by its name.
+bool NamesVariable(const TVector<TJsInstr>& code, size_t index) {
+    return code[index].opcode == Identifier || IsNameReference(code, index);
+}
+
 /// Whether the instruction takes a reference that the compiler noted.
 bool TakesReference(const TJsInstr& instr) {
     if (instr.b == 0)
@@ -94,8 +99,7 @@ bool NamedFromElsewhere(const TJsCode& code, const SlotMap& slots, const TJsName
     if ((arguments && slots.find(arguments)) || (eval && inner.find(eval)))
         return true;
     bool named = false;
-    const_cast<TJsNameSet&>(inner).forEach(
-        [&](TAtom* name, bool) { named = named || slots.find(name) != nullptr; });
+    inner.forEach([&](TAtom* name, bool) { named = named || slots.find(name) != nullptr; });
     if (named)
         return true;
     const TVector<TJsInstr>& instructions = code.instructions;
@@ -109,8 +113,7 @@ bool NamedFromElsewhere(const TJsCode& code, const SlotMap& slots, const TJsName
         if (instr.opcode == Try && instr.a != kJsNoCatch) {
             for (size_t i = instr.a; i < instr.b && i < instructions.size(); ++i) {
                 const TJsInstr& inside = instructions[i];
-                const bool names = inside.opcode == Identifier || inside.opcode == Catch ||
-                                   IsNameReference(instructions, i);
+                const bool names = inside.opcode == Catch || NamesVariable(instructions, i);
                 if (names && slots.find(inside.name))
                     return true;
             }
@@ -213,8 +216,7 @@ bool TJsCode_CollectNames(const TJsCode& code, TJsNameSet& inner, TJsNameSet& na
     const TVector<TJsInstr>& instructions = code.instructions;
     TAtom* const eval = TAtom_Find("eval");
     for (size_t i = 0; i < instructions.size(); ++i) {
-        const bool uses = instructions[i].opcode == Identifier || IsNameReference(instructions, i);
-        if (uses && !names.set(instructions[i].name, true))
+        if (NamesVariable(instructions, i) && !names.set(instructions[i].name, true))
             return false;
         // Any call may reach eval under another name, and eval code reads the variables of every
         // enclosing function by name, so the enclosing ones must keep theirs.
