@@ -207,7 +207,9 @@ void TJsContext_EndNativeCall(TJsContext& context) {
     if (frame.constructing && !result.isObject())
         result = TJsFrame_This(context, frame);
     context.stack[resultSlot] = std::move(result);
-    ReleaseFrame(context);
+    // A native's frame holds no code, and the blocks that script it called opened have gone.
+    assert(!frame.code && context.blocks.size() == frame.firstBlock);
+    context.frames.pop();
     TruncateTo(context, keep);
     CompleteAfterFirstFrame(context, resultSlot);
 }

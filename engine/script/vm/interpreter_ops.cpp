@@ -681,14 +681,13 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     context.stack[calleeSlot + 1] =
         self.isUndefined() ? TJsValue::Object(GlobalObject(context)) : std::move(self);
     JsInterp_Advance(frame);
-    const TJsFrame* frames = context.frames.data();
-    if (!operation(context, *function, TJsCallSite{count, calleeSlot}))
-        return;
+    const TJsCallSite site{count, calleeSlot};
     // Most natives end in their first step, which runs here rather than after a round of the loop.
-    // Not when the frames have moved: the loop must not come back to this one where it was.
-    if (context.frames.back().native && context.frames.data() == frames &&
-        !TJsContext_IsInterrupted(context))
-        TJsContext_StepNative(context);
+    if (TJsFunction_IsNative(*function))
+        TJsContext_CallNative(context, static_cast<TJsNativeFunction&>(*function), site,
+                              constructing);
+    else
+        operation(context, *function, site);
 }
 
 void ExecuteFunction(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {

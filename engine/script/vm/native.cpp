@@ -156,13 +156,47 @@ void TJsContext_PushConversion(TJsContext& context, uint32_t slot, JsHint hint) 
     (void)TJsArgs_ToPrimitive(context, args, static_cast<int>(slot - args.stackSlot(0)), hint);
 }
 
-void TJsContext_StepNative(TJsContext& context) {
-    const size_t depth = context.frames.size() - 1;
-    TJsArgs args{context};
-    TJsFrame& frame = args.frame();
+namespace {
+
+// The slot of the this value of a call whose arguments are the top of the stack.
+uint32_t ThisSlot(const TJsContext& context, TJsCallSite site) {
+    return context.stack.size() - site.argumentCount - 1;
+}
+
+[[gnu::always_inline]] inline bool PushFrame(TJsContext& context, TJsNativeFunction& function,
+                                             TJsCallSite site, bool constructing) {
+    if (context.frames.size() + context.blocks.size() >= kJsMaxFrames)
+        return TJsContext_Abort(context, JsAbortCause::FrameLimit);
+    // A method sees an object as this, unless it asks for the primitive.
+    TJsValue& self = context.stack[ThisSlot(context, site)];
+    if (self.isNullish()) {
+        self = TJsValue::Object(*context.environment.global);
+    } else if (!self.isObject() && !function.takesPrimitive) {
+        const JsLocked wrapper = TJsValue_ToObject(context, self);
+        if (!wrapper)
+            return false;
+        context.stack[ThisSlot(context, site)] = TJsValue::Object(*wrapper);
+    }
+    TJsFrame* frame = context.frames.emplace();
+    if (!frame)
+        return TJsContext_Abort(context);
+    frame->function = &function;
+    frame->base = context.stack.size() - site.argumentCount;
+    frame->argumentCount = site.argumentCount;
+    frame->resultSlot = site.resultSlot;
+    frame->firstBlock = static_cast<uint32_t>(context.blocks.size());
+    frame->constructing = constructing;
+    frame->native = function.step;
+    return true;
+}
+
+/// Runs the native of the frame at `depth` for one step, and ends its call when it has returned.
+[[gnu::always_inline]] inline void StepFrameAt(TJsContext& context, size_t depth) {
+    TJsFrame& frame = context.frames[depth];
     const TJsNative start =
         frame.started ? nullptr : static_cast<TJsNativeFunction&>(*frame.function).start;
     frame.started = true;
+    const TJsArgs args{context, depth};
     // The start callback may refuse the call, or give its result at once.
     if (start)
         start(context, args);
@@ -178,6 +212,53 @@ void TJsContext_StepNative(TJsContext& context) {
     }
     if (stepped.returned && context.frames.size() == depth + 1)
         TJsContext_EndNativeCall(context);
+}
+
+}  // namespace
+
+bool TJsContext_PushNativeFrame(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
+                                bool constructing) {
+    return PushFrame(context, function, site, constructing);
+}
+
+void TJsContext_CallNative(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
+                           bool constructing) {
+    // The caller's frame must stay where the interpreter's loop holds it when the native ends in
+    // this step: when the frames have to move to make room, the loop steps the native.
+    const bool stepsNow = context.frames.size() < context.frames.capacity();
+    const bool pushed = constructing ? TJsNativeFunctionClass.construct(context, function, site)
+                                     : PushFrame(context, function, site, false);
+    if (!pushed || !stepsNow)
+        return;
+    const size_t depth = context.frames.size() - 1;
+    if (function.start) {
+        StepFrameAt(context, depth);
+        return;
+    }
+    context.frames[depth].started = true;
+    function.step(context, TJsArgs{context, depth});
+    if (context.frames.size() != depth + 1 || TJsContext_HasFailed(context))
+        return;
+    TJsFrame& frame = context.frames[depth];
+    if (!frame.returned) {
+        // The first step cannot reach the loop guard.
+        if (context.stop != JsStop::Wait)
+            ++frame.steps;
+        return;
+    }
+    // The caller's frame lies below, so the context goes on.
+    TJsValue& result = context.stack.peek();
+    if (constructing && !result.isObject())
+        result = TJsFrame_This(context, frame);
+    const uint32_t resultSlot = frame.resultSlot;
+    const uint32_t keep = std::max(frame.base - 1, resultSlot + 1);
+    context.stack[resultSlot] = std::move(result);
+    context.frames.pop();
+    context.stack.truncate(keep);
+}
+
+void TJsContext_StepNative(TJsContext& context) {
+    StepFrameAt(context, context.frames.size() - 1);
 }
 
 void TJsContext_ReturnValue(TJsContext& context, TJsValue value) {

@@ -19,14 +19,18 @@
 
 #include "script/vm/context.h"
 
+struct TJsNativeFunction;
+
 /// The frame of the running native. References into it last until something is pushed.
 class TJsArgs {
 public:
     /// As an index: the this value.
     static constexpr int kThis = -1;
 
-    explicit TJsArgs(TJsContext& context)
-        : context_(&context), depth_(static_cast<uint32_t>(context.frames.size() - 1)) {}
+    explicit TJsArgs(TJsContext& context) : TJsArgs(context, context.frames.size() - 1) {}
+    /// Of the native whose frame is the one at `depth`.
+    TJsArgs(TJsContext& context, size_t depth)
+        : context_(&context), depth_(static_cast<uint32_t>(depth)) {}
 
     TJsFrame& frame() const { return context_->frames[depth_]; }
     int count() const { return static_cast<int>(frame().argumentCount); }
@@ -86,6 +90,16 @@ bool TJsArgs_GetBoolean(TJsArgs args, int index);
 /// The display texts of the arguments from `first` up to `end`; null when memory runs out.
 [[nodiscard]] JsStringRef TJsArgs_Join(TJsArgs args, int first, int end,
                                        std::string_view separator);
+
+/// Begins a call of a native function, with the this value and the arguments on top of the stack,
+/// as the function's call and construct operations do: this becomes an object unless the native
+/// takes primitives, and the native's frame is pushed. False after throwing or aborting.
+bool TJsContext_PushNativeFrame(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
+                                bool constructing);
+/// The same for a call or a new instruction, which then runs the native's first step at once: most
+/// natives end in it. The instruction's frame stays where it is while the native ends in that step.
+void TJsContext_CallNative(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
+                           bool constructing);
 
 /// Runs the newest frame's native for one step, its start callback first. The interpreter calls it
 /// while the newest frame is a native's.
