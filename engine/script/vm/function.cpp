@@ -562,6 +562,8 @@ namespace {
 
 bool PushWith(TJsContext& context, TJsObject& function, uint32_t argumentCount,
               decltype(TJsClass::call) operation) {
+    if (!TJsContext_SettleFrames(context))
+        return false;
     const TJsCallSite site{argumentCount, context.stack.size() - argumentCount - 1};
     TJsValue& self = context.stack[site.resultSlot];
     if (self.isNullish())

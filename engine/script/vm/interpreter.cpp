@@ -161,6 +161,8 @@ bool JsInterp_RunsOwnText(const TJsContext& context, const TJsFrame& frame) {
 bool TJsContext_PushCodeFrame(TJsContext& context, TJsObject* function, TJsCode& code,
                               JsScopeRef scope, TJsObject* variables, TJsCallSite site,
                               bool constructing) {
+    if (!TJsContext_SettleFrames(context))
+        return false;
     if (context.frames.size() + context.blocks.size() >= kJsMaxFrames)
         return TJsContext_Abort(context, JsAbortCause::FrameLimit);
     TJsFrame frame;

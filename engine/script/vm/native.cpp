@@ -49,8 +49,11 @@ bool TJsArgs_ToPrimitive(TJsContext& context, TJsArgs args, int index, JsHint hi
     const TJsValue& value = args.slot(index);
     if (!value.isObject())
         return true;
+    // The method's call comes above the native's frame, which must be in its place.
+    if (!TJsContext_SettleFrames(context))
+        return false;
     TJsObject& object = value.object();
-    const size_t depth = context.frames.size() - 1;
+    const size_t depth = args.depth();
     for (; attempt < 2; ++attempt) {
         FrameAt(context, depth).converted = marker;
         FrameAt(context, depth).attempt = static_cast<uint8_t>(attempt);
@@ -163,11 +166,11 @@ uint32_t ThisSlot(const TJsContext& context, TJsCallSite site) {
     return context.stack.size() - site.argumentCount - 1;
 }
 
-[[gnu::always_inline]] inline bool PushFrame(TJsContext& context, TJsNativeFunction& function,
-                                             TJsCallSite site, bool constructing) {
+// A method sees an object as this, unless it asks for the primitive.
+[[gnu::always_inline]] inline bool PrepareThis(TJsContext& context, TJsNativeFunction& function,
+                                               TJsCallSite site) {
     if (context.frames.size() + context.blocks.size() >= kJsMaxFrames)
         return TJsContext_Abort(context, JsAbortCause::FrameLimit);
-    // A method sees an object as this, unless it asks for the primitive.
     TJsValue& self = context.stack[ThisSlot(context, site)];
     if (self.isNullish()) {
         self = TJsValue::Object(*context.environment.global);
@@ -177,17 +180,45 @@ uint32_t ThisSlot(const TJsContext& context, TJsCallSite site) {
             return false;
         context.stack[ThisSlot(context, site)] = TJsValue::Object(*wrapper);
     }
+    return true;
+}
+
+[[gnu::always_inline]] inline void BeginFrame(TJsContext& context, TJsFrame& frame,
+                                              TJsNativeFunction& function, TJsCallSite site,
+                                              bool constructing) {
+    frame.function = &function;
+    frame.base = context.stack.size() - site.argumentCount;
+    frame.argumentCount = site.argumentCount;
+    frame.resultSlot = site.resultSlot;
+    frame.firstBlock = static_cast<uint32_t>(context.blocks.size());
+    frame.constructing = constructing;
+    frame.native = function.step;
+}
+
+[[gnu::always_inline]] inline bool PushFrame(TJsContext& context, TJsNativeFunction& function,
+                                             TJsCallSite site, bool constructing) {
+    if (!TJsContext_SettleFrames(context) || !PrepareThis(context, function, site))
+        return false;
     TJsFrame* frame = context.frames.emplace();
     if (!frame)
         return TJsContext_Abort(context);
-    frame->function = &function;
-    frame->base = context.stack.size() - site.argumentCount;
-    frame->argumentCount = site.argumentCount;
-    frame->resultSlot = site.resultSlot;
-    frame->firstBlock = static_cast<uint32_t>(context.blocks.size());
-    frame->constructing = constructing;
-    frame->native = function.step;
+    BeginFrame(context, *frame, function, site, constructing);
     return true;
+}
+
+/// After a step of the native whose frame is at `depth`: counts the step, and ends the call when
+/// the native has returned.
+[[gnu::always_inline]] inline void EndStepAt(TJsContext& context, size_t depth, bool started) {
+    if (context.frames.size() <= depth || TJsContext_HasFailed(context))
+        return;
+    TJsFrame& stepped = FrameAt(context, depth);
+    // Waiting for the user is no work: only real steps count towards the loop guard.
+    if (!started && context.stop != JsStop::Wait && ++stepped.steps > kJsMaxSteps) {
+        TJsContext_Abort(context, JsAbortCause::LoopGuard);
+        return;
+    }
+    if (stepped.returned && context.frames.size() == depth + 1)
+        TJsContext_EndNativeCall(context);
 }
 
 /// Runs the native of the frame at `depth` for one step, and ends its call when it has returned.
@@ -202,16 +233,12 @@ uint32_t ThisSlot(const TJsContext& context, TJsCallSite site) {
         start(context, args);
     else
         frame.native(context, args);
-    if (context.frames.size() <= depth || TJsContext_HasFailed(context))
-        return;
-    TJsFrame& stepped = FrameAt(context, depth);
-    // Waiting for the user is no work: only real steps count towards the loop guard.
-    if (!start && context.stop != JsStop::Wait && ++stepped.steps > kJsMaxSteps) {
-        TJsContext_Abort(context, JsAbortCause::LoopGuard);
-        return;
-    }
-    if (stepped.returned && context.frames.size() == depth + 1)
-        TJsContext_EndNativeCall(context);
+    EndStepAt(context, depth, start != nullptr);
+}
+
+/// The frame of the native that runs.
+TJsFrame& RunningFrame(TJsContext& context) {
+    return context.hasFrameAside ? context.frameAside : context.frames.back();
 }
 
 }  // namespace
@@ -221,40 +248,77 @@ bool TJsContext_PushNativeFrame(TJsContext& context, TJsNativeFunction& function
     return PushFrame(context, function, site, constructing);
 }
 
-void TJsContext_CallNative(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
-                           bool constructing) {
-    // The caller's frame must stay where the interpreter's loop holds it when the native ends in
-    // this step: when the frames have to move to make room, the loop steps the native.
-    const bool stepsNow = context.frames.size() < context.frames.capacity();
-    const bool pushed = constructing ? TJsNativeFunctionClass.construct(context, function, site)
-                                     : PushFrame(context, function, site, false);
-    if (!pushed || !stepsNow)
+bool TJsContext_PushFrameAside(TJsContext& context) {
+    context.hasFrameAside = false;
+    if (!context.frames.push(context.frameAside))
+        return TJsContext_Abort(context);
+    return true;
+}
+
+namespace {
+
+/// Whether a native can begin with its frame set aside. One with a start callback begins on the
+/// frame stack, and so does a construction that makes its this value first; array and object
+/// literals make their own objects.
+bool BeginsAside(const TJsNativeFunction& function, bool constructing) {
+    return !function.start && (!constructing || (function.constructs && function.makesItsObject));
+}
+
+/// The first step of a native whose frame is set aside, which becomes the frame at `depth` when
+/// the native needs its place.
+void StepAside(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
+               bool constructing, size_t depth) {
+    if (!PrepareThis(context, function, site))
         return;
-    const size_t depth = context.frames.size() - 1;
-    if (function.start) {
-        StepFrameAt(context, depth);
-        return;
-    }
-    context.frames[depth].started = true;
+    TJsFrame& frame = context.frameAside;
+    BeginFrame(context, frame, function, site, constructing);
+    frame.steps = 0;
+    frame.nativeState = {};
+    frame.thisLengthState = TJsFrame::ThisLength::Unread;
+    frame.converted = 0;
+    frame.attempt = 0;
+    frame.started = true;
+    frame.returned = false;
+    context.hasFrameAside = true;
     function.step(context, TJsArgs{context, depth});
-    if (context.frames.size() != depth + 1 || TJsContext_HasFailed(context))
-        return;
-    TJsFrame& frame = context.frames[depth];
-    if (!frame.returned) {
-        // The first step cannot reach the loop guard.
-        if (context.stop != JsStop::Wait)
-            ++frame.steps;
+    if (!context.hasFrameAside) {
+        EndStepAt(context, depth, false);
         return;
     }
-    // The caller's frame lies below, so the context goes on.
+    if (!frame.returned || TJsContext_HasFailed(context)) {
+        // A native that fails, waits or goes on does so in its place, as if it had been there
+        // all along. There is room for it.
+        if (TJsContext_PushFrameAside(context))
+            EndStepAt(context, depth, false);
+        return;
+    }
+    context.hasFrameAside = false;
     TJsValue& result = context.stack.peek();
     if (constructing && !result.isObject())
         result = TJsFrame_This(context, frame);
     const uint32_t resultSlot = frame.resultSlot;
+    // The values from the this value on go; any that the caller keeps below it stay.
     const uint32_t keep = std::max(frame.base - 1, resultSlot + 1);
     context.stack[resultSlot] = std::move(result);
-    context.frames.pop();
     context.stack.truncate(keep);
+}
+
+}  // namespace
+
+void TJsContext_CallNative(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
+                           bool constructing) {
+    const size_t depth = context.frames.size();
+    // The caller's frame must stay where the interpreter's loop holds it when the native ends in
+    // this step: when the frames have to move to make room, the loop steps the native.
+    const bool stepsNow = depth < context.frames.capacity();
+    if (stepsNow && BeginsAside(function, constructing)) {
+        StepAside(context, function, site, constructing, depth);
+        return;
+    }
+    const bool pushed = constructing ? TJsNativeFunctionClass.construct(context, function, site)
+                                     : PushFrame(context, function, site, false);
+    if (pushed && stepsNow)
+        StepFrameAt(context, depth);
 }
 
 void TJsContext_StepNative(TJsContext& context) {
@@ -267,7 +331,7 @@ void TJsContext_ReturnValue(TJsContext& context, TJsValue value) {
     // The result waits on top of the stack until the step has ended.
     if (!TJsValueStack_Push(context, std::move(value)))
         return;
-    context.frames.back().returned = true;
+    RunningFrame(context).returned = true;
 }
 
 void TJsContext_ReturnString(TJsContext& context, JsStringRef string) {
@@ -289,7 +353,7 @@ void TJsContext_ReturnObject(TJsContext& context, TJsObject* object) {
 void TJsContext_ReturnTop(TJsContext& context) {
     if (TJsContext_HasFailed(context))
         return;
-    TJsFrame& frame = context.frames.back();
+    TJsFrame& frame = RunningFrame(context);
     if (context.stack.size() <= frame.base + frame.argumentCount &&
         !TJsValueStack_Push(context, {}))
         return;
