@@ -48,6 +48,7 @@ void ReleaseFrames(TJsContext& context) {
         JsCodeRef::Adopt(std::exchange(frame.code, nullptr));
     context.frames.clear();
     context.blocks.clear();
+    context.hasFrameAside = false;
 }
 
 }  // namespace
