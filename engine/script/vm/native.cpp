@@ -1,5 +1,7 @@
 #include "script/vm/native.h"
 
+#include <cassert>
+
 #include "script/value/conversions.h"
 #include "script/value/string_builder.h"
 #include "script/vm/errors.h"
@@ -168,26 +170,26 @@ uint32_t ThisSlot(const TJsContext& context, TJsCallSite site) {
 
 // A method sees an object as this, unless it asks for the primitive.
 [[gnu::always_inline]] inline bool PrepareThis(TJsContext& context, TJsNativeFunction& function,
-                                               TJsCallSite site) {
+                                               uint32_t thisSlot) {
     if (context.frames.size() + context.blocks.size() >= kJsMaxFrames)
         return TJsContext_Abort(context, JsAbortCause::FrameLimit);
-    TJsValue& self = context.stack[ThisSlot(context, site)];
+    TJsValue& self = context.stack[thisSlot];
     if (self.isNullish()) {
         self = TJsValue::Object(*context.environment.global);
     } else if (!self.isObject() && !function.takesPrimitive) {
         const JsLocked wrapper = TJsValue_ToObject(context, self);
         if (!wrapper)
             return false;
-        context.stack[ThisSlot(context, site)] = TJsValue::Object(*wrapper);
+        context.stack[thisSlot] = TJsValue::Object(*wrapper);
     }
     return true;
 }
 
 [[gnu::always_inline]] inline void BeginFrame(TJsContext& context, TJsFrame& frame,
                                               TJsNativeFunction& function, TJsCallSite site,
-                                              bool constructing) {
+                                              uint32_t thisSlot, bool constructing) {
     frame.function = &function;
-    frame.base = context.stack.size() - site.argumentCount;
+    frame.base = thisSlot + 1;
     frame.argumentCount = site.argumentCount;
     frame.resultSlot = site.resultSlot;
     frame.firstBlock = static_cast<uint32_t>(context.blocks.size());
@@ -197,12 +199,13 @@ uint32_t ThisSlot(const TJsContext& context, TJsCallSite site) {
 
 [[gnu::always_inline]] inline bool PushFrame(TJsContext& context, TJsNativeFunction& function,
                                              TJsCallSite site, bool constructing) {
-    if (!TJsContext_SettleFrames(context) || !PrepareThis(context, function, site))
+    const uint32_t thisSlot = ThisSlot(context, site);
+    if (!TJsContext_SettleFrames(context) || !PrepareThis(context, function, thisSlot))
         return false;
     TJsFrame* frame = context.frames.emplace();
     if (!frame)
         return TJsContext_Abort(context);
-    BeginFrame(context, *frame, function, site, constructing);
+    BeginFrame(context, *frame, function, site, thisSlot, constructing);
     return true;
 }
 
@@ -268,10 +271,13 @@ bool BeginsAside(const TJsNativeFunction& function, bool constructing) {
 /// the native needs its place.
 void StepAside(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
                bool constructing, size_t depth) {
-    if (!PrepareThis(context, function, site))
+    // The callee lies in the result slot, and this just above.
+    const uint32_t thisSlot = site.resultSlot + 1;
+    assert(thisSlot == ThisSlot(context, site));
+    if (!PrepareThis(context, function, thisSlot))
         return;
     TJsFrame& frame = context.frameAside;
-    BeginFrame(context, frame, function, site, constructing);
+    BeginFrame(context, frame, function, site, thisSlot, constructing);
     frame.steps = 0;
     frame.nativeState = {};
     frame.thisLengthState = TJsFrame::ThisLength::Unread;
@@ -296,11 +302,8 @@ void StepAside(TJsContext& context, TJsNativeFunction& function, TJsCallSite sit
     TJsValue& result = context.stack.peek();
     if (constructing && !result.isObject())
         result = TJsFrame_This(context, frame);
-    const uint32_t resultSlot = frame.resultSlot;
-    // The values from the this value on go; any that the caller keeps below it stay.
-    const uint32_t keep = std::max(frame.base - 1, resultSlot + 1);
-    context.stack[resultSlot] = std::move(result);
-    context.stack.truncate(keep);
+    context.stack[site.resultSlot] = std::move(result);
+    context.stack.truncate(thisSlot);
 }
 
 }  // namespace
@@ -325,13 +328,18 @@ void TJsContext_StepNative(TJsContext& context) {
     StepFrameAt(context, context.frames.size() - 1);
 }
 
+namespace {
+
+// The result waits on top of the stack until the step has ended.
+[[gnu::always_inline]] inline void PushResult(TJsContext& context, TJsValue value) {
+    if (!TJsContext_HasFailed(context) && TJsValueStack_Push(context, std::move(value)))
+        RunningFrame(context).returned = true;
+}
+
+}  // namespace
+
 void TJsContext_ReturnValue(TJsContext& context, TJsValue value) {
-    if (TJsContext_HasFailed(context))
-        return;
-    // The result waits on top of the stack until the step has ended.
-    if (!TJsValueStack_Push(context, std::move(value)))
-        return;
-    RunningFrame(context).returned = true;
+    PushResult(context, std::move(value));
 }
 
 void TJsContext_ReturnString(TJsContext& context, JsStringRef string) {
@@ -339,7 +347,7 @@ void TJsContext_ReturnString(TJsContext& context, JsStringRef string) {
         TJsContext_Abort(context);
         return;
     }
-    TJsContext_ReturnValue(context, TJsValue::String(std::move(string)));
+    PushResult(context, TJsValue::String(std::move(string)));
 }
 
 void TJsContext_ReturnNewString(TJsContext& context, std::string_view text) {
@@ -347,7 +355,7 @@ void TJsContext_ReturnNewString(TJsContext& context, std::string_view text) {
 }
 
 void TJsContext_ReturnObject(TJsContext& context, TJsObject* object) {
-    TJsContext_ReturnValue(context, TJsValue::ObjectOrNull(object));
+    PushResult(context, TJsValue::ObjectOrNull(object));
 }
 
 void TJsContext_ReturnTop(TJsContext& context) {

@@ -105,8 +105,9 @@ bool TJsArgs_GetBoolean(TJsArgs args, int index);
 /// takes primitives, and the native's frame is pushed. False after throwing or aborting.
 bool TJsContext_PushNativeFrame(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
                                 bool constructing);
-/// The same for a call or a new instruction, which then runs the native's first step at once: most
-/// natives end in it. The instruction's frame stays where it is while the native ends in that step.
+/// The same for a call or a new instruction, whose callee lies in the result slot just below the
+/// this value, and which then runs the native's first step at once: most natives end in it. The
+/// instruction's frame stays where it is while the native ends in that step.
 void TJsContext_CallNative(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
                            bool constructing);
 
