@@ -621,7 +621,11 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
 }
 
 TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text, std::optional<bool> bytewise)
-    : state_(std::exchange(regexp.spareState, nullptr)) {
+    : state_(nullptr) {
+    // Without a program every match runs out of memory.
+    if (!JsPattern_MakeProgram(regexp))
+        return;
+    state_ = std::exchange(regexp.spareState, nullptr);
     JsPattern_FindFirstBytes(regexp);
     if (!state_)
         state_ = TMem_New<State>(regexp);

@@ -22,8 +22,8 @@ constexpr int32_t kControlLetterMask = 0x1F;
 /// A class's octal escape: at most three digits, below 0400.
 constexpr int kMaxOctalDigits = 3;
 constexpr int32_t kOctalLimit = 0400;
-/// The most nodes, bytes and instructions that a pattern has room for before it is read: about one
-/// of each for each character of the pattern.
+/// The most nodes and bytes that a pattern has room for before it is read: about one of each for
+/// each character of the pattern.
 constexpr size_t kJsRoomForNodes = 4096;
 
 /// What a byte can be where a character begins outside a class, so that a run of plain characters
@@ -731,10 +731,10 @@ TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int t
     }
     ScopedJsRegExp owned{regexp};
     regexp->charset = charset;
-    // Room for the usual pattern at once; the vectors are cut to size once it is compiled.
+    // Room for the usual pattern at once; the vectors are cut to size once it is read, as the
+    // tree waits for the first match to be made into instructions.
     const size_t room = std::min(text.size() + 1, kJsRoomForNodes);
-    if (!regexp->nodes.reserve(room) || !regexp->bytes.reserve(room) ||
-        !regexp->program.reserve(room)) {
+    if (!regexp->nodes.reserve(room) || !regexp->bytes.reserve(room)) {
         result.error = JsPatternError::OutOfMemory;
         return result;
     }
@@ -744,11 +744,10 @@ TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int t
         result.error = parser.error();
         return result;
     }
-    if (!JsPattern_Generate(*regexp)) {
-        result.error = JsPatternError::OutOfMemory;
-        return result;
-    }
-    JsPattern_KeepOnlyPrefilter(*regexp);
+    regexp->nodes.fit();
+    regexp->bytes.fit();
+    regexp->ranges.fit();
+    regexp->classes.fit();
     result.end = parser.position();
     result.regexp = std::move(owned);
     return result;
