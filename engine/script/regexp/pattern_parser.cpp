@@ -126,15 +126,24 @@ private:
     /// are followed by no quantifier; the last byte of the pattern is left to the closer look.
     size_t skipPlainBytes(size_t offset) const {
         const std::string_view text = text_;
+        if (offset + 1 >= text.size())
+            return offset;
         const uint16_t leadMask = rule_.leadMask;
-        for (; offset + 1 < text.size(); ++offset) {
-            const auto byte = static_cast<uint8_t>(text[offset]);
-            const auto after = static_cast<uint8_t>(text[offset + 1]);
-            if ((kRunBytes[byte] & kLookCloser) || (kRunBytes[after] & kMayBeginQuantifier) ||
-                (TCharsetByteClassTable[byte] & leadMask))
-                break;
+        const size_t last = text.size() - 1;
+        // A byte that may begin a quantifier is syntax too, so the run stops at the first byte
+        // to look at closer, or before it when it quantifies the byte before.
+        size_t end = offset;
+        if (leadMask == 0) {
+            while (end < last && !(kRunBytes[static_cast<uint8_t>(text[end])] & kLookCloser))
+                ++end;
+        } else {
+            while (end < last && !(kRunBytes[static_cast<uint8_t>(text[end])] & kLookCloser) &&
+                   !(TCharsetByteClassTable[static_cast<uint8_t>(text[end])] & leadMask))
+                ++end;
         }
-        return offset;
+        if (end > offset && (kRunBytes[static_cast<uint8_t>(text[end])] & kMayBeginQuantifier))
+            return end - 1;
+        return end;
     }
     /// The literal of the bytes from `start` to here, which are those of the pattern.
     uint32_t newRunLiteral(size_t start);
