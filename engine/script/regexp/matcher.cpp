@@ -51,6 +51,8 @@ constexpr size_t kSpareVectorBytes = 1024;
 
 /// The longest literal that is compared byte by byte rather than by the library.
 constexpr size_t kShortLiteral = 8;
+/// What one repetition takes of a text whose bytes are each a character.
+constexpr int32_t kBytewiseRepetition = 1;
 
 template <typename T>
 void KeepLittle(TVector<T>& vector) {
@@ -191,6 +193,14 @@ struct TJsMatcher::State {
     int32_t fixedLength(const JsInstr& atom) const;
 
     bool evaluatePrefilter(uint32_t node) const;
+    /// The prefilter's answer for the text, worked out at the first search.
+    bool mayMatch() {
+        if (prefilter == Prefilter::Unknown)
+            prefilter = regexp.root == kJsNoNode || evaluatePrefilter(regexp.root)
+                            ? Prefilter::Possible
+                            : Prefilter::Impossible;
+        return prefilter == Prefilter::Possible;
+    }
     bool textHolds(std::string_view literal) const;
 
     JsMatchStatus run(size_t start);
@@ -348,6 +358,25 @@ JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, boo
     const JsRepeat& repeat = regexp.repeats[loop.a];
     const JsInstr& atom = regexp.program[pc + 1];
     const uint32_t exit = loop.b;
+    // Counted byte by byte, a greedy loop takes all its repetitions in one pass, and can give back
+    // each one beyond the fewest.
+    if (loop.greedy) {
+        if (const int32_t run = repeatBytes(atom, position, repeat.max); run >= 0) {
+            if (run < repeat.min) {
+                failed = true;
+                return JsMatchStatus::Matched;
+            }
+            const int32_t extra = run - repeat.min;
+            if (extra > 0 &&
+                !push({ChoiceKind::GiveBack, pc, position + repeat.min,
+                       static_cast<uint32_t>(undo.size()), extra, kBytewiseRepetition}))
+                return JsMatchStatus::OutOfMemory;
+            position += run;
+            steps += static_cast<uint64_t>(run);
+            pc = exit;
+            return JsMatchStatus::Matched;
+        }
+    }
     int32_t count = 0;
     if (const int32_t run = repeatBytes(atom, position, repeat.min); run >= 0) {
         if (run < repeat.min) {
@@ -458,15 +487,19 @@ void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool
     };
     for (;;) {
         const JsInstr& instr = regexp.program[pc];
-        const bool first = admits(way(instr.firstBytes));
-        const bool second = admits(way(instr.firstBytes + 1));
-        if (first && second)
-            stored =
-                push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
-        failed = !first && !second;
-        pc = first ? instr.a : instr.b;
-        if (first || failed || regexp.program[pc].op != JsOp::Split)
+        if (admits(way(instr.firstBytes))) {
+            if (admits(way(instr.firstBytes + 1)))
+                stored = push(
+                    {ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
+            pc = instr.a;
             return;
+        }
+        // A split at the second way tests what its two ways can begin with itself.
+        pc = instr.b;
+        if (regexp.program[pc].op != JsOp::Split) {
+            failed = !admits(way(instr.firstBytes + 1));
+            return;
+        }
     }
 }
 
@@ -653,14 +686,7 @@ void JsPattern_FreeSpareState(const TJsRegExp& regexp) {
 
 bool TJsRegExp_Prefilter(TJsMatcher& matcher) {
     TJsMatcher::State* const state = matcher.state_;
-    if (!state)
-        return true;
-    if (state->prefilter == Prefilter::Unknown)
-        state->prefilter =
-            state->regexp.root == kJsNoNode || state->evaluatePrefilter(state->regexp.root)
-                ? Prefilter::Possible
-                : Prefilter::Impossible;
-    return state->prefilter == Prefilter::Possible;
+    return !state || state->mayMatch();
 }
 
 JsMatchStatus TJsRegExp_Match(TJsMatcher& matcher, size_t start) {
@@ -683,7 +709,7 @@ JsMatchStatus TJsRegExp_Search(TJsMatcher& matcher, size_t from) {
     // to try than the prefilter.
     if (first.op == JsOp::LineStart && !state->multiline)
         return from == 0 ? state->run(0) : JsMatchStatus::NoMatch;
-    if (!TJsRegExp_Prefilter(matcher))
+    if (!state->mayMatch())
         return JsMatchStatus::NoMatch;
     // One that begins with a literal can only match where the literal is, and any other only
     // where one of its first bytes is.
