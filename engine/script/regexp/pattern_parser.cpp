@@ -68,6 +68,7 @@ public:
           text_(text),
           terminator_(terminator),
           quickRuns_(terminator == kJsPatternFromString || terminator == '/'),
+          literalsInPlace_(terminator == kJsPatternFromString),
           rule_(JsCharRule_Of(regexp.charset)),
           here_(JsCharRule_Decode(rule_, text_, 0)) {}
 
@@ -147,6 +148,9 @@ private:
     }
     /// The literal of the bytes from `start` to here, which are those of the pattern.
     uint32_t newRunLiteral(size_t start);
+    /// Makes `first` the literal of its bytes followed by those of `second`; false when memory
+    /// runs out.
+    bool joinLiterals(PatternNode& first, const PatternNode& second);
     /// An alternative of plain characters alone, such as a keyword in a list of them, read in one
     /// go; `kJsNoNode` without reading anything when the alternative is another.
     uint32_t parseWordAlternative();
@@ -167,6 +171,9 @@ private:
     std::string_view text_;
     int terminator_;
     bool quickRuns_;  ///< Whether `kRunBytes` knows the terminator.
+    /// Whether the pattern's bytes come first in the literals' bytes, so that a run of plain
+    /// characters is its own literal there; else each literal's bytes are added.
+    bool literalsInPlace_;
     JsCharRule rule_;
     size_t position_ = 0;
     JsChar here_;  ///< The character at `position_`, which the parser asks for many times.
@@ -302,9 +309,9 @@ uint32_t PatternParser::parseAlternative(int depth, bool bare) {
         }
         // Runs of characters become one literal, compared in one go.
         if (last != kJsNoNode && node(last).kind == PatternNodeKind::Literal &&
-            node(atom).kind == PatternNodeKind::Literal &&
-            node(last).textStart + node(last).textLength == node(atom).textStart) {
-            node(last).textLength += node(atom).textLength;
+            node(atom).kind == PatternNodeKind::Literal) {
+            if (!joinLiterals(node(last), node(atom)))
+                return fail(JsPatternError::OutOfMemory);
             regexp_.nodes.truncate(atom);
             continue;
         }
@@ -417,15 +424,34 @@ uint32_t PatternParser::parseLiteralRun() {
 }
 
 uint32_t PatternParser::newRunLiteral(size_t start) {
-    const auto textStart = static_cast<uint32_t>(regexp_.bytes.size());
-    if (!regexp_.bytes.append(std::span{text_.data() + start, position_ - start}))
-        return fail(JsPatternError::OutOfMemory);
+    auto textStart = static_cast<uint32_t>(start);
+    if (!literalsInPlace_) {
+        textStart = static_cast<uint32_t>(regexp_.bytes.size());
+        if (!regexp_.bytes.append(std::span{text_.data() + start, position_ - start}))
+            return fail(JsPatternError::OutOfMemory);
+    }
     const uint32_t literal = newNode(PatternNodeKind::Literal);
     if (literal != kJsNoNode) {
         node(literal).textStart = textStart;
         node(literal).textLength = static_cast<uint32_t>(position_ - start);
     }
     return literal;
+}
+
+bool PatternParser::joinLiterals(PatternNode& first, const PatternNode& second) {
+    TVector<char>& bytes = regexp_.bytes;
+    if (first.textStart + first.textLength != second.textStart) {
+        // Apart, as a run of the pattern's own bytes and an escape are: both are copied to the end.
+        const bool firstAtEnd = first.textStart + first.textLength == bytes.size();
+        const auto start = static_cast<uint32_t>(firstAtEnd ? first.textStart : bytes.size());
+        if ((!firstAtEnd &&
+             !bytes.append(std::span{bytes.data() + first.textStart, first.textLength})) ||
+            !bytes.append(std::span{bytes.data() + second.textStart, second.textLength}))
+            return false;
+        first.textStart = start;
+    }
+    first.textLength += second.textLength;
+    return true;
 }
 
 uint32_t PatternParser::parseWordAlternative() {
@@ -741,9 +767,13 @@ TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int t
     ScopedJsRegExp owned{regexp};
     regexp->charset = charset;
     // Room for the usual pattern at once; the vectors are cut to size once it is read, as the
-    // tree waits for the first match to be made into instructions.
+    // tree waits for the first match to be made into instructions. The literals of a pattern
+    // given as a string lie among its own bytes.
     const size_t room = std::min(text.size() + 1, kJsRoomForNodes);
-    if (!regexp->nodes.reserve(room) || !regexp->bytes.reserve(room)) {
+    const bool bytesAppended = terminator == kJsPatternFromString
+                                   ? regexp->bytes.append(std::span{text.data(), text.size()})
+                                   : regexp->bytes.reserve(room);
+    if (!regexp->nodes.reserve(room) || !bytesAppended) {
         result.error = JsPatternError::OutOfMemory;
         return result;
     }
