@@ -46,6 +46,15 @@ constexpr std::array<uint8_t, 256> kRunBytes = [] {
     return table;
 }();
 
+/// Inside a class, the bytes to look at closely where a member begins: the class's end, an escape
+/// and a line break.
+constexpr std::array<uint8_t, 256> kClassBytes = [] {
+    std::array<uint8_t, 256> table{};
+    for (const char c : std::string_view{"]\\\r\n"})
+        table[static_cast<uint8_t>(c)] |= kLookCloser;
+    return table;
+}();
+
 /// Whether the node stands alone: neither a list, nor a group or a quantifier around others.
 bool IsAtom(PatternNodeKind kind) {
     switch (kind) {
@@ -166,6 +175,9 @@ private:
     int32_t parseHexDigits(int digits);
     uint32_t newLiteral(int32_t code);
     bool addRange(JsCharClass& charClass, int32_t low, int32_t high);
+    /// Adds the members from here on that are single bytes standing for themselves, as most of a
+    /// class's members are, and begin no range; false when memory runs out.
+    bool takePlainMembers(JsCharClass& charClass);
 
     TJsRegExp& regexp_;
     std::string_view text_;
@@ -643,6 +655,24 @@ bool PatternParser::addRange(JsCharClass& charClass, int32_t low, int32_t high) 
     return true;
 }
 
+bool PatternParser::takePlainMembers(JsCharClass& charClass) {
+    const std::string_view text = text_;
+    size_t at = position_;
+    for (; at + 1 < text.size(); ++at) {
+        const auto byte = static_cast<uint8_t>(text[at]);
+        if ((kClassBytes[byte] & kLookCloser) || text[at + 1] == '-' || mayLead(byte))
+            break;
+        if (!regexp_.ranges.push({byte, byte}))
+            return false;
+        ++charClass.rangeCount;
+    }
+    if (at != position_) {
+        position_ = at;
+        here_ = JsCharRule_Decode(rule_, text_, position_);
+    }
+    return true;
+}
+
 uint32_t PatternParser::parseClass() {
     JsCharClass charClass;
     charClass.firstRange = static_cast<uint32_t>(regexp_.ranges.size());
@@ -681,7 +711,11 @@ uint32_t PatternParser::parseClass() {
         return code;
     };
 
-    while (current(true) != ']') {
+    for (;;) {
+        if (!takePlainMembers(charClass))
+            return fail(JsPatternError::OutOfMemory);
+        if (current(true) == ']')
+            break;
         const std::optional<int32_t> low = member();
         if (!low)
             return fail();
