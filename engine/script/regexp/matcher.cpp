@@ -189,6 +189,11 @@ struct TJsMatcher::State {
     }
     /// The bytes that the one-character atom consumes at `position`, or 0.
     uint32_t testAtom(const JsInstr& atom, size_t position) const;
+    /// Whether the instruction is a literal that does not follow at `position`.
+    bool literalFails(const JsInstr& instr, size_t position) const {
+        return instr.op == JsOp::Literal &&
+               matchText(position, regexp.literal(instr.a, instr.b)) < 0;
+    }
     /// Whether the atom consumes the same number of bytes wherever it matches.
     int32_t fixedLength(const JsInstr& atom) const;
 
@@ -487,7 +492,9 @@ void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool
     };
     for (;;) {
         const JsInstr& instr = regexp.program[pc];
-        if (admits(way(instr.firstBytes))) {
+        // A keyword of a list that shares its first byte with many others is ruled out by its
+        // own bytes before it costs a choice.
+        if (admits(way(instr.firstBytes)) && !literalFails(regexp.program[instr.a], position)) {
             if (admits(way(instr.firstBytes + 1)))
                 stored = push(
                     {ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
