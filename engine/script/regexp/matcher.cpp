@@ -449,7 +449,19 @@ bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
             return true;
         case ChoiceKind::GiveBack: {
             const JsInstr& loop = regexp.program[choice.pc];
-            --choice.count;
+            const JsInstr& next = regexp.program[loop.b];
+            // When an atom follows the loop, as in \w+_, only the repetitions after which it
+            // matches are worth going back to.
+            const bool atomFollows =
+                next.op == JsOp::Literal || next.op == JsOp::Class || next.op == JsOp::AnyChar;
+            do
+                --choice.count;
+            while (atomFollows && choice.count >= 0 &&
+                   testAtom(next, choice.position + choice.count * choice.length) == 0);
+            if (choice.count < 0) {
+                choices.truncate(choices.size() - 1);
+                continue;
+            }
             position = choice.position + choice.count * choice.length;
             pc = loop.b;
             if (choice.count == 0)
