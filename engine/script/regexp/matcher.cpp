@@ -502,6 +502,14 @@ void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool
     const auto admits = [&](const JsFirstBytes& bytes) {
         return atEnd ? bytes.atEnd : bytes.has(byte);
     };
+    // The first alternatives of a long list that cannot begin here are passed over at once.
+    const JsByteSets& byteSets = regexp.byteSets;
+    if (!byteSets.chainHeads.empty()) {
+        const uint32_t table = byteSets.chainHeads[regexp.program[pc].firstBytes / kJsWaysOfASplit];
+        if (table != JsByteSets::kNoTable)
+            pc = byteSets.chainTables[(table - 1) * JsByteSets::kTableSize +
+                                      (atEnd ? JsByteSets::kTableEnd : byte)];
+    }
     for (;;) {
         const JsInstr& instr = regexp.program[pc];
         // A keyword of a list that shares its first byte with many others is ruled out by its

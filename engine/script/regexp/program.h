@@ -170,11 +170,22 @@ struct JsFirstBytes {
 /// The sets of bytes that the matcher consults, each kept once: the first bytes of the ways of each
 /// split and of the whole pattern, and the single-byte characters of each class.
 struct JsByteSets {
+    /// A long list of alternatives is a chain of splits, each at the second way of the one before.
+    /// The first split of such a chain has a table that tells, for each byte and for the end of the
+    /// text, the first split of the chain whose first way can begin there, or the last split.
+    static constexpr uint32_t kMinChainForTable = 16;
+    static constexpr uint32_t kTableEnd = JsFirstBytes::kByteValues;  ///< The slot of the end.
+    static constexpr uint32_t kTableSize = kTableEnd + 1;
+    static constexpr uint32_t kNoTable = 0;
+
     JsFirstBytesState state = JsFirstBytesState::Unknown;
     TVector<JsFirstBytes> sets;
     TVector<uint32_t> splitWays;     ///< Two for each split, in `sets`.
     TVector<uint32_t> classMembers;  ///< One for each class, in `sets`.
     uint32_t start = 0;              ///< Where a match of the whole pattern can begin, in `sets`.
+    /// For each split, its table's place in `chainTables` plus one, or `kNoTable`.
+    TVector<uint32_t> chainHeads;
+    TVector<uint32_t> chainTables;  ///< Instructions, `kTableSize` for each table.
 
     bool known() const { return state == JsFirstBytesState::Found; }
     void reset() {
@@ -182,6 +193,8 @@ struct JsByteSets {
         sets.reset();
         splitWays.reset();
         classMembers.reset();
+        chainHeads.reset();
+        chainTables.reset();
     }
 };
 
