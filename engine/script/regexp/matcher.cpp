@@ -216,6 +216,9 @@ struct TJsMatcher::State {
     /// Takes the ways of the split at `pc` that can begin here, and those of the splits that its
     /// second way leads to.
     void split(uint32_t& pc, int32_t position, bool& stored, bool& failed);
+    /// The most repetitions, fewer than the choice holds now, after which `next` may match; -1
+    /// when there are none.
+    int32_t fewerRepetitions(const Choice& choice, const JsInstr& next) const;
     /// Takes the next choice; false when none is left.
     bool backtrack(uint32_t& pc, int32_t& position);
 };
@@ -436,6 +439,38 @@ JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, boo
     return JsMatchStatus::Matched;
 }
 
+// When an atom follows the loop, as in \w+_, only the repetitions after which it matches are
+// worth going back to.
+int32_t TJsMatcher::State::fewerRepetitions(const Choice& choice, const JsInstr& next) const {
+    int32_t count = choice.count - 1;
+    const auto size = static_cast<int32_t>(text.size());
+    const auto byteAt = [&](int32_t repetitions) {
+        return static_cast<uint8_t>(text[choice.position + repetitions]);
+    };
+    // Where each repetition is a byte, the bytes are looked at straight away.
+    if (bytewise && choice.length == kBytewiseRepetition) {
+        while (count >= 0 && choice.position + count >= size)
+            --count;
+        if (next.op == JsOp::Literal && !ignoreCase) {
+            const auto first = static_cast<uint8_t>(regexp.bytes[next.a]);
+            while (count >= 0 && byteAt(count) != first)
+                --count;
+            return count;
+        }
+        if (next.op == JsOp::Class && regexp.byteSets.known()) {
+            const JsFirstBytes& members = this->members(next.a);
+            while (count >= 0 && !members.has(byteAt(count)))
+                --count;
+            return count;
+        }
+    }
+    if (next.op != JsOp::Literal && next.op != JsOp::Class && next.op != JsOp::AnyChar)
+        return count;
+    while (count >= 0 && testAtom(next, choice.position + count * choice.length) == 0)
+        --count;
+    return count;
+}
+
 bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
     while (!choices.empty()) {
         ++steps;
@@ -449,15 +484,7 @@ bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
             return true;
         case ChoiceKind::GiveBack: {
             const JsInstr& loop = regexp.program[choice.pc];
-            const JsInstr& next = regexp.program[loop.b];
-            // When an atom follows the loop, as in \w+_, only the repetitions after which it
-            // matches are worth going back to.
-            const bool atomFollows =
-                next.op == JsOp::Literal || next.op == JsOp::Class || next.op == JsOp::AnyChar;
-            do
-                --choice.count;
-            while (atomFollows && choice.count >= 0 &&
-                   testAtom(next, choice.position + choice.count * choice.length) == 0);
+            choice.count = fewerRepetitions(choice, regexp.program[loop.b]);
             if (choice.count < 0) {
                 choices.truncate(choices.size() - 1);
                 continue;
