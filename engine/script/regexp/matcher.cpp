@@ -189,11 +189,6 @@ struct TJsMatcher::State {
     }
     /// The bytes that the one-character atom consumes at `position`, or 0.
     uint32_t testAtom(const JsInstr& atom, size_t position) const;
-    /// Whether the instruction is a literal that does not follow at `position`.
-    bool literalFails(const JsInstr& instr, size_t position) const {
-        return instr.op == JsOp::Literal &&
-               matchText(position, regexp.literal(instr.a, instr.b)) < 0;
-    }
     /// Whether the atom consumes the same number of bytes wherever it matches.
     int32_t fixedLength(const JsInstr& atom) const;
 
@@ -214,8 +209,8 @@ struct TJsMatcher::State {
     int32_t repeatBytes(const JsInstr& atom, int32_t position, int32_t most) const;
     JsMatchStatus simpleLoop(uint32_t& pc, int32_t& position, bool& failed);
     /// Takes the ways of the split at `pc` that can begin here, and those of the splits that its
-    /// second way leads to.
-    void split(uint32_t& pc, int32_t position, bool& stored, bool& failed);
+    /// second way leads to; a way taken that begins with a literal goes on after it.
+    void split(uint32_t& pc, int32_t& position, bool& stored, bool& failed);
     /// The most repetitions, fewer than the choice holds now, after which `next` may match; -1
     /// when there are none.
     int32_t fewerRepetitions(const Choice& choice, const JsInstr& next) const;
@@ -515,7 +510,7 @@ bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
     return false;
 }
 
-void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool& failed) {
+void TJsMatcher::State::split(uint32_t& pc, int32_t& position, bool& stored, bool& failed) {
     if (!regexp.byteSets.known()) {
         const JsInstr& instr = regexp.program[pc];
         stored = push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
@@ -540,12 +535,17 @@ void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool
     for (;;) {
         const JsInstr& instr = regexp.program[pc];
         // A keyword of a list that shares its first byte with many others is ruled out by its
-        // own bytes before it costs a choice.
-        if (admits(way(instr.firstBytes)) && !literalFails(regexp.program[instr.a], position)) {
+        // own bytes before it costs a choice, and otherwise taken here.
+        const JsInstr& first = regexp.program[instr.a];
+        int32_t taken = 0;
+        if (admits(way(instr.firstBytes)) &&
+            (first.op != JsOp::Literal ||
+             (taken = matchText(position, regexp.literal(first.a, first.b))) >= 0)) {
             if (admits(way(instr.firstBytes + 1)))
                 stored = push(
                     {ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
-            pc = instr.a;
+            pc = first.op == JsOp::Literal ? instr.a + 1 : instr.a;
+            position += taken;
             return;
         }
         // A split at the second way tests what its two ways can begin with itself.
