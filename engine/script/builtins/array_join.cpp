@@ -129,7 +129,7 @@ void Join(TJsContext& context, TJsArgs args) {
             TPlat_MillisSince(started) >= kWorkSlice) {
             // Go on from this element on a later tick.
             if (!builder.failed &&
-                JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+                JsBuiltin_AppendToSlot(context, args.slot(slot), TJsStringBuilder_Text(builder)))
                 context.stop = JsStop::Yield;
             else if (builder.failed)
                 TJsContext_Abort(context);
@@ -156,7 +156,7 @@ void Join(TJsContext& context, TJsArgs args) {
             TJsContext_Abort(context);
             return;
         }
-        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), TJsStringBuilder_Text(builder)))
             return;
         if (Kind == JoinKind::ToLocaleString) {
             PushToLocaleString(context, element);
@@ -164,7 +164,7 @@ void Join(TJsContext& context, TJsArgs args) {
         }
         if (!JsBuiltin_AppendArgument(context, args, std::move(element)))
             return;
-        builder = TJsStringBuilder{};
+        TJsStringBuilder_Clear(builder);
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
         if (!converted)
             return;
@@ -177,7 +177,7 @@ void Join(TJsContext& context, TJsArgs args) {
         TJsContext_Abort(context);
         return;
     }
-    if (JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+    if (JsBuiltin_AppendToSlot(context, args.slot(slot), TJsStringBuilder_Text(builder)))
         TJsContext_ReturnValue(context, args.slot(slot));
 }
 

@@ -1,7 +1,9 @@
 #include "script/value/string.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
+#include <type_traits>
 
 #include "base/charset/charset_text.h"
 #include "base/memory.h"
@@ -58,6 +60,23 @@ JsStringRef TJsString_NewFromAtom(TAtom* atom) {
 
 JsStringRef TJsString_NewUnfilled(size_t length) {
     return NewInline(length);
+}
+
+bool TJsString_ResizeUnfilled(JsStringRef& string, size_t length) {
+    assert(string->refCount == 1 && string->chars == reinterpret_cast<char*>(string.get() + 1));
+    if (length > kJsMaxStringLength)
+        return false;
+    // The record moves with its bytes, as its fields are plain.
+    static_assert(std::is_trivially_copyable_v<TJsString>);
+    void* block = TMem_Realloc(string.get(), sizeof(TJsString) + length);
+    if (!block)
+        return false;
+    (void)string.release();
+    auto* moved = static_cast<TJsString*>(block);
+    moved->length = static_cast<uint32_t>(length);
+    moved->chars = reinterpret_cast<char*>(moved + 1);
+    string = JsStringRef::Adopt(moved);
+    return true;
 }
 
 JsStringRef TJsString_Concat(TJsString& left, std::string_view right) {

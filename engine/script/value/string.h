@@ -44,6 +44,9 @@ using JsStringRef = JsRef<TJsString>;
 [[nodiscard]] JsStringRef TJsString_NewFromAtom(TAtom* atom);
 /// The maker fills `chars` before anybody else sees the string.
 [[nodiscard]] JsStringRef TJsString_NewUnfilled(size_t length);
+/// Gives a string made by `TJsString_NewUnfilled`, that nobody else has seen yet, another length,
+/// keeping the bytes that both lengths hold. False leaves it as it was.
+[[nodiscard]] bool TJsString_ResizeUnfilled(JsStringRef& string, size_t length);
 [[nodiscard]] JsStringRef TJsString_Concat(TJsString& left, std::string_view right);
 
 /// For records that cannot hold a `JsStringRef`. Both ignore null.
