@@ -1,6 +1,7 @@
 // The String constructor, its prototype, and the character, search, case and markup methods.
 #include "script/builtins/string_object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/charset/charset_text.h"
@@ -273,7 +274,11 @@ void WrapInMarkup(TJsContext& context, TJsArgs args) {
 }
 
 void FromCharCode(TJsContext& context, TJsArgs args) {
-    if (!TJsArgs_ConvertAll(context, args, JsHint::Number))
+    // Codes are mostly numbers already, and need no conversion.
+    const std::span<const TJsValue> codes = args.from(0);
+    const bool numbers = std::all_of(codes.begin(), codes.end(),
+                                     [](const TJsValue& code) { return code.isNumber(); });
+    if (!numbers && !TJsArgs_ConvertAll(context, args, JsHint::Number))
         return;
     // ToUint16.
     const auto codeAt = [&](int i) { return static_cast<uint16_t>(TJsValue_ToUint32(args[i])); };

@@ -36,8 +36,6 @@ size_t RoomFor(size_t length) {
 void JsRef_Destroy(TJsString* string) {
     if (string->owner)
         TJsString_Release(string->owner);
-    else if (string->concatenated)
-        TMem_Free(string->chars);
     TAtom_Release(string->atom);
     TMem_Free(string->charIndex);
     string->~TJsString();
@@ -102,20 +100,16 @@ JsStringRef TJsString_Concat(TJsString& left, std::string_view right) {
     }
 
     const size_t capacity = RoomFor(length);
-    auto* chars = static_cast<char*>(TMem_Alloc(capacity));
-    auto* record = chars ? TMem_New<TJsString>() : nullptr;
-    if (!record) {
-        TMem_Free(chars);
+    JsStringRef joined = NewInline(capacity);
+    if (!joined)
         return {};
-    }
-    std::memcpy(chars, left.chars, left.length);
-    std::memcpy(chars + left.length, right.data(), right.size());
-    record->length = static_cast<uint32_t>(length);
-    record->chars = chars;
-    record->used = record->length;
-    record->capacity = static_cast<uint32_t>(capacity);
-    record->concatenated = true;
-    return JsStringRef::Adopt(record);
+    std::memcpy(joined->chars, left.chars, left.length);
+    std::memcpy(joined->chars + left.length, right.data(), right.size());
+    joined->length = static_cast<uint32_t>(length);
+    joined->used = joined->length;
+    joined->capacity = static_cast<uint32_t>(capacity);
+    joined->concatenated = true;
+    return joined;
 }
 
 TAtom* TJsString_AtomOfString(TJsString& string) {

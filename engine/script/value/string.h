@@ -14,8 +14,9 @@ inline constexpr size_t kJsMaxStringLength = size_t{1} << 28;
 
 /// The text may hold NUL bytes and has no terminator.
 ///
-/// A string made by concatenation keeps spare room behind its text. Appending to it fills that room
-/// and gives a new record that shares the bytes, which makes `s += c` linear.
+/// The bytes follow the record in its block, but for a record that shares another's. A string made
+/// by concatenation keeps spare room behind its text. Appending to it fills that room and gives a
+/// new record that shares the bytes, which makes `s += c` linear.
 struct TJsString {
     enum class Bytes : uint8_t { Unexamined, Ascii, Mixed };
 
@@ -25,7 +26,7 @@ struct TJsString {
     TJsString* owner = nullptr;  ///< The string whose block holds the bytes, when not this one.
     uint32_t used = 0;           ///< Of an owner: the length of the longest string that shares it.
     uint32_t capacity = 0;
-    bool concatenated = false;
+    bool concatenated = false;  ///< Has `capacity` bytes of room.
 
     // Worked out on demand.
     Bytes bytes = Bytes::Unexamined;
