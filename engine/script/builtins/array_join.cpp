@@ -177,6 +177,11 @@ void Join(TJsContext& context, TJsArgs args) {
         TJsContext_Abort(context);
         return;
     }
+    // Without an object element the builder holds the whole text, and hands it over as it is.
+    if (args.slot(slot).string().length == 0) {
+        TJsContext_ReturnString(context, TJsStringBuilder_End(builder));
+        return;
+    }
     if (JsBuiltin_AppendToSlot(context, args.slot(slot), TJsStringBuilder_Text(builder)))
         TJsContext_ReturnValue(context, args.slot(slot));
 }

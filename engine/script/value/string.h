@@ -64,8 +64,13 @@ inline std::string_view TJsString_Text(const TJsString* string) {
     return string ? string->text() : std::string_view{""};
 }
 
+// Texts that differ mostly differ in their length or their first byte, as single characters do.
 inline bool TJsString_Equals(const TJsString& a, const TJsString& b) {
-    return &a == &b || a.text() == b.text();
+    if (&a == &b)
+        return true;
+    if (a.length != b.length)
+        return false;
+    return a.length == 0 || (a.chars[0] == b.chars[0] && a.text() == b.text());
 }
 
 /// The atom of the text, which lives as long as the string does; null when memory runs out.
