@@ -348,7 +348,8 @@ void Concat(TJsContext& context, TJsArgs args) {
 
 template <TJsNative Method>
 void WithThisLength(TJsContext& context, TJsArgs args) {
-    if (TJsArray_ConvertThisLength(context, args))
+    // An array's length is a number of its own, which needs no conversion.
+    if (TJsArray_IsArray(args.self()) || TJsArray_ConvertThisLength(context, args))
         Method(context, args);
 }
 

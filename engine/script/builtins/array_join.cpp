@@ -197,6 +197,6 @@ void TJsArray_toLocaleString(TJsContext& context, TJsArgs args) {
 }
 
 void TJsArray_join(TJsContext& context, TJsArgs args) {
-    if (TJsArray_ConvertThisLength(context, args))
+    if (TJsArray_IsArray(args.self()) || TJsArray_ConvertThisLength(context, args))
         Join<JoinKind::Join>(context, args);
 }

@@ -40,17 +40,24 @@ TJsString* TJsString_ThisToString(TJsContext& context, TJsArgs args) {
     return JsBuiltin_ThisString(context, args);
 }
 
-/// ToInteger of an argument, kept as a double so that no range is lost.
-std::optional<double> IntegerArgument(TJsContext& context, TJsArgs args, int index,
-                                      double fallback) {
-    // An int, as positions mostly are, is its own integer and needs no conversion.
-    if (const TJsValue& argument = args[index]; argument.isInt())
-        return argument.integer();
+/// ToInteger of an argument that is no int.
+[[gnu::noinline]] std::optional<double> ConvertToInteger(TJsContext& context, TJsArgs args,
+                                                         int index, double fallback) {
     const std::optional<double> number =
         TJsArgs_GetNumberOrIfUndefined(context, args, index, fallback);
     if (!number)
         return std::nullopt;
     return std::isinf(*number) ? *number : TJsNumConv_ToInteger(*number);
+}
+
+/// ToInteger of an argument, kept as a double so that no range is lost.
+[[gnu::always_inline]] inline std::optional<double> IntegerArgument(TJsContext& context,
+                                                                    TJsArgs args, int index,
+                                                                    double fallback) {
+    // An int, as positions mostly are, is its own integer and needs no conversion.
+    if (const TJsValue& argument = args[index]; argument.isInt())
+        return argument.integer();
+    return ConvertToInteger(context, args, index, fallback);
 }
 
 /// A position held to 0..length.
