@@ -103,6 +103,14 @@ bool MakeKeys(TJsContext& context, TJsArgs args) {
     return true;
 }
 
+/// Whether one key sorts before another: in the order of the codes of their characters, as the
+/// relational operators have it, which for texts in ASCII is the order of their bytes.
+bool KeyBefore(TJsString& a, TJsString& b, Charset charset) {
+    if (TJsString_IsAscii(a) && TJsString_IsAscii(b))
+        return a.text() < b.text();
+    return TJsString_Collate(a, b, charset) < 0;
+}
+
 /// Merges pairs of runs until the values are in order. False when the step must end: a
 /// comparator call has been pushed, or something failed.
 bool MergeRuns(TJsContext& context, TJsArgs args) {
@@ -140,7 +148,7 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
                     context.stop = JsStop::Yield;
                     return false;
                 }
-                rightFirst = keys[right].string().text() < keys[left].string().text();
+                rightFirst = KeyBefore(keys[right].string(), keys[left].string(), context.charset);
             } else if (context.stack.size() > args.stackSlot(args.count())) {
                 JsBuiltin_CountProgress(args);
                 const TJsValue answer = context.stack.pop();
