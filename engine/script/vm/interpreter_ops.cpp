@@ -1,4 +1,5 @@
 // The instruction handlers: names, members, assignments, calls and operators.
+#include "script/builtins/array.h"
 #include "script/builtins/error.h"
 #include "script/builtins/string_text.h"
 #include "script/value/conversions.h"
@@ -181,17 +182,18 @@ TJsName NameOfInstr(const TJsInstr& instr) {
     return TJsName::Word(instr.name);
 }
 
-/// The value of the instruction's name in the innermost scope object, found where it was found
+/// The property of the instruction's name in the innermost scope object, found where it was found
 /// the last time; null when it has to be looked for.
-const TJsValue* FoundWhereItWas(const TJsFrame& frame, const TJsInstr& instr) {
+[[gnu::always_inline]] inline TJsProperty* FoundWhereItWas(const TJsFrame& frame,
+                                                           const TJsInstr& instr) {
     const TJsScopeNode* node = frame.scope.get();
     if (!node || node->object->objectClass->get != &TJsObject_Get)
         return nullptr;
     const TJsPropertyTable& properties = node->object->properties;
     if (instr.hint >= properties.size() || properties[instr.hint].atom != instr.name)
         return nullptr;
-    const TJsValue& value = properties[instr.hint].value;
-    return value.isVisible() ? &value : nullptr;
+    TJsProperty& property = properties[instr.hint];
+    return property.value.isVisible() ? &property : nullptr;
 }
 
 /// A name that is not where the instruction found it before.
@@ -211,8 +213,8 @@ const TJsValue* FoundWhereItWas(const TJsFrame& frame, const TJsInstr& instr) {
 // Most names are the variables of the frame's own call, which the loop reads without a call.
 [[gnu::always_inline]] inline void ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
                                                      const TJsInstr& instr) {
-    if (const TJsValue* value = FoundWhereItWas(frame, instr)) {
-        if (Push(context, *value))
+    if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
+        if (Push(context, property->value))
             JsInterp_Advance(frame);
         return;
     }
@@ -239,8 +241,13 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
                                          const TJsInstr& instr) {
     TJsValue current;
     TJsObject* holder = nullptr;
-    if (!LookUp(context, frame, instr, current, holder) && TJsContext_IsInterrupted(context))
+    if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
+        holder = frame.scope->object;
+        current = property->value;
+    } else if (!LookUp(context, frame, instr, current, holder) &&
+               TJsContext_IsInterrupted(context)) {
         return;
+    }
     const bool reads = instr.flags.has(JsInstrFlag::ReadsTarget);
     if (reads && !holder) {
         TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
@@ -255,6 +262,39 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     if (!instr.flags.has(JsInstrFlag::Callee))
         context.stack.push(reads ? std::move(current) : TJsValue{});
     JsInterp_Advance(frame);
+}
+
+constexpr bool IsStepByOne(JsSym opcode) {
+    return opcode == Increment || opcode == Decrement || opcode == PostIncrement ||
+           opcode == PostDecrement;
+}
+
+/// The statement of a reference, an increment and a drop, as "i++;" makes it.
+constexpr uint32_t kStepNameInPlace = 3;
+
+/// "i++;" and its kind on a variable of the innermost scope that holds an int and may be written:
+/// it steps where it is, and the increment and the drop are passed over. False, with nothing done,
+/// for any other.
+bool StepNameInPlace(TJsFrame& frame, const TJsInstr& instr) {
+    const TJsInstr& step = *(&instr + 1);
+    const JsSym drop = (&instr + 2)->opcode;
+    if (!IsStepByOne(step.opcode) || step.flags.has(JsInstrFlag::Slot) ||
+        (drop != Pop && drop != PopResult))
+        return false;
+    TJsProperty* property = FoundWhereItWas(frame, instr);
+    if (!property || !property->value.isInt() || property->attributes.has(JsAttribute::ReadOnly) ||
+        frame.scope->object->objectClass->put != &TJsObject_Put)
+        return false;
+    const TJsValue old = property->value;
+    const bool up = step.opcode == Increment || step.opcode == PostIncrement;
+    property->value = TJsValue::Integer(int64_t{old.integer()} + (up ? 1 : -1));
+    if (drop == PopResult &&
+        (frame.code->kind == JsCodeKind::Program || frame.code->kind == JsCodeKind::Eval)) {
+        const bool postfix = step.opcode == PostIncrement || step.opcode == PostDecrement;
+        frame.completion = postfix ? old : property->value;
+    }
+    JsInterp_Advance(frame, kStepNameInPlace);
+    return true;
 }
 
 /// The reference of a name, or only the name before a member reference, or the member at once
@@ -274,11 +314,35 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
             JsInterp_Advance(frame, checked ? kFusedGet : 1);
         return;
     }
+    if (instr.flags.has(JsInstrFlag::ReadsTarget) && StepNameInPlace(frame, instr))
+        return;
     PushNameReference(context, frame, instr);
+}
+
+/// The element that an object or an array holds itself in its row, where the class reads it as
+/// every object does; null for any other.
+const TJsValue* StoredElement(const TJsValue& base, const TJsValue& key) {
+    if (!base.isObject() || !key.isInt() || key.integer() < 0)
+        return nullptr;
+    TJsObject& object = base.object();
+    const auto index = static_cast<uint32_t>(key.integer());
+    if ((object.objectClass->get != &TJsObject_Get && !TJsArray_IsArray(object)) ||
+        index >= object.elements.size())
+        return nullptr;
+    const TJsValue& element = object.elements[index];
+    return element.isVisible() ? &element : nullptr;
 }
 
 /// [base, name] to the property, or to a reference when `reference`.
 void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, bool reference) {
+    if (!reference) {
+        // The read of a loop over an array's elements.
+        if (const TJsValue* element = StoredElement(context.stack.peek(1), context.stack.peek())) {
+            ReplaceTop(context, kBinaryOperands, *element);
+            JsInterp_Advance(frame);
+            return;
+        }
+    }
     const uint32_t baseSlot = Top(context, kBinaryOperands - 1);
     if (context.stack[baseSlot].isNullish()) {
         TJsContext_ErrNoProperties(context, context.stack[baseSlot]);
@@ -452,12 +516,28 @@ std::optional<TJsValue> ApplyToNumbers(JsOperator op, double a, double b) {
     }
 }
 
-/// The operator applied at once when both operands are numbers and the rule is plain arithmetic.
+/// The same for the equalities of two strings, which compare their texts.
+std::optional<TJsValue> ApplyToStrings(JsOperator op, const TJsString& a, const TJsString& b) {
+    switch (op) {
+    case JsOperator::Equal:
+    case JsOperator::StrictEqual: return TJsValue::Boolean(TJsString_Equals(a, b));
+    case JsOperator::NotEqual:
+    case JsOperator::StrictNotEqual: return TJsValue::Boolean(!TJsString_Equals(a, b));
+    default: return std::nullopt;
+    }
+}
+
+/// The operator applied at once when both operands are numbers and the rule is plain arithmetic,
+/// or when it compares two strings or is a strict equality, which converts nothing.
 std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b) {
     if (a.isInt() && b.isInt())
         return ApplyToInts(op, a.integer(), b.integer());
     if (a.isNumber() && b.isNumber())
         return ApplyToNumbers(op, a.number(), b.number());
+    if (a.isString() && b.isString())
+        return ApplyToStrings(op, a.string(), b.string());
+    if (op == JsOperator::StrictEqual || op == JsOperator::StrictNotEqual)
+        return TJsValue::Boolean(TJsValue_StrictEquals(a, b) == (op == JsOperator::StrictEqual));
     return std::nullopt;
 }
 
