@@ -1,4 +1,6 @@
 // The instruction handlers: names, members, assignments, calls and operators.
+#include <cstring>
+
 #include "script/builtins/array.h"
 #include "script/builtins/error.h"
 #include "script/builtins/string_text.h"
@@ -422,7 +424,8 @@ constexpr uint32_t kStepInPlace = 3;
 /// A SlotGet, the right operand and the operator.
 constexpr uint32_t kQuickOperation = 3;
 
-std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b);
+[[gnu::always_inline]] inline std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a,
+                                                                   const TJsValue& b);
 [[gnu::always_inline]] inline bool QuickOperation(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr, const TJsValue& left);
 
@@ -478,7 +481,8 @@ void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
 }
 
 /// The operators whose result on two ints is plain arithmetic, which need not go the long way.
-std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a, int64_t b) {
+[[gnu::always_inline]] inline std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a,
+                                                                  int64_t b) {
     switch (op) {
     case JsOperator::Add: return TJsValue::Integer(a + b);
     case JsOperator::Subtract: return TJsValue::Integer(a - b);
@@ -498,7 +502,8 @@ std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a, int64_t b) {
 }
 
 /// The same for any two numbers, where IEEE arithmetic is the whole rule.
-std::optional<TJsValue> ApplyToNumbers(JsOperator op, double a, double b) {
+[[gnu::always_inline]] inline std::optional<TJsValue> ApplyToNumbers(JsOperator op, double a,
+                                                                     double b) {
     switch (op) {
     case JsOperator::Add: return TJsValue::Number(a + b);
     case JsOperator::Subtract: return TJsValue::Number(a - b);
@@ -516,20 +521,34 @@ std::optional<TJsValue> ApplyToNumbers(JsOperator op, double a, double b) {
     }
 }
 
+/// Whether two strings have one text. Most that scripts compare differ in their length or their
+/// first byte, or are single characters.
+bool HaveOneText(const TJsString& a, const TJsString& b) {
+    if (&a == &b)
+        return true;
+    if (a.length != b.length)
+        return false;
+    return a.length == 0 || (a.chars[0] == b.chars[0] &&
+                             (a.length == 1 || std::memcmp(a.chars, b.chars, a.length) == 0));
+}
+
 /// The same for the equalities of two strings, which compare their texts.
-std::optional<TJsValue> ApplyToStrings(JsOperator op, const TJsString& a, const TJsString& b) {
+[[gnu::always_inline]] inline std::optional<TJsValue> ApplyToStrings(JsOperator op,
+                                                                     const TJsString& a,
+                                                                     const TJsString& b) {
     switch (op) {
     case JsOperator::Equal:
-    case JsOperator::StrictEqual: return TJsValue::Boolean(TJsString_Equals(a, b));
+    case JsOperator::StrictEqual: return TJsValue::Boolean(HaveOneText(a, b));
     case JsOperator::NotEqual:
-    case JsOperator::StrictNotEqual: return TJsValue::Boolean(!TJsString_Equals(a, b));
+    case JsOperator::StrictNotEqual: return TJsValue::Boolean(!HaveOneText(a, b));
     default: return std::nullopt;
     }
 }
 
 /// The operator applied at once when both operands are numbers and the rule is plain arithmetic,
 /// or when it compares two strings or is a strict equality, which converts nothing.
-std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b) {
+[[gnu::always_inline]] inline std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a,
+                                                                   const TJsValue& b) {
     if (a.isInt() && b.isInt())
         return ApplyToInts(op, a.integer(), b.integer());
     if (a.isNumber() && b.isNumber())
@@ -848,13 +867,21 @@ JsHint HintOf(JsOperator op) {
     JsInterp_Advance(frame);
 }
 
+/// A binary operator whose operands need no conversion and whose rule is plain, applied without a
+/// call; false, with nothing done, for any other.
+[[gnu::always_inline]] inline bool ExecuteBinaryQuickly(TJsContext& context, TJsFrame& frame,
+                                                        const TJsInstr& instr, JsOperator op) {
+    const uint32_t left = Top(context, kBinaryOperands - 1);
+    std::optional<TJsValue> result = ApplyQuickly(op, context.stack[left], context.stack.peek());
+    if (!result)
+        return false;
+    EndBinary(context, frame, instr, left, std::move(*result));
+    return true;
+}
+
+/// Any binary operator, after `ExecuteBinaryQuickly` has found that its operands need more.
 void ExecuteBinary(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, JsOperator op) {
     const uint32_t left = Top(context, kBinaryOperands - 1);
-    if (std::optional<TJsValue> result =
-            ApplyQuickly(op, context.stack[left], context.stack.peek())) {
-        EndBinary(context, frame, instr, left, std::move(*result));
-        return;
-    }
     const uint32_t right = Top(context);
     const TJsValue& a = context.stack[left];
     const TJsValue& b = context.stack[right];
@@ -1080,7 +1107,8 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     frame.attempt = 0;
 }
 
-void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+[[gnu::always_inline]] inline void Dispatch(TJsContext& context, TJsFrame& frame,
+                                            const TJsInstr& instr) {
     switch (instr.opcode) {
     case Constant:
     case PropertyName:
@@ -1164,7 +1192,10 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const OperatorRow& row = kOperatorRows[JsSym_Index(instr.opcode)];
     switch (row.kind) {
     case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return;
-    case OperatorRow::Kind::Binary: ExecuteBinary(context, frame, instr, row.binary); return;
+    case OperatorRow::Kind::Binary:
+        if (!ExecuteBinaryQuickly(context, frame, instr, row.binary))
+            ExecuteBinary(context, frame, instr, row.binary);
+        return;
     case OperatorRow::Kind::CompoundAssignment:
         if (instr.flags.has(JsInstrFlag::Slot))
             ExecuteCompoundSlot(context, frame, instr, row.binary);
