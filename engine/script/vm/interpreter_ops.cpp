@@ -212,10 +212,15 @@ TJsName NameOfInstr(const TJsInstr& instr) {
         JsInterp_Advance(frame);
 }
 
+bool ExecuteOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                      const TJsValue& left);
+
 // Most names are the variables of the frame's own call, which the loop reads without a call.
 [[gnu::always_inline]] inline void ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
                                                      const TJsInstr& instr) {
     if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
+        if (ExecuteOperation(context, frame, instr, property->value))
+            return;
         if (Push(context, property->value))
             JsInterp_Advance(frame);
         return;
@@ -441,8 +446,9 @@ constexpr uint32_t kQuickOperation = 3;
         JsInterp_Advance(frame, kStepInPlace);
         return;
     }
-    if (instr.flags.has(JsInstrFlag::QuickOperands) &&
-        QuickOperation(context, frame, instr, *variable))
+    if (instr.flags.has(JsInstrFlag::QuickOperands)
+            ? QuickOperation(context, frame, instr, *variable)
+            : ExecuteOperation(context, frame, instr, *variable))
         return;
     if (Push(context, *variable))
         JsInterp_Advance(frame);
@@ -1093,6 +1099,64 @@ bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
     return true;
 }
 
+/// The value that an instruction would push, where it can be read without running anything: a
+/// constant, a variable in a slot, or a name of the innermost scope found where it was before. Null
+/// for any other.
+[[gnu::always_inline]] inline const TJsValue* OperandOf(TJsContext& context, const TJsFrame& frame,
+                                                        const TJsInstr& instr) {
+    switch (instr.opcode) {
+    case Constant: return &instr.value;
+    case SlotGet: return frame.variables ? nullptr : &context.stack[frame.slots + instr.a];
+    case Identifier: {
+        const TJsProperty* property = FoundWhereItWas(frame, instr);
+        return property ? &property->value : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+/// An operand, then another that `OperandOf` reads, then "." or a binary operator, run as one
+/// where nothing needs converting: the operands are not pushed. False, with nothing done, for any
+/// other.
+[[gnu::always_inline]] inline bool ExecuteOperation(TJsContext& context, TJsFrame& frame,
+                                                    const TJsInstr& instr, const TJsValue& left) {
+    const TJsInstr& second = *(&instr + 1);
+    const TJsValue* right = OperandOf(context, frame, second);
+    if (!right)
+        return false;
+    // The second operand is no end of code, so an instruction follows it.
+    const TJsInstr& operation = *(&instr + 2);
+    if (operation.opcode == Dot) {
+        const TJsValue* element = StoredElement(left, *right);
+        if (!element)
+            return false;
+        if (Push(context, *element))
+            JsInterp_Advance(frame, kQuickOperation);
+        return true;
+    }
+    const OperatorRow& row = kOperatorRows[JsSym_Index(operation.opcode)];
+    if (row.kind != OperatorRow::Kind::Binary || left.isObject() || right->isObject())
+        return false;
+    // On at the operator, as if the operands had been pushed: an error and a jump back count
+    // from there.
+    JsInterp_Advance(frame, kQuickOperation - 1);
+    TJsValue result;
+    if (std::optional<TJsValue> quick = ApplyQuickly(row.binary, left, *right))
+        result = std::move(*quick);
+    else if (!TJsContext_ApplyOperator(context, row.binary, left, *right, result))
+        return true;
+    if (operation.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
+        if (TJsValue_ToBoolean(result) == operation.flags.has(JsInstrFlag::ThenJumpIfTrue))
+            TJsContext_Jump(context, frame, operation);
+        else
+            JsInterp_Advance(frame);
+        return true;
+    }
+    if (Push(context, std::move(result)))
+        JsInterp_Advance(frame);
+    return true;
+}
+
 /// A conversion that the instruction started has returned: its result is on top of the stack.
 /// A primitive takes the object's place; an object makes the next method be tried.
 void FinishConversion(TJsContext& context, TJsFrame& frame) {
@@ -1268,10 +1332,13 @@ std::optional<TJsName> JsInterp_ConvertToName(TJsContext& context, TJsFrame& fra
 
 namespace {
 
-/// Whether no object of the chain can have a read-only property or one that wants a conversion.
-bool HasOnlyPlainProperties(const TJsObject& object) {
+/// Whether no object of the chain can have a read-only property of the name or one that wants a
+/// conversion. An array answers as every object does but for its "length", which wants a number.
+bool HasOnlyPlainProperties(const TJsObject& object, TJsName name) {
     for (const TJsObject* holder = &object; holder; holder = holder->prototype) {
-        if (holder->hasReadOnly || holder->objectClass->readOnly != &TJsObject_ReadOnly)
+        const bool plain = holder->objectClass->readOnly == &TJsObject_ReadOnly ||
+                           (name.isIndex() && TJsArray_IsArray(*holder));
+        if (holder->hasReadOnly || !plain)
             return false;
     }
     return true;
@@ -1291,7 +1358,7 @@ bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsN
             return true;
         }
     }
-    if (HasOnlyPlainProperties(base)) {
+    if (HasOnlyPlainProperties(base, name)) {
         base.objectClass->put(context, base, name, context.stack[slot], {});
         return !TJsContext_IsInterrupted(context);
     }
