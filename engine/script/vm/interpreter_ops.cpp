@@ -29,6 +29,11 @@ constexpr uint32_t kStoreOperands = 3;
 /// "<leftid>" and the "." after it, or the ".<2>" of a callee, run as one.
 constexpr uint32_t kFusedGet = 2;
 
+/// The value as a condition. Most are the booleans of comparisons.
+[[gnu::always_inline]] inline bool IsTrue(const TJsValue& value) {
+    return value.isBoolean() ? value.boolean() : TJsValue_ToBoolean(value);
+}
+
 uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
     return context.stack.size() - 1 - depth;
 }
@@ -474,6 +479,16 @@ void ExecuteSlotCallee(TJsContext& context, TJsFrame& frame) {
         JsInterp_Advance(frame);
 }
 
+/// Whether the instruction does nothing but drop the value on top.
+bool DropsValue(const TJsFrame& frame, const TJsInstr& instr) {
+    return instr.opcode == Pop ||
+           (instr.opcode == PopResult && frame.code->kind != JsCodeKind::Program &&
+            frame.code->kind != JsCodeKind::Eval);
+}
+
+/// "=" and the drop after it, run as one.
+constexpr uint32_t kAssignAndDrop = 2;
+
 /// "=": [base, name, placeholder, value] to the value.
 void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
@@ -481,6 +496,12 @@ void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
     if (!name || !JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context),
                                   instr.hint))
         return;
+    if (DropsValue(frame, *(&instr + 1))) {
+        // An assignment statement: the drop after it is passed over.
+        context.stack.truncate(baseSlot);
+        JsInterp_Advance(frame, kAssignAndDrop);
+        return;
+    }
     TJsValue value = context.stack.pop();
     ReplaceTop(context, kReferenceSize, std::move(value));
     JsInterp_Advance(frame);
@@ -860,7 +881,7 @@ JsHint HintOf(JsOperator op) {
                                              const TJsInstr& instr, uint32_t left,
                                              TJsValue result) {
     if (instr.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
-        const bool truth = TJsValue_ToBoolean(result);
+        const bool truth = IsTrue(result);
         context.stack.truncate(left);
         if (truth == instr.flags.has(JsInstrFlag::ThenJumpIfTrue))
             TJsContext_Jump(context, frame, instr);
@@ -948,7 +969,7 @@ void ExecuteInstanceof(TJsContext& context, TJsFrame& frame) {
 /// "&&" and "||": the left value decides, and stays as the result, or gives way to the right.
 void ExecuteShortCircuit(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                          bool decidesWhen) {
-    if (TJsValue_ToBoolean(context.stack.peek()) == decidesWhen) {
+    if (IsTrue(context.stack.peek()) == decidesWhen) {
         frame.pc = frame.code->instructions.data() + instr.a;
         return;
     }
@@ -958,7 +979,7 @@ void ExecuteShortCircuit(TJsContext& context, TJsFrame& frame, const TJsInstr& i
 
 void ExecuteConditionalJump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                             bool jumpWhen) {
-    const bool truth = TJsValue_ToBoolean(context.stack.peek());
+    const bool truth = IsTrue(context.stack.peek());
     context.stack.truncate(Top(context));
     if (truth == jumpWhen)
         TJsContext_Jump(context, frame, instr);
@@ -1066,6 +1087,30 @@ constexpr std::array<OperatorRow, kJsSymbolCount> MakeOperatorRows() {
 
 constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRows();
 
+/// The operator of operands that were not pushed ends with its result: a comparison makes the
+/// jump after it, any other pushes the result.
+[[gnu::always_inline]] inline void EndOperation(TJsContext& context, TJsFrame& frame,
+                                                const TJsInstr& operation, TJsValue result) {
+    if (operation.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
+        if (IsTrue(result) == operation.flags.has(JsInstrFlag::ThenJumpIfTrue))
+            TJsContext_Jump(context, frame, operation);
+        else
+            JsInterp_Advance(frame);
+        return;
+    }
+    if (Push(context, std::move(result)))
+        JsInterp_Advance(frame);
+}
+
+/// The same for primitives that `ApplyQuickly` leaves to the general rule.
+[[gnu::noinline]] void ApplyOperation(TJsContext& context, TJsFrame& frame,
+                                      const TJsInstr& operation, JsOperator op,
+                                      const TJsValue& left, const TJsValue& right) {
+    TJsValue result;
+    if (TJsContext_ApplyOperator(context, op, left, right, result))
+        EndOperation(context, frame, operation, std::move(result));
+}
+
 /// The operation that a SlotGet marked QuickOperands begins, where no operand is an object, which
 /// would have to be converted on the stack; false, with nothing done, else.
 bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
@@ -1082,20 +1127,10 @@ bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
     JsInterp_Advance(frame, kQuickOperation - 1);
     const TJsInstr& operation = *frame.pc;
     const JsOperator op = kOperatorRows[JsSym_Index(operation.opcode)].binary;
-    TJsValue result;
     if (std::optional<TJsValue> quick = ApplyQuickly(op, left, *right))
-        result = std::move(*quick);
-    else if (!TJsContext_ApplyOperator(context, op, left, *right, result))
-        return true;
-    if (operation.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
-        if (TJsValue_ToBoolean(result) == operation.flags.has(JsInstrFlag::ThenJumpIfTrue))
-            TJsContext_Jump(context, frame, operation);
-        else
-            JsInterp_Advance(frame);
-        return true;
-    }
-    if (Push(context, std::move(result)))
-        JsInterp_Advance(frame);
+        EndOperation(context, frame, operation, std::move(*quick));
+    else
+        ApplyOperation(context, frame, operation, op, left, *right);
     return true;
 }
 
@@ -1140,20 +1175,10 @@ bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
     // On at the operator, as if the operands had been pushed: an error and a jump back count
     // from there.
     JsInterp_Advance(frame, kQuickOperation - 1);
-    TJsValue result;
     if (std::optional<TJsValue> quick = ApplyQuickly(row.binary, left, *right))
-        result = std::move(*quick);
-    else if (!TJsContext_ApplyOperator(context, row.binary, left, *right, result))
-        return true;
-    if (operation.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
-        if (TJsValue_ToBoolean(result) == operation.flags.has(JsInstrFlag::ThenJumpIfTrue))
-            TJsContext_Jump(context, frame, operation);
-        else
-            JsInterp_Advance(frame);
-        return true;
-    }
-    if (Push(context, std::move(result)))
-        JsInterp_Advance(frame);
+        EndOperation(context, frame, operation, std::move(*quick));
+    else
+        ApplyOperation(context, frame, operation, row.binary, left, *right);
     return true;
 }
 
@@ -1212,7 +1237,7 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return;
     case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return;
     case Question:
-        if (!TJsValue_ToBoolean(context.stack.peek())) {
+        if (!IsTrue(context.stack.peek())) {
             context.stack.truncate(Top(context));
             frame.pc = frame.code->instructions.data() + instr.a;
             return;
