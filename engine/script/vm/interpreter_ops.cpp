@@ -45,11 +45,22 @@ uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
     return true;
 }
 
+/// Drops the values from `floor` on. The top moves first, so that the loop keeps it in a register.
+[[gnu::always_inline]] inline void DropFrom(TJsContext& context, TJsValue* floor) {
+    TJsValue* value = std::exchange(context.stack.top, floor);
+    while (value > floor)
+        (--value)->~TJsValue();
+}
+
+[[gnu::always_inline]] inline void DropTop(TJsContext& context) {
+    (--context.stack.top)->~TJsValue();
+}
+
 /// Replaces the top `count` values by `value`.
 [[gnu::always_inline]] inline void ReplaceTop(TJsContext& context, uint32_t count, TJsValue value) {
-    const uint32_t slot = context.stack.size() - count;
-    context.stack.truncate(slot + 1);
-    context.stack[slot] = std::move(value);
+    TJsValue* slot = context.stack.top - count;
+    DropFrom(context, slot + 1);
+    *slot = std::move(value);
 }
 
 TJsObject& GlobalObject(TJsContext& context) {
@@ -498,7 +509,7 @@ void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
         return;
     if (DropsValue(frame, *(&instr + 1))) {
         // An assignment statement: the drop after it is passed over.
-        context.stack.truncate(baseSlot);
+        DropFrom(context, &context.stack[baseSlot]);
         JsInterp_Advance(frame, kAssignAndDrop);
         return;
     }
@@ -853,7 +864,7 @@ void ExecuteStoreProperty(TJsContext& context, TJsFrame& frame, const TJsInstr& 
         if (!JsInterp_Assign(context, frame, *object, *name, Top(context), instr.hint))
             return;
     }
-    context.stack.truncate(objectSlot + 1);
+    DropFrom(context, &context.stack[objectSlot + 1]);
     JsInterp_Advance(frame);
 }
 
@@ -877,32 +888,38 @@ JsHint HintOf(JsOperator op) {
 
 /// The operands of a binary operator give way to its result; or a comparison that makes the jump
 /// after it jumps by the result.
-[[gnu::always_inline]] inline void EndBinary(TJsContext& context, TJsFrame& frame,
-                                             const TJsInstr& instr, uint32_t left,
-                                             TJsValue result) {
+[[gnu::always_inline]] inline void EndBinaryAt(TJsContext& context, TJsFrame& frame,
+                                               const TJsInstr& instr, TJsValue* left,
+                                               TJsValue result) {
     if (instr.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
         const bool truth = IsTrue(result);
-        context.stack.truncate(left);
+        DropFrom(context, left);
         if (truth == instr.flags.has(JsInstrFlag::ThenJumpIfTrue))
             TJsContext_Jump(context, frame, instr);
         else
             JsInterp_Advance(frame);
         return;
     }
-    context.stack.truncate(left + 1);
-    context.stack[left] = std::move(result);
+    DropFrom(context, left + 1);
+    *left = std::move(result);
     JsInterp_Advance(frame);
+}
+
+[[gnu::always_inline]] inline void EndBinary(TJsContext& context, TJsFrame& frame,
+                                             const TJsInstr& instr, uint32_t left,
+                                             TJsValue result) {
+    EndBinaryAt(context, frame, instr, &context.stack[left], std::move(result));
 }
 
 /// A binary operator whose operands need no conversion and whose rule is plain, applied without a
 /// call; false, with nothing done, for any other.
 [[gnu::always_inline]] inline bool ExecuteBinaryQuickly(TJsContext& context, TJsFrame& frame,
                                                         const TJsInstr& instr, JsOperator op) {
-    const uint32_t left = Top(context, kBinaryOperands - 1);
-    std::optional<TJsValue> result = ApplyQuickly(op, context.stack[left], context.stack.peek());
+    TJsValue* left = context.stack.top - kBinaryOperands;
+    std::optional<TJsValue> result = ApplyQuickly(op, left[0], left[1]);
     if (!result)
         return false;
-    EndBinary(context, frame, instr, left, std::move(*result));
+    EndBinaryAt(context, frame, instr, left, std::move(*result));
     return true;
 }
 
@@ -973,14 +990,14 @@ void ExecuteShortCircuit(TJsContext& context, TJsFrame& frame, const TJsInstr& i
         frame.pc = frame.code->instructions.data() + instr.a;
         return;
     }
-    context.stack.truncate(Top(context));
+    DropTop(context);
     JsInterp_Advance(frame);
 }
 
 void ExecuteConditionalJump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                             bool jumpWhen) {
     const bool truth = IsTrue(context.stack.peek());
-    context.stack.truncate(Top(context));
+    DropTop(context);
     if (truth == jumpWhen)
         TJsContext_Jump(context, frame, instr);
     else
@@ -993,7 +1010,7 @@ void ExecuteCase(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         frame.pc = frame.code->instructions.data() + instr.a;
         return;
     }
-    context.stack.truncate(Top(context));
+    DropTop(context);
     JsInterp_Advance(frame);
 }
 
@@ -1238,11 +1255,11 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return;
     case Question:
         if (!IsTrue(context.stack.peek())) {
-            context.stack.truncate(Top(context));
+            DropTop(context);
             frame.pc = frame.code->instructions.data() + instr.a;
             return;
         }
-        context.stack.truncate(Top(context));
+        DropTop(context);
         JsInterp_Advance(frame);
         return;
     case Colon: frame.pc = frame.code->instructions.data() + instr.a; return;
@@ -1251,14 +1268,14 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     case JumpIfTrue: ExecuteConditionalJump(context, frame, instr, true); return;
     case JumpIfFalse: ExecuteConditionalJump(context, frame, instr, false); return;
     case Pop:
-        context.stack.truncate(Top(context));
+        DropTop(context);
         JsInterp_Advance(frame);
         return;
     case PopResult:
         if (frame.code->kind == JsCodeKind::Program || frame.code->kind == JsCodeKind::Eval)
             frame.completion = context.stack.pop();
         else
-            context.stack.truncate(Top(context));
+            DropTop(context);
         JsInterp_Advance(frame);
         return;
     case Return: JsInterp_Return(context, context.stack.pop()); return;
