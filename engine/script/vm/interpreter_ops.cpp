@@ -266,7 +266,8 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     TJsObject* holder = nullptr;
     if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
         holder = frame.scope->object;
-        current = property->value;
+        if (instr.flags.has(JsInstrFlag::ReadsTarget))
+            current = property->value;
     } else if (!LookUp(context, frame, instr, current, holder) &&
                TJsContext_IsInterrupted(context)) {
         return;
@@ -490,6 +491,21 @@ void ExecuteSlotCallee(TJsContext& context, TJsFrame& frame) {
         JsInterp_Advance(frame);
 }
 
+/// A writable word that the object stores itself is simply replaced, found first at `position`.
+/// False, with nothing done, for any other.
+[[gnu::always_inline]] inline bool StoreWhereItIs(TJsObject& base, TJsName name,
+                                                  const TJsValue& value, uint32_t& position) {
+    if (name.isIndex() || base.objectClass->put != &TJsObject_Put)
+        return false;
+    TJsProperty* property = TJsPropertyTable_Find(base.properties, name.atom, position);
+    if (!property || !property->value.isVisible() ||
+        property->attributes.has(JsAttribute::ReadOnly))
+        return false;
+    property->value = value;
+    TJsObject_WriteBarrier(base, property->value.asObject());
+    return true;
+}
+
 /// Whether the instruction does nothing but drop the value on top.
 bool DropsValue(const TJsFrame& frame, const TJsInstr& instr) {
     return instr.opcode == Pop ||
@@ -504,8 +520,11 @@ constexpr uint32_t kAssignAndDrop = 2;
 void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
-    if (!name || !JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context),
-                                  instr.hint))
+    if (!name)
+        return;
+    TJsObject& base = BaseAt(context, baseSlot);
+    if (!StoreWhereItIs(base, *name, context.stack.peek(), instr.hint) &&
+        !JsInterp_Assign(context, frame, base, *name, Top(context), instr.hint))
         return;
     if (DropsValue(frame, *(&instr + 1))) {
         // An assignment statement: the drop after it is passed over.
@@ -1390,16 +1409,8 @@ bool HasOnlyPlainProperties(const TJsObject& object, TJsName name) {
 
 bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsName name,
                      uint32_t slot, uint32_t& position) {
-    // A writable word that the object stores itself is simply replaced.
-    if (!name.isIndex() && base.objectClass->put == &TJsObject_Put) {
-        TJsProperty* property = TJsPropertyTable_Find(base.properties, name.atom, position);
-        if (property && property->value.isVisible() &&
-            !property->attributes.has(JsAttribute::ReadOnly)) {
-            property->value = context.stack[slot];
-            TJsObject_WriteBarrier(base, property->value.asObject());
-            return true;
-        }
-    }
+    if (StoreWhereItIs(base, name, context.stack[slot], position))
+        return true;
     if (HasOnlyPlainProperties(base, name)) {
         base.objectClass->put(context, base, name, context.stack[slot], {});
         return !TJsContext_IsInterrupted(context);
