@@ -232,16 +232,18 @@ bool ExecuteOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& inst
                       const TJsValue& left);
 
 // Most names are the variables of the frame's own call, which the loop reads without a call.
-[[gnu::always_inline]] inline void ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
+[[gnu::always_inline]] inline bool ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
                                                      const TJsInstr& instr) {
     if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
         if (ExecuteOperation(context, frame, instr, property->value))
-            return;
-        if (Push(context, property->value))
-            JsInterp_Advance(frame);
-        return;
+            return false;
+        if (!Push(context, property->value))
+            return false;
+        JsInterp_Advance(frame);
+        return true;
     }
     LookUpIdentifier(context, frame, instr);
+    return false;
 }
 
 /// "." on the top value, with the name held by the instruction.
@@ -451,24 +453,26 @@ constexpr uint32_t kQuickOperation = 3;
 [[gnu::always_inline]] inline bool QuickOperation(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr, const TJsValue& left);
 
-[[gnu::always_inline]] inline void ExecuteSlotGet(TJsContext& context, TJsFrame& frame,
+[[gnu::always_inline]] inline bool ExecuteSlotGet(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr) {
     TJsValue* variable = SlotValue(context, frame, instr, instr.a);
     if (!variable)
-        return;
+        return false;
     if (instr.flags.has(JsInstrFlag::StepsInPlace) && variable->isInt()) {
         const JsSym step = (&instr + 1)->opcode;
         const bool up = step == Increment || step == PostIncrement;
         *variable = TJsValue::Integer(int64_t{variable->integer()} + (up ? 1 : -1));
         JsInterp_Advance(frame, kStepInPlace);
-        return;
+        return true;
     }
     if (instr.flags.has(JsInstrFlag::QuickOperands)
             ? QuickOperation(context, frame, instr, *variable)
             : ExecuteOperation(context, frame, instr, *variable))
-        return;
-    if (Push(context, *variable))
-        JsInterp_Advance(frame);
+        return false;
+    if (!Push(context, *variable))
+        return false;
+    JsInterp_Advance(frame);
+    return true;
 }
 
 /// The callee's place, which the call fills from the slot once the arguments have run, and this.
@@ -1232,26 +1236,29 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     frame.attempt = 0;
 }
 
-[[gnu::always_inline]] inline void Dispatch(TJsContext& context, TJsFrame& frame,
+/// Runs the instruction. True when it was one of the plainest, which leave the frames and the
+/// state of the context as they were, so that the loop need not look at them.
+[[gnu::always_inline]] inline bool Dispatch(TJsContext& context, TJsFrame& frame,
                                             const TJsInstr& instr) {
     switch (instr.opcode) {
     case Constant:
     case PropertyName:
-        if (Push(context, instr.value))
-            JsInterp_Advance(frame);
-        return;
-    case Identifier: ExecuteIdentifier(context, frame, instr); return;
-    case LeftIdentifier: ExecuteLeftIdentifier(context, frame, instr); return;
+        if (!Push(context, instr.value))
+            return false;
+        JsInterp_Advance(frame);
+        return true;
+    case Identifier: return ExecuteIdentifier(context, frame, instr);
+    case LeftIdentifier: ExecuteLeftIdentifier(context, frame, instr); return false;
     case This:
         if (Push(context, TJsFrame_This(context, frame)))
             JsInterp_Advance(frame);
-        return;
-    case Function: ExecuteFunction(context, frame, instr); return;
-    case Dot: ExecuteMember(context, frame, instr, false); return;
-    case MemberReference: ExecuteMember(context, frame, instr, true); return;
+        return false;
+    case Function: ExecuteFunction(context, frame, instr); return false;
+    case Dot: ExecuteMember(context, frame, instr, false); return false;
+    case MemberReference: ExecuteMember(context, frame, instr, true); return false;
     case Call:
-    case New: ExecuteCall(context, frame, instr); return;
-    case Assign: ExecuteAssign(context, frame, instr); return;
+    case New: ExecuteCall(context, frame, instr); return false;
+    case Assign: ExecuteAssign(context, frame, instr); return false;
     case Increment:
     case Decrement:
     case PostIncrement:
@@ -1260,76 +1267,77 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
             ExecuteIncrementSlot(context, frame, instr);
         else
             ExecuteIncrement(context, frame, instr);
-        return;
-    case SlotGet: ExecuteSlotGet(context, frame, instr); return;
-    case SlotSet: ExecuteSlotSet(context, frame, instr, true); return;
-    case SlotStore: ExecuteSlotSet(context, frame, instr, false); return;
-    case SlotCallee: ExecuteSlotCallee(context, frame); return;
-    case Delete: ExecuteDelete(context, frame, instr); return;
-    case Typeof: ExecuteTypeof(context, frame, instr); return;
-    case In: ExecuteIn(context, frame); return;
-    case Instanceof: ExecuteInstanceof(context, frame); return;
-    case StoreProperty: ExecuteStoreProperty(context, frame, instr); return;
-    case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return;
-    case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return;
+        return false;
+    case SlotGet: return ExecuteSlotGet(context, frame, instr);
+    case SlotSet: ExecuteSlotSet(context, frame, instr, true); return false;
+    case SlotStore: ExecuteSlotSet(context, frame, instr, false); return false;
+    case SlotCallee: ExecuteSlotCallee(context, frame); return false;
+    case Delete: ExecuteDelete(context, frame, instr); return false;
+    case Typeof: ExecuteTypeof(context, frame, instr); return false;
+    case In: ExecuteIn(context, frame); return false;
+    case Instanceof: ExecuteInstanceof(context, frame); return false;
+    case StoreProperty: ExecuteStoreProperty(context, frame, instr); return false;
+    case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return false;
+    case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return false;
     case Question:
         if (!IsTrue(context.stack.peek())) {
             DropTop(context);
             frame.pc = frame.code->instructions.data() + instr.a;
-            return;
+            return false;
         }
         DropTop(context);
         JsInterp_Advance(frame);
-        return;
-    case Colon: frame.pc = frame.code->instructions.data() + instr.a; return;
-    case Case: ExecuteCase(context, frame, instr); return;
-    case Jump: TJsContext_Jump(context, frame, instr); return;
-    case JumpIfTrue: ExecuteConditionalJump(context, frame, instr, true); return;
-    case JumpIfFalse: ExecuteConditionalJump(context, frame, instr, false); return;
+        return false;
+    case Colon: frame.pc = frame.code->instructions.data() + instr.a; return false;
+    case Case: ExecuteCase(context, frame, instr); return false;
+    case Jump: TJsContext_Jump(context, frame, instr); return false;
+    case JumpIfTrue: ExecuteConditionalJump(context, frame, instr, true); return false;
+    case JumpIfFalse: ExecuteConditionalJump(context, frame, instr, false); return false;
     case Pop:
         DropTop(context);
         JsInterp_Advance(frame);
-        return;
+        return true;
     case PopResult:
         if (frame.code->kind == JsCodeKind::Program || frame.code->kind == JsCodeKind::Eval)
             frame.completion = context.stack.pop();
         else
             DropTop(context);
         JsInterp_Advance(frame);
-        return;
-    case Return: JsInterp_Return(context, context.stack.pop()); return;
+        return false;
+    case Return: JsInterp_Return(context, context.stack.pop()); return false;
     case Throw:
         TJsContext_Throw(context, context.stack.pop());
         context.errorLine = instr.line;
         context.errorLineElsewhere = !JsInterp_RunsOwnText(context, frame);
-        return;
-    case EndOfCode: JsInterp_EndOfCode(context, frame); return;
-    case Try: JsInterp_Try(context, frame, instr); return;
-    case Catch: JsInterp_Catch(context, frame, instr); return;
-    case Finally: JsInterp_Finally(context, frame); return;
-    case PopFinally: JsInterp_PopFinally(context, frame); return;
-    case With: JsInterp_With(context, frame); return;
-    case PopWith: JsInterp_PopWith(context, frame); return;
-    case ForIn: JsInterp_ForIn(context, frame); return;
-    case NextProperty: JsInterp_NextProperty(context, frame, instr); return;
+        return false;
+    case EndOfCode: JsInterp_EndOfCode(context, frame); return false;
+    case Try: JsInterp_Try(context, frame, instr); return false;
+    case Catch: JsInterp_Catch(context, frame, instr); return false;
+    case Finally: JsInterp_Finally(context, frame); return false;
+    case PopFinally: JsInterp_PopFinally(context, frame); return false;
+    case With: JsInterp_With(context, frame); return false;
+    case PopWith: JsInterp_PopWith(context, frame); return false;
+    case ForIn: JsInterp_ForIn(context, frame); return false;
+    case NextProperty: JsInterp_NextProperty(context, frame, instr); return false;
     default: break;
     }
     const OperatorRow& row = kOperatorRows[JsSym_Index(instr.opcode)];
     switch (row.kind) {
-    case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return;
+    case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return false;
     case OperatorRow::Kind::Binary:
         if (!ExecuteBinaryQuickly(context, frame, instr, row.binary))
             ExecuteBinary(context, frame, instr, row.binary);
-        return;
+        return false;
     case OperatorRow::Kind::CompoundAssignment:
         if (instr.flags.has(JsInstrFlag::Slot))
             ExecuteCompoundSlot(context, frame, instr, row.binary);
         else
             ExecuteCompoundAssign(context, frame, instr, row.binary);
-        return;
+        return false;
     case OperatorRow::Kind::None: break;
     }
     TJsContext_Abort(context);
+    return false;
 }
 
 }  // namespace
@@ -1341,7 +1349,8 @@ uint32_t JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t st
     // The frame stays where it is until the count of frames changes.
     const size_t depth = context.frames.size();
     for (uint32_t run = 0; run < steps; ++run) {
-        Dispatch(context, frame, *frame.pc);
+        if (Dispatch(context, frame, *frame.pc))
+            continue;
         if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
             context.stop != JsStop::None)
             return run + 1;
