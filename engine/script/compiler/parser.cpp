@@ -81,7 +81,7 @@ bool ParseFunctionBody(TJsParser& parser, TJsCode& code) {
 
 }  // namespace
 
-const TJsToken* TJsParser_PeekToken(TJsParser& parser) {
+const TJsToken* TJsParser_PeekPastLineBreaks(TJsParser& parser) {
     const TVector<TJsToken>& tokens = parser.tokens.tokens;
     while (parser.next < tokens.size() && tokens[parser.next].kind == JsSym::LineBreak) {
         parser.lineBreakBefore = true;
@@ -94,17 +94,6 @@ const TJsToken* TJsParser_PeekToken(TJsParser& parser) {
     }
     parser.line = tokens[parser.next].line;
     return &tokens[parser.next];
-}
-
-bool TJsParser_At(TJsParser& parser, JsSym kind) {
-    const TJsToken* token = TJsParser_PeekToken(parser);
-    return token && token->kind == kind;
-}
-
-TJsToken& TJsParser_TakeToken(TJsParser& parser) {
-    TJsParser_PeekToken(parser);
-    parser.lineBreakBefore = false;
-    return parser.tokens.tokens[parser.next++];
 }
 
 bool TJsParser_Expect(TJsParser& parser, JsSym kind) {
