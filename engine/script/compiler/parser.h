@@ -102,8 +102,11 @@ inline void TJsParser_Leave(TJsParser& parser) {
     --parser.depth;
 }
 
-/// Appends an instruction with the current line, which takes over what it owns. Its index, or
-/// nothing after an abort, which releases the instruction.
+/// Appends an instruction of that opcode with the current line, for the caller to fill in; null
+/// after an abort.
+TJsInstr* TJsParser_NewInstr(TJsParser& parser, JsSym opcode);
+/// Appends an instruction, with the current line unless it has one, which takes over what it owns.
+/// Its index, or nothing after an abort, which releases the instruction.
 std::optional<uint32_t> TJsParser_Emit(TJsParser& parser, TJsInstr instr);
 std::optional<uint32_t> TJsParser_EmitOp(TJsParser& parser, JsSym opcode, uint32_t a = 0,
                                          uint32_t b = 0, JsInstrFlags flags = {});
