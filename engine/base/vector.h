@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/memory.h"
@@ -76,6 +77,14 @@ public:
             return false;
         new (data_ + size_++) T(std::move(value));
         return true;
+    }
+
+    /// The new last element, made in its place from `args`; null when out of memory.
+    template <typename... Args>
+    [[nodiscard]] T* emplace(Args&&... args) {
+        if (!reserve(size_ + 1))
+            return nullptr;
+        return new (data_ + size_++) T(std::forward<Args>(args)...);
     }
 
     [[nodiscard]] bool insert(size_t index, T value) {

@@ -273,11 +273,12 @@ bool TJsLexer_Abort(TJsLexer& lexer) {
 /// A new token for the text from the token's start to the position, or null after an abort.
 TJsToken* NewToken(TJsLexer& lexer, JsSym kind) {
     TVector<TJsToken>& tokens = lexer.tokens.tokens;
-    if (!tokens.push({})) {
+    TJsToken* made = tokens.emplace();
+    if (!made) {
         TJsLexer_Abort(lexer);
         return nullptr;
     }
-    TJsToken& token = tokens.back();
+    TJsToken& token = *made;
     token.kind = kind;
     token.offset = static_cast<int32_t>(lexer.tokenStart);
     token.length = static_cast<int32_t>(lexer.position - lexer.tokenStart);
@@ -305,11 +306,13 @@ bool NoteLineBreak(TJsLexer& lexer) {
         tokens.back().offset = static_cast<int32_t>(lexer.position);
         return true;
     }
-    TJsToken token;
-    token.kind = JsSym::LineBreak;
-    token.line = lexer.line;
-    token.offset = static_cast<int32_t>(lexer.position);
-    return tokens.push(std::move(token)) || TJsLexer_Abort(lexer);
+    TJsToken* token = tokens.emplace();
+    if (!token)
+        return TJsLexer_Abort(lexer);
+    token->kind = JsSym::LineBreak;
+    token->line = lexer.line;
+    token->offset = static_cast<int32_t>(lexer.position);
+    return true;
 }
 
 /// Consumes one CR, LF or CR LF.

@@ -144,14 +144,14 @@ bool TJsParser_Enter(TJsParser& parser) {
 
 TJsInstr* TJsParser_NewInstr(TJsParser& parser, JsSym opcode) {
     TVector<TJsInstr>& out = *parser.out;
-    if (out.size() >= kJsMaxInstructions || !out.resize(out.size() + 1)) {
+    TJsInstr* instr = out.size() < kJsMaxInstructions ? out.emplace() : nullptr;
+    if (!instr) {
         TJsParser_Abort(parser);
         return nullptr;
     }
-    TJsInstr& instr = out.back();
-    instr.opcode = opcode;
-    instr.line = parser.line;
-    return &instr;
+    instr->opcode = opcode;
+    instr->line = parser.line;
+    return instr;
 }
 
 std::optional<uint32_t> TJsParser_Emit(TJsParser& parser, TJsInstr instr) {
