@@ -166,10 +166,11 @@ bool EmitNewOf(TJsParser& parser, JsWord word) {
 }
 
 bool EmitConstant(TJsParser& parser, TJsValue value) {
-    TJsInstr instr;
-    instr.opcode = JsSym::Constant;
-    instr.value = std::move(value);
-    return TJsParser_Emit(parser, std::move(instr)).has_value();
+    TJsInstr* instr = TJsParser_NewInstr(parser, JsSym::Constant);
+    if (!instr)
+        return false;
+    instr->value = std::move(value);
+    return true;
 }
 
 /// After "[": the elements, each stored under its index, up to the "]" which is left.
@@ -256,14 +257,14 @@ ExprResult ParsePrimary(TJsParser& parser) {
         return TJsExprInfo{info.start, true};
     }
     case JsSym::Constant: {
+        // After an abort the token keeps its value, which goes with the tokens.
+        TJsInstr* instr = TJsParser_NewInstr(parser, JsSym::Constant);
+        if (!instr)
+            return std::nullopt;
         TJsToken& taken = TJsParser_TakeToken(parser);
-        TJsInstr instr;
-        instr.opcode = JsSym::Constant;
-        instr.value = std::move(taken.value);
+        instr->value = std::move(taken.value);
         // The instruction holds the RegExp object's lock from now on.
         (void)taken.object.release();
-        if (!TJsParser_Emit(parser, std::move(instr)))
-            return std::nullopt;
         return info;
     }
     case JsSym::This:
@@ -296,10 +297,11 @@ ExprResult ParsePrimary(TJsParser& parser) {
         });
         if (!function)
             return std::nullopt;
-        TJsInstr instr;
-        instr.opcode = JsSym::Function;
-        instr.function = function;
-        return TJsParser_Emit(parser, std::move(instr)) ? ExprResult{info} : std::nullopt;
+        TJsInstr* instr = TJsParser_NewInstr(parser, JsSym::Function);
+        if (!instr)
+            return std::nullopt;
+        instr->function = function;
+        return info;
     }
     default: MissingExpression(parser); return std::nullopt;
     }
