@@ -183,6 +183,21 @@ constexpr JsSym PunctuatorSymbol(size_t index) {
     return JsSym_At(JsSym_Index(kJsFirstPunctuator) + index);
 }
 
+/// Of each byte, whether it is a whole punctuator whatever follows it and needs nothing more: no
+/// longer punctuator begins with it, and it opens no comment, pattern or parenthesis.
+constexpr std::array<bool, kFirstNonAscii> MakeLonePunctuators() {
+    std::array<bool, kFirstNonAscii> lone{};
+    for (size_t c = 0; c < kFirstNonAscii; ++c) {
+        const size_t first = TJsPunctuatorIndex[c];
+        lone[c] = TJsPunctuatorIndex[c + 1] == first + 1 && kPunctuators[first].size() == 1 &&
+                  static_cast<uint8_t>(kPunctuators[first][0]) == c;
+    }
+    lone['('] = lone[')'] = false;
+    return lone;
+}
+
+constexpr std::array<bool, kFirstNonAscii> kLonePunctuators = MakeLonePunctuators();
+
 constexpr int kUnicodeEscapeLength = 6;  // \uXXXX
 
 constexpr uint32_t kHexBase = 16;
@@ -770,8 +785,13 @@ bool TJsLexer_ScanToken(TJsLexer& lexer) {
     case LexClass::FullStop:
         if (IsDecimalDigit(lexer.byteAt(lexer.position + 1)))
             return TJsLexer_ScanNumber(lexer);
+        [[fallthrough]];
+    case LexClass::Punctuator:
+        if (kLonePunctuators[byte]) {
+            ++lexer.position;
+            return PushSymbol(lexer, PunctuatorSymbol(TJsPunctuatorIndex[byte]));
+        }
         return TJsLexer_ScanPunctuator(lexer);
-    case LexClass::Punctuator: return TJsLexer_ScanPunctuator(lexer);
     case LexClass::Quote: return TJsLexer_ScanString(lexer);
     case LexClass::Space:
     case LexClass::Invalid: break;
