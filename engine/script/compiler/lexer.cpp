@@ -698,28 +698,42 @@ bool TJsLexer_ScanRegExp(TJsLexer& lexer) {
     return true;
 }
 
+/// Where `byte` next stands in the text from `from` on, or the end of the text; comments are
+/// searched for their end a block of bytes at a time.
+size_t FindByte(std::string_view text, size_t from, char byte) {
+    const void* found = std::memchr(text.data() + from, byte, text.size() - from);
+    return found ? static_cast<size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+}
+
+/// The line breaks in the text, counted as `SkipLineBreak` counts them: CR LF is one.
+int32_t CountLineBreaks(std::string_view text) {
+    int32_t breaks = 0;
+    for (size_t at = FindByte(text, 0, '\n'); at < text.size(); at = FindByte(text, at + 1, '\n'))
+        ++breaks;
+    for (size_t at = FindByte(text, 0, '\r'); at < text.size(); at = FindByte(text, at + 1, '\r')) {
+        if (at + 1 == text.size() || text[at + 1] != '\n')
+            ++breaks;
+    }
+    return breaks;
+}
+
 /// Skips "/* ... */", which counts as a line break when it holds one. An unclosed comment runs to
 /// the end of the text.
 bool SkipBlockComment(TJsLexer& lexer) {
-    const int32_t startLine = lexer.line;
-    lexer.position += 2;
-    while (!lexer.atEnd()) {
-        const uint8_t byte = lexer.byteAt(lexer.position);
-        if (byte == '*' && lexer.byteAt(lexer.position + 1) == '/') {
-            lexer.position += 2;
-            break;
-        }
-        if (IsLineBreak(byte))
-            SkipLineBreak(lexer);
-        else
-            ++lexer.position;
-    }
-    return lexer.line == startLine || NoteLineBreak(lexer);
+    constexpr std::string_view kClose = "*/";
+    const size_t body = lexer.position + 2;
+    const size_t close = lexer.text.find(kClose, body);
+    const size_t end = close == std::string_view::npos ? lexer.text.size() : close;
+    const int32_t breaks = CountLineBreaks(lexer.text.substr(body, end - body));
+    lexer.line += breaks;
+    lexer.position = end == lexer.text.size() ? end : end + kClose.size();
+    return breaks == 0 || NoteLineBreak(lexer);
 }
 
 void SkipLineComment(TJsLexer& lexer) {
-    while (!lexer.atEnd() && !IsLineBreak(lexer.byteAt(lexer.position)))
-        ++lexer.position;
+    const size_t lineFeed = FindByte(lexer.text, lexer.position, '\n');
+    const size_t carriageReturn = FindByte(lexer.text.substr(0, lineFeed), lexer.position, '\r');
+    lexer.position = carriageReturn;
 }
 
 /// Whether the punctuator, whose first byte is the current one, stands at the position.
