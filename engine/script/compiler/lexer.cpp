@@ -1,5 +1,7 @@
 #include "script/compiler/lexer.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -226,9 +228,23 @@ std::optional<uint32_t> ReadHex(std::string_view text, size_t count) {
 /// The atom of each name met in the text so far, so that a name used again is not looked up in
 /// the table of all atoms. A slot keeps the last name that hashed there; the tokens hold the
 /// references that keep its atom alive.
+///
+/// A short text, such as an event handler, has few names, and uses only the first slots: the
+/// slots in use are all that is cleared.
 struct NameCache {
-    static constexpr size_t kSlots = 512;
-    std::array<TAtom*, kSlots> atoms{};
+    static constexpr size_t kMostSlots = 512;
+    static constexpr size_t kFewestSlots = 16;
+    static constexpr size_t kTextBytesPerSlot = 8;
+
+    explicit NameCache(size_t textLength) {
+        const size_t wanted = textLength / kTextBytesPerSlot;
+        const size_t slots = std::bit_ceil(std::clamp(wanted, kFewestSlots, kMostSlots));
+        mask = slots - 1;
+        std::fill_n(atoms.begin(), slots, nullptr);
+    }
+
+    std::array<TAtom*, kMostSlots> atoms;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    size_t mask = 0;
 };
 
 // FNV-1a, two operations a byte, which the scanner takes as it reads the name: the cache needs no
@@ -249,7 +265,7 @@ uint32_t NameHash(std::string_view name) {
 
 /// The name's atom with one more reference, or null when out of memory.
 TAtom* InternName(NameCache& cache, std::string_view name, uint32_t hash) {
-    TAtom*& slot = cache.atoms[hash % NameCache::kSlots];
+    TAtom*& slot = cache.atoms[hash & cache.mask];
     if (slot && SameBytes(slot->text(), name))
         return TAtom_Retain(slot);
     TAtom* atom = TAtom_Intern(name);
@@ -259,6 +275,10 @@ TAtom* InternName(NameCache& cache, std::string_view name, uint32_t hash) {
 }
 
 struct TJsLexer {
+    // Made member by member: a name cache is too large to clear as a whole for a short text.
+    TJsLexer(TJsContext& context, TJsTokenArray& tokens, std::string_view text, Charset charset)
+        : context(context), tokens(tokens), text(text), charset(charset), names(text.size()) {}
+
     TJsContext& context;
     TJsTokenArray& tokens;
     std::string_view text;
@@ -818,7 +838,9 @@ bool TJsLexer_ScanToken(TJsLexer& lexer) {
 size_t ExpectedTokens(std::string_view text) {
     constexpr size_t kTextBytesPerToken = 4;
     constexpr size_t kMostTokensAhead = 16384;
-    const size_t expected = text.size() / kTextBytesPerToken + 1;
+    // A short text, such as an event handler, is mostly names and punctuation.
+    constexpr size_t kFewestTokens = 16;
+    const size_t expected = text.size() / kTextBytesPerToken + kFewestTokens;
     return expected < kMostTokensAhead ? expected : kMostTokensAhead;
 }
 
