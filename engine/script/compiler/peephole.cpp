@@ -68,16 +68,34 @@ bool DropsValue(JsSym opcode, JsCodeKind kind) {
            (opcode == PopResult && kind != JsCodeKind::Program && kind != JsCodeKind::Eval);
 }
 
+bool StoresThenDrops(const TJsInstr& instr, const TJsInstr& next, JsCodeKind kind) {
+    return instr.opcode == SlotSet && DropsValue(next.opcode, kind);
+}
+
+// A jump that leaves no block, as the jumps of if statements and loops are.
+bool ComparesThenJumps(const TJsInstr& instr, const TJsInstr& next) {
+    return IsComparison(instr.opcode) &&
+           (next.opcode == JumpIfFalse || next.opcode == JumpIfTrue) && next.b == 0;
+}
+
+/// Whether some instruction does one thing with the next, so that jump targets are worth finding.
+bool HasPairToFuse(const TVector<TJsInstr>& instructions, JsCodeKind kind) {
+    for (size_t i = 0; i + 1 < instructions.size(); ++i) {
+        if (StoresThenDrops(instructions[i], instructions[i + 1], kind) ||
+            ComparesThenJumps(instructions[i], instructions[i + 1]))
+            return true;
+    }
+    return false;
+}
+
 /// What the instruction and the next one do together, when one instruction can: the next is then
 /// removed.
 bool Fuse(TJsInstr& instr, const TJsInstr& next, JsCodeKind kind) {
-    if (instr.opcode == SlotSet && DropsValue(next.opcode, kind)) {
+    if (StoresThenDrops(instr, next, kind)) {
         instr.opcode = SlotStore;
         return true;
     }
-    // A jump that leaves no block, as the jumps of if statements and loops are.
-    if (IsComparison(instr.opcode) && (next.opcode == JumpIfFalse || next.opcode == JumpIfTrue) &&
-        next.b == 0) {
+    if (ComparesThenJumps(instr, next)) {
         instr.flags.set(next.opcode == JumpIfFalse ? JsInstrFlag::ThenJumpIfFalse
                                                    : JsInstrFlag::ThenJumpIfTrue);
         instr.a = next.a;
@@ -187,6 +205,10 @@ void MarkSlotShortcuts(TVector<TJsInstr>& instructions, JsCodeKind kind) {
 
 bool TJsCode_FuseInstructions(TJsCode& code) {
     TVector<TJsInstr>& instructions = code.instructions;
+    if (!HasPairToFuse(instructions, code.kind)) {
+        MarkSlotShortcuts(instructions, code.kind);
+        return true;
+    }
     TVector<bool> targets;
     TVector<bool> removed;
     if (!MarkTargets(instructions, targets) || !removed.resize(instructions.size()))
