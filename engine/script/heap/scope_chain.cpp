@@ -17,3 +17,8 @@ JsScopeRef TJsScopeNode_New(TJsObject& object, JsScopeRef next) {
     auto* node = TMem_New<TJsScopeNode>(0, &object, std::move(next));
     return JsScopeRef{node};
 }
+
+JsScopeRef TJsScopeNode_NewForFrame(TJsContext& context, uint32_t frame, JsScopeRef next) {
+    auto* node = TMem_New<TJsScopeNode>(0, nullptr, std::move(next), &context, frame);
+    return JsScopeRef{node};
+}
