@@ -15,15 +15,15 @@ using JsScopeRef = JsRef<TJsScopeNode>;
 /// tails. A chain keeps its objects alive only once a function or a frame holds it.
 ///
 /// The node of a call that keeps its variables in slots stands for them in the chains of the
-/// functions that the call makes. It holds no object while they are in the frame, which nothing
-/// that the compiler saw names; eval code, which may, first has them moved into an activation
-/// here, and so does the end of the call while a function still holds the chain.
+/// functions that the call makes, whose code never names them. It holds no object while they lie
+/// in the frame. Eval code, which may name anything, first has them moved into an activation here;
+/// so does the end of the call, while a function still holds the chain.
 struct TJsScopeNode {
     int32_t refCount;
+    uint32_t frame;     ///< Of a node with a context: the call's index among the context's frames.
     TJsObject* object;  ///< Null while the node stands for variables in slots, or lost them.
     JsScopeRef next;
-    TJsContext* context = nullptr;  ///< Of a node standing for a running call's slots: its own.
-    uint32_t frame = 0;             ///< And the call's index among the context's frames.
+    TJsContext* context;  ///< Of a node standing for the slots of a call that runs: its own.
 };
 
 /// Null when memory runs out.

@@ -182,6 +182,7 @@ bool CallInSlots(TJsContext& context, TJsFunction& function, TJsCallSite site, b
     for (size_t i = missing + code.locals.size(); i > 0; --i)
         context.stack.push(TJsValue{});
     frame.operands = context.stack.size();
+    // The functions that the call makes reach its variables through this node, for eval code.
     if (TJsCode_HasFrameNode(code)) {
         const auto index = static_cast<uint32_t>(context.frames.size() - 1);
         frame.scope = TJsScopeNode_NewForFrame(context, index, std::move(frame.scope));
@@ -527,13 +528,14 @@ bool NameKeptSlots(TJsContext& context, TJsActivation& activation) {
     return true;
 }
 
-/// Whether the node's variables can be found by name, in an activation.
-bool NamesItsVariables(const TJsScopeNode& node) {
-    if (node.context)
-        return false;
+/// Whether names miss the variables that the node stands for: they are still in the slots of a
+/// call that runs, or kept in the order of its slots.
+bool HidesVariables(const TJsScopeNode& node) {
     const TJsObject* object = node.object;
-    return !object || object->objectClass != &TJsActivationClass ||
-           !static_cast<const TJsActivation*>(object)->slotsInElements;
+    if (!object)
+        return node.context != nullptr;
+    return object->objectClass == &TJsActivationClass &&
+           static_cast<const TJsActivation*>(object)->slotsInElements;
 }
 
 }  // namespace
@@ -544,12 +546,14 @@ TJsObject* TJsFunction_VariablesForEval(TJsContext& context, TJsFrame& frame) {
         return nullptr;
     // The calls around the frame may still run, in this context or another one, or have ended.
     for (const TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
-        if (NamesItsVariables(*node))
+        if (!HidesVariables(*node))
             continue;
-        if (TJsContext* owner = node->context) {
-            if (!TJsFunction_FrameVariables(*owner, owner->frames[node->frame]))
-                return TJsContext_Abort(context), nullptr;
-        } else if (!NameKeptSlots(context, static_cast<TJsActivation&>(*node->object))) {
+        if (node->object) {
+            if (!NameKeptSlots(context, static_cast<TJsActivation&>(*node->object)))
+                return nullptr;
+        } else if (!TJsFunction_FrameVariables(*node->context,
+                                               node->context->frames[node->frame])) {
+            TJsContext_Abort(context);
             return nullptr;
         }
     }
