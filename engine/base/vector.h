@@ -10,6 +10,12 @@
 #include "base/bytes.h"
 #include "base/memory.h"
 
+/// Whether a T may move by its bytes alone, the old bytes then forgotten, as a trivially copyable
+/// one may. A type that owns only through pointers, and into which nothing points, may say so; its
+/// vectors then grow and shrink in place or by one copy instead of moving each element.
+template <typename T>
+inline constexpr bool kMovesByBytes = std::is_trivially_copyable_v<T>;
+
 /// A contiguous array in the engine's allocator. An operation that answers false has run out of
 /// memory and changed nothing. Elements move when it grows. All zeros is an empty vector.
 template <typename T>
@@ -73,7 +79,7 @@ public:
         return true;
     }
 
-    /// A new last element built in place, without a move; null when memory runs out.
+    /// The new last element, made in its place from `args`; null when out of memory.
     template <typename... Args>
     [[nodiscard]] T* emplace(Args&&... args) {
         if (!reserve(size_ + 1))
@@ -167,7 +173,7 @@ private:
     /// Puts the elements in a block of room for `capacity`, at least their number.
     bool moveTo(size_t capacity) {
         T* moved = nullptr;
-        if constexpr (std::is_trivially_copyable_v<T>) {
+        if constexpr (kMovesByBytes<T>) {
             moved = static_cast<T*>(TMem_Realloc(data_, capacity * kElementSize));
         } else if ((moved = static_cast<T*>(TMem_Alloc(capacity * kElementSize)))) {
             for (size_t i = 0; i < size_; ++i) {

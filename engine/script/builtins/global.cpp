@@ -184,8 +184,10 @@ void TJsGlobal_eval(TJsContext& context, TJsArgs args) {
     // another way, through call, apply, a timer, sort or replace, it runs as global code.
     TJsEnvironment& environment = context.environment;
     TJsFrame* caller = args.caller();
-    if (caller && (!caller->code || !TJsFunction_FrameVariables(context, *caller)))
+    if (caller && !caller->code)
         caller = nullptr;
+    if (caller && !TJsFunction_VariablesForEval(context, *caller))
+        return;
     JsScopeRef scope = caller ? caller->scope : environment.globalScope;
     TJsObject& variables = caller ? *caller->variables : *environment.global;
     TJsValue self =
