@@ -796,8 +796,8 @@ void ExecuteTypeof(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
 }
 
 /// Call and new, with [callee, arguments], [base, name, arguments] or, for a function in a slot,
-/// [place, this, arguments] on the stack. All become [callee, this, arguments], and the
-/// call's result takes their place.
+/// [place, this, arguments] on the stack. All become [callee, this, arguments], and the call's
+/// result takes their place.
 void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const bool constructing = instr.opcode == New;
     const uint32_t count = instr.a;
