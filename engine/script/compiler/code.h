@@ -74,6 +74,10 @@ struct TJsInstr {
     int32_t line = 0;
 };
 
+// Its name, code and value are pointers to what lies elsewhere.
+template <>
+inline constexpr bool kMovesByBytes<TJsInstr> = true;
+
 /// Drops what an instruction owns: its name, and the lock on a constant object.
 void TJsInstr_Release(TJsInstr& instr);
 
