@@ -129,7 +129,7 @@ bool TJsParser_SyntaxError(TJsParser& parser, std::optional<JsSym> expected,
     }
     if (message.failed)
         return TJsParser_Abort(parser);
-    return TJsParser_RaiseSyntaxError(parser, message.buffer.text());
+    return TJsParser_RaiseSyntaxError(parser, TJsStringBuilder_Text(message));
 }
 
 bool TJsParser_Abort(TJsParser& parser) {
