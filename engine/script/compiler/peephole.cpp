@@ -126,6 +126,7 @@ bool TJsInstrArray_Compact(TVector<TJsInstr>& instructions, const TVector<bool>&
             continue;
         }
         // An instruction moves by its bytes (kMovesByBytes); its old place is made anew below.
+        // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): instructions move by their bytes.
         std::memcpy(static_cast<void*>(&instructions[out]), &instr, sizeof(TJsInstr));
         ++out;
     }
