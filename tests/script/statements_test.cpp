@@ -400,7 +400,7 @@ TEST(ScriptStatements, LeaveAReadOnlyVariableAsItWasWhenStepped) {
                                     TJsValue::Int(7), JsAttribute::ReadOnly));
     // Again and again, for the second time finds the name where the first found it.
     EXPECT_EQ(scripts
-                  .run("for (var i = 0; i < 3; i++) { fixed++; ++fixed; fixed += 1 }"
+                  .run("for (var i = 0; i < 3; i++) { fixed++; ++fixed; fixed += 1; fixed = 9 }"
                        " print(fixed)")
                   .text,
               "7");

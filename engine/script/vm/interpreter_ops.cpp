@@ -262,8 +262,8 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
 }
 
 /// Pushes the reference [object or null, name, placeholder].
-[[gnu::noinline]] void PushNameReference(TJsContext& context, TJsFrame& frame,
-                                         const TJsInstr& instr) {
+[[gnu::noinline]] void LookUpNameReference(TJsContext& context, TJsFrame& frame,
+                                           const TJsInstr& instr) {
     TJsValue current;
     TJsObject* holder = nullptr;
     if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
@@ -287,6 +287,20 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     context.stack.push(instr.value);
     if (!instr.flags.has(JsInstrFlag::Callee))
         context.stack.push(reads ? std::move(current) : TJsValue{});
+    JsInterp_Advance(frame);
+}
+
+/// The same, at once for the target of an assignment in the innermost scope object, as most are.
+[[gnu::noinline]] void PushNameReference(TJsContext& context, TJsFrame& frame,
+                                         const TJsInstr& instr) {
+    if (instr.flags.hasAny(JsInstrFlag::ReadsTarget | JsInstrFlag::Callee) ||
+        !FoundWhereItWas(frame, instr) || !context.stack.reserve(kReferenceSize)) {
+        LookUpNameReference(context, frame, instr);
+        return;
+    }
+    context.stack.push(TJsValue::Object(*frame.scope->object));
+    context.stack.push(instr.value);
+    context.stack.push(TJsValue{});
     JsInterp_Advance(frame);
 }
 
@@ -520,16 +534,9 @@ bool DropsValue(const TJsFrame& frame, const TJsInstr& instr) {
 /// "=" and the drop after it, run as one.
 constexpr uint32_t kAssignAndDrop = 2;
 
-/// "=": [base, name, placeholder, value] to the value.
-void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
-    if (!name)
-        return;
-    TJsObject& base = BaseAt(context, baseSlot);
-    if (!StoreWhereItIs(base, *name, context.stack.peek(), instr.hint) &&
-        !JsInterp_Assign(context, frame, base, *name, Top(context), instr.hint))
-        return;
+/// The assignment has stored its value: [base, name, placeholder, value] to the value.
+[[gnu::always_inline]] inline void EndAssign(TJsContext& context, TJsFrame& frame,
+                                             const TJsInstr& instr, uint32_t baseSlot) {
     if (DropsValue(frame, *(&instr + 1))) {
         // An assignment statement: the drop after it is passed over.
         DropFrom(context, &context.stack[baseSlot]);
@@ -539,6 +546,28 @@ void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
     TJsValue value = context.stack.pop();
     ReplaceTop(context, kReferenceSize, std::move(value));
     JsInterp_Advance(frame);
+}
+
+[[gnu::noinline]] void AssignAnyway(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
+    if (name &&
+        JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context), instr.hint))
+        EndAssign(context, frame, instr, baseSlot);
+}
+
+/// "=", at once for a word of an object that stores it where the assignment found it before, as
+/// most are.
+void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    TJsValue* reference = context.stack.top - kAssignmentSize;
+    TJsObject* base = reference[kBase].asObject();
+    TAtom* word = JsInterp_WordOf(reference[kName]);
+    if (!base || !word ||
+        !StoreWhereItIs(*base, TJsName::Word(word), reference[kReferenceSize], instr.hint)) {
+        AssignAnyway(context, frame, instr);
+        return;
+    }
+    EndAssign(context, frame, instr, context.stack.slotOf(*reference));
 }
 
 /// The operators whose result on two ints is plain arithmetic, which need not go the long way.
