@@ -94,8 +94,8 @@ Lookup FindStored(const TJsContext& context, const TJsObject& object, TAtom* ato
 }
 
 /// The name's value in the object or its prototypes; false when none has it or the lookup waits.
-bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom, uint32_t& hint,
-                  TJsValue& out) {
+[[gnu::noinline]] bool GetChainAlong(TJsContext& context, TJsObject& object, TAtom* atom,
+                                     uint32_t& hint, TJsValue& out) {
     for (TJsObject* holder = &object; holder; holder = holder->prototype) {
         switch (FindStored(context, *holder, atom, hint, out)) {
         case Lookup::Found: return true;
@@ -109,6 +109,18 @@ bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom, uint32_t&
         }
     }
     return false;
+}
+
+/// The same, at once for a name that the object stores where the instruction found it before.
+[[gnu::always_inline]] inline bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom,
+                                                uint32_t& hint, TJsValue& out) {
+    const TJsPropertyTable& properties = object.properties;
+    if (hint < properties.size() && properties[hint].atom == atom &&
+        properties[hint].value.isVisible() && ReadsStoredWord(context, *object.objectClass, atom)) {
+        out = properties[hint].value;
+        return true;
+    }
+    return GetChainAlong(context, object, atom, hint, out);
 }
 
 /// The value of the instruction's name in the first object of the scope chain that has it. False
