@@ -142,7 +142,8 @@ bool LookUp(TJsContext& context, const TJsFrame& frame, const TJsInstr& instr, T
 /// Where a property of a primitive is found without making its wrapper: the prototype of the
 /// wrapper, for every name that the wrapper does not hold itself. A string holds its length and
 /// its characters.
-TJsObject* PrototypeOfPrimitive(TJsContext& context, const TJsValue& base, TJsName name) {
+[[gnu::always_inline]] inline TJsObject* PrototypeOfPrimitive(TJsContext& context,
+                                                              const TJsValue& base, TJsName name) {
     if (base.isString()) {
         if (name.isIndex() || name == context.runtime.name(JsWord::Length))
             return nullptr;
