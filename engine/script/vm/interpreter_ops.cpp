@@ -241,8 +241,8 @@ TJsName NameOfInstr(const TJsInstr& instr) {
         JsInterp_Advance(frame);
 }
 
-bool ExecuteOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
-                      const TJsValue& left);
+[[gnu::always_inline]] inline bool ExecuteOperation(TJsContext& context, TJsFrame& frame,
+                                                    const TJsInstr& instr, const TJsValue& left);
 
 // Most names are the variables of the frame's own call, which the loop reads without a call.
 [[gnu::always_inline]] inline bool ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
