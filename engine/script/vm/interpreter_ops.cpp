@@ -123,11 +123,20 @@ Lookup FindStored(const TJsContext& context, const TJsObject& object, TAtom* ato
     return GetChainAlong(context, object, atom, hint, out);
 }
 
+/// Whether an ordinary object without prototypes, as activations are, has never had the word: most
+/// objects that a name is looked for in on its way along the scope chain.
+[[gnu::always_inline]] inline bool LacksWord(const TJsObject& object, TAtom* atom) {
+    return object.objectClass->get == &TJsObject_Get && !object.prototype &&
+           !TJsPropertyTable_Find(object.properties, TJsName::Word(atom));
+}
+
 /// The value of the instruction's name in the first object of the scope chain that has it. False
 /// when none has, or while the lookup waits; `holder` says which.
 bool LookUp(TJsContext& context, const TJsFrame& frame, const TJsInstr& instr, TJsValue& out,
             TJsObject*& holder) {
     for (const TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
+        if (LacksWord(*node->object, instr.name))
+            continue;
         if (GetChainFast(context, *node->object, instr.name, instr.hint, out)) {
             holder = node->object;
             return true;
