@@ -132,10 +132,12 @@ Lookup FindStored(const TJsContext& context, const TJsObject& object, TAtom* ato
 
 /// The value of the instruction's name in the first object of the scope chain that has it. False
 /// when none has, or while the lookup waits; `holder` says which.
-bool LookUp(TJsContext& context, const TJsFrame& frame, const TJsInstr& instr, TJsValue& out,
-            TJsObject*& holder) {
+[[gnu::always_inline]] inline bool LookUp(TJsContext& context, const TJsFrame& frame,
+                                          const TJsInstr& instr, TJsValue& out,
+                                          TJsObject*& holder) {
     for (const TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
-        if (LacksWord(*node->object, instr.name))
+        // A node without an object stands for variables that only their own code names.
+        if (!node->object || LacksWord(*node->object, instr.name))
             continue;
         if (GetChainFast(context, *node->object, instr.name, instr.hint, out)) {
             holder = node->object;
@@ -227,7 +229,7 @@ TJsName NameOfInstr(const TJsInstr& instr) {
 [[gnu::always_inline]] inline TJsProperty* FoundWhereItWas(const TJsFrame& frame,
                                                            const TJsInstr& instr) {
     const TJsScopeNode* node = frame.scope.get();
-    if (!node || node->object->objectClass->get != &TJsObject_Get)
+    if (!node || !node->object || node->object->objectClass->get != &TJsObject_Get)
         return nullptr;
     const TJsPropertyTable& properties = node->object->properties;
     if (instr.hint >= properties.size() || properties[instr.hint].atom != instr.name)
