@@ -102,6 +102,13 @@ TEST(RegExp, RepeatsAsQuantifiersSay) {
         {"(.)\\1", "", "abccd", "2:cc|c"},
         {"\\2(a)(b)", "", "ab", "0:ab|a|b"},
         {"\\3(a)(b)", "", "ab", "error"},
+        // A greedy loop gives back repetitions until what follows it matches.
+        {"\\w+_(t|req)\\b", "", "a_b_req_x c_t", "10:c_t|t"},
+        {"[A-Z]+[a-z]", "", "ABCDe", "0:ABCDe"},
+        {"a*[ab]c", "", "aaaabac", "5:ac"},
+        {".*x", "", "axbxc", "0:axbx"},
+        {"a{2,}ab", "", "aaaaab", "0:aaaaab"},
+        {"x*y", "", "xxxz", "none"},
     });
 }
 
@@ -378,6 +385,50 @@ TEST(RegExp, FindsTheSameMatchesWithoutItsSetsOfFirstBytes) {
         }
     }
     EXPECT_GT(compared, 1000);
+}
+
+// A long list of alternatives is entered where the byte under it leads, the keywords after a
+// shared first byte are ruled out by their own bytes, and a loop gives back repetitions only
+// where the atom after it matches: none of it changes what is found.
+TEST(RegExp, FindsTheSameMatchesInLongListsAndLoopsAsWithoutItsSetsOfFirstBytes) {
+    std::string keywords;
+    for (const char* word :
+         {"break", "case", "catch",  "char", "class",  "const", "continue", "do",     "double",
+          "else",  "enum", "for",    "goto", "if",     "int",   "long",     "return", "short",
+          "while", "Case", "[0-9]+", "\\s+", "(x|y)z", "ca",    "CATCH!",   "c\\b"}) {
+        keywords += keywords.empty() ? "" : "|";
+        keywords += word;
+    }
+    const std::string kPatterns[] = {
+        keywords,
+        "^(?:" + keywords + ")\\b",
+        "(?:" + keywords + "|)",
+        "(?:" + keywords + ")$",
+        "\\w+_(t|req|module)\\b",
+        "[A-Z]+[a-z]",
+        "a*[ab]c",
+        ".*x",
+    };
+    constexpr std::string_view kTexts[] = {"", "case catch CATCH! cat", "xz yz 42 do\tdouble c",
+                                           "while_t Long_req x_ ABc aabc",
+                                           "\x82\xA0"
+                                           "case\x82\xA0"
+                                           "c"};
+    for (const std::string& pattern : kPatterns) {
+        for (std::string_view flags : {"", "i"}) {
+            for (Charset charset : {Charset::Latin1, Charset::ShiftJis}) {
+                TJsPatternResult sped = TJsRegExp_Compile(pattern, charset);
+                TJsPatternResult plain = TJsRegExp_Compile(pattern, charset);
+                ASSERT_TRUE(sped.regexp && plain.regexp) << pattern;
+                TJsRegExp_SetFlags(*sped.regexp, TJsRegExp_ParseFlags(flags).flags);
+                TJsRegExp_SetFlags(*plain.regexp, TJsRegExp_ParseFlags(flags).flags);
+                plain.regexp->byteSets.state = JsFirstBytesState::Failed;
+                for (std::string_view text : kTexts)
+                    EXPECT_EQ(AllMatches(*sped.regexp, text), AllMatches(*plain.regexp, text))
+                        << "/" << pattern << "/" << flags << " on \"" << text << "\"";
+            }
+        }
+    }
 }
 
 // Short of memory for its sets of first bytes, a pattern still matches as it should, only slower.

@@ -1,13 +1,20 @@
 // RegExp objects as the built-ins see them. Private to the built-ins.
 #pragma once
 
+#include <cstddef>
+
 #include "script/builtins/string_text.h"
 #include "script/regexp/regexp.h"
 #include "script/vm/native.h"
 
 /// Owns its compiled pattern.
 struct TJsRegExpObject : TJsObject {
+    /// "source", "global", "ignoreCase", "multiline" and "lastIndex", kept beside the record; a
+    /// table's room is a power of two.
+    static constexpr size_t kRoomForProperties = 8;
+
     TJsRegExp* regexp = nullptr;
+    alignas(TJsProperty) std::byte room[kRoomForProperties * sizeof(TJsProperty)];
 };
 
 extern const TJsClass TJsRegExpClass;

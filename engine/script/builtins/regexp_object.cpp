@@ -33,6 +33,7 @@ JsLocked TJsRegExp_NewObject(TJsContext& context, ScopedJsRegExp regexp, TJsStri
     JsLocked locked{object};
     if (!object)
         return locked;
+    object->properties.useRoom(object->room);
     const JsRegExpFlags flags = TJsRegExp_Flags(*regexp);
     object->regexp = regexp.release();
     const TJsRuntime& runtime = context.runtime;

@@ -7,6 +7,9 @@
 // anything; the sets of all instructions are worked out together, going over the program again
 // while a loop still adds to them. A set errs only towards letting a byte through: a byte that may
 // begin a two-byte character always passes.
+#include <algorithm>
+#include <bit>
+
 #include "base/char_class.h"
 #include "script/builtins/characters.h"
 #include "script/regexp/program.h"
@@ -312,6 +315,72 @@ bool FirstBytesFinder::find() {
     return true;
 }
 
+uint32_t SplitIndex(const JsInstr& split) {
+    return split.firstBytes / kJsWaysOfASplit;
+}
+
+/// The table of the chain of splits that begins at `head`, whose last split is `last`.
+bool KeepChainTable(const TJsRegExp& regexp, const FirstBytesFinder& finder, uint32_t head,
+                    uint32_t last) {
+    JsByteSets& kept = regexp.byteSets;
+    const size_t table = kept.chainTables.size();
+    if (!kept.chainTables.resize(table + JsByteSets::kTableSize))
+        return false;
+    uint32_t* slots = kept.chainTables.data() + table;
+    std::fill(slots, slots + JsByteSets::kTableSize, last);
+    // From the last split back, so that the first one that can begin with a byte has its slot.
+    TVector<uint32_t> chain;
+    for (uint32_t pc = head;; pc = regexp.program[pc].b) {
+        if (!chain.push(pc))
+            return false;
+        if (pc == last)
+            break;
+    }
+    for (size_t i = chain.size(); i-- > 0;) {
+        const JsFirstBytes& bytes = finder.at(regexp.program[chain[i]].a);
+        for (uint32_t word = 0; word < JsFirstBytes::kWords; ++word) {
+            for (uint64_t bits = bytes.words[word]; bits != 0; bits &= bits - 1)
+                slots[word * JsFirstBytes::kBitsPerWord + std::countr_zero(bits)] = chain[i];
+        }
+        if (bytes.atEnd)
+            slots[JsByteSets::kTableEnd] = chain[i];
+    }
+    kept.chainHeads[SplitIndex(regexp.program[head])] =
+        static_cast<uint32_t>(table / JsByteSets::kTableSize) + 1;
+    return true;
+}
+
+/// Tables for the long chains of splits.
+bool KeepChainTables(const TJsRegExp& regexp, const FirstBytesFinder& finder) {
+    const TVector<JsInstr>& program = regexp.program;
+    JsByteSets& kept = regexp.byteSets;
+    // Most patterns have no list that long, and then no tables.
+    if (regexp.splitCount < JsByteSets::kMinChainForTable)
+        return true;
+    if (!kept.chainHeads.resize(regexp.splitCount))
+        return false;
+    // A split that another one goes on to is inside a chain; the others begin one.
+    TVector<uint8_t> inside;
+    if (!inside.resize(regexp.splitCount))
+        return false;
+    for (const JsInstr& instr : program) {
+        if (instr.op == JsOp::Split && program[instr.b].op == JsOp::Split)
+            inside[SplitIndex(program[instr.b])] = 1;
+    }
+    for (uint32_t pc = 0; pc < program.size(); ++pc) {
+        if (program[pc].op != JsOp::Split || inside[SplitIndex(program[pc])])
+            continue;
+        uint32_t last = pc;
+        uint32_t length = 1;
+        for (; program[program[last].b].op == JsOp::Split; ++length)
+            last = program[last].b;
+        if (length >= JsByteSets::kMinChainForTable && !KeepChainTable(regexp, finder, pc, last))
+            return false;
+    }
+    kept.chainTables.fit();
+    return true;
+}
+
 bool KeepByteSets(const TJsRegExp& regexp, const FirstBytesFinder& finder) {
     JsByteSets& kept = regexp.byteSets;
     const size_t ways = size_t{kJsWaysOfASplit} * regexp.splitCount;
@@ -329,7 +398,7 @@ bool KeepByteSets(const TJsRegExp& regexp, const FirstBytesFinder& finder) {
         if (!distinct.keep(finder.membersOf(i), kept.classMembers[i]))
             return false;
     }
-    return distinct.keep(finder.at(0), kept.start);
+    return distinct.keep(finder.at(0), kept.start) && KeepChainTables(regexp, finder);
 }
 
 }  // namespace

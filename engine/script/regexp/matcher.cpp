@@ -51,6 +51,8 @@ constexpr size_t kSpareVectorBytes = 1024;
 
 /// The longest literal that is compared byte by byte rather than by the library.
 constexpr size_t kShortLiteral = 8;
+/// What one repetition takes of a text whose bytes are each a character.
+constexpr int32_t kBytewiseRepetition = 1;
 
 template <typename T>
 void KeepLittle(TVector<T>& vector) {
@@ -191,6 +193,14 @@ struct TJsMatcher::State {
     int32_t fixedLength(const JsInstr& atom) const;
 
     bool evaluatePrefilter(uint32_t node) const;
+    /// The prefilter's answer for the text, worked out at the first search.
+    bool mayMatch() {
+        if (prefilter == Prefilter::Unknown)
+            prefilter = regexp.root == kJsNoNode || evaluatePrefilter(regexp.root)
+                            ? Prefilter::Possible
+                            : Prefilter::Impossible;
+        return prefilter == Prefilter::Possible;
+    }
     bool textHolds(std::string_view literal) const;
 
     JsMatchStatus run(size_t start);
@@ -199,8 +209,11 @@ struct TJsMatcher::State {
     int32_t repeatBytes(const JsInstr& atom, int32_t position, int32_t most) const;
     JsMatchStatus simpleLoop(uint32_t& pc, int32_t& position, bool& failed);
     /// Takes the ways of the split at `pc` that can begin here, and those of the splits that its
-    /// second way leads to.
-    void split(uint32_t& pc, int32_t position, bool& stored, bool& failed);
+    /// second way leads to; a way taken that begins with a literal goes on after it.
+    void split(uint32_t& pc, int32_t& position, bool& stored, bool& failed);
+    /// The most repetitions, fewer than the choice holds now, after which `next` may match; -1
+    /// when there are none.
+    int32_t fewerRepetitions(const Choice& choice, const JsInstr& next) const;
     /// Takes the next choice; false when none is left.
     bool backtrack(uint32_t& pc, int32_t& position);
 };
@@ -348,6 +361,25 @@ JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, boo
     const JsRepeat& repeat = regexp.repeats[loop.a];
     const JsInstr& atom = regexp.program[pc + 1];
     const uint32_t exit = loop.b;
+    // Counted byte by byte, a greedy loop takes all its repetitions in one pass, and can give back
+    // each one beyond the fewest.
+    if (loop.greedy) {
+        if (const int32_t run = repeatBytes(atom, position, repeat.max); run >= 0) {
+            if (run < repeat.min) {
+                failed = true;
+                return JsMatchStatus::Matched;
+            }
+            const int32_t extra = run - repeat.min;
+            if (extra > 0 &&
+                !push({ChoiceKind::GiveBack, pc, position + repeat.min,
+                       static_cast<uint32_t>(undo.size()), extra, kBytewiseRepetition}))
+                return JsMatchStatus::OutOfMemory;
+            position += run;
+            steps += static_cast<uint64_t>(run);
+            pc = exit;
+            return JsMatchStatus::Matched;
+        }
+    }
     int32_t count = 0;
     if (const int32_t run = repeatBytes(atom, position, repeat.min); run >= 0) {
         if (run < repeat.min) {
@@ -402,6 +434,38 @@ JsMatchStatus TJsMatcher::State::simpleLoop(uint32_t& pc, int32_t& position, boo
     return JsMatchStatus::Matched;
 }
 
+// When an atom follows the loop, as in \w+_, only the repetitions after which it matches are
+// worth going back to.
+int32_t TJsMatcher::State::fewerRepetitions(const Choice& choice, const JsInstr& next) const {
+    int32_t count = choice.count - 1;
+    const auto size = static_cast<int32_t>(text.size());
+    const auto byteAt = [&](int32_t repetitions) {
+        return static_cast<uint8_t>(text[choice.position + repetitions]);
+    };
+    // Where each repetition is a byte, the bytes are looked at straight away.
+    if (bytewise && choice.length == kBytewiseRepetition) {
+        while (count >= 0 && choice.position + count >= size)
+            --count;
+        if (next.op == JsOp::Literal && !ignoreCase) {
+            const auto first = static_cast<uint8_t>(regexp.bytes[next.a]);
+            while (count >= 0 && byteAt(count) != first)
+                --count;
+            return count;
+        }
+        if (next.op == JsOp::Class && regexp.byteSets.known()) {
+            const JsFirstBytes& members = this->members(next.a);
+            while (count >= 0 && !members.has(byteAt(count)))
+                --count;
+            return count;
+        }
+    }
+    if (next.op != JsOp::Literal && next.op != JsOp::Class && next.op != JsOp::AnyChar)
+        return count;
+    while (count >= 0 && testAtom(next, choice.position + count * choice.length) == 0)
+        --count;
+    return count;
+}
+
 bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
     while (!choices.empty()) {
         ++steps;
@@ -415,7 +479,11 @@ bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
             return true;
         case ChoiceKind::GiveBack: {
             const JsInstr& loop = regexp.program[choice.pc];
-            --choice.count;
+            choice.count = fewerRepetitions(choice, regexp.program[loop.b]);
+            if (choice.count < 0) {
+                choices.truncate(choices.size() - 1);
+                continue;
+            }
             position = choice.position + choice.count * choice.length;
             pc = loop.b;
             if (choice.count == 0)
@@ -442,7 +510,7 @@ bool TJsMatcher::State::backtrack(uint32_t& pc, int32_t& position) {
     return false;
 }
 
-void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool& failed) {
+void TJsMatcher::State::split(uint32_t& pc, int32_t& position, bool& stored, bool& failed) {
     if (!regexp.byteSets.known()) {
         const JsInstr& instr = regexp.program[pc];
         stored = push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
@@ -456,17 +524,36 @@ void TJsMatcher::State::split(uint32_t& pc, int32_t position, bool& stored, bool
     const auto admits = [&](const JsFirstBytes& bytes) {
         return atEnd ? bytes.atEnd : bytes.has(byte);
     };
+    // The first alternatives of a long list that cannot begin here are passed over at once.
+    const JsByteSets& byteSets = regexp.byteSets;
+    if (!byteSets.chainHeads.empty()) {
+        const uint32_t table = byteSets.chainHeads[regexp.program[pc].firstBytes / kJsWaysOfASplit];
+        if (table != JsByteSets::kNoTable)
+            pc = byteSets.chainTables[(table - 1) * JsByteSets::kTableSize +
+                                      (atEnd ? JsByteSets::kTableEnd : byte)];
+    }
     for (;;) {
         const JsInstr& instr = regexp.program[pc];
-        const bool first = admits(way(instr.firstBytes));
-        const bool second = admits(way(instr.firstBytes + 1));
-        if (first && second)
-            stored =
-                push({ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
-        failed = !first && !second;
-        pc = first ? instr.a : instr.b;
-        if (first || failed || regexp.program[pc].op != JsOp::Split)
+        // A keyword of a list that shares its first byte with many others is ruled out by its
+        // own bytes before it costs a choice, and otherwise taken here.
+        const JsInstr& first = regexp.program[instr.a];
+        int32_t taken = 0;
+        if (admits(way(instr.firstBytes)) &&
+            (first.op != JsOp::Literal ||
+             (taken = matchText(position, regexp.literal(first.a, first.b))) >= 0)) {
+            if (admits(way(instr.firstBytes + 1)))
+                stored = push(
+                    {ChoiceKind::Resume, instr.b, position, static_cast<uint32_t>(undo.size())});
+            pc = first.op == JsOp::Literal ? instr.a + 1 : instr.a;
+            position += taken;
             return;
+        }
+        // A split at the second way tests what its two ways can begin with itself.
+        pc = instr.b;
+        if (regexp.program[pc].op != JsOp::Split) {
+            failed = !admits(way(instr.firstBytes + 1));
+            return;
+        }
     }
 }
 
@@ -621,7 +708,11 @@ JsMatchStatus TJsMatcher::State::run(size_t start) {
 }
 
 TJsMatcher::TJsMatcher(const TJsRegExp& regexp, std::string_view text, std::optional<bool> bytewise)
-    : state_(std::exchange(regexp.spareState, nullptr)) {
+    : state_(nullptr) {
+    // Without a program every match runs out of memory.
+    if (!JsPattern_MakeProgram(regexp))
+        return;
+    state_ = std::exchange(regexp.spareState, nullptr);
     JsPattern_FindFirstBytes(regexp);
     if (!state_)
         state_ = TMem_New<State>(regexp);
@@ -649,14 +740,7 @@ void JsPattern_FreeSpareState(const TJsRegExp& regexp) {
 
 bool TJsRegExp_Prefilter(TJsMatcher& matcher) {
     TJsMatcher::State* const state = matcher.state_;
-    if (!state)
-        return true;
-    if (state->prefilter == Prefilter::Unknown)
-        state->prefilter =
-            state->regexp.root == kJsNoNode || state->evaluatePrefilter(state->regexp.root)
-                ? Prefilter::Possible
-                : Prefilter::Impossible;
-    return state->prefilter == Prefilter::Possible;
+    return !state || state->mayMatch();
 }
 
 JsMatchStatus TJsRegExp_Match(TJsMatcher& matcher, size_t start) {
@@ -679,7 +763,7 @@ JsMatchStatus TJsRegExp_Search(TJsMatcher& matcher, size_t from) {
     // to try than the prefilter.
     if (first.op == JsOp::LineStart && !state->multiline)
         return from == 0 ? state->run(0) : JsMatchStatus::NoMatch;
-    if (!TJsRegExp_Prefilter(matcher))
+    if (!state->mayMatch())
         return JsMatchStatus::NoMatch;
     // One that begins with a literal can only match where the literal is, and any other only
     // where one of its first bytes is.

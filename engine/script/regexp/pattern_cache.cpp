@@ -19,9 +19,10 @@ size_t BytesOf(const TVector<T>& vector) {
 }
 
 size_t BytesOf(const TJsRegExp& regexp) {
+    // A program not yet made is counted by its tree, which takes about as much room.
     return sizeof(TJsRegExp) + BytesOf(regexp.bytes) + BytesOf(regexp.ranges) +
-           BytesOf(regexp.classes) + BytesOf(regexp.prefilter) + BytesOf(regexp.program) +
-           BytesOf(regexp.repeats);
+           BytesOf(regexp.classes) + BytesOf(regexp.nodes) + BytesOf(regexp.prefilter) +
+           BytesOf(regexp.program) + BytesOf(regexp.repeats);
 }
 
 void Release(TJsPatternCache& cache, JsPatternCacheEntry& entry) {

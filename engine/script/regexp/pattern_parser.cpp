@@ -22,8 +22,8 @@ constexpr int32_t kControlLetterMask = 0x1F;
 /// A class's octal escape: at most three digits, below 0400.
 constexpr int kMaxOctalDigits = 3;
 constexpr int32_t kOctalLimit = 0400;
-/// The most nodes, bytes and instructions that a pattern has room for before it is read: about one
-/// of each for each character of the pattern.
+/// The most nodes and bytes that a pattern has room for before it is read: about one of each for
+/// each character of the pattern.
 constexpr size_t kJsRoomForNodes = 4096;
 
 /// What a byte can be where a character begins outside a class, so that a run of plain characters
@@ -43,6 +43,15 @@ constexpr std::array<uint8_t, 256> kRunBytes = [] {
         table[static_cast<uint8_t>(c)] |= kMayBeginQuantifier;
     for (size_t byte = 0x80; byte < table.size(); ++byte)
         table[byte] |= kLookCloser;
+    return table;
+}();
+
+/// Inside a class, the bytes to look at closely where a member begins: the class's end, an escape
+/// and a line break.
+constexpr std::array<uint8_t, 256> kClassBytes = [] {
+    std::array<uint8_t, 256> table{};
+    for (const char c : std::string_view{"]\\\r\n"})
+        table[static_cast<uint8_t>(c)] |= kLookCloser;
     return table;
 }();
 
@@ -68,6 +77,7 @@ public:
           text_(text),
           terminator_(terminator),
           quickRuns_(terminator == kJsPatternFromString || terminator == '/'),
+          literalsInPlace_(terminator == kJsPatternFromString),
           rule_(JsCharRule_Of(regexp.charset)),
           here_(JsCharRule_Decode(rule_, text_, 0)) {}
 
@@ -126,18 +136,30 @@ private:
     /// are followed by no quantifier; the last byte of the pattern is left to the closer look.
     size_t skipPlainBytes(size_t offset) const {
         const std::string_view text = text_;
+        if (offset + 1 >= text.size())
+            return offset;
         const uint16_t leadMask = rule_.leadMask;
-        for (; offset + 1 < text.size(); ++offset) {
-            const auto byte = static_cast<uint8_t>(text[offset]);
-            const auto after = static_cast<uint8_t>(text[offset + 1]);
-            if ((kRunBytes[byte] & kLookCloser) || (kRunBytes[after] & kMayBeginQuantifier) ||
-                (TCharsetByteClassTable[byte] & leadMask))
-                break;
+        const size_t last = text.size() - 1;
+        // A byte that may begin a quantifier is syntax too, so the run stops at the first byte
+        // to look at closer, or before it when it quantifies the byte before.
+        size_t end = offset;
+        if (leadMask == 0) {
+            while (end < last && !(kRunBytes[static_cast<uint8_t>(text[end])] & kLookCloser))
+                ++end;
+        } else {
+            while (end < last && !(kRunBytes[static_cast<uint8_t>(text[end])] & kLookCloser) &&
+                   !(TCharsetByteClassTable[static_cast<uint8_t>(text[end])] & leadMask))
+                ++end;
         }
-        return offset;
+        if (end > offset && (kRunBytes[static_cast<uint8_t>(text[end])] & kMayBeginQuantifier))
+            return end - 1;
+        return end;
     }
     /// The literal of the bytes from `start` to here, which are those of the pattern.
     uint32_t newRunLiteral(size_t start);
+    /// Makes `first` the literal of its bytes followed by those of `second`; false when memory
+    /// runs out.
+    bool joinLiterals(PatternNode& first, const PatternNode& second);
     /// An alternative of plain characters alone, such as a keyword in a list of them, read in one
     /// go; `kJsNoNode` without reading anything when the alternative is another.
     uint32_t parseWordAlternative();
@@ -153,11 +175,17 @@ private:
     int32_t parseHexDigits(int digits);
     uint32_t newLiteral(int32_t code);
     bool addRange(JsCharClass& charClass, int32_t low, int32_t high);
+    /// Adds the members from here on that are single bytes standing for themselves, as most of a
+    /// class's members are, and begin no range; false when memory runs out.
+    bool takePlainMembers(JsCharClass& charClass);
 
     TJsRegExp& regexp_;
     std::string_view text_;
     int terminator_;
     bool quickRuns_;  ///< Whether `kRunBytes` knows the terminator.
+    /// Whether the pattern's bytes come first in the literals' bytes, so that a run of plain
+    /// characters is its own literal there; else each literal's bytes are added.
+    bool literalsInPlace_;
     JsCharRule rule_;
     size_t position_ = 0;
     JsChar here_;  ///< The character at `position_`, which the parser asks for many times.
@@ -293,9 +321,9 @@ uint32_t PatternParser::parseAlternative(int depth, bool bare) {
         }
         // Runs of characters become one literal, compared in one go.
         if (last != kJsNoNode && node(last).kind == PatternNodeKind::Literal &&
-            node(atom).kind == PatternNodeKind::Literal &&
-            node(last).textStart + node(last).textLength == node(atom).textStart) {
-            node(last).textLength += node(atom).textLength;
+            node(atom).kind == PatternNodeKind::Literal) {
+            if (!joinLiterals(node(last), node(atom)))
+                return fail(JsPatternError::OutOfMemory);
             regexp_.nodes.truncate(atom);
             continue;
         }
@@ -408,15 +436,34 @@ uint32_t PatternParser::parseLiteralRun() {
 }
 
 uint32_t PatternParser::newRunLiteral(size_t start) {
-    const auto textStart = static_cast<uint32_t>(regexp_.bytes.size());
-    if (!regexp_.bytes.append(std::span{text_.data() + start, position_ - start}))
-        return fail(JsPatternError::OutOfMemory);
+    auto textStart = static_cast<uint32_t>(start);
+    if (!literalsInPlace_) {
+        textStart = static_cast<uint32_t>(regexp_.bytes.size());
+        if (!regexp_.bytes.append(std::span{text_.data() + start, position_ - start}))
+            return fail(JsPatternError::OutOfMemory);
+    }
     const uint32_t literal = newNode(PatternNodeKind::Literal);
     if (literal != kJsNoNode) {
         node(literal).textStart = textStart;
         node(literal).textLength = static_cast<uint32_t>(position_ - start);
     }
     return literal;
+}
+
+bool PatternParser::joinLiterals(PatternNode& first, const PatternNode& second) {
+    TVector<char>& bytes = regexp_.bytes;
+    if (first.textStart + first.textLength != second.textStart) {
+        // Apart, as a run of the pattern's own bytes and an escape are: both are copied to the end.
+        const bool firstAtEnd = first.textStart + first.textLength == bytes.size();
+        const auto start = static_cast<uint32_t>(firstAtEnd ? first.textStart : bytes.size());
+        if ((!firstAtEnd &&
+             !bytes.append(std::span{bytes.data() + first.textStart, first.textLength})) ||
+            !bytes.append(std::span{bytes.data() + second.textStart, second.textLength}))
+            return false;
+        first.textStart = start;
+    }
+    first.textLength += second.textLength;
+    return true;
 }
 
 uint32_t PatternParser::parseWordAlternative() {
@@ -608,6 +655,24 @@ bool PatternParser::addRange(JsCharClass& charClass, int32_t low, int32_t high) 
     return true;
 }
 
+bool PatternParser::takePlainMembers(JsCharClass& charClass) {
+    const std::string_view text = text_;
+    size_t at = position_;
+    for (; at + 1 < text.size(); ++at) {
+        const auto byte = static_cast<uint8_t>(text[at]);
+        if ((kClassBytes[byte] & kLookCloser) || text[at + 1] == '-' || mayLead(byte))
+            break;
+        if (!regexp_.ranges.push({byte, byte}))
+            return false;
+        ++charClass.rangeCount;
+    }
+    if (at != position_) {
+        position_ = at;
+        here_ = JsCharRule_Decode(rule_, text_, position_);
+    }
+    return true;
+}
+
 uint32_t PatternParser::parseClass() {
     JsCharClass charClass;
     charClass.firstRange = static_cast<uint32_t>(regexp_.ranges.size());
@@ -646,7 +711,11 @@ uint32_t PatternParser::parseClass() {
         return code;
     };
 
-    while (current(true) != ']') {
+    for (;;) {
+        if (!takePlainMembers(charClass))
+            return fail(JsPatternError::OutOfMemory);
+        if (current(true) == ']')
+            break;
         const std::optional<int32_t> low = member();
         if (!low)
             return fail();
@@ -731,10 +800,14 @@ TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int t
     }
     ScopedJsRegExp owned{regexp};
     regexp->charset = charset;
-    // Room for the usual pattern at once; the vectors are cut to size once it is compiled.
+    // Room for the usual pattern at once; the vectors are cut to size once it is read, as the
+    // tree waits for the first match to be made into instructions. The literals of a pattern
+    // given as a string lie among its own bytes.
     const size_t room = std::min(text.size() + 1, kJsRoomForNodes);
-    if (!regexp->nodes.reserve(room) || !regexp->bytes.reserve(room) ||
-        !regexp->program.reserve(room)) {
+    const bool bytesAppended = terminator == kJsPatternFromString
+                                   ? regexp->bytes.append(std::span{text.data(), text.size()})
+                                   : regexp->bytes.reserve(room);
+    if (!regexp->nodes.reserve(room) || !bytesAppended) {
         result.error = JsPatternError::OutOfMemory;
         return result;
     }
@@ -744,11 +817,10 @@ TJsPatternResult TJsRegExp_Compile(std::string_view text, Charset charset, int t
         result.error = parser.error();
         return result;
     }
-    if (!JsPattern_Generate(*regexp)) {
-        result.error = JsPatternError::OutOfMemory;
-        return result;
-    }
-    JsPattern_KeepOnlyPrefilter(*regexp);
+    regexp->nodes.fit();
+    regexp->bytes.fit();
+    regexp->ranges.fit();
+    regexp->classes.fit();
     result.end = parser.position();
     result.regexp = std::move(owned);
     return result;

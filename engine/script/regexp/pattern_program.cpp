@@ -11,7 +11,7 @@ namespace {
 
 class Generator {
 public:
-    explicit Generator(TJsRegExp& regexp) : regexp_(regexp) {}
+    explicit Generator(const TJsRegExp& regexp) : regexp_(regexp) {}
 
     bool generate(uint32_t node);
     bool finish() { return emit({.op = JsOp::Succeed}) != kJsNoNode; }
@@ -30,7 +30,7 @@ private:
     bool generateQuantifier(const PatternNode& node);
     bool generateAtom(const PatternNode& node);
 
-    TJsRegExp& regexp_;
+    const TJsRegExp& regexp_;
 };
 
 bool Generator::isOneCharacter(const PatternNode& node) const {
@@ -171,7 +171,18 @@ bool Generator::generateAtom(const PatternNode& node) {
 
 }  // namespace
 
-bool JsPattern_Generate(TJsRegExp& regexp) {
+bool JsPattern_MakeProgram(const TJsRegExp& regexp) {
+    if (!regexp.program.empty())
+        return true;
+    // About one instruction for each node.
     Generator generator{regexp};
-    return generator.generate(regexp.root) && generator.finish();
+    if (!regexp.program.reserve(regexp.nodes.size() + 1) || !generator.generate(regexp.root) ||
+        !generator.finish()) {
+        regexp.program.reset();
+        regexp.repeats.reset();
+        regexp.loopCount = regexp.lookCount = regexp.splitCount = 0;
+        return false;
+    }
+    JsPattern_KeepOnlyPrefilter(regexp);
+    return true;
 }

@@ -78,7 +78,7 @@ uint32_t PrefilterCopier::copyList(const PatternNode& node) {
 
 }  // namespace
 
-void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp) {
+void JsPattern_KeepOnlyPrefilter(const TJsRegExp& regexp) {
     PrefilterCopier copier{regexp};
     const uint32_t root = copier.copy(regexp.root);
     // Short of memory the prefilter lets every text through, which costs only a search.
@@ -89,7 +89,4 @@ void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp) {
     regexp.prefilter.fit();
     regexp.program.fit();
     regexp.repeats.fit();
-    regexp.bytes.fit();
-    regexp.ranges.fit();
-    regexp.classes.fit();
 }

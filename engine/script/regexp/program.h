@@ -170,11 +170,22 @@ struct JsFirstBytes {
 /// The sets of bytes that the matcher consults, each kept once: the first bytes of the ways of each
 /// split and of the whole pattern, and the single-byte characters of each class.
 struct JsByteSets {
+    /// A long list of alternatives is a chain of splits, each at the second way of the one before.
+    /// The first split of such a chain has a table that tells, for each byte and for the end of the
+    /// text, the first split of the chain whose first way can begin there, or the last split.
+    static constexpr uint32_t kMinChainForTable = 16;
+    static constexpr uint32_t kTableEnd = JsFirstBytes::kByteValues;  ///< The slot of the end.
+    static constexpr uint32_t kTableSize = kTableEnd + 1;
+    static constexpr uint32_t kNoTable = 0;
+
     JsFirstBytesState state = JsFirstBytesState::Unknown;
     TVector<JsFirstBytes> sets;
     TVector<uint32_t> splitWays;     ///< Two for each split, in `sets`.
     TVector<uint32_t> classMembers;  ///< One for each class, in `sets`.
     uint32_t start = 0;              ///< Where a match of the whole pattern can begin, in `sets`.
+    /// For each split, its table's place in `chainTables` plus one, or `kNoTable`.
+    TVector<uint32_t> chainHeads;
+    TVector<uint32_t> chainTables;  ///< Instructions, `kTableSize` for each table.
 
     bool known() const { return state == JsFirstBytesState::Found; }
     void reset() {
@@ -182,6 +193,8 @@ struct JsByteSets {
         sets.reset();
         splitWays.reset();
         classMembers.reset();
+        chainHeads.reset();
+        chainTables.reset();
     }
 };
 
@@ -190,19 +203,23 @@ struct TJsRegExp {
     JsRegExpFlags flags;
     Charset charset = Charset::Latin1;
     uint32_t groupCount = 0;
-    uint32_t loopCount = 0;
-    uint32_t lookCount = 0;
 
     TVector<char> bytes;  ///< Of all the literals.
     TVector<JsCodeRange> ranges;
     TVector<JsCharClass> classes;
-    TVector<PatternNode> nodes;  ///< While compiling.
-    /// Of `nodes` while compiling, then of `prefilter`: none when every text may hold a match.
-    uint32_t root = kJsNoNode;
-    TVector<JsPrefilterNode> prefilter;
-    TVector<JsInstr> program;
-    TVector<JsRepeat> repeats;
-    uint32_t splitCount = 0;
+
+    // The instructions are made from the tree at the first match, as many of the patterns that a
+    // page makes are never matched; the tree then gives way to what the prefilter keeps of it.
+    mutable TVector<PatternNode> nodes;
+    /// Of `nodes` until the program is made, then of `prefilter`: none when every text may hold a
+    /// match.
+    mutable uint32_t root = kJsNoNode;
+    mutable TVector<JsPrefilterNode> prefilter;
+    mutable TVector<JsInstr> program;  ///< Empty until it is made.
+    mutable TVector<JsRepeat> repeats;
+    mutable uint32_t loopCount = 0;
+    mutable uint32_t lookCount = 0;
+    mutable uint32_t splitCount = 0;
     /// Worked out at the first match, as many of the patterns that a page makes are never matched.
     mutable JsByteSets byteSets;
     /// The registers and stacks of the last matcher that ended, which the next one takes over, as
@@ -214,11 +231,12 @@ struct TJsRegExp {
     }
 };
 
-/// Turns the tree into instructions. False when memory runs out.
-[[nodiscard]] bool JsPattern_Generate(TJsRegExp& regexp);
-/// Then keeps of the tree only the nodes that can rule a text out, and gives back the room that the
-/// vectors grew by.
-void JsPattern_KeepOnlyPrefilter(TJsRegExp& regexp);
+/// Turns the tree into instructions, once, and then keeps of the tree only the nodes that can rule
+/// a text out. False when memory runs out, which leaves the tree for another try.
+[[nodiscard]] bool JsPattern_MakeProgram(const TJsRegExp& regexp);
+/// The part of it that keeps the prefilter's nodes and gives back the room that the vectors grew
+/// by.
+void JsPattern_KeepOnlyPrefilter(const TJsRegExp& regexp);
 /// Works out once, for the flags that the pattern has now, the first bytes of each way of its
 /// splits and of the whole pattern. Short of memory it keeps none, which only makes matching
 /// slower.
