@@ -1,6 +1,7 @@
 #include "base/memory.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,9 +14,10 @@ static_assert(sizeof(TMemBlock) % kMemAlignment == 0 &&
               alignof(std::max_align_t) % kMemAlignment == 0);
 
 // Most blocks are small, and scripts free and ask again for the same few sizes thousands of times
-// a second. A freed small block waits on a list of its size for the next request of that size,
-// which costs a few instructions where the platform heap costs a hundred. Under the address
-// sanitizer every block goes to the platform heap, which must see each overrun, late use and leak.
+// a second. A freed block of up to a few pages waits on a list of its size class for the next
+// request of that class, which costs a few instructions where the platform heap costs a hundred,
+// and several hundred for a realloc. Under the address sanitizer every block goes to the platform
+// heap, which must see each overrun, late use and leak.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kKeepFreedBlocks = false;
 #elif defined(__has_feature)
@@ -28,32 +30,73 @@ constexpr bool kKeepFreedBlocks = true;
 constexpr bool kKeepFreedBlocks = true;
 #endif
 
-constexpr size_t kSmallBlockStep = 8;
-constexpr size_t kMaxSmallBlock = 256;
-constexpr size_t kSmallSizeCount = kMaxSmallBlock / kSmallBlockStep + 1;
+/// The size classes come in tiers: each tier's classes are a step apart, and the steps widen with
+/// the sizes, so that a block's room exceeds its size by less than a quarter beyond the first tier.
+struct SizeTier {
+    size_t largest;  ///< The room of the tier's last class.
+    size_t step;
+};
+constexpr SizeTier kSizeTiers[] = {{256, 8}, {1024, 64}, {4096, 256}};
+constexpr size_t kMaxSmallBlock =
+    kSizeTiers[0].largest;  ///< The sizes that the quickest path serves.
+constexpr size_t kMaxKeptBlock = kSizeTiers[std::size(kSizeTiers) - 1].largest;
+
+// Class 0 is never asked for; the classes of each tier follow those of the tier before.
+constexpr size_t ClassCount() {
+    size_t count = 1;
+    size_t below = 0;
+    for (const SizeTier& tier : kSizeTiers) {
+        count += (tier.largest - below) / tier.step;
+        below = tier.largest;
+    }
+    return count;
+}
+constexpr size_t kSizeClassCount = ClassCount();
+
+constexpr std::array<size_t, kSizeClassCount> kClassRooms = [] {
+    std::array<size_t, kSizeClassCount> rooms{};
+    size_t sizeClass = 1;
+    size_t room = 0;
+    for (const SizeTier& tier : kSizeTiers) {
+        while (room < tier.largest)
+            rooms[sizeClass++] = room += tier.step;
+    }
+    return rooms;
+}();
+
 // What the lists may keep from the platform heap, which could give it to blocks of other sizes.
 constexpr size_t kMaxKeptBytes = size_t{1} << 20;
 
-/// A small block on its list. Its room is its size rounded up to a step, so that it serves any
-/// request of that step.
+/// A block on its list. Its room is that of its class, so that it serves any request of the class.
 struct TKeptBlock : TMemBlock {
     TKeptBlock* next;
 };
-static_assert(sizeof(TKeptBlock) - sizeof(TMemBlock) <= kSmallBlockStep);
+static_assert(sizeof(TKeptBlock) - sizeof(TMemBlock) <= kSizeTiers[0].step);
 
-bool IsSmall(size_t size) {
-    return size <= kMaxSmallBlock;
+constexpr bool IsKept(size_t size) {
+    return kKeepFreedBlocks && size <= kMaxKeptBlock;
 }
 
-// Sizes 1 to 256 in steps of 8; 0 is never asked for.
-size_t StepOf(size_t size) {
-    return (size + kSmallBlockStep - 1) / kSmallBlockStep;
+/// For a size that `IsKept`. `first` is the class of the tier's first room, which lies a step
+/// above `below`; the tiers are unrolled, so that their steps divide by shifting.
+template <size_t Tier = 0>
+constexpr size_t ClassOf(size_t size, size_t first = 1, size_t below = 0) {
+    constexpr SizeTier tier = kSizeTiers[Tier];
+    if constexpr (Tier + 1 < std::size(kSizeTiers)) {
+        if (size > tier.largest)
+            return ClassOf<Tier + 1>(size, first + (tier.largest - below) / tier.step,
+                                     tier.largest);
+    }
+    return first + (size - below - 1) / tier.step;
 }
+static_assert(kClassRooms[ClassOf(kMaxSmallBlock)] == kMaxSmallBlock &&
+              kClassRooms[ClassOf(kMaxSmallBlock + 1)] == kMaxSmallBlock + kSizeTiers[1].step &&
+              ClassOf(kMaxKeptBlock) == kSizeClassCount - 1);
 
 // Without the lists a block has just the bytes asked for, so that the sanitizer sees a write past
 // them.
 size_t RoomFor(size_t size) {
-    return kKeepFreedBlocks && IsSmall(size) ? StepOf(size) * kSmallBlockStep : size;
+    return IsKept(size) ? kClassRooms[ClassOf(size)] : size;
 }
 
 struct {
@@ -63,7 +106,7 @@ struct {
     size_t inUse = 0;
     uint64_t allocations = 0;
     uint64_t failingAllocation = 0;
-    TKeptBlock* kept[kSmallSizeCount] = {};
+    TKeptBlock* kept[kSizeClassCount] = {};
     size_t keptBytes = 0;
 } allocator;
 
@@ -71,26 +114,32 @@ TMemBlock* HeaderOf(const void* block) {
     return static_cast<TMemBlock*>(const_cast<void*>(block)) - 1;
 }
 
+/// For a size that `IsKept`.
 TMemBlock* TakeKept(size_t size) {
-    TKeptBlock*& list = allocator.kept[StepOf(size)];
+    const size_t sizeClass = ClassOf(size);
+    TKeptBlock*& list = allocator.kept[sizeClass];
     TKeptBlock* block = list;
     if (block) {
         list = block->next;
-        allocator.keptBytes -= RoomFor(size);
+        allocator.keptBytes -= kClassRooms[sizeClass];
     }
     return block;
 }
 
 // The header's size must still be the block's own.
 [[gnu::always_inline]] inline void GiveBack(TMemBlock* header) {
-    const size_t room = RoomFor(header->size);
-    if (kKeepFreedBlocks && IsSmall(header->size) && allocator.keptBytes + room <= kMaxKeptBytes) {
-        auto* block = static_cast<TKeptBlock*>(header);
-        TKeptBlock*& list = allocator.kept[StepOf(header->size)];
-        block->next = list;
-        list = block;
-        allocator.keptBytes += room;
-        return;
+    const size_t size = header->size;
+    if (IsKept(size)) {
+        const size_t sizeClass = ClassOf(size);
+        const size_t room = kClassRooms[sizeClass];
+        if (allocator.keptBytes + room <= kMaxKeptBytes) {
+            auto* block = static_cast<TKeptBlock*>(header);
+            TKeptBlock*& list = allocator.kept[sizeClass];
+            block->next = list;
+            list = block;
+            allocator.keptBytes += room;
+            return;
+        }
     }
     std::free(header);
 }
@@ -115,13 +164,13 @@ TMemBlock* PlatformAlloc(size_t room) {
     return header;
 }
 
-// A small block keeps the room of its step, and changes block only when it changes step.
+// A block of a class keeps the room of its class, and changes block only when it changes class.
 TMemBlock* Resize(TMemBlock* old, size_t size) {
     if (!old) {
-        TMemBlock* fresh = kKeepFreedBlocks && IsSmall(size) ? TakeKept(size) : nullptr;
+        TMemBlock* fresh = IsKept(size) ? TakeKept(size) : nullptr;
         return fresh ? fresh : PlatformAlloc(RoomFor(size));
     }
-    if (!kKeepFreedBlocks || (!IsSmall(old->size) && !IsSmall(size))) {
+    if (!IsKept(old->size) && !IsKept(size)) {
         auto* header =
             static_cast<TMemBlock*>(std::realloc(old, sizeof(TMemBlock) + RoomFor(size)));
         if (!header && allocator.keptBytes > 0) {
@@ -130,7 +179,7 @@ TMemBlock* Resize(TMemBlock* old, size_t size) {
         }
         return header;
     }
-    if (IsSmall(old->size) && IsSmall(size) && StepOf(old->size) == StepOf(size))
+    if (IsKept(old->size) && IsKept(size) && ClassOf(old->size) == ClassOf(size))
         return old;
     TMemBlock* moved = Resize(nullptr, size);
     if (!moved)
@@ -186,13 +235,15 @@ void* TMem_Alloc(size_t size) {
     // The common case first: a new small block of a size that was freed before, within the limit,
     // when no test fails it.
     if (kKeepFreedBlocks && size - 1 < kMaxSmallBlock) {
-        TKeptBlock* block = allocator.kept[StepOf(size)];
+        constexpr size_t kStep = kSizeTiers[0].step;
+        const size_t sizeClass = (size + kStep - 1) / kStep;
+        TKeptBlock* block = allocator.kept[sizeClass];
         const size_t total = sizeof(TMemBlock) + size;
         if (block && allocator.allocations + 1 != allocator.failingAllocation &&
             allocator.inUse + total <= allocator.limit) {
             ++allocator.allocations;
-            allocator.kept[StepOf(size)] = block->next;
-            allocator.keptBytes -= RoomFor(size);
+            allocator.kept[sizeClass] = block->next;
+            allocator.keptBytes -= sizeClass * kStep;
             block->size = size;
             allocator.inUse += total;
             return static_cast<TMemBlock*>(block) + 1;
@@ -209,8 +260,9 @@ void* TMem_AllocClear(size_t size) {
 void TMem_Free(void* block) {
     if (!block)
         return;
-    allocator.inUse -= sizeof(TMemBlock) + TMem_GetSize(block);
-    GiveBack(HeaderOf(block));
+    TMemBlock* header = HeaderOf(block);
+    allocator.inUse -= sizeof(TMemBlock) + header->size;
+    GiveBack(header);
 }
 
 size_t TMem_GetSize(const void* block) {

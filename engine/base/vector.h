@@ -5,9 +5,16 @@
 #include <cstring>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/memory.h"
+
+/// Whether a T may move by its bytes alone, the old bytes then forgotten, as a trivially copyable
+/// one may. A type that owns only through pointers, and into which nothing points, may say so; its
+/// vectors then grow and shrink in place or by one copy instead of moving each element.
+template <typename T>
+inline constexpr bool kMovesByBytes = std::is_trivially_copyable_v<T>;
 
 /// A contiguous array in the engine's allocator. An operation that answers false has run out of
 /// memory and changed nothing. Elements move when it grows. All zeros is an empty vector.
@@ -70,6 +77,14 @@ public:
             return false;
         new (data_ + size_++) T(std::move(value));
         return true;
+    }
+
+    /// The new last element, made in its place from `args`; null when out of memory.
+    template <typename... Args>
+    [[nodiscard]] T* emplace(Args&&... args) {
+        if (!reserve(size_ + 1))
+            return nullptr;
+        return new (data_ + size_++) T(std::forward<Args>(args)...);
     }
 
     [[nodiscard]] bool insert(size_t index, T value) {
@@ -158,7 +173,7 @@ private:
     /// Puts the elements in a block of room for `capacity`, at least their number.
     bool moveTo(size_t capacity) {
         T* moved = nullptr;
-        if constexpr (std::is_trivially_copyable_v<T>) {
+        if constexpr (kMovesByBytes<T>) {
             moved = static_cast<T*>(TMem_Realloc(data_, capacity * kElementSize));
         } else if ((moved = static_cast<T*>(TMem_Alloc(capacity * kElementSize)))) {
             for (size_t i = 0; i < size_; ++i) {

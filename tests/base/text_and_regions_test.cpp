@@ -247,8 +247,10 @@ TEST(Lists, IndexFromEitherEnd) {
 }
 
 TEST(Memory, ABlockKeepsItsBytesAsItChangesSizeAndFreedBlocksServeNewOnes) {
-    // Small sizes within one step, across steps, and to and from large blocks.
-    const size_t sizes[] = {5, 8, 9, 200, 256, 257, 4000, 300, 20, 1, 24};
+    // Small sizes within one step, across steps and across the widths of steps, and to and from
+    // large blocks.
+    const size_t sizes[] = {5,  8, 9,  200,  256,  257,  4000, 300,
+                            20, 1, 24, 1024, 1025, 4096, 4097, 600};
     const size_t before = TMem_BytesInUse();
     const auto byteAt = [](size_t i) { return static_cast<unsigned char>(i % 251 + 1); };
     auto* block = static_cast<unsigned char*>(TMem_Alloc(3));

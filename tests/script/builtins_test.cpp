@@ -333,6 +333,10 @@ TEST(Builtins, CountTwoByteCharactersAsOne) {
          "/a\x82\xA0/.exec(s.slice(1200)).index, "
          "s.split('a').length)",
          "2000 a 1001 1998 3 33440 1 1001"},
+        // The half-width kana 0xB1 comes between "b" and 0x82A0, in sort as in "<".
+        {"var a = ['\x82\xA0', '\xB1', 'b']; a.sort(); "
+         "print(a[0], a[1] == '\xB1', a[2] == '\x82\xA0', '\xB1' < '\x82\xA0')",
+         "b true true true"},
     };
     ExpectScripts(cases, Charset::ShiftJis);
 }

@@ -35,6 +35,10 @@ TEST_F(Lexer, CountsLinesAndKeepsOneBreakBetweenTokens) {
         {"a /* one\ntwo */ b", "LT1 a LT2 b"},
         {"a /* one line */ b", "LT1 a b"},
         {"a /* never closed", "LT1 a"},
+        // CR LF is one break in a comment too, and a lone CR or LF one each.
+        {"a /* 1\r\n2\r3\n4 */ b", "LT1 a LT4 b"},
+        {"x // comment\r\ny", "LT1 x LT2 y"},
+        {"a /* never closed\r\n", "LT1 a LT2"},
     };
     for (const auto& [text, tokens] : cases)
         EXPECT_EQ(Tokens(text), tokens) << text;

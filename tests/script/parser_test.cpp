@@ -119,15 +119,15 @@ TEST_F(Parser, KeepsAFunctionsOwnVariablesInSlots) {
         {"function f(x) { return arguments[0] }", "<id>arguments 0 . return end of code"},
         {"function f(x) { x; return function () { return x } }",
          "<id>x POPRESULT function() return end of code"},
-        {"function f(x) { x; return function () { eval('') } }",
-         "<id>x POPRESULT function() return end of code"},
-        // A call inside may reach eval under another name.
-        {"function f(x) { x; return function () { g() } }",
-         "<id>x POPRESULT function() return end of code"},
         {"function f(e) { try {} catch (e) { e } }",
          "try(1,4) catche <id>e POPRESULT PopFinally end of code"},
         {"function f(k) { for (k in o) ; }",
          "<leftid>k <id>o FORIN GETPROP->5/1 JMP->3 end of code"},
+        // Eval code that a function inside runs finds the variables through the call's scope node.
+        {"function f(x) { x; return function () { eval('') } }",
+         "SLOT0 POPRESULT function() return end of code"},
+        {"function f(x) { x; return function () { g() } }",
+         "SLOT0 POPRESULT function() return end of code"},
     };
     for (const auto& [text, code] : cases) {
         EXPECT_EQ(Compile(text), "end of code") << text;

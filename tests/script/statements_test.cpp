@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "script/heap/object.h"
 #include "tests/script/script_runner.h"
 
 namespace {
@@ -359,6 +360,50 @@ TEST(ScriptStatements, EvaluateOperators) {
         {"function f() { return /x/ } print(f() === f())", "true"},
     };
     ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, StepVariablesAndReadElementsAndStringsAsAnyOtherValue) {
+    const ScriptCase cases[] = {
+        // The variables of a call that a nested function can see live in an object.
+        {"function f() { var i = 0, j = 10, s = '5', d = 1.5, n = 2147483647; function g() {}"
+         " i++; ++i; j--; --j; s++; d--; n++; for (var k = 0; k < 3; k++); return [i, j, typeof s,"
+         " s, d, n, k] } print(f())",
+         "2,8,number,6,0.5,2147483648,3"},
+        // Operands that lie in variables or constants, with an object among them now and then.
+        {"function f(o) { var a = [5, 6], i = 1, s = 'ab', n = 2, r = []; function g() {}"
+         " while (i < n) r.push(a[i], a[0], s === 'ab', s + i, n * i, i++, o + i, o < i, a[o],"
+         " i == '2'); return r } print(f({valueOf: function () { return 1 }}))",
+         "6,5,true,ab1,2,1,3,true,,true"},
+        {"print(eval('var i = 5; i++'), i, eval('--i'), i, eval('i--; 1'))", "5 6 5 5 1"},
+        {"var o = {n: 1}; with (o) { n++; m = 1 } print(o.n, typeof o.m)", "2 undefined"},
+        // A hole of an array, or an element beyond its end, is looked for in its prototypes.
+        {"Array.prototype[1] = 'p'; var a = [0, , 2]; a[5] = 5;"
+         " print(a[0], a[1], a[2], a[3], a[5], a[6])",
+         "0 p 2 undefined 5 undefined"},
+        {"var a = [1, 2, 3]; a.length = {valueOf: function () { return 1 }}; a[0] = 0; a[2] = 'c';"
+         " print(a.length, a)",
+         "3 0,,c"},
+        {"var o = {0: 'a'}; o[1] = 'b'; function f(x) { x = 'c'; return arguments[0] }"
+         " print(o[0] + o[1], f('x'), 'xy'[1])",
+         "ab c y"},
+        {"var a = 'a', b = 'ab'.charAt(0); print(a === b, a !== b, a == b, 'a' == 'b', '1' == 1,"
+         " '1' === 1, null === undefined, a < 'b')",
+         "true false true false true false false true"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptStatements, LeaveAReadOnlyVariableAsItWasWhenStepped) {
+    ScriptEnvironment scripts;
+    ASSERT_TRUE(scripts.ready()) << scripts.failure;
+    ASSERT_TRUE(TJsObject_PutByName(scripts.context(), *scripts.environment().global, "fixed",
+                                    TJsValue::Int(7), JsAttribute::ReadOnly));
+    // Again and again, for the second time finds the name where the first found it.
+    EXPECT_EQ(scripts
+                  .run("for (var i = 0; i < 3; i++) { fixed++; ++fixed; fixed += 1 }"
+                       " print(fixed)")
+                  .text,
+              "7");
 }
 
 TEST(ScriptStatements, ReportTheLineOfTheirOwnTextForCodeMadeFromStrings) {

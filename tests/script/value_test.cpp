@@ -5,6 +5,7 @@
 
 #include "script/value/conversions.h"
 #include "script/value/operators.h"
+#include "script/value/string_builder.h"
 #include "script/vm/context.h"
 
 namespace {
@@ -44,6 +45,50 @@ TEST(ScriptString, AppendsInPlaceWithoutChangingEarlierStrings) {
     for (int i = 0; i < 10000; ++i)
         grown = TJsString_Concat(*grown, "x");
     EXPECT_EQ(grown->length, 10000u);
+}
+
+TEST(ScriptStringBuilder, GathersTextsOfAnyLengthAndCanBeUsedAgain) {
+    // Around the room that the builder has itself, and well beyond it.
+    const size_t lengths[] = {0,
+                              1,
+                              TJsStringBuilder::kInlineRoom - 1,
+                              TJsStringBuilder::kInlineRoom,
+                              TJsStringBuilder::kInlineRoom + 1,
+                              1000,
+                              100000};
+    TJsStringBuilder builder;
+    for (size_t length : lengths) {
+        std::string expected;
+        while (expected.size() < length) {
+            const std::string piece = std::to_string(expected.size()) + ",";
+            const std::string_view bytes =
+                std::string_view{piece}.substr(0, length - expected.size());
+            if (bytes.size() == 1)
+                TJsStringBuilder_AppendChar(builder, bytes[0]);
+            else
+                TJsStringBuilder_AppendBytes(builder, bytes);
+            expected += bytes;
+        }
+        ASSERT_EQ(TJsStringBuilder_Text(builder), expected);
+        JsStringRef built = TJsStringBuilder_End(builder);
+        ASSERT_TRUE(built) << length;
+        EXPECT_EQ(built->text(), expected);
+        EXPECT_EQ(TJsStringBuilder_Text(builder), "");
+    }
+}
+
+TEST(ScriptStringBuilder, AnswersNullWhenMemoryRanOutOnTheWay) {
+    TJsStringBuilder builder;
+    TJsStringBuilder_AppendBytes(builder, std::string(TJsStringBuilder::kInlineRoom, 'a'));
+    TMem_FailAllocation(1);
+    TJsStringBuilder_AppendChar(builder, 'b');
+    TJsStringBuilder_AppendBytes(builder, "later appends are dropped");
+    EXPECT_FALSE(TJsStringBuilder_End(builder));
+    // The failure is not carried over to the next string.
+    TJsStringBuilder_AppendBytes(builder, "next");
+    JsStringRef next = TJsStringBuilder_End(builder);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->text(), "next");
 }
 
 TEST(ScriptValue, ConvertsStringsToNumbers) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/memory.h"
+#include "script/script.h"
 #include "tests/script/script_runner.h"
 
 namespace {
@@ -86,6 +87,114 @@ TEST(ScriptVariables, AreReachedByEvalAndWithFromEveryInnerFunction) {
         {"var e = eval; function f() { var x = 1; with ({x: 3}) return e('x') } print(f())", "3"},
     };
     ExpectScripts(cases);
+}
+
+// A function whose functions inside name none of its variables keeps them in slots; eval code that
+// those functions run, under any name, still reads and writes them, during the call and after.
+TEST(ScriptVariables, StayOneVariableForEvalCodeThatInnerFunctionsRun) {
+    const ScriptCase cases[] = {
+        {"var e = eval; function f(x) { var y = 2; return function () { return e('x + y') } }"
+         " print(f(1)())",
+         "3"},
+        {"var e = eval; function f() { var n = 1; return [function () { e('n++') },"
+         " function () { return e('n') }] } var p = f(); p[0](); p[0](); print(p[1]())",
+         "3"},
+        {"var e = eval; function f(a, a) { return function () { return e('a') } }"
+         " print(f(1, 2)(), f(1)())",
+         "2 undefined"},
+        // Each call has its own, whether it has ended or still waits for the one it made.
+        {"var e = eval; function f(n) { var g = function () { return e('n') };"
+         " return n ? f(n - 1) + ' ' + g() : g() } print(f(2))",
+         "0 1 2"},
+        {"var e = eval; function f(n, up) { var own = function () { return e('n') };"
+         " return n == 0 ? up() + ' ' + own() : f(n - 1, own) } print(f(1, null))",
+         "1 0"},
+        // The call goes on with what eval code wrote, and eval code sees what the call wrote.
+        {"var e = eval; function f() { var x = 1; var set = function (v) { e('x = ' + v) };"
+         " set(5); x++; set(x * 2); return x } print(f())",
+         "12"},
+        {"var e = eval; function f() { var i, s = 0, peek = function () { return e('i') };"
+         " for (i = 0; i < 3; i++) s += peek(); return s + ' ' + i } print(f())",
+         "3 3"},
+        {"var e = eval; function f() { var x = 1; var g = function () { return e('x') };"
+         " return [g(), (x = 2, g()), (e('x = 3'), x)] } print(f())",
+         "1,2,3"},
+        {"var e = eval; function f() { var x = 1;"
+         " var h = (function () { return e('(function () { return x })') })(); x = 6; return h() }"
+         " print(f())",
+         "6"},
+        // Catch and with scopes between, and functions two levels down.
+        {"var e = eval; function f() { var x = 1; try { throw 0 } catch (c) {"
+         " (function () { e('x = c + 7') })() } return x } print(f())",
+         "7"},
+        {"var e = eval; function f() { var x = 1; return function () { with ({y: 2})"
+         " return e('x + y') } } print(f()())",
+         "3"},
+        {"var e = eval; function f() { var x = 1; (function () { (function () { e('x = 5') })() "
+         "})();"
+         " return x } print(f())",
+         "5"},
+        {"var e = eval; function f() { var x = 'f'; function g() { var y = 'g';"
+         " return function () { return e('x + y') } } return g() } print(f()())",
+         "fg"},
+        // What eval code declares is the inner function's, and only that can be deleted.
+        {"var e = eval; function f() { var x = 1; function g() { e('var x = 2; var y = 3');"
+         " return x + y } return g() + ' ' + x + ' ' + typeof y } print(f())",
+         "5 1 undefined"},
+        {"var e = eval; function f() { var x = 1; return function () { e('var z = 4');"
+         " return [e('delete x'), e('x'), e('delete z'), e('typeof z')] } } print(f()())",
+         "false,1,true,undefined"},
+        {"var e = eval; function f(a) { var g = function () { f.arguments[0] = 9; return e('a') };"
+         " return g() + a } print(f(4))",
+         "18"},
+        {"var e = eval, keep; function f() { var x = 3; keep = function () { return e('x') };"
+         " throw 0 } try { f() } catch (c) {} print(keep())",
+         "3"},
+    };
+    ExpectScripts(cases);
+}
+
+// Stops its context once, as a native that waits for the user does.
+void WaitOnce(TJsContext& context, TJsArgs args) {
+    uint32_t& waited = args.state(0);
+    if (!waited) {
+        waited = 1;
+        TJsContext_RequestStop(context);
+        return;
+    }
+    TJsContext_ReturnUndefined(context);
+}
+
+// A function made by a call that waits in one context may run in another, and outlive the first.
+TEST(ScriptVariables, StayOneVariableForEvalCodeInAnotherContext) {
+    ScriptEnvironment scripts;
+    ASSERT_TRUE(scripts.ready()) << scripts.failure;
+    const JsLocked wait =
+        TJsFunction_NewNative(scripts.context(), JsLevel::Environment, {.step = WaitOnce});
+    ASSERT_TRUE(wait && TJsObject_PutByName(scripts.context(), *scripts.environment().global,
+                                            "wait", TJsValue::Object(*wait)));
+    const auto startWaiting = [&](std::string_view text) {
+        TJsContext* context = TJsContext_New(scripts.environment());
+        EXPECT_TRUE(context && TJsContext_Load(*context, {.text = text}));
+        TJsContext_Run(*context, kTickIdle);
+        EXPECT_TRUE(TJsContext_IsRunning(*context));
+        return ScopedJsContext{context};
+    };
+
+    ScopedJsContext waiting = startWaiting(
+        "var e = eval; function f() { var x = 1; set = function (v) { e('x = ' + v) }; wait();"
+        " return x + 1 } print(f())");
+    EXPECT_EQ(scripts.run("set(5)").text, "");
+    while (TJsContext_IsRunning(*waiting))
+        TJsContext_Run(*waiting, kTickIdle);
+    EXPECT_EQ(scripts.printed.text, "6");
+
+    scripts.printed.text.clear();
+    waiting = startWaiting(
+        "function f() { var x = 2; get = function () { return e('x') }; wait() }"
+        " f()");
+    waiting = ScopedJsContext{};
+    EXPECT_EQ(scripts.run("print(get())").text, "2");
 }
 
 TEST(ScriptVariables, NameCatchAndLoopVariablesAsTheirStatementsSay) {
@@ -223,31 +332,38 @@ TEST(ScriptVariables, RecurseToTheFrameLimitAndNoFurther) {
 }
 
 TEST(ScriptVariables, EndACallWhoseAllocationFailsWithoutHarm) {
-    constexpr std::string_view kScript =
-        "function P(a) { this.a = a } function f(a, b) { var o = new P(a + b), r = [];"
-        " var g = function () { return o.a + arguments.length }; r.push(g.apply(null, [a]),"
-        " f2.call(null, b, 1), 'abc'.charAt(a)); return r.join() } function f2(x) { return x }"
-        " print(f(1, 2))";
-    constexpr std::string_view kPrinted = "4,2,b";
+    const ScriptCase cases[] = {
+        {"function P(a) { this.a = a } function f(a, b) { var o = new P(a + b), r = [];"
+         " var g = function () { return o.a + arguments.length }; r.push(g.apply(null, [a]),"
+         " f2.call(null, b, 1), 'abc'.charAt(a)); return r.join() } function f2(x) { return x }"
+         " print(f(1, 2))",
+         "4,2,b"},
+        // The variables of calls in slots move for eval code, while the call runs and after.
+        {"var e = eval; function f(x, now) { var y = 2, g = function () { return e('x + y') };"
+         " if (now) g(); return g } print(f(1, true)() + f(3)())",
+         "8"},
+    };
     constexpr std::string_view kAborted = "aborted: out of memory";
     constexpr std::string_view kNoContext = "context failed";
-    ScriptEnvironment counting;
-    ASSERT_TRUE(counting.ready()) << counting.failure;
-    const uint64_t start = TMem_AllocationCount();
-    ASSERT_EQ(counting.run(kScript).text, kPrinted);
-    const uint64_t allocations = TMem_AllocationCount() - start;
-    for (uint64_t n = 1; n <= allocations; ++n) {
-        const size_t before = TMem_BytesInUse();
-        {
-            ScriptEnvironment scripts;
-            ASSERT_TRUE(scripts.ready()) << scripts.failure;
-            TMem_FailAllocation(n);
-            const std::string text = scripts.run(kScript).text;
-            TMem_FailAllocation(0);
-            EXPECT_TRUE(text == kPrinted || text == kAborted || text == kNoContext)
-                << "after failing allocation " << n << ": " << text;
+    for (const auto& [script, printed] : cases) {
+        ScriptEnvironment counting;
+        ASSERT_TRUE(counting.ready()) << counting.failure;
+        const uint64_t start = TMem_AllocationCount();
+        ASSERT_EQ(counting.run(script).text, printed);
+        const uint64_t allocations = TMem_AllocationCount() - start;
+        for (uint64_t n = 1; n <= allocations; ++n) {
+            const size_t before = TMem_BytesInUse();
+            {
+                ScriptEnvironment scripts;
+                ASSERT_TRUE(scripts.ready()) << scripts.failure;
+                TMem_FailAllocation(n);
+                const std::string text = scripts.run(script).text;
+                TMem_FailAllocation(0);
+                EXPECT_TRUE(text == printed || text == kAborted || text == kNoContext)
+                    << script << "\nafter failing allocation " << n << ": " << text;
+            }
+            EXPECT_EQ(TMem_BytesInUse(), before) << script << "\nafter failing allocation " << n;
         }
-        EXPECT_EQ(TMem_BytesInUse(), before) << "after failing allocation " << n;
     }
 }
 

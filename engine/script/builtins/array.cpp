@@ -95,6 +95,27 @@ bool ArrayDelete(TJsContext& context, TJsObject& object, TJsName name) {
     return !IsLength(context, name) && TJsObject_Delete(context, object, name);
 }
 
+/// Whether an array's elements all lie in its element store, in order and up to its length, as
+/// appends leave them: a put of the next index would append it there.
+bool TakesAppendsInOrder(const TJsArray& array) {
+    return array.length == array.elements.size() && !array.elementsClosed && !array.hasIndexInTable;
+}
+
+/// Appends to an array that `TakesAppendsInOrder`, as the puts would, without going through them.
+/// False after aborting the context.
+bool AppendInOrder(TJsContext& context, TJsArray& array, std::span<const TJsValue> values) {
+    TJsValueArray& elements = array.elements;
+    if (uint64_t{elements.size()} + values.size() > kMaxLength ||
+        !elements.reserve(size_t{elements.size()} + values.size()))
+        return TJsContext_Abort(context);
+    for (const TJsValue& value : values) {
+        TJsObject_WriteBarrier(array, value.asObject());
+        elements.append(value);
+    }
+    array.length = elements.size();
+    return true;
+}
+
 /// Moves the element at `from` to `to`, or deletes `to` when there is none at `from`.
 bool MoveAt(TJsContext& context, TJsObject& object, uint32_t from, uint64_t to) {
     const bool present = JsArray_HasAt(context, object, from);
@@ -168,7 +189,13 @@ void Pop(TJsContext& context, TJsArgs args) {
 void Push(TJsContext& context, TJsArgs args) {
     TJsObject& self = args.self();
     const uint64_t length = uint64_t{TJsArray_GetLength(context, self)} + args.count();
-    if (TJsArray_IsArray(self) && length <= kMaxLength && !TJsObject_MayBeReadOnly(self)) {
+    TJsArray* array = TJsArray_From(self);
+    if (array && length <= kMaxLength && !TJsObject_MayBeReadOnly(self)) {
+        if (TakesAppendsInOrder(*array)) {
+            if (AppendInOrder(context, *array, args.from(0)))
+                TJsContext_ReturnNumber(context, static_cast<double>(length));
+            return;
+        }
         // Nothing can refuse the elements, and the array's length follows the last: they go
         // straight to its class.
         const uint64_t first = length - args.count();
@@ -321,7 +348,8 @@ void Concat(TJsContext& context, TJsArgs args) {
 
 template <TJsNative Method>
 void WithThisLength(TJsContext& context, TJsArgs args) {
-    if (TJsArray_ConvertThisLength(context, args))
+    // An array's length is a number of its own, which needs no conversion.
+    if (TJsArray_IsArray(args.self()) || TJsArray_ConvertThisLength(context, args))
         Method(context, args);
 }
 
@@ -348,11 +376,8 @@ void TJsArray_Construct(TJsContext& context, TJsArgs args) {
     if (args.count() == 1 && args[0].isNumber()) {
         if (!TJsArray_SetLength(context, result, args[0]))
             return;
-    } else {
-        for (int i = 0; i < args.count(); ++i) {
-            if (!TJsArray_Append(context, result, args[i]))
-                return;
-        }
+    } else if (!AppendInOrder(context, result, args.from(0))) {
+        return;
     }
     TJsContext_ReturnObject(context, array.get());
 }
@@ -408,17 +433,18 @@ const TJsClass TJsArrayClass{.className = ArrayClassName,
                              .readOnlyFromAttributes = true};
 
 JsLocked TJsArray_New(TJsContext& context, std::span<const TJsValue> elements) {
-    JsLocked array{TJsHeap_AllocObject<TJsArray>(context, JsLevel::Ordinary, TJsArrayClass,
-                                                 JsBuiltin_Prototype(context, JsBuiltin::Array))};
-    for (const TJsValue& element : elements) {
-        if (!array || !TJsArray_Append(context, *array, element))
-            return JsLocked{};
-    }
-    return array;
+    auto* array = TJsHeap_AllocObject<TJsArray>(context, JsLevel::Ordinary, TJsArrayClass,
+                                                JsBuiltin_Prototype(context, JsBuiltin::Array));
+    JsLocked locked{array};
+    if (array && !elements.empty() && !AppendInOrder(context, *array, elements))
+        return JsLocked{};
+    return locked;
 }
 
 bool TJsArray_Append(TJsContext& context, TJsObject& array, const TJsValue& value) {
     auto& record = static_cast<TJsArray&>(array);
+    if (TakesAppendsInOrder(record))
+        return AppendInOrder(context, record, {&value, 1});
     return TJsArray_Put(context, array, TJsName::Index(record.length), value, {});
 }
 

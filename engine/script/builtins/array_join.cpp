@@ -129,7 +129,7 @@ void Join(TJsContext& context, TJsArgs args) {
             TPlat_MillisSince(started) >= kWorkSlice) {
             // Go on from this element on a later tick.
             if (!builder.failed &&
-                JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+                JsBuiltin_AppendToSlot(context, args.slot(slot), TJsStringBuilder_Text(builder)))
                 context.stop = JsStop::Yield;
             else if (builder.failed)
                 TJsContext_Abort(context);
@@ -156,7 +156,7 @@ void Join(TJsContext& context, TJsArgs args) {
             TJsContext_Abort(context);
             return;
         }
-        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+        if (!JsBuiltin_AppendToSlot(context, args.slot(slot), TJsStringBuilder_Text(builder)))
             return;
         if (Kind == JoinKind::ToLocaleString) {
             PushToLocaleString(context, element);
@@ -164,7 +164,7 @@ void Join(TJsContext& context, TJsArgs args) {
         }
         if (!JsBuiltin_AppendArgument(context, args, std::move(element)))
             return;
-        builder = TJsStringBuilder{};
+        TJsStringBuilder_Clear(builder);
         const TJsString* converted = TJsArgs_GetString(context, args, slot + 1);
         if (!converted)
             return;
@@ -177,7 +177,12 @@ void Join(TJsContext& context, TJsArgs args) {
         TJsContext_Abort(context);
         return;
     }
-    if (JsBuiltin_AppendToSlot(context, args.slot(slot), builder.buffer.text()))
+    // Without an object element the builder holds the whole text, and hands it over as it is.
+    if (args.slot(slot).string().length == 0) {
+        TJsContext_ReturnString(context, TJsStringBuilder_End(builder));
+        return;
+    }
+    if (JsBuiltin_AppendToSlot(context, args.slot(slot), TJsStringBuilder_Text(builder)))
         TJsContext_ReturnValue(context, args.slot(slot));
 }
 
@@ -192,6 +197,6 @@ void TJsArray_toLocaleString(TJsContext& context, TJsArgs args) {
 }
 
 void TJsArray_join(TJsContext& context, TJsArgs args) {
-    if (TJsArray_ConvertThisLength(context, args))
+    if (TJsArray_IsArray(args.self()) || TJsArray_ConvertThisLength(context, args))
         Join<JoinKind::Join>(context, args);
 }

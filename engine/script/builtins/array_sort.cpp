@@ -46,7 +46,13 @@ bool Collect(TJsContext& context, TJsArgs args) {
     const int lastSlot = comparator.isUndefined() ? kSortSlots : Keys;
     if (!JsBuiltin_AppendArgument(context, args, TJsValue::Int(0)))
         return false;
+    // The slots of keys that are not needed stay undefined.
     for (int slot = Values; slot < kSortSlots; ++slot) {
+        if (slot >= lastSlot) {
+            if (!JsBuiltin_AppendArgument(context, args, {}))
+                return false;
+            continue;
+        }
         JsLocked scratch = TJsObject_New(context, JsLevel::Ordinary, TJsObjectClass, nullptr);
         if (!scratch || !JsBuiltin_AppendArgument(context, args, TJsValue::Object(*scratch)))
             return false;
@@ -103,6 +109,14 @@ bool MakeKeys(TJsContext& context, TJsArgs args) {
     return true;
 }
 
+/// Whether one key sorts before another: in the order of the codes of their characters, as the
+/// relational operators have it, which for texts in ASCII is the order of their bytes.
+bool KeyBefore(TJsString& a, TJsString& b, Charset charset) {
+    if (TJsString_IsAscii(a) && TJsString_IsAscii(b))
+        return a.text() < b.text();
+    return TJsString_Collate(a, b, charset) < 0;
+}
+
 /// Merges pairs of runs until the values are in order. False when the step must end: a
 /// comparator call has been pushed, or something failed.
 bool MergeRuns(TJsContext& context, TJsArgs args) {
@@ -113,8 +127,9 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
     for (;;) {
         TJsValueArray& values = Scratch(args, Values);
         TJsValueArray& merged = Scratch(args, Merged);
-        TJsValueArray& keys = Scratch(args, Keys);
-        TJsValueArray& mergedKeys = Scratch(args, MergedKeys);
+        // Keys only without a comparator.
+        TJsValueArray* keys = comparator ? nullptr : &Scratch(args, Keys);
+        TJsValueArray* mergedKeys = comparator ? nullptr : &Scratch(args, MergedKeys);
         const uint32_t count = values.size();
         const uint32_t width = args.state(Width);
         if (width >= count)
@@ -140,7 +155,8 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
                     context.stop = JsStop::Yield;
                     return false;
                 }
-                rightFirst = keys[right].string().text() < keys[left].string().text();
+                rightFirst =
+                    KeyBefore((*keys)[right].string(), (*keys)[left].string(), context.charset);
             } else if (context.stack.size() > args.stackSlot(args.count())) {
                 JsBuiltin_CountProgress(args);
                 const TJsValue answer = context.stack.pop();
@@ -157,19 +173,19 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
             const uint32_t taken = rightFirst ? right++ : left++;
             merged[out] = values[taken];
             if (!comparator)
-                mergedKeys[out] = keys[taken];
+                (*mergedKeys)[out] = (*keys)[taken];
             args.state(Left) = left - low;
             args.state(Right) = right - middle;
         }
         for (; left < middle; ++left) {
             merged[left + right - middle] = values[left];
             if (!comparator)
-                mergedKeys[left + right - middle] = keys[left];
+                (*mergedKeys)[left + right - middle] = (*keys)[left];
         }
         for (; right < high; ++right) {
             merged[left + right - middle] = values[right];
             if (!comparator)
-                mergedKeys[left + right - middle] = keys[right];
+                (*mergedKeys)[left + right - middle] = (*keys)[right];
         }
         args.state(PairStart) = high;
         args.state(Left) = 0;

@@ -185,8 +185,10 @@ void TJsGlobal_eval(TJsContext& context, TJsArgs args) {
     TJsEnvironment& environment = context.environment;
     const size_t frameCount = context.frames.size();
     TJsFrame* caller = frameCount >= 2 ? &context.frames[frameCount - 2] : nullptr;
-    if (caller && (!caller->code || !TJsFunction_FrameVariables(context, *caller)))
+    if (caller && !caller->code)
         caller = nullptr;
+    if (caller && !TJsFunction_VariablesForEval(context, *caller))
+        return;
     JsScopeRef scope = caller ? caller->scope : environment.globalScope;
     TJsObject& variables = caller ? *caller->variables : *environment.global;
     TJsValue self =

@@ -20,10 +20,8 @@ bool JsBuiltin_AppendArgument(TJsContext& context, TJsArgs args, TJsValue value)
     return true;
 }
 
-TJsString* JsBuiltin_ThisString(TJsContext& context, TJsArgs args) {
+TJsString* JsBuiltin_ConvertThisToString(TJsContext& context, TJsArgs args) {
     TJsValue& self = args.slot(TJsArgs::kThis);
-    if (self.isString())
-        return &self.string();
     // A String object of the library's own answers its string, as its valueOf would.
     if (self.isObject() && self.object().objectClass == &TJsStringClass &&
         self.object().value.isString()) {

@@ -11,9 +11,16 @@ const TJsValue* JsBuiltin_ThisValue(TJsArgs args, const TJsClass& wrapperClass, 
 /// The native state word that `JsBuiltin_ThisString` keeps.
 inline constexpr size_t kThisConversionState = 3;
 
+/// The this value of a method that takes it unwrapped and that is no string yet, converted to one
+/// in its own slot. Private to `JsBuiltin_ThisString`.
+[[nodiscard]] TJsString* JsBuiltin_ConvertThisToString(TJsContext& context, TJsArgs args);
+
 /// The this value of a method that takes it unwrapped, converted to a string in its own slot.
 /// Null while an object's toString or valueOf runs (the step must end) and after a failure.
-[[nodiscard]] TJsString* JsBuiltin_ThisString(TJsContext& context, TJsArgs args);
+[[nodiscard]] inline TJsString* JsBuiltin_ThisString(TJsContext& context, TJsArgs args) {
+    TJsValue& self = args.slot(TJsArgs::kThis);
+    return self.isString() ? &self.string() : JsBuiltin_ConvertThisToString(context, args);
+}
 
 /// Pushes a value as one more argument. False after aborting the context.
 [[nodiscard]] bool JsBuiltin_AppendArgument(TJsContext& context, TJsArgs args, TJsValue value);

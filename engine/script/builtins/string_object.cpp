@@ -1,6 +1,7 @@
 // The String constructor, its prototype, and the character, search, case and markup methods.
 #include "script/builtins/string_object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/charset/charset_text.h"
@@ -39,17 +40,24 @@ TJsString* TJsString_ThisToString(TJsContext& context, TJsArgs args) {
     return JsBuiltin_ThisString(context, args);
 }
 
-/// ToInteger of an argument, kept as a double so that no range is lost.
-std::optional<double> IntegerArgument(TJsContext& context, TJsArgs args, int index,
-                                      double fallback) {
-    // An int, as positions mostly are, is its own integer and needs no conversion.
-    if (const TJsValue& argument = args[index]; argument.isInt())
-        return argument.integer();
+/// ToInteger of an argument that is no int.
+[[gnu::noinline]] std::optional<double> ConvertToInteger(TJsContext& context, TJsArgs args,
+                                                         int index, double fallback) {
     const std::optional<double> number =
         TJsArgs_GetNumberOrIfUndefined(context, args, index, fallback);
     if (!number)
         return std::nullopt;
     return std::isinf(*number) ? *number : TJsNumConv_ToInteger(*number);
+}
+
+/// ToInteger of an argument, kept as a double so that no range is lost.
+[[gnu::always_inline]] inline std::optional<double> IntegerArgument(TJsContext& context,
+                                                                    TJsArgs args, int index,
+                                                                    double fallback) {
+    // An int, as positions mostly are, is its own integer and needs no conversion.
+    if (const TJsValue& argument = args[index]; argument.isInt())
+        return argument.integer();
+    return ConvertToInteger(context, args, index, fallback);
 }
 
 /// A position held to 0..length.
@@ -273,7 +281,11 @@ void WrapInMarkup(TJsContext& context, TJsArgs args) {
 }
 
 void FromCharCode(TJsContext& context, TJsArgs args) {
-    if (!TJsArgs_ConvertAll(context, args, JsHint::Number))
+    // Codes are mostly numbers already, and need no conversion.
+    const std::span<const TJsValue> codes = args.from(0);
+    const bool numbers = std::all_of(codes.begin(), codes.end(),
+                                     [](const TJsValue& code) { return code.isNumber(); });
+    if (!numbers && !TJsArgs_ConvertAll(context, args, JsHint::Number))
         return;
     // ToUint16.
     const auto codeAt = [&](int i) { return static_cast<uint16_t>(TJsValue_ToUint32(args[i])); };

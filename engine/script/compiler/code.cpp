@@ -23,6 +23,12 @@ bool TJsParser_Parse(TJsContext& context, TJsCode& code, TJsTokenArray& tokens, 
     parser.code = &code;
     parser.out = &code.instructions;
     parser.line = firstLine;
+    // A short text, such as an event handler, makes about an instruction a token; a long one
+    // grows its array as it goes.
+    constexpr size_t kMostFirstRoom = 256;
+    const size_t room = tokens.tokens.size() + 1;
+    if (!code.instructions.reserve(room < kMostFirstRoom ? room : kMostFirstRoom))
+        return TJsParser_Abort(parser);
     if (!TJsParser_ParseStatements(parser) || !TJsParser_CheckEnd(parser) ||
         !TJsParser_EmitOp(parser, JsSym::EndOfCode))
         return false;
@@ -36,7 +42,10 @@ bool TJsParser_Parse(TJsContext& context, TJsCode& code, TJsTokenArray& tokens, 
 
 // A page's code lives as long as the page, so the room that its arrays grew by goes back.
 void TJsCode_Fit(TJsCode& code) {
-    code.instructions.fit();
+    // Room for an instruction or two is not worth moving the array for.
+    constexpr size_t kRoomKept = 2;
+    if (code.instructions.capacity() - code.instructions.size() > kRoomKept)
+        code.instructions.fit();
     code.parameters.fit();
     code.variables.fit();
     code.functions.fit();

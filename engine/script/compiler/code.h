@@ -74,6 +74,10 @@ struct TJsInstr {
     int32_t line = 0;
 };
 
+// Its name, code and value are pointers to what lies elsewhere.
+template <>
+inline constexpr bool kMovesByBytes<TJsInstr> = true;
+
 /// Drops what an instruction owns: its name, and the lock on a constant object.
 void TJsInstr_Release(TJsInstr& instr);
 
@@ -101,7 +105,7 @@ struct TJsCode {
     uint32_t bodyLength = 0;
 
     /// Whether a call keeps the variables in slots of its frame, where the code reaches them by
-    /// number: the formal parameters first, then `locals`. No other function can see them, so the
+    /// number: the formal parameters first, then `locals`. Only the code itself names them, so the
     /// call needs no activation object until f.arguments or eval asks for one.
     bool inSlots = false;
     /// The names of the variables and declared functions that are not parameters, borrowed from
@@ -110,6 +114,12 @@ struct TJsCode {
     /// Of a function declaration in code that keeps slots: the slot that holds it.
     uint32_t slot = 0;
 };
+
+/// Whether a call of the code gives the functions that it makes a scope node for its slots, through
+/// which eval code that they run reaches the variables.
+inline bool TJsCode_HasFrameNode(const TJsCode& code) {
+    return code.inSlots && !code.functions.empty();
+}
 
 /// The slots of a call of code that keeps them: one for each formal parameter and local.
 inline uint32_t TJsCode_SlotCount(const TJsCode& code) {

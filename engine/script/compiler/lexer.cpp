@@ -1,5 +1,7 @@
 #include "script/compiler/lexer.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -183,6 +185,21 @@ constexpr JsSym PunctuatorSymbol(size_t index) {
     return JsSym_At(JsSym_Index(kJsFirstPunctuator) + index);
 }
 
+/// Of each byte, whether it is a whole punctuator whatever follows it and needs nothing more: no
+/// longer punctuator begins with it, and it opens no comment, pattern or parenthesis.
+constexpr std::array<bool, kFirstNonAscii> MakeLonePunctuators() {
+    std::array<bool, kFirstNonAscii> lone{};
+    for (size_t c = 0; c < kFirstNonAscii; ++c) {
+        const size_t first = TJsPunctuatorIndex[c];
+        lone[c] = TJsPunctuatorIndex[c + 1] == first + 1 && kPunctuators[first].size() == 1 &&
+                  static_cast<uint8_t>(kPunctuators[first][0]) == c;
+    }
+    lone['('] = lone[')'] = false;
+    return lone;
+}
+
+constexpr std::array<bool, kFirstNonAscii> kLonePunctuators = MakeLonePunctuators();
+
 constexpr int kUnicodeEscapeLength = 6;  // \uXXXX
 
 constexpr uint32_t kHexBase = 16;
@@ -211,9 +228,23 @@ std::optional<uint32_t> ReadHex(std::string_view text, size_t count) {
 /// The atom of each name met in the text so far, so that a name used again is not looked up in
 /// the table of all atoms. A slot keeps the last name that hashed there; the tokens hold the
 /// references that keep its atom alive.
+///
+/// A short text, such as an event handler, has few names, and uses only the first slots: the
+/// slots in use are all that is cleared.
 struct NameCache {
-    static constexpr size_t kSlots = 512;
-    std::array<TAtom*, kSlots> atoms{};
+    static constexpr size_t kMostSlots = 512;
+    static constexpr size_t kFewestSlots = 16;
+    static constexpr size_t kTextBytesPerSlot = 8;
+
+    explicit NameCache(size_t textLength) {
+        const size_t wanted = textLength / kTextBytesPerSlot;
+        const size_t slots = std::bit_ceil(std::clamp(wanted, kFewestSlots, kMostSlots));
+        mask = slots - 1;
+        std::fill_n(atoms.begin(), slots, nullptr);
+    }
+
+    std::array<TAtom*, kMostSlots> atoms;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    size_t mask = 0;
 };
 
 // FNV-1a, two operations a byte, which the scanner takes as it reads the name: the cache needs no
@@ -234,7 +265,7 @@ uint32_t NameHash(std::string_view name) {
 
 /// The name's atom with one more reference, or null when out of memory.
 TAtom* InternName(NameCache& cache, std::string_view name, uint32_t hash) {
-    TAtom*& slot = cache.atoms[hash % NameCache::kSlots];
+    TAtom*& slot = cache.atoms[hash & cache.mask];
     if (slot && SameBytes(slot->text(), name))
         return TAtom_Retain(slot);
     TAtom* atom = TAtom_Intern(name);
@@ -244,6 +275,10 @@ TAtom* InternName(NameCache& cache, std::string_view name, uint32_t hash) {
 }
 
 struct TJsLexer {
+    // Made member by member: a name cache is too large to clear as a whole for a short text.
+    TJsLexer(TJsContext& context, TJsTokenArray& tokens, std::string_view text, Charset charset)
+        : context(context), tokens(tokens), text(text), charset(charset), names(text.size()) {}
+
     TJsContext& context;
     TJsTokenArray& tokens;
     std::string_view text;
@@ -273,11 +308,12 @@ bool TJsLexer_Abort(TJsLexer& lexer) {
 /// A new token for the text from the token's start to the position, or null after an abort.
 TJsToken* NewToken(TJsLexer& lexer, JsSym kind) {
     TVector<TJsToken>& tokens = lexer.tokens.tokens;
-    if (!tokens.push({})) {
+    TJsToken* made = tokens.emplace();
+    if (!made) {
         TJsLexer_Abort(lexer);
         return nullptr;
     }
-    TJsToken& token = tokens.back();
+    TJsToken& token = *made;
     token.kind = kind;
     token.offset = static_cast<int32_t>(lexer.tokenStart);
     token.length = static_cast<int32_t>(lexer.position - lexer.tokenStart);
@@ -305,11 +341,13 @@ bool NoteLineBreak(TJsLexer& lexer) {
         tokens.back().offset = static_cast<int32_t>(lexer.position);
         return true;
     }
-    TJsToken token;
-    token.kind = JsSym::LineBreak;
-    token.line = lexer.line;
-    token.offset = static_cast<int32_t>(lexer.position);
-    return tokens.push(std::move(token)) || TJsLexer_Abort(lexer);
+    TJsToken* token = tokens.emplace();
+    if (!token)
+        return TJsLexer_Abort(lexer);
+    token->kind = JsSym::LineBreak;
+    token->line = lexer.line;
+    token->offset = static_cast<int32_t>(lexer.position);
+    return true;
 }
 
 /// Consumes one CR, LF or CR LF.
@@ -680,28 +718,42 @@ bool TJsLexer_ScanRegExp(TJsLexer& lexer) {
     return true;
 }
 
+/// Where `byte` next stands in the text from `from` on, or the end of the text; comments are
+/// searched for their end a block of bytes at a time.
+size_t FindByte(std::string_view text, size_t from, char byte) {
+    const void* found = std::memchr(text.data() + from, byte, text.size() - from);
+    return found ? static_cast<size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+}
+
+/// The line breaks in the text, counted as `SkipLineBreak` counts them: CR LF is one.
+int32_t CountLineBreaks(std::string_view text) {
+    int32_t breaks = 0;
+    for (size_t at = FindByte(text, 0, '\n'); at < text.size(); at = FindByte(text, at + 1, '\n'))
+        ++breaks;
+    for (size_t at = FindByte(text, 0, '\r'); at < text.size(); at = FindByte(text, at + 1, '\r')) {
+        if (at + 1 == text.size() || text[at + 1] != '\n')
+            ++breaks;
+    }
+    return breaks;
+}
+
 /// Skips "/* ... */", which counts as a line break when it holds one. An unclosed comment runs to
 /// the end of the text.
 bool SkipBlockComment(TJsLexer& lexer) {
-    const int32_t startLine = lexer.line;
-    lexer.position += 2;
-    while (!lexer.atEnd()) {
-        const uint8_t byte = lexer.byteAt(lexer.position);
-        if (byte == '*' && lexer.byteAt(lexer.position + 1) == '/') {
-            lexer.position += 2;
-            break;
-        }
-        if (IsLineBreak(byte))
-            SkipLineBreak(lexer);
-        else
-            ++lexer.position;
-    }
-    return lexer.line == startLine || NoteLineBreak(lexer);
+    constexpr std::string_view kClose = "*/";
+    const size_t body = lexer.position + 2;
+    const size_t close = lexer.text.find(kClose, body);
+    const size_t end = close == std::string_view::npos ? lexer.text.size() : close;
+    const int32_t breaks = CountLineBreaks(lexer.text.substr(body, end - body));
+    lexer.line += breaks;
+    lexer.position = end == lexer.text.size() ? end : end + kClose.size();
+    return breaks == 0 || NoteLineBreak(lexer);
 }
 
 void SkipLineComment(TJsLexer& lexer) {
-    while (!lexer.atEnd() && !IsLineBreak(lexer.byteAt(lexer.position)))
-        ++lexer.position;
+    const size_t lineFeed = FindByte(lexer.text, lexer.position, '\n');
+    const size_t carriageReturn = FindByte(lexer.text.substr(0, lineFeed), lexer.position, '\r');
+    lexer.position = carriageReturn;
 }
 
 /// Whether the punctuator, whose first byte is the current one, stands at the position.
@@ -767,8 +819,13 @@ bool TJsLexer_ScanToken(TJsLexer& lexer) {
     case LexClass::FullStop:
         if (IsDecimalDigit(lexer.byteAt(lexer.position + 1)))
             return TJsLexer_ScanNumber(lexer);
+        [[fallthrough]];
+    case LexClass::Punctuator:
+        if (kLonePunctuators[byte]) {
+            ++lexer.position;
+            return PushSymbol(lexer, PunctuatorSymbol(TJsPunctuatorIndex[byte]));
+        }
         return TJsLexer_ScanPunctuator(lexer);
-    case LexClass::Punctuator: return TJsLexer_ScanPunctuator(lexer);
     case LexClass::Quote: return TJsLexer_ScanString(lexer);
     case LexClass::Space:
     case LexClass::Invalid: break;
@@ -781,7 +838,9 @@ bool TJsLexer_ScanToken(TJsLexer& lexer) {
 size_t ExpectedTokens(std::string_view text) {
     constexpr size_t kTextBytesPerToken = 4;
     constexpr size_t kMostTokensAhead = 16384;
-    const size_t expected = text.size() / kTextBytesPerToken + 1;
+    // A short text, such as an event handler, is mostly names and punctuation.
+    constexpr size_t kFewestTokens = 16;
+    const size_t expected = text.size() / kTextBytesPerToken + kFewestTokens;
     return expected < kMostTokensAhead ? expected : kMostTokensAhead;
 }
 

@@ -25,6 +25,10 @@ struct TJsToken {
     JsSym kind = JsSym::LineBreak;
 };
 
+// Its value, name and lock are pointers to what lies elsewhere.
+template <>
+inline constexpr bool kMovesByBytes<TJsToken> = true;
+
 /// Tokens in the order of the text. A line-break token stands for any number of line breaks between
 /// two tokens, and one opens the array.
 struct TJsTokenArray {

@@ -166,10 +166,11 @@ bool EmitNewOf(TJsParser& parser, JsWord word) {
 }
 
 bool EmitConstant(TJsParser& parser, TJsValue value) {
-    TJsInstr instr;
-    instr.opcode = JsSym::Constant;
-    instr.value = std::move(value);
-    return TJsParser_Emit(parser, std::move(instr)).has_value();
+    TJsInstr* instr = TJsParser_NewInstr(parser, JsSym::Constant);
+    if (!instr)
+        return false;
+    instr->value = std::move(value);
+    return true;
 }
 
 /// After "[": the elements, each stored under its index, up to the "]" which is left.
@@ -256,14 +257,14 @@ ExprResult ParsePrimary(TJsParser& parser) {
         return TJsExprInfo{info.start, true};
     }
     case JsSym::Constant: {
+        // After an abort the token keeps its value, which goes with the tokens.
+        TJsInstr* instr = TJsParser_NewInstr(parser, JsSym::Constant);
+        if (!instr)
+            return std::nullopt;
         TJsToken& taken = TJsParser_TakeToken(parser);
-        TJsInstr instr;
-        instr.opcode = JsSym::Constant;
-        instr.value = std::move(taken.value);
+        instr->value = std::move(taken.value);
         // The instruction holds the RegExp object's lock from now on.
         (void)taken.object.release();
-        if (!TJsParser_Emit(parser, std::move(instr)))
-            return std::nullopt;
         return info;
     }
     case JsSym::This:
@@ -296,10 +297,11 @@ ExprResult ParsePrimary(TJsParser& parser) {
         });
         if (!function)
             return std::nullopt;
-        TJsInstr instr;
-        instr.opcode = JsSym::Function;
-        instr.function = function;
-        return TJsParser_Emit(parser, std::move(instr)) ? ExprResult{info} : std::nullopt;
+        TJsInstr* instr = TJsParser_NewInstr(parser, JsSym::Function);
+        if (!instr)
+            return std::nullopt;
+        instr->function = function;
+        return info;
     }
     default: MissingExpression(parser); return std::nullopt;
     }
@@ -320,8 +322,8 @@ bool ParseMember(TJsParser& parser, JsSym bracket) {
            ExpectClosing(parser, JsSym::CloseBracket) && TJsParser_EmitOp(parser, JsSym::Dot);
 }
 
-bool IsMemberBracket(TJsParser& parser) {
-    return TJsParser_At(parser, JsSym::Dot) || TJsParser_At(parser, JsSym::OpenBracket);
+bool IsMemberBracket(const TJsToken* token) {
+    return token && (token->kind == JsSym::Dot || token->kind == JsSym::OpenBracket);
 }
 
 /// Calls the callee that ends the code: a member or name becomes a reference, so that its object
@@ -334,14 +336,22 @@ bool EmitCall(TJsParser& parser, JsSym opcode, const TJsExprInfo& callee, uint32
         .has_value();
 }
 
+/// The callee that ends the code becomes a reference when it is a name or a member; where that is.
+uint32_t MakeCalleeReference(TJsParser& parser, const TJsExprInfo& callee) {
+    if (!callee.reference)
+        return 0;
+    const uint32_t reference = TJsInstrArray_MakeReference(*parser.out);
+    (*parser.out).back().flags.set(JsInstrFlag::Callee);
+    return reference;
+}
+
 ExprResult ParseNew(TJsParser& parser);
 
 /// A member expression: a primary or a new, then members; no calls.
 ExprResult ParseMemberExpression(TJsParser& parser) {
     ExprResult info = TJsParser_At(parser, JsSym::New) ? ParseNew(parser) : ParsePrimary(parser);
-    while (info && IsMemberBracket(parser)) {
-        const JsSym bracket = TJsParser_PeekToken(parser)->kind;
-        if (!ParseMember(parser, bracket))
+    for (const TJsToken* token; info && IsMemberBracket(token = TJsParser_PeekToken(parser));) {
+        if (!ParseMember(parser, token->kind))
             return std::nullopt;
         info->reference = true;
     }
@@ -355,11 +365,7 @@ ExprResult ParseNew(TJsParser& parser) {
     ExprResult callee = ParseMemberExpression(parser);
     if (!callee)
         return std::nullopt;
-    uint32_t reference = 0;
-    if (callee->reference) {
-        reference = TJsInstrArray_MakeReference(*parser.out);
-        (*parser.out).back().flags.set(JsInstrFlag::Callee);
-    }
+    const uint32_t reference = MakeCalleeReference(parser, *callee);
     uint32_t count = 0;
     if (TJsParser_At(parser, JsSym::OpenParen)) {
         const std::optional<uint32_t> arguments = ParseArguments(parser);
@@ -373,43 +379,9 @@ ExprResult ParseNew(TJsParser& parser) {
     return TJsExprInfo{callee->start, false};
 }
 
-ExprResult ParseLeftHandSide(TJsParser& parser) {
-    ExprResult info = ParseMemberExpression(parser);
-    while (info) {
-        const TJsToken* token = TJsParser_PeekToken(parser);
-        if (!token)
-            break;
-        if (token->kind == JsSym::Dot || token->kind == JsSym::OpenBracket) {
-            if (!ParseMember(parser, token->kind))
-                return std::nullopt;
-            info->reference = true;
-        } else if (token->kind == JsSym::OpenParen) {
-            uint32_t reference = 0;
-            if (info->reference) {
-                reference = TJsInstrArray_MakeReference(*parser.out);
-                (*parser.out).back().flags.set(JsInstrFlag::Callee);
-            }
-            const std::optional<uint32_t> count = ParseArguments(parser);
-            if (!count || !EmitCall(parser, JsSym::Call, *info, reference, *count))
-                return std::nullopt;
-            info->reference = false;
-        } else {
-            break;
-        }
-    }
-    return info;
-}
-
-ExprResult ParsePostfix(TJsParser& parser) {
-    ExprResult info = ParseLeftHandSide(parser);
-    if (!info)
-        return std::nullopt;
-    const TJsToken* token = TJsParser_PeekToken(parser);
-    // A line break before ++ or -- ends the expression: they then begin the next statement.
-    if (!token || parser.lineBreakBefore ||
-        (token->kind != JsSym::Increment && token->kind != JsSym::Decrement))
-        return info;
-    if (!info->reference) {
+/// "++" or "--" after a name or a member.
+ExprResult ParsePostfixStep(TJsParser& parser, const TJsExprInfo& target) {
+    if (!target.reference) {
         TJsParser_RaiseSyntaxError(parser, "invalid assignment");
         return std::nullopt;
     }
@@ -419,7 +391,43 @@ ExprResult ParsePostfix(TJsParser& parser) {
     const uint32_t reference = TJsInstrArray_MakeReference(*parser.out, true);
     if (!TJsParser_EmitTaking(parser, opcode, reference))
         return std::nullopt;
-    return TJsExprInfo{info->start, false};
+    return TJsExprInfo{target.start, false};
+}
+
+/// A primary or a new, then its members and calls in one loop, which looks at each token once;
+/// then "++" or "--".
+ExprResult ParsePostfix(TJsParser& parser) {
+    ExprResult info = TJsParser_At(parser, JsSym::New) ? ParseNew(parser) : ParsePrimary(parser);
+    while (info) {
+        const TJsToken* token = TJsParser_PeekToken(parser);
+        if (!token)
+            break;
+        switch (token->kind) {
+        case JsSym::Dot:
+        case JsSym::OpenBracket:
+            if (!ParseMember(parser, token->kind))
+                return std::nullopt;
+            info->reference = true;
+            continue;
+        case JsSym::OpenParen: {
+            const uint32_t reference = MakeCalleeReference(parser, *info);
+            const std::optional<uint32_t> count = ParseArguments(parser);
+            if (!count || !EmitCall(parser, JsSym::Call, *info, reference, *count))
+                return std::nullopt;
+            info->reference = false;
+            continue;
+        }
+        case JsSym::Increment:
+        case JsSym::Decrement:
+            // A line break before ++ or -- ends the expression: they then begin the next
+            // statement.
+            if (parser.lineBreakBefore)
+                return info;
+            return ParsePostfixStep(parser, *info);
+        default: return info;
+        }
+    }
+    return info;
 }
 
 ExprResult ParseUnary(TJsParser& parser) {
@@ -490,10 +498,8 @@ ExprResult ParseBinary(TJsParser& parser, JsPrecedence loosest) {
     return left;
 }
 
-ExprResult ParseConditional(TJsParser& parser) {
-    ExprResult condition = ParseBinary(parser, JsPrecedence::LogicalOr);
-    if (!condition || !TJsParser_At(parser, JsSym::Question))
-        return condition;
+/// After the condition: "?", the two branches and ":".
+ExprResult ParseConditionalRest(TJsParser& parser, const TJsExprInfo& condition) {
     TJsParser_TakeToken(parser);
     const std::optional<uint32_t> toElse = TJsParser_EmitOp(parser, JsSym::Question);
     if (!toElse || !WithIn(parser, [&] { return TJsParser_ParseAssignment(parser); }))
@@ -510,7 +516,7 @@ ExprResult ParseConditional(TJsParser& parser) {
     if (!TJsParser_ParseAssignment(parser))
         return std::nullopt;
     TJsParser_SetLabel(parser, *toEnd);
-    return TJsExprInfo{condition->start, false};
+    return TJsExprInfo{condition.start, false};
 }
 
 }  // namespace
@@ -539,8 +545,12 @@ std::optional<uint32_t> TJsParser_EmitTaking(TJsParser& parser, JsSym opcode, ui
 ExprResult TJsParser_ParseAssignment(TJsParser& parser) {
     if (!TJsParser_Enter(parser))
         return std::nullopt;
-    ExprResult target = ParseConditional(parser);
+    ExprResult target = ParseBinary(parser, JsPrecedence::LogicalOr);
     const TJsToken* token = target ? TJsParser_PeekToken(parser) : nullptr;
+    if (token && token->kind == JsSym::Question) {
+        target = ParseConditionalRest(parser, *target);
+        token = target ? TJsParser_PeekToken(parser) : nullptr;
+    }
     if (!token || !JsSym_Has(token->kind, JsSymFlag::NeedsReference) ||
         !JsSym_Has(token->kind, JsSymFlag::Binary)) {
         TJsParser_Leave(parser);

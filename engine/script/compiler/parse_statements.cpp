@@ -336,9 +336,7 @@ bool ParseReturn(TJsParser& parser) {
         if (!TJsParser_ParseRequiredExpression(parser))
             return false;
     } else {
-        TJsInstr undefined;
-        undefined.opcode = JsSym::Constant;
-        if (!TJsParser_Emit(parser, std::move(undefined)))
+        if (!TJsParser_NewInstr(parser, JsSym::Constant))
             return false;
     }
     return TJsParser_EmitOp(parser, JsSym::Return, 0, 0, JsInstrFlag::EndOfStatement) &&

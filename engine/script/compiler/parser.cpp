@@ -81,7 +81,7 @@ bool ParseFunctionBody(TJsParser& parser, TJsCode& code) {
 
 }  // namespace
 
-const TJsToken* TJsParser_PeekToken(TJsParser& parser) {
+const TJsToken* TJsParser_PeekPastLineBreaks(TJsParser& parser) {
     const TVector<TJsToken>& tokens = parser.tokens.tokens;
     while (parser.next < tokens.size() && tokens[parser.next].kind == JsSym::LineBreak) {
         parser.lineBreakBefore = true;
@@ -94,17 +94,6 @@ const TJsToken* TJsParser_PeekToken(TJsParser& parser) {
     }
     parser.line = tokens[parser.next].line;
     return &tokens[parser.next];
-}
-
-bool TJsParser_At(TJsParser& parser, JsSym kind) {
-    const TJsToken* token = TJsParser_PeekToken(parser);
-    return token && token->kind == kind;
-}
-
-TJsToken& TJsParser_TakeToken(TJsParser& parser) {
-    TJsParser_PeekToken(parser);
-    parser.lineBreakBefore = false;
-    return parser.tokens.tokens[parser.next++];
 }
 
 bool TJsParser_Expect(TJsParser& parser, JsSym kind) {
@@ -140,7 +129,7 @@ bool TJsParser_SyntaxError(TJsParser& parser, std::optional<JsSym> expected,
     }
     if (message.failed)
         return TJsParser_Abort(parser);
-    return TJsParser_RaiseSyntaxError(parser, message.buffer.text());
+    return TJsParser_RaiseSyntaxError(parser, TJsStringBuilder_Text(message));
 }
 
 bool TJsParser_Abort(TJsParser& parser) {
@@ -153,25 +142,39 @@ bool TJsParser_Enter(TJsParser& parser) {
     return TJsParser_RaiseSyntaxError(parser, "program too deeply nested");
 }
 
-std::optional<uint32_t> TJsParser_Emit(TJsParser& parser, TJsInstr instr) {
+TJsInstr* TJsParser_NewInstr(TJsParser& parser, JsSym opcode) {
     TVector<TJsInstr>& out = *parser.out;
-    instr.line = instr.line ? instr.line : parser.line;
-    if (out.size() >= kJsMaxInstructions || !out.push(instr)) {
-        TJsInstr_Release(instr);
+    TJsInstr* instr = out.size() < kJsMaxInstructions ? out.emplace() : nullptr;
+    if (!instr) {
         TJsParser_Abort(parser);
+        return nullptr;
+    }
+    instr->opcode = opcode;
+    instr->line = parser.line;
+    return instr;
+}
+
+std::optional<uint32_t> TJsParser_Emit(TJsParser& parser, TJsInstr instr) {
+    const int32_t line = instr.line ? instr.line : parser.line;
+    TJsInstr* slot = TJsParser_NewInstr(parser, instr.opcode);
+    if (!slot) {
+        TJsInstr_Release(instr);
         return std::nullopt;
     }
-    return static_cast<uint32_t>(out.size() - 1);
+    *slot = std::move(instr);
+    slot->line = line;
+    return static_cast<uint32_t>(parser.out->size() - 1);
 }
 
 std::optional<uint32_t> TJsParser_EmitOp(TJsParser& parser, JsSym opcode, uint32_t a, uint32_t b,
                                          JsInstrFlags flags) {
-    TJsInstr instr;
-    instr.opcode = opcode;
-    instr.a = a;
-    instr.b = b;
-    instr.flags = flags;
-    return TJsParser_Emit(parser, std::move(instr));
+    TJsInstr* instr = TJsParser_NewInstr(parser, opcode);
+    if (!instr)
+        return std::nullopt;
+    instr->a = a;
+    instr->b = b;
+    instr->flags = flags;
+    return static_cast<uint32_t>(parser.out->size() - 1);
 }
 
 void TJsParser_SetLabel(TJsParser& parser, uint32_t jump) {
@@ -188,11 +191,12 @@ bool TJsParser_EmitName(TJsParser& parser, JsSym opcode, TAtom* name) {
         text = *known;
     else if (!(text = TJsString_NewFromAtom(name)) || !parser.names.set(name, text))
         return TJsParser_Abort(parser);
-    TJsInstr instr;
-    instr.opcode = opcode;
-    instr.name = TAtom_Retain(name);
-    instr.value = TJsValue::String(std::move(text));
-    return TJsParser_Emit(parser, std::move(instr)).has_value();
+    TJsInstr* instr = TJsParser_NewInstr(parser, opcode);
+    if (!instr)
+        return false;
+    instr->name = TAtom_Retain(name);
+    instr->value = TJsValue::String(std::move(text));
+    return true;
 }
 
 TJsCode* TJsParser_ParseFunction(TJsParser& parser, JsCodeKind kind) {

@@ -59,12 +59,33 @@ struct TJsExprInfo {
     bool reference = false;  ///< Its last instruction can be made a reference.
 };
 
-/// The next real token, null at the end; notes the line breaks before it.
-const TJsToken* TJsParser_PeekToken(TJsParser& parser);
+/// `TJsParser_PeekToken` where line breaks come first.
+const TJsToken* TJsParser_PeekPastLineBreaks(TJsParser& parser);
+
+/// The next real token, null at the end; notes the line breaks before it. Every level of an
+/// expression looks at the same token, so the common case, a token that no line break precedes,
+/// costs one comparison.
+inline const TJsToken* TJsParser_PeekToken(TJsParser& parser) {
+    const TVector<TJsToken>& tokens = parser.tokens.tokens;
+    if (parser.next < tokens.size() && tokens[parser.next].kind != JsSym::LineBreak) {
+        parser.line = tokens[parser.next].line;
+        return &tokens[parser.next];
+    }
+    return TJsParser_PeekPastLineBreaks(parser);
+}
+
 /// Whether the next token is of that kind.
-bool TJsParser_At(TJsParser& parser, JsSym kind);
+inline bool TJsParser_At(TJsParser& parser, JsSym kind) {
+    const TJsToken* token = TJsParser_PeekToken(parser);
+    return token && token->kind == kind;
+}
+
 /// Consumes the token that peeking answered.
-TJsToken& TJsParser_TakeToken(TJsParser& parser);
+inline TJsToken& TJsParser_TakeToken(TJsParser& parser) {
+    TJsParser_PeekToken(parser);
+    parser.lineBreakBefore = false;
+    return parser.tokens.tokens[parser.next++];
+}
 /// Consumes a token of that kind, or raises "missing ...". False after an error.
 bool TJsParser_Expect(TJsParser& parser, JsSym kind);
 
@@ -81,8 +102,11 @@ inline void TJsParser_Leave(TJsParser& parser) {
     --parser.depth;
 }
 
-/// Appends an instruction with the current line, which takes over what it owns. Its index, or
-/// nothing after an abort, which releases the instruction.
+/// Appends an instruction of that opcode with the current line, for the caller to fill in; null
+/// after an abort.
+TJsInstr* TJsParser_NewInstr(TJsParser& parser, JsSym opcode);
+/// Appends an instruction, with the current line unless it has one, which takes over what it owns.
+/// Its index, or nothing after an abort, which releases the instruction.
 std::optional<uint32_t> TJsParser_Emit(TJsParser& parser, TJsInstr instr);
 std::optional<uint32_t> TJsParser_EmitOp(TJsParser& parser, JsSym opcode, uint32_t a = 0,
                                          uint32_t b = 0, JsInstrFlags flags = {});

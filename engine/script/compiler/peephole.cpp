@@ -1,24 +1,30 @@
 // Instructions that always follow one another become one, where no jump leads between them.
+#include <array>
+#include <cstring>
+#include <new>
+
 #include "script/compiler/parser.h"
 
 namespace {
 
 using enum JsSym;
 
+constexpr JsSym kJumpsWithTarget[] = {
+    Jump, JumpIfTrue, JumpIfFalse, Case, LogicalAnd, LogicalOr, Question, Colon, NextProperty, Try,
+};
+
+/// For each opcode, whether its operand a is the index of an instruction.
+constexpr std::array<bool, kJsSymbolCount> MakeJumpTable() {
+    std::array<bool, kJsSymbolCount> table{};
+    for (JsSym opcode : kJumpsWithTarget)
+        table[JsSym_Index(opcode)] = true;
+    return table;
+}
+
+constexpr std::array<bool, kJsSymbolCount> kJumpTable = MakeJumpTable();
+
 bool IsJumpWithTarget(JsSym opcode) {
-    switch (opcode) {
-    case Jump:
-    case JumpIfTrue:
-    case JumpIfFalse:
-    case Case:
-    case LogicalAnd:
-    case LogicalOr:
-    case Question:
-    case Colon:
-    case NextProperty:
-    case Try: return true;
-    default: return false;
-    }
+    return kJumpTable[JsSym_Index(opcode)];
 }
 
 bool TJsInstr_HasTarget(const TJsInstr& instr) {
@@ -62,16 +68,34 @@ bool DropsValue(JsSym opcode, JsCodeKind kind) {
            (opcode == PopResult && kind != JsCodeKind::Program && kind != JsCodeKind::Eval);
 }
 
+bool StoresThenDrops(const TJsInstr& instr, const TJsInstr& next, JsCodeKind kind) {
+    return instr.opcode == SlotSet && DropsValue(next.opcode, kind);
+}
+
+// A jump that leaves no block, as the jumps of if statements and loops are.
+bool ComparesThenJumps(const TJsInstr& instr, const TJsInstr& next) {
+    return IsComparison(instr.opcode) &&
+           (next.opcode == JumpIfFalse || next.opcode == JumpIfTrue) && next.b == 0;
+}
+
+/// Whether some instruction does one thing with the next, so that jump targets are worth finding.
+bool HasPairToFuse(const TVector<TJsInstr>& instructions, JsCodeKind kind) {
+    for (size_t i = 0; i + 1 < instructions.size(); ++i) {
+        if (StoresThenDrops(instructions[i], instructions[i + 1], kind) ||
+            ComparesThenJumps(instructions[i], instructions[i + 1]))
+            return true;
+    }
+    return false;
+}
+
 /// What the instruction and the next one do together, when one instruction can: the next is then
 /// removed.
 bool Fuse(TJsInstr& instr, const TJsInstr& next, JsCodeKind kind) {
-    if (instr.opcode == SlotSet && DropsValue(next.opcode, kind)) {
+    if (StoresThenDrops(instr, next, kind)) {
         instr.opcode = SlotStore;
         return true;
     }
-    // A jump that leaves no block, as the jumps of if statements and loops are.
-    if (IsComparison(instr.opcode) && (next.opcode == JumpIfFalse || next.opcode == JumpIfTrue) &&
-        next.b == 0) {
+    if (ComparesThenJumps(instr, next)) {
         instr.flags.set(next.opcode == JumpIfFalse ? JsInstrFlag::ThenJumpIfFalse
                                                    : JsInstrFlag::ThenJumpIfTrue);
         instr.a = next.a;
@@ -83,35 +107,50 @@ bool Fuse(TJsInstr& instr, const TJsInstr& next, JsCodeKind kind) {
 }  // namespace
 
 bool TJsInstrArray_Compact(TVector<TJsInstr>& instructions, const TVector<bool>& removed) {
+    const size_t count = instructions.size();
+    size_t first = 0;
+    while (first < count && !removed[first])
+        ++first;
+    if (first == count)
+        return true;
+    // Where each instruction from the first removed one on goes; those before it stay.
     TVector<uint32_t> moved;
-    if (!moved.resize(instructions.size() + 1))
+    if (!moved.resize(count + 1 - first))
         return false;
-    uint32_t kept = 0;
-    for (size_t i = 0; i < instructions.size(); ++i) {
-        moved[i] = kept;
+    auto kept = static_cast<uint32_t>(first);
+    for (size_t i = first; i < count; ++i) {
+        moved[i - first] = kept;
         kept += removed[i] ? 0 : 1;
     }
-    moved[instructions.size()] = kept;
+    moved[count - first] = kept;
     const auto relocate = [&](uint32_t& target) {
-        if (target != kJsNoCatch && target < moved.size())
-            target = moved[target];
+        if (target != kJsNoCatch && target > first && target <= count)
+            target = moved[target - first];
     };
-    uint32_t out = 0;
-    for (size_t i = 0; i < instructions.size(); ++i) {
+    const auto relocateTargets = [&](TJsInstr& instr) {
+        if (!TJsInstr_HasTarget(instr))
+            return;
+        relocate(instr.a);
+        if (instr.opcode == Try)
+            relocate(instr.b);
+    };
+    for (size_t i = 0; i < first; ++i)
+        relocateTargets(instructions[i]);
+    size_t out = first;
+    for (size_t i = first; i < count; ++i) {
+        TJsInstr& instr = instructions[i];
         if (removed[i]) {
-            TJsInstr_Release(instructions[i]);
+            TJsInstr_Release(instr);
             continue;
         }
-        TJsInstr& instr = instructions[i];
-        if (TJsInstr_HasTarget(instr)) {
-            relocate(instr.a);
-            if (instr.opcode == Try)
-                relocate(instr.b);
-        }
-        if (out != i)
-            instructions[out] = std::move(instr);
+        relocateTargets(instr);
+        // An instruction moves by its bytes (kMovesByBytes); its old place is made anew below.
+        std::memcpy(static_cast<void*>(&instructions[out]), &instr, sizeof(TJsInstr));
         ++out;
     }
+    // What lies from `out` on was released or has moved: it owns nothing, and is only made empty.
+    for (size_t i = out; i < count; ++i)
+        new (&instructions[i]) TJsInstr();
     instructions.truncate(out);
     return true;
 }
@@ -121,20 +160,6 @@ namespace {
 bool IsIncrement(JsSym opcode) {
     return opcode == Increment || opcode == Decrement || opcode == PostIncrement ||
            opcode == PostDecrement;
-}
-
-/// A statement that only steps a variable in a slot, as a loop's update does. The instructions
-/// stay for a value that is no int.
-void MarkStepsInPlace(TVector<TJsInstr>& instructions, JsCodeKind kind) {
-    constexpr size_t kStep = 3;
-    for (size_t i = 0; i + kStep <= instructions.size(); ++i) {
-        TJsInstr& get = instructions[i];
-        const TJsInstr& step = instructions[i + 1];
-        if (get.opcode == SlotGet && IsIncrement(step.opcode) &&
-            step.flags.has(JsInstrFlag::Slot) && step.a == get.a &&
-            DropsValue(instructions[i + 2].opcode, kind))
-            get.flags.set(JsInstrFlag::StepsInPlace);
-    }
 }
 
 bool IsQuickOperator(JsSym opcode) {
@@ -150,17 +175,28 @@ bool IsQuickOperator(JsSym opcode) {
     }
 }
 
-/// A variable in a slot and a constant or another such variable, the operands of an arithmetic
-/// operator or a comparison. The instructions stay for operands that need more than arithmetic.
-void MarkQuickOperands(TVector<TJsInstr>& instructions) {
-    constexpr size_t kOperation = 3;
-    for (size_t i = 0; i + kOperation <= instructions.size(); ++i) {
+/// Marks the reads of variables in slots that the interpreter takes together with the two
+/// instructions after them; the instructions stay for values that need more.
+///
+/// A statement that only steps the variable, as a loop's update does, steps it in place while it
+/// holds an int. A variable and a constant or another such variable, the operands of an arithmetic
+/// operator or a comparison, are added or compared at once.
+void MarkSlotShortcuts(TVector<TJsInstr>& instructions, JsCodeKind kind) {
+    constexpr size_t kWindow = 3;
+    for (size_t i = 0; i + kWindow <= instructions.size(); ++i) {
         TJsInstr& get = instructions[i];
-        const TJsInstr& right = instructions[i + 1];
+        if (get.opcode != SlotGet)
+            continue;
+        const TJsInstr& next = instructions[i + 1];
+        const TJsInstr& after = instructions[i + 2];
+        if (IsIncrement(next.opcode) && next.flags.has(JsInstrFlag::Slot) && next.a == get.a &&
+            DropsValue(after.opcode, kind)) {
+            get.flags.set(JsInstrFlag::StepsInPlace);
+            continue;
+        }
         const bool operand =
-            right.opcode == SlotGet || (right.opcode == Constant && !right.value.isObject());
-        if (get.opcode == SlotGet && !get.flags.has(JsInstrFlag::StepsInPlace) && operand &&
-            IsQuickOperator(instructions[i + 2].opcode))
+            next.opcode == SlotGet || (next.opcode == Constant && !next.value.isObject());
+        if (operand && IsQuickOperator(after.opcode))
             get.flags.set(JsInstrFlag::QuickOperands);
     }
 }
@@ -169,6 +205,10 @@ void MarkQuickOperands(TVector<TJsInstr>& instructions) {
 
 bool TJsCode_FuseInstructions(TJsCode& code) {
     TVector<TJsInstr>& instructions = code.instructions;
+    if (!HasPairToFuse(instructions, code.kind)) {
+        MarkSlotShortcuts(instructions, code.kind);
+        return true;
+    }
     TVector<bool> targets;
     TVector<bool> removed;
     if (!MarkTargets(instructions, targets) || !removed.resize(instructions.size()))
@@ -183,7 +223,6 @@ bool TJsCode_FuseInstructions(TJsCode& code) {
     }
     if (fused && !TJsInstrArray_Compact(instructions, removed))
         return false;
-    MarkStepsInPlace(instructions, code.kind);
-    MarkQuickOperands(instructions);
+    MarkSlotShortcuts(instructions, code.kind);
     return true;
 }

@@ -92,11 +92,12 @@ bool PairReferences(const TJsCode& code, const SlotMap& slots, Pairing& pairing)
     return true;
 }
 
-/// Whether anything but the code's own instructions could reach its variables by name.
+/// Whether anything but the code's own instructions could reach its variables by name. Eval code
+/// that a function inside runs finds them through the node that a call gives its functions.
 bool NamedFromElsewhere(const TJsCode& code, const SlotMap& slots, const TJsNameSet& inner) {
     TAtom* const eval = TAtom_Find("eval");
     TAtom* const arguments = TAtom_Find("arguments");
-    if ((arguments && slots.find(arguments)) || (eval && inner.find(eval)))
+    if (arguments && slots.find(arguments))
         return true;
     bool named = false;
     inner.forEach([&](TAtom* name, bool) { named = named || slots.find(name) != nullptr; });
@@ -214,14 +215,8 @@ bool TJsCode_PlaceInSlots(TJsCode& code, const TJsNameSet& inner) {
 
 bool TJsCode_CollectNames(const TJsCode& code, TJsNameSet& inner, TJsNameSet& names) {
     const TVector<TJsInstr>& instructions = code.instructions;
-    TAtom* const eval = TAtom_Find("eval");
     for (size_t i = 0; i < instructions.size(); ++i) {
         if (NamesVariable(instructions, i) && !names.set(instructions[i].name, true))
-            return false;
-        // Any call may reach eval under another name, and eval code reads the variables of every
-        // enclosing function by name, so the enclosing ones must keep theirs.
-        const JsSym opcode = instructions[i].opcode;
-        if (eval && (opcode == Call || opcode == New) && !names.set(eval, true))
             return false;
     }
     bool added = true;

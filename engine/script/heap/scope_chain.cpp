@@ -14,6 +14,11 @@ void JsRef_Destroy(TJsScopeNode* node) {
 }
 
 JsScopeRef TJsScopeNode_New(TJsObject& object, JsScopeRef next) {
-    auto* node = TMem_New<TJsScopeNode>(0, &object, std::move(next));
+    auto* node = TMem_New<TJsScopeNode>(0, 0u, &object, std::move(next), nullptr);
+    return JsScopeRef{node};
+}
+
+JsScopeRef TJsScopeNode_NewForFrame(TJsContext& context, uint32_t frame, JsScopeRef next) {
+    auto* node = TMem_New<TJsScopeNode>(0, frame, nullptr, std::move(next), &context);
     return JsScopeRef{node};
 }

@@ -111,18 +111,18 @@ TJsValue TJsValue_Remainder(const TJsValue& a, const TJsValue& b) {
     return TJsValue::Number(std::fmod(TJsValue_ToNumber(a), TJsValue_ToNumber(b)));
 }
 
+// Tags differ only between an int and a double of the same type; the same tag is the same type.
 bool TJsValue_StrictEquals(const TJsValue& a, const TJsValue& b) {
-    const TypeClass type = ClassOf(a);
-    if (type != ClassOf(b))
-        return false;
-    switch (type) {
-    case TypeClass::Undefined:
-    case TypeClass::Null: return true;
-    case TypeClass::Boolean: return a.boolean() == b.boolean();
-    case TypeClass::Number:
-        return BothInts(a, b) ? a.integer() == b.integer() : a.number() == b.number();
-    case TypeClass::String: return TJsString_Equals(a.string(), b.string());
-    case TypeClass::Object: return &a.object() == &b.object();
+    if (a.tag() != b.tag())
+        return a.isNumber() && b.isNumber() && a.number() == b.number();
+    switch (a.tag()) {
+    case JsTag::Undefined:
+    case JsTag::Null: return true;
+    case JsTag::Boolean: return a.boolean() == b.boolean();
+    case JsTag::Int: return a.integer() == b.integer();
+    case JsTag::Double: return a.number() == b.number();
+    case JsTag::String: return TJsString_Equals(a.string(), b.string());
+    case JsTag::Object: return &a.object() == &b.object();
     default: return false;
     }
 }

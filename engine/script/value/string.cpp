@@ -1,7 +1,9 @@
 #include "script/value/string.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
+#include <type_traits>
 
 #include "base/charset/charset_text.h"
 #include "base/memory.h"
@@ -34,8 +36,6 @@ size_t RoomFor(size_t length) {
 void JsRef_Destroy(TJsString* string) {
     if (string->owner)
         TJsString_Release(string->owner);
-    else if (string->concatenated)
-        TMem_Free(string->chars);
     TAtom_Release(string->atom);
     TMem_Free(string->charIndex);
     string->~TJsString();
@@ -58,6 +58,23 @@ JsStringRef TJsString_NewFromAtom(TAtom* atom) {
 
 JsStringRef TJsString_NewUnfilled(size_t length) {
     return NewInline(length);
+}
+
+bool TJsString_ResizeUnfilled(JsStringRef& string, size_t length) {
+    assert(string->refCount == 1 && string->chars == reinterpret_cast<char*>(string.get() + 1));
+    if (length > kJsMaxStringLength)
+        return false;
+    // The record moves with its bytes, as its fields are plain.
+    static_assert(std::is_trivially_copyable_v<TJsString>);
+    void* block = TMem_Realloc(string.get(), sizeof(TJsString) + length);
+    if (!block)
+        return false;
+    (void)string.release();
+    auto* moved = static_cast<TJsString*>(block);
+    moved->length = static_cast<uint32_t>(length);
+    moved->chars = reinterpret_cast<char*>(moved + 1);
+    string = JsStringRef::Adopt(moved);
+    return true;
 }
 
 JsStringRef TJsString_Concat(TJsString& left, std::string_view right) {
@@ -83,20 +100,16 @@ JsStringRef TJsString_Concat(TJsString& left, std::string_view right) {
     }
 
     const size_t capacity = RoomFor(length);
-    auto* chars = static_cast<char*>(TMem_Alloc(capacity));
-    auto* record = chars ? TMem_New<TJsString>() : nullptr;
-    if (!record) {
-        TMem_Free(chars);
+    JsStringRef joined = NewInline(capacity);
+    if (!joined)
         return {};
-    }
-    std::memcpy(chars, left.chars, left.length);
-    std::memcpy(chars + left.length, right.data(), right.size());
-    record->length = static_cast<uint32_t>(length);
-    record->chars = chars;
-    record->used = record->length;
-    record->capacity = static_cast<uint32_t>(capacity);
-    record->concatenated = true;
-    return JsStringRef::Adopt(record);
+    std::memcpy(joined->chars, left.chars, left.length);
+    std::memcpy(joined->chars + left.length, right.data(), right.size());
+    joined->length = static_cast<uint32_t>(length);
+    joined->used = joined->length;
+    joined->capacity = static_cast<uint32_t>(capacity);
+    joined->concatenated = true;
+    return joined;
 }
 
 TAtom* TJsString_AtomOfString(TJsString& string) {

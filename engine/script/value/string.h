@@ -14,8 +14,9 @@ inline constexpr size_t kJsMaxStringLength = size_t{1} << 28;
 
 /// The text may hold NUL bytes and has no terminator.
 ///
-/// A string made by concatenation keeps spare room behind its text. Appending to it fills that room
-/// and gives a new record that shares the bytes, which makes `s += c` linear.
+/// The bytes follow the record in its block, but for a record that shares another's. A string made
+/// by concatenation keeps spare room behind its text. Appending to it fills that room and gives a
+/// new record that shares the bytes, which makes `s += c` linear.
 struct TJsString {
     enum class Bytes : uint8_t { Unexamined, Ascii, Mixed };
 
@@ -25,7 +26,7 @@ struct TJsString {
     TJsString* owner = nullptr;  ///< The string whose block holds the bytes, when not this one.
     uint32_t used = 0;           ///< Of an owner: the length of the longest string that shares it.
     uint32_t capacity = 0;
-    bool concatenated = false;
+    bool concatenated = false;  ///< Has `capacity` bytes of room.
 
     // Worked out on demand.
     Bytes bytes = Bytes::Unexamined;
@@ -44,6 +45,9 @@ using JsStringRef = JsRef<TJsString>;
 [[nodiscard]] JsStringRef TJsString_NewFromAtom(TAtom* atom);
 /// The maker fills `chars` before anybody else sees the string.
 [[nodiscard]] JsStringRef TJsString_NewUnfilled(size_t length);
+/// Gives a string made by `TJsString_NewUnfilled`, that nobody else has seen yet, another length,
+/// keeping the bytes that both lengths hold. False leaves it as it was.
+[[nodiscard]] bool TJsString_ResizeUnfilled(JsStringRef& string, size_t length);
 [[nodiscard]] JsStringRef TJsString_Concat(TJsString& left, std::string_view right);
 
 /// For records that cannot hold a `JsStringRef`. Both ignore null.
@@ -60,8 +64,13 @@ inline std::string_view TJsString_Text(const TJsString* string) {
     return string ? string->text() : std::string_view{""};
 }
 
+// Texts that differ mostly differ in their length or their first byte, as single characters do.
 inline bool TJsString_Equals(const TJsString& a, const TJsString& b) {
-    return &a == &b || a.text() == b.text();
+    if (&a == &b)
+        return true;
+    if (a.length != b.length)
+        return false;
+    return a.length == 0 || (a.chars[0] == b.chars[0] && a.text() == b.text());
 }
 
 /// The atom of the text, which lives as long as the string does; null when memory runs out.

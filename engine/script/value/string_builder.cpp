@@ -7,22 +7,49 @@
 
 namespace {
 
-/// The room that a builder takes at its first append, which most strings that scripts build fit
-/// in without growing it again.
-constexpr size_t kFirstRoom = 64;
+/// Spare room that the end leaves to a string rather than move it into a block of its size: a
+/// little, or a small share of the text.
+constexpr size_t kSpareRoomKept = 16;
+constexpr size_t kSpareShareKept = 8;
+
+void ResetToInlineRoom(TJsStringBuilder& builder) {
+    builder.chars = builder.inlineRoom;
+    builder.size = 0;
+    builder.room = TJsStringBuilder::kInlineRoom;
+    builder.failed = false;
+}
 
 }  // namespace
 
-void TJsStringBuilder_AppendBytes(TJsStringBuilder& builder, std::string_view bytes) {
-    if (builder.buffer.capacity() == 0 &&
-        !builder.buffer.reserve(std::max(bytes.size(), kFirstRoom)))
+// The room doubles, which keeps a long text linear.
+void TJsStringBuilder_AppendGrowing(TJsStringBuilder& builder, std::string_view bytes) {
+    if (bytes.empty() || builder.failed)
+        return;
+    const size_t need = builder.size + bytes.size();
+    if (need > kJsMaxStringLength) {
         builder.failed = true;
-    builder.failed |=
-        builder.buffer.size() + bytes.size() > kJsMaxStringLength || !builder.buffer.append(bytes);
-}
-
-void TJsStringBuilder_AppendChar(TJsStringBuilder& builder, char byte) {
-    TJsStringBuilder_AppendBytes(builder, {&byte, 1});
+        return;
+    }
+    if (need > builder.room) {
+        const size_t grown = std::min(kJsMaxStringLength, std::max(need, builder.room * 2));
+        if (builder.string) {
+            if (!TJsString_ResizeUnfilled(builder.string, grown)) {
+                builder.failed = true;
+                return;
+            }
+        } else {
+            builder.string = TJsString_NewUnfilled(grown);
+            if (!builder.string) {
+                builder.failed = true;
+                return;
+            }
+            std::memcpy(builder.string->chars, builder.inlineRoom, builder.size);
+        }
+        builder.chars = builder.string->chars;
+        builder.room = grown;
+    }
+    std::memcpy(builder.chars + builder.size, bytes.data(), bytes.size());
+    builder.size = need;
 }
 
 std::string_view TJsString_MultiByteChar(uint16_t code, char (&bytes)[2]) {
@@ -49,12 +76,29 @@ void TJsStringBuilder_AppendHexByte(TJsStringBuilder& builder, uint8_t byte) {
 }
 
 void TJsStringBuilder_AppendValue(TJsStringBuilder& builder, const TJsValue& value) {
+    if (value.isString()) {
+        TJsStringBuilder_AppendBytes(builder, value.string().text());
+        return;
+    }
     JsTextBuffer buffer;
     TJsStringBuilder_AppendBytes(builder, TJsValue_FormatText(buffer, value));
 }
 
-JsStringRef TJsStringBuilder_End(const TJsStringBuilder& builder) {
-    return builder.failed ? JsStringRef{} : TJsString_New(builder.buffer.text());
+JsStringRef TJsStringBuilder_End(TJsStringBuilder& builder) {
+    JsStringRef string = std::move(builder.string);
+    const bool failed = builder.failed;
+    const std::string_view text = TJsStringBuilder_Text(builder);
+    ResetToInlineRoom(builder);
+    if (failed)
+        return {};
+    if (!string)
+        return TJsString_New(text);
+    const size_t spare = string->length - text.size();
+    // Without a block of its size the string keeps its room.
+    if (spare <= std::max(kSpareRoomKept, text.size() / kSpareShareKept) ||
+        !TJsString_ResizeUnfilled(string, text.size()))
+        string->length = static_cast<uint32_t>(text.size());
+    return string;
 }
 
 void TJsStringBuilder_AppendInt(TJsStringBuilder& builder, int64_t number) {

@@ -44,8 +44,11 @@ namespace {
 
 // A frame of compiled code holds one reference of its code.
 void ReleaseFrames(TJsContext& context) {
-    for (TJsFrame& frame : context.frames)
+    for (TJsFrame& frame : context.frames) {
+        if (frame.code && TJsCode_HasFrameNode(*frame.code))
+            TJsFunction_EndFrameNode(context, frame);
         JsCodeRef::Adopt(std::exchange(frame.code, nullptr));
+    }
     context.frames.clear();
     context.blocks.clear();
 }

@@ -14,6 +14,9 @@ struct TJsActivation : TJsObject {
     static constexpr size_t kRoomForVariables = 4;
     alignas(TJsProperty) std::byte room[kRoomForVariables * sizeof(TJsProperty)];
     bool heldByArguments = false;  ///< An arguments object of the call refers to it.
+    /// Of a call that kept its variables in slots and has ended: they lie in `elements` in the
+    /// order of the slots, and the value is the function, whose code names them.
+    bool slotsInElements = false;
 };
 
 std::string_view FunctionClassName(const TJsObject&) {
@@ -179,10 +182,17 @@ bool CallInSlots(TJsContext& context, TJsFunction& function, TJsCallSite site, b
     for (size_t i = missing + code.locals.size(); i > 0; --i)
         context.stack.push(TJsValue{});
     frame.operands = context.stack.size();
+    // The functions that the call makes reach its variables through this node, for eval code.
+    if (TJsCode_HasFrameNode(code)) {
+        const auto index = static_cast<uint32_t>(context.frames.size() - 1);
+        frame.scope = TJsScopeNode_NewForFrame(context, index, std::move(frame.scope));
+        if (!frame.scope)
+            return TJsContext_Abort(context);
+    }
     for (TJsCode* nested : code.functions) {
         if (nested->kind != JsCodeKind::Function || !nested->name)
             continue;
-        const JsLocked declared = TJsFunction_NewFromCode(context, *nested, function.scope);
+        const JsLocked declared = TJsFunction_NewFromCode(context, *nested, frame.scope);
         if (!declared)
             return false;
         context.stack[frame.slots + nested->slot] = TJsValue::Object(*declared);
@@ -432,6 +442,24 @@ bool InsertActivation(TJsContext& context, TJsFrame& frame, TJsObject& activatio
     return true;
 }
 
+/// The name of a slot of the code: a formal parameter's, or a local's.
+TAtom* SlotName(const TJsCode& code, uint32_t slot) {
+    const auto formals = static_cast<uint32_t>(code.parameters.size());
+    return slot < formals ? code.parameters[slot] : code.locals[slot - formals];
+}
+
+/// The node that a call of code in slots gives the functions that it makes; null for other calls.
+TJsScopeNode* FrameNode(const TJsContext& context, const TJsFrame& frame) {
+    if (!frame.code || !TJsCode_HasFrameNode(*frame.code))
+        return nullptr;
+    const auto index = static_cast<uint32_t>(&frame - context.frames.data());
+    for (TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
+        if (node->context == &context && node->frame == index)
+            return node;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TJsObject* TJsFunction_FrameVariables(TJsContext& context, TJsFrame& frame) {
@@ -444,19 +472,105 @@ TJsObject* TJsFunction_FrameVariables(TJsContext& context, TJsFrame& frame) {
     if (!record)
         return nullptr;
     record->properties.useRoom(record->room);
-    const auto formals = static_cast<uint32_t>(code.parameters.size());
     for (uint32_t slot = 0; slot < TJsCode_SlotCount(code); ++slot) {
-        TAtom* name = slot < formals ? code.parameters[slot] : code.locals[slot - formals];
-        if (!TJsObject_Put(context, *activation, TJsName_FromAtom(name),
+        if (!TJsObject_Put(context, *activation, TJsName_FromAtom(SlotName(code, slot)),
                            context.stack[frame.slots + slot], JsAttribute::DontDelete))
             return nullptr;
     }
-    if (!InsertActivation(context, frame, *activation)) {
+    // The functions of the call have the node in their chains already; the frame's own chains
+    // lead through it too.
+    if (TJsScopeNode* node = FrameNode(context, frame)) {
+        node->object = activation.get();
+    } else if (!InsertActivation(context, frame, *activation)) {
         TJsContext_Abort(context);
         return nullptr;
     }
     frame.variables = activation.get();
     return frame.variables;
+}
+
+namespace {
+
+/// Keeps the variables of a call that is ending for the functions that it made, as they lie:
+/// most such functions never run eval code, and only eval code reads them by name.
+bool KeepSlots(TJsContext& context, TJsFrame& frame, TJsScopeNode& node) {
+    const uint32_t count = TJsCode_SlotCount(*frame.code);
+    if (count == 0)
+        return true;
+    auto* record =
+        TJsHeap_AllocObject<TJsActivation>(context, JsLevel::Ordinary, TJsActivationClass, nullptr);
+    const JsLocked activation{record};
+    if (!record)
+        return false;
+    record->properties.useRoom(record->room);
+    if (!record->elements.reserve(count))
+        return TJsContext_Abort(context);
+    // The frame's values are dropped next.
+    for (uint32_t slot = 0; slot < count; ++slot)
+        record->elements.append(std::move(context.stack[frame.slots + slot]));
+    TJsObject_SetValue(*record, TJsValue::Object(*frame.function));
+    record->slotsInElements = true;
+    node.object = record;
+    return true;
+}
+
+/// Makes the variables that `KeepSlots` kept properties of their activation, where names find them.
+bool NameKeptSlots(TJsContext& context, TJsActivation& activation) {
+    const TJsCode& code = *static_cast<TJsFunction&>(activation.value.object()).code;
+    for (uint32_t slot = 0; slot < activation.elements.size(); ++slot) {
+        if (!TJsObject_Put(context, activation, TJsName_FromAtom(SlotName(code, slot)),
+                           activation.elements[slot], JsAttribute::DontDelete))
+            return false;
+    }
+    activation.elements.truncate(0);
+    activation.slotsInElements = false;
+    TJsObject_SetValue(activation, TJsValue{});
+    return true;
+}
+
+/// Whether names miss the variables that the node stands for: they are still in the slots of a
+/// call that runs, or kept in the order of its slots.
+bool HidesVariables(const TJsScopeNode& node) {
+    const TJsObject* object = node.object;
+    if (!object)
+        return node.context != nullptr;
+    return object->objectClass == &TJsActivationClass &&
+           static_cast<const TJsActivation*>(object)->slotsInElements;
+}
+
+}  // namespace
+
+TJsObject* TJsFunction_VariablesForEval(TJsContext& context, TJsFrame& frame) {
+    TJsObject* variables = TJsFunction_FrameVariables(context, frame);
+    if (!variables)
+        return nullptr;
+    // The calls around the frame may still run, in this context or another one, or have ended.
+    for (const TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
+        if (!HidesVariables(*node))
+            continue;
+        if (node->object) {
+            if (!NameKeptSlots(context, static_cast<TJsActivation&>(*node->object)))
+                return nullptr;
+        } else if (!TJsFunction_FrameVariables(*node->context,
+                                               node->context->frames[node->frame])) {
+            TJsContext_Abort(context);
+            return nullptr;
+        }
+    }
+    return variables;
+}
+
+void TJsFunction_EndFrameNode(TJsContext& context, TJsFrame& frame) {
+    TJsScopeNode* node = FrameNode(context, frame);
+    if (!node)
+        return;
+    // A function that the call made lives on, and eval code that it runs may name the variables.
+    if (node->refCount > 1 && !node->object) {
+        // The result of the call is held where the collector does not look.
+        const JsCollectorPause pause{context.runtime.heap};
+        (void)KeepSlots(context, frame, *node);
+    }
+    node->context = nullptr;
 }
 
 namespace {

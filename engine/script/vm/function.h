@@ -85,6 +85,12 @@ TJsObject* TJsFunction_LoneActivation(const TJsFrame& frame);
 /// Where the frame's variables can be found by name: for a call that keeps them in slots, an
 /// activation that they move into now. Null after aborting when memory runs out.
 TJsObject* TJsFunction_FrameVariables(TJsContext& context, TJsFrame& frame);
+/// The same for eval code that the frame runs, which may name the variables of any call on its
+/// scope chain: those of the calls around it that still keep them in slots move too.
+TJsObject* TJsFunction_VariablesForEval(TJsContext& context, TJsFrame& frame);
+/// Of a call that is ending and gave the functions that it made a node for its slots: while one of
+/// them may live on, the variables move into an activation there.
+void TJsFunction_EndFrameNode(TJsContext& context, TJsFrame& frame);
 
 /// Declares the code's variables that `variables` lacks, as undefined, and makes the functions that
 /// it declares, with `scope` as theirs. For calls, and for eval code in its caller's variables.

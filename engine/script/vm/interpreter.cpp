@@ -59,6 +59,8 @@ void EnterFinally(TJsContext& context, TJsFrame& frame, TJsBlock& block, JsTrans
     TJsFrame& frame = context.frames.back();
     while (context.blocks.size() > frame.firstBlock)
         DropBlock(context, frame);
+    if (frame.code && TJsCode_HasFrameNode(*frame.code))
+        TJsFunction_EndFrameNode(context, frame);
     JsCodeRef::Adopt(std::exchange(frame.code, nullptr));
     context.frames.pop();
 }

@@ -1,4 +1,7 @@
 // The instruction handlers: names, members, assignments, calls and operators.
+#include <cstring>
+
+#include "script/builtins/array.h"
 #include "script/builtins/error.h"
 #include "script/builtins/string_text.h"
 #include "script/value/conversions.h"
@@ -26,6 +29,11 @@ constexpr uint32_t kStoreOperands = 3;
 /// "<leftid>" and the "." after it, or the ".<2>" of a callee, run as one.
 constexpr uint32_t kFusedGet = 2;
 
+/// The value as a condition. Most are the booleans of comparisons.
+[[gnu::always_inline]] inline bool IsTrue(const TJsValue& value) {
+    return value.isBoolean() ? value.boolean() : TJsValue_ToBoolean(value);
+}
+
 uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
     return context.stack.size() - 1 - depth;
 }
@@ -37,11 +45,22 @@ uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
     return true;
 }
 
+/// Drops the values from `floor` on. The top moves first, so that the loop keeps it in a register.
+[[gnu::always_inline]] inline void DropFrom(TJsContext& context, TJsValue* floor) {
+    TJsValue* value = std::exchange(context.stack.top, floor);
+    while (value > floor)
+        (--value)->~TJsValue();
+}
+
+[[gnu::always_inline]] inline void DropTop(TJsContext& context) {
+    (--context.stack.top)->~TJsValue();
+}
+
 /// Replaces the top `count` values by `value`.
 [[gnu::always_inline]] inline void ReplaceTop(TJsContext& context, uint32_t count, TJsValue value) {
-    const uint32_t slot = context.stack.size() - count;
-    context.stack.truncate(slot + 1);
-    context.stack[slot] = std::move(value);
+    TJsValue* slot = context.stack.top - count;
+    DropFrom(context, slot + 1);
+    *slot = std::move(value);
 }
 
 TJsObject& GlobalObject(TJsContext& context) {
@@ -94,9 +113,13 @@ bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom, uint32_t&
 
 /// The value of the instruction's name in the first object of the scope chain that has it. False
 /// when none has, or while the lookup waits; `holder` says which.
-bool LookUp(TJsContext& context, const TJsFrame& frame, const TJsInstr& instr, TJsValue& out,
-            TJsObject*& holder) {
+[[gnu::always_inline]] inline bool LookUp(TJsContext& context, const TJsFrame& frame,
+                                          const TJsInstr& instr, TJsValue& out,
+                                          TJsObject*& holder) {
     for (const TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
+        // A node without an object stands for variables that only their own code names.
+        if (!node->object)
+            continue;
         if (GetChainFast(context, *node->object, instr.name, instr.hint, out)) {
             holder = node->object;
             return true;
@@ -181,17 +204,18 @@ TJsName NameOfInstr(const TJsInstr& instr) {
     return TJsName::Word(instr.name);
 }
 
-/// The value of the instruction's name in the innermost scope object, found where it was found
+/// The property of the instruction's name in the innermost scope object, found where it was found
 /// the last time; null when it has to be looked for.
-const TJsValue* FoundWhereItWas(const TJsFrame& frame, const TJsInstr& instr) {
+[[gnu::always_inline]] inline TJsProperty* FoundWhereItWas(const TJsFrame& frame,
+                                                           const TJsInstr& instr) {
     const TJsScopeNode* node = frame.scope.get();
-    if (!node || node->object->objectClass->get != &TJsObject_Get)
+    if (!node || !node->object || node->object->objectClass->get != &TJsObject_Get)
         return nullptr;
     const TJsPropertyTable& properties = node->object->properties;
     if (instr.hint >= properties.size() || properties[instr.hint].atom != instr.name)
         return nullptr;
-    const TJsValue& value = properties[instr.hint].value;
-    return value.isVisible() ? &value : nullptr;
+    TJsProperty& property = properties[instr.hint];
+    return property.value.isVisible() ? &property : nullptr;
 }
 
 /// A name that is not where the instruction found it before.
@@ -208,15 +232,22 @@ const TJsValue* FoundWhereItWas(const TJsFrame& frame, const TJsInstr& instr) {
         JsInterp_Advance(frame);
 }
 
+bool ExecuteOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                      const TJsValue& left);
+
 // Most names are the variables of the frame's own call, which the loop reads without a call.
-[[gnu::always_inline]] inline void ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
+[[gnu::always_inline]] inline bool ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
                                                      const TJsInstr& instr) {
-    if (const TJsValue* value = FoundWhereItWas(frame, instr)) {
-        if (Push(context, *value))
-            JsInterp_Advance(frame);
-        return;
+    if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
+        if (ExecuteOperation(context, frame, instr, property->value))
+            return false;
+        if (!Push(context, property->value))
+            return false;
+        JsInterp_Advance(frame);
+        return true;
     }
     LookUpIdentifier(context, frame, instr);
+    return false;
 }
 
 /// "." on the top value, with the name held by the instruction.
@@ -239,8 +270,14 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
                                          const TJsInstr& instr) {
     TJsValue current;
     TJsObject* holder = nullptr;
-    if (!LookUp(context, frame, instr, current, holder) && TJsContext_IsInterrupted(context))
+    if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
+        holder = frame.scope->object;
+        if (instr.flags.has(JsInstrFlag::ReadsTarget))
+            current = property->value;
+    } else if (!LookUp(context, frame, instr, current, holder) &&
+               TJsContext_IsInterrupted(context)) {
         return;
+    }
     const bool reads = instr.flags.has(JsInstrFlag::ReadsTarget);
     if (reads && !holder) {
         TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
@@ -255,6 +292,39 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     if (!instr.flags.has(JsInstrFlag::Callee))
         context.stack.push(reads ? std::move(current) : TJsValue{});
     JsInterp_Advance(frame);
+}
+
+constexpr bool IsStepByOne(JsSym opcode) {
+    return opcode == Increment || opcode == Decrement || opcode == PostIncrement ||
+           opcode == PostDecrement;
+}
+
+/// The statement of a reference, an increment and a drop, as "i++;" makes it.
+constexpr uint32_t kStepNameInPlace = 3;
+
+/// "i++;" and its kind on a variable of the innermost scope that holds an int and may be written:
+/// it steps where it is, and the increment and the drop are passed over. False, with nothing done,
+/// for any other.
+bool StepNameInPlace(TJsFrame& frame, const TJsInstr& instr) {
+    const TJsInstr& step = *(&instr + 1);
+    const JsSym drop = (&instr + 2)->opcode;
+    if (!IsStepByOne(step.opcode) || step.flags.has(JsInstrFlag::Slot) ||
+        (drop != Pop && drop != PopResult))
+        return false;
+    TJsProperty* property = FoundWhereItWas(frame, instr);
+    if (!property || !property->value.isInt() || property->attributes.has(JsAttribute::ReadOnly) ||
+        frame.scope->object->objectClass->put != &TJsObject_Put)
+        return false;
+    const TJsValue old = property->value;
+    const bool up = step.opcode == Increment || step.opcode == PostIncrement;
+    property->value = TJsValue::Integer(int64_t{old.integer()} + (up ? 1 : -1));
+    if (drop == PopResult &&
+        (frame.code->kind == JsCodeKind::Program || frame.code->kind == JsCodeKind::Eval)) {
+        const bool postfix = step.opcode == PostIncrement || step.opcode == PostDecrement;
+        frame.completion = postfix ? old : property->value;
+    }
+    JsInterp_Advance(frame, kStepNameInPlace);
+    return true;
 }
 
 /// The reference of a name, or only the name before a member reference, or the member at once
@@ -274,11 +344,35 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
             JsInterp_Advance(frame, checked ? kFusedGet : 1);
         return;
     }
+    if (instr.flags.has(JsInstrFlag::ReadsTarget) && StepNameInPlace(frame, instr))
+        return;
     PushNameReference(context, frame, instr);
+}
+
+/// The element that an object or an array holds itself in its row, where the class reads it as
+/// every object does; null for any other.
+const TJsValue* StoredElement(const TJsValue& base, const TJsValue& key) {
+    if (!base.isObject() || !key.isInt() || key.integer() < 0)
+        return nullptr;
+    TJsObject& object = base.object();
+    const auto index = static_cast<uint32_t>(key.integer());
+    if ((object.objectClass->get != &TJsObject_Get && !TJsArray_IsArray(object)) ||
+        index >= object.elements.size())
+        return nullptr;
+    const TJsValue& element = object.elements[index];
+    return element.isVisible() ? &element : nullptr;
 }
 
 /// [base, name] to the property, or to a reference when `reference`.
 void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, bool reference) {
+    if (!reference) {
+        // The read of a loop over an array's elements.
+        if (const TJsValue* element = StoredElement(context.stack.peek(1), context.stack.peek())) {
+            ReplaceTop(context, kBinaryOperands, *element);
+            JsInterp_Advance(frame);
+            return;
+        }
+    }
     const uint32_t baseSlot = Top(context, kBinaryOperands - 1);
     if (context.stack[baseSlot].isNullish()) {
         TJsContext_ErrNoProperties(context, context.stack[baseSlot]);
@@ -358,27 +452,31 @@ constexpr uint32_t kStepInPlace = 3;
 /// A SlotGet, the right operand and the operator.
 constexpr uint32_t kQuickOperation = 3;
 
-std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b);
+[[gnu::always_inline]] inline std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a,
+                                                                   const TJsValue& b);
 [[gnu::always_inline]] inline bool QuickOperation(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr, const TJsValue& left);
 
-[[gnu::always_inline]] inline void ExecuteSlotGet(TJsContext& context, TJsFrame& frame,
+[[gnu::always_inline]] inline bool ExecuteSlotGet(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr) {
     TJsValue* variable = SlotValue(context, frame, instr, instr.a);
     if (!variable)
-        return;
+        return false;
     if (instr.flags.has(JsInstrFlag::StepsInPlace) && variable->isInt()) {
         const JsSym step = (&instr + 1)->opcode;
         const bool up = step == Increment || step == PostIncrement;
         *variable = TJsValue::Integer(int64_t{variable->integer()} + (up ? 1 : -1));
         JsInterp_Advance(frame, kStepInPlace);
-        return;
+        return true;
     }
-    if (instr.flags.has(JsInstrFlag::QuickOperands) &&
-        QuickOperation(context, frame, instr, *variable))
-        return;
-    if (Push(context, *variable))
-        JsInterp_Advance(frame);
+    if (instr.flags.has(JsInstrFlag::QuickOperands)
+            ? QuickOperation(context, frame, instr, *variable)
+            : ExecuteOperation(context, frame, instr, *variable))
+        return false;
+    if (!Push(context, *variable))
+        return false;
+    JsInterp_Advance(frame);
+    return true;
 }
 
 /// The callee's place, which the call fills from the slot once the arguments have run, and this.
@@ -401,20 +499,55 @@ void ExecuteSlotCallee(TJsContext& context, TJsFrame& frame) {
         JsInterp_Advance(frame);
 }
 
+/// A writable word that the object stores itself is simply replaced, found first at `position`.
+/// False, with nothing done, for any other.
+[[gnu::always_inline]] inline bool StoreWhereItIs(TJsObject& base, TJsName name,
+                                                  const TJsValue& value, uint32_t& position) {
+    if (name.isIndex() || base.objectClass->put != &TJsObject_Put)
+        return false;
+    TJsProperty* property = TJsPropertyTable_Find(base.properties, name.atom, position);
+    if (!property || !property->value.isVisible() ||
+        property->attributes.has(JsAttribute::ReadOnly))
+        return false;
+    property->value = value;
+    TJsObject_WriteBarrier(base, property->value.asObject());
+    return true;
+}
+
+/// Whether the instruction does nothing but drop the value on top.
+bool DropsValue(const TJsFrame& frame, const TJsInstr& instr) {
+    return instr.opcode == Pop ||
+           (instr.opcode == PopResult && frame.code->kind != JsCodeKind::Program &&
+            frame.code->kind != JsCodeKind::Eval);
+}
+
+/// "=" and the drop after it, run as one.
+constexpr uint32_t kAssignAndDrop = 2;
+
 /// "=": [base, name, placeholder, value] to the value.
 void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
     const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
-    if (!name || !JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context),
-                                  instr.hint))
+    if (!name)
         return;
+    TJsObject& base = BaseAt(context, baseSlot);
+    if (!StoreWhereItIs(base, *name, context.stack.peek(), instr.hint) &&
+        !JsInterp_Assign(context, frame, base, *name, Top(context), instr.hint))
+        return;
+    if (DropsValue(frame, *(&instr + 1))) {
+        // An assignment statement: the drop after it is passed over.
+        DropFrom(context, &context.stack[baseSlot]);
+        JsInterp_Advance(frame, kAssignAndDrop);
+        return;
+    }
     TJsValue value = context.stack.pop();
     ReplaceTop(context, kReferenceSize, std::move(value));
     JsInterp_Advance(frame);
 }
 
 /// The operators whose result on two ints is plain arithmetic, which need not go the long way.
-std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a, int64_t b) {
+[[gnu::always_inline]] inline std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a,
+                                                                  int64_t b) {
     switch (op) {
     case JsOperator::Add: return TJsValue::Integer(a + b);
     case JsOperator::Subtract: return TJsValue::Integer(a - b);
@@ -434,7 +567,8 @@ std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a, int64_t b) {
 }
 
 /// The same for any two numbers, where IEEE arithmetic is the whole rule.
-std::optional<TJsValue> ApplyToNumbers(JsOperator op, double a, double b) {
+[[gnu::always_inline]] inline std::optional<TJsValue> ApplyToNumbers(JsOperator op, double a,
+                                                                     double b) {
     switch (op) {
     case JsOperator::Add: return TJsValue::Number(a + b);
     case JsOperator::Subtract: return TJsValue::Number(a - b);
@@ -452,12 +586,42 @@ std::optional<TJsValue> ApplyToNumbers(JsOperator op, double a, double b) {
     }
 }
 
-/// The operator applied at once when both operands are numbers and the rule is plain arithmetic.
-std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a, const TJsValue& b) {
+/// Whether two strings have one text. Most that scripts compare differ in their length or their
+/// first byte, or are single characters.
+bool HaveOneText(const TJsString& a, const TJsString& b) {
+    if (&a == &b)
+        return true;
+    if (a.length != b.length)
+        return false;
+    return a.length == 0 || (a.chars[0] == b.chars[0] &&
+                             (a.length == 1 || std::memcmp(a.chars, b.chars, a.length) == 0));
+}
+
+/// The same for the equalities of two strings, which compare their texts.
+[[gnu::always_inline]] inline std::optional<TJsValue> ApplyToStrings(JsOperator op,
+                                                                     const TJsString& a,
+                                                                     const TJsString& b) {
+    switch (op) {
+    case JsOperator::Equal:
+    case JsOperator::StrictEqual: return TJsValue::Boolean(HaveOneText(a, b));
+    case JsOperator::NotEqual:
+    case JsOperator::StrictNotEqual: return TJsValue::Boolean(!HaveOneText(a, b));
+    default: return std::nullopt;
+    }
+}
+
+/// The operator applied at once when both operands are numbers and the rule is plain arithmetic,
+/// or when it compares two strings or is a strict equality, which converts nothing.
+[[gnu::always_inline]] inline std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a,
+                                                                   const TJsValue& b) {
     if (a.isInt() && b.isInt())
         return ApplyToInts(op, a.integer(), b.integer());
     if (a.isNumber() && b.isNumber())
         return ApplyToNumbers(op, a.number(), b.number());
+    if (a.isString() && b.isString())
+        return ApplyToStrings(op, a.string(), b.string());
+    if (op == JsOperator::StrictEqual || op == JsOperator::StrictNotEqual)
+        return TJsValue::Boolean(TJsValue_StrictEquals(a, b) == (op == JsOperator::StrictEqual));
     return std::nullopt;
 }
 
@@ -727,7 +891,7 @@ void ExecuteStoreProperty(TJsContext& context, TJsFrame& frame, const TJsInstr& 
         if (!JsInterp_Assign(context, frame, *object, *name, Top(context), instr.hint))
             return;
     }
-    context.stack.truncate(objectSlot + 1);
+    DropFrom(context, &context.stack[objectSlot + 1]);
     JsInterp_Advance(frame);
 }
 
@@ -751,30 +915,44 @@ JsHint HintOf(JsOperator op) {
 
 /// The operands of a binary operator give way to its result; or a comparison that makes the jump
 /// after it jumps by the result.
-[[gnu::always_inline]] inline void EndBinary(TJsContext& context, TJsFrame& frame,
-                                             const TJsInstr& instr, uint32_t left,
-                                             TJsValue result) {
+[[gnu::always_inline]] inline void EndBinaryAt(TJsContext& context, TJsFrame& frame,
+                                               const TJsInstr& instr, TJsValue* left,
+                                               TJsValue result) {
     if (instr.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
-        const bool truth = TJsValue_ToBoolean(result);
-        context.stack.truncate(left);
+        const bool truth = IsTrue(result);
+        DropFrom(context, left);
         if (truth == instr.flags.has(JsInstrFlag::ThenJumpIfTrue))
             TJsContext_Jump(context, frame, instr);
         else
             JsInterp_Advance(frame);
         return;
     }
-    context.stack.truncate(left + 1);
-    context.stack[left] = std::move(result);
+    DropFrom(context, left + 1);
+    *left = std::move(result);
     JsInterp_Advance(frame);
 }
 
+[[gnu::always_inline]] inline void EndBinary(TJsContext& context, TJsFrame& frame,
+                                             const TJsInstr& instr, uint32_t left,
+                                             TJsValue result) {
+    EndBinaryAt(context, frame, instr, &context.stack[left], std::move(result));
+}
+
+/// A binary operator whose operands need no conversion and whose rule is plain, applied without a
+/// call; false, with nothing done, for any other.
+[[gnu::always_inline]] inline bool ExecuteBinaryQuickly(TJsContext& context, TJsFrame& frame,
+                                                        const TJsInstr& instr, JsOperator op) {
+    TJsValue* left = context.stack.top - kBinaryOperands;
+    std::optional<TJsValue> result = ApplyQuickly(op, left[0], left[1]);
+    if (!result)
+        return false;
+    EndBinaryAt(context, frame, instr, left, std::move(*result));
+    return true;
+}
+
+/// Any binary operator, after `ExecuteBinaryQuickly` has found that its operands need more.
 void ExecuteBinary(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, JsOperator op) {
     const uint32_t left = Top(context, kBinaryOperands - 1);
-    if (std::optional<TJsValue> result =
-            ApplyQuickly(op, context.stack[left], context.stack.peek())) {
-        EndBinary(context, frame, instr, left, std::move(*result));
-        return;
-    }
     const uint32_t right = Top(context);
     const TJsValue& a = context.stack[left];
     const TJsValue& b = context.stack[right];
@@ -835,18 +1013,18 @@ void ExecuteInstanceof(TJsContext& context, TJsFrame& frame) {
 /// "&&" and "||": the left value decides, and stays as the result, or gives way to the right.
 void ExecuteShortCircuit(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                          bool decidesWhen) {
-    if (TJsValue_ToBoolean(context.stack.peek()) == decidesWhen) {
+    if (IsTrue(context.stack.peek()) == decidesWhen) {
         frame.pc = frame.code->instructions.data() + instr.a;
         return;
     }
-    context.stack.truncate(Top(context));
+    DropTop(context);
     JsInterp_Advance(frame);
 }
 
 void ExecuteConditionalJump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                             bool jumpWhen) {
-    const bool truth = TJsValue_ToBoolean(context.stack.peek());
-    context.stack.truncate(Top(context));
+    const bool truth = IsTrue(context.stack.peek());
+    DropTop(context);
     if (truth == jumpWhen)
         TJsContext_Jump(context, frame, instr);
     else
@@ -859,7 +1037,7 @@ void ExecuteCase(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         frame.pc = frame.code->instructions.data() + instr.a;
         return;
     }
-    context.stack.truncate(Top(context));
+    DropTop(context);
     JsInterp_Advance(frame);
 }
 
@@ -953,6 +1131,30 @@ constexpr std::array<OperatorRow, kJsSymbolCount> MakeOperatorRows() {
 
 constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRows();
 
+/// The operator of operands that were not pushed ends with its result: a comparison makes the
+/// jump after it, any other pushes the result.
+[[gnu::always_inline]] inline void EndOperation(TJsContext& context, TJsFrame& frame,
+                                                const TJsInstr& operation, TJsValue result) {
+    if (operation.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
+        if (IsTrue(result) == operation.flags.has(JsInstrFlag::ThenJumpIfTrue))
+            TJsContext_Jump(context, frame, operation);
+        else
+            JsInterp_Advance(frame);
+        return;
+    }
+    if (Push(context, std::move(result)))
+        JsInterp_Advance(frame);
+}
+
+/// The same for primitives that `ApplyQuickly` leaves to the general rule.
+[[gnu::noinline]] void ApplyOperation(TJsContext& context, TJsFrame& frame,
+                                      const TJsInstr& operation, JsOperator op,
+                                      const TJsValue& left, const TJsValue& right) {
+    TJsValue result;
+    if (TJsContext_ApplyOperator(context, op, left, right, result))
+        EndOperation(context, frame, operation, std::move(result));
+}
+
 /// The operation that a SlotGet marked QuickOperands begins, where no operand is an object, which
 /// would have to be converted on the stack; false, with nothing done, else.
 bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
@@ -969,20 +1171,58 @@ bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
     JsInterp_Advance(frame, kQuickOperation - 1);
     const TJsInstr& operation = *frame.pc;
     const JsOperator op = kOperatorRows[JsSym_Index(operation.opcode)].binary;
-    TJsValue result;
     if (std::optional<TJsValue> quick = ApplyQuickly(op, left, *right))
-        result = std::move(*quick);
-    else if (!TJsContext_ApplyOperator(context, op, left, *right, result))
-        return true;
-    if (operation.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
-        if (TJsValue_ToBoolean(result) == operation.flags.has(JsInstrFlag::ThenJumpIfTrue))
-            TJsContext_Jump(context, frame, operation);
-        else
-            JsInterp_Advance(frame);
+        EndOperation(context, frame, operation, std::move(*quick));
+    else
+        ApplyOperation(context, frame, operation, op, left, *right);
+    return true;
+}
+
+/// The value that an instruction would push, where it can be read without running anything: a
+/// constant, a variable in a slot, or a name of the innermost scope found where it was before. Null
+/// for any other.
+[[gnu::always_inline]] inline const TJsValue* OperandOf(TJsContext& context, const TJsFrame& frame,
+                                                        const TJsInstr& instr) {
+    switch (instr.opcode) {
+    case Constant: return &instr.value;
+    case SlotGet: return frame.variables ? nullptr : &context.stack[frame.slots + instr.a];
+    case Identifier: {
+        const TJsProperty* property = FoundWhereItWas(frame, instr);
+        return property ? &property->value : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+/// An operand, then another that `OperandOf` reads, then "." or a binary operator, run as one
+/// where nothing needs converting: the operands are not pushed. False, with nothing done, for any
+/// other.
+[[gnu::always_inline]] inline bool ExecuteOperation(TJsContext& context, TJsFrame& frame,
+                                                    const TJsInstr& instr, const TJsValue& left) {
+    const TJsInstr& second = *(&instr + 1);
+    const TJsValue* right = OperandOf(context, frame, second);
+    if (!right)
+        return false;
+    // The second operand is no end of code, so an instruction follows it.
+    const TJsInstr& operation = *(&instr + 2);
+    if (operation.opcode == Dot) {
+        const TJsValue* element = StoredElement(left, *right);
+        if (!element)
+            return false;
+        if (Push(context, *element))
+            JsInterp_Advance(frame, kQuickOperation);
         return true;
     }
-    if (Push(context, std::move(result)))
-        JsInterp_Advance(frame);
+    const OperatorRow& row = kOperatorRows[JsSym_Index(operation.opcode)];
+    if (row.kind != OperatorRow::Kind::Binary || left.isObject() || right->isObject())
+        return false;
+    // On at the operator, as if the operands had been pushed: an error and a jump back count
+    // from there.
+    JsInterp_Advance(frame, kQuickOperation - 1);
+    if (std::optional<TJsValue> quick = ApplyQuickly(row.binary, left, *right))
+        EndOperation(context, frame, operation, std::move(*quick));
+    else
+        ApplyOperation(context, frame, operation, row.binary, left, *right);
     return true;
 }
 
@@ -1000,25 +1240,29 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     frame.attempt = 0;
 }
 
-void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+/// Runs the instruction. True when it was one of the plainest, which leave the frames and the
+/// state of the context as they were, so that the loop need not look at them.
+[[gnu::always_inline]] inline bool Dispatch(TJsContext& context, TJsFrame& frame,
+                                            const TJsInstr& instr) {
     switch (instr.opcode) {
     case Constant:
     case PropertyName:
-        if (Push(context, instr.value))
-            JsInterp_Advance(frame);
-        return;
-    case Identifier: ExecuteIdentifier(context, frame, instr); return;
-    case LeftIdentifier: ExecuteLeftIdentifier(context, frame, instr); return;
+        if (!Push(context, instr.value))
+            return false;
+        JsInterp_Advance(frame);
+        return true;
+    case Identifier: return ExecuteIdentifier(context, frame, instr);
+    case LeftIdentifier: ExecuteLeftIdentifier(context, frame, instr); return false;
     case This:
         if (Push(context, TJsFrame_This(context, frame)))
             JsInterp_Advance(frame);
-        return;
-    case Function: ExecuteFunction(context, frame, instr); return;
-    case Dot: ExecuteMember(context, frame, instr, false); return;
-    case MemberReference: ExecuteMember(context, frame, instr, true); return;
+        return false;
+    case Function: ExecuteFunction(context, frame, instr); return false;
+    case Dot: ExecuteMember(context, frame, instr, false); return false;
+    case MemberReference: ExecuteMember(context, frame, instr, true); return false;
     case Call:
-    case New: ExecuteCall(context, frame, instr); return;
-    case Assign: ExecuteAssign(context, frame, instr); return;
+    case New: ExecuteCall(context, frame, instr); return false;
+    case Assign: ExecuteAssign(context, frame, instr); return false;
     case Increment:
     case Decrement:
     case PostIncrement:
@@ -1027,73 +1271,77 @@ void Dispatch(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
             ExecuteIncrementSlot(context, frame, instr);
         else
             ExecuteIncrement(context, frame, instr);
-        return;
-    case SlotGet: ExecuteSlotGet(context, frame, instr); return;
-    case SlotSet: ExecuteSlotSet(context, frame, instr, true); return;
-    case SlotStore: ExecuteSlotSet(context, frame, instr, false); return;
-    case SlotCallee: ExecuteSlotCallee(context, frame); return;
-    case Delete: ExecuteDelete(context, frame, instr); return;
-    case Typeof: ExecuteTypeof(context, frame, instr); return;
-    case In: ExecuteIn(context, frame); return;
-    case Instanceof: ExecuteInstanceof(context, frame); return;
-    case StoreProperty: ExecuteStoreProperty(context, frame, instr); return;
-    case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return;
-    case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return;
+        return false;
+    case SlotGet: return ExecuteSlotGet(context, frame, instr);
+    case SlotSet: ExecuteSlotSet(context, frame, instr, true); return false;
+    case SlotStore: ExecuteSlotSet(context, frame, instr, false); return false;
+    case SlotCallee: ExecuteSlotCallee(context, frame); return false;
+    case Delete: ExecuteDelete(context, frame, instr); return false;
+    case Typeof: ExecuteTypeof(context, frame, instr); return false;
+    case In: ExecuteIn(context, frame); return false;
+    case Instanceof: ExecuteInstanceof(context, frame); return false;
+    case StoreProperty: ExecuteStoreProperty(context, frame, instr); return false;
+    case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return false;
+    case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return false;
     case Question:
-        if (!TJsValue_ToBoolean(context.stack.peek())) {
-            context.stack.truncate(Top(context));
+        if (!IsTrue(context.stack.peek())) {
+            DropTop(context);
             frame.pc = frame.code->instructions.data() + instr.a;
-            return;
+            return false;
         }
-        context.stack.truncate(Top(context));
+        DropTop(context);
         JsInterp_Advance(frame);
-        return;
-    case Colon: frame.pc = frame.code->instructions.data() + instr.a; return;
-    case Case: ExecuteCase(context, frame, instr); return;
-    case Jump: TJsContext_Jump(context, frame, instr); return;
-    case JumpIfTrue: ExecuteConditionalJump(context, frame, instr, true); return;
-    case JumpIfFalse: ExecuteConditionalJump(context, frame, instr, false); return;
+        return false;
+    case Colon: frame.pc = frame.code->instructions.data() + instr.a; return false;
+    case Case: ExecuteCase(context, frame, instr); return false;
+    case Jump: TJsContext_Jump(context, frame, instr); return false;
+    case JumpIfTrue: ExecuteConditionalJump(context, frame, instr, true); return false;
+    case JumpIfFalse: ExecuteConditionalJump(context, frame, instr, false); return false;
     case Pop:
-        context.stack.truncate(Top(context));
+        DropTop(context);
         JsInterp_Advance(frame);
-        return;
+        return true;
     case PopResult:
         if (frame.code->kind == JsCodeKind::Program || frame.code->kind == JsCodeKind::Eval)
             frame.completion = context.stack.pop();
         else
-            context.stack.truncate(Top(context));
+            DropTop(context);
         JsInterp_Advance(frame);
-        return;
-    case Return: JsInterp_Return(context, context.stack.pop()); return;
+        return false;
+    case Return: JsInterp_Return(context, context.stack.pop()); return false;
     case Throw:
         TJsContext_Throw(context, context.stack.pop());
         context.errorLine = instr.line;
         context.errorLineElsewhere = !JsInterp_RunsOwnText(context, frame);
-        return;
-    case EndOfCode: JsInterp_EndOfCode(context, frame); return;
-    case Try: JsInterp_Try(context, frame, instr); return;
-    case Catch: JsInterp_Catch(context, frame, instr); return;
-    case Finally: JsInterp_Finally(context, frame); return;
-    case PopFinally: JsInterp_PopFinally(context, frame); return;
-    case With: JsInterp_With(context, frame); return;
-    case PopWith: JsInterp_PopWith(context, frame); return;
-    case ForIn: JsInterp_ForIn(context, frame); return;
-    case NextProperty: JsInterp_NextProperty(context, frame, instr); return;
+        return false;
+    case EndOfCode: JsInterp_EndOfCode(context, frame); return false;
+    case Try: JsInterp_Try(context, frame, instr); return false;
+    case Catch: JsInterp_Catch(context, frame, instr); return false;
+    case Finally: JsInterp_Finally(context, frame); return false;
+    case PopFinally: JsInterp_PopFinally(context, frame); return false;
+    case With: JsInterp_With(context, frame); return false;
+    case PopWith: JsInterp_PopWith(context, frame); return false;
+    case ForIn: JsInterp_ForIn(context, frame); return false;
+    case NextProperty: JsInterp_NextProperty(context, frame, instr); return false;
     default: break;
     }
     const OperatorRow& row = kOperatorRows[JsSym_Index(instr.opcode)];
     switch (row.kind) {
-    case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return;
-    case OperatorRow::Kind::Binary: ExecuteBinary(context, frame, instr, row.binary); return;
+    case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return false;
+    case OperatorRow::Kind::Binary:
+        if (!ExecuteBinaryQuickly(context, frame, instr, row.binary))
+            ExecuteBinary(context, frame, instr, row.binary);
+        return false;
     case OperatorRow::Kind::CompoundAssignment:
         if (instr.flags.has(JsInstrFlag::Slot))
             ExecuteCompoundSlot(context, frame, instr, row.binary);
         else
             ExecuteCompoundAssign(context, frame, instr, row.binary);
-        return;
+        return false;
     case OperatorRow::Kind::None: break;
     }
     TJsContext_Abort(context);
+    return false;
 }
 
 }  // namespace
@@ -1105,7 +1353,8 @@ uint32_t JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t st
     // The frame stays where it is until the count of frames changes.
     const size_t depth = context.frames.size();
     for (uint32_t run = 0; run < steps; ++run) {
-        Dispatch(context, frame, *frame.pc);
+        if (Dispatch(context, frame, *frame.pc))
+            continue;
         if (context.frames.size() != depth || context.completion != JsCompletion::Normal ||
             context.stop != JsStop::None)
             return run + 1;
@@ -1157,10 +1406,13 @@ std::optional<TJsName> JsInterp_ConvertToName(TJsContext& context, TJsFrame& fra
 
 namespace {
 
-/// Whether no object of the chain can have a read-only property or one that wants a conversion.
-bool HasOnlyPlainProperties(const TJsObject& object) {
+/// Whether no object of the chain can have a read-only property of the name or one that wants a
+/// conversion. An array answers as every object does but for its "length", which wants a number.
+bool HasOnlyPlainProperties(const TJsObject& object, TJsName name) {
     for (const TJsObject* holder = &object; holder; holder = holder->prototype) {
-        if (holder->hasReadOnly || holder->objectClass->readOnly != &TJsObject_ReadOnly)
+        const bool plain = holder->objectClass->readOnly == &TJsObject_ReadOnly ||
+                           (name.isIndex() && TJsArray_IsArray(*holder));
+        if (holder->hasReadOnly || !plain)
             return false;
     }
     return true;
@@ -1170,17 +1422,9 @@ bool HasOnlyPlainProperties(const TJsObject& object) {
 
 bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsName name,
                      uint32_t slot, uint32_t& position) {
-    // A writable word that the object stores itself is simply replaced.
-    if (!name.isIndex() && base.objectClass->put == &TJsObject_Put) {
-        TJsProperty* property = TJsPropertyTable_Find(base.properties, name.atom, position);
-        if (property && property->value.isVisible() &&
-            !property->attributes.has(JsAttribute::ReadOnly)) {
-            property->value = context.stack[slot];
-            TJsObject_WriteBarrier(base, property->value.asObject());
-            return true;
-        }
-    }
-    if (HasOnlyPlainProperties(base)) {
+    if (StoreWhereItIs(base, name, context.stack[slot], position))
+        return true;
+    if (HasOnlyPlainProperties(base, name)) {
         base.objectClass->put(context, base, name, context.stack[slot], {});
         return !TJsContext_IsInterrupted(context);
     }
