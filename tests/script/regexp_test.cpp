@@ -518,6 +518,12 @@ TEST(PatternCache, SharesAProgramOnlyForTheSameSourceFlagsAndCharset) {
     EXPECT_FALSE(Cached(cache, "a+b", {}));
     EXPECT_FALSE(Cached(cache, "a+b", JsRegExpFlag::Global, Charset::ShiftJis));
     EXPECT_FALSE(Cached(cache, "a+", JsRegExpFlag::Global));
+    // Sources alike in their length and their first, middle and last bytes.
+    CompileInto(cache, "a1c2e", {});
+    EXPECT_FALSE(Cached(cache, "a3c4e", {}));
+    CompileInto(cache, "a3c4e", {});
+    EXPECT_TRUE(Cached(cache, "a1c2e", {}));
+    EXPECT_TRUE(Cached(cache, "a3c4e", {}));
 
     // A holder keeps its program alive after the cache lets go of it.
     ScopedJsRegExp held{TJsPatternCache_Find(cache, "a+b", JsRegExpFlag::Global, Charset::Latin1)};
