@@ -304,8 +304,11 @@ bool TJsMatcher::State::textHolds(std::string_view literal) const {
     const auto first = static_cast<uint8_t>(literal.front());
     const bool caseless = TCharLowerTable[first] == first && TCharUpperTable[first] == first;
     for (size_t at = 0; at + literal.size() <= text.size(); ++at) {
-        if (caseless && (at = text.find(literal.front(), at)) == std::string_view::npos)
-            return false;
+        if (caseless) {
+            at = text.find(literal.front(), at);
+            if (at == std::string_view::npos || at + literal.size() > text.size())
+                return false;
+        }
         size_t i = 0;
         while (i < literal.size() && TCharLowerTable[static_cast<uint8_t>(text[at + i])] ==
                                          TCharLowerTable[static_cast<uint8_t>(literal[i])])
