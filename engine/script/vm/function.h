@@ -89,7 +89,7 @@ TJsObject* TJsFunction_FrameVariables(TJsContext& context, TJsFrame& frame);
 /// scope chain: those of the calls around it that still keep them in slots move too.
 TJsObject* TJsFunction_VariablesForEval(TJsContext& context, TJsFrame& frame);
 /// Of a call that is ending and gave the functions that it made a node for its slots: while one of
-/// them may live on, the variables move into an activation there.
+/// them may live on, the node keeps the variables, for eval code that it may run.
 void TJsFunction_EndFrameNode(TJsContext& context, TJsFrame& frame);
 
 /// Declares the code's variables that `variables` lacks, as undefined, and makes the functions that
