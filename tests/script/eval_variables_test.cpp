@@ -41,6 +41,11 @@ TEST(EvalVariables, AreTheVariablesOfEveryCallOnTheChain) {
         {"var e = eval; function f() { var x = 1; var g = function () {"
          " return e('(function () { return e(\"x\") })()') }; return g() } print(f())",
          "1"},
+        // A function made by Function sees only the globals, even when eval code makes it.
+        {"var e = eval; function f() { var x = 1; var g = function () {"
+         " return [new Function('return typeof x')(), e('Function(\\'return typeof x\\')()'),"
+         " e('typeof x')] }; return g() } print(f())",
+         "undefined,undefined,number"},
         // A function that the call made outlives it through an exception, and many calls in
         // between make garbage.
         {"var e = eval, keep = []; function f(n) { var x = n; keep.push(function () {"
