@@ -18,3 +18,7 @@ bool FirstScreenRuns::endSlice(const TView& view) {
     ++runs_;
     return true;
 }
+
+int FirstScreenRuns::runLength(int whole, int beforeFirstScreen) const {
+    return runs_ < kMostFirstScreenRuns ? beforeFirstScreen : whole;
+}

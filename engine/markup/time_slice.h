@@ -18,12 +18,15 @@ private:
 
 /// The first screen of a page need not wait for the rest of it: until the window shows a
 /// screenful, each run of a parser or builder ends its slice, so that the frame's tick lays out
-/// and paints what there is. Past a limit of such runs, a page that never fills the window is read
-/// in whole slices again.
+/// and paints what there is. Those runs are short, as what is built past the bottom of the window
+/// is styled and laid out, and the fonts that it needs are loaded, before the screen is shown. Past
+/// a limit of such runs, a page that never fills the window is read in whole slices again.
 class FirstScreenRuns {
 public:
     /// Whether the run that has just ended, of a page shown in `view`, ends the slice.
     bool endSlice(const TView& view);
+    /// How many nodes or tokens the next run takes: `whole`, or fewer while the window waits.
+    int runLength(int whole, int beforeFirstScreen) const;
 
 private:
     int runs_ = 0;  ///< that ended a slice early, or the limit

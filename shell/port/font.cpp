@@ -45,17 +45,16 @@ void CBL3Font::ForgetRecentFonts() {
 bool CBL3Font::GetCharWidths(TCharWidths& widths) {
     const platform::FontSpec& spec = face_.spec();
     if (script_ == Script::Latin) {
-        // In a size that the cache lacks, such as a heading's, a character beyond ASCII is measured
-        // when a text holds it, and the fallback fonts are loaded only for an undefined byte.
-        widths = TGlyphCache_HoldsLatinWidths(spec) ? TGlyphCache_GetWidthsA(spec)
-                                                    : Shell_MeasureLatin(face_, HighBytes::Asked);
+        widths = TGlyphCache_HoldsLatinWidths(spec)
+                     ? TGlyphCache_GetWidthsA(spec)
+                     : Shell_MeasureLatin(face_, Measuring::OnDemand);
         return true;
     }
     const bool cached = TGlyphCache_HoldsFace(spec);
     if (script_ != Script::Japanese)
         return false;
     widths =
-        cached ? TGlyphCache_GetWidthsB(spec) : Shell_MeasureJapanese(face_, UndefinedBytes::Asked);
+        cached ? TGlyphCache_GetWidthsB(spec) : Shell_MeasureJapanese(face_, Measuring::OnDemand);
     if (cached && !spec.fixedPitch)
         doubleByteWidths_ = TGlyphCache_GetWidthsC(spec);
     // Even in a fixed-pitch font these may be half as wide as an ideograph.

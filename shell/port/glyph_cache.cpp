@@ -39,6 +39,11 @@ static_assert(sizeof(Tables) == 102'272 && std::endian::native == std::endian::l
 
 Tables tables;
 
+bool IsAscii(size_t byte) {
+    constexpr size_t kFirstHighByte = 0x80;
+    return byte < kFirstHighByte;
+}
+
 bool IsLeadByte(size_t byte) {
     return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc);
 }
@@ -182,28 +187,28 @@ TDoubleByteWidths TGlyphCache_GetWidthsC(const FontSpec& font) {
     return InWeightOf(font, tables.doubleByte[font.height - 1]);
 }
 
-TCharWidths Shell_MeasureLatin(const platform::Font& font, HighBytes high) {
-    constexpr size_t kFirstHighByte = 0x80;
+TCharWidths Shell_MeasureLatin(const platform::Font& font, Measuring measuring) {
     TCharWidths widths;
     for (size_t byte = 0; byte < widths.size(); ++byte) {
-        if (byte >= kFirstHighByte && high == HighBytes::Asked) {
-            widths[byte] = kAskForWidth;
-            continue;
-        }
-        const std::string text =
-            platform::Decode(std::string(1, static_cast<char>(byte)), CodePage::Western);
-        widths[byte] = static_cast<int16_t>(font.Width(text));
+        if (measuring == Measuring::OnDemand)
+            widths[byte] = IsAscii(byte) ? kUnmeasuredCharWidth : kAskForWidth;
+        else
+            widths[byte] =
+                WidthOf(font, std::string(1, static_cast<char>(byte)), CodePage::Western);
     }
     return widths;
 }
 
-TCharWidths Shell_MeasureJapanese(const platform::Font& font, UndefinedBytes undefined) {
+TCharWidths Shell_MeasureJapanese(const platform::Font& font, Measuring measuring) {
     constexpr std::string_view kReplacement = "\uFFFD";
     TCharWidths widths;
     for (size_t byte = 0; byte < widths.size(); ++byte) {
         const std::string single(1, static_cast<char>(byte));
-        if (!IsLeadByte(byte) && undefined == UndefinedBytes::Asked &&
-            platform::Decode(single, CodePage::Japanese) == kReplacement)
+        const bool onDemand = measuring == Measuring::OnDemand;
+        if (onDemand && IsAscii(byte))
+            widths[byte] = kUnmeasuredCharWidth;
+        else if (!IsLeadByte(byte) && onDemand &&
+                 platform::Decode(single, CodePage::Japanese) == kReplacement)
             widths[byte] = kAskForWidth;
         else if (!IsLeadByte(byte))
             widths[byte] = WidthOf(font, single, CodePage::Japanese);

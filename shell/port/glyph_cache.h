@@ -36,16 +36,15 @@ TCharWidths TGlyphCache_GetWidthsA(const platform::FontSpec& font);
 TCharWidths TGlyphCache_GetWidthsB(const platform::FontSpec& font);
 TDoubleByteWidths TGlyphCache_GetWidthsC(const platform::FontSpec& font);
 
-/// The bytes above ASCII. Each is a glyph of its own to be loaded, and most text holds few of them;
-/// those that windows-1252 leaves undefined read as U+FFFD, which only a fallback font of each size
+/// How much of a table is measured at once: all of it for the cache, or what a font that the cache
+/// lacks, such as a heading's, cannot do without. Each glyph measured is one loaded, and a text
+/// holds few of them. On demand, ASCII is left for the engine to measure when a text first holds
+/// it; the bytes above ASCII are asked for each time in windows-1252, and in Shift_JIS the single
+/// bytes that it leaves undefined. Those read as U+FFFD, which only a fallback font of each size
 /// has.
-enum class HighBytes { Measured, Asked };
-
-/// Single bytes that Shift_JIS leaves undefined. They read as U+FFFD too, and a page rarely holds
-/// one.
-enum class UndefinedBytes { Measured, Asked };
+enum class Measuring { Whole, OnDemand };
 
 // The first two for any font, without the cache.
-TCharWidths Shell_MeasureLatin(const platform::Font& font, HighBytes high = HighBytes::Measured);
+TCharWidths Shell_MeasureLatin(const platform::Font& font, Measuring measuring = Measuring::Whole);
 TCharWidths Shell_MeasureJapanese(const platform::Font& font,
-                                  UndefinedBytes undefined = UndefinedBytes::Measured);
+                                  Measuring measuring = Measuring::Whole);

@@ -85,6 +85,31 @@ TEST(HitTest, OnlyTheFourOutermostOfNestedClippingBlocksClip) {
     EXPECT_EQ(texts, 1);
 }
 
+// Boxes do not scroll, so what "scroll" and "auto" clip cannot be reached; they clip all the same,
+// and what they hide does not widen the page.
+TEST(HitTest, EveryOverflowButVisibleClipsTheBlockToItsWidth) {
+    constexpr int kWidth = 100;
+    const std::string word(60, 'w');
+    const struct {
+        std::string_view overflow;
+        bool clips;
+    } cases[] = {{"visible", false}, {"hidden", true}, {"scroll", true}, {"auto", true}};
+    for (const auto [overflow, clips] : cases) {
+        TestPage page{"<body style='margin:0'><div style='overflow:" + std::string{overflow} +
+                      ";width:" + std::to_string(kWidth) + "px'>" + word};
+        int texts = 0;
+        for (const DrawOp& op : page.Paint()) {
+            if (op.kind == DrawOp::Kind::Text) {
+                ++texts;
+                EXPECT_EQ(op.clip.width == kWidth, clips) << overflow << ": " << op.ToString();
+            }
+        }
+        EXPECT_EQ(texts, 1) << overflow;
+        EXPECT_EQ(page.view().contentWidth > TView_GetVisibleContentRect(page.view()).width, !clips)
+            << overflow;
+    }
+}
+
 TEST(HitTest, AnInlineBorderOverSeveralLinesIsOpenWhereItContinues) {
     TestPage page{
         "<body style='margin:0'><div style='width:60px'>"

@@ -27,6 +27,23 @@ TEST(BodyElements, ShowTheFirstScreenBeforeTheRestOfThePageIsReadOrBuilt) {
     EXPECT_EQ(page.alerts(), std::vector<std::string>{"built"});
 }
 
+// Whatever is built is styled and laid out before the screen is shown, and may need fonts of its
+// own; the window is filled in short runs, so that little more is built.
+TEST(BodyElements, ShowTheFirstScreenWithLittleBuiltBelowTheWindow) {
+    constexpr int kParagraphs = 100;
+    constexpr int kFewBelowTheWindow = 8;
+    std::string html = "<div style='height: 300px'></div>";
+    for (int i = 0; i < kParagraphs; ++i)
+        html += "<p id=p" + std::to_string(i) + ">line " + std::to_string(i) + "\n";
+    TestPage page;
+    page.site.Add("index.html", html);
+    page.StartOpening("index.html");
+    const TView& view = page.view();
+    ASSERT_TRUE(page.host.RunUntil([&] { return view.frame && TView_IsScreenFilled(view); }));
+    const TElementNode* below = page.element("p" + std::to_string(kFewBelowTheWindow));
+    EXPECT_TRUE(!below || !below->flags.has(ElementFlag::Built));
+}
+
 TEST(BodyElements, NumbersListItemsByStartValueAndType) {
     TestPage page{
         "<ol type=a start=3><li>c<li value=10>j<li>k</ol>"

@@ -70,8 +70,9 @@ TEST_F(Port, WidthTablesAreGivenOnlyForTheScriptsThatTheyDescribe) {
 }
 
 // A face that the cache was not measured with gets its own widths, and one that the same installed
-// font draws gets the cache's; either way its text agrees with them. Its own leave the bytes above
-// ASCII to be asked for, as each is a glyph to load and some come from a fallback font.
+// font draws gets the cache's; either way its text agrees with them. Its own are measured as text
+// needs them: ASCII once, as the engine asks for it, and the bytes above ASCII each time, as each
+// is a glyph to load and some come from a fallback font.
 TEST_F(Port, EveryFaceMeasuresAsItDraws) {
     for (const std::string_view face :
          {"Tahoma", "Arial", "Courier New", "DejaVu Serif", "Liberation Mono"}) {
@@ -83,10 +84,15 @@ TEST_F(Port, EveryFaceMeasuresAsItDraws) {
             for (int byte = 0; byte <= UINT8_MAX; ++byte) {
                 const std::string text(1, static_cast<char>(byte));
                 const int drawn = graphics->GetTextWidth(nullptr, font, text, Charset::Latin1);
-                if (widths[byte] == kAskForWidth)
+                if (widths[byte] == kUnmeasuredCharWidth) {
+                    EXPECT_LT(byte, 0x80) << face << " " << height;
+                    EXPECT_EQ(graphics->GetTextWidth(nullptr, font, text, Charset::UsAscii), drawn)
+                        << face << " " << height << " " << byte;
+                } else if (widths[byte] == kAskForWidth) {
                     EXPECT_GT(drawn, 0) << face << " " << height << " " << byte;
-                else
+                } else {
                     EXPECT_EQ(widths[byte], drawn) << face << " " << height << " " << byte;
+                }
             }
         }
     }
@@ -114,10 +120,11 @@ TEST_F(Port, EveryJapaneseFaceMeasuresAsItDraws) {
                     const std::string text(1, static_cast<char>(byte));
                     if (TCharsetInfo_IsLeadByte(shiftJis, byte))
                         continue;
-                    const int measured =
-                        widths[byte] >= 0
-                            ? widths[byte]
-                            : graphics->GetTextWidth(nullptr, font, text, Charset::ShiftJis);
+                    const Charset asked =
+                        widths[byte] == kUnmeasuredCharWidth ? Charset::UsAscii : Charset::ShiftJis;
+                    const int measured = widths[byte] >= 0
+                                             ? widths[byte]
+                                             : graphics->GetTextWidth(nullptr, font, text, asked);
                     EXPECT_EQ(measured, drawnWidth(text)) << where << " " << byte;
                 }
                 for (const std::string_view text : kDoubleBytes) {

@@ -56,6 +56,19 @@ bool IsPrintableAscii(uint8_t byte) {
     return byte >= ' ' && byte <= '~';
 }
 
+constexpr uint8_t kLastAscii = 0x7f;
+
+// A byte of ASCII that is a character of its own means the same in every charset that a document
+// is kept in, so its width is the font's alone and is asked for once.
+int MeasureOnce(TFrame& frame, const TDocFont& font, uint8_t byte, size_t length) {
+    if (byte > kLastAscii || length != 1)
+        return kUnmeasuredCharWidth;
+    const char character = static_cast<char>(byte);
+    const int width =
+        TFrame_GfxGetTextWidth(frame, font.hostFont, {&character, 1}, Charset::UsAscii);
+    return font.widths[byte] = static_cast<int16_t>(width);
+}
+
 }  // namespace
 
 TDocFont* TDocument_FindCachedFont(TDocument& document, TAtom* families, const TFontSpec& spec) {
@@ -145,6 +158,8 @@ int TDocument_MeasureText(TDocument& document, const TDocFont& font, std::string
             if (character.length == TCharsetChar::kInvalid)
                 width = 0;
         }
+        if (width == kUnmeasuredCharWidth)
+            width = MeasureOnce(frame, font, first, length);
         const bool loneLeadByte =
             text.size() == 1 && TCharsetInfo_IsLeadByte(TCharset_GetInfo(charset), first);
         if (width < 0 && !loneLeadByte)

@@ -18,7 +18,8 @@ struct TDocFont {
     bool ownsHostFont = false;
     TFontMetrics metrics;
     bool hasWidths = false;  ///< otherwise the host measures every run
-    TCharWidths widths{};
+    /// The host may leave ASCII unmeasured; measuring text fills those widths in as it meets them.
+    mutable TCharWidths widths{};
 };
 
 /// Null when out of memory.

@@ -49,6 +49,9 @@ struct TFontMetrics {
 
 /// Advance widths by a character's first byte. A negative width means "ask GetTextWidth".
 using TCharWidths = std::array<int16_t, 256>;
+/// In place of the width of an ASCII byte: not measured yet. The engine asks GetTextWidth for the
+/// byte alone, as US-ASCII, when a text first holds it, and keeps the answer.
+inline constexpr int16_t kUnmeasuredCharWidth = INT16_MIN;
 
 /// One face for one character set.
 struct THostFontEntry {

@@ -14,6 +14,8 @@ namespace {
 
 /// Nodes between two looks at the clock.
 constexpr int kNodesPerRun = 64;
+/// Each of these ends a tick; the shorter, the less is built past the bottom of the window.
+constexpr int kNodesPerFirstScreenRun = 16;
 
 enum class Progress { Advanced, AwaitsParser, AwaitsLoad, Complete, OutOfMemory };
 
@@ -73,7 +75,8 @@ Progress Advance(TDocBuilder& builder) {
 Progress BuildSlice(TDocBuilder& builder) {
     const TimeSlice slice{TFrame_GetEngine(*builder.frame).settings.get(Setting::BuilderTimeSlice)};
     do {
-        for (int count = 0; count < kNodesPerRun; ++count) {
+        const int runLength = builder.firstScreen.runLength(kNodesPerRun, kNodesPerFirstScreenRun);
+        for (int count = 0; count < runLength; ++count) {
             if (const Progress progress = Advance(builder); progress != Progress::Advanced)
                 return progress;
             builder.changed = true;

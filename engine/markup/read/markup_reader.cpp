@@ -52,7 +52,8 @@ void Step(TParseJob& job) {
     const TimeSlice slice = TParseJob_BeginSlice(job);
     job.flags.clear(ParseJobFlag::Starved);
     do {
-        switch (THtmlParser_Run(reader.parser, kTokensPerRun)) {
+        switch (THtmlParser_Run(
+            reader.parser, job.firstScreen.runLength(kTokensPerRun, kTokensPerFirstScreenRun))) {
         case ParseResult::Paused: break;
         case ParseResult::NeedInput:
             if (TParseJob_FeedScanner(job, reader.parser.scanner))

@@ -24,3 +24,6 @@ TimeSlice TParseJob_BeginSlice(const TParseJob& job);
 
 /// Tokens between two looks at the clock.
 constexpr int kTokensPerRun = 512;
+/// Before the first screen each run ends a tick, and the builder takes a few nodes a tick: the
+/// parser need not read far ahead of it.
+constexpr int kTokensPerFirstScreenRun = 32;

@@ -774,33 +774,55 @@ void ExecuteTypeof(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
     JsInterp_Advance(frame);
 }
 
+/// The operation of the class of the callee of a call or new instruction; null for a value that
+/// cannot be called so, after throwing with the callee's name.
+[[gnu::always_inline]] inline decltype(TJsClass::call) CallOperation(TJsContext& context,
+                                                                     const TJsValue& callee,
+                                                                     bool constructing,
+                                                                     std::string_view name) {
+    const TJsObject* function = callee.asObject();
+    const TJsClass* functionClass = function ? function->objectClass : nullptr;
+    const auto operation = !functionClass ? nullptr
+                           : constructing ? functionClass->construct
+                                          : functionClass->call;
+    if (operation)
+        return operation;
+    // What is left of the call goes with the exception.
+    if (constructing)
+        TJsContext_ErrNotConstructor(context, name);
+    else
+        TJsContext_ErrNotFunction(context, name);
+    return nullptr;
+}
+
 /// Call and new, with [callee, arguments], [base, name, arguments] or, for a function in a slot,
 /// [place, this, arguments] on the stack. All become [callee, this, arguments], and the call's
 /// result takes their place.
 void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     const bool constructing = instr.opcode == New;
     const uint32_t count = instr.a;
-    TJsValue self;
-    // Of a reference, the text lives in the name's slot until this takes its place.
-    std::string_view name;
     uint32_t calleeSlot = 0;
+    decltype(TJsClass::call) operation = nullptr;
     if (instr.flags.has(JsInstrFlag::Slot)) {
-        // [place, this, arguments]: the callee is read now, after the arguments, as from a
-        // reference.
+        // The callee is read now, after the arguments, as from a reference.
         calleeSlot = Top(context, count + 1);
         const TJsValue* variable = SlotValue(context, frame, instr, instr.b);
         if (!variable)
             return;
         context.stack[calleeSlot] = *variable;
-        name = TAtom_View(instr.name);
+        operation =
+            CallOperation(context, context.stack[calleeSlot], constructing, TAtom_View(instr.name));
+        if (!operation)
+            return;
+        context.stack[calleeSlot + 1] = TJsValue::Object(GlobalObject(context));
     } else if (instr.flags.has(JsInstrFlag::ReferenceCallee)) {
-        const uint32_t baseSlot = Top(context, count + kCalleeReferenceSize - 1);
-        calleeSlot = baseSlot;
-        const std::optional<TJsName> key = JsInterp_NameAt(context, frame, baseSlot + kName);
+        calleeSlot = Top(context, count + kCalleeReferenceSize - 1);
+        const std::optional<TJsName> key = JsInterp_NameAt(context, frame, calleeSlot + kName);
         if (!key)
             return;
-        name = key->isIndex() ? std::string_view{} : key->text();
-        TJsValue& base = context.stack[baseSlot];
+        // The text lives in the name's slot until this takes its place.
+        const std::string_view name = key->isIndex() ? std::string_view{} : key->text();
+        TJsValue& base = context.stack[calleeSlot];
         if (base.isNull()) {
             TJsContext_ErrNotDefined(context, name);
             return;
@@ -808,51 +830,43 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         TJsValue callee;
         if (!GetMemberAtHint(context, base, *key, instr.hint, callee))
             return;
-        // Variables of a call are no this value; the global object stands in for them.
-        if (!base.isObject() || base.object().objectClass != &TJsActivationClass)
+        operation = CallOperation(context, callee, constructing, name);
+        if (!operation)
+            return;
+        // [base, name, arguments] becomes [callee, this, arguments]. Variables of a call are no
+        // this value; the global object stands in for them.
+        TJsValue& self = context.stack[calleeSlot + 1];
+        if (base.isObject() && base.object().objectClass == &TJsActivationClass)
+            self = TJsValue::Object(GlobalObject(context));
+        else
             self = std::move(base);
-        // [base, name, arguments] becomes [callee, this, arguments], this below.
-        context.stack[baseSlot] = std::move(callee);
+        base = std::move(callee);
+        // A native wraps a primitive this value itself, unless it takes the primitive; a compiled
+        // function sees the wrapper.
+        if (!self.isObject() && TJsFunction_IsCompiled(context.stack[calleeSlot].object())) {
+            const JsLocked wrapper = TJsValue_ToObject(context, self);
+            if (!wrapper)
+                return;
+            context.stack[calleeSlot + 1] = TJsValue::Object(*wrapper);
+        }
     } else {
         calleeSlot = Top(context, count);
-        if (!Push(context, TJsValue{}))
+        operation = CallOperation(context, context.stack[calleeSlot], constructing, {});
+        if (!operation || !Push(context, TJsValue{}))
             return;
         for (uint32_t i = count; i > 0; --i)
             context.stack[calleeSlot + 1 + i] = std::move(context.stack[calleeSlot + i]);
+        context.stack[calleeSlot + 1] = TJsValue::Object(GlobalObject(context));
     }
-    // Each form has left the callee in its slot.
-    TJsObject* function = context.stack[calleeSlot].asObject();
-    const TJsClass* functionClass = function ? function->objectClass : nullptr;
-    const auto operation = !functionClass ? nullptr
-                           : constructing ? functionClass->construct
-                                          : functionClass->call;
-    if (!operation) {
-        // What is left of the call goes with the exception.
-        if (constructing)
-            TJsContext_ErrNotConstructor(context, name);
-        else
-            TJsContext_ErrNotFunction(context, name);
-        return;
-    }
-    // A native wraps a primitive this value itself, unless it takes the primitive; a compiled
-    // function sees the wrapper.
-    if (!self.isUndefined() && !self.isObject() && TJsFunction_IsCompiled(*function)) {
-        const JsLocked wrapper = TJsValue_ToObject(context, self);
-        if (!wrapper)
-            return;
-        self = TJsValue::Object(*wrapper);
-    }
-    context.stack[calleeSlot + 1] =
-        self.isUndefined() ? TJsValue::Object(GlobalObject(context)) : std::move(self);
     JsInterp_Advance(frame);
-    const TJsFrame* frames = context.frames.data();
-    if (!operation(context, *function, TJsCallSite{count, calleeSlot}))
-        return;
+    TJsObject& function = context.stack[calleeSlot].object();
+    const TJsCallSite site{count, calleeSlot};
     // Most natives end in their first step, which runs here rather than after a round of the loop.
-    // Not when the frames have moved: the loop must not come back to this one where it was.
-    if (context.frames.back().native && context.frames.data() == frames &&
-        !TJsContext_IsInterrupted(context))
-        TJsContext_StepNative(context);
+    if (TJsFunction_IsNative(function))
+        TJsContext_CallNative(context, static_cast<TJsNativeFunction&>(function), site,
+                              constructing);
+    else
+        operation(context, function, site);
 }
 
 void ExecuteFunction(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {

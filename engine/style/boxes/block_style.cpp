@@ -216,9 +216,9 @@ bool TStyle_SizeBlockInFlow(TLayout& layout, const TElementBox& element, TBlockB
 bool TStyle_ComputeBlockPaint(TLayout& layout, const TElementBox& element, TBlockBox& block) {
     const ElementStyle style{layout, element.computed};
     BlockPaint paint{.skin = block.group1->skin};
-    // Boxes cannot scroll, so only "hidden" clips: what the others would hide could not be reached.
-    if (style.keyword(CssProp::Overflow) == CssKeyword::Hidden)
-        paint.overflow = CssKeyword::Hidden;
+    // Every value but "visible" clips. Boxes cannot scroll, so what "scroll" and "auto" hide cannot
+    // be reached, as with "hidden".
+    paint.overflow = style.keyword(CssProp::Overflow, CssKeyword::Visible);
     SetRelativeOffsets(layout, element, paint);
     return TStyle_ComputeSkin(layout, style, &block, paint.skin) &&
            TStyle_StorePaint(layout, block.group1, paint);
