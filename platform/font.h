@@ -36,7 +36,8 @@ struct FontSpec {
 bool IsSameFont(const FontSpec& a, const FontSpec& b);
 
 /// Characters advance by whole pixels, without kerning or ligatures, so the width of a text is the
-/// sum of its characters' widths, measured or drawn. Copies are cheap.
+/// sum of its characters' widths, measured or drawn. Copies are cheap, and fonts that come out as
+/// one (`IsSameFont`) share what they have loaded and measured.
 class Font {
 public:
     explicit Font(const FontSpec& spec = {});
@@ -53,6 +54,7 @@ public:
     Native& native() const { return *native_; }
 
 private:
+    FontSpec spec_;
     std::shared_ptr<Native> native_;
 };
 

@@ -2,6 +2,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <map>
+#include <tuple>
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/native_font.h"
@@ -115,9 +116,24 @@ int AdvanceOf(const QRawFont& face, quint32 index) {
     return face.advancesForGlyphIndexes(&index, &advance, 1) ? qRound(advance.x()) : 0;
 }
 
+/// Loading an installed font costs much more than keeping it, and requests for different families,
+/// sizes or styles often come out as the same font. Each is kept while a face holds it.
+std::shared_ptr<const QRawFont> Loaded(const QFont& font) {
+    static std::map<QString, std::weak_ptr<const QRawFont>> loaded;
+    const QString key = font.key();
+    if (const auto found = loaded.find(key); found != loaded.end()) {
+        if (auto glyphs = found->second.lock())
+            return glyphs;
+    }
+    std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
+    auto glyphs = std::make_shared<const QRawFont>(QRawFont::fromFont(font));
+    loaded[key] = glyphs;
+    return glyphs;
+}
+
 const QRawFont& Styled(Font::Native::Face& face) {
     if (!face.glyphs)
-        face.glyphs = QRawFont::fromFont(face.font);
+        face.glyphs = Loaded(face.font);
     return *face.glyphs;
 }
 
@@ -126,9 +142,59 @@ const QRawFont& Plain(Font::Native::Face& face) {
         QFont plain = face.font;
         plain.setBold(false);
         plain.setItalic(false);
-        face.plainGlyphs = QRawFont::fromFont(plain);
+        face.plainGlyphs = Loaded(plain);
     }
     return *face.plainGlyphs;
+}
+
+/// What makes fonts come out as one (`IsSameFont`): the installed family, whether it is of fixed
+/// pitch, the height, bold, italic and plain advances.
+using SharedKey = std::tuple<QString, bool, int, bool, bool, bool>;
+
+SharedKey SharedKeyOf(const FontSpec& spec) {
+    const QString installed = InstalledFamily(spec);
+    return {installed,         IsFixedPitch(spec, installed), spec.height, spec.bold, spec.italic,
+            spec.plainAdvances};
+}
+
+std::shared_ptr<Font::Native> MakeNative(const FontSpec& spec) {
+    auto native = std::make_shared<Font::Native>();
+    native->spec = spec;
+    const int height = spec.height;
+    const QString family = InstalledFamily(spec);
+    const auto [ascent, descent, xHeight] = FactsOf(family).proportions;
+    const double em = height / (ascent + descent);
+    native->ascent = qRound(em * ascent);
+    native->xHeight = qRound(em * xHeight);
+
+    const bool fixed = IsFixedPitch(spec, family);
+    const QStringList families{family, fixed ? kJapaneseFixed : kJapanese, kSymbols, kKorean,
+                               kChinese};
+    for (const QString& name : families) {
+        QFont font{name};
+        font.setPixelSize(std::max(1, qRound(em)));
+        font.setBold(spec.bold);
+        font.setItalic(spec.italic);
+        font.setKerning(false);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        native->faces.push_back({font});
+    }
+    return native;
+}
+
+/// The glyphs of every font that comes out as this one, kept while a font holds them.
+std::shared_ptr<Font::Native> SharedNative(const FontSpec& spec) {
+    static std::map<SharedKey, std::weak_ptr<Font::Native>> shared;
+    SharedKey key = SharedKeyOf(spec);
+    if (const auto found = shared.find(key); found != shared.end()) {
+        if (auto native = found->second.lock())
+            return native;
+    }
+    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    auto native = MakeNative(spec);
+    shared[std::move(key)] = native;
+    return native;
 }
 
 }  // namespace
@@ -215,32 +281,13 @@ const Font::Native::Coverage& Font::Native::CoverageOf(const Glyph& glyph) {
     return coverage;
 }
 
-Font::Font(const FontSpec& spec) : native_{std::make_shared<Native>()} {
-    native_->spec = spec;
-    const int height = native_->spec.height = std::clamp(spec.height, 1, kLargestHeight);
-    const QString family = InstalledFamily(spec);
-    const auto [ascent, descent, xHeight] = FactsOf(family).proportions;
-    const double em = height / (ascent + descent);
-    native_->ascent = qRound(em * ascent);
-    native_->xHeight = qRound(em * xHeight);
-
-    const bool fixed = IsFixedPitch(spec, family);
-    const QStringList families{family, fixed ? kJapaneseFixed : kJapanese, kSymbols, kKorean,
-                               kChinese};
-    for (const QString& name : families) {
-        QFont font{name};
-        font.setPixelSize(std::max(1, qRound(em)));
-        font.setBold(spec.bold);
-        font.setItalic(spec.italic);
-        font.setKerning(false);
-        font.setHintingPreference(QFont::PreferFullHinting);
-        font.setStyleStrategy(QFont::NoSubpixelAntialias);
-        native_->faces.push_back({font});
-    }
+Font::Font(const FontSpec& spec) : spec_{spec} {
+    spec_.height = std::clamp(spec.height, 1, kLargestHeight);
+    native_ = SharedNative(spec_);
 }
 
 const FontSpec& Font::spec() const {
-    return native_->spec;
+    return spec_;
 }
 
 int Font::ascent() const {
@@ -252,7 +299,7 @@ int Font::xHeight() const {
 }
 
 int Font::descent() const {
-    return native_->spec.height - native_->ascent;
+    return spec_.height - native_->ascent;
 }
 
 int Font::Advance(char32_t character) const {

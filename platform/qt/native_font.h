@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRawFont>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -12,11 +13,12 @@
 namespace platform {
 
 struct Font::Native {
-    /// One installed font, loaded when a character first needs it.
+    /// One installed font, loaded when a character first needs it. Faces of the same font, size
+    /// and style share one load.
     struct Face {
         QFont font;
-        std::optional<QRawFont> glyphs = {};
-        std::optional<QRawFont> plainGlyphs = {};
+        std::shared_ptr<const QRawFont> glyphs = {};
+        std::shared_ptr<const QRawFont> plainGlyphs = {};
     };
     /// A glyph's soft edges as 8-bit coverage, for blending by hand: the mask's top left corner
     /// lies at `offset` from the glyph's origin on the baseline. A blank glyph has a null mask.
@@ -35,6 +37,7 @@ struct Font::Native {
     const Glyph& GlyphOf(char32_t character);
     static const Coverage& CoverageOf(const Glyph& glyph);
 
+    /// Of the first font to ask for these glyphs. Its sharers differ only in the family's name.
     FontSpec spec;
     int ascent = 0;
     int xHeight = 0;
