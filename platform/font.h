@@ -49,6 +49,10 @@ public:
     int xHeight() const;
     int Advance(char32_t character) const;
     int Width(std::string_view text) const;
+    /// Takes a character's advance from an earlier measurement of the same font, such as a stored
+    /// table, so that neither measuring nor drawing it loads its outline to measure it. It must be
+    /// what `Advance` would answer; a character already measured keeps its advance.
+    void LearnAdvance(char32_t character, int advance) const;
 
     struct Native;
     Native& native() const { return *native_; }

@@ -2,6 +2,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include "platform/qt/conversions.h"
@@ -197,6 +198,60 @@ std::shared_ptr<Font::Native> SharedNative(const FontSpec& spec) {
     return native;
 }
 
+/// Hinting may move an edge a pixel beyond the outline, and its soft edge one more.
+constexpr int kHintingMargin = 2;
+
+QImage BlankMask(QSize size) {
+    QImage mask{size, QImage::Format_Alpha8};
+    constexpr uint kNoCoverage = 0;
+    if (!mask.isNull())
+        mask.fill(kNoCoverage);
+    return mask;
+}
+
+void DrawGlyph(QImage& mask, const Font::Native::Glyph& glyph, QPoint origin) {
+    QGlyphRun run;
+    run.setRawFont(*glyph.face);
+    run.setGlyphIndexes({glyph.index});
+    run.setPositions({QPointF{origin}});
+    QPainter painter{&mask};
+    painter.setPen(Qt::black);
+    painter.drawGlyphRun({}, run);
+}
+
+/// The smallest rectangle that holds every covered pixel of the mask; empty when none is.
+QRect InkedPart(const QImage& mask) {
+    QRect inked;
+    for (int y = 0; y < mask.height(); ++y) {
+        const std::span<const uchar> row{mask.constScanLine(y), static_cast<size_t>(mask.width())};
+        const auto first = std::ranges::find_if(row, [](uchar weight) { return weight != 0; });
+        if (first == row.end())
+            continue;
+        int last = mask.width() - 1;
+        while (row[last] == 0)
+            --last;
+        inked |= QRect{QPoint{static_cast<int>(first - row.begin()), y}, QPoint{last, y}};
+    }
+    return inked;
+}
+
+/// A glyph drawn on a mask of an em around each side of its cell, and cut to its ink, without
+/// asking for its bounds. Nothing when its ink reaches the mask's edge, and might go beyond.
+std::optional<Font::Native::Coverage> DrawnWithRoomToSpare(const Font::Native::Glyph& glyph) {
+    const int em = std::max(1, qRound(glyph.face->pixelSize()));
+    const QPoint origin{em + kHintingMargin, 2 * em + kHintingMargin};
+    QImage room = BlankMask({3 * em + 2 * kHintingMargin, 3 * em + 2 * kHintingMargin});
+    if (room.isNull())
+        return std::nullopt;
+    DrawGlyph(room, glyph, origin);
+    const QRect inked = InkedPart(room);
+    if (inked.isEmpty())
+        return Font::Native::Coverage{};
+    if (!room.rect().adjusted(1, 1, -1, -1).contains(inked))
+        return std::nullopt;
+    return Font::Native::Coverage{room.copy(inked), inked.topLeft() - origin};
+}
+
 }  // namespace
 
 std::vector<FontFamily> FontFamilies(Script script) {
@@ -247,6 +302,8 @@ const Font::Native::Glyph& Font::Native::GlyphOf(char32_t character) {
     });
     Face& face = covering == faces.end() ? faces.front() : *covering;
     const quint32 index = GlyphIndex(Styled(face), character);
+    if (const auto learnt = learntAdvances.find(character); learnt != learntAdvances.end())
+        return glyphs[character] = {&Styled(face), index, learnt->second, true};
     const int advance = spec.plainAdvances
                             ? AdvanceOf(Plain(face), GlyphIndex(Plain(face), character)) + spec.bold
                             : AdvanceOf(Styled(face), index);
@@ -257,26 +314,22 @@ const Font::Native::Coverage& Font::Native::CoverageOf(const Glyph& glyph) {
     if (glyph.coverage)
         return *glyph.coverage;
     Coverage& coverage = glyph.coverage.emplace();
+    // Its bounds come with its advance, but cost a load of their own when that was learnt.
+    if (glyph.learnt) {
+        if (auto drawn = DrawnWithRoomToSpare(glyph)) {
+            coverage = std::move(*drawn);
+            return coverage;
+        }
+    }
     const QRectF outline = glyph.face->boundingRect(glyph.index);
     if (outline.isEmpty())
         return coverage;
-    // Hinting may move an edge a pixel beyond the outline, and its soft edge one more.
-    constexpr int kHintingMargin = 2;
     const QRect inked = outline.toAlignedRect().adjusted(-kHintingMargin, -kHintingMargin,
                                                          kHintingMargin, kHintingMargin);
-    QImage mask{inked.size(), QImage::Format_Alpha8};
+    QImage mask = BlankMask(inked.size());
     if (mask.isNull())
         return coverage;
-    constexpr uint kNoCoverage = 0;
-    mask.fill(kNoCoverage);
-    QGlyphRun run;
-    run.setRawFont(*glyph.face);
-    run.setGlyphIndexes({glyph.index});
-    run.setPositions({QPointF{-inked.topLeft()}});
-    QPainter painter{&mask};
-    painter.setPen(Qt::black);
-    painter.drawGlyphRun({}, run);
-    painter.end();
+    DrawGlyph(mask, glyph, -inked.topLeft());
     coverage = {std::move(mask), inked.topLeft()};
     return coverage;
 }
@@ -311,6 +364,10 @@ int Font::Width(std::string_view text) const {
     for (const char32_t character : ToQt(text).toUcs4())
         width += Advance(character);
     return static_cast<int>(std::min<int64_t>(width, INT_MAX));
+}
+
+void Font::LearnAdvance(char32_t character, int advance) const {
+    native_->learntAdvances.try_emplace(character, advance);
 }
 
 }  // namespace platform

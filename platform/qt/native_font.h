@@ -30,6 +30,8 @@ struct Font::Native {
         const QRawFont* face;
         quint32 index;
         int advance;
+        /// Whether the advance was learnt, so that the outline has not been loaded to measure it.
+        bool learnt = false;
         /// Drawn when the glyph is first blended by hand (`CoverageOf`).
         mutable std::optional<Coverage> coverage = {};
     };
@@ -44,6 +46,7 @@ struct Font::Native {
     /// The family asked for, then those that fill its gaps.
     std::vector<Face> faces;
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<char32_t, int> learntAdvances;
 };
 
 }  // namespace platform

@@ -45,9 +45,11 @@ void CBL3Font::ForgetRecentFonts() {
 bool CBL3Font::GetCharWidths(TCharWidths& widths) {
     const platform::FontSpec& spec = face_.spec();
     if (script_ == Script::Latin) {
-        widths = TGlyphCache_HoldsLatinWidths(spec)
-                     ? TGlyphCache_GetWidthsA(spec)
-                     : Shell_MeasureLatin(face_, Measuring::OnDemand);
+        const bool cached = TGlyphCache_HoldsLatinWidths(spec);
+        widths =
+            cached ? TGlyphCache_GetWidthsA(spec) : Shell_MeasureLatin(face_, Measuring::OnDemand);
+        if (cached)
+            TGlyphCache_LendAdvances(face_, widths, platform::CodePage::Western);
         return true;
     }
     const bool cached = TGlyphCache_HoldsFace(spec);
@@ -55,8 +57,12 @@ bool CBL3Font::GetCharWidths(TCharWidths& widths) {
         return false;
     widths =
         cached ? TGlyphCache_GetWidthsB(spec) : Shell_MeasureJapanese(face_, Measuring::OnDemand);
-    if (cached && !spec.fixedPitch)
+    if (cached)
+        TGlyphCache_LendAdvances(face_, widths, platform::CodePage::Japanese);
+    if (cached && !spec.fixedPitch) {
         doubleByteWidths_ = TGlyphCache_GetWidthsC(spec);
+        TGlyphCache_LendAdvances(face_, *doubleByteWidths_);
+    }
     // Even in a fixed-pitch font these may be half as wide as an ideograph.
     std::fill(&widths[kFirstNarrowLead], &widths[kLastNarrowLead + 1], kAskForWidth);
     widths[kSymbolLead] = kAskForWidth;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <map>
 #include <span>
 
 #include "platform/files.h"
@@ -50,6 +51,37 @@ bool IsLeadByte(size_t byte) {
 
 int16_t WidthOf(const platform::Font& font, std::string_view bytes, CodePage page) {
     return static_cast<int16_t>(font.Width(platform::Decode(bytes, page)));
+}
+
+/// The code point of a UTF-8 text of exactly one character.
+std::optional<char32_t> SoleCharacter(std::string_view text) {
+    if (text.empty() || platform::CountCharacters(text) != 1)
+        return std::nullopt;
+    const auto lead = static_cast<uint8_t>(text[0]);
+    constexpr uint8_t kContinuationBits = 6;
+    constexpr uint8_t kContinuationMask = 0x3f;
+    static constexpr uint8_t kLeadMasks[] = {0x7f, 0x1f, 0x0f, 0x07};
+    if (text.size() > std::size(kLeadMasks))
+        return std::nullopt;
+    char32_t character = lead & kLeadMasks[text.size() - 1];
+    for (const char continuation : text.substr(1))
+        character = character << kContinuationBits |
+                    (static_cast<uint8_t>(continuation) & kContinuationMask);
+    return character;
+}
+
+using ByteCharacters = std::array<std::optional<char32_t>, UINT8_MAX + 1>;
+
+/// What each single byte of the code page stands for, as the tables were measured.
+const ByteCharacters& CharactersOf(CodePage page) {
+    static std::map<CodePage, ByteCharacters> known;
+    if (const auto found = known.find(page); found != known.end())
+        return found->second;
+    ByteCharacters& characters = known[page];
+    for (size_t byte = 0; byte < characters.size(); ++byte)
+        characters[byte] =
+            SoleCharacter(platform::Decode(std::string(1, static_cast<char>(byte)), page));
+    return characters;
 }
 
 FontSpec SpecOf(int face, int style, int height) {
@@ -218,4 +250,31 @@ TCharWidths Shell_MeasureJapanese(const platform::Font& font, Measuring measurin
             widths[byte] = static_cast<int16_t>(font.Advance(kIdeograph));
     }
     return widths;
+}
+
+void TGlyphCache_LendAdvances(const platform::Font& font, const TCharWidths& widths,
+                              CodePage page) {
+    const ByteCharacters& characters = CharactersOf(page);
+    for (size_t byte = 0; byte < widths.size(); ++byte) {
+        if (characters[byte] && !(page == CodePage::Japanese && IsLeadByte(byte)))
+            font.LearnAdvance(*characters[byte], widths[byte]);
+    }
+}
+
+void TGlyphCache_LendAdvances(const platform::Font& font, const TDoubleByteWidths& widths) {
+    static const std::vector<std::pair<size_t, char32_t>> characters = [] {
+        std::vector<std::pair<size_t, char32_t>> found;
+        for (int lead = kFirstNarrowLead; lead <= kLastNarrowLead; ++lead) {
+            for (int trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+                const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+                const auto index = TGlyphCache_IndexOf(bytes);
+                const auto character = SoleCharacter(platform::Decode(bytes, CodePage::Japanese));
+                if (index && character)
+                    found.emplace_back(*index, *character);
+            }
+        }
+        return found;
+    }();
+    for (const auto& [index, character] : characters)
+        font.LearnAdvance(character, widths[index]);
 }
