@@ -254,6 +254,7 @@ TEST_F(ScriptCalls, EndOnlyTheScriptThatRunsAway) {
     EXPECT_EQ(Run("try { while (true) {} } finally { print('never'); }"),
               "aborted: the script ran too long");
     EXPECT_EQ(Run("function f() { f(); } f();"), "aborted: too much recursion");
+    EXPECT_EQ(Run("function f() { f.call(null); } f();"), "aborted: too much recursion");
     EXPECT_EQ(Run("var n = 0; for (var i = 0; i < 100000; ++i) n += i; print(n);"), "4999950000\n");
 
     // A second context finishes while the first loops for ever.
@@ -265,6 +266,29 @@ TEST_F(ScriptCalls, EndOnlyTheScriptThatRunsAway) {
     EXPECT_EQ(output, "done\n");
     EXPECT_EQ(looping->completion, JsCompletion::Aborted);
     EXPECT_EQ(finishing->completion, JsCompletion::Returned);
+}
+
+TEST_F(ScriptCalls, ReportAnExceptionOfANativeAtTheLineOfItsCall) {
+    const struct {
+        std::string_view source;
+        int line;
+    } cases[] = {
+        {"var a;\n\nFunction.prototype.toString.call({});", 3},
+        {"function f() {\n  return Function.prototype.toString.call(1);\n}\n\nf();", 2},
+        // Thrown after the native has called the argument's methods.
+        {"var o = {valueOf: function() { return {}; }, toString: function() { return {}; }};\n"
+         "readMissing(0, 0, 0, o);",
+         2},
+    };
+    for (auto [source, line] : cases) {
+        ScopedJsContext context{Start(source)};
+        ASSERT_TRUE(context);
+        while (TJsRuntime_Tick(runtime, 50) != kTickIdle) {
+        }
+        TJsValue thrown;
+        EXPECT_EQ(TJsContext_GetCompletion(*context, thrown), JsCompletion::Uncaught) << source;
+        EXPECT_EQ(context->errorLine, line) << source;
+    }
 }
 
 TEST_F(ScriptCalls, DoNotCountWaitingForTheHostAsWork) {
@@ -290,8 +314,9 @@ TEST_F(ScriptCalls, KeepWhatScriptsHoldThroughCollectionsAtEveryAllocation) {
                   "function outer() { var kept = {v: 7}; return function() { return kept.v; }; }"
                   "var f = outer(); print(f());"
                   "var o = {valueOf: function() { var tmp = {x: 1}; return tmp.x + 1; }};"
-                  "print(o * 10);"),
-              "19900\n7\n20\n");
+                  "print(o * 10);"
+                  "print(new Function('a', 'return a + 1')(1));"),
+              "19900\n7\n20\n2\n");
 }
 
 TEST_F(ScriptCalls, ShareTheTickAmongRunningContexts) {

@@ -69,15 +69,19 @@ TEST_F(Lexer, ReadsWordsAndLiterals) {
         EXPECT_EQ(Tokens(text), tokens) << text;
 }
 
-TEST_F(Lexer, KeepsEachNameOfALongTextApart) {
-    // More names than a page's script is likely to hold, each used twice.
-    constexpr int kNames = 3000;
-    std::string text;
-    for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < kNames; ++i)
-            text += "n" + std::to_string(i) + (i % 2 ? "x " : " ");
+TEST_F(Lexer, KeepsEachNameApartHoweverManyShareASlot) {
+    // More names than a page's script is likely to hold; and a short text, which has fewer slots
+    // for its names than the 52 letters that it uses. Each name is used twice.
+    constexpr int kManyNames = 3000;
+    std::string names[2];
+    for (int i = 0; i < kManyNames; ++i)
+        names[0] += "n" + std::to_string(i) + (i % 2 ? "x " : " ");
+    for (char c = 'a'; c <= 'z'; ++c)
+        names[1] += std::string{c, ' ', static_cast<char>(c - 'a' + 'A'), ' '};
+    for (const std::string& once : names) {
+        const std::string text = once + once;
+        EXPECT_EQ(Tokens(text), "LT1 " + text.substr(0, text.size() - 1)) << once.size();
     }
-    EXPECT_EQ(Tokens(text), "LT1 " + text.substr(0, text.size() - 1));
 }
 
 TEST_F(Lexer, RunningOutOfMemoryAbortsWithoutTokens) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/script/code_dump.h"
 #include "tests/script/script_runner.h"
 
@@ -174,12 +176,13 @@ TEST_F(Parser, RefusesNestingDeeperThanItsLimit) {
     }
 }
 
-// The names of a for loop's update and a switch's tests are compiled aside, and a failure there
-// or while emitting must not keep them interned.
+// The names of a for loop's update and a switch's tests are compiled aside, those of a function
+// are moved into slots and its instructions fused, and a failure there or while emitting must not
+// keep them interned.
 TEST_F(Parser, KeepsNoNameOfACompilationThatFails) {
-    const std::string_view names[] = {"forUpdate", "caseTest"};
+    const std::string_view names[] = {"forUpdate", "caseTest", "inFunction"};
     const auto noNameLeft = [&] {
-        return TAtom_Find(names[0]) == nullptr && TAtom_Find(names[1]) == nullptr;
+        return std::ranges::all_of(names, [](std::string_view name) { return !TAtom_Find(name); });
     };
     for (const char* broken : {"for (;; forUpdate++) {", "switch (x) { case caseTest: + }"}) {
         EXPECT_EQ(Compile(broken).substr(0, 12), "SyntaxError:") << broken;
@@ -188,7 +191,8 @@ TEST_F(Parser, KeepsNoNameOfACompilationThatFails) {
     }
 
     constexpr std::string_view kText =
-        "for (;; forUpdate++) switch (forUpdate) { case /a/: caseTest; case caseTest: }";
+        "for (;; forUpdate++) switch (forUpdate) { case /a/: caseTest; case caseTest: }"
+        "function f(inFunction) { var b = inFunction; if (inFunction < b) b = 1; return b }";
     const uint64_t start = TMem_AllocationCount();
     ASSERT_NE(Compile(kText).substr(0, 12), "SyntaxError:");
     const uint64_t allocations = TMem_AllocationCount() - start;

@@ -183,8 +183,7 @@ void TJsGlobal_eval(TJsContext& context, TJsArgs args) {
     // Eval code runs in the variables, scope and this value of the code that called eval. Reached
     // another way, through call, apply, a timer, sort or replace, it runs as global code.
     TJsEnvironment& environment = context.environment;
-    const size_t frameCount = context.frames.size();
-    TJsFrame* caller = frameCount >= 2 ? &context.frames[frameCount - 2] : nullptr;
+    TJsFrame* caller = args.caller();
     if (caller && !caller->code)
         caller = nullptr;
     if (caller && !TJsFunction_VariablesForEval(context, *caller))

@@ -117,41 +117,36 @@ bool TJsInstrArray_Compact(TVector<TJsInstr>& instructions, const TVector<bool>&
     TVector<uint32_t> moved;
     if (!moved.resize(count + 1 - first))
         return false;
-    auto kept = static_cast<uint32_t>(first);
-    for (size_t i = first; i < count; ++i) {
-        moved[i - first] = kept;
-        kept += removed[i] ? 0 : 1;
-    }
-    moved[count - first] = kept;
-    const auto relocate = [&](uint32_t& target) {
-        if (target != kJsNoCatch && target > first && target <= count)
-            target = moved[target - first];
-    };
-    const auto relocateTargets = [&](TJsInstr& instr) {
-        if (!TJsInstr_HasTarget(instr))
-            return;
-        relocate(instr.a);
-        if (instr.opcode == Try)
-            relocate(instr.b);
-    };
-    for (size_t i = 0; i < first; ++i)
-        relocateTargets(instructions[i]);
     size_t out = first;
     for (size_t i = first; i < count; ++i) {
+        moved[i - first] = static_cast<uint32_t>(out);
         TJsInstr& instr = instructions[i];
         if (removed[i]) {
             TJsInstr_Release(instr);
             continue;
         }
-        relocateTargets(instr);
         // An instruction moves by its bytes (kMovesByBytes); its old place is made anew below.
+        // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): instructions move by their bytes.
         std::memcpy(static_cast<void*>(&instructions[out]), &instr, sizeof(TJsInstr));
         ++out;
     }
+    moved[count - first] = static_cast<uint32_t>(out);
     // What lies from `out` on was released or has moved: it owns nothing, and is only made empty.
     for (size_t i = out; i < count; ++i)
         new (&instructions[i]) TJsInstr();
     instructions.truncate(out);
+
+    const auto relocate = [&](uint32_t& target) {
+        if (target != kJsNoCatch && target > first && target <= count)
+            target = moved[target - first];
+    };
+    for (TJsInstr& instr : instructions) {
+        if (!TJsInstr_HasTarget(instr))
+            continue;
+        relocate(instr.a);
+        if (instr.opcode == Try)
+            relocate(instr.b);
+    }
     return true;
 }
 

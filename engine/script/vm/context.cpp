@@ -51,6 +51,7 @@ void ReleaseFrames(TJsContext& context) {
     }
     context.frames.clear();
     context.blocks.clear();
+    context.hasFrameAside = false;
 }
 
 }  // namespace

@@ -127,6 +127,12 @@ struct TJsContext {
     TJsValueStack stack;
     TVector<TJsFrame> frames;
     TVector<TJsBlock> blocks;
+    /// The frame of a native that a call instruction runs at once, kept off `frames` while its
+    /// first step runs: most natives end in that step, and need no place there. It takes its place
+    /// on top as soon as the native pushes a call or converts an object, and when it does not end
+    /// in the step.
+    TJsFrame frameAside;
+    bool hasFrameAside = false;
 
     JsCompletion completion = JsCompletion::Normal;
     JsAbortCause abortCause = JsAbortCause::OutOfMemory;

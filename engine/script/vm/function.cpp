@@ -241,35 +241,9 @@ bool TJsFunction_Construct(TJsContext& context, TJsObject& function, TJsCallSite
            CallCompiled(context, function, site, true);
 }
 
-bool CallNativeFrame(TJsContext& context, TJsObject& object, TJsCallSite site, bool constructing) {
-    auto& function = static_cast<TJsNativeFunction&>(object);
-    if (FramesFull(context))
-        return false;
-    // A method sees an object as this, unless it asks for the primitive.
-    TJsValue& self = context.stack[ThisSlot(context, site)];
-    if (self.isNullish())
-        self = TJsValue::Object(*context.environment.global);
-    if (!self.isObject() && !function.takesPrimitive) {
-        const JsLocked wrapper = TJsValue_ToObject(context, self);
-        if (!wrapper)
-            return false;
-        context.stack[ThisSlot(context, site)] = TJsValue::Object(*wrapper);
-    }
-    TJsFrame frame;
-    frame.function = &function;
-    frame.base = context.stack.size() - site.argumentCount;
-    frame.argumentCount = site.argumentCount;
-    frame.resultSlot = site.resultSlot;
-    frame.firstBlock = static_cast<uint32_t>(context.blocks.size());
-    frame.constructing = constructing;
-    frame.native = function.step;
-    if (!context.frames.push(std::move(frame)))
-        return TJsContext_Abort(context);
-    return true;
-}
-
 bool TJsNativeFunction_Call(TJsContext& context, TJsObject& function, TJsCallSite site) {
-    return CallNativeFrame(context, function, site, false);
+    return TJsContext_PushNativeFrame(context, static_cast<TJsNativeFunction&>(function), site,
+                                      false);
 }
 
 bool TJsNativeFunction_Construct(TJsContext& context, TJsObject& object, TJsCallSite site) {
@@ -279,7 +253,7 @@ bool TJsNativeFunction_Construct(TJsContext& context, TJsObject& object, TJsCall
     // Array and object literals are such constructions, and need no this besides their object.
     if (!function.makesItsObject && !MakeConstructedThis(context, function, site))
         return false;
-    return CallNativeFrame(context, function, site, true);
+    return TJsContext_PushNativeFrame(context, function, site, true);
 }
 
 // A primitive is no instance of anything, whatever the function's "prototype" is.
@@ -702,6 +676,8 @@ namespace {
 
 bool PushWith(TJsContext& context, TJsObject& function, uint32_t argumentCount,
               decltype(TJsClass::call) operation) {
+    if (!TJsContext_SettleFrames(context))
+        return false;
     const TJsCallSite site{argumentCount, context.stack.size() - argumentCount - 1};
     TJsValue& self = context.stack[site.resultSlot];
     if (self.isNullish())

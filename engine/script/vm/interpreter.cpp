@@ -163,6 +163,8 @@ bool JsInterp_RunsOwnText(const TJsContext& context, const TJsFrame& frame) {
 bool TJsContext_PushCodeFrame(TJsContext& context, TJsObject* function, TJsCode& code,
                               JsScopeRef scope, TJsObject* variables, TJsCallSite site,
                               bool constructing) {
+    if (!TJsContext_SettleFrames(context))
+        return false;
     if (context.frames.size() + context.blocks.size() >= kJsMaxFrames)
         return TJsContext_Abort(context, JsAbortCause::FrameLimit);
     TJsFrame frame;
@@ -209,7 +211,9 @@ void TJsContext_EndNativeCall(TJsContext& context) {
     if (frame.constructing && !result.isObject())
         result = TJsFrame_This(context, frame);
     context.stack[resultSlot] = std::move(result);
-    ReleaseFrame(context);
+    // A native's frame holds no code, and the blocks that script it called opened have gone.
+    assert(!frame.code && context.blocks.size() == frame.firstBlock);
+    context.frames.pop();
     TruncateTo(context, keep);
     CompleteAfterFirstFrame(context, resultSlot);
 }

@@ -1,5 +1,7 @@
 #include "script/vm/native.h"
 
+#include <cassert>
+
 #include "script/value/conversions.h"
 #include "script/value/string_builder.h"
 #include "script/vm/errors.h"
@@ -49,8 +51,11 @@ bool TJsArgs_ToPrimitive(TJsContext& context, TJsArgs args, int index, JsHint hi
     const TJsValue& value = args.slot(index);
     if (!value.isObject())
         return true;
+    // The method's call comes above the native's frame, which must be in its place.
+    if (!TJsContext_SettleFrames(context))
+        return false;
     TJsObject& object = value.object();
-    const size_t depth = context.frames.size() - 1;
+    const size_t depth = args.depth();
     for (; attempt < 2; ++attempt) {
         FrameAt(context, depth).converted = marker;
         FrameAt(context, depth).attempt = static_cast<uint8_t>(attempt);
@@ -156,23 +161,62 @@ void TJsContext_PushConversion(TJsContext& context, uint32_t slot, JsHint hint) 
     (void)TJsArgs_ToPrimitive(context, args, static_cast<int>(slot - args.stackSlot(0)), hint);
 }
 
-void TJsContext_StepNative(TJsContext& context) {
-    const size_t depth = context.frames.size() - 1;
-    TJsArgs args{context};
-    TJsFrame& frame = args.frame();
-    const TJsNative start =
-        frame.started ? nullptr : static_cast<TJsNativeFunction&>(*frame.function).start;
-    frame.started = true;
-    // The start callback may refuse the call, or give its result at once.
-    if (start)
-        start(context, args);
-    else
-        frame.native(context, args);
+namespace {
+
+// The slot of the this value of a call whose arguments are the top of the stack.
+uint32_t ThisSlot(const TJsContext& context, TJsCallSite site) {
+    return context.stack.size() - site.argumentCount - 1;
+}
+
+// A method sees an object as this, unless it asks for the primitive.
+[[gnu::always_inline]] inline bool PrepareThis(TJsContext& context, TJsNativeFunction& function,
+                                               uint32_t thisSlot) {
+    if (context.frames.size() + context.blocks.size() >= kJsMaxFrames)
+        return TJsContext_Abort(context, JsAbortCause::FrameLimit);
+    TJsValue& self = context.stack[thisSlot];
+    if (self.isNullish()) {
+        self = TJsValue::Object(*context.environment.global);
+    } else if (!self.isObject() && !function.takesPrimitive) {
+        const JsLocked wrapper = TJsValue_ToObject(context, self);
+        if (!wrapper)
+            return false;
+        context.stack[thisSlot] = TJsValue::Object(*wrapper);
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline void BeginFrame(TJsContext& context, TJsFrame& frame,
+                                              TJsNativeFunction& function, TJsCallSite site,
+                                              uint32_t thisSlot, bool constructing) {
+    frame.function = &function;
+    frame.base = thisSlot + 1;
+    frame.argumentCount = site.argumentCount;
+    frame.resultSlot = site.resultSlot;
+    frame.firstBlock = static_cast<uint32_t>(context.blocks.size());
+    frame.constructing = constructing;
+    frame.native = function.step;
+}
+
+[[gnu::always_inline]] inline bool PushFrame(TJsContext& context, TJsNativeFunction& function,
+                                             TJsCallSite site, bool constructing) {
+    const uint32_t thisSlot = ThisSlot(context, site);
+    if (!TJsContext_SettleFrames(context) || !PrepareThis(context, function, thisSlot))
+        return false;
+    TJsFrame* frame = context.frames.emplace();
+    if (!frame)
+        return TJsContext_Abort(context);
+    BeginFrame(context, *frame, function, site, thisSlot, constructing);
+    return true;
+}
+
+/// After a step of the native whose frame is at `depth`: counts the step, and ends the call when
+/// the native has returned.
+[[gnu::always_inline]] inline void EndStepAt(TJsContext& context, size_t depth, bool started) {
     if (context.frames.size() <= depth || TJsContext_HasFailed(context))
         return;
     TJsFrame& stepped = FrameAt(context, depth);
     // Waiting for the user is no work: only real steps count towards the loop guard.
-    if (!start && context.stop != JsStop::Wait && ++stepped.steps > kJsMaxSteps) {
+    if (!started && context.stop != JsStop::Wait && ++stepped.steps > kJsMaxSteps) {
         TJsContext_Abort(context, JsAbortCause::LoopGuard);
         return;
     }
@@ -180,13 +224,122 @@ void TJsContext_StepNative(TJsContext& context) {
         TJsContext_EndNativeCall(context);
 }
 
+/// Runs the native of the frame at `depth` for one step, and ends its call when it has returned.
+[[gnu::always_inline]] inline void StepFrameAt(TJsContext& context, size_t depth) {
+    TJsFrame& frame = context.frames[depth];
+    const TJsNative start =
+        frame.started ? nullptr : static_cast<TJsNativeFunction&>(*frame.function).start;
+    frame.started = true;
+    const TJsArgs args{context, depth};
+    // The start callback may refuse the call, or give its result at once.
+    if (start)
+        start(context, args);
+    else
+        frame.native(context, args);
+    EndStepAt(context, depth, start != nullptr);
+}
+
+/// The frame of the native that runs.
+TJsFrame& RunningFrame(TJsContext& context) {
+    return context.hasFrameAside ? context.frameAside : context.frames.back();
+}
+
+}  // namespace
+
+bool TJsContext_PushNativeFrame(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
+                                bool constructing) {
+    return PushFrame(context, function, site, constructing);
+}
+
+bool TJsContext_PushFrameAside(TJsContext& context) {
+    context.hasFrameAside = false;
+    if (!context.frames.push(context.frameAside))
+        return TJsContext_Abort(context);
+    return true;
+}
+
+namespace {
+
+/// Whether a native can begin with its frame set aside. One with a start callback begins on the
+/// frame stack, and so does a construction that makes its this value first; array and object
+/// literals make their own objects.
+bool BeginsAside(const TJsNativeFunction& function, bool constructing) {
+    return !function.start && (!constructing || (function.constructs && function.makesItsObject));
+}
+
+/// The first step of a native whose frame is set aside, which becomes the frame at `depth` when
+/// the native needs its place.
+void StepAside(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
+               bool constructing, size_t depth) {
+    // The callee lies in the result slot, and this just above.
+    const uint32_t thisSlot = site.resultSlot + 1;
+    assert(thisSlot == ThisSlot(context, site));
+    if (!PrepareThis(context, function, thisSlot))
+        return;
+    TJsFrame& frame = context.frameAside;
+    BeginFrame(context, frame, function, site, thisSlot, constructing);
+    frame.steps = 0;
+    frame.nativeState = {};
+    frame.thisLengthState = TJsFrame::ThisLength::Unread;
+    frame.converted = 0;
+    frame.attempt = 0;
+    frame.started = true;
+    frame.returned = false;
+    context.hasFrameAside = true;
+    function.step(context, TJsArgs{context, depth});
+    if (!context.hasFrameAside) {
+        EndStepAt(context, depth, false);
+        return;
+    }
+    if (!frame.returned || TJsContext_HasFailed(context)) {
+        // A native that fails, waits or goes on does so in its place, as if it had been there
+        // all along. There is room for it.
+        if (TJsContext_PushFrameAside(context))
+            EndStepAt(context, depth, false);
+        return;
+    }
+    context.hasFrameAside = false;
+    TJsValue& result = context.stack.peek();
+    if (constructing && !result.isObject())
+        result = TJsFrame_This(context, frame);
+    context.stack[site.resultSlot] = std::move(result);
+    context.stack.truncate(thisSlot);
+}
+
+}  // namespace
+
+void TJsContext_CallNative(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
+                           bool constructing) {
+    const size_t depth = context.frames.size();
+    // The caller's frame must stay where the interpreter's loop holds it when the native ends in
+    // this step: when the frames have to move to make room, the loop steps the native.
+    const bool stepsNow = depth < context.frames.capacity();
+    if (stepsNow && BeginsAside(function, constructing)) {
+        StepAside(context, function, site, constructing, depth);
+        return;
+    }
+    const bool pushed = constructing ? TJsNativeFunctionClass.construct(context, function, site)
+                                     : PushFrame(context, function, site, false);
+    if (pushed && stepsNow)
+        StepFrameAt(context, depth);
+}
+
+void TJsContext_StepNative(TJsContext& context) {
+    StepFrameAt(context, context.frames.size() - 1);
+}
+
+namespace {
+
+// The result waits on top of the stack until the step has ended.
+[[gnu::always_inline]] inline void PushResult(TJsContext& context, TJsValue value) {
+    if (!TJsContext_HasFailed(context) && TJsValueStack_Push(context, std::move(value)))
+        RunningFrame(context).returned = true;
+}
+
+}  // namespace
+
 void TJsContext_ReturnValue(TJsContext& context, TJsValue value) {
-    if (TJsContext_HasFailed(context))
-        return;
-    // The result waits on top of the stack until the step has ended.
-    if (!TJsValueStack_Push(context, std::move(value)))
-        return;
-    context.frames.back().returned = true;
+    PushResult(context, std::move(value));
 }
 
 void TJsContext_ReturnString(TJsContext& context, JsStringRef string) {
@@ -194,7 +347,7 @@ void TJsContext_ReturnString(TJsContext& context, JsStringRef string) {
         TJsContext_Abort(context);
         return;
     }
-    TJsContext_ReturnValue(context, TJsValue::String(std::move(string)));
+    PushResult(context, TJsValue::String(std::move(string)));
 }
 
 void TJsContext_ReturnNewString(TJsContext& context, std::string_view text) {
@@ -202,13 +355,13 @@ void TJsContext_ReturnNewString(TJsContext& context, std::string_view text) {
 }
 
 void TJsContext_ReturnObject(TJsContext& context, TJsObject* object) {
-    TJsContext_ReturnValue(context, TJsValue::ObjectOrNull(object));
+    PushResult(context, TJsValue::ObjectOrNull(object));
 }
 
 void TJsContext_ReturnTop(TJsContext& context) {
     if (TJsContext_HasFailed(context))
         return;
-    TJsFrame& frame = context.frames.back();
+    TJsFrame& frame = RunningFrame(context);
     if (context.stack.size() <= frame.base + frame.argumentCount &&
         !TJsValueStack_Push(context, {}))
         return;

@@ -19,16 +19,27 @@
 
 #include "script/vm/context.h"
 
-/// The frame of the running native. References into it last until something is pushed.
+struct TJsNativeFunction;
+
+/// The frame of the running native. References into it last until something is pushed, a call or
+/// the conversion of an object.
 class TJsArgs {
 public:
     /// As an index: the this value.
     static constexpr int kThis = -1;
 
+    /// Of the running native.
     explicit TJsArgs(TJsContext& context)
-        : context_(&context), depth_(static_cast<uint32_t>(context.frames.size() - 1)) {}
+        : TJsArgs(context, context.frames.size() - (context.hasFrameAside ? 0 : 1)) {}
+    /// Of the native whose frame is, or will be, the one at `depth`.
+    TJsArgs(TJsContext& context, size_t depth)
+        : context_(&context), depth_(static_cast<uint32_t>(depth)) {}
 
-    TJsFrame& frame() const { return context_->frames[depth_]; }
+    TJsFrame& frame() const {
+        return depth_ < context_->frames.size() ? context_->frames[depth_] : context_->frameAside;
+    }
+    /// The frame of the code that called the native; null when the host did.
+    TJsFrame* caller() const { return depth_ > 0 ? &context_->frames[depth_ - 1] : nullptr; }
     int count() const { return static_cast<int>(frame().argumentCount); }
     /// Undefined past the count.
     const TJsValue& operator[](int index) const { return index < count() ? slot(index) : kMissing; }
@@ -46,6 +57,8 @@ public:
     /// An argument or, from `count()` on, a value that the native has pushed.
     TJsValue& slot(int index) const { return (*context_).stack[stackSlot(index)]; }
     uint32_t stackSlot(int index) const { return frame().base + index; }
+    /// Where the native's frame lies, or will lie, among the context's frames.
+    size_t depth() const { return depth_; }
 
 private:
     static const TJsValue kMissing;
@@ -87,9 +100,29 @@ bool TJsArgs_GetBoolean(TJsArgs args, int index);
 [[nodiscard]] JsStringRef TJsArgs_Join(TJsArgs args, int first, int end,
                                        std::string_view separator);
 
+/// Begins a call of a native function, with the this value and the arguments on top of the stack,
+/// as the function's call and construct operations do: this becomes an object unless the native
+/// takes primitives, and the native's frame is pushed. False after throwing or aborting.
+bool TJsContext_PushNativeFrame(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
+                                bool constructing);
+/// The same for a call or a new instruction, whose callee lies in the result slot just below the
+/// this value, and which then runs the native's first step at once: most natives end in it. The
+/// instruction's frame stays where it is while the native ends in that step.
+void TJsContext_CallNative(TJsContext& context, TJsNativeFunction& function, TJsCallSite site,
+                           bool constructing);
+
 /// Runs the newest frame's native for one step, its start callback first. The interpreter calls it
 /// while the newest frame is a native's.
 void TJsContext_StepNative(TJsContext& context);
+
+/// Gives the frame set aside for a native's first step its place on top of the frame stack, where
+/// it would have been all along. False after aborting when memory runs out.
+bool TJsContext_PushFrameAside(TJsContext& context);
+
+/// Whatever pushes a frame does this first, so that a native's calls come above its own frame.
+inline bool TJsContext_SettleFrames(TJsContext& context) {
+    return !context.hasFrameAside || TJsContext_PushFrameAside(context);
+}
 
 /// Has the object in that slot of the stack replaced by its primitive before the current step is
 /// run again.
