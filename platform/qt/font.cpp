@@ -1,6 +1,7 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainter>
+#include <cstring>
 #include <map>
 #include <span>
 #include <tuple>
@@ -198,6 +199,13 @@ std::shared_ptr<Font::Native> SharedNative(const FontSpec& spec) {
     return native;
 }
 
+std::optional<int> Find(const Font::Native::LearntAdvances& learnt, char32_t character) {
+    if (character < Font::Native::LearntAdvances::kListed)
+        return learnt.listed[character];
+    const auto found = learnt.others.find(character);
+    return found == learnt.others.end() ? std::nullopt : std::optional{found->second};
+}
+
 /// Hinting may move an edge a pixel beyond the outline, and its soft edge one more.
 constexpr int kHintingMargin = 2;
 
@@ -219,20 +227,46 @@ void DrawGlyph(QImage& mask, const Font::Native::Glyph& glyph, QPoint origin) {
     painter.drawGlyphRun({}, run);
 }
 
-/// The smallest rectangle that holds every covered pixel of the mask; empty when none is.
-QRect InkedPart(const QImage& mask) {
-    QRect inked;
-    for (int y = 0; y < mask.height(); ++y) {
-        const std::span<const uchar> row{mask.constScanLine(y), static_cast<size_t>(mask.width())};
-        const auto first = std::ranges::find_if(row, [](uchar weight) { return weight != 0; });
-        if (first == row.end())
-            continue;
-        int last = mask.width() - 1;
-        while (row[last] == 0)
-            --last;
-        inked |= QRect{QPoint{static_cast<int>(first - row.begin()), y}, QPoint{last, y}};
+/// Rows are tested for ink a word at a time, so the mask that is searched is as wide as whole
+/// words.
+constexpr int kWordBytes = sizeof(uint64_t);
+
+bool HasInk(const uchar* row, int width) {
+    for (int x = 0; x < width; x += kWordBytes) {
+        uint64_t word;
+        std::memcpy(&word, row + x, kWordBytes);
+        if (word != 0)
+            return true;
     }
-    return inked;
+    return false;
+}
+
+/// The smallest rectangle that holds every covered pixel of a mask as wide as whole words; empty
+/// when none is.
+QRect InkedPart(const QImage& mask) {
+    const int width = mask.width();
+    int top = -1, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* row = mask.constScanLine(y);
+        if (!HasInk(row, width))
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        for (int x = 0; x < left; ++x) {
+            if (row[x] != 0) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if (row[x] != 0) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return top < 0 ? QRect{} : QRect{QPoint{left, top}, QPoint{right, bottom}};
 }
 
 /// A glyph drawn on a mask of an em around each side of its cell, and cut to its ink, without
@@ -240,7 +274,8 @@ QRect InkedPart(const QImage& mask) {
 std::optional<Font::Native::Coverage> DrawnWithRoomToSpare(const Font::Native::Glyph& glyph) {
     const int em = std::max(1, qRound(glyph.face->pixelSize()));
     const QPoint origin{em + kHintingMargin, 2 * em + kHintingMargin};
-    QImage room = BlankMask({3 * em + 2 * kHintingMargin, 3 * em + 2 * kHintingMargin});
+    const int side = 3 * em + 2 * kHintingMargin;
+    QImage room = BlankMask({(side + kWordBytes - 1) / kWordBytes * kWordBytes, side});
     if (room.isNull())
         return std::nullopt;
     DrawGlyph(room, glyph, origin);
@@ -302,8 +337,8 @@ const Font::Native::Glyph& Font::Native::GlyphOf(char32_t character) {
     });
     Face& face = covering == faces.end() ? faces.front() : *covering;
     const quint32 index = GlyphIndex(Styled(face), character);
-    if (const auto learnt = learntAdvances.find(character); learnt != learntAdvances.end())
-        return glyphs[character] = {&Styled(face), index, learnt->second, true};
+    if (const auto learnt = Find(learntAdvances, character))
+        return glyphs[character] = {&Styled(face), index, *learnt, true};
     const int advance = spec.plainAdvances
                             ? AdvanceOf(Plain(face), GlyphIndex(Plain(face), character)) + spec.bold
                             : AdvanceOf(Styled(face), index);
@@ -367,7 +402,11 @@ int Font::Width(std::string_view text) const {
 }
 
 void Font::LearnAdvance(char32_t character, int advance) const {
-    native_->learntAdvances.try_emplace(character, advance);
+    auto& [listed, others] = native_->learntAdvances;
+    if (character >= Native::LearntAdvances::kListed)
+        others.try_emplace(character, advance);
+    else if (!listed[character])
+        listed[character] = advance;
 }
 
 }  // namespace platform

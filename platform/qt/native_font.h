@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRawFont>
+#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -46,7 +47,13 @@ struct Font::Native {
     /// The family asked for, then those that fill its gaps.
     std::vector<Face> faces;
     std::unordered_map<char32_t, Glyph> glyphs;
-    std::unordered_map<char32_t, int> learntAdvances;
+    /// Advances learnt before their glyphs were first asked for. Most come for the first 256
+    /// characters, which are listed by character.
+    struct LearntAdvances {
+        static constexpr char32_t kListed = 0x100;
+        std::array<std::optional<int>, kListed> listed;
+        std::unordered_map<char32_t, int> others;
+    } learntAdvances;
 };
 
 }  // namespace platform
