@@ -59,20 +59,24 @@ bool CBL3Font::GetCharWidths(TCharWidths& widths) {
         cached ? TGlyphCache_GetWidthsB(spec) : Shell_MeasureJapanese(face_, Measuring::OnDemand);
     if (cached)
         TGlyphCache_LendAdvances(face_, widths, platform::CodePage::Japanese);
-    if (cached && !spec.fixedPitch) {
+    if (cached && !spec.fixedPitch)
         doubleByteWidths_ = TGlyphCache_GetWidthsC(spec);
-        TGlyphCache_LendAdvances(face_, *doubleByteWidths_);
-    }
     // Even in a fixed-pitch font these may be half as wide as an ideograph.
     std::fill(&widths[kFirstNarrowLead], &widths[kLastNarrowLead + 1], kAskForWidth);
     widths[kSymbolLead] = kAskForWidth;
     return true;
 }
 
-int CBL3Font::GetTextWidth(std::string_view bytes, Charset charset) const {
+int CBL3Font::GetTextWidth(std::string_view bytes, Charset charset) {
     if (doubleByteWidths_ && charset == Charset::ShiftJis) {
-        if (const auto index = TGlyphCache_IndexOf(bytes))
-            return (*doubleByteWidths_)[*index];
+        if (const auto index = TGlyphCache_IndexOf(bytes)) {
+            const int16_t width = (*doubleByteWidths_)[*index];
+            if (!lentDoubleBytes_.test(*index)) {
+                lentDoubleBytes_.set(*index);
+                TGlyphCache_LendAdvance(face_, bytes, width);
+            }
+            return width;
+        }
     }
     return face_.Width(Shell_MultiByteToWide(bytes, charset));
 }

@@ -72,15 +72,35 @@ std::optional<char32_t> SoleCharacter(std::string_view text) {
 
 using ByteCharacters = std::array<std::optional<char32_t>, UINT8_MAX + 1>;
 
-/// What each single byte of the code page stands for, as the tables were measured.
+/// Whether a byte of the code page is a character by itself, or may begin one of two bytes.
+bool StandsAlone(size_t byte, CodePage page) {
+    return page != CodePage::Japanese || !IsLeadByte(byte);
+}
+
+/// What each single byte of the code page that stands alone is, as the tables were measured. They
+/// are decoded together, unless some byte does not come out as one character.
 const ByteCharacters& CharactersOf(CodePage page) {
     static std::map<CodePage, ByteCharacters> known;
     if (const auto found = known.find(page); found != known.end())
         return found->second;
     ByteCharacters& characters = known[page];
-    for (size_t byte = 0; byte < characters.size(); ++byte)
-        characters[byte] =
-            SoleCharacter(platform::Decode(std::string(1, static_cast<char>(byte)), page));
+    std::string bytes;
+    for (size_t byte = 0; byte < characters.size(); ++byte) {
+        if (StandsAlone(byte, page))
+            bytes += static_cast<char>(byte);
+    }
+    const std::string decoded = platform::Decode(bytes, page);
+    if (platform::CountCharacters(decoded) == bytes.size()) {
+        std::string_view rest = decoded;
+        for (const char byte : bytes) {
+            const std::string_view character = platform::FirstCharacters(rest, 1);
+            characters[static_cast<uint8_t>(byte)] = SoleCharacter(character);
+            rest.remove_prefix(character.size());
+        }
+        return characters;
+    }
+    for (const char byte : bytes)
+        characters[static_cast<uint8_t>(byte)] = SoleCharacter(platform::Decode({&byte, 1}, page));
     return characters;
 }
 
@@ -256,25 +276,13 @@ void TGlyphCache_LendAdvances(const platform::Font& font, const TCharWidths& wid
                               CodePage page) {
     const ByteCharacters& characters = CharactersOf(page);
     for (size_t byte = 0; byte < widths.size(); ++byte) {
-        if (characters[byte] && !(page == CodePage::Japanese && IsLeadByte(byte)))
+        if (characters[byte])
             font.LearnAdvance(*characters[byte], widths[byte]);
     }
 }
 
-void TGlyphCache_LendAdvances(const platform::Font& font, const TDoubleByteWidths& widths) {
-    static const std::vector<std::pair<size_t, char32_t>> characters = [] {
-        std::vector<std::pair<size_t, char32_t>> found;
-        for (int lead = kFirstNarrowLead; lead <= kLastNarrowLead; ++lead) {
-            for (int trail = kFirstTrail; trail <= kLastTrail; ++trail) {
-                const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
-                const auto index = TGlyphCache_IndexOf(bytes);
-                const auto character = SoleCharacter(platform::Decode(bytes, CodePage::Japanese));
-                if (index && character)
-                    found.emplace_back(*index, *character);
-            }
-        }
-        return found;
-    }();
-    for (const auto& [index, character] : characters)
-        font.LearnAdvance(character, widths[index]);
+void TGlyphCache_LendAdvance(const platform::Font& font, std::string_view character,
+                             int16_t width) {
+    if (const auto code = SoleCharacter(platform::Decode(character, CodePage::Japanese)))
+        font.LearnAdvance(*code, width);
 }

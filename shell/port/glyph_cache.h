@@ -38,11 +38,11 @@ TCharWidths TGlyphCache_GetWidthsB(const platform::FontSpec& font);
 TDoubleByteWidths TGlyphCache_GetWidthsC(const platform::FontSpec& font);
 
 /// Tells a font whose face the tables hold the advances that they hold for its characters, so that
-/// drawing them need not measure them: single bytes of `page` that are no lead bytes, and the
-/// double-byte characters above.
+/// drawing them need not measure them: the single bytes of `page` that are characters by
+/// themselves, and one double-byte character of table C at a time, as the engine meets it.
 void TGlyphCache_LendAdvances(const platform::Font& font, const TCharWidths& widths,
                               platform::CodePage page);
-void TGlyphCache_LendAdvances(const platform::Font& font, const TDoubleByteWidths& widths);
+void TGlyphCache_LendAdvance(const platform::Font& font, std::string_view character, int16_t width);
 
 /// How much of a table is measured at once: all of it for the cache, or what a font that the cache
 /// lacks, such as a heading's, cannot do without. Each glyph measured is one loaded, and a text
