@@ -199,7 +199,7 @@ std::shared_ptr<Font::Native> SharedNative(const FontSpec& spec) {
     return native;
 }
 
-std::optional<int> Find(const Font::Native::LearntAdvances& learnt, char32_t character) {
+std::optional<int> LearntAdvanceOf(const Font::Native::LearntAdvances& learnt, char32_t character) {
     if (character < Font::Native::LearntAdvances::kListed)
         return learnt.listed[character];
     const auto found = learnt.others.find(character);
@@ -337,7 +337,7 @@ const Font::Native::Glyph& Font::Native::GlyphOf(char32_t character) {
     });
     Face& face = covering == faces.end() ? faces.front() : *covering;
     const quint32 index = GlyphIndex(Styled(face), character);
-    if (const auto learnt = Find(learntAdvances, character))
+    if (const auto learnt = LearntAdvanceOf(learntAdvances, character))
         return glyphs[character] = {&Styled(face), index, *learnt, true};
     const int advance = spec.plainAdvances
                             ? AdvanceOf(Plain(face), GlyphIndex(Plain(face), character)) + spec.bold
