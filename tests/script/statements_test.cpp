@@ -374,6 +374,11 @@ TEST(ScriptStatements, StepVariablesAndReadElementsAndStringsAsAnyOtherValue) {
          " while (i < n) r.push(a[i], a[0], s === 'ab', s + i, n * i, i++, o + i, o < i, a[o],"
          " i == '2'); return r } print(f({valueOf: function () { return 1 }}))",
          "6,5,true,ab1,2,1,3,true,,true"},
+        // A name that an outer call's variables gain and lose later is found there only meanwhile.
+        {"var late = 'global'; function f() { function g() { return late } var r = [g()];"
+         " eval('var late = 1'); r.push(g()); delete late; r.push(g()); with ({late: 'with'})"
+         " r.push(g(), late); return r } print(f())",
+         "global,1,global,global,with"},
         {"print(eval('var i = 5; i++'), i, eval('--i'), i, eval('i--; 1'))", "5 6 5 5 1"},
         {"var o = {n: 1}; with (o) { n++; m = 1 } print(o.n, typeof o.m)", "2 undefined"},
         // A hole of an array, or an element beyond its end, is looked for in its prototypes.
@@ -400,7 +405,7 @@ TEST(ScriptStatements, LeaveAReadOnlyVariableAsItWasWhenStepped) {
                                     TJsValue::Int(7), JsAttribute::ReadOnly));
     // Again and again, for the second time finds the name where the first found it.
     EXPECT_EQ(scripts
-                  .run("for (var i = 0; i < 3; i++) { fixed++; ++fixed; fixed += 1 }"
+                  .run("for (var i = 0; i < 3; i++) { fixed++; ++fixed; fixed += 1; fixed = 9 }"
                        " print(fixed)")
                   .text,
               "7");

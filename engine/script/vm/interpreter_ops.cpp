@@ -94,8 +94,8 @@ Lookup FindStored(const TJsContext& context, const TJsObject& object, TAtom* ato
 }
 
 /// The name's value in the object or its prototypes; false when none has it or the lookup waits.
-bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom, uint32_t& hint,
-                  TJsValue& out) {
+[[gnu::noinline]] bool GetChainAlong(TJsContext& context, TJsObject& object, TAtom* atom,
+                                     uint32_t& hint, TJsValue& out) {
     for (TJsObject* holder = &object; holder; holder = holder->prototype) {
         switch (FindStored(context, *holder, atom, hint, out)) {
         case Lookup::Found: return true;
@@ -111,6 +111,25 @@ bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom, uint32_t&
     return false;
 }
 
+/// The same, at once for a name that the object stores where the instruction found it before.
+[[gnu::always_inline]] inline bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom,
+                                                uint32_t& hint, TJsValue& out) {
+    const TJsPropertyTable& properties = object.properties;
+    if (hint < properties.size() && properties[hint].atom == atom &&
+        properties[hint].value.isVisible() && ReadsStoredWord(context, *object.objectClass, atom)) {
+        out = properties[hint].value;
+        return true;
+    }
+    return GetChainAlong(context, object, atom, hint, out);
+}
+
+/// Whether an ordinary object without prototypes, as activations are, has never had the word: most
+/// objects that a name is looked for in on its way along the scope chain.
+[[gnu::always_inline]] inline bool LacksWord(const TJsObject& object, TAtom* atom) {
+    return object.objectClass->get == &TJsObject_Get && !object.prototype &&
+           !TJsPropertyTable_Find(object.properties, TJsName::Word(atom));
+}
+
 /// The value of the instruction's name in the first object of the scope chain that has it. False
 /// when none has, or while the lookup waits; `holder` says which.
 [[gnu::always_inline]] inline bool LookUp(TJsContext& context, const TJsFrame& frame,
@@ -118,7 +137,7 @@ bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom, uint32_t&
                                           TJsObject*& holder) {
     for (const TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
         // A node without an object stands for variables that only their own code names.
-        if (!node->object)
+        if (!node->object || LacksWord(*node->object, instr.name))
             continue;
         if (GetChainFast(context, *node->object, instr.name, instr.hint, out)) {
             holder = node->object;
@@ -134,7 +153,8 @@ bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom, uint32_t&
 /// Where a property of a primitive is found without making its wrapper: the prototype of the
 /// wrapper, for every name that the wrapper does not hold itself. A string holds its length and
 /// its characters.
-TJsObject* PrototypeOfPrimitive(TJsContext& context, const TJsValue& base, TJsName name) {
+[[gnu::always_inline]] inline TJsObject* PrototypeOfPrimitive(TJsContext& context,
+                                                              const TJsValue& base, TJsName name) {
     if (base.isString()) {
         if (name.isIndex() || name == context.runtime.name(JsWord::Length))
             return nullptr;
@@ -232,8 +252,8 @@ TJsName NameOfInstr(const TJsInstr& instr) {
         JsInterp_Advance(frame);
 }
 
-bool ExecuteOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
-                      const TJsValue& left);
+[[gnu::always_inline]] inline bool ExecuteOperation(TJsContext& context, TJsFrame& frame,
+                                                    const TJsInstr& instr, const TJsValue& left);
 
 // Most names are the variables of the frame's own call, which the loop reads without a call.
 [[gnu::always_inline]] inline bool ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
@@ -266,8 +286,8 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
 }
 
 /// Pushes the reference [object or null, name, placeholder].
-[[gnu::noinline]] void PushNameReference(TJsContext& context, TJsFrame& frame,
-                                         const TJsInstr& instr) {
+[[gnu::noinline]] void LookUpNameReference(TJsContext& context, TJsFrame& frame,
+                                           const TJsInstr& instr) {
     TJsValue current;
     TJsObject* holder = nullptr;
     if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
@@ -291,6 +311,20 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     context.stack.push(instr.value);
     if (!instr.flags.has(JsInstrFlag::Callee))
         context.stack.push(reads ? std::move(current) : TJsValue{});
+    JsInterp_Advance(frame);
+}
+
+/// The same, at once for the target of an assignment in the innermost scope object, as most are.
+[[gnu::noinline]] void PushNameReference(TJsContext& context, TJsFrame& frame,
+                                         const TJsInstr& instr) {
+    if (instr.flags.hasAny(JsInstrFlag::ReadsTarget | JsInstrFlag::Callee) ||
+        !FoundWhereItWas(frame, instr) || !context.stack.reserve(kReferenceSize)) {
+        LookUpNameReference(context, frame, instr);
+        return;
+    }
+    context.stack.push(TJsValue::Object(*frame.scope->object));
+    context.stack.push(instr.value);
+    context.stack.push(TJsValue{});
     JsInterp_Advance(frame);
 }
 
@@ -524,16 +558,9 @@ bool DropsValue(const TJsFrame& frame, const TJsInstr& instr) {
 /// "=" and the drop after it, run as one.
 constexpr uint32_t kAssignAndDrop = 2;
 
-/// "=": [base, name, placeholder, value] to the value.
-void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
-    if (!name)
-        return;
-    TJsObject& base = BaseAt(context, baseSlot);
-    if (!StoreWhereItIs(base, *name, context.stack.peek(), instr.hint) &&
-        !JsInterp_Assign(context, frame, base, *name, Top(context), instr.hint))
-        return;
+/// The assignment has stored its value: [base, name, placeholder, value] to the value.
+[[gnu::always_inline]] inline void EndAssign(TJsContext& context, TJsFrame& frame,
+                                             const TJsInstr& instr, uint32_t baseSlot) {
     if (DropsValue(frame, *(&instr + 1))) {
         // An assignment statement: the drop after it is passed over.
         DropFrom(context, &context.stack[baseSlot]);
@@ -543,6 +570,28 @@ void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) 
     TJsValue value = context.stack.pop();
     ReplaceTop(context, kReferenceSize, std::move(value));
     JsInterp_Advance(frame);
+}
+
+[[gnu::noinline]] void AssignAnyway(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
+    if (name &&
+        JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context), instr.hint))
+        EndAssign(context, frame, instr, baseSlot);
+}
+
+/// "=", at once for a word of an object that stores it where the assignment found it before, as
+/// most are.
+void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    TJsValue* reference = context.stack.top - kAssignmentSize;
+    TJsObject* base = reference[kBase].asObject();
+    TAtom* word = JsInterp_WordOf(reference[kName]);
+    if (!base || !word ||
+        !StoreWhereItIs(*base, TJsName::Word(word), reference[kReferenceSize], instr.hint)) {
+        AssignAnyway(context, frame, instr);
+        return;
+    }
+    EndAssign(context, frame, instr, context.stack.slotOf(*reference));
 }
 
 /// The operators whose result on two ints is plain arithmetic, which need not go the long way.

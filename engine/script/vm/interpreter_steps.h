@@ -81,16 +81,23 @@ inline bool JsInterp_ToPrimitive(TJsContext& context, TJsFrame& frame, uint32_t 
 /// conversion runs or after a failure.
 std::optional<TJsName> JsInterp_ConvertToName(TJsContext& context, TJsFrame& frame, uint32_t slot);
 
+/// The atom of a string that names a word as it is, as the names that instructions hold do; null
+/// for any other value.
+inline TAtom* JsInterp_WordOf(const TJsValue& value) {
+    if (!value.isString())
+        return nullptr;
+    const TJsString& string = value.string();
+    const bool word = string.length > 0 && !(string.chars[0] >= '0' && string.chars[0] <= '9');
+    return word ? string.atom : nullptr;
+}
+
 /// The name that the value in `slot` stands for. Ints and the words that instructions hold are
 /// names as they are; an index is spelled with a leading digit.
 inline std::optional<TJsName> JsInterp_NameAt(TJsContext& context, TJsFrame& frame, uint32_t slot) {
     const TJsValue& value = context.stack[slot];
     if (value.isInt() && value.integer() >= 0)
         return TJsName::Index(static_cast<uint32_t>(value.integer()));
-    if (value.isString()) {
-        const TJsString& string = value.string();
-        if (string.atom && string.length > 0 && !(string.chars[0] >= '0' && string.chars[0] <= '9'))
-            return TJsName::Word(string.atom);
-    }
+    if (TAtom* word = JsInterp_WordOf(value))
+        return TJsName::Word(word);
     return JsInterp_ConvertToName(context, frame, slot);
 }
