@@ -81,14 +81,14 @@ TEST(NativeCalls, CountTowardsTheFrameLimitWhenTheyRecurse) {
         {"function r() { return 'x'.replace(/x/, r) } r()", "aborted: too much recursion"},
         {"var o = {valueOf: function () { return Math.abs(o) }}; Math.abs(o)",
          "aborted: too much recursion"},
-        {"var d = 0; function r() { d++; try { return r.call(null) } finally { } }"
+        {"function r() { try { return r.call(null) } finally { } }"
          " try { r() } catch (e) { print('caught') }",
          "aborted: too much recursion"},
     };
     ExpectScripts(cases);
 }
 
-TEST(NativeCalls, EndWithAPartialResultOrAnAbortWhenMemoryRunsOut) {
+TEST(NativeCalls, PrintEverythingOrAbortWhenAnyAllocationFails) {
     const std::string_view script =
         "var o = {toString: function () { return [2, 1].sort(function (a, b) { return a - b })"
         " .join('') }}; print(String(o), [o, 'x'].join(), 'a'.replace(/a/, function () {"
