@@ -471,11 +471,11 @@ bool TJsArray_Append(TJsContext& context, TJsObject& array, const TJsValue& valu
 
 // The length is converted as one more argument for the while, and kept in the frame.
 bool TJsArray_ConvertThisLength(TJsContext& context, TJsArgs args) {
-    TJsFrame& frame = args.frame();
-    if (frame.thisLengthState == ThisLength::Plain ||
-        frame.thisLengthState == ThisLength::Converted)
+    // The frame is found again after each step here: reading the length may run the host.
+    const ThisLength state = args.frame().thisLengthState;
+    if (state == ThisLength::Plain || state == ThisLength::Converted)
         return true;
-    if (frame.thisLengthState == ThisLength::Unread) {
+    if (state == ThisLength::Unread) {
         TJsObject& self = args.self();
         TJsValue length;
         if (!TJsArray_From(self))
@@ -483,7 +483,7 @@ bool TJsArray_ConvertThisLength(TJsContext& context, TJsArgs args) {
         if (TJsContext_IsInterrupted(context))
             return false;
         if (!length.isObject()) {
-            frame.thisLengthState = ThisLength::Plain;
+            args.frame().thisLengthState = ThisLength::Plain;
             return true;
         }
         if (!JsBuiltin_AppendArgument(context, args, std::move(length)))
@@ -505,8 +505,9 @@ bool TJsArray_ConvertThisLength(TJsContext& context, TJsArgs args) {
 uint32_t TJsArray_GetLength(TJsContext& context, TJsObject& object) {
     if (const TJsArray* array = TJsArray_From(object))
         return array->length;
-    if (!context.frames.empty()) {
-        const TJsFrame& frame = context.frames.back();
+    if (context.hasFrameAside || !context.frames.empty()) {
+        // The running native's, which may be set aside.
+        const TJsFrame& frame = TJsArgs{context}.frame();
         const TJsValue& self = context.stack[frame.base - 1];
         if (frame.native && frame.thisLengthState == ThisLength::Converted && self.isObject() &&
             &self.object() == &object)

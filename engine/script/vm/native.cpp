@@ -51,20 +51,20 @@ bool TJsArgs_ToPrimitive(TJsContext& context, TJsArgs args, int index, JsHint hi
     const TJsValue& value = args.slot(index);
     if (!value.isObject())
         return true;
-    // The method's call comes above the native's frame, which must be in its place.
-    if (!TJsContext_SettleFrames(context))
-        return false;
+    // A set-aside frame takes its place only when a method's call is pushed above it. A class that
+    // converts without a call leaves it aside, so that the native goes on with the frame that it
+    // holds.
     TJsObject& object = value.object();
     const size_t depth = args.depth();
     for (; attempt < 2; ++attempt) {
-        FrameAt(context, depth).converted = marker;
-        FrameAt(context, depth).attempt = static_cast<uint8_t>(attempt);
+        args.frame().converted = marker;
+        args.frame().attempt = static_cast<uint8_t>(attempt);
         const bool answered = object.objectClass->defaultValue(context, object, hint, attempt);
         if (context.frames.size() > depth + 1 || TJsContext_IsInterrupted(context))
             return false;
         if (answered) {
             // A class may convert without a call, to "[object Class]".
-            FrameAt(context, depth).converted = 0;
+            args.frame().converted = 0;
             JsTextBuffer buffer;
             JsStringRef text = TJsString_New(TJsValue_FormatText(buffer, args.slot(index)));
             if (!text)
@@ -73,8 +73,8 @@ bool TJsArgs_ToPrimitive(TJsContext& context, TJsArgs args, int index, JsHint hi
             return true;
         }
     }
-    FrameAt(context, depth).converted = 0;
-    FrameAt(context, depth).attempt = 0;
+    args.frame().converted = 0;
+    args.frame().attempt = 0;
     return TJsContext_ThrowError(context, TJsErrorType::TypeError);
 }
 
