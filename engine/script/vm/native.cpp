@@ -155,12 +155,6 @@ JsStringRef TJsArgs_Join(TJsArgs args, int first, int end, std::string_view sepa
     return TJsStringBuilder_End(builder);
 }
 
-void TJsContext_PushConversion(TJsContext& context, uint32_t slot, JsHint hint) {
-    // A conversion of a native's own value: the slot is one of its arguments, or above them.
-    TJsArgs args{context};
-    (void)TJsArgs_ToPrimitive(context, args, static_cast<int>(slot - args.stackSlot(0)), hint);
-}
-
 namespace {
 
 // The slot of the this value of a call whose arguments are the top of the stack.

@@ -124,10 +124,6 @@ inline bool TJsContext_SettleFrames(TJsContext& context) {
     return !context.hasFrameAside || TJsContext_PushFrameAside(context);
 }
 
-/// Has the object in that slot of the stack replaced by its primitive before the current step is
-/// run again.
-void TJsContext_PushConversion(TJsContext& context, uint32_t slot, JsHint hint);
-
 // These end the call when the step ends. On a context that has failed they do nothing.
 
 void TJsContext_ReturnValue(TJsContext& context, TJsValue value);
