@@ -525,12 +525,14 @@ void ExecuteSlotCallee(TJsContext& context, TJsFrame& frame) {
     JsInterp_Advance(frame);
 }
 
-/// "=" to a slot, keeping the value, or dropping it at the end of a statement.
-[[gnu::always_inline]] inline void ExecuteSlotSet(TJsContext& context, TJsFrame& frame,
+/// "=" to a slot, keeping the value, or dropping it at the end of a statement. True when stored.
+[[gnu::always_inline]] inline bool ExecuteSlotSet(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr, bool keep) {
     TJsValue value = keep ? context.stack.peek() : context.stack.pop();
-    if (StoreSlot(context, frame, instr, instr.a, std::move(value)))
-        JsInterp_Advance(frame);
+    if (!StoreSlot(context, frame, instr, instr.a, std::move(value)))
+        return false;
+    JsInterp_Advance(frame);
+    return true;
 }
 
 /// A writable word that the object stores itself is simply replaced, found first at `position`.
@@ -977,22 +979,24 @@ JsHint HintOf(JsOperator op) {
 }
 
 /// The operands of a binary operator give way to its result; or a comparison that makes the jump
-/// after it jumps by the result.
-[[gnu::always_inline]] inline void EndBinaryAt(TJsContext& context, TJsFrame& frame,
+/// after it jumps by the result. False when it jumped, which may have left blocks or aborted.
+[[gnu::always_inline]] inline bool EndBinaryAt(TJsContext& context, TJsFrame& frame,
                                                const TJsInstr& instr, TJsValue* left,
                                                TJsValue result) {
     if (instr.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
         const bool truth = IsTrue(result);
         DropFrom(context, left);
-        if (truth == instr.flags.has(JsInstrFlag::ThenJumpIfTrue))
+        if (truth == instr.flags.has(JsInstrFlag::ThenJumpIfTrue)) {
             TJsContext_Jump(context, frame, instr);
-        else
-            JsInterp_Advance(frame);
-        return;
+            return false;
+        }
+        JsInterp_Advance(frame);
+        return true;
     }
     DropFrom(context, left + 1);
     *left = std::move(result);
     JsInterp_Advance(frame);
+    return true;
 }
 
 [[gnu::always_inline]] inline void EndBinary(TJsContext& context, TJsFrame& frame,
@@ -1001,16 +1005,24 @@ JsHint HintOf(JsOperator op) {
     EndBinaryAt(context, frame, instr, &context.stack[left], std::move(result));
 }
 
+/// How a binary operator went that `ExecuteBinaryQuickly` tried.
+enum class QuickResult : uint8_t {
+    NotQuick,  ///< Nothing done: the operands need more.
+    Plain,     ///< Done, the frame and the context as they were.
+    Jumped,    ///< Done, with the jump after it taken.
+};
+
 /// A binary operator whose operands need no conversion and whose rule is plain, applied without a
-/// call; false, with nothing done, for any other.
-[[gnu::always_inline]] inline bool ExecuteBinaryQuickly(TJsContext& context, TJsFrame& frame,
-                                                        const TJsInstr& instr, JsOperator op) {
+/// call; nothing done for any other.
+[[gnu::always_inline]] inline QuickResult ExecuteBinaryQuickly(TJsContext& context, TJsFrame& frame,
+                                                               const TJsInstr& instr,
+                                                               JsOperator op) {
     TJsValue* left = context.stack.top - kBinaryOperands;
     std::optional<TJsValue> result = ApplyQuickly(op, left[0], left[1]);
     if (!result)
-        return false;
-    EndBinaryAt(context, frame, instr, left, std::move(*result));
-    return true;
+        return QuickResult::NotQuick;
+    return EndBinaryAt(context, frame, instr, left, std::move(*result)) ? QuickResult::Plain
+                                                                        : QuickResult::Jumped;
 }
 
 /// Any binary operator, after `ExecuteBinaryQuickly` has found that its operands need more.
@@ -1073,7 +1085,8 @@ void ExecuteInstanceof(TJsContext& context, TJsFrame& frame) {
     JsInterp_Advance(frame);
 }
 
-/// "&&" and "||": the left value decides, and stays as the result, or gives way to the right.
+/// "&&" and "||": the left value decides, and stays as the result, or gives way to the right. The
+/// jump is a forward one within the statement, so that nothing but the frame's place changes.
 void ExecuteShortCircuit(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                          bool decidesWhen) {
     if (IsTrue(context.stack.peek()) == decidesWhen) {
@@ -1084,14 +1097,17 @@ void ExecuteShortCircuit(TJsContext& context, TJsFrame& frame, const TJsInstr& i
     JsInterp_Advance(frame);
 }
 
-void ExecuteConditionalJump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+/// False when it jumped, which may have left blocks or aborted.
+bool ExecuteConditionalJump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                             bool jumpWhen) {
     const bool truth = IsTrue(context.stack.peek());
     DropTop(context);
-    if (truth == jumpWhen)
+    if (truth == jumpWhen) {
         TJsContext_Jump(context, frame, instr);
-    else
-        JsInterp_Advance(frame);
+        return false;
+    }
+    JsInterp_Advance(frame);
+    return true;
 }
 
 void ExecuteCase(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
@@ -1336,30 +1352,31 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
             ExecuteIncrement(context, frame, instr);
         return false;
     case SlotGet: return ExecuteSlotGet(context, frame, instr);
-    case SlotSet: ExecuteSlotSet(context, frame, instr, true); return false;
-    case SlotStore: ExecuteSlotSet(context, frame, instr, false); return false;
+    case SlotSet: return ExecuteSlotSet(context, frame, instr, true);
+    case SlotStore: return ExecuteSlotSet(context, frame, instr, false);
     case SlotCallee: ExecuteSlotCallee(context, frame); return false;
     case Delete: ExecuteDelete(context, frame, instr); return false;
     case Typeof: ExecuteTypeof(context, frame, instr); return false;
     case In: ExecuteIn(context, frame); return false;
     case Instanceof: ExecuteInstanceof(context, frame); return false;
     case StoreProperty: ExecuteStoreProperty(context, frame, instr); return false;
-    case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return false;
-    case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return false;
+    // The jumps of expressions go forward within their statement: no block or guard to mind.
+    case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return true;
+    case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return true;
     case Question:
         if (!IsTrue(context.stack.peek())) {
             DropTop(context);
             frame.pc = frame.code->instructions.data() + instr.a;
-            return false;
+            return true;
         }
         DropTop(context);
         JsInterp_Advance(frame);
-        return false;
-    case Colon: frame.pc = frame.code->instructions.data() + instr.a; return false;
+        return true;
+    case Colon: frame.pc = frame.code->instructions.data() + instr.a; return true;
     case Case: ExecuteCase(context, frame, instr); return false;
     case Jump: TJsContext_Jump(context, frame, instr); return false;
-    case JumpIfTrue: ExecuteConditionalJump(context, frame, instr, true); return false;
-    case JumpIfFalse: ExecuteConditionalJump(context, frame, instr, false); return false;
+    case JumpIfTrue: return ExecuteConditionalJump(context, frame, instr, true);
+    case JumpIfFalse: return ExecuteConditionalJump(context, frame, instr, false);
     case Pop:
         DropTop(context);
         JsInterp_Advance(frame);
@@ -1370,7 +1387,7 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
         else
             DropTop(context);
         JsInterp_Advance(frame);
-        return false;
+        return true;
     case Return: JsInterp_Return(context, context.stack.pop()); return false;
     case Throw:
         TJsContext_Throw(context, context.stack.pop());
@@ -1392,8 +1409,12 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     switch (row.kind) {
     case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return false;
     case OperatorRow::Kind::Binary:
-        if (!ExecuteBinaryQuickly(context, frame, instr, row.binary))
-            ExecuteBinary(context, frame, instr, row.binary);
+        switch (ExecuteBinaryQuickly(context, frame, instr, row.binary)) {
+        case QuickResult::Plain: return true;
+        case QuickResult::Jumped: return false;
+        case QuickResult::NotQuick: break;
+        }
+        ExecuteBinary(context, frame, instr, row.binary);
         return false;
     case OperatorRow::Kind::CompoundAssignment:
         if (instr.flags.has(JsInstrFlag::Slot))
