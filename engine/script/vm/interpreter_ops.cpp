@@ -351,17 +351,20 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     JsInterp_Advance(frame);
 }
 
-/// The same, at once for the target of an assignment in the innermost scope object, as most are.
+/// The same, at once for a name of the innermost scope object, as most targets of assignments and
+/// callees are.
 [[gnu::noinline]] void PushNameReference(TJsContext& context, TJsFrame& frame,
                                          const TJsInstr& instr) {
-    if (instr.flags.hasAny(JsInstrFlag::ReadsTarget | JsInstrFlag::Callee) ||
-        !FoundWhereItWas(frame, instr) || !context.stack.reserve(kReferenceSize)) {
+    const TJsProperty* property = FoundWhereItWas(frame, instr);
+    if (!property || !context.stack.reserve(kReferenceSize)) {
         LookUpNameReference(context, frame, instr);
         return;
     }
     context.stack.push(TJsValue::Object(*frame.scope->object));
     context.stack.push(instr.value);
-    context.stack.push(TJsValue{});
+    if (!instr.flags.has(JsInstrFlag::Callee))
+        context.stack.push(instr.flags.has(JsInstrFlag::ReadsTarget) ? property->value
+                                                                     : TJsValue{});
     JsInterp_Advance(frame);
 }
 
