@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,13 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "cannot read %s\n", input.c_str());
                 return EXIT_FAILURE;
             }
-            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>{file}, {}};
+            const std::vector<uint8_t> read{std::istreambuf_iterator<char>{file}, {}};
+            // A block of the input's own size, as libFuzzer gives, so that the address sanitizer
+            // sees a read past its end; the vector that read it may have room to spare.
+            const std::unique_ptr<uint8_t[]> bytes{new uint8_t[read.size()]};
+            std::ranges::copy(read, bytes.get());
             std::fprintf(stderr, "%s\n", input.c_str());
-            LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+            LLVMFuzzerTestOneInput(bytes.get(), read.size());
             ++replayed;
         }
     }

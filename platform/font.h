@@ -36,7 +36,8 @@ struct FontSpec {
 bool IsSameFont(const FontSpec& a, const FontSpec& b);
 
 /// Characters advance by whole pixels, without kerning or ligatures, so the width of a text is the
-/// sum of its characters' widths, measured or drawn. Copies are cheap.
+/// sum of its characters' widths, measured or drawn. Copies are cheap, and fonts that come out as
+/// one (`IsSameFont`) share what they have loaded and measured.
 class Font {
 public:
     explicit Font(const FontSpec& spec = {});
@@ -48,11 +49,16 @@ public:
     int xHeight() const;
     int Advance(char32_t character) const;
     int Width(std::string_view text) const;
+    /// Takes a character's advance from an earlier measurement of the same font, such as a stored
+    /// table, so that neither measuring nor drawing it loads its outline to measure it. It must be
+    /// what `Advance` would answer; a character already measured keeps its advance.
+    void LearnAdvance(char32_t character, int advance) const;
 
     struct Native;
     Native& native() const { return *native_; }
 
 private:
+    FontSpec spec_;
     std::shared_ptr<Native> native_;
 };
 

@@ -37,8 +37,8 @@ struct SizeTier {
     size_t step;
 };
 constexpr SizeTier kSizeTiers[] = {{256, 8}, {1024, 64}, {4096, 256}};
-constexpr size_t kMaxSmallBlock =
-    kSizeTiers[0].largest;  ///< The sizes that the quickest path serves.
+/// The sizes that the quickest path serves.
+constexpr size_t kMaxSmallBlock = kSizeTiers[0].largest;
 constexpr size_t kMaxKeptBlock = kSizeTiers[std::size(kSizeTiers) - 1].largest;
 
 // Class 0 is never asked for; the classes of each tier follow those of the tier before.

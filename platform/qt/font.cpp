@@ -1,7 +1,10 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainter>
+#include <cstring>
 #include <map>
+#include <span>
+#include <tuple>
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/native_font.h"
@@ -115,9 +118,24 @@ int AdvanceOf(const QRawFont& face, quint32 index) {
     return face.advancesForGlyphIndexes(&index, &advance, 1) ? qRound(advance.x()) : 0;
 }
 
+/// Loading an installed font costs much more than keeping it, and requests for different families,
+/// sizes or styles often come out as the same font. Each is kept while a face holds it.
+std::shared_ptr<const QRawFont> Loaded(const QFont& font) {
+    static std::map<QString, std::weak_ptr<const QRawFont>> loaded;
+    const QString key = font.key();
+    if (const auto found = loaded.find(key); found != loaded.end()) {
+        if (auto glyphs = found->second.lock())
+            return glyphs;
+    }
+    std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
+    auto glyphs = std::make_shared<const QRawFont>(QRawFont::fromFont(font));
+    loaded[key] = glyphs;
+    return glyphs;
+}
+
 const QRawFont& Styled(Font::Native::Face& face) {
     if (!face.glyphs)
-        face.glyphs = QRawFont::fromFont(face.font);
+        face.glyphs = Loaded(face.font);
     return *face.glyphs;
 }
 
@@ -126,9 +144,147 @@ const QRawFont& Plain(Font::Native::Face& face) {
         QFont plain = face.font;
         plain.setBold(false);
         plain.setItalic(false);
-        face.plainGlyphs = QRawFont::fromFont(plain);
+        face.plainGlyphs = Loaded(plain);
     }
     return *face.plainGlyphs;
+}
+
+/// What makes fonts come out as one (`IsSameFont`): the installed family, whether it is of fixed
+/// pitch, the height, bold, italic and plain advances.
+using SharedKey = std::tuple<QString, bool, int, bool, bool, bool>;
+
+SharedKey SharedKeyOf(const FontSpec& spec) {
+    const QString installed = InstalledFamily(spec);
+    return {installed,         IsFixedPitch(spec, installed), spec.height, spec.bold, spec.italic,
+            spec.plainAdvances};
+}
+
+std::shared_ptr<Font::Native> MakeNative(const FontSpec& spec) {
+    auto native = std::make_shared<Font::Native>();
+    native->spec = spec;
+    const int height = spec.height;
+    const QString family = InstalledFamily(spec);
+    const auto [ascent, descent, xHeight] = FactsOf(family).proportions;
+    const double em = height / (ascent + descent);
+    native->ascent = qRound(em * ascent);
+    native->xHeight = qRound(em * xHeight);
+
+    const bool fixed = IsFixedPitch(spec, family);
+    const QStringList families{family, fixed ? kJapaneseFixed : kJapanese, kSymbols, kKorean,
+                               kChinese};
+    for (const QString& name : families) {
+        QFont font{name};
+        font.setPixelSize(std::max(1, qRound(em)));
+        font.setBold(spec.bold);
+        font.setItalic(spec.italic);
+        font.setKerning(false);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        native->faces.push_back({font});
+    }
+    return native;
+}
+
+/// The glyphs of every font that comes out as this one, kept while a font holds them.
+std::shared_ptr<Font::Native> SharedNative(const FontSpec& spec) {
+    static std::map<SharedKey, std::weak_ptr<Font::Native>> shared;
+    SharedKey key = SharedKeyOf(spec);
+    if (const auto found = shared.find(key); found != shared.end()) {
+        if (auto native = found->second.lock())
+            return native;
+    }
+    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    auto native = MakeNative(spec);
+    shared[std::move(key)] = native;
+    return native;
+}
+
+std::optional<int> LearntAdvanceOf(const Font::Native::LearntAdvances& learnt, char32_t character) {
+    if (character < Font::Native::LearntAdvances::kListed)
+        return learnt.listed[character];
+    const auto found = learnt.others.find(character);
+    return found == learnt.others.end() ? std::nullopt : std::optional{found->second};
+}
+
+/// Hinting may move an edge a pixel beyond the outline, and its soft edge one more.
+constexpr int kHintingMargin = 2;
+
+QImage BlankMask(QSize size) {
+    QImage mask{size, QImage::Format_Alpha8};
+    constexpr uint kNoCoverage = 0;
+    if (!mask.isNull())
+        mask.fill(kNoCoverage);
+    return mask;
+}
+
+void DrawGlyph(QImage& mask, const Font::Native::Glyph& glyph, QPoint origin) {
+    QGlyphRun run;
+    run.setRawFont(*glyph.face);
+    run.setGlyphIndexes({glyph.index});
+    run.setPositions({QPointF{origin}});
+    QPainter painter{&mask};
+    painter.setPen(Qt::black);
+    painter.drawGlyphRun({}, run);
+}
+
+/// Rows are tested for ink a word at a time, so the mask that is searched is as wide as whole
+/// words.
+constexpr int kWordBytes = sizeof(uint64_t);
+
+bool HasInk(const uchar* row, int width) {
+    for (int x = 0; x < width; x += kWordBytes) {
+        uint64_t word;
+        std::memcpy(&word, row + x, kWordBytes);
+        if (word != 0)
+            return true;
+    }
+    return false;
+}
+
+/// The smallest rectangle that holds every covered pixel of a mask as wide as whole words; empty
+/// when none is.
+QRect InkedPart(const QImage& mask) {
+    const int width = mask.width();
+    int top = -1, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* row = mask.constScanLine(y);
+        if (!HasInk(row, width))
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        for (int x = 0; x < left; ++x) {
+            if (row[x] != 0) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if (row[x] != 0) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return top < 0 ? QRect{} : QRect{QPoint{left, top}, QPoint{right, bottom}};
+}
+
+/// A glyph drawn on a mask of an em around each side of its cell, and cut to its ink, without
+/// asking for its bounds. Nothing when its ink reaches the mask's edge, and might go beyond.
+std::optional<Font::Native::Coverage> DrawnWithRoomToSpare(const Font::Native::Glyph& glyph) {
+    const int em = std::max(1, qRound(glyph.face->pixelSize()));
+    const QPoint origin{em + kHintingMargin, 2 * em + kHintingMargin};
+    const int side = 3 * em + 2 * kHintingMargin;
+    QImage room = BlankMask({(side + kWordBytes - 1) / kWordBytes * kWordBytes, side});
+    if (room.isNull())
+        return std::nullopt;
+    DrawGlyph(room, glyph, origin);
+    const QRect inked = InkedPart(room);
+    if (inked.isEmpty())
+        return Font::Native::Coverage{};
+    if (!room.rect().adjusted(1, 1, -1, -1).contains(inked))
+        return std::nullopt;
+    return Font::Native::Coverage{room.copy(inked), inked.topLeft() - origin};
 }
 
 }  // namespace
@@ -181,6 +337,8 @@ const Font::Native::Glyph& Font::Native::GlyphOf(char32_t character) {
     });
     Face& face = covering == faces.end() ? faces.front() : *covering;
     const quint32 index = GlyphIndex(Styled(face), character);
+    if (const auto learnt = LearntAdvanceOf(learntAdvances, character))
+        return glyphs[character] = {&Styled(face), index, *learnt, true};
     const int advance = spec.plainAdvances
                             ? AdvanceOf(Plain(face), GlyphIndex(Plain(face), character)) + spec.bold
                             : AdvanceOf(Styled(face), index);
@@ -191,56 +349,33 @@ const Font::Native::Coverage& Font::Native::CoverageOf(const Glyph& glyph) {
     if (glyph.coverage)
         return *glyph.coverage;
     Coverage& coverage = glyph.coverage.emplace();
+    // Its bounds come with its advance, but cost a load of their own when that was learnt.
+    if (glyph.learnt) {
+        if (auto drawn = DrawnWithRoomToSpare(glyph)) {
+            coverage = std::move(*drawn);
+            return coverage;
+        }
+    }
     const QRectF outline = glyph.face->boundingRect(glyph.index);
     if (outline.isEmpty())
         return coverage;
-    // Hinting may move an edge a pixel beyond the outline, and its soft edge one more.
-    constexpr int kHintingMargin = 2;
     const QRect inked = outline.toAlignedRect().adjusted(-kHintingMargin, -kHintingMargin,
                                                          kHintingMargin, kHintingMargin);
-    QImage mask{inked.size(), QImage::Format_Alpha8};
+    QImage mask = BlankMask(inked.size());
     if (mask.isNull())
         return coverage;
-    constexpr uint kNoCoverage = 0;
-    mask.fill(kNoCoverage);
-    QGlyphRun run;
-    run.setRawFont(*glyph.face);
-    run.setGlyphIndexes({glyph.index});
-    run.setPositions({QPointF{-inked.topLeft()}});
-    QPainter painter{&mask};
-    painter.setPen(Qt::black);
-    painter.drawGlyphRun({}, run);
-    painter.end();
+    DrawGlyph(mask, glyph, -inked.topLeft());
     coverage = {std::move(mask), inked.topLeft()};
     return coverage;
 }
 
-Font::Font(const FontSpec& spec) : native_{std::make_shared<Native>()} {
-    native_->spec = spec;
-    const int height = native_->spec.height = std::clamp(spec.height, 1, kLargestHeight);
-    const QString family = InstalledFamily(spec);
-    const auto [ascent, descent, xHeight] = FactsOf(family).proportions;
-    const double em = height / (ascent + descent);
-    native_->ascent = qRound(em * ascent);
-    native_->xHeight = qRound(em * xHeight);
-
-    const bool fixed = IsFixedPitch(spec, family);
-    const QStringList families{family, fixed ? kJapaneseFixed : kJapanese, kSymbols, kKorean,
-                               kChinese};
-    for (const QString& name : families) {
-        QFont font{name};
-        font.setPixelSize(std::max(1, qRound(em)));
-        font.setBold(spec.bold);
-        font.setItalic(spec.italic);
-        font.setKerning(false);
-        font.setHintingPreference(QFont::PreferFullHinting);
-        font.setStyleStrategy(QFont::NoSubpixelAntialias);
-        native_->faces.push_back({font});
-    }
+Font::Font(const FontSpec& spec) : spec_{spec} {
+    spec_.height = std::clamp(spec.height, 1, kLargestHeight);
+    native_ = SharedNative(spec_);
 }
 
 const FontSpec& Font::spec() const {
-    return native_->spec;
+    return spec_;
 }
 
 int Font::ascent() const {
@@ -252,7 +387,7 @@ int Font::xHeight() const {
 }
 
 int Font::descent() const {
-    return native_->spec.height - native_->ascent;
+    return spec_.height - native_->ascent;
 }
 
 int Font::Advance(char32_t character) const {
@@ -264,6 +399,14 @@ int Font::Width(std::string_view text) const {
     for (const char32_t character : ToQt(text).toUcs4())
         width += Advance(character);
     return static_cast<int>(std::min<int64_t>(width, INT_MAX));
+}
+
+void Font::LearnAdvance(char32_t character, int advance) const {
+    auto& [listed, others] = native_->learntAdvances;
+    if (character >= Native::LearntAdvances::kListed)
+        others.try_emplace(character, advance);
+    else if (!listed[character])
+        listed[character] = advance;
 }
 
 }  // namespace platform

@@ -45,9 +45,11 @@ void CBL3Font::ForgetRecentFonts() {
 bool CBL3Font::GetCharWidths(TCharWidths& widths) {
     const platform::FontSpec& spec = face_.spec();
     if (script_ == Script::Latin) {
-        widths = TGlyphCache_HoldsLatinWidths(spec)
-                     ? TGlyphCache_GetWidthsA(spec)
-                     : Shell_MeasureLatin(face_, Measuring::OnDemand);
+        const bool cached = TGlyphCache_HoldsLatinWidths(spec);
+        widths =
+            cached ? TGlyphCache_GetWidthsA(spec) : Shell_MeasureLatin(face_, Measuring::OnDemand);
+        if (cached)
+            TGlyphCache_LendAdvances(face_, widths, platform::CodePage::Western);
         return true;
     }
     const bool cached = TGlyphCache_HoldsFace(spec);
@@ -55,6 +57,8 @@ bool CBL3Font::GetCharWidths(TCharWidths& widths) {
         return false;
     widths =
         cached ? TGlyphCache_GetWidthsB(spec) : Shell_MeasureJapanese(face_, Measuring::OnDemand);
+    if (cached)
+        TGlyphCache_LendAdvances(face_, widths, platform::CodePage::Japanese);
     if (cached && !spec.fixedPitch)
         doubleByteWidths_ = TGlyphCache_GetWidthsC(spec);
     // Even in a fixed-pitch font these may be half as wide as an ideograph.
@@ -63,10 +67,16 @@ bool CBL3Font::GetCharWidths(TCharWidths& widths) {
     return true;
 }
 
-int CBL3Font::GetTextWidth(std::string_view bytes, Charset charset) const {
+int CBL3Font::GetTextWidth(std::string_view bytes, Charset charset) {
     if (doubleByteWidths_ && charset == Charset::ShiftJis) {
-        if (const auto index = TGlyphCache_IndexOf(bytes))
-            return (*doubleByteWidths_)[*index];
+        if (const auto index = TGlyphCache_IndexOf(bytes)) {
+            const int16_t width = (*doubleByteWidths_)[*index];
+            if (!lentDoubleBytes_.test(*index)) {
+                lentDoubleBytes_.set(*index);
+                TGlyphCache_LendAdvance(face_, bytes, width);
+            }
+            return width;
+        }
     }
     return face_.Width(Shell_MultiByteToWide(bytes, charset));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <optional>
 
 #include "core/host/font_table.h"
@@ -23,10 +24,12 @@ public:
 
     /// False for the scripts whose bytes have no width table.
     bool GetCharWidths(TCharWidths& widths);
-    int GetTextWidth(std::string_view bytes, Charset charset) const;
+    int GetTextWidth(std::string_view bytes, Charset charset);
 
 private:
     std::optional<platform::Script> script_;
     platform::Font face_;
     std::optional<TDoubleByteWidths> doubleByteWidths_;
+    /// The characters of that table whose advances the face has been told.
+    std::bitset<kDoubleByteCodes> lentDoubleBytes_;
 };

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <map>
 #include <span>
 
 #include "platform/files.h"
@@ -50,6 +51,57 @@ bool IsLeadByte(size_t byte) {
 
 int16_t WidthOf(const platform::Font& font, std::string_view bytes, CodePage page) {
     return static_cast<int16_t>(font.Width(platform::Decode(bytes, page)));
+}
+
+/// The code point of a UTF-8 text of exactly one character.
+std::optional<char32_t> SoleCharacter(std::string_view text) {
+    if (text.empty() || platform::CountCharacters(text) != 1)
+        return std::nullopt;
+    const auto lead = static_cast<uint8_t>(text[0]);
+    constexpr uint8_t kContinuationBits = 6;
+    constexpr uint8_t kContinuationMask = 0x3f;
+    static constexpr uint8_t kLeadMasks[] = {0x7f, 0x1f, 0x0f, 0x07};
+    if (text.size() > std::size(kLeadMasks))
+        return std::nullopt;
+    char32_t character = lead & kLeadMasks[text.size() - 1];
+    for (const char continuation : text.substr(1))
+        character = character << kContinuationBits |
+                    (static_cast<uint8_t>(continuation) & kContinuationMask);
+    return character;
+}
+
+using ByteCharacters = std::array<std::optional<char32_t>, UINT8_MAX + 1>;
+
+/// Whether a byte of the code page is a character by itself, or may begin one of two bytes.
+bool StandsAlone(size_t byte, CodePage page) {
+    return page != CodePage::Japanese || !IsLeadByte(byte);
+}
+
+/// What each single byte of the code page that stands alone is, as the tables were measured. They
+/// are decoded together, unless some byte does not come out as one character.
+const ByteCharacters& CharactersOf(CodePage page) {
+    static std::map<CodePage, ByteCharacters> known;
+    if (const auto found = known.find(page); found != known.end())
+        return found->second;
+    ByteCharacters& characters = known[page];
+    std::string bytes;
+    for (size_t byte = 0; byte < characters.size(); ++byte) {
+        if (StandsAlone(byte, page))
+            bytes += static_cast<char>(byte);
+    }
+    const std::string decoded = platform::Decode(bytes, page);
+    if (platform::CountCharacters(decoded) == bytes.size()) {
+        std::string_view rest = decoded;
+        for (const char byte : bytes) {
+            const std::string_view character = platform::FirstCharacters(rest, 1);
+            characters[static_cast<uint8_t>(byte)] = SoleCharacter(character);
+            rest.remove_prefix(character.size());
+        }
+        return characters;
+    }
+    for (const char byte : bytes)
+        characters[static_cast<uint8_t>(byte)] = SoleCharacter(platform::Decode({&byte, 1}, page));
+    return characters;
 }
 
 FontSpec SpecOf(int face, int style, int height) {
@@ -218,4 +270,19 @@ TCharWidths Shell_MeasureJapanese(const platform::Font& font, Measuring measurin
             widths[byte] = static_cast<int16_t>(font.Advance(kIdeograph));
     }
     return widths;
+}
+
+void TGlyphCache_LendAdvances(const platform::Font& font, const TCharWidths& widths,
+                              CodePage page) {
+    const ByteCharacters& characters = CharactersOf(page);
+    for (size_t byte = 0; byte < widths.size(); ++byte) {
+        if (characters[byte])
+            font.LearnAdvance(*characters[byte], widths[byte]);
+    }
+}
+
+void TGlyphCache_LendAdvance(const platform::Font& font, std::string_view character,
+                             int16_t width) {
+    if (const auto code = SoleCharacter(platform::Decode(character, CodePage::Japanese)))
+        font.LearnAdvance(*code, width);
 }

@@ -7,6 +7,7 @@
 
 #include "core/host/font_table.h"
 #include "platform/font.h"
+#include "platform/text.h"
 
 /// The Shift_JIS lead bytes of kana, punctuation, Greek and Cyrillic, which differ in width.
 inline constexpr uint8_t kFirstNarrowLead = 0x81;
@@ -35,6 +36,13 @@ bool TGlyphCache_HoldsLatinWidths(const platform::FontSpec& font);
 TCharWidths TGlyphCache_GetWidthsA(const platform::FontSpec& font);
 TCharWidths TGlyphCache_GetWidthsB(const platform::FontSpec& font);
 TDoubleByteWidths TGlyphCache_GetWidthsC(const platform::FontSpec& font);
+
+/// Tells a font whose face the tables hold the advances that they hold for its characters, so that
+/// drawing them need not measure them: the single bytes of `page` that are characters by
+/// themselves, and one double-byte character of table C at a time, as the engine meets it.
+void TGlyphCache_LendAdvances(const platform::Font& font, const TCharWidths& widths,
+                              platform::CodePage page);
+void TGlyphCache_LendAdvance(const platform::Font& font, std::string_view character, int16_t width);
 
 /// How much of a table is measured at once: all of it for the cache, or what a font that the cache
 /// lacks, such as a heading's, cannot do without. Each glyph measured is one loaded, and a text

@@ -17,6 +17,25 @@ bool SamePixels(const Picture& a, const Picture& b) {
     return true;
 }
 
+std::string Encode32(std::u32string_view text) {
+    std::string utf8;
+    for (const char32_t character : text) {
+        constexpr char32_t kLargestOfTwoBytes = 0x7ff;
+        constexpr char32_t kLargestOfThreeBytes = 0xffff;
+        if (character < 0x80) {
+            utf8 += static_cast<char>(character);
+        } else if (character <= kLargestOfTwoBytes) {
+            utf8 += static_cast<char>(0xc0 | character >> 6);
+            utf8 += static_cast<char>(0x80 | (character & 0x3f));
+        } else if (character <= kLargestOfThreeBytes) {
+            utf8 += static_cast<char>(0xe0 | character >> 12);
+            utf8 += static_cast<char>(0x80 | (character >> 6 & 0x3f));
+            utf8 += static_cast<char>(0x80 | (character & 0x3f));
+        }
+    }
+    return utf8;
+}
+
 Picture Blank() {
     return {{600, 40}, PixelFormat::Rgb565};
 }
@@ -48,6 +67,44 @@ TEST(Drawing, ATextIsAsWideAsItsCharactersTogether) {
     }
     const Font fixed{{.height = 16, .fixedPitch = true}};
     EXPECT_EQ(fixed.Advance('i'), fixed.Advance('W'));
+}
+
+// A font whose advances come from a stored table draws its glyphs without asking for their bounds.
+TEST(Drawing, AFontThatLearntItsAdvancesDrawsAsOneThatMeasuredThem) {
+    platform::testing::UseOffscreen();
+    const FontSpec specs[] = {
+        {.height = 13},
+        {.family = "serif", .height = 40, .bold = true},
+        {.family = "MS UI Gothic", .height = 16, .plainAdvances = true},
+    };
+    const std::u32string text = U"AVATAR fj@g%, 「日本語」ｶﾀｶﾅ";
+    for (const FontSpec& spec : specs) {
+        const Picture measured = Blank(), learnt = Blank();
+        std::vector<int> advances;
+        {
+            const Font font{spec};
+            for (const char32_t character : text)
+                advances.push_back(font.Advance(character));
+            DrawContext{measured}.Text({3, 1}, Encode32(text), font, kBlack);
+        }
+        // The first font is gone, and with it all that it had loaded.
+        const Font font{spec};
+        for (size_t i = 0; i < text.size(); ++i)
+            font.LearnAdvance(text[i], advances[i]);
+        DrawContext{learnt}.Text({3, 1}, Encode32(text), font, kBlack);
+        EXPECT_TRUE(SamePixels(measured, learnt)) << spec.family << ' ' << spec.height;
+        EXPECT_FALSE(SamePixels(learnt, Blank()));
+    }
+}
+
+TEST(Fonts, NamesOfOneInstalledFontShareItsGlyphs) {
+    platform::testing::UseOffscreen();
+    const Font tahoma{{.family = "Tahoma", .height = 15}};
+    const Font arial{{.family = "Arial", .height = 15}};
+    EXPECT_EQ(&tahoma.native(), &arial.native());
+    EXPECT_EQ(arial.spec().family, "Arial");
+    const Font bold{{.family = "Arial", .height = 15, .bold = true}};
+    EXPECT_NE(&bold.native(), &arial.native());
 }
 
 // Half an ascent, which a face's metrics might suggest, is well short of a real "x" in some faces.

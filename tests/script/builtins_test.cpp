@@ -149,6 +149,13 @@ RangeError)js"},
          R"js(TypeError: number is not a function)js"},
         {R"js(print([1, 2, 3].reverse(), [1, 2, 3].shift(), [].shift(), [1, 2].unshift(0)))js",
          R"js(3,2,1 1 undefined 3)js"},
+        // Elements in order, and holes that show what the prototype has.
+        {R"js(var q = ['a', 'b', 'c'], r = [1, , 3], h = [1, , 3]; h.length = 2; Array.prototype[1] = 'p';
+              print(q.shift(), q.pop(), q, q.length, r.shift(), r, h.pop(), h.length, [].pop(), [7].shift());
+              delete Array.prototype[1];
+              var b = []; for (var i = 0; i < 100; i++) b.push('s' + i); for (var i = 0; i < 60; i++) b.shift();
+              b.push('z'); print(b.length, b[0], b[40], b.pop(), b.pop(), b.length))js",
+         "a c b 1 1 p,3 p 1 undefined 7\n41 s60 z z s99 39"},
         {R"js(print([1, 2, 3, 4].slice(1, -1), [1, 2, 3].slice(5).length, [1, 2, 3, 4].splice(1, 2), [1].concat([2, 3], 4)))js",
          R"js(2,3 0 2,3 1,2,3,4)js"},
         {R"js(var s = [1, 4]; print(s.splice(1, 0, 2, 3).length, s))js", R"js(0 1,2,3,4)js"},

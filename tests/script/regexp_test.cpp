@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "base/memory.h"
@@ -456,6 +458,29 @@ TEST(RegExp, MatchesAlikeWhenMemoryRunsOutForItsSetsOfFirstBytes) {
     EXPECT_GT(withoutSets, 0);
 }
 
+// The text lies in a block of its own size, so that the sanitizers see a byte read past it.
+TEST(RegExp, LooksForALiteralThatIgnoresCaseOnlyInsideTheText) {
+    const struct {
+        const char* pattern;
+        const char* text;
+        bool possible;
+    } cases[] = {
+        {"92", "29", false},
+        {"-x", "a-", false},
+        {"-x", "a-X", true},
+    };
+    for (auto [pattern, text, possible] : cases) {
+        const size_t size = std::strlen(text);
+        const std::unique_ptr<char[]> block{new char[size]};
+        std::memcpy(block.get(), text, size);
+        TJsPatternResult compiled = TJsRegExp_Compile(pattern, Charset::Latin1);
+        ASSERT_TRUE(compiled.regexp) << pattern;
+        TJsRegExp_SetFlags(*compiled.regexp, JsRegExpFlag::IgnoreCase);
+        TJsMatcher matcher{*compiled.regexp, {block.get(), size}};
+        EXPECT_EQ(TJsRegExp_Prefilter(matcher), possible) << pattern << " in " << text;
+    }
+}
+
 TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {
     const struct {
         const char* pattern;
@@ -518,6 +543,12 @@ TEST(PatternCache, SharesAProgramOnlyForTheSameSourceFlagsAndCharset) {
     EXPECT_FALSE(Cached(cache, "a+b", {}));
     EXPECT_FALSE(Cached(cache, "a+b", JsRegExpFlag::Global, Charset::ShiftJis));
     EXPECT_FALSE(Cached(cache, "a+", JsRegExpFlag::Global));
+    // Sources alike in their length and their first, middle and last bytes.
+    CompileInto(cache, "a1c2e", {});
+    EXPECT_FALSE(Cached(cache, "a3c4e", {}));
+    CompileInto(cache, "a3c4e", {});
+    EXPECT_TRUE(Cached(cache, "a1c2e", {}));
+    EXPECT_TRUE(Cached(cache, "a3c4e", {}));
 
     // A holder keeps its program alive after the cache lets go of it.
     ScopedJsRegExp held{TJsPatternCache_Find(cache, "a+b", JsRegExpFlag::Global, Charset::Latin1)};

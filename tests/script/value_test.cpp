@@ -183,6 +183,13 @@ TEST_F(Operators, FollowTheArithmeticOfTheStandard) {
         {Op::Remainder, TJsValue::Int(INT32_MIN), TJsValue::Int(-1), "0"},
         {Op::Remainder, TJsValue::Int(1), zero, "NaN"},
         {Op::Remainder, TJsValue::Int(3), TJsValue::Number(kJsInfinity), "3"},
+        // Whole numbers beyond an int: 2^32 + 5 = 7 * 613566757 + 2; 2^53 and 2^53 + 2 end in 2
+        // and 4.
+        {Op::Remainder, TJsValue::Number(4294967301.0), TJsValue::Int(7), "2"},
+        {Op::Remainder, TJsValue::Number(-4294967301.0), TJsValue::Int(7), "-2"},
+        {Op::Remainder, TJsValue::Number(9007199254740992.0), TJsValue::Int(10), "2"},
+        {Op::Remainder, TJsValue::Number(9007199254740994.0), TJsValue::Int(10), "4"},
+        {Op::Remainder, TJsValue::Number(1e300), TJsValue::Number(1e300), "0"},
         {Op::ShiftLeft, TJsValue::Int(1), TJsValue::Int(33), "2"},
         {Op::ShiftRight, TJsValue::Int(-8), TJsValue::Int(1), "-4"},
         {Op::ShiftRightUnsigned, TJsValue::Int(-1), zero, "4294967295"},
@@ -203,6 +210,8 @@ TEST_F(Operators, GiveNegativeZeroWhereTheStandardDoes) {
     EXPECT_TRUE(IsNegativeZero(Apply(JsOperator::Add, negativeZero, negativeZero)));
     EXPECT_TRUE(IsNegativeZero(Apply(JsOperator::Subtract, negativeZero, zero)));
     EXPECT_TRUE(IsNegativeZero(Apply(JsOperator::Remainder, TJsValue::Int(-4), TJsValue::Int(2))));
+    EXPECT_TRUE(IsNegativeZero(
+        Apply(JsOperator::Remainder, TJsValue::Number(-4294967296.0), TJsValue::Int(2))));
     EXPECT_TRUE(IsNegativeZero(
         Apply(JsOperator::Divide, TJsValue::Int(-1), TJsValue::Number(kJsInfinity))));
     EXPECT_TRUE(IsNegativeZero(TJsContext_ApplyUnary(JsUnary::Minus, zero)));

@@ -137,6 +137,46 @@ TEST_F(Port, EveryJapaneseFaceMeasuresAsItDraws) {
     }
 }
 
+// The cache's widths reach the font as advances that it need not measure to draw, and they must be
+// the advances that it would have measured: each is compared with a font of the same face that
+// measured its own, and was gone before the cache's font was made.
+TEST_F(Port, TheCacheLendsAFontTheAdvancesThatItWouldMeasure) {
+    const struct {
+        Charset charset;
+        FontWeight weight;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {Charset::Latin1, FontWeight::Normal, {"A", "g", "\x80", "\xe9", "\xff", " "}},
+        {Charset::Latin1, FontWeight::Bold, {"W", "\x93", "\xdf"}},
+        {Charset::ShiftJis, FontWeight::Normal, {"A", "\xb1", "\x81\x41", "\x82\xa0", "\x84\x40"}},
+        {Charset::ShiftJis, FontWeight::Bold, {"m", "\xdf", "\x83\x41"}},
+    };
+    for (const auto& [charset, weight, texts] : cases) {
+        const auto unmeasured = [&] {
+            fonts.clear();
+            CBL3Font::ForgetRecentFonts();
+            return FontOf(charset, 12, "Tahoma", weight);
+        };
+        std::vector<int> measured;
+        {
+            const platform::Font own{CBL3Font::FaceOf(unmeasured()).spec()};
+            fonts.clear();
+            CBL3Font::ForgetRecentFonts();
+            for (const std::string& text : texts)
+                measured.push_back(own.Width(Shell_MultiByteToWide(text, charset)));
+        }
+        THostFont* font = unmeasured();
+        TCharWidths widths{};
+        ASSERT_TRUE(graphics->GetCharWidths(nullptr, font, charset, widths));
+        for (size_t i = 0; i < texts.size(); ++i) {
+            graphics->GetTextWidth(nullptr, font, texts[i], charset);
+            EXPECT_EQ(CBL3Font::FaceOf(font).Width(Shell_MultiByteToWide(texts[i], charset)),
+                      measured[i])
+                << static_cast<int>(charset) << " " << i;
+        }
+    }
+}
+
 TEST_F(Port, ADoubleByteWidthIsLookedUpOnlyForARealCharacter) {
     THostFont* font = FontOf(Charset::ShiftJis, 13);
     ASSERT_NE(font, nullptr);

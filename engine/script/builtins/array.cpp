@@ -175,8 +175,20 @@ bool TJsArray_ReverseRange(TJsContext& context, TJsObject& array, uint32_t lo, u
 
 // The methods.
 
+// An array whose elements lie in order gives up its last or its first one without the element
+// moves and the puts of "length", which its own class would answer just so: its elements have no
+// attributes, and its "length" is never read-only.
+
 void Pop(TJsContext& context, TJsArgs args) {
     TJsObject& self = args.self();
+    if (TJsArray* array = TJsArray_From(self); array && array->length > 0 &&
+                                               TakesAppendsInOrder(*array) &&
+                                               !array->elements[array->length - 1].isAbsent()) {
+        TJsValue last = std::move(array->elements[array->length - 1]);
+        array->elements.truncate(--array->length);
+        TJsContext_ReturnValue(context, std::move(last));
+        return;
+    }
     const uint32_t length = TJsArray_GetLength(context, self);
     TJsValue last;
     if (length > 0 && (!JsArray_GetAt(context, self, length - 1, last) ||
@@ -221,6 +233,15 @@ void Reverse(TJsContext& context, TJsArgs args) {
 
 void Shift(TJsContext& context, TJsArgs args) {
     TJsObject& self = args.self();
+    if (TJsArray* array = TJsArray_From(self);
+        array && array->length > 0 && TakesAppendsInOrder(*array) && !array->hasHoles) {
+        TJsValue first = std::move(array->elements[0]);
+        // Dropping from the front moves nothing, and cannot fail.
+        (void)array->elements.replace(0, 1, {});
+        --array->length;
+        TJsContext_ReturnValue(context, std::move(first));
+        return;
+    }
     const uint32_t length = TJsArray_GetLength(context, self);
     TJsValue first;
     if (length > 0) {

@@ -1,5 +1,6 @@
 // sort of arrays.
 #include <algorithm>
+#include <array>
 
 #include "base/port/system.h"
 #include "script/builtins/array.h"
@@ -124,34 +125,43 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
     // Each call of a comparator ends a step; without one the clock tells when to give way.
     const Tick started = comparator ? Tick{} : TPlat_GetTickCount();
     uint32_t compared = 0;
+    // The state words are read here and written back before a step ends; the frames stay where
+    // they are until a call is pushed.
+    std::array<uint32_t, 4>& state = args.frame().nativeState;
+    TJsValueArray* values = &Scratch(args, Values);
+    TJsValueArray* merged = &Scratch(args, Merged);
+    // Keys only without a comparator.
+    TJsValueArray* keys = comparator ? nullptr : &Scratch(args, Keys);
+    TJsValueArray* mergedKeys = comparator ? nullptr : &Scratch(args, MergedKeys);
+    const uint32_t count = values->size();
     for (;;) {
-        TJsValueArray& values = Scratch(args, Values);
-        TJsValueArray& merged = Scratch(args, Merged);
-        // Keys only without a comparator.
-        TJsValueArray* keys = comparator ? nullptr : &Scratch(args, Keys);
-        TJsValueArray* mergedKeys = comparator ? nullptr : &Scratch(args, MergedKeys);
-        const uint32_t count = values.size();
-        const uint32_t width = args.state(Width);
+        const uint32_t width = state[Width];
         if (width >= count)
             return true;
-        const uint32_t low = args.state(PairStart);
+        const uint32_t low = state[PairStart];
         if (low >= count) {
             std::swap(args.slot(Values), args.slot(Merged));
-            std::swap(args.slot(Keys), args.slot(MergedKeys));
-            args.state(Width) = width * 2;
-            args.state(PairStart) = 0;
+            std::swap(values, merged);
+            if (!comparator) {
+                std::swap(args.slot(Keys), args.slot(MergedKeys));
+                std::swap(keys, mergedKeys);
+            }
+            state[Width] = width * 2;
+            state[PairStart] = 0;
             continue;
         }
         const uint32_t middle = std::min(low + width, count);
         const uint32_t high =
             static_cast<uint32_t>(std::min<uint64_t>(uint64_t{low} + 2 * width, count));
-        uint32_t left = low + args.state(Left);
-        uint32_t right = middle + args.state(Right);
+        uint32_t left = low + state[Left];
+        uint32_t right = middle + state[Right];
         while (left < middle && right < high) {
             bool rightFirst = false;
             if (!comparator) {
                 if (++compared % kElementsPerClockRead == 0 &&
                     TPlat_MillisSince(started) >= kWorkSlice) {
+                    state[Left] = left - low;
+                    state[Right] = right - middle;
                     context.stop = JsStop::Yield;
                     return false;
                 }
@@ -162,34 +172,35 @@ bool MergeRuns(TJsContext& context, TJsArgs args) {
                 const TJsValue answer = context.stack.pop();
                 rightFirst = TJsValue_ToNumber(answer) > 0;
             } else {
-                if (!TJsValueStack_Push(context, {}) ||
-                    !TJsValueStack_Push(context, values[left]) ||
-                    !TJsValueStack_Push(context, values[right]))
-                    return false;
+                state[Left] = left - low;
+                state[Right] = right - middle;
+                if (!context.stack.reserve(3))
+                    return TJsContext_Abort(context);
+                context.stack.push({});
+                context.stack.push((*values)[left]);
+                context.stack.push((*values)[right]);
                 TJsContext_PushCall(context, *comparator, 2);
                 return false;
             }
             const uint32_t out = left + right - middle;
             const uint32_t taken = rightFirst ? right++ : left++;
-            merged[out] = values[taken];
+            (*merged)[out] = (*values)[taken];
             if (!comparator)
                 (*mergedKeys)[out] = (*keys)[taken];
-            args.state(Left) = left - low;
-            args.state(Right) = right - middle;
         }
         for (; left < middle; ++left) {
-            merged[left + right - middle] = values[left];
+            (*merged)[left + right - middle] = (*values)[left];
             if (!comparator)
                 (*mergedKeys)[left + right - middle] = (*keys)[left];
         }
         for (; right < high; ++right) {
-            merged[left + right - middle] = values[right];
+            (*merged)[left + right - middle] = (*values)[right];
             if (!comparator)
                 (*mergedKeys)[left + right - middle] = (*keys)[right];
         }
-        args.state(PairStart) = high;
-        args.state(Left) = 0;
-        args.state(Right) = 0;
+        state[PairStart] = high;
+        state[Left] = 0;
+        state[Right] = 0;
     }
 }
 

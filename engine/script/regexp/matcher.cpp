@@ -295,9 +295,20 @@ bool TJsMatcher::State::textHolds(std::string_view literal) const {
         if (TChar_IsNonAscii(static_cast<uint8_t>(byte)))
             return true;
     }
+    if (literal.empty())
+        return true;
     if (literal.size() > text.size())
         return false;
+    // A first byte that is no letter, such as the backslash of an escape, stands only for itself
+    // and is looked for quickly.
+    const auto first = static_cast<uint8_t>(literal.front());
+    const bool caseless = TCharLowerTable[first] == first && TCharUpperTable[first] == first;
     for (size_t at = 0; at + literal.size() <= text.size(); ++at) {
+        if (caseless) {
+            at = text.find(literal.front(), at);
+            if (at == std::string_view::npos || at + literal.size() > text.size())
+                return false;
+        }
         size_t i = 0;
         while (i < literal.size() && TCharLowerTable[static_cast<uint8_t>(text[at + i])] ==
                                          TCharLowerTable[static_cast<uint8_t>(literal[i])])

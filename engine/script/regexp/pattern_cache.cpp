@@ -1,5 +1,8 @@
 #include "script/regexp/pattern_cache.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "script/regexp/program.h"
 
 namespace {
@@ -11,6 +14,22 @@ bool SameKey(const JsPatternCacheEntry& entry, std::string_view source, JsRegExp
     return entry.regexp && entry.source.size() == source.size() && entry.flags == flags &&
            entry.charset == charset &&
            std::string_view{entry.source.data(), entry.source.size()} == source;
+}
+
+static_assert(kJsPatternCacheSize < UINT16_MAX, "a hint names an entry in 16 bits");
+
+/// From the length and a few bytes, which tell most sources apart without reading them whole.
+size_t HintSlot(std::string_view source, JsRegExpFlags flags, Charset charset) {
+    constexpr uint64_t kOddMultiplier = 0x9E3779B97F4A7C15;
+    constexpr int kFoldShift = 29;
+    constexpr int kFlagsShift = 8;  ///< The flags lie below the length.
+    uint64_t hash =
+        (uint64_t{source.size()} << kFlagsShift | flags.bits()) ^ static_cast<uint64_t>(charset);
+    if (!source.empty()) {
+        for (const char byte : {source.front(), source[source.size() / 2], source.back()})
+            hash = (hash ^ static_cast<uint8_t>(byte)) * kOddMultiplier;
+    }
+    return static_cast<size_t>(hash ^ (hash >> kFoldShift)) % TJsPatternCache::kHintSlots;
 }
 
 template <typename T>
@@ -60,13 +79,21 @@ JsPatternCacheEntry* FreeSlot(TJsPatternCache& cache) {
 
 TJsRegExp* TJsPatternCache_Find(TJsPatternCache& cache, std::string_view source,
                                 JsRegExpFlags flags, Charset charset) {
-    for (JsPatternCacheEntry& entry : cache.entries) {
-        if (SameKey(entry, source, flags, charset)) {
-            entry.lastUse = ++cache.uses;
-            return TJsRegExp_Share(*entry.regexp);
+    uint16_t& hint = cache.hints[HintSlot(source, flags, charset)];
+    JsPatternCacheEntry* found = hint != 0 && hint <= cache.entries.size() &&
+                                         SameKey(cache.entries[hint - 1u], source, flags, charset)
+                                     ? &cache.entries[hint - 1u]
+                                     : nullptr;
+    for (size_t i = 0; !found && i < cache.entries.size(); ++i) {
+        if (SameKey(cache.entries[i], source, flags, charset)) {
+            found = &cache.entries[i];
+            hint = static_cast<uint16_t>(i + 1);
         }
     }
-    return nullptr;
+    if (!found)
+        return nullptr;
+    found->lastUse = ++cache.uses;
+    return TJsRegExp_Share(*found->regexp);
 }
 
 void TJsPatternCache_Keep(TJsPatternCache& cache, std::string_view source, TJsRegExp& regexp) {
@@ -84,6 +111,8 @@ void TJsPatternCache_Keep(TJsPatternCache& cache, std::string_view source, TJsRe
     slot->bytes = bytes;
     slot->regexp = TJsRegExp_Share(regexp);
     cache.bytes += bytes;
+    cache.hints[HintSlot(source, regexp.flags, regexp.charset)] =
+        static_cast<uint16_t>(slot - cache.entries.begin() + 1);
 }
 
 void TJsPatternCache_Clear(TJsPatternCache& cache) {
@@ -91,4 +120,5 @@ void TJsPatternCache_Clear(TJsPatternCache& cache) {
         Release(cache, entry);
     cache.entries.reset();
     cache.uses = 0;
+    std::fill(std::begin(cache.hints), std::end(cache.hints), uint16_t{0});
 }

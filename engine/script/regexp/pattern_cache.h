@@ -29,9 +29,14 @@ struct JsPatternCacheEntry {
 
 /// Owned by the runtime, and emptied with its objects.
 struct TJsPatternCache {
+    /// Slots of the hints, each the entry plus one that a source of that hash was last found in,
+    /// or 0; a hint is only where to look first.
+    static constexpr size_t kHintSlots = 512;
+
     TVector<JsPatternCacheEntry> entries;
     uint64_t uses = 0;
     size_t bytes = 0;
+    uint16_t hints[kHintSlots] = {};
 };
 
 /// Another reference to the program compiled for that source, flags and charset; null when none

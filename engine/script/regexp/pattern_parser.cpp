@@ -262,13 +262,25 @@ uint32_t PatternParser::parseDisjunction(int depth) {
         return disjunction;
     uint32_t last = kJsNoNode;
     appendChild(disjunction, last, first);
-    while (accept('|')) {
-        uint32_t alternative = parseWordAlternative();
-        if (alternative == kJsNoNode && error_ == JsPatternError::None)
-            alternative = parseAlternative(depth, true);
+    for (bool more = accept('|'); more;) {
+        const uint32_t word = parseWordAlternative();
+        if (word != kJsNoNode) {
+            appendChild(disjunction, last, word);
+            // A word ends at a "|" or ")" of its own byte, and a list of them goes on from one
+            // to the next without reading that byte as a character.
+            more = text_[position_] == '|';
+            if (more)
+                ++position_;
+            continue;
+        }
+        if (error_ != JsPatternError::None)
+            return kJsNoNode;
+        here_ = JsCharRule_Decode(rule_, text_, position_);
+        const uint32_t alternative = parseAlternative(depth, true);
         if (alternative == kJsNoNode)
             return alternative;
         appendChild(disjunction, last, alternative);
+        more = accept('|');
     }
     return disjunction;
 }

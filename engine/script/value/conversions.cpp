@@ -1,6 +1,7 @@
 #include "script/value/conversions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "base/str.h"
@@ -76,7 +77,12 @@ std::string_view TJsValue_FormatText(JsTextBuffer& buffer, const TJsValue& value
     case JsTag::Undefined: return "undefined";
     case JsTag::Null: return "null";
     case JsTag::Boolean: return value.boolean() ? "true" : "false";
-    case JsTag::Int:
+    case JsTag::Int: {
+        // An int's shortest form is its decimal digits.
+        const auto written =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.integer());
+        return {buffer.data(), static_cast<size_t>(written.ptr - buffer.data())};
+    }
     case JsTag::Double: return TJsNumConv_ToString(value.number(), buffer);
     case JsTag::String: return value.string().text();
     case JsTag::Object: {

@@ -108,7 +108,18 @@ TJsValue TJsValue_Remainder(const TJsValue& a, const TJsValue& b) {
         if (remainder != 0 || a.integer() >= 0)
             return TJsValue::Integer(remainder);
     }
-    return TJsValue::Number(std::fmod(TJsValue_ToNumber(a), TJsValue_ToNumber(b)));
+    const double x = TJsValue_ToNumber(a);
+    const double y = TJsValue_ToNumber(b);
+    // Whole numbers up to 2^53 are exact in 64 bits, where the remainder is the one that fmod
+    // would give, at a fraction of the cost; a zero keeps the dividend's sign.
+    constexpr double kExactWholeNumbers = 9007199254740992.0;
+    if (std::fabs(x) <= kExactWholeNumbers && std::fabs(y) <= kExactWholeNumbers && y != 0 &&
+        x == std::trunc(x) && y == std::trunc(y)) {
+        const int64_t remainder = static_cast<int64_t>(x) % static_cast<int64_t>(y);
+        return remainder == 0 && std::signbit(x) ? TJsValue::Number(-0.0)
+                                                 : TJsValue::Integer(remainder);
+    }
+    return TJsValue::Number(std::fmod(x, y));
 }
 
 // Tags differ only between an int and a double of the same type; the same tag is the same type.

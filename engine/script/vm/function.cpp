@@ -518,6 +518,11 @@ TJsObject* TJsFunction_VariablesForEval(TJsContext& context, TJsFrame& frame) {
     TJsObject* variables = TJsFunction_FrameVariables(context, frame);
     if (!variables)
         return nullptr;
+    // A call that did not need its arguments object makes it now: eval code may name it.
+    TJsValue arguments;
+    if (frame.function && variables->objectClass == &TJsActivationClass &&
+        !ArgumentsOfFrame(context, frame, arguments))
+        return nullptr;
     // The calls around the frame may still run, in this context or another one, or have ended.
     for (const TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
         if (!HidesVariables(*node))

@@ -86,7 +86,8 @@ TJsObject* TJsFunction_LoneActivation(const TJsFrame& frame);
 /// activation that they move into now. Null after aborting when memory runs out.
 TJsObject* TJsFunction_FrameVariables(TJsContext& context, TJsFrame& frame);
 /// The same for eval code that the frame runs, which may name the variables of any call on its
-/// scope chain: those of the calls around it that still keep them in slots move too.
+/// scope chain: those of the calls around it that still keep them in slots move too, and the
+/// frame's call gets its arguments object if it had none.
 TJsObject* TJsFunction_VariablesForEval(TJsContext& context, TJsFrame& frame);
 /// Of a call that is ending and gave the functions that it made a node for its slots: while one of
 /// them may live on, the node keeps the variables, for eval code that it may run.
