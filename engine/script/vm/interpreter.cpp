@@ -167,22 +167,21 @@ bool TJsContext_PushCodeFrame(TJsContext& context, TJsObject* function, TJsCode&
         return false;
     if (context.frames.size() + context.blocks.size() >= kJsMaxFrames)
         return TJsContext_Abort(context, JsAbortCause::FrameLimit);
-    TJsFrame frame;
-    frame.function = function;
-    frame.base = context.stack.size() - site.argumentCount;
-    frame.argumentCount = site.argumentCount;
-    frame.resultSlot = site.resultSlot;
-    frame.firstBlock = static_cast<uint32_t>(context.blocks.size());
-    frame.constructing = constructing;
-    frame.code = JsCodeRef{&code}.release();
-    frame.pc = code.instructions.data();
-    frame.scope = std::move(scope);
-    frame.variables = variables;
-    frame.operands = context.stack.size();
-    if (!context.frames.push(std::move(frame))) {
-        JsCodeRef::Adopt(&code);
+    // Made where it stays: a frame is large, and a call makes one every time.
+    TJsFrame* frame = context.frames.emplace();
+    if (!frame)
         return TJsContext_Abort(context);
-    }
+    frame->function = function;
+    frame->base = context.stack.size() - site.argumentCount;
+    frame->argumentCount = site.argumentCount;
+    frame->resultSlot = site.resultSlot;
+    frame->firstBlock = static_cast<uint32_t>(context.blocks.size());
+    frame->constructing = constructing;
+    frame->code = JsCodeRef{&code}.release();
+    frame->pc = code.instructions.data();
+    frame->scope = std::move(scope);
+    frame->variables = variables;
+    frame->operands = context.stack.size();
     return true;
 }
 

@@ -111,13 +111,23 @@ Lookup FindStored(const TJsContext& context, const TJsObject& object, TAtom* ato
     return false;
 }
 
+/// The value of a name that the object stores where the instruction found it before; null when it
+/// has to be looked for.
+[[gnu::always_inline]] inline const TJsValue* StoredAtHint(const TJsContext& context,
+                                                           const TJsObject& object, TAtom* atom,
+                                                           uint32_t hint) {
+    const TJsPropertyTable& properties = object.properties;
+    if (hint < properties.size() && properties[hint].atom == atom &&
+        properties[hint].value.isVisible() && ReadsStoredWord(context, *object.objectClass, atom))
+        return &properties[hint].value;
+    return nullptr;
+}
+
 /// The same, at once for a name that the object stores where the instruction found it before.
 [[gnu::always_inline]] inline bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom,
                                                 uint32_t& hint, TJsValue& out) {
-    const TJsPropertyTable& properties = object.properties;
-    if (hint < properties.size() && properties[hint].atom == atom &&
-        properties[hint].value.isVisible() && ReadsStoredWord(context, *object.objectClass, atom)) {
-        out = properties[hint].value;
+    if (const TJsValue* stored = StoredAtHint(context, object, atom, hint)) {
+        out = *stored;
         return true;
     }
     return GetChainAlong(context, object, atom, hint, out);
@@ -206,18 +216,37 @@ bool GetMember(TJsContext& context, const TJsValue& base, TJsName name, TJsValue
     return !TJsContext_IsInterrupted(context);
 }
 
-/// As `GetMember`, but a word is looked for first where the instruction found it the last time:
-/// a primitive's method in its wrapper's prototype as much as an object's own property.
-bool GetMemberAtHint(TJsContext& context, const TJsValue& base, TJsName name, uint32_t& hint,
-                     TJsValue& out) {
+/// The object where a word of the value is looked for: the object itself, or a primitive's
+/// wrapper's prototype; null when the word is the wrapper's own or the value has none.
+[[gnu::always_inline]] inline TJsObject* HolderOfWord(TJsContext& context, const TJsValue& base,
+                                                      TJsName name) {
+    return base.isObject() ? &base.object() : PrototypeOfPrimitive(context, base, name);
+}
+
+/// `GetMemberAtHint` where the word is not where the instruction found it.
+[[gnu::noinline]] bool GetMemberAlong(TJsContext& context, const TJsValue& base, TJsName name,
+                                      uint32_t& hint, TJsValue& out) {
     if (!name.isIndex()) {
-        TJsObject* holder =
-            base.isObject() ? &base.object() : PrototypeOfPrimitive(context, base, name);
-        if (holder)
-            return GetChainFast(context, *holder, name.atom, hint, out) ||
+        if (TJsObject* holder = HolderOfWord(context, base, name))
+            return GetChainAlong(context, *holder, name.atom, hint, out) ||
                    !TJsContext_IsInterrupted(context);
     }
     return GetMember(context, base, name, out);
+}
+
+/// As `GetMember`, but a word is looked for first where the instruction found it the last time:
+/// a primitive's method in its wrapper's prototype as much as an object's own property.
+[[gnu::always_inline]] inline bool GetMemberAtHint(TJsContext& context, const TJsValue& base,
+                                                   TJsName name, uint32_t& hint, TJsValue& out) {
+    if (!name.isIndex()) {
+        const TJsObject* holder = HolderOfWord(context, base, name);
+        if (const TJsValue* stored =
+                holder ? StoredAtHint(context, *holder, name.atom, hint) : nullptr) {
+            out = *stored;
+            return true;
+        }
+    }
+    return GetMemberAlong(context, base, name, hint, out);
 }
 
 TJsName NameOfInstr(const TJsInstr& instr) {
@@ -252,15 +281,23 @@ TJsName NameOfInstr(const TJsInstr& instr) {
         JsInterp_Advance(frame);
 }
 
-[[gnu::always_inline]] inline bool ExecuteOperation(TJsContext& context, TJsFrame& frame,
-                                                    const TJsInstr& instr, const TJsValue& left);
+/// How instructions that run as one went.
+enum class Fused : uint8_t {
+    Declined,  ///< Nothing done: the instructions run one by one.
+    Plain,     ///< Done, leaving the frames and the state of the context as they were.
+    Done,      ///< Done, but the loop must look: it may have left blocks, thrown or aborted.
+};
+
+[[gnu::always_inline]] inline Fused ExecuteOperation(TJsContext& context, TJsFrame& frame,
+                                                     const TJsInstr& instr, const TJsValue& left);
 
 // Most names are the variables of the frame's own call, which the loop reads without a call.
 [[gnu::always_inline]] inline bool ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
                                                      const TJsInstr& instr) {
     if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
-        if (ExecuteOperation(context, frame, instr, property->value))
-            return false;
+        if (const Fused fused = ExecuteOperation(context, frame, instr, property->value);
+            fused != Fused::Declined)
+            return fused == Fused::Plain;
         if (!Push(context, property->value))
             return false;
         JsInterp_Advance(frame);
@@ -314,17 +351,20 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     JsInterp_Advance(frame);
 }
 
-/// The same, at once for the target of an assignment in the innermost scope object, as most are.
+/// The same, at once for a name of the innermost scope object, as most targets of assignments and
+/// callees are.
 [[gnu::noinline]] void PushNameReference(TJsContext& context, TJsFrame& frame,
                                          const TJsInstr& instr) {
-    if (instr.flags.hasAny(JsInstrFlag::ReadsTarget | JsInstrFlag::Callee) ||
-        !FoundWhereItWas(frame, instr) || !context.stack.reserve(kReferenceSize)) {
+    const TJsProperty* property = FoundWhereItWas(frame, instr);
+    if (!property || !context.stack.reserve(kReferenceSize)) {
         LookUpNameReference(context, frame, instr);
         return;
     }
     context.stack.push(TJsValue::Object(*frame.scope->object));
     context.stack.push(instr.value);
-    context.stack.push(TJsValue{});
+    if (!instr.flags.has(JsInstrFlag::Callee))
+        context.stack.push(instr.flags.has(JsInstrFlag::ReadsTarget) ? property->value
+                                                                     : TJsValue{});
     JsInterp_Advance(frame);
 }
 
@@ -488,8 +528,8 @@ constexpr uint32_t kQuickOperation = 3;
 
 [[gnu::always_inline]] inline std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a,
                                                                    const TJsValue& b);
-[[gnu::always_inline]] inline bool QuickOperation(TJsContext& context, TJsFrame& frame,
-                                                  const TJsInstr& instr, const TJsValue& left);
+[[gnu::always_inline]] inline Fused QuickOperation(TJsContext& context, TJsFrame& frame,
+                                                   const TJsInstr& instr, const TJsValue& left);
 
 [[gnu::always_inline]] inline bool ExecuteSlotGet(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr) {
@@ -503,10 +543,11 @@ constexpr uint32_t kQuickOperation = 3;
         JsInterp_Advance(frame, kStepInPlace);
         return true;
     }
-    if (instr.flags.has(JsInstrFlag::QuickOperands)
-            ? QuickOperation(context, frame, instr, *variable)
-            : ExecuteOperation(context, frame, instr, *variable))
-        return false;
+    if (const Fused fused = instr.flags.has(JsInstrFlag::QuickOperands)
+                                ? QuickOperation(context, frame, instr, *variable)
+                                : ExecuteOperation(context, frame, instr, *variable);
+        fused != Fused::Declined)
+        return fused == Fused::Plain;
     if (!Push(context, *variable))
         return false;
     JsInterp_Advance(frame);
@@ -525,12 +566,14 @@ void ExecuteSlotCallee(TJsContext& context, TJsFrame& frame) {
     JsInterp_Advance(frame);
 }
 
-/// "=" to a slot, keeping the value, or dropping it at the end of a statement.
-[[gnu::always_inline]] inline void ExecuteSlotSet(TJsContext& context, TJsFrame& frame,
+/// "=" to a slot, keeping the value, or dropping it at the end of a statement. True when stored.
+[[gnu::always_inline]] inline bool ExecuteSlotSet(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr, bool keep) {
     TJsValue value = keep ? context.stack.peek() : context.stack.pop();
-    if (StoreSlot(context, frame, instr, instr.a, std::move(value)))
-        JsInterp_Advance(frame);
+    if (!StoreSlot(context, frame, instr, instr.a, std::move(value)))
+        return false;
+    JsInterp_Advance(frame);
+    return true;
 }
 
 /// A writable word that the object stores itself is simply replaced, found first at `position`.
@@ -977,22 +1020,22 @@ JsHint HintOf(JsOperator op) {
 }
 
 /// The operands of a binary operator give way to its result; or a comparison that makes the jump
-/// after it jumps by the result.
-[[gnu::always_inline]] inline void EndBinaryAt(TJsContext& context, TJsFrame& frame,
+/// after it jumps by the result. False when the jump left blocks or aborted.
+[[gnu::always_inline]] inline bool EndBinaryAt(TJsContext& context, TJsFrame& frame,
                                                const TJsInstr& instr, TJsValue* left,
                                                TJsValue result) {
     if (instr.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
         const bool truth = IsTrue(result);
         DropFrom(context, left);
         if (truth == instr.flags.has(JsInstrFlag::ThenJumpIfTrue))
-            TJsContext_Jump(context, frame, instr);
-        else
-            JsInterp_Advance(frame);
-        return;
+            return TJsContext_Jump(context, frame, instr);
+        JsInterp_Advance(frame);
+        return true;
     }
     DropFrom(context, left + 1);
     *left = std::move(result);
     JsInterp_Advance(frame);
+    return true;
 }
 
 [[gnu::always_inline]] inline void EndBinary(TJsContext& context, TJsFrame& frame,
@@ -1002,15 +1045,15 @@ JsHint HintOf(JsOperator op) {
 }
 
 /// A binary operator whose operands need no conversion and whose rule is plain, applied without a
-/// call; false, with nothing done, for any other.
-[[gnu::always_inline]] inline bool ExecuteBinaryQuickly(TJsContext& context, TJsFrame& frame,
-                                                        const TJsInstr& instr, JsOperator op) {
+/// call; declined for any other.
+[[gnu::always_inline]] inline Fused ExecuteBinaryQuickly(TJsContext& context, TJsFrame& frame,
+                                                         const TJsInstr& instr, JsOperator op) {
     TJsValue* left = context.stack.top - kBinaryOperands;
     std::optional<TJsValue> result = ApplyQuickly(op, left[0], left[1]);
     if (!result)
-        return false;
-    EndBinaryAt(context, frame, instr, left, std::move(*result));
-    return true;
+        return Fused::Declined;
+    return EndBinaryAt(context, frame, instr, left, std::move(*result)) ? Fused::Plain
+                                                                        : Fused::Done;
 }
 
 /// Any binary operator, after `ExecuteBinaryQuickly` has found that its operands need more.
@@ -1073,7 +1116,8 @@ void ExecuteInstanceof(TJsContext& context, TJsFrame& frame) {
     JsInterp_Advance(frame);
 }
 
-/// "&&" and "||": the left value decides, and stays as the result, or gives way to the right.
+/// "&&" and "||": the left value decides, and stays as the result, or gives way to the right. The
+/// jump is a forward one within the statement, so that nothing but the frame's place changes.
 void ExecuteShortCircuit(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                          bool decidesWhen) {
     if (IsTrue(context.stack.peek()) == decidesWhen) {
@@ -1084,14 +1128,15 @@ void ExecuteShortCircuit(TJsContext& context, TJsFrame& frame, const TJsInstr& i
     JsInterp_Advance(frame);
 }
 
-void ExecuteConditionalJump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+/// False when the jump left blocks or aborted.
+bool ExecuteConditionalJump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                             bool jumpWhen) {
     const bool truth = IsTrue(context.stack.peek());
     DropTop(context);
     if (truth == jumpWhen)
-        TJsContext_Jump(context, frame, instr);
-    else
-        JsInterp_Advance(frame);
+        return TJsContext_Jump(context, frame, instr);
+    JsInterp_Advance(frame);
+    return true;
 }
 
 void ExecuteCase(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
@@ -1196,17 +1241,18 @@ constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRo
 
 /// The operator of operands that were not pushed ends with its result: a comparison makes the
 /// jump after it, any other pushes the result.
-[[gnu::always_inline]] inline void EndOperation(TJsContext& context, TJsFrame& frame,
-                                                const TJsInstr& operation, TJsValue result) {
+[[gnu::always_inline]] inline Fused EndOperation(TJsContext& context, TJsFrame& frame,
+                                                 const TJsInstr& operation, TJsValue result) {
     if (operation.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
         if (IsTrue(result) == operation.flags.has(JsInstrFlag::ThenJumpIfTrue))
-            TJsContext_Jump(context, frame, operation);
-        else
-            JsInterp_Advance(frame);
-        return;
-    }
-    if (Push(context, std::move(result)))
+            return TJsContext_Jump(context, frame, operation) ? Fused::Plain : Fused::Done;
         JsInterp_Advance(frame);
+        return Fused::Plain;
+    }
+    if (!Push(context, std::move(result)))
+        return Fused::Done;
+    JsInterp_Advance(frame);
+    return Fused::Plain;
 }
 
 /// The same for primitives that `ApplyQuickly` leaves to the general rule.
@@ -1215,30 +1261,29 @@ constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRo
                                       const TJsValue& left, const TJsValue& right) {
     TJsValue result;
     if (TJsContext_ApplyOperator(context, op, left, right, result))
-        EndOperation(context, frame, operation, std::move(result));
+        (void)EndOperation(context, frame, operation, std::move(result));
 }
 
 /// The operation that a SlotGet marked QuickOperands begins, where no operand is an object, which
-/// would have to be converted on the stack; false, with nothing done, else.
-bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
-                    const TJsValue& left) {
+/// would have to be converted on the stack; declined else.
+Fused QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                     const TJsValue& left) {
     const TJsInstr& second = *(&instr + 1);
     const TJsValue* right =
         second.opcode == SlotGet ? SlotValue(context, frame, second, second.a) : &second.value;
     if (!right)
-        return true;
+        return Fused::Done;
     if (left.isObject() || right->isObject())
-        return false;
+        return Fused::Declined;
     // On at the operator, as if the operands had been pushed: an error and a jump back count
     // from there.
     JsInterp_Advance(frame, kQuickOperation - 1);
     const TJsInstr& operation = *frame.pc;
     const JsOperator op = kOperatorRows[JsSym_Index(operation.opcode)].binary;
     if (std::optional<TJsValue> quick = ApplyQuickly(op, left, *right))
-        EndOperation(context, frame, operation, std::move(*quick));
-    else
-        ApplyOperation(context, frame, operation, op, left, *right);
-    return true;
+        return EndOperation(context, frame, operation, std::move(*quick));
+    ApplyOperation(context, frame, operation, op, left, *right);
+    return Fused::Done;
 }
 
 /// The value that an instruction would push, where it can be read without running anything: a
@@ -1258,35 +1303,34 @@ bool QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
 }
 
 /// An operand, then another that `OperandOf` reads, then "." or a binary operator, run as one
-/// where nothing needs converting: the operands are not pushed. False, with nothing done, for any
-/// other.
-[[gnu::always_inline]] inline bool ExecuteOperation(TJsContext& context, TJsFrame& frame,
-                                                    const TJsInstr& instr, const TJsValue& left) {
+/// where nothing needs converting: the operands are not pushed. Declined for any other.
+[[gnu::always_inline]] inline Fused ExecuteOperation(TJsContext& context, TJsFrame& frame,
+                                                     const TJsInstr& instr, const TJsValue& left) {
     const TJsInstr& second = *(&instr + 1);
     const TJsValue* right = OperandOf(context, frame, second);
     if (!right)
-        return false;
+        return Fused::Declined;
     // The second operand is no end of code, so an instruction follows it.
     const TJsInstr& operation = *(&instr + 2);
     if (operation.opcode == Dot) {
         const TJsValue* element = StoredElement(left, *right);
         if (!element)
-            return false;
-        if (Push(context, *element))
-            JsInterp_Advance(frame, kQuickOperation);
-        return true;
+            return Fused::Declined;
+        if (!Push(context, *element))
+            return Fused::Done;
+        JsInterp_Advance(frame, kQuickOperation);
+        return Fused::Plain;
     }
     const OperatorRow& row = kOperatorRows[JsSym_Index(operation.opcode)];
     if (row.kind != OperatorRow::Kind::Binary || left.isObject() || right->isObject())
-        return false;
+        return Fused::Declined;
     // On at the operator, as if the operands had been pushed: an error and a jump back count
     // from there.
     JsInterp_Advance(frame, kQuickOperation - 1);
     if (std::optional<TJsValue> quick = ApplyQuickly(row.binary, left, *right))
-        EndOperation(context, frame, operation, std::move(*quick));
-    else
-        ApplyOperation(context, frame, operation, row.binary, left, *right);
-    return true;
+        return EndOperation(context, frame, operation, std::move(*quick));
+    ApplyOperation(context, frame, operation, row.binary, left, *right);
+    return Fused::Done;
 }
 
 /// A conversion that the instruction started has returned: its result is on top of the stack.
@@ -1336,30 +1380,31 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
             ExecuteIncrement(context, frame, instr);
         return false;
     case SlotGet: return ExecuteSlotGet(context, frame, instr);
-    case SlotSet: ExecuteSlotSet(context, frame, instr, true); return false;
-    case SlotStore: ExecuteSlotSet(context, frame, instr, false); return false;
+    case SlotSet: return ExecuteSlotSet(context, frame, instr, true);
+    case SlotStore: return ExecuteSlotSet(context, frame, instr, false);
     case SlotCallee: ExecuteSlotCallee(context, frame); return false;
     case Delete: ExecuteDelete(context, frame, instr); return false;
     case Typeof: ExecuteTypeof(context, frame, instr); return false;
     case In: ExecuteIn(context, frame); return false;
     case Instanceof: ExecuteInstanceof(context, frame); return false;
     case StoreProperty: ExecuteStoreProperty(context, frame, instr); return false;
-    case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return false;
-    case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return false;
+    // The jumps of expressions go forward within their statement: no block or guard to mind.
+    case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return true;
+    case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return true;
     case Question:
         if (!IsTrue(context.stack.peek())) {
             DropTop(context);
             frame.pc = frame.code->instructions.data() + instr.a;
-            return false;
+            return true;
         }
         DropTop(context);
         JsInterp_Advance(frame);
-        return false;
-    case Colon: frame.pc = frame.code->instructions.data() + instr.a; return false;
+        return true;
+    case Colon: frame.pc = frame.code->instructions.data() + instr.a; return true;
     case Case: ExecuteCase(context, frame, instr); return false;
-    case Jump: TJsContext_Jump(context, frame, instr); return false;
-    case JumpIfTrue: ExecuteConditionalJump(context, frame, instr, true); return false;
-    case JumpIfFalse: ExecuteConditionalJump(context, frame, instr, false); return false;
+    case Jump: return TJsContext_Jump(context, frame, instr);
+    case JumpIfTrue: return ExecuteConditionalJump(context, frame, instr, true);
+    case JumpIfFalse: return ExecuteConditionalJump(context, frame, instr, false);
     case Pop:
         DropTop(context);
         JsInterp_Advance(frame);
@@ -1370,7 +1415,7 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
         else
             DropTop(context);
         JsInterp_Advance(frame);
-        return false;
+        return true;
     case Return: JsInterp_Return(context, context.stack.pop()); return false;
     case Throw:
         TJsContext_Throw(context, context.stack.pop());
@@ -1392,8 +1437,10 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     switch (row.kind) {
     case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return false;
     case OperatorRow::Kind::Binary:
-        if (!ExecuteBinaryQuickly(context, frame, instr, row.binary))
-            ExecuteBinary(context, frame, instr, row.binary);
+        if (const Fused quick = ExecuteBinaryQuickly(context, frame, instr, row.binary);
+            quick != Fused::Declined)
+            return quick == Fused::Plain;
+        ExecuteBinary(context, frame, instr, row.binary);
         return false;
     case OperatorRow::Kind::CompoundAssignment:
         if (instr.flags.has(JsInstrFlag::Slot))

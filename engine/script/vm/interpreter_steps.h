@@ -26,28 +26,29 @@ inline uint32_t JsInterp_StatementBase(const TJsContext& context, const TJsFrame
 bool JsInterp_RunsOwnText(const TJsContext& context, const TJsFrame& frame);
 
 /// Continues at an instruction of the frame's code. A jump back counts towards the loop guard.
-inline void JsInterp_JumpTo(TJsContext& context, TJsFrame& frame, uint32_t target) {
+/// False when the guard has aborted the context.
+inline bool JsInterp_JumpTo(TJsContext& context, TJsFrame& frame, uint32_t target) {
     const TJsInstr* destination = frame.code->instructions.data() + target;
-    if (destination <= frame.pc && ++frame.steps > kJsMaxSteps) {
-        TJsContext_Abort(context, JsAbortCause::LoopGuard);
-        return;
-    }
+    if (destination <= frame.pc && ++frame.steps > kJsMaxSteps)
+        return TJsContext_Abort(context, JsAbortCause::LoopGuard);
     frame.pc = destination;
+    return true;
 }
 
 /// A jump that leaves with, try or for-in blocks, through the finally clauses on the way.
 void JsInterp_LeaveBlocks(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
 
-/// Jumps to the instruction's target, dropping the stack of the statement.
-inline void TJsContext_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+/// Jumps to the instruction's target, dropping the stack of the statement. True when it only moved
+/// within the frame's blocks; false when it left some, which may run a finally clause, or aborted.
+inline bool TJsContext_Jump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     if (instr.b > 0) {
         JsInterp_LeaveBlocks(context, frame, instr);
-        return;
+        return false;
     }
     const uint32_t base = JsInterp_StatementBase(context, frame);
     if (context.stack.size() > base)
         context.stack.truncate(base);
-    JsInterp_JumpTo(context, frame, instr.a);
+    return JsInterp_JumpTo(context, frame, instr.a);
 }
 
 /// The effects of the other control-flow instructions, in interpreter.cpp.
