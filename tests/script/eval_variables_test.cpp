@@ -114,6 +114,23 @@ protected:
     ScriptEnvironment scripts;
 };
 
+// A function made by a call that waits in one context may run in another, and outlive the first.
+TEST_F(EvalVariablesInContexts, StayOneVariableForEvalCodeInAnotherContext) {
+    ScopedJsContext waiting = Waiting(
+        "var e = eval; function f() { var x = 1; set = function (v) { e('x = ' + v) }; wait();"
+        " return x + 1 } print(f())");
+    EXPECT_EQ(scripts.run("set(5)").text, "");
+    Finish(*waiting);
+    EXPECT_EQ(scripts.printed.text, "6");
+
+    scripts.printed.text.clear();
+    waiting = Waiting(
+        "function f() { var x = 2; get = function () { return e('x') }; wait() }"
+        " f()");
+    waiting = ScopedJsContext{};
+    EXPECT_EQ(scripts.run("print(get())").text, "2");
+}
+
 // The page that made a function goes while the function waits in a handler of another.
 TEST_F(EvalVariablesInContexts, OutliveTheContextThatMadeTheirFunction) {
     ScopedJsContext maker = Waiting(
@@ -158,32 +175,9 @@ TEST_F(EvalVariablesInContexts, OutliveACallThatWasAborted) {
 
 // Each allocation in turn fails: the script runs as it would, or is aborted, and leaves nothing.
 TEST(EvalVariables, ComeThroughAFailedAllocationAnywhere) {
-    constexpr std::string_view script =
-        "var e = eval; function f(n, k) { var x = n, g = function (v) { return e('x = v') };"
-        " try { if (n == 0) k(5); else f(n - 1, g) } catch (c) {} return g }"
-        " print(f(1, null)(2), f(0, function () {})())";
-    constexpr std::string_view printed = "2 undefined";
-    constexpr std::string_view kAborted = "aborted: out of memory";
-    constexpr std::string_view kNoContext = "context failed";
-    uint64_t allocations = 0;
-    {
-        ScriptEnvironment counting;
-        ASSERT_TRUE(counting.ready()) << counting.failure;
-        const uint64_t start = TMem_AllocationCount();
-        ASSERT_EQ(counting.run(script).text, printed);
-        allocations = TMem_AllocationCount() - start;
-    }
-    for (uint64_t n = 1; n <= allocations; ++n) {
-        const size_t before = TMem_BytesInUse();
-        {
-            ScriptEnvironment scripts;
-            ASSERT_TRUE(scripts.ready()) << scripts.failure;
-            TMem_FailAllocation(n);
-            const std::string text = scripts.run(script).text;
-            TMem_FailAllocation(0);
-            EXPECT_TRUE(text == printed || text == kAborted || text == kNoContext)
-                << "after failing allocation " << n << ": " << text;
-        }
-        EXPECT_EQ(TMem_BytesInUse(), before) << "after failing allocation " << n;
-    }
+    ExpectEachFailedAllocationHarmless(
+        {"var e = eval; function f(n, k) { var x = n, g = function (v) { return e('x = v') };"
+         " try { if (n == 0) k(5); else f(n - 1, g) } catch (c) {} return g }"
+         " print(f(1, null)(2), f(0, function () {})())",
+         "2 undefined"});
 }

@@ -89,26 +89,11 @@ TEST(NativeCalls, CountTowardsTheFrameLimitWhenTheyRecurse) {
 }
 
 TEST(NativeCalls, PrintEverythingOrAbortWhenAnyAllocationFails) {
-    const std::string_view script =
-        "var o = {toString: function () { return [2, 1].sort(function (a, b) { return a - b })"
-        " .join('') }}; print(String(o), [o, 'x'].join(), 'a'.replace(/a/, function () {"
-        " return Math.max.apply(null, [3, 4]) }), Function.prototype.call.call(String, 0, o))";
-    const std::string printed = "12 12,x 4 12";
-    ASSERT_EQ(RunScript(script).text, printed);
-    for (uint64_t failing = 1;; ++failing) {
-        ScriptEnvironment environment;
-        ASSERT_TRUE(environment.ready()) << environment.failure;
-        const uint64_t before = TMem_AllocationCount();
-        TMem_FailAllocation(failing);
-        const ScriptOutcome outcome = environment.run(script);
-        TMem_FailAllocation(0);
-        // Out of memory aborts, which no script can catch, unless no context could be made.
-        const bool ended = outcome.text == printed || outcome.text == "context failed" ||
-                           outcome.text == "aborted: out of memory";
-        EXPECT_TRUE(ended) << failing << ": " << outcome.text;
-        if (TMem_AllocationCount() - before < failing)
-            break;
-    }
+    ExpectEachFailedAllocationHarmless(
+        {"var o = {toString: function () { return [2, 1].sort(function (a, b) { return a - b })"
+         " .join('') }}; print(String(o), [o, 'x'].join(), 'a'.replace(/a/, function () {"
+         " return Math.max.apply(null, [3, 4]) }), Function.prototype.call.call(String, 0, o))",
+         "12 12,x 4 12"});
 }
 
 // A host object that has no toString or valueOf and converts to its class name, as the DOM's do.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/memory.h"
 #include "script/script.h"
 
 namespace {
@@ -108,4 +109,31 @@ ScriptOutcome RunScript(std::string_view text, Charset charset) {
 void ExpectScripts(std::span<const ScriptCase> cases, Charset charset) {
     for (const ScriptCase& row : cases)
         EXPECT_EQ(RunScript(row.script, charset).text, row.expected) << row.script;
+}
+
+void ExpectEachFailedAllocationHarmless(const ScriptCase& row) {
+    constexpr std::string_view kAborted = "aborted: out of memory";
+    constexpr std::string_view kNoContext = "context failed";
+    const std::string_view printed = row.expected;
+    uint64_t allocations = 0;
+    {
+        ScriptEnvironment counting;
+        ASSERT_TRUE(counting.ready()) << counting.failure;
+        const uint64_t start = TMem_AllocationCount();
+        ASSERT_EQ(counting.run(row.script).text, printed);
+        allocations = TMem_AllocationCount() - start;
+    }
+    for (uint64_t n = 1; n <= allocations; ++n) {
+        const size_t before = TMem_BytesInUse();
+        {
+            ScriptEnvironment scripts;
+            ASSERT_TRUE(scripts.ready()) << scripts.failure;
+            TMem_FailAllocation(n);
+            const std::string text = scripts.run(row.script).text;
+            TMem_FailAllocation(0);
+            EXPECT_TRUE(text == printed || text == kAborted || text == kNoContext)
+                << row.script << "\nafter failing allocation " << n << ": " << text;
+        }
+        EXPECT_EQ(TMem_BytesInUse(), before) << row.script << "\nafter failing allocation " << n;
+    }
 }

@@ -70,3 +70,8 @@ struct ScriptCase {
 };
 
 void ExpectScripts(std::span<const ScriptCase> cases, Charset charset = Charset::Latin1);
+
+/// Runs the script once for each allocation that it makes, with that allocation failing: each run
+/// prints what the script prints, is aborted for want of memory or gets no context, and leaves no
+/// memory behind.
+void ExpectEachFailedAllocationHarmless(const ScriptCase& row);

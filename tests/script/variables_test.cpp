@@ -154,49 +154,6 @@ TEST(ScriptVariables, StayOneVariableForEvalCodeThatInnerFunctionsRun) {
     ExpectScripts(cases);
 }
 
-// Stops its context once, as a native that waits for the user does.
-void WaitOnce(TJsContext& context, TJsArgs args) {
-    uint32_t& waited = args.state(0);
-    if (!waited) {
-        waited = 1;
-        TJsContext_RequestStop(context);
-        return;
-    }
-    TJsContext_ReturnUndefined(context);
-}
-
-// A function made by a call that waits in one context may run in another, and outlive the first.
-TEST(ScriptVariables, StayOneVariableForEvalCodeInAnotherContext) {
-    ScriptEnvironment scripts;
-    ASSERT_TRUE(scripts.ready()) << scripts.failure;
-    const JsLocked wait =
-        TJsFunction_NewNative(scripts.context(), JsLevel::Environment, {.step = WaitOnce});
-    ASSERT_TRUE(wait && TJsObject_PutByName(scripts.context(), *scripts.environment().global,
-                                            "wait", TJsValue::Object(*wait)));
-    const auto startWaiting = [&](std::string_view text) {
-        TJsContext* context = TJsContext_New(scripts.environment());
-        EXPECT_TRUE(context && TJsContext_Load(*context, {.text = text}));
-        TJsContext_Run(*context, kTickIdle);
-        EXPECT_TRUE(TJsContext_IsRunning(*context));
-        return ScopedJsContext{context};
-    };
-
-    ScopedJsContext waiting = startWaiting(
-        "var e = eval; function f() { var x = 1; set = function (v) { e('x = ' + v) }; wait();"
-        " return x + 1 } print(f())");
-    EXPECT_EQ(scripts.run("set(5)").text, "");
-    while (TJsContext_IsRunning(*waiting))
-        TJsContext_Run(*waiting, kTickIdle);
-    EXPECT_EQ(scripts.printed.text, "6");
-
-    scripts.printed.text.clear();
-    waiting = startWaiting(
-        "function f() { var x = 2; get = function () { return e('x') }; wait() }"
-        " f()");
-    waiting = ScopedJsContext{};
-    EXPECT_EQ(scripts.run("print(get())").text, "2");
-}
-
 TEST(ScriptVariables, NameCatchAndLoopVariablesAsTheirStatementsSay) {
     const ScriptCase cases[] = {
         {"function f() { var e = 1; try { throw 2 } catch (e) { e = 3 } return e } print(f())",
@@ -343,28 +300,8 @@ TEST(ScriptVariables, EndACallWhoseAllocationFailsWithoutHarm) {
          " if (now) g(); return g } print(f(1, true)() + f(3)())",
          "8"},
     };
-    constexpr std::string_view kAborted = "aborted: out of memory";
-    constexpr std::string_view kNoContext = "context failed";
-    for (const auto& [script, printed] : cases) {
-        ScriptEnvironment counting;
-        ASSERT_TRUE(counting.ready()) << counting.failure;
-        const uint64_t start = TMem_AllocationCount();
-        ASSERT_EQ(counting.run(script).text, printed);
-        const uint64_t allocations = TMem_AllocationCount() - start;
-        for (uint64_t n = 1; n <= allocations; ++n) {
-            const size_t before = TMem_BytesInUse();
-            {
-                ScriptEnvironment scripts;
-                ASSERT_TRUE(scripts.ready()) << scripts.failure;
-                TMem_FailAllocation(n);
-                const std::string text = scripts.run(script).text;
-                TMem_FailAllocation(0);
-                EXPECT_TRUE(text == printed || text == kAborted || text == kNoContext)
-                    << script << "\nafter failing allocation " << n << ": " << text;
-            }
-            EXPECT_EQ(TMem_BytesInUse(), before) << script << "\nafter failing allocation " << n;
-        }
-    }
+    for (const ScriptCase& row : cases)
+        ExpectEachFailedAllocationHarmless(row);
 }
 
 TEST(ScriptArrays, ReadAndPushThroughThePrototypeChain) {
