@@ -111,8 +111,10 @@ public:
             if (followed % kHistoryWalkEvery == 0 && !WalkHistory())
                 return false;
         }
-        std::printf("%d loads of %zu pages, %d of them Back or Forward; %ld KB resident\n", loads_,
-                    seen_.size(), historyMoves_, ResidentKilobytes());
+        std::printf(
+            "%d loads of %zu pages, %d of them Back or Forward, %d dead links; %ld KB "
+            "resident\n",
+            loads_, seen_.size(), historyMoves_, deadLinks_, ResidentKilobytes());
         host_.CloseWindow(*window_);
         return Fail({});
     }
@@ -143,13 +145,33 @@ private:
 
     bool Open(const std::string& url) {
         const ScopedAtom referrer{TAtom_Retain(TFrame_GetUrl(frame()))};
+        const size_t errorsBefore = host_.errors.size();
         if (!TBrowser_OpenUrl(host_.engine(), window_->window, url, referrer.get()))
             return false;
         Settle();
+        if (IsDeadLink(url, errorsBefore))
+            return true;
         trail_.resize(place_ + (trail_.empty() ? 0 : 1));
         place_ = trail_.size();
         trail_.push_back(Shown());
         return host_.errors.empty();
+    }
+
+    /// A link to a page that cannot be loaded, as a site may have, leaves its reader where they
+    /// were: that is no fault of the browser's. The load's error is then dropped.
+    bool IsDeadLink(const std::string& url, size_t errorsBefore) {
+        const std::string failed = "cannot load " + url + ": ";
+        const bool onlyThatLoad =
+            host_.errors.size() > errorsBefore &&
+            std::all_of(host_.errors.begin() + static_cast<ptrdiff_t>(errorsBefore),
+                        host_.errors.end(),
+                        [&](const std::string& error) { return error.starts_with(failed); });
+        if (!onlyThatLoad || trail_.empty() || Shown() != trail_[place_])
+            return false;
+        host_.errors.resize(errorsBefore);
+        seen_.insert(url);
+        ++deadLinks_;
+        return true;
     }
 
     /// Back and Forward must lead to the pages that the walk saw there.
@@ -189,6 +211,7 @@ private:
     HeadlessWindow* window_ = nullptr;
     int loads_ = 0;
     int historyMoves_ = 0;
+    int deadLinks_ = 0;
     std::set<std::string> seen_;
     /// The pages of the window's history as the walk made it, and where it stands in them.
     std::vector<std::string> trail_;
