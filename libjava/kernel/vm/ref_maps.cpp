@@ -1,12 +1,13 @@
 #include "libjava/kernel/vm/ref_maps.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <new>
 #include <tuple>
 
+#include "libjava/kernel/vm/allocator.h"
 #include "libjava/kernel/vm/verifier_state.h"
 
 namespace {
@@ -35,20 +36,28 @@ MapMode ModeOf(CvRefMapShape shape) {
     return MapMode::Wide;
 }
 
-bool InBytes(MapMode mode) { return mode == MapMode::Bytes || mode == MapMode::PackedBytes; }
+bool InBytes(MapMode mode) {
+    return mode == MapMode::Bytes || mode == MapMode::PackedBytes;
+}
 
-uint32_t BitBytes(uint32_t slots) { return (slots + 7) / 8; }
+uint32_t BitBytes(uint32_t slots) {
+    return (slots + 7) / 8;
+}
 
 // Bytes of one record's bit maps.
 uint32_t MapBytes(uint32_t locals, uint32_t stack, bool unknown) {
     return (BitBytes(locals) + BitBytes(stack)) * (unknown ? 2 : 1);
 }
 
-void SetBit(uint8_t* bits, uint32_t slot) { bits[slot / 8] |= 0x80u >> (slot % 8); }
+void SetBit(uint8_t* bits, uint32_t slot) {
+    bits[slot / 8] |= 0x80u >> (slot % 8);
+}
 
 // ---- choosing GC points ----
 
-bool IsJsrOp(CvOp op) { return op == Jsr || op == JsrW; }
+bool IsJsrOp(CvOp op) {
+    return op == Jsr || op == JsrW;
+}
 
 void Mark(CvVerifierContext& v, int64_t number) {
     if (number >= 0 && number < static_cast<int64_t>(v.instructions.size()) &&
@@ -83,7 +92,8 @@ void cvMarkGcPoints(CvVerifierContext& v) {
         const int64_t next = static_cast<int64_t>(i) + 1;
         if (!insn.in.reached())
             continue;
-        const CvOp op = insn.opcode == kOpInvokeInit ? Invokespecial : static_cast<CvOp>(insn.opcode);
+        const CvOp op =
+            insn.opcode == kOpInvokeInit ? Invokespecial : static_cast<CvOp>(insn.opcode);
         switch (op) {
         case Ldc:
         case LdcW:
@@ -310,8 +320,8 @@ size_t GroupBytes(MapMode mode, const Group& g) {
 
 }  // namespace
 
-bool cvCompressRefMaps(CvRefMapShape shape, std::span<const CvRefMapRecord> records,
-                       uint16_t value, std::span<const CvRefMapDepth> depths, CvMethodRefMap& map) {
+bool cvCompressRefMaps(CvRefMapShape shape, std::span<const CvRefMapRecord> records, uint16_t value,
+                       std::span<const CvRefMapDepth> depths, CvMethodRefMap& map) {
     map = {};
     const MapMode mode = ModeOf(shape);
     std::vector<Group> groups;
@@ -331,7 +341,9 @@ bool cvCompressRefMaps(CvRefMapShape shape, std::span<const CvRefMapRecord> reco
         bytes += (bytes & 1) + 2 + 4 * depths.size();
     if (bytes == 0)
         return true;
-    auto* out = static_cast<uint8_t*>(std::malloc(bytes));
+    if (bytes > INT32_MAX)
+        return false;
+    auto* out = static_cast<uint8_t*>(cvMalloc(static_cast<int32_t>(bytes)));
     if (!out)
         return false;
     MapWriter writer(mode, out);
@@ -388,7 +400,7 @@ void cvRevertQuickJsr(std::span<uint8_t> code) {
 }
 
 void cvFreeRefMap(CvMethodRefMap& map) {
-    std::free(map.map);
+    cvFree(map.map);
     map = {};
 }
 

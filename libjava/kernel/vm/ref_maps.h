@@ -105,8 +105,7 @@ void cvDiscardRefMaps(CvVerifierClass& cls, int from);
                                      CvRefMapEntry& entry);
 
 /// The subroutine depth recorded at a recording jsr or a handler entry; -1 when none is.
-[[nodiscard]] int cvSubroutineDepthAt(const CvMethodRefMap& map, CvRefMapShape shape,
-                                      uint32_t pc);
+[[nodiscard]] int cvSubroutineDepthAt(const CvMethodRefMap& map, CvRefMapShape shape, uint32_t pc);
 
 /// True when bit `slot` of a bit map is set; slot 0 is the most significant bit of byte 0.
 inline bool cvRefMapBit(const uint8_t* bits, uint32_t slot) {

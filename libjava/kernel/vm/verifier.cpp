@@ -98,8 +98,8 @@ void Fail(CvVerifierContext& v, const char* format, ...) {
                              className.c_str(), name.c_str(), descriptor.c_str()));
     } else if (v.fieldIndex >= 0) {
         const std::string field(v.cls.fields[v.fieldIndex].name);
-        append(std::snprintf(out.data(), out.size(), "(class: %s, field: %s) ",
-                             className.c_str(), field.c_str()));
+        append(std::snprintf(out.data(), out.size(), "(class: %s, field: %s) ", className.c_str(),
+                             field.c_str()));
     } else {
         append(std::snprintf(out.data(), out.size(), "(class: %s) ", className.c_str()));
     }
@@ -187,7 +187,9 @@ CvClass* HandleOf(CvVerifierContext& v, uint16_t id) {
     return entry.handle;
 }
 
-bool IsInterfaceId(CvVerifierContext& v, uint16_t id) { return v.callbacks.isInterface(HandleOf(v, id)); }
+bool IsInterfaceId(CvVerifierContext& v, uint16_t id) {
+    return v.callbacks.isInterface(HandleOf(v, id));
+}
 
 const std::vector<uint16_t>& SuperclassIds(CvVerifierContext& v, uint16_t id) {
     if (!v.classes[id].superclassesKnown) {

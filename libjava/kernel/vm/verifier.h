@@ -42,8 +42,8 @@ struct CvVerifierCallbacks {
     bool (*samePackage)(CvClass* a, CvClass* b);
     /// The access flags of the field or method that `handle` itself declares with this name and
     /// descriptor; -1 when it declares none.
-    int (*declaredMemberAccess)(CvClass* handle, std::string_view name,
-                                std::string_view descriptor, bool method);
+    int (*declaredMemberAccess)(CvClass* handle, std::string_view name, std::string_view descriptor,
+                                bool method);
 };
 
 /// What the verifier needs to know of a constant-pool entry of the class that it checks.

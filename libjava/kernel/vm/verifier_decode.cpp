@@ -32,7 +32,9 @@ enum NewarrayCode : uint8_t {
 constexpr int64_t kMaxSwitchPairs = 65535;
 constexpr int64_t kMaxTableSpan = 65535;
 
-std::span<const uint8_t> Code(const CvVerifierContext& v) { return v.code; }
+std::span<const uint8_t> Code(const CvVerifierContext& v) {
+    return v.code;
+}
 
 bool IsTwoWordLocal(CvOp op) {
     return op == Lload || op == Dload || op == Lstore || op == Dstore;
@@ -139,8 +141,8 @@ int ArgumentWords(CvVerifierContext& v, std::string_view descriptor) {
         const VType type = ParseFieldType(v, rest, &rest);
         if (type == kBogus)
             return -1;
-        const bool two = DimsOf(type) == 0 &&
-                         (KindOf(type) == kKindLong || KindOf(type) == kKindDouble);
+        const bool two =
+            DimsOf(type) == 0 && (KindOf(type) == kKindLong || KindOf(type) == kKindDouble);
         words += two ? 2 : 1;
     }
     return rest.empty() ? -1 : words;
@@ -168,8 +170,8 @@ bool IsProtectedAccess(CvVerifierContext& v, const CvVerifierConstant& ref, bool
         if (current)
             supers.push_back(current);
     }
-    const bool isProtected = access != -1 && (access & kAccProtected) &&
-                             !v.callbacks.samePackage(current, v.cls.handle);
+    const bool isProtected =
+        access != -1 && (access & kAccProtected) && !v.callbacks.samePackage(current, v.cls.handle);
     for (CvClass* super : supers)
         v.callbacks.releaseShort(super);
     v.callbacks.releaseShort(held);
@@ -178,17 +180,16 @@ bool IsProtectedAccess(CvVerifierContext& v, const CvVerifierConstant& ref, bool
 
 bool IsSuperclassOrSelf(CvVerifierContext& v, std::string_view className) {
     const VType owner = ClassConstantType(v, className);
-    return owner == v.thisType ||
-           std::find(v.superclassTypes.begin(), v.superclassTypes.end(), owner) !=
-               v.superclassTypes.end();
+    return owner == v.thisType || std::find(v.superclassTypes.begin(), v.superclassTypes.end(),
+                                            owner) != v.superclassTypes.end();
 }
 
 void CheckInvoke(CvVerifierContext& v, Instruction& insn, CvOp op) {
     std::span<const uint8_t> code = Code(v);
     const int index = cvCodeU16(code, insn.offset + 1);
-    const CvVerifierConstant& ref =
-        op == Invokeinterface ? Constant(v, index, {Kind::InterfaceMethodRef})
-                              : Constant(v, index, {Kind::MethodRef});
+    const CvVerifierConstant& ref = op == Invokeinterface
+                                        ? Constant(v, index, {Kind::InterfaceMethodRef})
+                                        : Constant(v, index, {Kind::MethodRef});
     insn.operand = index;
     if (ref.name == "<init>") {
         if (op != Invokespecial)
@@ -236,14 +237,15 @@ void CheckSwitch(CvVerifierContext& v, Instruction& insn, CvOp op) {
     std::span<const uint8_t> code = Code(v);
     const uint32_t operands = insn.offset + 1 + cvSwitchPadding(insn.offset);
     const int64_t base = insn.offset;
-    insn.targets.push_back(TargetInstruction(v, base + cvCodeS32(code, operands),
-                                             "Illegal default target in switch"));
+    insn.targets.push_back(
+        TargetInstruction(v, base + cvCodeS32(code, operands), "Illegal default target in switch"));
     if (op == Tableswitch) {
         const int64_t count =
             int64_t{cvCodeS32(code, operands + 8)} - cvCodeS32(code, operands + 4) + 1;
         for (int64_t i = 0; i < count; ++i)
-            insn.targets.push_back(TargetInstruction(
-                v, base + cvCodeS32(code, operands + 12 + 4 * i), "Illegal branch in opc_tableswitch"));
+            insn.targets.push_back(TargetInstruction(v,
+                                                     base + cvCodeS32(code, operands + 12 + 4 * i),
+                                                     "Illegal branch in opc_tableswitch"));
         return;
     }
     const int64_t pairs = cvCodeS32(code, operands + 4);

@@ -32,7 +32,7 @@ struct Step {
     std::shared_ptr<const Masks> masks;
     uint8_t orFlags;
     uint8_t andFlags;
-    std::vector<VType> popped;  // one type per letter, the bottom first
+    std::vector<VType> popped;       // one type per letter, the bottom first
     VType initialisedFrom = kBogus;  // the uninitialised type that a constructor call replaced
 };
 
@@ -43,7 +43,9 @@ VType SecondHalf(VType t) {
     return MakeType(KindOf(t) == kKindLong ? kKindLong2 : kKindDouble2);
 }
 
-const Registers& Regs(const Step& s) { return *s.registers; }
+const Registers& Regs(const Step& s) {
+    return *s.registers;
+}
 
 Registers& MutableRegs(Step& s) {
     if (s.registers.use_count() != 1) {
@@ -101,7 +103,9 @@ void CheckRegisterReads(Step& s) {
 
 // ---- returns ----
 
-bool IsReturn(CvOp op) { return op >= Ireturn && op <= Return; }
+bool IsReturn(CvOp op) {
+    return op >= Ireturn && op <= Return;
+}
 
 void CheckReturn(Step& s) {
     if (!IsReturn(s.op))
@@ -229,8 +233,9 @@ VType PopExpect(Step& s, const Expect& e) {
     }
     case '?':
         return PopTyped(s, e.type,
-                        s.op == Putfield || s.op == Putstatic ? "Bad type in putfield/putstatic"
-                                                              : "Incompatible argument to function");
+                        s.op == Putfield || s.op == Putstatic
+                            ? "Bad type in putfield/putstatic"
+                            : "Incompatible argument to function");
     default: Fail(s.v, "Internal error #1");
     }
 }
@@ -371,12 +376,13 @@ void ReplaceEverywhere(Step& s, VType from, VType to) {
 
 // ---- the checks that need more than a letter ----
 
-VType MemberClass(Step& s) { return ClassConstantType(s.v, s.v.cls.pool[s.insn.operand].className); }
+VType MemberClass(Step& s) {
+    return ClassConstantType(s.v, s.v.cls.pool[s.insn.operand].className);
+}
 
 bool IsArrayClone(Step& s, VType receiver) {
     const CvVerifierConstant& ref = s.v.cls.pool[s.insn.operand];
-    return DimsOf(receiver) > 0 && ref.name == "clone" &&
-           ref.descriptor == "()Ljava/lang/Object;";
+    return DimsOf(receiver) > 0 && ref.name == "clone" && ref.descriptor == "()Ljava/lang/Object;";
 }
 
 void CheckProtected(Step& s, VType receiver) {
@@ -732,12 +738,20 @@ void MergeIntoSuccessors(Step& s) {
 void RunInstruction(CvVerifierContext& v, int32_t number) {
     Instruction& insn = v.instructions[number];
     const CvOp op = insn.opcode == kOpInvokeInit ? Invokespecial : static_cast<CvOp>(insn.opcode);
-    Step s{v, insn, number, op, *insn.in.stack, insn.in.registers, insn.in.masks,
-           insn.in.orFlags, insn.in.andFlags};
+    Step s{v,
+           insn,
+           number,
+           op,
+           *insn.in.stack,
+           insn.in.registers,
+           insn.in.masks,
+           insn.in.orFlags,
+           insn.in.andFlags};
     CheckRegisterReads(s);
     CheckReturn(s);
     VType callResult = kVoid;
-    if (cvOpcodeRow(op).stack.in && std::isdigit(static_cast<unsigned char>(cvOpcodeRow(op).stack.in[0]))) {
+    if (cvOpcodeRow(op).stack.in &&
+        std::isdigit(static_cast<unsigned char>(cvOpcodeRow(op).stack.in[0]))) {
         MoveWords(s);
     } else {
         const std::vector<Expect> expects = Expectations(s, &callResult);

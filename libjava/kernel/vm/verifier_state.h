@@ -46,9 +46,15 @@ inline constexpr uint32_t kMaxArrayDims = 255;
 constexpr VType MakeType(uint32_t kind, uint32_t dims = 0, uint32_t extra = 0) {
     return kind | (dims << kDimsShift) | (extra << kExtraShift);
 }
-constexpr uint32_t KindOf(VType t) { return t & kKindMask; }
-constexpr uint32_t DimsOf(VType t) { return (t >> kDimsShift) & kDimsMask; }
-constexpr uint32_t ExtraOf(VType t) { return t >> kExtraShift; }
+constexpr uint32_t KindOf(VType t) {
+    return t & kKindMask;
+}
+constexpr uint32_t DimsOf(VType t) {
+    return (t >> kDimsShift) & kDimsMask;
+}
+constexpr uint32_t ExtraOf(VType t) {
+    return t >> kExtraShift;
+}
 constexpr VType WithDims(VType t, uint32_t dims) {
     return (t & ~(kDimsMask << kDimsShift)) | (dims << kDimsShift);
 }
@@ -61,7 +67,9 @@ inline constexpr VType kNull = MakeType(kKindObject);
 inline constexpr VType kInitObject = MakeType(kKindInitObject);
 
 /// True for objects, arrays and null: what a collection must see.
-constexpr bool IsReference(VType t) { return KindOf(t) == kKindObject || DimsOf(t) > 0; }
+constexpr bool IsReference(VType t) {
+    return KindOf(t) == kKindObject || DimsOf(t) > 0;
+}
 /// The second word of a long or double.
 constexpr bool IsSecondHalf(VType t) {
     return DimsOf(t) == 0 && (KindOf(t) == kKindLong2 || KindOf(t) == kKindDouble2);
@@ -107,9 +115,9 @@ struct Instruction {
     uint16_t opcode = 0;  // canonical: general loads and stores, wide folded in, kOpInvokeInit
     uint32_t offset = 0;
     bool changed = false;
-    bool isProtected = false;  // a protected member of a superclass in another package
-    int32_t operand = 0;       // register, branch target instruction or constant index
-    int32_t operand2 = -1;     // iinc's increment, jsr's ret instruction, dimensions
+    bool isProtected = false;      // a protected member of a superclass in another package
+    int32_t operand = 0;           // register, branch target instruction or constant index
+    int32_t operand2 = -1;         // iinc's increment, jsr's ret instruction, dimensions
     std::vector<int32_t> targets;  // switch targets, the default first
     VType produced = kBogus;       // new, newarray, anewarray, checkcast, multianewarray
     FlowState in;
@@ -185,7 +193,8 @@ bool IsInterfaceId(CvVerifierContext& v, uint16_t id);
 const std::vector<uint16_t>& SuperclassIds(CvVerifierContext& v, uint16_t id);
 bool IsAssignable(CvVerifierContext& v, VType value, VType target);
 VType MergeTypes(CvVerifierContext& v, VType a, VType b);
-const CvVerifierConstant& Constant(CvVerifierContext& v, int index, std::initializer_list<CvVerifierConstantKind> allowed);
+const CvVerifierConstant& Constant(CvVerifierContext& v, int index,
+                                   std::initializer_list<CvVerifierConstantKind> allowed);
 
 // verifier_decode.cpp
 void DecodeMethod(CvVerifierContext& v);
