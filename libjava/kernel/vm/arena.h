@@ -46,7 +46,8 @@ template <typename T>
 CvRef<T> cvRefOf(const T* record) {
     if (!record)
         return {};
-    return CvRef<T>{static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(record) - cvArenaBase())};
+    return CvRef<T>{
+        static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(record) - cvArenaBase())};
 }
 
 /// True when `address` lies inside the arena's reservation.
