@@ -20,7 +20,6 @@ namespace {
 constexpr uint32_t kMinIndexCapacity = 64;
 constexpr uint32_t kHashMix = 0x9E3779B1u;
 
-CvClassLoader* gRomLoader;
 CvClassIndex* gIndexes;
 
 uint32_t SlotOf(CvSymbolId name, uint32_t capacity) {
@@ -153,14 +152,6 @@ void FreeArena(const void* block) {
 
 }  // namespace
 
-CvClassLoader* cvRomLoader() {
-    return gRomLoader;
-}
-
-void cvSetRomLoader(CvClassLoader* loader) {
-    gRomLoader = loader;
-}
-
 CvClass* cvFindClassBySymbol(const CvClassLoader& loader, CvSymbolId name) {
     if (name == kNoSymbol)
         return nullptr;
@@ -208,7 +199,7 @@ CvTypeWord cvFindClassByDescriptor(const CvClassLoader& loader, CvSymbolId nameO
     } else {
         CvType code = cvTypeOfDescriptorLetter(*elementText);
         if (!cvIsPrimitiveType(static_cast<uint32_t>(code)) || elementText[1] != 0 ||
-            &loader != gRomLoader)
+            &loader != cvRomLoader())
             return {};
         element = CvTypeWord::of(code);
     }
@@ -219,7 +210,7 @@ CvTypeWord cvFindClassByDescriptor(const CvClassLoader& loader, CvSymbolId nameO
 
 CvClassLoader* cvHomeLoaderOf(CvTypeWord element) {
     if (element.isPrimitive())
-        return gRomLoader;
+        return cvRomLoader();
     CvClass* cls = element.asClass().get();
     return cls ? cls->loader.get() : nullptr;
 }

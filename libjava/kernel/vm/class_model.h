@@ -441,11 +441,12 @@ struct CvClassLoader {
 };
 static_assert(sizeof(CvClassLoader) == 36);
 
-/// The ROM loader: the loader record of the pre-linked library, which set-up places at its fixed
-/// offset in the arena. Null before set-up.
-CvClassLoader* cvRomLoader();
-/// Points the class model at the ROM loader's record (set-up, the generator, tests).
-void cvSetRomLoader(CvClassLoader* loader);
+/// The ROM loader: the loader record of the pre-linked library, at its fixed place in the arena,
+/// where the image's records point. Valid once the arena is reserved.
+inline CvClassLoader* cvRomLoader() {
+    return CvRef<CvClassLoader>{kArenaLoaderRecordOffset}.get();
+}
+static_assert(sizeof(CvClassLoader) <= kArenaLoaderRecordBytes);
 
 // The image's record shapes: each one word longer than the run-time record, a word that is never
 // read, so that records that follow each other stay 8-aligned.

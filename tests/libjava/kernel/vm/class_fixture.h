@@ -58,28 +58,16 @@ protected:
         ASSERT_TRUE(cvArenaReserve());
         ASSERT_EQ(cvInitHeap(0), CvJavaError::Done);
         ASSERT_EQ(cvInitSymbols(), CvJavaError::Done);
-        rom_ = NewLoader();
-        cvSetRomLoader(rom_);
+        rom_ = cvRomLoader();
+        loaders_ = {rom_};
     }
 
     void TearDown() override {
-        for (CvClassLoader* loader : loaders_) {
+        for (CvClassLoader* loader : loaders_)
             cvForgetClassIndex(*loader);
-            for (CvClass* c = loader->classes.get(); c;) {
-                CvClass* next = c->next.get();
-                cvFreeClassData(c, true);
-                c = next;
-            }
-            for (CvArrayClass* a = loader->arrayClasses.get(); a;) {
-                CvArrayClass* next = a->next.get();
-                cvArenaFree(a);
-                a = next;
-            }
-            cvArenaFree(loader);
-        }
-        cvSetRomLoader(nullptr);
         cvFreeSymbols();
         cvFreeHeap();
+        cvArenaReset();
     }
 
     CvClassLoader* NewLoader() {
