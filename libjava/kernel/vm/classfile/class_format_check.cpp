@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
+#include "libjava/kernel/vm/allocator.h"
 #include "libjava/kernel/vm/classfile/byte_cursor.h"
 #include "libjava/kernel/vm/classfile/class_file_format.h"
 #include "libjava/kernel/vm/classfile/identifier_classes.h"
@@ -188,16 +188,20 @@ struct NamePair {
     uint16_t descriptor;
 };
 
-/// A block of memory the checker lends itself for one use; null when the platform has none.
+/// A block that the checker lends itself for one use, from the platform allocator.
 struct FreeBlock {
-    void operator()(void* block) const { std::free(block); }
+    void operator()(void* block) const { cvFree(block); }
 };
 template <typename T>
 using ScratchBlock = std::unique_ptr<T[], FreeBlock>;
 
+/// Room for `count` values of T; null when memory runs out or the size does not fit a block.
 template <typename T>
 ScratchBlock<T> AllocateScratch(size_t count) {
-    return ScratchBlock<T>(static_cast<T*>(std::calloc(count, sizeof(T))));
+    const uint64_t bytes = uint64_t{count} * sizeof(T);
+    if (bytes > INT32_MAX)
+        return nullptr;
+    return ScratchBlock<T>(static_cast<T*>(cvMalloc(static_cast<int32_t>(bytes))));
 }
 
 class Checker {

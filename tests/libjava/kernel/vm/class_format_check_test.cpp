@@ -6,8 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "libjava/kernel/vm/allocator.h"
 #include "libjava/kernel/vm/classfile/identifier_classes.h"
 #include "tests/libjava/kernel/vm/class_file_builder.h"
+#include "tests/libjava/kernel/vm/compiled_classes.h"
 
 namespace classfile_test {
 namespace {
@@ -29,6 +31,24 @@ TEST(ClassFormatCheck, PassesAWellFormedClassWithOrWithoutItsName) {
     const ByteVector bytes = SmallClass().build();
     EXPECT_EQ(Check(bytes).result, CvFormatResult::Ok) << Check(bytes).message;
     EXPECT_EQ(Check(bytes, "Small").result, CvFormatResult::Ok);
+}
+
+TEST(ClassFormatCheck, PassesWhatEcjCompiles) {
+    const std::vector<CompiledClass> classes = CompiledClasses();
+    ASSERT_GE(classes.size(), 10u);
+    for (const CompiledClass& compiled : classes) {
+        const Outcome outcome = Check(ReadClassFile(compiled.path), compiled.name.c_str());
+        EXPECT_EQ(outcome.result, CvFormatResult::Ok) << compiled.path << ": " << outcome.message;
+    }
+}
+
+TEST(ClassFormatCheck, AnswersOutOfMemoryWithoutAMessage) {
+    const CvPlatformAllocator saved = cvPlatformAllocator;
+    cvPlatformAllocator.allocate = [](size_t) -> void* { return nullptr; };
+    const Outcome outcome = Check(SmallClass().build());
+    cvPlatformAllocator = saved;
+    EXPECT_EQ(outcome.result, CvFormatResult::OutOfMemory);
+    EXPECT_EQ(outcome.message, "");
 }
 
 TEST(ClassFormatCheck, ReadsVersions45To46Point0Only) {
