@@ -216,8 +216,12 @@ struct ClassFolder {
             classes.push_back(std::move(cls));
         }
         for (auto& cls : classes)
-            cls->view = {world.HandleOf(cls->name), cls->name, cls->super, cls->pool,
-                         cls->fields, cls->views};
+            cls->view = {world.HandleOf(cls->name),
+                         cls->name,
+                         cls->super,
+                         cls->pool,
+                         cls->fields,
+                         cls->views};
     }
 
     LoadedClass* Find(std::string_view name) {
