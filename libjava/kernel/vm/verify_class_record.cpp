@@ -22,17 +22,17 @@ const char* TextOf(const CvClass& cls, uint32_t index) {
     return text ? text : "";
 }
 
-CvClass* Superclass(CvClass* handle) {
+CvClass* cvVerifyCbSuperclass(CvClass* handle) {
     return cvSuperclassOf(*handle);
 }
-bool SameClass(CvClass* a, CvClass* b) {
+bool cvVerifyCbSameClass(CvClass* a, CvClass* b) {
     return a == b;
 }
 // Class records are not heap objects: a handle is the record itself and needs no keeping.
-CvClass* Acquire(CvClass* handle) {
+CvClass* cvVerifyCbAcquire(CvClass* handle) {
     return handle;
 }
-void Release(CvClass*) {}
+void cvVerifyCbRelease(CvClass*) {}
 std::string_view Name(CvClass* handle) {
     return TextOf(*handle, handle->nameIndex);
 }
@@ -169,8 +169,16 @@ void StoreMaps(CvClass& cls, RecordView& record) {
 }  // namespace
 
 int cvInitVerifierCallbacks(CvVerifierCallbacks& callbacks) {
-    callbacks = {Superclass, SameClass, Acquire,     Release,     Acquire,
-                 Release,    Name,      IsInterface, SamePackage, DeclaredMemberAccess};
+    callbacks = {cvVerifyCbSuperclass,
+                 cvVerifyCbSameClass,
+                 cvVerifyCbAcquire,
+                 cvVerifyCbRelease,
+                 cvVerifyCbAcquire,
+                 cvVerifyCbRelease,
+                 Name,
+                 IsInterface,
+                 SamePackage,
+                 DeclaredMemberAccess};
     return 0;
 }
 
