@@ -125,6 +125,12 @@ private:
         return true;
     }
 
+    /// Whether `index` names an entry of `tag`. The checker has seen to it, but the parser reads
+    /// the bytes a second time, and follows no index on trust.
+    bool hasEntry(uint32_t index, CvCpTag tag) const {
+        return index > 0 && index < record_.constantPoolCount && record_.cpTag(index) == tag;
+    }
+
     bool isNamed(uint16_t nameIndex, const char* text) const {
         return cvCpUtf8Equals(record_, nameIndex, text) == 0;
     }
@@ -220,8 +226,10 @@ private:
             return false;
         // A class file may not set the virtual machine's own bits.
         record_.access.bits |= access & kClassFileClassAccessMask;
+        if (!hasEntry(record_.thisClassIndex, CvCpTag::Class))
+            return fail(CvJavaError::ClassFormatError);
         record_.nameIndex = cvCpHighIndex(record_.cpEntry(record_.thisClassIndex));
-        return true;
+        return hasEntry(record_.nameIndex, CvCpTag::Utf8) || fail(CvJavaError::ClassFormatError);
     }
 
     bool readInterfaces() {
@@ -326,7 +334,11 @@ private:
     }
 
     bool countArguments(CvMethod& method) {
+        if (!hasEntry(method.descriptorIndex, CvCpTag::Utf8))
+            return fail(CvJavaError::ClassFormatError);
         const char* descriptor = cvSymbolText(record_.cpEntry(method.descriptorIndex));
+        if (!descriptor || descriptor[0] != '(')
+            return fail(CvJavaError::ClassFormatError);
         uint32_t words = method.has(CvMethodAccess::Static) ? 0 : 1;
         uint32_t count = 0;
         // The checker has found the descriptor whole; the end of its text is a second guard.

@@ -296,6 +296,9 @@ TEST_F(ClassParser, SortsEveryRefusalIntoItsJavaError) {
              b.method(kStatic, "m", "()V").attributes.push_back(b.code(0, 0, {}));
          }),
          nullptr, CvJavaError::VerifyError},
+        {"a text that is not modified UTF-8",
+         spoiled([](auto& b) { b.attributes.push_back(b.attribute("Note\xE3\x81", {})); }), nullptr,
+         CvJavaError::VerifyError},
         {"an instance field's value of three bytes", spoiled([](auto& b) {
              b.field(0, "c", "I").attributes.push_back(b.attribute("ConstantValue", {0, 1, 2}));
          }),
@@ -334,6 +337,39 @@ TEST_F(ClassParser, ComparesPoolTextsAsStrcmpDoes) {
     EXPECT_GT(cvCpUtf8Equals(*record, record->nameIndex, "Sm"), 0);
     EXPECT_NE(cvCpUtf8Equals(*record, record->thisClassIndex, "Small"), 0);
     cvFreeClassData(record, false);
+}
+
+TEST_F(ClassParser, ReadsBigEndianValuesAndNeverPastTheEnd) {
+    const uint8_t bytes[] = {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE};
+    CvClassReader reader = cvBufferReader(bytes, sizeof bytes);
+    uint8_t byte;
+    uint16_t half;
+    uint32_t word;
+    ASSERT_EQ(reader.ops->readByte(reader, byte), CvJavaError::Done);
+    EXPECT_EQ(byte, 0x12);
+    ASSERT_EQ(reader.ops->readU16(reader, half), CvJavaError::Done);
+    EXPECT_EQ(half, 0x3456);
+    EXPECT_EQ(reader.ops->remaining(reader), 4u);
+    // A read that does not fit fails and moves nothing.
+    EXPECT_EQ(reader.ops->readBytes(reader, nullptr, 0xFFFFFFFF), CvJavaError::ClassFormatError);
+    EXPECT_EQ(reader.ops->readBytes(reader, nullptr, 5), CvJavaError::ClassFormatError);
+    ASSERT_EQ(reader.ops->readU32(reader, word), CvJavaError::Done);
+    EXPECT_EQ(word, 0x789ABCDEu);
+    EXPECT_EQ(reader.ops->readU16(reader, half), CvJavaError::ClassFormatError);
+    EXPECT_EQ(reader.ops->remaining(reader), 0u);
+    EXPECT_EQ(reader.ops->base(reader).size(), sizeof bytes);
+}
+
+TEST_F(ClassParser, EntersSymbolsOfValidTextOnly) {
+    const uint8_t bytes[] = {'h', 'i', 0xC3, 0xA9, 0xE3, 0x81};
+    CvClassReader reader = cvBufferReader(bytes, sizeof bytes);
+    CvSymbolId symbol = kNoSymbol;
+    ASSERT_EQ(reader.ops->readSymbol(reader, 4, symbol), CvJavaError::Done);
+    EXPECT_STREQ(cvSymbolText(symbol), "hi\xC3\xA9");
+    cvReleaseSymbol(symbol, 1);
+    EXPECT_EQ(reader.ops->readSymbol(reader, 2, symbol), CvJavaError::VerifyError);
+    EXPECT_EQ(reader.ops->readSymbol(reader, 3, symbol), CvJavaError::ClassFormatError);
+    EXPECT_EQ(reader.ops->remaining(reader), 2u);
 }
 
 TEST(ClassArguments, CountsWordsByDescriptorLetter) {
