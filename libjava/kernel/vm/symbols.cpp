@@ -8,6 +8,8 @@ namespace {
 
 constexpr uint32_t kBucketMask = kSymbolBuckets - 1;
 constexpr unsigned kPageShift = 16;
+// The low half of a run-time id: its bucket.
+constexpr uint32_t kIdBucketMask = 0xFFFF;
 // Page numbers fill the id's high half; the last one would still not make kNoSymbol.
 constexpr uint32_t kMaxPages = 0xFFFF;
 constexpr uint32_t kFirstIndexCapacity = 1024;
@@ -65,7 +67,7 @@ CvRef<CvSymbolBlock>* SlotOf(CvSymbolId id) {
     if (id < kFirstRunTimeSymbol)
         return nullptr;
     uint32_t pageNumber = id >> kPageShift;
-    uint32_t bucket = id & 0xFFFF;
+    uint32_t bucket = id & kIdBucketMask;
     if (bucket >= kSymbolBuckets || pageNumber > gIndex.pageCount)
         return nullptr;
     return &gIndex.pages[pageNumber - 1]->slots[bucket];
@@ -306,7 +308,7 @@ void cvClearSymbolSlot(CvSymbolId id) {
         }
     }
     *slot = {};
-    uint32_t bucket = id & 0xFFFF;
+    uint32_t bucket = id & kIdBucketMask;
     uint32_t pageNumber = id >> kPageShift;
     if (pageNumber < gIndex.firstFreePage[bucket])
         gIndex.firstFreePage[bucket] = pageNumber;
