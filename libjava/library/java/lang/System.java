@@ -6,6 +6,7 @@ import java.io.FileDescriptor;
 import java.io.FileInputStream;
 import java.io.FileOutputStream;
 import java.io.InputStream;
+import java.io.OutputStream;
 import java.io.PrintStream;
 import java.util.Properties;
 
@@ -199,7 +200,8 @@ public final class System {
 
     private static native void setIn0(InputStream s);
 
-    private static native void setOut0(PrintStream s);
+    // The natives store into "out" and "err" whatever stream they are given.
+    private static native void setOut0(OutputStream s);
 
-    private static native void setErr0(PrintStream s);
+    private static native void setErr0(OutputStream s);
 }
