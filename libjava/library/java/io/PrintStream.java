@@ -24,9 +24,6 @@ public class PrintStream extends FilterOutputStream {
             sep = System.getProperty("line.separator");
         } catch (SecurityException e) {
             sep = null;
-        } catch (NullPointerException e) {
-            // The system properties are not there yet while the library boots.
-            sep = null;
         }
         lineSeparator = sep != null ? sep : "\n";
     }

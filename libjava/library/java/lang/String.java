@@ -381,9 +381,6 @@ public final class String implements java.io.Serializable {
             name = System.getProperty("file.encoding");
         } catch (SecurityException e) {
             name = null;
-        } catch (NullPointerException e) {
-            // The properties do not exist yet during boot.
-            name = null;
         }
         if (name != null) {
             try {

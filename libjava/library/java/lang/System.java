@@ -91,16 +91,18 @@ public final class System {
         props = p;
     }
 
+    /** The property's value; null, as for every key, while boot has not made the properties. */
     public static String getProperty(String key) {
-        if (sm != null)
-            sm.checkPropertyAccess(key);
-        return props.getProperty(key);
+        return getProperty(key, null);
     }
 
     public static String getProperty(String key, String def) {
         if (sm != null)
             sm.checkPropertyAccess(key);
-        return props.getProperty(key, def);
+        Properties p = props;
+        if (p == null)
+            return def;
+        return p.getProperty(key, def);
     }
 
     /** Sets a property; answers the value it had. */
