@@ -12,6 +12,8 @@ import java.util.Locale;
  * the characters through chars(), which decodes a symbol's text once when it is first needed.
  */
 public final class String implements java.io.Serializable {
+    private static final long serialVersionUID = -6849794470754667710L;
+
     /** The symbol of the text when it is interned or a constant, else 0. */
     private int peer;
     private char[] value;

@@ -5,6 +5,8 @@ package java.util;
  * the system properties "user.language" and "user.region".
  */
 public final class Locale implements Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 9149081749638150636L;
+
     private String language;
     private String country;
     private String variant;
