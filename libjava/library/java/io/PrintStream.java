@@ -91,6 +91,8 @@ public class PrintStream extends FilterOutputStream {
         synchronized (this) {
             try {
                 out.write(bytes, 0, bytes.length);
+                if (autoFlush && s.indexOf('\n') >= 0)
+                    out.flush();
             } catch (InterruptedIOException e) {
                 Thread.currentThread().interrupt();
             } catch (IOException e) {

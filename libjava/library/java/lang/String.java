@@ -95,6 +95,12 @@ public final class String implements java.io.Serializable {
         }
     }
 
+    /** Takes the array itself, which nobody else holds. */
+    private String(char[] owned, boolean unshared) {
+        value = owned;
+        length = owned.length;
+    }
+
     private static void checkBounds(byte[] bytes, int offset, int count) {
         if (offset < 0 || count < 0 || offset > bytes.length - count)
             throw new StringIndexOutOfBoundsException();
@@ -264,7 +270,7 @@ public final class String implements java.io.Serializable {
         char[] joined = new char[length + str.length];
         getChars(0, length, joined, 0);
         str.getChars(0, str.length, joined, length);
-        return new String(joined, 0, joined.length);
+        return new String(joined, true);
     }
 
     public native String replace(char oldChar, char newChar);
