@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 /// Bytes reserved for the arena: the whole range that a 31-bit offset can name.
 inline constexpr uint32_t kArenaBytes = 0x80000000u;
@@ -20,6 +21,21 @@ inline constexpr uint32_t kArenaBytes = 0x80000000u;
 inline constexpr uint32_t kArenaUnmappedBytes = 0x10000u;
 /// Every block that the arena hands out starts on this boundary.
 inline constexpr uint32_t kArenaAlignment = 8;
+
+// The fixed places, each on a 64 KiB boundary so that any page size up to that divides them. The
+// image generator writes these offsets into the image, which therefore needs no relocation.
+
+/// The class library's loader record: writable and zero-filled at every set-up, outside the
+/// image's read-only pages.
+inline constexpr uint32_t kArenaLoaderRecordOffset = kArenaUnmappedBytes;
+/// Room for the library's loader record.
+inline constexpr uint32_t kArenaLoaderRecordBytes = 0x10000u;
+/// Where the pre-linked class library image lies.
+inline constexpr uint32_t kArenaImageOffset = kArenaLoaderRecordOffset + kArenaLoaderRecordBytes;
+/// The largest image that fits before the allocator's range.
+inline constexpr uint32_t kArenaImageMaxBytes = 0x4000000u - kArenaImageOffset;
+/// Everything from here to the end of the reservation is handed out by cvArenaAlloc.
+inline constexpr uint32_t kArenaBlocksOffset = kArenaImageOffset + kArenaImageMaxBytes;
 
 /// The address of offset 0. Valid only after cvArenaReserve has succeeded.
 uint8_t* cvArenaBase();
@@ -46,17 +62,33 @@ template <typename T>
 CvRef<T> cvRefOf(const T* record) {
     if (!record)
         return {};
-    return CvRef<T>{static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(record) - cvArenaBase())};
+    return CvRef<T>{
+        static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(record) - cvArenaBase())};
 }
 
 /// True when `address` lies inside the arena's reservation.
 bool cvArenaContains(const void* address);
 
-/// Reserves the arena for this process; true when it is (or already was) reserved.
+/// Reserves the arena for this process; true when it is (or already was) reserved. The loader
+/// record is committed and zero-filled; nothing else is.
 [[nodiscard]] bool cvArenaReserve();
 
-/// A zero-filled, 8-aligned block of `bytes`, or nullptr when the arena cannot hold it.
-/// Running out of arena is an allocation that fails, never a crash.
+/// Copies the class library image to kArenaImageOffset and makes its pages read-only; a write
+/// into them faults. False, with nothing placed, when the arena is not reserved or the image is
+/// larger than kArenaImageMaxBytes. Placing a second image replaces the first.
+[[nodiscard]] bool cvArenaPlaceImage(std::span<const uint8_t> image);
+
+/// Returns the arena to what cvArenaReserve left, for a second set-up in the same process: every
+/// block and the image are dropped and their memory given back, and the loader record is zero
+/// again. The base stays where it was. Nothing that pointed into the arena may be used after it.
+void cvArenaReset();
+
+/// The bytes of the blocks now handed out, each counted at the size of its size class.
+size_t cvArenaBytesInUse();
+
+/// A zero-filled, 8-aligned block of `bytes`, or nullptr when the arena cannot hold it or is not
+/// reserved. Running out of arena is an allocation that fails, never a crash. Zero bytes give the
+/// smallest block. The arena belongs to the virtual machine's one thread: it takes no lock.
 [[nodiscard]] void* cvArenaAlloc(size_t bytes);
 
 /// Gives a block of cvArenaAlloc back; null is ignored. Freed blocks are poisoned under the
