@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+/// True when `bytes` more may be taken without starving the device of physical memory.
+bool cvHasFreeMemory(uint32_t bytes);
+
 /// The calendar time as milliseconds since 1970-01-01 UTC, split into its high and low words.
 void cvCalendarNowMillis(int32_t* high, int32_t* low);
 

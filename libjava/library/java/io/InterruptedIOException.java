@@ -1,0 +1,14 @@
+package java.io;
+
+/** Thrown when a transfer is interrupted. */
+public class InterruptedIOException extends IOException {
+    /** How many bytes had been transferred when the transfer was interrupted. */
+    public int bytesTransferred;
+
+    public InterruptedIOException() {
+    }
+
+    public InterruptedIOException(String message) {
+        super(message);
+    }
+}

@@ -1,0 +1,11 @@
+package java.lang;
+
+/** Thrown when a thread waits on or notifies an object whose monitor it does not own. */
+public class IllegalMonitorStateException extends RuntimeException {
+    public IllegalMonitorStateException() {
+    }
+
+    public IllegalMonitorStateException(String message) {
+        super(message);
+    }
+}

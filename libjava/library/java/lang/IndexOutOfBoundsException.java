@@ -1,0 +1,11 @@
+package java.lang;
+
+/** Thrown when an index of some sort is out of range. */
+public class IndexOutOfBoundsException extends RuntimeException {
+    public IndexOutOfBoundsException() {
+    }
+
+    public IndexOutOfBoundsException(String message) {
+        super(message);
+    }
+}

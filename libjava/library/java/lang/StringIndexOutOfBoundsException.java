@@ -1,0 +1,15 @@
+package java.lang;
+
+/** Thrown when a String is indexed outside its bounds. */
+public class StringIndexOutOfBoundsException extends IndexOutOfBoundsException {
+    public StringIndexOutOfBoundsException() {
+    }
+
+    public StringIndexOutOfBoundsException(int index) {
+        super("String index out of range: " + index);
+    }
+
+    public StringIndexOutOfBoundsException(String message) {
+        super(message);
+    }
+}
