@@ -69,6 +69,16 @@ TEST(ClassFiles, EveryClassTheCompilerEmitsVerifies) {
     }
 }
 
+TEST(ClassFiles, TheClassLibraryAndProgramsCompiledAgainstItVerify) {
+    const std::filesystem::path library = LIBRARY_CLASS_DIR;
+    for (const char* form : {"jsr", "inlined"}) {
+        ClassFolder folder({library, std::filesystem::path(TEST_CLASS_DIR) / form});
+        ASSERT_GT(folder.classes.size(), 50u);
+        for (auto& cls : folder.classes)
+            EXPECT_EQ(folder.Verify(*cls), "") << form << " " << cls->name;
+    }
+}
+
 // Locals by slot as the compiler numbered them; each expected letter is read off the source:
 // a finally block's subroutine leaves to its caller the locals that it never stores.
 TEST(ClassFiles, MapsMarkExactlyTheReferencesAtEachCollection) {
