@@ -4,17 +4,18 @@
 #include <algorithm>
 #include <string>
 
+#include "libjava/kernel/vm/class_model.h"
 #include "libjava/kernel/vm/verifier_state.h"
 
 namespace {
 
+// Class-file access flags, as methods and fields carry them in the verifier's view.
+constexpr uint16_t Flag(CvMethodAccess bit) {
+    return static_cast<uint16_t>(bit);
+}
+
 using enum CvOp;
 using Kind = CvVerifierConstantKind;
-
-enum Access : uint16_t {
-    kAccProtected = 0x0004,
-    kAccStatic = 0x0008,
-};
 
 // newarray's element codes, as the class-file format fixes them.
 enum NewarrayCode : uint8_t {
@@ -170,8 +171,8 @@ bool IsProtectedAccess(CvVerifierContext& v, const CvVerifierConstant& ref, bool
         if (current)
             supers.push_back(current);
     }
-    const bool isProtected =
-        access != -1 && (access & kAccProtected) && !v.callbacks.samePackage(current, v.cls.handle);
+    const bool isProtected = access != -1 && (access & Flag(CvMethodAccess::Protected)) &&
+                             !v.callbacks.samePackage(current, v.cls.handle);
     for (CvClass* super : supers)
         v.callbacks.releaseShort(super);
     v.callbacks.releaseShort(held);
@@ -380,7 +381,7 @@ void SetEntryState(CvVerifierContext& v) {
     Instruction& first = v.instructions[0];
     first.in.orFlags = kOrReached;
     first.in.andFlags = 0;
-    if (!(v.method->access & kAccStatic)) {
+    if (!(v.method->access & Flag(CvMethodAccess::Static))) {
         if (v.constructor && v.thisType != v.objectType) {
             registers->push_back(kInitObject);
             first.in.orFlags |= kOrNeedConstructor;
