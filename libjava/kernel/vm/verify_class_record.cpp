@@ -1,6 +1,8 @@
 #include "libjava/kernel/vm/verify_class_record.h"
 
 #include <deque>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,11 +147,18 @@ struct RecordView {
 
     // A resolved Class entry names a class or array-class record: its name or descriptor.
     std::string_view ResolvedName(const CvClass& cls, uint32_t classIndex) {
-        const CvClassHead* head = CvRef<CvClassHead>{cls.cpEntry(classIndex)}.get();
-        if (!head || head->form != CvClassForm::Class)
+        const CvTypeWord type{cls.cpEntry(classIndex)};
+        if (const CvClass* target = type.asClass().get())
+            return Copy(TextOf(*target, target->nameIndex));
+        const CvArrayClass* array = type.asArrayClass().get();
+        if (!array)
             return {};
-        const auto* target = reinterpret_cast<const CvClass*>(head);
-        return Copy(TextOf(*target, target->nameIndex));
+        std::string descriptor(array->dimensions, '[');
+        if (const CvClass* element = array->element.asClass().get())
+            descriptor += "L" + std::string(TextOf(*element, element->nameIndex)) + ";";
+        else
+            descriptor += cvDescriptorLetterOfType(array->element.code());
+        return texts.emplace_back(std::move(descriptor));
     }
 };
 
@@ -185,7 +194,15 @@ int cvInitVerifierCallbacks(CvVerifierCallbacks& callbacks) {
 CvJavaError cvVerifyClassRecord(CvClass& cls, CvClassSource& classes, std::span<char> message) {
     CvVerifierCallbacks callbacks;
     (void)cvInitVerifierCallbacks(callbacks);
-    RecordView record(cls);
+    std::optional<RecordView> view;
+    try {
+        view.emplace(cls);
+    } catch (const std::bad_alloc&) {
+        if (!message.empty())
+            message[0] = '\0';
+        return CvJavaError::OutOfMemoryError;
+    }
+    RecordView& record = *view;
     CvVerifierEnv env{&callbacks, &classes};
     if (!cvVerify(env, record.view, message)) {
         cvDiscardRefMaps(record.view, 0);
