@@ -215,3 +215,12 @@ CvJavaError cvVerifyClassRecord(CvClass& cls, CvClassSource& classes, std::span<
     StoreMaps(cls, record);
     return CvJavaError::Done;
 }
+
+CvMethodRefMap cvRefMapOf(const CvMethod& method) {
+    return {const_cast<uint8_t*>(method.refMap.get()),
+            method.refMapSize | (uint32_t{method.reserved} << 16), method.refMapValue};
+}
+
+CvRefMapShape cvRefMapShapeOf(const CvMethod& method) {
+    return {method.codeLength, method.maxStack, method.maxLocals};
+}
