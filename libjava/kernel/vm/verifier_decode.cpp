@@ -29,6 +29,7 @@ enum NewarrayCode : uint8_t {
     kNewarrayLong = 11,
 };
 
+constexpr uint32_t kMaxCodeBytes = 65535;
 // The longest lookupswitch and the widest tableswitch that the verifier accepts.
 constexpr int64_t kMaxSwitchPairs = 65535;
 constexpr int64_t kMaxTableSpan = 65535;
@@ -107,6 +108,9 @@ uint32_t DecodeLength(CvVerifierContext& v, uint32_t offset) {
 }
 
 void FindBoundaries(CvVerifierContext& v) {
+    // Pcs are 16 bits in the class file, the frames and the maps.
+    if (v.code.size() > kMaxCodeBytes)
+        Fail(v, "Illegal instruction found at offset %u", kMaxCodeBytes);
     const uint32_t size = static_cast<uint32_t>(v.code.size());
     v.instructions.clear();
     v.instructionAt.assign(size, -1);

@@ -80,6 +80,13 @@ const Refusal kRefusals[] = {
      [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 0, Code{}.op(Sipush).u8(1)); },
      "Code stops in the middle of instruction  starting at offset 0"},
     {"no code", [](TestClass& c, FakeWorld&) { Simple(c, "()V", 0, 0, Code{}); }, "Empty code"},
+    {"code longer than a pc can name",
+     [](TestClass& c, FakeWorld&) {
+         Code code;
+         code.bytes.assign(65536, static_cast<uint8_t>(Nop));
+         Simple(c, "()V", 0, 0, code);
+     },
+     "Illegal instruction found at offset 65535"},
     {"a quick instruction",
      [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 0, Code{}.op(NewQuick).u16(1)); },
      "Quick instructions shouldn't appear yet."},
