@@ -157,6 +157,30 @@ const Refusal kRefusals[] = {
          Simple(c, "()V", 1, 1, Code{}.op(Jsr).u16(4).op(Return).op(Astore0).op(Jsr).u16(-1));
      },
      "Recursive call to jsr entry"},
+    {"a subroutine with two rets",
+     [](TestClass& c, FakeWorld&) {
+         // 0 jsr 4; 3 return; 4 astore_1; 5 iload_0; 6 ifeq 11; 9 ret 1; 11 ret 1
+         Simple(c, "(I)V", 1, 2,
+                Code{}
+                    .op(Jsr)
+                    .u16(4)
+                    .op(Return)
+                    .op(Astore1)
+                    .op(Iload0)
+                    .op(Ifeq)
+                    .u16(5)
+                    .op(Ret)
+                    .u8(1)
+                    .op(Ret)
+                    .u8(1));
+     },
+     "Multiple returns to single jsr"},
+    {"a ret outside its subroutine",
+     [](TestClass& c, FakeWorld&) {
+         // 0 jsr 5; 3 ret 1; 5 astore_1; 6 ret 1
+         Simple(c, "()V", 1, 2, Code{}.op(Jsr).u16(5).op(Ret).u8(1).op(Astore1).op(Ret).u8(1));
+     },
+     "Illegal return from subroutine"},
     {"aload of a return address",
      [](TestClass& c, FakeWorld&) {
          Simple(c, "()V", 1, 1, Code{}.op(Jsr).u16(4).op(Return).op(Astore0).op(Aload0).op(Athrow));
