@@ -70,6 +70,7 @@ struct RecordView {
     std::vector<CvVerifierConstant> pool;
     std::vector<CvVerifierField> fields;
     std::vector<CvVerifierMethod> methods;
+    std::deque<std::vector<CvVerifierHandler>> handlers;
     CvVerifierClass view;
 
     std::string_view Copy(const char* text) { return texts.emplace_back(text); }
@@ -94,10 +95,12 @@ struct RecordView {
             const bool hasCode = !m.has(CvMethodAccess::Native) && !m.has(CvMethodAccess::Abstract);
             if (hasCode && m.code)
                 v.code = {CvRef<uint8_t>{m.code}.get(), m.codeLength};
-            const auto* handlers = reinterpret_cast<const CvVerifierHandler*>(m.handlers.get());
-            static_assert(sizeof(CvVerifierHandler) == sizeof(CvHandler));
-            if (handlers)
-                v.handlers = {handlers, m.handlerCount};
+            std::vector<CvVerifierHandler>& copied = handlers.emplace_back();
+            for (uint32_t h = 0; h < m.handlerCount && m.handlers; ++h) {
+                const CvHandler& e = m.handlers.get()[h];
+                copied.push_back({e.startPc, e.endPc, e.handlerPc, e.catchType});
+            }
+            v.handlers = copied;
             if (m.checkedExceptions)
                 v.checkedExceptions = {m.checkedExceptions.get(), m.checkedExceptionCount};
         }
