@@ -43,6 +43,11 @@ const Worked kWorked[] = {
      "aa aa aa aa aa aa aa aa aa aa aa aa aa aa</div>",
      {"float 0,0 15x15", "image 0,0 45x45", "line 15,0 85x10", "line 15,10 85x10",
       "line 0,20 25x10"}},
+    {"a block that clips holds its floats down to their bottom margins, however deep",
+     "<div style='overflow:hidden'><div style='float:left;width:50px;height:30px'>A</div>"
+     "<div><div style='float:left;width:50px;height:40px;margin-bottom:5px'>B</div></div></div>"
+     "<p style='margin:0'>after</p>",
+     {"block 0,0 400x45", "text 0,45 25x10 \"after\""}},
     {"clear goes below the float, then adds the margin",
      "<div style='float:left;width:50px;height:30px'>F</div>"
      "<p style='clear:left;margin:5px 0 0'>A</p>",

@@ -102,6 +102,9 @@ void JoinFlow(const TLayout& layout, TBlockBox& block, const TFlowTrail& content
         TLayout_LayoutBox(block);
 
     TFlowTrail& trail = block.trail = TrailBefore(block);
+    if (content.floatsBottom > 0)
+        trail.floatsBottom = std::max(
+            trail.floatsBottom, ClampCoordinate(int64_t{block.rect.y} + content.floatsBottom));
     if (closedAtBottom) {
         EndContentAt(trail, block.rect.bottom());
     } else if (content.hasContent) {
@@ -170,7 +173,12 @@ void TBox_FinishBlock(const TLayout& layout, TBlockBox& block) {
     const BlockMetrics& metrics = *block.group0;
     const TEdges insets = metrics.insets();
 
-    const int natural = ContentEnd(block, content) - insets.top;
+    int natural = ContentEnd(block, content) - insets.top;
+    // A block that clips starts a formatting context of its own, which holds its floats, or
+    // clipping would cut off content that fits (CSS 2.1, 10.6.7).
+    const bool heldFloats = block.clipsContent() && content.floatsBottom - insets.top > natural;
+    if (heldFloats)
+        natural = content.floatsBottom - insets.top;
     int height = metrics.height;
     if (height < 0)
         height = std::max(std::min(natural, metrics.maxHeight), metrics.minHeight);
@@ -184,13 +192,16 @@ void TBox_FinishBlock(const TLayout& layout, TBlockBox& block) {
 
     if (!block.up()->is<TLayerBox>()) {
         const bool closedAtBottom = insets.bottom > 0 || metrics.height > 0 || height != natural ||
-                                    block.layoutClass != LayoutClass::Block;
+                                    heldFloats || block.layoutClass != LayoutClass::Block;
         JoinFlow(layout, block, content, closedAtBottom);
     }
 }
 
 void TBox_FinishInlineArea(const TLayout& layout, TInlineAreaBox& area, const TBoxExtent& extent) {
     area.trail = TrailBefore(area);
+    if (area.floatsBottom > 0)
+        area.trail.floatsBottom = std::max(
+            area.trail.floatsBottom, ClampCoordinate(int64_t{area.rect.y} + area.floatsBottom));
     if (!TBox_InlineAreaIsEmpty(area)) {
         const bool loneMarker = TBox_IsEmptyListItem(layout, area);
         EndContentAt(area.trail, loneMarker ? area.rect.y : area.rect.bottom());
