@@ -48,6 +48,14 @@ const Worked kWorked[] = {
      "<div><div style='float:left;width:50px;height:40px;margin-bottom:5px'>B</div></div></div>"
      "<p style='margin:0'>after</p>",
      {"block 0,0 400x45", "text 0,45 25x10 \"after\""}},
+    {"a float and a positioned box hold the bottom margin of their last child",
+     "<div style='position:absolute;top:0;left:0;width:100px'><p style='margin:0 0 20px'>A</p>"
+     "</div><div style='float:right;width:100px'><p style='margin:0 0 20px'>B</p></div>",
+     {"positioned 0,0 100x30", "float 300,0 100x30"}},
+    {"a margin that collapses through a cleared box stays in its parent",
+     "<div style='float:left;width:50px;height:30px'>F</div>"
+     "<div><div style='clear:left;margin-bottom:40px'></div></div><p style='margin:0'>after</p>",
+     {"block 0,0 400x70", "text 0,70 25x10 \"after\""}},
     {"clear goes below the float, then adds the margin",
      "<div style='float:left;width:50px;height:30px'>F</div>"
      "<p style='clear:left;margin:5px 0 0'>A</p>",

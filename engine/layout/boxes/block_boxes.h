@@ -67,6 +67,9 @@ struct TFlowTrail {
     bool hasContent = false;
     /// The content is a lone list marker, which shares the line of whatever follows.
     bool endsInMarker = false;
+    /// The margins that follow collapsed through a box moved by clearance: they stay in the parent
+    /// (CSS 2.1, 8.3.1).
+    bool afterClearance = false;
     int contentEnd = 0;         ///< where the last of that content ends
     TCollapsedMargins margins;  ///< those that follow it
     int contentBottom = 0;      ///< the lowest bottom of a child

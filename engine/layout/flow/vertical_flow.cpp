@@ -46,11 +46,18 @@ int PositionAfter(const TFlowTrail& trail, TCollapsedMargins margins, int conten
     return ClampCoordinate((trail.hasContent ? trail.contentEnd : contentTop) + margins.total());
 }
 
+/// The root, a float and a positioned block hold the margins of their content: those of the last
+/// child count in their height (CSS 2.1, 10.6.3 and 10.6.7).
+bool StartsFormattingContext(const TBlockBox& block) {
+    return block.layoutClass == LayoutClass::Root || block.isFloat() ||
+           block.layoutClass == LayoutClass::Absolute;
+}
+
 /// Where the content of a block of automatic height ends.
 int ContentEnd(const TBlockBox& block, const TFlowTrail& content) {
     const TEdges insets = block.group0->insets();
     const bool holdsLastMargins =
-        block.layoutClass == LayoutClass::Root ||
+        StartsFormattingContext(block) || content.afterClearance ||
         (insets.bottom > 0 &&
          (block.layoutClass == LayoutClass::Block || block.layoutClass == LayoutClass::Marquee));
     int end = content.contentBottom;
@@ -90,6 +97,7 @@ void TBox_PropagateExtent(const TLayout& layout, TBlockLevelBox& box, const TRec
 void EndContentAt(TFlowTrail& trail, int y, TCollapsedMargins following = {}) {
     trail.hasContent = true;
     trail.endsInMarker = false;
+    trail.afterClearance = false;
     trail.contentEnd = ClampCoordinate(y);
     trail.margins = following;
 }
@@ -112,6 +120,7 @@ void JoinFlow(const TLayout& layout, TBlockBox& block, const TFlowTrail& content
         trail.endsInMarker = content.endsInMarker;
     } else if (ClosedAtTop(block)) {
         EndContentAt(trail, block.rect.y + block.group0->insets().top, content.margins);
+        trail.afterClearance = block.flags.has(BlockFlag::Cleared);
     } else {
         trail.margins.add(block.margin.top);
         trail.margins.add(content.margins);
@@ -192,7 +201,8 @@ void TBox_FinishBlock(const TLayout& layout, TBlockBox& block) {
 
     if (!block.up()->is<TLayerBox>()) {
         const bool closedAtBottom = insets.bottom > 0 || metrics.height > 0 || height != natural ||
-                                    heldFloats || block.layoutClass != LayoutClass::Block;
+                                    heldFloats || content.afterClearance ||
+                                    block.layoutClass != LayoutClass::Block;
         JoinFlow(layout, block, content, closedAtBottom);
     }
 }
