@@ -205,6 +205,26 @@ TEST(WorkedNumbers, BoxesLieWhereTheRulesPutThem) {
     }
 }
 
+TEST(WorkedNumbers, TheRootBoxLiesInTheViewAsABlockInItsParent) {
+    const struct {
+        const char* rootStyle;
+        const char* bodyBox;
+    } cases[] = {
+        {"margin:20px;border:5px solid;padding:3px;width:150px", "block 28,28 150x10"},
+        {"width:100px;margin:0 auto", "block 150,0 100x10"},
+        {"width:50%;margin-left:10px", "block 10,0 200x10"},
+    };
+    for (const auto [rootStyle, bodyBox] : cases) {
+        TestPage page{std::string{"<html style='"} + rootStyle + "'><body style='margin:0'>a",
+                      HeadlessOptions{.size = {400, 300}}};
+        const std::string dump = DumpBoxes(page.frame());
+        const std::vector<std::string> lines = LinesOf(dump);
+        EXPECT_NE(std::ranges::find(lines, bodyBox), lines.end())
+            << rootStyle << ": no " << bodyBox << " in\n"
+            << dump;
+    }
+}
+
 TEST(WorkedNumbers, LayersArePaintedInTheOrderOfTheirZIndex) {
     std::string html = "<body style='margin:0'>flow";
     for (const char* z : {"-1", "auto", "0", "2", "-5", "auto", "0"})
