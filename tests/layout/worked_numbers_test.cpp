@@ -115,6 +115,11 @@ const Worked kWorked[] = {
     {"letter spacing follows each character of a word, across elements",
      "<div style='letter-spacing:2px'>ab<b>cd</b>ef gh</div>",
      {"line 0,0 61x10"}},
+    {"a space that ends a line inside an element with an edge is dropped",
+     "<div style='float:left'>x <b style='padding-right:1px'>y </b></div>"
+     "<div style='float:left;clear:left'>x <span><b style='padding-right:1px'>y </b> </span><br>z"
+     "</div>",
+     {"float 0,0 16x10", "float 0,10 16x20"}},
     {"spaces at the start of a line are dropped",
      "<div style='width:50px'>aaaa     bbbbbbb</div>",
      {"text 0,10 35x10 \"bbbbbbb\""}},
