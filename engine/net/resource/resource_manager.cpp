@@ -267,6 +267,8 @@ CacheMode TResourceManager_CacheModeFor(const TResourceManager& manager,
 Status TResourceManager_Open(TResourceManager& manager, TResourceRequest& request,
                              TResourceHandle*& handle) {
     handle = nullptr;
+    if (!TResourceRequest_IsPermitted(request))
+        return Status::Failed;
     const std::string_view fragment = TStrHandle_View(request.fragment);
     const CacheMode mode = TResourceManager_CacheModeFor(manager, request);
     request.flags = WithCacheMode(request.flags, mode);
