@@ -193,7 +193,7 @@ TEST_F(CruiseTest, RegisteringABookmarkTakesItsTitleFromAnotherOfTheSameName) {
 }
 
 TEST_F(CruiseTest, BookmarksNamedInAnyScriptAreCrawledAndOneWithoutAUrlIsReported) {
-    const std::vector<std::string> titles = {"日本語", "Ελληνικά", "Café", "한국어"};
+    const std::vector<std::string> titles = {"plain", "日本語", "Ελληνικά", "Café", "한국어"};
     for (const std::string& title : titles) {
         server.Serve("/" + title + ".html", HttpReply::Ok("<title>t</title><p>" + title));
         Bookmark(title + ".url", server.Url("/" + title + ".html"));
