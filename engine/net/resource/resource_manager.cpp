@@ -103,15 +103,26 @@ Status StartLoad(TResource& resource, UrlScheme scheme) {
     return Status::Ok;
 }
 
-bool CanShare(const TResource& resource, CacheMode mode) {
+/// A finished body is a cached copy by another name, so what its response forbade the cache
+/// it forbids here too (RFC 2616, 14.9.1 and 14.9.2).
+bool MayReuseFinished(const TResource& resource, ResourceFlags request, CacheMode mode) {
+    const bool staleAllowed = mode == CacheMode::Offline || request.hasAny(kHistoryMoveFlags);
+    return !resource.has(ResourceFlag::NoStore) &&
+           (staleAllowed || !resource.has(ResourceFlag::NoCache));
+}
+
+bool CanShare(const TResource& resource, ResourceFlags request, CacheMode mode) {
     const bool finished = resource.has(ResourceFlag::Finished);
     // A body that broke off would otherwise be all that its URL ever gave again.
     const bool brokeOff = resource.has(ResourceFlag::Failed) || resource.has(ResourceFlag::Aborted);
     if (mode == CacheMode::Bypass || brokeOff || resource.has(ResourceFlag::NeverShare) ||
         resource.has(ResourceFlag::SavedPage) != (mode == CacheMode::SavedPage))
         return false;
+    if (finished)
+        return (mode == CacheMode::PreferCache || mode == CacheMode::Offline) &&
+               MayReuseFinished(resource, request, mode);
     return mode == CacheMode::PreferCache || mode == CacheMode::Offline ||
-           (resource.method == HttpMethod::Get && !finished);
+           resource.method == HttpMethod::Get;
 }
 
 Status HandOut(TResource& resource, std::string_view fragment, TResourceHandle*& handle) {
@@ -263,12 +274,14 @@ CacheMode TResourceManager_CacheModeFor(const TResourceManager& manager,
 Status TResourceManager_Open(TResourceManager& manager, TResourceRequest& request,
                              TResourceHandle*& handle) {
     handle = nullptr;
+    if (!TResourceRequest_IsPermitted(request))
+        return Status::Failed;
     const std::string_view fragment = TStrHandle_View(request.fragment);
     const CacheMode mode = TResourceManager_CacheModeFor(manager, request);
     request.flags = WithCacheMode(request.flags, mode);
 
     TResource* existing = THash_Find(manager.index, request.key());
-    if (existing && CanShare(*existing, mode)) {
+    if (existing && CanShare(*existing, request.flags, mode)) {
         ResourceFlags& flags = existing->body.flags;
         flags = flags.without(kJoinerFlags) | (request.flags & kJoinerFlags);
         return HandOut(*existing, fragment, handle);
