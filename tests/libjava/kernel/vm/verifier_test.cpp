@@ -251,8 +251,8 @@ TEST(Verifier, CutsItsMessageAtTheBufferAndTerminatesIt) {
     EXPECT_EQ(world.held, 0);
 }
 
-// What issue-level mends guard against: each hostile method below passed the verifier as first
-// designed and let bytecode treat one kind of value as another.
+// Hostile methods that a looser merge or receiver rule would accept, letting bytecode treat one
+// kind of value as another or run a superclass's method on a foreign object.
 
 TEST(Verifier, MergesAPrimitiveArrayWithADeeperObjectArrayToObject) {
     FakeWorld world;
