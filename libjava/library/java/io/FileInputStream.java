@@ -17,6 +17,10 @@ public class FileInputStream extends InputStream {
         }
     }
 
+    public FileInputStream(File file) throws FileNotFoundException {
+        this(file.getPath());
+    }
+
     public FileInputStream(FileDescriptor fdObj) {
         if (fdObj == null)
             throw new NullPointerException();

@@ -17,6 +17,10 @@ public class FileOutputStream extends OutputStream {
         out = new FDOutputStream(name, append);
     }
 
+    public FileOutputStream(File file) throws IOException {
+        this(file.getPath(), false);
+    }
+
     public FileOutputStream(FileDescriptor fdObj) {
         if (fdObj == null)
             throw new NullPointerException();

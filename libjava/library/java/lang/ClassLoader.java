@@ -1,6 +1,7 @@
 package java.lang;
 
 import java.io.InputStream;
+import java.security.ProtectionDomain;
 import java.util.Hashtable;
 import jp.co.ombrel.lang.CLDR;
 
@@ -79,6 +80,15 @@ public abstract class ClassLoader {
         if (name != null && (name.startsWith("java.") || name.startsWith("java/")) && this != rom_cldr)
             throw new SecurityException("Prohibited package name: " + name);
         return defineClass0(name, data, offset, length);
+    }
+
+    /** Defines a class and gives it the protection domain of the code it came from. */
+    protected final Class defineClass(String name, byte[] data, int offset, int length,
+            ProtectionDomain domain) throws ClassFormatError {
+        Class c = defineClass(name, data, offset, length);
+        if (domain != null)
+            c.setProtectionDomain0(domain);
+        return c;
     }
 
     protected final native void resolveClass(Class c);

@@ -16,7 +16,7 @@ public class Thread implements Runnable {
     private ThreadGroup group;
     private String name;
     private boolean daemon;
-    /** Requests made before the thread started: START_INTERRUPT, START_SUSPEND, START_STOP. */
+    /** Requests made before the thread started, as bits: 1 interrupt, 2 suspend, 4 stop. */
     private int startflag;
     /** What a stop requested before the start throws. */
     private Throwable dead;

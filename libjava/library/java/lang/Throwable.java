@@ -55,6 +55,19 @@ public class Throwable implements java.io.Serializable {
         }
     }
 
+    public void printStackTrace(java.io.PrintWriter s) {
+        synchronized (s) {
+            s.println(this);
+            if (backtrace instanceof String[]) {
+                String[] frames = (String[]) backtrace;
+                for (int i = 0; i < frames.length; i++) {
+                    if (frames[i] != null)
+                        s.println("\tat " + frames[i]);
+                }
+            }
+        }
+    }
+
     /** Records the frames of the calling thread in this throwable, replacing an earlier trace. */
     public native Throwable fillInStackTrace();
 
