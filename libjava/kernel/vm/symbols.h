@@ -74,8 +74,21 @@ CvSymbolId cvLookupSymbol(std::string_view text);
 /// The id of a text, entered when new, with its use count raised by one (image symbols are not
 /// counted); kNoSymbol when the text is not valid modified UTF-8 or memory runs out.
 CvSymbolId cvMakeSymbol(std::string_view text);
+/// The same for `count` chars of a Java char array from `start`. `stringAndChars` are two slots
+/// that the collector keeps and updates, holding a String and its char array; the array is read
+/// again after the block is allocated. kNoSymbol also for a range outside the array.
+CvSymbolId cvMakeSymbolFromChars(uint32_t* stringAndChars, int32_t start, int32_t count);
+/// The same for `length` bytes of a Java byte array from `offset`, whose hash the caller has
+/// computed; `bytesSlot` holds the array and is kept and updated by the collector.
+CvSymbolId cvMakeSymbolFromByteArray(uint32_t* bytesSlot, int32_t offset, int32_t length,
+                                     uint32_t hash);
 /// Lowers the use count of a run-time symbol by `uses`; image ids are ignored.
 void cvReleaseSymbol(CvSymbolId id, uint32_t uses);
+/// The uses counted on a run-time symbol; 0 for an image symbol.
+uint32_t cvSymbolUseCount(CvSymbolId id);
+/// Ends a run-time symbol: its page slot is cleared, and its id may later go to another text of
+/// its bucket. The collector's sweep ends symbols through it, which keeps the look-up index true.
+void cvClearSymbolSlot(CvSymbolId id);
 
 /// The hash of a symbol; 0 for an id that names none.
 uint32_t cvSymbolHash(CvSymbolId id);

@@ -12,6 +12,8 @@ constexpr uint8_t kContinuationMask = 0xC0, kContinuationValue = 0x80;
 constexpr uint8_t kContinuationBits = 0x3F;
 constexpr uint8_t kTwoByteLeadBits = 0x1F;
 constexpr uint8_t kThreeByteLeadBits = 0x0F;
+// Each continuation byte carries six bits of the char.
+constexpr unsigned kContinuationShift = 6;
 constexpr char16_t kLastOneByteChar = 0x7F;
 constexpr char16_t kLastTwoByteChar = 0x7FF;
 
@@ -33,11 +35,11 @@ int SequenceLength(uint8_t lead) {
 char16_t Decode(const uint8_t* bytes, int length) {
     switch (length) {
     case 2:
-        return static_cast<char16_t>(((bytes[0] & kTwoByteLeadBits) << 6) |
+        return static_cast<char16_t>(((bytes[0] & kTwoByteLeadBits) << kContinuationShift) |
                                      (bytes[1] & kContinuationBits));
     case 3:
-        return static_cast<char16_t>(((bytes[0] & kThreeByteLeadBits) << 12) |
-                                     ((bytes[1] & kContinuationBits) << 6) |
+        return static_cast<char16_t>(((bytes[0] & kThreeByteLeadBits) << (2 * kContinuationShift)) |
+                                     ((bytes[1] & kContinuationBits) << kContinuationShift) |
                                      (bytes[2] & kContinuationBits));
     default: return bytes[0];
     }
@@ -99,12 +101,13 @@ void cvUtf16ToUtf8(const char16_t* chars, char* out, size_t count) {
         switch (EncodedLength(c)) {
         case 1: *bytes++ = static_cast<uint8_t>(c); break;
         case 2:
-            *bytes++ = static_cast<uint8_t>(kTwoByteValue | (c >> 6));
+            *bytes++ = static_cast<uint8_t>(kTwoByteValue | (c >> kContinuationShift));
             *bytes++ = static_cast<uint8_t>(kContinuationValue | (c & kContinuationBits));
             break;
         default:
-            *bytes++ = static_cast<uint8_t>(kThreeByteValue | (c >> 12));
-            *bytes++ = static_cast<uint8_t>(kContinuationValue | ((c >> 6) & kContinuationBits));
+            *bytes++ = static_cast<uint8_t>(kThreeByteValue | (c >> (2 * kContinuationShift)));
+            *bytes++ = static_cast<uint8_t>(kContinuationValue |
+                                            ((c >> kContinuationShift) & kContinuationBits));
             *bytes++ = static_cast<uint8_t>(kContinuationValue | (c & kContinuationBits));
             break;
         }

@@ -99,13 +99,17 @@ TEST_F(ClassLookupTest, LetsTheArrayOfALoaderThatReturnedItBeFound) {
     EXPECT_EQ(cvFindArrayClass(other, Type(string_), 1), strings);
 }
 
-TEST_F(ClassLookupTest, FreesARunTimeClassAndReleasesItsSymbolsUpToTheFirstEmptySlot) {
-    CvClass* parsed =
-        Define({.name = "app/Half", .superclass = object_, .loader = applet_, .instanceWords = 0});
+TEST_F(ClassLookupTest, FreesAHalfParsedClassReleasingItsSymbolsUpToTheFirstEmptySlot) {
+    CvClass* parsed = Define({.name = "app/Half",
+                              .superclass = object_,
+                              .fields = {{"first", "I", 0}, {"second", "J", 0}},
+                              .loader = applet_});
     cvForgetClassIndex(*applet_);
     applet_->classes = {};
-    // A pool that parsing left half filled: its last slot was never reached.
-    parsed->cpTags.get()[parsed->constantPoolCount - 1] = CvCpTag::Empty;
+    // Parsing stopped before the second field's descriptor: its slot was never filled.
+    CvSymbolId name = cvLookupSymbol("app/Half");
+    CvSymbolId unreached = cvLookupSymbol("second");
+    parsed->cpTags.get()[parsed->fields.get()[1].nameIndex] = CvCpTag::Empty;
     auto* code = static_cast<uint8_t*>(cvArenaAlloc(4));
     auto* methods = cvArenaNew<CvMethod>(2);
     methods[0].code = cvRefOf(code).offset;
@@ -114,8 +118,23 @@ TEST_F(ClassLookupTest, FreesARunTimeClassAndReleasesItsSymbolsUpToTheFirstEmpty
     methods[1].code = 7;  // a native's function number, not an arena block
     parsed->methods = cvRefOf(methods);
     parsed->methodCount = 2;
+    uint32_t nameUses = cvSymbolUseCount(name);
+    uint32_t unreachedUses = cvSymbolUseCount(unreached);
+    size_t before = cvArenaBytesInUse();
     cvFreeClassData(parsed, false);
-    EXPECT_EQ(cvFindLoaderClass(*applet_, "app/Half"), nullptr);
+    EXPECT_EQ(cvSymbolUseCount(name), nameUses - 1);
+    EXPECT_EQ(cvSymbolUseCount(unreached), unreachedUses);
+    EXPECT_LT(cvArenaBytesInUse(), before);
+}
+
+TEST_F(ClassLookupTest, KeepsSymbolsOfAClassFreedAtTearDown) {
+    CvClass* own = Define({.name = "app/Kept", .superclass = object_, .loader = applet_});
+    cvForgetClassIndex(*applet_);
+    applet_->classes = {};
+    CvSymbolId name = cvLookupSymbol("app/Kept");
+    uint32_t uses = cvSymbolUseCount(name);
+    cvFreeClassData(own, true);
+    EXPECT_EQ(cvSymbolUseCount(name), uses);
 }
 
 }  // namespace

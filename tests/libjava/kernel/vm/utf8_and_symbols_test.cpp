@@ -197,6 +197,65 @@ TEST_F(SymbolTableTest, StoresASymbolInABlockOfTheHeap) {
     EXPECT_EQ(cvSymbolBlockWords(3), 6u);
 }
 
+// A Java array on the heap holding `bytes`.
+CvObject* NewArray(CvType element, std::string_view bytes, int32_t length) {
+    uint32_t words = kObjectHeaderWords + static_cast<uint32_t>(bytes.size() + 3) / 4;
+    CvObject* array = cvAllocHeapBlock(CvBlockKind::Array, words, false, 0, nullptr);
+    array->classOrElement = CvTypeWord::of(element);
+    array->lengthOrLink = length;
+    std::memcpy(array->data(), bytes.data(), bytes.size());
+    return array;
+}
+
+TEST_F(SymbolTableTest, EntersTheCharsOfAJavaArrayAsTheirModifiedUtf8) {
+    const std::u16string chars = {u'x', 0x3042, 0, u'b'};
+    CvObject* array =
+        NewArray(CvType::Char, {reinterpret_cast<const char*>(chars.data()), chars.size() * 2},
+                 static_cast<int32_t>(chars.size()));
+    uint32_t slots[2] = {0, cvRefOf(array).offset};
+    CvSymbolId id = cvMakeSymbolFromChars(slots, 1, 3);
+    EXPECT_EQ(id, cvLookupSymbol(Bytes({0xE3, 0x81, 0x82, 0xC0, 0x80, 'b'})));
+    CvSymbolId x = cvMakeSymbolFromChars(slots, 0, 1);
+    EXPECT_STREQ(cvSymbolText(x), "x");
+    EXPECT_EQ(cvMakeSymbolFromChars(slots, 2, 0), kEmptySymbol);
+    EXPECT_EQ(cvMakeSymbolFromChars(slots, 2, 3), kNoSymbol) << "past the array's end";
+    EXPECT_EQ(cvMakeSymbolFromChars(slots, -1, 2), kNoSymbol);
+    EXPECT_EQ(cvSymbolUseCount(id), 1u);
+}
+
+TEST_F(SymbolTableTest, EntersBytesOfAJavaArrayWithTheirHash) {
+    CvObject* array = NewArray(CvType::Byte, "..()V..", 7);
+    uint32_t slot = cvRefOf(array).offset;
+    uint32_t hash;
+    ASSERT_TRUE(cvUtf8HashCStr("()V", hash));
+    EXPECT_EQ(cvMakeSymbolFromByteArray(&slot, 2, 3, hash), cvLookupSymbol("()V"));
+    ASSERT_TRUE(cvUtf8HashCStr("V..", hash));
+    CvSymbolId tail = cvMakeSymbolFromByteArray(&slot, 4, 3, hash);
+    EXPECT_STREQ(cvSymbolText(tail), "V..");
+    EXPECT_EQ(cvMakeSymbolFromByteArray(&slot, 5, 3, hash), kNoSymbol);
+}
+
+TEST_F(SymbolTableTest, GivesTheIdOfAnEndedSymbolToTheNextTextOfItsBucket) {
+    CvSymbolId aa = cvMakeSymbol("Aa");  // these three share bucket 64
+    CvSymbolId d = cvMakeSymbol("d$");
+    cvClearSymbolSlot(aa);
+    EXPECT_EQ(cvLookupSymbol("Aa"), kNoSymbol);
+    EXPECT_EQ(cvLookupSymbol("d$"), d);
+    EXPECT_EQ(cvMakeSymbol("BB"), aa) << "page 1 has room again";
+    EXPECT_STREQ(cvSymbolText(aa), "BB");
+    EXPECT_EQ(cvMakeSymbol("Aa") >> 16, 3u);
+}
+
+TEST_F(SymbolTableTest, FindsEachOfManyRunTimeSymbols) {
+    std::vector<CvSymbolId> ids;
+    for (int i = 0; i < 5000; i++)
+        ids.push_back(cvMakeSymbol("name" + std::to_string(i)));
+    for (int i = 0; i < 5000; i++) {
+        ASSERT_EQ(cvLookupSymbol("name" + std::to_string(i)), ids[i]) << i;
+        ASSERT_STREQ(cvSymbolText(ids[i]), ("name" + std::to_string(i)).c_str());
+    }
+}
+
 TEST_F(ClassModelTest, HeapChunkHasAtLeastItsMinimumAndNeverFillsExactly) {
     EXPECT_EQ(cvHeapTotalBytes(), kMinChunkWords * 4);
     uint32_t freeWords = cvHeapFreeBytes() / 4;
