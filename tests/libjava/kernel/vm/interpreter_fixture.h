@@ -110,7 +110,8 @@ protected:
     static void SetCode(CvMethod* method, const Bytecode& code, uint16_t maxStack,
                         uint16_t maxLocals) {
         auto* bytes = cvArenaNew<uint8_t>(code.size() + 1);
-        std::memcpy(bytes, code.data(), code.size());
+        if (!code.empty())
+            std::memcpy(bytes, code.data(), code.size());
         method->code = cvRefOf(bytes).offset;
         method->codeLength = static_cast<uint16_t>(code.size());
         method->maxStack = maxStack;
