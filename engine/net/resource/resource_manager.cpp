@@ -166,12 +166,19 @@ void Keep(TResource& resource) {
         resource.handler->funcs->keep(*resource.load, resource, true);
 }
 
+/// An answer of another status with nothing in it is an error. A success without a body, such as
+/// "204 No Content", only says that there is nothing to show.
+bool IsEmptyErrorResponse(const TResource& resource) {
+    const HttpStatus status = resource.httpStatus;
+    const bool success = status >= HttpStatus::Ok && status < HttpStatus::MultipleChoices;
+    return !resource.has(ResourceFlag::Failed) && resource.error == NetStatus::Ok &&
+           status != HttpStatus::None && !success && resource.body.received == 0;
+}
+
 void Retire(TResource& resource) {
     TResourceBody& body = resource.body;
     TResource_EndBody(body, resource.ownsBody);
-    if (!resource.has(ResourceFlag::Failed) && resource.error == NetStatus::Ok &&
-        resource.httpStatus != HttpStatus::None && resource.httpStatus != HttpStatus::Ok &&
-        body.received == 0)
+    if (IsEmptyErrorResponse(resource))
         resource.error = NetStatus::EmptyErrorResponse;
 
     if (resource.manager->completionMode == CompletionMode::KeepAtOnce)
