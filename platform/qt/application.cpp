@@ -57,9 +57,14 @@ public:
 /// The platform places menus, lists that drop down and the stock dialogs on the whole desktop; they
 /// are kept on the screen that the program shows, as a handheld's own screen would keep them.
 class ScreenKeeper : public QObject {
+    // The window system may place a window again once it is shown.
     bool eventFilter(QObject* object, QEvent* event) override {
-        auto* widget = event->type() == QEvent::Show ? qobject_cast<QWidget*>(object) : nullptr;
-        if (widget && widget->isWindow() && screen && widget != screen->native().widget)
+        const QEvent::Type type = event->type();
+        auto* widget = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize
+                           ? qobject_cast<QWidget*>(object)
+                           : nullptr;
+        if (widget && widget->isWindow() && widget->isVisible() && screen &&
+            widget != screen->native().widget)
             KeepInside(*widget, screen->native().widget->geometry());
         return false;
     }

@@ -79,7 +79,7 @@ void OnDialogOpened(Window& dialog) {
 }
 
 void NotePopup(const QWidget& popup) {
-    const QPoint screen = Screen().native().widget->mapToGlobal(QPoint{});
+    const QPoint screen = Screen().native().widget->geometry().topLeft();
     user->popups.push_back(FromQt(popup.frameGeometry().translated(-screen)));
 }
 
