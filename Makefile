@@ -2,7 +2,7 @@
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
-SOURCES = $(shell find engine port platform shell tools tests bench fuzz -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find engine port platform shell libjava tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 CTEST = QT_QPA_PLATFORM=offscreen ctest -j$(JOBS) --output-on-failure --no-tests=error
 
 define build_preset
@@ -45,7 +45,7 @@ check-format: setup
 
 lint: all check-format
 	@scripts/setup --analysis
-	@run-clang-tidy -quiet -j$(JOBS) -p build -extra-arg=-Wno-unknown-warning-option '^$(CURDIR)/(engine|port|platform|shell|tools)/'
+	@run-clang-tidy -quiet -j$(JOBS) -p build -extra-arg=-Wno-unknown-warning-option '^$(CURDIR)/(engine|port|platform|shell|libjava|tools)/'
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -134,11 +134,17 @@ TEST_F(ListsTest, AddBookmarkRefusesABadNameAndKeepsTheForm) {
         ASSERT_TRUE(user::Press("OK"));
         user::Find<platform::Edit>("Name :")->SetText("a/b");
         ASSERT_TRUE(user::Press("OK"));
+        for (const char* hidden : {"..", ".", " .profile"}) {
+            user::Find<platform::Edit>("Name :")->SetText(hidden);
+            ASSERT_TRUE(user::Press("OK"));
+        }
         EXPECT_EQ(platform::Dialog::Top(), &window);
     });
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 5u);
     EXPECT_EQ(boxes[0], "Add Bookmark: Enter name.\nOK");
     EXPECT_THAT(boxes[1], HasSubstr("A name cannot contain"));
+    for (size_t box = 2; box < boxes.size(); ++box)
+        EXPECT_EQ(boxes[box], "Add Bookmark: A name cannot begin with a period.\nOK");
     EXPECT_THAT(Shell_ListFilesByExtension("\\Windows\\Favorites\\", "url"), ElementsAre());
 }
 

@@ -1,0 +1,564 @@
+package java.lang;
+
+/**
+ * Exact conversions between binary floating point and decimal text, for Float and Double.
+ *
+ * Output gives the fewest digits that still read back as the same value (the free-format
+ * digit generation of Steele and White, as refined by Burger and Dybvig); input rounds the exact
+ * decimal value to the nearest float or double, ties to even. Both work on exact integers.
+ */
+final class FloatingDecimal {
+    /** One binary format: its significand bits (hidden bit included) and exponent range. */
+    private static final class Format {
+        final int precision;
+        final int minExponent;
+        final int maxExponent;
+
+        Format(int precision, int minExponent, int maxExponent) {
+            this.precision = precision;
+            this.minExponent = minExponent;
+            this.maxExponent = maxExponent;
+        }
+    }
+
+    private static final Format DOUBLE = new Format(53, -1022, 1023);
+    private static final Format FLOAT = new Format(24, -126, 127);
+
+    private static final long DOUBLE_SIGN = 0x8000000000000000L;
+    private static final long DOUBLE_FRACTION = 0x000FFFFFFFFFFFFFL;
+    private static final int DOUBLE_EXPONENT_SHIFT = 52;
+    private static final int DOUBLE_EXPONENT_MASK = 0x7FF;
+    private static final int DOUBLE_BIAS = 1023;
+    private static final int FLOAT_SIGN = 0x80000000;
+    private static final int FLOAT_FRACTION = 0x007FFFFF;
+    private static final int FLOAT_EXPONENT_SHIFT = 23;
+    private static final int FLOAT_EXPONENT_MASK = 0xFF;
+    private static final int FLOAT_BIAS = 127;
+
+    /** Plain notation for magnitudes from 10^-3 up to but excluding 10^7. */
+    private static final int PLAIN_LOWEST_EXPONENT = -3;
+    private static final int PLAIN_HIGHEST_EXPONENT = 7;
+    /** More digits than any double needs to be exact; later ones only break ties. */
+    private static final int MAX_SIGNIFICANT_DIGITS = 800;
+    /** Decimal exponents beyond these are zero or infinite in every format. */
+    private static final int EXPONENT_LIMIT = 1000;
+
+    private FloatingDecimal() {
+    }
+
+    static String toJavaFormatString(double d) {
+        if (d != d)
+            return "NaN";
+        long bits = Double.doubleToLongBits(d);
+        boolean negative = (bits & DOUBLE_SIGN) != 0;
+        if (d == Double.POSITIVE_INFINITY || d == Double.NEGATIVE_INFINITY)
+            return negative ? "-Infinity" : "Infinity";
+        if (d == 0.0)
+            return negative ? "-0.0" : "0.0";
+        int biased = (int) (bits >>> DOUBLE_EXPONENT_SHIFT) & DOUBLE_EXPONENT_MASK;
+        long fraction = bits & DOUBLE_FRACTION;
+        long significand = biased == 0 ? fraction : fraction | (DOUBLE_FRACTION + 1);
+        int exponent = (biased == 0 ? 1 : biased) - DOUBLE_BIAS - (DOUBLE.precision - 1);
+        return format(negative, significand, exponent, DOUBLE);
+    }
+
+    static String toJavaFormatString(float f) {
+        if (f != f)
+            return "NaN";
+        int bits = Float.floatToIntBits(f);
+        boolean negative = (bits & FLOAT_SIGN) != 0;
+        if (f == Float.POSITIVE_INFINITY || f == Float.NEGATIVE_INFINITY)
+            return negative ? "-Infinity" : "Infinity";
+        if (f == 0.0f)
+            return negative ? "-0.0" : "0.0";
+        int biased = (bits >>> FLOAT_EXPONENT_SHIFT) & FLOAT_EXPONENT_MASK;
+        int fraction = bits & FLOAT_FRACTION;
+        long significand = biased == 0 ? fraction : fraction | (FLOAT_FRACTION + 1);
+        int exponent = (biased == 0 ? 1 : biased) - FLOAT_BIAS - (FLOAT.precision - 1);
+        return format(negative, significand, exponent, FLOAT);
+    }
+
+    /** The text of significand * 2^exponent: plain or in "d.dddE±n" form. */
+    private static String format(boolean negative, long significand, int exponent, Format fmt) {
+        StringBuffer digits = new StringBuffer();
+        int point = shortestDigits(significand, exponent, fmt, digits);
+        StringBuffer out = new StringBuffer();
+        if (negative)
+            out.append('-');
+        int n = digits.length();
+        // point: the decimal exponent of the first digit plus one.
+        if (point > PLAIN_LOWEST_EXPONENT && point <= PLAIN_HIGHEST_EXPONENT) {
+            if (point <= 0) {
+                out.append("0.");
+                for (int i = point; i < 0; i++)
+                    out.append('0');
+                out.append(digits.toString());
+            } else if (point >= n) {
+                out.append(digits.toString());
+                for (int i = n; i < point; i++)
+                    out.append('0');
+                out.append(".0");
+            } else {
+                String s = digits.toString();
+                out.append(s.substring(0, point)).append('.').append(s.substring(point));
+            }
+        } else {
+            out.append(digits.charAt(0)).append('.');
+            if (n > 1)
+                out.append(digits.toString().substring(1));
+            else
+                out.append('0');
+            out.append('E').append(point - 1);
+        }
+        return out.toString();
+    }
+
+    /**
+     * Appends the shortest digits that identify significand * 2^exponent among its neighbours,
+     * and answers the position of the decimal point relative to the first of them.
+     */
+    private static int shortestDigits(long significand, int exponent, Format fmt,
+            StringBuffer digits) {
+        boolean even = (significand & 1) == 0;
+        long hidden = 1L << (fmt.precision - 1);
+        // The gap below is half as wide when the significand is the lowest of its binade.
+        boolean narrowBelow = significand == hidden
+                && exponent > fmt.minExponent - (fmt.precision - 1);
+        Nat r;
+        Nat s;
+        Nat mPlus;
+        Nat mMinus;
+        if (exponent >= 0) {
+            Nat unit = Nat.of(1).shiftLeft(exponent);
+            if (!narrowBelow) {
+                r = Nat.of(significand).shiftLeft(exponent + 1);
+                s = Nat.of(2);
+                mPlus = unit;
+                mMinus = unit.copy();
+            } else {
+                r = Nat.of(significand).shiftLeft(exponent + 2);
+                s = Nat.of(4);
+                mPlus = unit.copy().shiftLeft(1);
+                mMinus = unit;
+            }
+        } else if (!narrowBelow) {
+            r = Nat.of(significand).shiftLeft(1);
+            s = Nat.of(1).shiftLeft(1 - exponent);
+            mPlus = Nat.of(1);
+            mMinus = Nat.of(1);
+        } else {
+            r = Nat.of(significand).shiftLeft(2);
+            s = Nat.of(1).shiftLeft(2 - exponent);
+            mPlus = Nat.of(2);
+            mMinus = Nat.of(1);
+        }
+        int bits = Long.SIZE_BITS - Long.numberOfLeadingZeros0(significand) + exponent;
+        // An estimate of ceil(log10(value)) that is exact or one too small.
+        int k = (int) Math.ceil((bits - 1) * 0.30102999566398114 - 1e-10);
+        if (k >= 0) {
+            s.multiplyPow10(k);
+        } else {
+            r.multiplyPow10(-k);
+            mPlus.multiplyPow10(-k);
+            mMinus.multiplyPow10(-k);
+        }
+        int c = r.copy().add(mPlus).compareTo(s);
+        if (even ? c >= 0 : c > 0) {
+            s.multiplySmall(10);
+            k++;
+        }
+        r.multiplySmall(10);
+        mPlus.multiplySmall(10);
+        mMinus.multiplySmall(10);
+        Nat firstR = r.copy();
+        for (;;) {
+            // r < 10 s here, so the digit takes at most nine subtractions.
+            int d = 0;
+            while (r.compareTo(s) >= 0) {
+                r.subtract(s);
+                d++;
+            }
+            int low = r.compareTo(mMinus);
+            boolean tc1 = even ? low <= 0 : low < 0;
+            int up = r.copy().add(mPlus).compareTo(s);
+            boolean tc2 = even ? up >= 0 : up > 0;
+            if (!tc1 && !tc2) {
+                digits.append((char) ('0' + d));
+                r.multiplySmall(10);
+                mPlus.multiplySmall(10);
+                mMinus.multiplySmall(10);
+                continue;
+            }
+            if (tc1 && tc2) {
+                int half = r.copy().shiftLeft(1).compareTo(s);
+                if (half > 0 || (half == 0 && (d & 1) != 0))
+                    d++;
+            } else if (tc2) {
+                d++;
+            }
+            digits.append((char) ('0' + d));
+            if (digits.length() == 1)
+                return twoDigits(firstR, s, k, digits);
+            return k;
+        }
+    }
+
+    /**
+     * Replaces a single digit by the nearest decimal of two digits (ties to even), as the
+     * language prints such values: 4.9E-324 rather than 5.0E-324. The nearer decimal reads back
+     * as the same value, since the single digit already did. r / s is the value's first digit
+     * and fraction, scaled as at the start of the digit generation.
+     */
+    private static int twoDigits(Nat r, Nat s, int k, StringBuffer digits) {
+        int first = nextDigit(r, s);
+        // The upper bound may have carried the value's first digit into a higher place.
+        while (first == 0) {
+            r.multiplySmall(10);
+            k--;
+            first = nextDigit(r, s);
+        }
+        r.multiplySmall(10);
+        int second = nextDigit(r, s);
+        int half = r.shiftLeft(1).compareTo(s);
+        if (half > 0 || (half == 0 && (second & 1) != 0))
+            second++;
+        int value = first * 10 + second;
+        digits.setLength(0);
+        if (value == 100) {
+            digits.append('1');
+            return k + 1;
+        }
+        digits.append((char) ('0' + value / 10));
+        if (value % 10 != 0)
+            digits.append((char) ('0' + value % 10));
+        return k;
+    }
+
+    /** The integer part of r / s, below ten, leaving the remainder in r. */
+    private static int nextDigit(Nat r, Nat s) {
+        int d = 0;
+        while (r.compareTo(s) >= 0) {
+            r.subtract(s);
+            d++;
+        }
+        return d;
+    }
+
+    static double parseDouble(String s) throws NumberFormatException {
+        return Double.longBitsToDouble(parse(s, DOUBLE));
+    }
+
+    static float parseFloat(String s) throws NumberFormatException {
+        return Float.intBitsToFloat((int) parse(s, FLOAT));
+    }
+
+    /**
+     * The bits of the value of a decimal text: leading and trailing white space, a sign, digits
+     * with at most one point and at least one digit, an exponent, a type letter (f, F, d, D);
+     * or "NaN" and "Infinity" with a sign.
+     */
+    private static long parse(String text, Format fmt) throws NumberFormatException {
+        if (text == null)
+            throw new NullPointerException();
+        String s = text.trim();
+        int n = s.length();
+        int i = 0;
+        boolean negative = false;
+        if (i < n && (s.charAt(i) == '-' || s.charAt(i) == '+')) {
+            negative = s.charAt(i) == '-';
+            i++;
+        }
+        if (s.startsWith("NaN", i) && i + 3 == n)
+            return special(fmt, false, true);
+        if (s.startsWith("Infinity", i) && i + 8 == n)
+            return special(fmt, negative, false);
+        StringBuffer digits = new StringBuffer();
+        int pointShift = 0;
+        boolean sawDigit = false;
+        boolean sawPoint = false;
+        boolean dropped = false;
+        for (; i < n; i++) {
+            char c = s.charAt(i);
+            if (c >= '0' && c <= '9') {
+                sawDigit = true;
+                if (digits.length() == 0 && c == '0') {
+                    if (sawPoint)
+                        pointShift--;
+                    continue;
+                }
+                if (digits.length() < MAX_SIGNIFICANT_DIGITS) {
+                    digits.append(c);
+                    if (sawPoint)
+                        pointShift--;
+                } else {
+                    if (c != '0')
+                        dropped = true;
+                    if (!sawPoint)
+                        pointShift++;
+                }
+            } else if (c == '.' && !sawPoint) {
+                sawPoint = true;
+            } else {
+                break;
+            }
+        }
+        if (!sawDigit)
+            throw new NumberFormatException(text);
+        long exponent = 0;
+        if (i < n && (s.charAt(i) == 'e' || s.charAt(i) == 'E')) {
+            i++;
+            boolean negativeExponent = false;
+            if (i < n && (s.charAt(i) == '-' || s.charAt(i) == '+')) {
+                negativeExponent = s.charAt(i) == '-';
+                i++;
+            }
+            int start = i;
+            for (; i < n && s.charAt(i) >= '0' && s.charAt(i) <= '9'; i++) {
+                if (exponent < EXPONENT_LIMIT * 10)
+                    exponent = exponent * 10 + (s.charAt(i) - '0');
+            }
+            if (i == start)
+                throw new NumberFormatException(text);
+            if (negativeExponent)
+                exponent = -exponent;
+        }
+        if (i < n && "fFdD".indexOf(s.charAt(i)) >= 0)
+            i++;
+        if (i != n)
+            throw new NumberFormatException(text);
+        if (digits.length() == 0)
+            return zero(fmt, negative);
+        // A dropped non-zero digit only breaks ties: a 1 beyond the kept digits stands for it.
+        if (dropped) {
+            digits.append('1');
+            pointShift--;
+        }
+        long decimalExponent = exponent + pointShift;
+        long magnitude = decimalExponent + digits.length();
+        if (magnitude > EXPONENT_LIMIT / 2)
+            return special(fmt, negative, false);
+        if (magnitude < -EXPONENT_LIMIT / 2)
+            return zero(fmt, negative);
+        Nat num = Nat.of(0);
+        for (int j = 0; j < digits.length(); j++) {
+            num.multiplySmall(10);
+            num.add(Nat.of(digits.charAt(j) - '0'));
+        }
+        Nat den = Nat.of(1);
+        if (decimalExponent >= 0)
+            num.multiplyPow10((int) decimalExponent);
+        else
+            den.multiplyPow10((int) -decimalExponent);
+        return round(num, den, negative, fmt);
+    }
+
+    /** The bits of num / den in the format, rounded to nearest, ties to even. */
+    private static long round(Nat num, Nat den, boolean negative, Format fmt) {
+        int wanted = fmt.precision + 2;
+        int k = wanted + den.bitLength() - num.bitLength();
+        if (k >= 0)
+            num.shiftLeft(k);
+        else
+            den.shiftLeft(-k);
+        // Now num / den lies in [2^(wanted - 1), 2^(wanted + 1)).
+        long q = 0;
+        for (int bit = wanted + 1; bit >= 0; bit--) {
+            Nat shifted = den.copy().shiftLeft(bit);
+            if (num.compareTo(shifted) >= 0) {
+                num.subtract(shifted);
+                q |= 1L << bit;
+            }
+        }
+        boolean sticky = !num.isZero();
+        int length = Long.SIZE_BITS - Long.numberOfLeadingZeros0(q);
+        int exponent = length - 1 - k;
+        int target = exponent < fmt.minExponent ? fmt.minExponent : exponent;
+        int shift = k + target - (fmt.precision - 1);
+        long m;
+        if (shift >= 63) {
+            m = 0;
+        } else {
+            m = q >>> shift;
+            long rest = q & ((1L << shift) - 1);
+            long half = 1L << (shift - 1);
+            if (rest > half || (rest == half && (sticky || (m & 1) != 0)))
+                m++;
+        }
+        long hidden = 1L << (fmt.precision - 1);
+        if (m == hidden << 1) {
+            m >>>= 1;
+            target++;
+        }
+        if (target > fmt.maxExponent)
+            return special(fmt, negative, false);
+        if (m == 0)
+            return zero(fmt, negative);
+        long biased = m < hidden ? 0 : target + (fmt == DOUBLE ? DOUBLE_BIAS : FLOAT_BIAS);
+        if (fmt == DOUBLE) {
+            long bits = (biased << DOUBLE_EXPONENT_SHIFT) | (m & DOUBLE_FRACTION);
+            return negative ? bits | DOUBLE_SIGN : bits;
+        }
+        long bits = (biased << FLOAT_EXPONENT_SHIFT) | (m & FLOAT_FRACTION);
+        return negative ? bits | (FLOAT_SIGN & 0xFFFFFFFFL) : bits;
+    }
+
+    private static long zero(Format fmt, boolean negative) {
+        if (!negative)
+            return 0;
+        return fmt == DOUBLE ? DOUBLE_SIGN : FLOAT_SIGN & 0xFFFFFFFFL;
+    }
+
+    private static long special(Format fmt, boolean negative, boolean nan) {
+        if (fmt == DOUBLE) {
+            if (nan)
+                return Double.doubleToLongBits(Double.NaN);
+            return Double.doubleToLongBits(negative ? Double.NEGATIVE_INFINITY
+                                                    : Double.POSITIVE_INFINITY);
+        }
+        if (nan)
+            return Float.floatToIntBits(Float.NaN) & 0xFFFFFFFFL;
+        return Float.floatToIntBits(negative ? Float.NEGATIVE_INFINITY : Float.POSITIVE_INFINITY)
+                & 0xFFFFFFFFL;
+    }
+
+    /** A non-negative integer of any size, little-endian in 32-bit words, changed in place. */
+    private static final class Nat {
+        private int[] words;
+        private int used;
+
+        private static final long WORD_MASK = 0xFFFFFFFFL;
+        private static final int WORD_BITS = 32;
+
+        private Nat(int capacity) {
+            words = new int[capacity < 2 ? 2 : capacity];
+        }
+
+        static Nat of(long v) {
+            Nat n = new Nat(2);
+            n.words[0] = (int) v;
+            n.words[1] = (int) (v >>> WORD_BITS);
+            n.used = 2;
+            n.trim();
+            return n;
+        }
+
+        Nat copy() {
+            Nat n = new Nat(used + 1);
+            System.arraycopy(words, 0, n.words, 0, used);
+            n.used = used;
+            return n;
+        }
+
+        boolean isZero() {
+            return used == 0;
+        }
+
+        private void trim() {
+            while (used > 0 && words[used - 1] == 0)
+                used--;
+        }
+
+        private void reserve(int size) {
+            if (words.length < size) {
+                int[] bigger = new int[size + 2];
+                System.arraycopy(words, 0, bigger, 0, used);
+                words = bigger;
+            }
+        }
+
+        int bitLength() {
+            if (used == 0)
+                return 0;
+            return (used - 1) * WORD_BITS + Long.SIZE_BITS
+                    - Long.numberOfLeadingZeros0(words[used - 1] & WORD_MASK);
+        }
+
+        Nat shiftLeft(int bits) {
+            if (used == 0 || bits == 0)
+                return this;
+            int wordShift = bits / WORD_BITS;
+            int bitShift = bits % WORD_BITS;
+            reserve(used + wordShift + 1);
+            int top = used + wordShift;
+            words[top] = 0;
+            for (int i = used - 1; i >= 0; i--) {
+                long w = (words[i] & WORD_MASK) << bitShift;
+                words[i + wordShift + 1] |= (int) (w >>> WORD_BITS);
+                words[i + wordShift] = (int) w;
+            }
+            for (int i = 0; i < wordShift; i++)
+                words[i] = 0;
+            used = top + 1;
+            trim();
+            return this;
+        }
+
+        Nat multiplySmall(int factor) {
+            long carry = 0;
+            for (int i = 0; i < used; i++) {
+                long p = (words[i] & WORD_MASK) * factor + carry;
+                words[i] = (int) p;
+                carry = p >>> WORD_BITS;
+            }
+            if (carry != 0) {
+                reserve(used + 1);
+                words[used++] = (int) carry;
+            }
+            return this;
+        }
+
+        private static final int POW10_STEP = 9;
+        private static final int BILLION = 1000000000;
+
+        Nat multiplyPow10(int e) {
+            for (; e >= POW10_STEP; e -= POW10_STEP)
+                multiplySmall(BILLION);
+            int rest = 1;
+            for (; e > 0; e--)
+                rest *= 10;
+            return multiplySmall(rest);
+        }
+
+        Nat add(Nat other) {
+            int size = Math.max(used, other.used);
+            reserve(size + 1);
+            long carry = 0;
+            for (int i = 0; i < size; i++) {
+                long a = i < used ? words[i] & WORD_MASK : 0;
+                long b = i < other.used ? other.words[i] & WORD_MASK : 0;
+                long sum = a + b + carry;
+                words[i] = (int) sum;
+                carry = sum >>> WORD_BITS;
+            }
+            used = size;
+            if (carry != 0)
+                words[used++] = (int) carry;
+            return this;
+        }
+
+        /** this - other, which must not be larger. */
+        Nat subtract(Nat other) {
+            long borrow = 0;
+            for (int i = 0; i < used; i++) {
+                long b = i < other.used ? other.words[i] & WORD_MASK : 0;
+                long diff = (words[i] & WORD_MASK) - b - borrow;
+                words[i] = (int) diff;
+                borrow = diff < 0 ? 1 : 0;
+            }
+            trim();
+            return this;
+        }
+
+        int compareTo(Nat other) {
+            if (used != other.used)
+                return used < other.used ? -1 : 1;
+            for (int i = used - 1; i >= 0; i--) {
+                long a = words[i] & WORD_MASK;
+                long b = other.words[i] & WORD_MASK;
+                if (a != b)
+                    return a < b ? -1 : 1;
+            }
+            return 0;
+        }
+    }
+}

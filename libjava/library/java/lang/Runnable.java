@@ -1,0 +1,6 @@
+package java.lang;
+
+/** Code that a thread runs. */
+public interface Runnable {
+    public abstract void run();
+}

@@ -1,0 +1,133 @@
+package java.util;
+
+/** A growable set of bits, indexed from 0. */
+public final class BitSet implements Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 7997698588986878753L;
+    private static final int ADDRESS_BITS = 6;
+    private static final int WORD_BITS = 1 << ADDRESS_BITS;
+    private static final int BIT_INDEX_MASK = WORD_BITS - 1;
+
+    private long[] bits;
+
+    public BitSet() {
+        this(WORD_BITS);
+    }
+
+    public BitSet(int nbits) {
+        if (nbits < 0)
+            throw new NegativeArraySizeException(Integer.toString(nbits));
+        bits = new long[(nbits + BIT_INDEX_MASK) >> ADDRESS_BITS];
+    }
+
+    private void ensureWords(int words) {
+        if (bits.length < words) {
+            long[] bigger = new long[Math.max(bits.length * 2, words)];
+            System.arraycopy(bits, 0, bigger, 0, bits.length);
+            bits = bigger;
+        }
+    }
+
+    private static void checkIndex(int bit) {
+        if (bit < 0)
+            throw new IndexOutOfBoundsException(Integer.toString(bit));
+    }
+
+    public void set(int bit) {
+        checkIndex(bit);
+        int word = bit >> ADDRESS_BITS;
+        ensureWords(word + 1);
+        bits[word] |= 1L << (bit & BIT_INDEX_MASK);
+    }
+
+    public void clear(int bit) {
+        checkIndex(bit);
+        int word = bit >> ADDRESS_BITS;
+        if (word < bits.length)
+            bits[word] &= ~(1L << (bit & BIT_INDEX_MASK));
+    }
+
+    public boolean get(int bit) {
+        checkIndex(bit);
+        int word = bit >> ADDRESS_BITS;
+        return word < bits.length && (bits[word] & (1L << (bit & BIT_INDEX_MASK))) != 0;
+    }
+
+    public void and(BitSet set) {
+        if (this == set)
+            return;
+        int n = Math.min(bits.length, set.bits.length);
+        for (int i = 0; i < n; i++)
+            bits[i] &= set.bits[i];
+        for (int i = n; i < bits.length; i++)
+            bits[i] = 0;
+    }
+
+    public void or(BitSet set) {
+        if (this == set)
+            return;
+        ensureWords(set.bits.length);
+        for (int i = 0; i < set.bits.length; i++)
+            bits[i] |= set.bits[i];
+    }
+
+    public void xor(BitSet set) {
+        ensureWords(set.bits.length);
+        long[] other = set.bits;
+        int n = other.length;
+        for (int i = 0; i < n; i++)
+            bits[i] ^= other[i];
+    }
+
+    /** The number of bits the set has room for now. */
+    public int size() {
+        return bits.length << ADDRESS_BITS;
+    }
+
+    public int hashCode() {
+        long h = 1234;
+        for (int i = bits.length; --i >= 0;)
+            h ^= bits[i] * (i + 1);
+        return (int) ((h >> 32) ^ h);
+    }
+
+    /** Equal bits set; room for more does not count. */
+    public boolean equals(Object obj) {
+        if (!(obj instanceof BitSet))
+            return false;
+        long[] other = ((BitSet) obj).bits;
+        int n = Math.max(bits.length, other.length);
+        for (int i = 0; i < n; i++) {
+            long a = i < bits.length ? bits[i] : 0;
+            long b = i < other.length ? other[i] : 0;
+            if (a != b)
+                return false;
+        }
+        return true;
+    }
+
+    public Object clone() {
+        try {
+            BitSet copy = (BitSet) super.clone();
+            copy.bits = new long[bits.length];
+            System.arraycopy(bits, 0, copy.bits, 0, bits.length);
+            return copy;
+        } catch (CloneNotSupportedException e) {
+            throw new InternalError();
+        }
+    }
+
+    /** "{1, 4, 9}" */
+    public String toString() {
+        StringBuffer sb = new StringBuffer("{");
+        boolean first = true;
+        for (int i = 0; i < (bits.length << ADDRESS_BITS); i++) {
+            if ((bits[i >> ADDRESS_BITS] & (1L << (i & BIT_INDEX_MASK))) != 0) {
+                if (!first)
+                    sb.append(", ");
+                sb.append(i);
+                first = false;
+            }
+        }
+        return sb.append('}').toString();
+    }
+}

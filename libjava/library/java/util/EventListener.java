@@ -1,0 +1,5 @@
+package java.util;
+
+/** Marks an interface whose implementations receive events. */
+public interface EventListener {
+}

@@ -1,0 +1,6 @@
+package java.util;
+
+/** Told when an Observable it watches has changed. */
+public interface Observer {
+    void update(Observable o, Object arg);
+}

@@ -1,0 +1,410 @@
+#include "libjava/kernel/vm/verifier.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "tests/libjava/kernel/vm/verifier_fixture.h"
+
+namespace {
+
+using namespace verifier_test;
+using enum CvOp;
+
+constexpr uint16_t kStatic = 0x0009;  // public static
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(Verifier, AcceptsCodeThatEndsInABackwardJumpAndAConstructorThatCallsSuper) {
+    FakeWorld world;
+    TestClass cls;
+    const int init = cls.MethodRef("java/lang/Object", "<init>", "()V");
+    cls.Method("<init>", "()V", 1, 1, Code{}.op(Aload0).op(Invokespecial).u16(init).op(Return));
+    cls.Method("spin", "()V", 1, 0, Code{}.op(Iconst0).op(Pop).op(Goto).u16(-2), kStatic);
+    EXPECT_EQ(Verify(cls, world), "");
+}
+
+TEST(Verifier, ObjectsConstructorNeedsNoSuperCall) {
+    FakeWorld world;
+    TestClass cls("java/lang/Object", "");
+    cls.Method("<init>", "()V", 0, 1, Code{}.op(Return));
+    EXPECT_EQ(Verify(cls, world), "");
+}
+
+TEST(Verifier, TwoCallersOfOneSubroutineKeepTheirOwnTypesInRegistersItLeavesAlone) {
+    FakeWorld world;
+    TestClass cls;
+    // 0 aload_0; 1 astore_1; 2 jsr 14; 5 aload_1; 6 pop; 7 iconst_0; 8 istore_1; 9 jsr 14;
+    // 12 iload_1; 13 ireturn... 14 astore_2; 15 ret 2
+    Code code;
+    code.op(Aload0).op(Astore1).op(Jsr).u16(12).op(Aload1).op(Pop);
+    code.op(Iconst0).op(Istore1).op(Jsr).u16(5).op(Iload1).op(Ireturn);
+    code.op(Astore2).op(Ret).u8(2);
+    cls.Method("twice", "(Ljava/lang/Object;)I", 1, 3, code, kStatic);
+    EXPECT_EQ(Verify(cls, world), "");
+}
+
+struct Refusal {
+    const char* what;
+    std::function<void(TestClass&, FakeWorld&)> build;
+    const char* message;
+};
+
+void Simple(TestClass& cls, const char* descriptor, uint16_t stack, uint16_t locals,
+            const Code& code) {
+    cls.Method("m", descriptor, stack, locals, code, kStatic);
+}
+
+const Refusal kRefusals[] = {
+    {"code that ends with iadd",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 2, 0, Code{}.op(Iconst0).op(Iconst0).op(Iadd));
+     },
+     "Falling off the end of the code"},
+    {"a tableswitch whose high is below its low",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "(I)V", 1, 1,
+                Code{}.op(Iload0).op(Tableswitch).pad().u32(0).u32(2).u32(1).op(Return));
+     },
+     "Illegal instruction found at offset 1"},
+    {"wide before nop",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 0, 0, Code{}.op(Wide).op(Nop).u16(0).op(Return));
+     },
+     "Illegal instruction found at offset 0"},
+    {"an instruction cut by the end of the code",
+     [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 0, Code{}.op(Sipush).u8(1)); },
+     "Code stops in the middle of instruction  starting at offset 0"},
+    {"no code", [](TestClass& c, FakeWorld&) { Simple(c, "()V", 0, 0, Code{}); }, "Empty code"},
+    {"code longer than a pc can name",
+     [](TestClass& c, FakeWorld&) {
+         Code code;
+         code.bytes.assign(65536, static_cast<uint8_t>(Nop));
+         Simple(c, "()V", 0, 0, code);
+     },
+     "Illegal instruction found at offset 65535"},
+    {"a quick instruction",
+     [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 0, Code{}.op(NewQuick).u16(1)); },
+     "Quick instructions shouldn't appear yet."},
+    {"a handler at offset 0",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 1, 0, Code{}.op(Nop).op(Return));
+         c.methods.back().handlers.push_back({1, 2, 0, 0});
+     },
+     "Illegal exception table handler"},
+    {"a register that merged int with float",
+     [](TestClass& c, FakeWorld&) {
+         // 0 iload_0; 1 ifeq 9; 4 iconst_0; 5 istore_1; 6 goto 11; 9 fconst_0; 10 fstore_1;
+         // 11 iload_1; 12 pop; 13 return
+         Simple(c, "(I)V", 1, 2,
+                Code{}
+                    .op(Iload0)
+                    .op(Ifeq)
+                    .u16(8)
+                    .op(Iconst0)
+                    .op(Istore1)
+                    .op(Goto)
+                    .u16(5)
+                    .op(Fconst0)
+                    .op(Fstore1)
+                    .op(Iload1)
+                    .op(Pop)
+                    .op(Return));
+     },
+     "Register 1 contains wrong type"},
+    {"a constructor that never calls super()",
+     [](TestClass& c, FakeWorld&) { c.Method("<init>", "()V", 0, 1, Code{}.op(Return)); },
+     "Constructor must call super() or this()"},
+    {"a call with 300 arguments",
+     [](TestClass& c, FakeWorld&) {
+         const int callee = c.MethodRef("pkg/Test", "many", "(" + std::string(300, 'I') + ")V");
+         Simple(c, "()V", 0, 0, Code{}.op(Invokestatic).u16(callee).op(Return));
+     },
+     "has too many arguments"},
+    {"a stack deeper than max stack",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 1, 0, Code{}.op(Iconst0).op(Iconst0).op(Pop2).op(Return));
+     },
+     "Stack size too large"},
+    {"a pop from an empty stack",
+     [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 0, Code{}.op(Pop).op(Return)); },
+     "Unable to pop operand off an empty stack"},
+    {"paths that meet with different stack heights",
+     [](TestClass& c, FakeWorld&) {
+         // 0 iload_0; 1 ifeq 5; 4 iconst_0; 5 return
+         Simple(c, "(I)V", 1, 1, Code{}.op(Iload0).op(Ifeq).u16(4).op(Iconst0).op(Return));
+     },
+     "Inconsistent stack height 0 != 1"},
+    {"dup2 of the second half of a long and an int",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 5, 0, Code{}.op(Lconst0).op(Iconst0).op(Dup2).op(Return));
+     },
+     "Attempt to split long or double on the stack"},
+    {"a catch type that cannot be found",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 1, 0, Code{}.op(Nop).op(Return).op(Athrow));
+         c.methods.back().handlers.push_back(
+             {0, 1, 2, static_cast<uint16_t>(c.ClassRef("pkg/Missing"))});
+     },
+     "Cannot find class pkg/Missing"},
+    {"a subroutine that calls itself",
+     [](TestClass& c, FakeWorld&) {
+         // 0 jsr 4; 3 return; 4 astore_0; 5 jsr 4
+         Simple(c, "()V", 1, 1, Code{}.op(Jsr).u16(4).op(Return).op(Astore0).op(Jsr).u16(-1));
+     },
+     "Recursive call to jsr entry"},
+    {"a subroutine with two rets",
+     [](TestClass& c, FakeWorld&) {
+         // 0 jsr 4; 3 return; 4 astore_1; 5 iload_0; 6 ifeq 11; 9 ret 1; 11 ret 1
+         Simple(c, "(I)V", 1, 2,
+                Code{}
+                    .op(Jsr)
+                    .u16(4)
+                    .op(Return)
+                    .op(Astore1)
+                    .op(Iload0)
+                    .op(Ifeq)
+                    .u16(5)
+                    .op(Ret)
+                    .u8(1)
+                    .op(Ret)
+                    .u8(1));
+     },
+     "Multiple returns to single jsr"},
+    {"a ret outside its subroutine",
+     [](TestClass& c, FakeWorld&) {
+         // 0 jsr 5; 3 ret 1; 5 astore_1; 6 ret 1
+         Simple(c, "()V", 1, 2, Code{}.op(Jsr).u16(5).op(Ret).u8(1).op(Astore1).op(Ret).u8(1));
+     },
+     "Illegal return from subroutine"},
+    {"aload of a return address",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 1, 1, Code{}.op(Jsr).u16(4).op(Return).op(Astore0).op(Aload0).op(Athrow));
+     },
+     "Cannot load return address from register 0"},
+    {"putfield of a float into an int field",
+     [](TestClass& c, FakeWorld&) {
+         const int field = c.FieldRef("pkg/Test", "count", "I");
+         c.Method("set", "()V", 2, 1,
+                  Code{}.op(Aload0).op(Fconst0).op(Putfield).u16(field).op(Return));
+     },
+     "Bad type in putfield/putstatic"},
+    {"athrow of a String",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "(Ljava/lang/String;)V", 1, 1, Code{}.op(Aload0).op(Athrow));
+     },
+     "Can only throw Throwable objects"},
+    {"an int returned from a void method",
+     [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 0, Code{}.op(Iconst0).op(Ireturn)); },
+     "Wrong return type in function"},
+    {"a branch into the middle of an instruction",
+     [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 0, Code{}.op(Goto).u16(2).op(Return)); },
+     "Illegal target of jump or branch"},
+    {"a register beyond max locals",
+     [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 1, Code{}.op(Iload1).op(Return)); },
+     "Illegal local variable number"},
+};
+
+TEST(Verifier, RefusesMalformedCodeWithItsMessage) {
+    for (const Refusal& r : kRefusals) {
+        FakeWorld world;
+        TestClass cls;
+        r.build(cls, world);
+        const std::string message = Verify(cls, world);
+        EXPECT_TRUE(EndsWith(message, r.message) || message.find(r.message) != std::string::npos)
+            << r.what << ": " << message;
+    }
+}
+
+TEST(Verifier, PrefixesAMethodsMessageWithItsClassNameAndSignature) {
+    FakeWorld world;
+    TestClass cls;
+    Simple(cls, "()V", 2, 0, Code{}.op(Iconst0).op(Iconst0).op(Iadd));
+    EXPECT_EQ(Verify(cls, world),
+              "(class: pkg/Test, method: m signature: ()V) Falling off the end of the code");
+}
+
+TEST(Verifier, PrefixesAFieldsMessageWithTheField) {
+    FakeWorld world;
+    TestClass cls;
+    cls.fields.push_back({"f", 0x0003});
+    EXPECT_EQ(Verify(cls, world), "(class: pkg/Test, field: f) Inconsistent access bits.");
+}
+
+TEST(Verifier, CutsItsMessageAtTheBufferAndTerminatesIt) {
+    FakeWorld world;
+    TestClass cls("pkg/" + std::string(2000, 'N'));
+    Simple(cls, "()V", 0, 0, Code{});
+    FakeWorld::current = &world;
+    CvVerifierEnv env{&world.callbacks, &world};
+    char message[kVerifierMessageBytes];
+    std::memset(message, 'x', sizeof message);
+    EXPECT_FALSE(cvVerify(env, cls.View(world), message));
+    EXPECT_EQ(std::strlen(message), kVerifierMessageBytes - 1);
+    char tiny[8];
+    EXPECT_FALSE(cvVerify(env, cls.View(world), tiny));
+    EXPECT_STREQ(tiny, "(class:");
+    EXPECT_EQ(world.held, 0);
+}
+
+// Hostile methods that a looser merge or receiver rule would accept, letting bytecode treat one
+// kind of value as another or run a superclass's method on a foreign object.
+
+TEST(Verifier, MergesAPrimitiveArrayWithADeeperObjectArrayToObject) {
+    FakeWorld world;
+    TestClass cls;
+    // 0 iload_2; 1 ifeq 8; 4 aload_0; 5 goto 9; 8 aload_1; 9 iconst_0; 10 aaload; 11 pop; 12 return
+    // int[] and Object[][] once merged to Object[], whose aaload would read an int as a reference.
+    Simple(cls, "([I[[Ljava/lang/Object;Z)V", 2, 3,
+           Code{}
+               .op(Iload2)
+               .op(Ifeq)
+               .u16(7)
+               .op(Aload0)
+               .op(Goto)
+               .u16(4)
+               .op(Aload1)
+               .op(Iconst0)
+               .op(Aaload)
+               .op(Pop)
+               .op(Return));
+    EXPECT_TRUE(
+        EndsWith(Verify(cls, world), "Expecting to find array of objects or arrays on stack"));
+}
+
+TEST(Verifier, MergesArraysOfEqualAndUnequalDepthSoundly) {
+    FakeWorld world;
+    TestClass cls;
+    // String[][] with Object[] gives Object[]; aaload then yields an Object, stored as such.
+    Simple(cls, "([[Ljava/lang/String;[Ljava/lang/Object;Z)Ljava/lang/Object;", 2, 3,
+           Code{}
+               .op(Iload2)
+               .op(Ifeq)
+               .u16(7)
+               .op(Aload0)
+               .op(Goto)
+               .u16(4)
+               .op(Aload1)
+               .op(Iconst0)
+               .op(Aaload)
+               .op(Areturn));
+    EXPECT_EQ(Verify(cls, world), "");
+}
+
+TEST(Verifier, AnUninitialisedObjectMergesOnlyWithItself) {
+    const struct {
+        const char* what;
+        bool otherPathNull;
+    } cases[] = {{"two new instructions", false}, {"new and null", true}};
+    for (auto [what, otherPathNull] : cases) {
+        FakeWorld world;
+        world.Add("pkg/Thing", "java/lang/Object");
+        TestClass cls;
+        const int thing = cls.ClassRef("pkg/Thing");
+        const int init = cls.MethodRef("pkg/Thing", "<init>", "()V");
+        // 0 iload_0; 1 ifeq 10; 4 new; 7 goto 13 (or 11); 10 new | aconst_null; then <init>
+        Code code;
+        code.op(Iload0).op(Ifeq).u16(9).op(New).u16(thing).op(Goto);
+        if (otherPathNull)
+            code.u16(4).op(AconstNull);
+        else
+            code.u16(6).op(New).u16(thing);
+        code.op(Invokespecial).u16(init).op(Return);
+        Simple(cls, "(I)V", 1, 1, code);
+        EXPECT_TRUE(EndsWith(Verify(cls, world), "Expecting to find unitialized object on stack"))
+            << what;
+    }
+}
+
+TEST(Verifier, AReturnAddressMergesOnlyWithItself) {
+    FakeWorld world;
+    TestClass cls;
+    // 0 jsr 4; 3 return; 4 astore_1; 5 iload_0; 6 ifeq 11; 9 aconst_null; 10 astore_1; 11 ret 1
+    Simple(cls, "(I)V", 1, 2,
+           Code{}
+               .op(Jsr)
+               .u16(4)
+               .op(Return)
+               .op(Astore1)
+               .op(Iload0)
+               .op(Ifeq)
+               .u16(5)
+               .op(AconstNull)
+               .op(Astore1)
+               .op(Ret)
+               .u8(1));
+    EXPECT_TRUE(EndsWith(Verify(cls, world), "Register 1 contains wrong type"));
+}
+
+TEST(Verifier, InvokespecialNeedsAReceiverOfTheVerifiedClass) {
+    const struct {
+        const char* what;
+        CvOp receiver;
+        const char* result;
+    } cases[] = {
+        {"this", Aload0, ""},
+        {"another Base", Aload1, "Incompatible object argument for function call"},
+    };
+    for (auto [what, receiver, result] : cases) {
+        FakeWorld world;
+        world.Add("pkg/Base", "java/lang/Object").members["m ()V"] = 0x0001;
+        TestClass cls("pkg/Test", "pkg/Base");
+        const int m = cls.MethodRef("pkg/Base", "m", "()V");
+        cls.Method("call", "(Lpkg/Base;)V", 1, 2,
+                   Code{}.op(receiver).op(Invokespecial).u16(m).op(Return));
+        EXPECT_TRUE(EndsWith(Verify(cls, world), result)) << what;
+    }
+}
+
+TEST(Verifier, ProtectedCloneIsAllowedOnArraysOnly) {
+    const struct {
+        const char* descriptor;
+        const char* result;
+    } cases[] = {
+        {"([I)V", ""},
+        {"([[Ljava/lang/String;)V", ""},
+        {"(Lpkg/Test;)V", ""},
+        {"(Ljava/lang/Object;)V", "Bad access to protected data"},
+    };
+    for (auto [descriptor, result] : cases) {
+        FakeWorld world;
+        TestClass cls;
+        const int clone = cls.MethodRef("java/lang/Object", "clone", "()Ljava/lang/Object;");
+        Simple(cls, descriptor, 1, 1,
+               Code{}.op(Aload0).op(Invokevirtual).u16(clone).op(Pop).op(Return));
+        EXPECT_TRUE(EndsWith(Verify(cls, world), result)) << descriptor;
+    }
+}
+
+TEST(Verifier, ReportsTheFailingMethodAndVerifiesFromTheLastMethodDown) {
+    FakeWorld world;
+    TestClass cls;
+    Simple(cls, "()V", 0, 0, Code{});             // 0: refused
+    Simple(cls, "()V", 0, 0, Code{}.op(Return));  // 1: verified first
+    CvVerifierEnv env;
+    EXPECT_NE(Verify(cls, world, &env), "");
+    EXPECT_EQ(env.methodIndex, 0);
+    EXPECT_EQ(env.refMapFailure, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Verifier, BoundsTheStateThatHostileCodeMakesItKeep) {
+    // Every store to the last of 65,535 locals gives its instruction a state of 65,535 words.
+    FakeWorld world;
+    TestClass cls;
+    Code code;
+    while (code.here() < 65000)
+        code.op(AconstNull).op(Wide).op(Astore).u16(65534);
+    code.op(Return);
+    Simple(cls, "()V", 1, 65535, code);
+    EXPECT_TRUE(EndsWith(Verify(cls, world), "Out Of Memory"));
+}
+
+}  // namespace
