@@ -1,14 +1,32 @@
 #include "port/device_paths.h"
 
+#include <iconv.h>
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace fs = std::filesystem;
 
 namespace device {
 namespace {
+
+std::optional<std::string> ToUtf8(std::string text, const char* charset) {
+    constexpr size_t kMaxGrowth = 3;
+    const iconv_t converter = iconv_open("UTF-8", charset);
+    if (converter == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
+        return std::nullopt;
+    std::string utf8(text.size() * kMaxGrowth, '\0');
+    char* in = text.data();
+    char* out = utf8.data();
+    size_t inLeft = text.size();
+    size_t outLeft = utf8.size();
+    iconv(converter, &in, &inLeft, &out, &outLeft);
+    iconv_close(converter);
+    utf8.resize(utf8.size() - outLeft);
+    return inLeft == 0 ? std::optional{utf8} : std::nullopt;
+}
 
 constexpr const char* kRootFolders[] = {"Program Files", "Windows", "My Documents"};
 constexpr const char* kCardsFolder = "cards";
@@ -116,6 +134,17 @@ std::optional<fs::path> HostPath(std::string_view devicePath, Access access) {
     for (const std::string& segment : segments)
         path /= segment;
     return path;
+}
+
+// The host's names are UTF-8. A path that is not was written in a code page, whose trail bytes
+// can look like '\' and '|'.
+std::optional<fs::path> HostPathOf8Bit(std::string_view path, Access access, const char* codePage) {
+    std::string text{path};
+    const bool ascii = std::all_of(text.begin(), text.end(), isascii);
+    if (!ascii && !ToUtf8(text, "UTF-8"))
+        text = ToUtf8(text, codePage).value_or(text);
+    std::replace(text.begin(), text.end(), '|', ':');
+    return HostPath(text, access);
 }
 
 }  // namespace device

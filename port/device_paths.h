@@ -26,4 +26,13 @@ std::vector<std::string> StorageCards();
 /// written but lies outside the device root and its cards, or holds a NUL.
 std::optional<std::filesystem::path> HostPath(std::string_view devicePath, Access access);
 
+/// The code page of 8-bit paths that are neither ASCII nor UTF-8: Japanese unless told otherwise.
+inline constexpr const char* kDefaultCodePage = "CP932";
+
+/// The host's path for a device path in 8-bit form, as the engine and the applet plug-in hold
+/// them: ASCII, UTF-8 or else `codePage` (an iconv name), with '|' standing for ':' as in file
+/// URLs. Nothing as for HostPath.
+std::optional<std::filesystem::path> HostPathOf8Bit(std::string_view path, Access access,
+                                                    const char* codePage = kDefaultCodePage);
+
 }  // namespace device

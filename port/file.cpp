@@ -1,7 +1,6 @@
 #include "base/port/file.h"
 
 #include <fcntl.h>
-#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,32 +17,9 @@ namespace {
 
 constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR;
 
-std::optional<std::string> ToUtf8(std::string text, const char* charset) {
-    constexpr size_t kMaxGrowth = 3;
-    const iconv_t converter = iconv_open("UTF-8", charset);
-    if (converter == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
-        return std::nullopt;
-    std::string utf8(text.size() * kMaxGrowth, '\0');
-    char* in = text.data();
-    char* out = utf8.data();
-    size_t inLeft = text.size();
-    size_t outLeft = utf8.size();
-    iconv(converter, &in, &inLeft, &out, &outLeft);
-    iconv_close(converter);
-    utf8.resize(utf8.size() - outLeft);
-    return inLeft == 0 ? std::optional{utf8} : std::nullopt;
-}
-
-// The host's names are UTF-8. A path that is not was written in the default code page, whose trail
-// bytes can look like '\' and '|'.
 std::optional<std::filesystem::path> TFile_ToNativePath(std::string_view enginePath,
                                                         Access access) {
-    std::string path{enginePath};
-    const bool ascii = std::all_of(path.begin(), path.end(), isascii);
-    if (!ascii && !ToUtf8(path, "UTF-8"))
-        path = ToUtf8(path, "CP932").value_or(path);
-    std::replace(path.begin(), path.end(), '|', ':');
-    return device::HostPath(path, access);
+    return device::HostPathOf8Bit(enginePath, access);
 }
 
 int SystemFlags(TFileOpenFlags flags) {

@@ -24,7 +24,7 @@ void* WithSize(void* platformBlock, uint32_t size) {
 }  // namespace
 
 int32_t cvCallLowMemoryHandler(uint32_t size) {
-    for (CvLowMemoryHandlerEntry& entry : cvLowMemoryHandler) {
+    for (CvLowMemoryHandler& entry : cvLowMemoryHandlers) {
         if (entry.handler)
             return entry.handler(entry.context, size, &entry);
     }

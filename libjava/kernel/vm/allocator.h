@@ -22,19 +22,18 @@ void cvFree(void* block);
 /// The size last asked for `block`.
 uint32_t cvMallocSize(const void* block);
 
-struct CvLowMemoryHandlerEntry;
+struct CvLowMemoryHandler;
 /// Asked to free memory before an allocation gives up; non-zero means "freed some, try again".
-using CvLowMemoryHandlerFn = int32_t (*)(void* context, uint32_t size,
-                                         CvLowMemoryHandlerEntry* entry);
-struct CvLowMemoryHandlerEntry {
+using CvLowMemoryHandlerFn = int32_t (*)(void* context, uint32_t size, CvLowMemoryHandler* entry);
+struct CvLowMemoryHandler {
     uint32_t reserved = 0;
     CvLowMemoryHandlerFn handler = nullptr;
     void* context = nullptr;
 };
 /// The low-memory handlers. Nothing in the plug-in fills them, so a failed request fails at once.
-inline CvLowMemoryHandlerEntry cvLowMemoryHandler[1];
+inline CvLowMemoryHandler cvLowMemoryHandlers[1];
 
-/// Asks the first entry of cvLowMemoryHandler that holds a handler; 0 when none does.
+/// Asks the first entry of cvLowMemoryHandlers that holds a handler; 0 when none does.
 int32_t cvCallLowMemoryHandler(uint32_t size);
 
 /// What cvMalloc stands on. Tests put a failing allocator here; nothing else changes it.

@@ -288,7 +288,8 @@ public:
         }
     }
     void Bytes(const std::vector<uint8_t>& bytes) {
-        std::memcpy(out_ + used_, bytes.data(), bytes.size());
+        if (!bytes.empty())
+            std::memcpy(out_ + used_, bytes.data(), bytes.size());
         used_ += bytes.size();
         if (!InBytes(mode_) && (used_ & 1))
             out_[used_++] = 0;

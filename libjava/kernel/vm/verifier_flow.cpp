@@ -750,8 +750,9 @@ void RunInstruction(CvVerifierContext& v, int32_t number) {
     CheckRegisterReads(s);
     CheckReturn(s);
     VType callResult = kVoid;
-    if (cvOpcodeRow(op).stack.in &&
-        std::isdigit(static_cast<unsigned char>(cvOpcodeRow(op).stack.in[0]))) {
+    const char* rule = cvOpcodeRow(op).stack.in;
+    const bool movesWords = rule && std::isdigit(static_cast<unsigned char>(rule[0]));
+    if (movesWords) {
         MoveWords(s);
     } else {
         const std::vector<Expect> expects = Expectations(s, &callResult);
@@ -775,7 +776,8 @@ void RunInstruction(CvVerifierContext& v, int32_t number) {
         break;
     default: break;
     }
-    Push(s, callResult);
+    if (!movesWords)
+        Push(s, callResult);
     if (s.stack.size() > v.method->maxStack)
         Fail(v, "Stack size too large");
     MergeIntoSuccessors(s);

@@ -1,7 +1,10 @@
 #pragma once
-// Numbers that the class-file format fixes, shared by the format checker and the parser.
+// Numbers that the class-file format fixes, shared by the format checker and the parser. The
+// constant-pool tags and the access masks are the class model's (CvCpTag, kClassFile...Mask).
 
 #include <cstdint>
+
+#include "libjava/kernel/vm/class_model.h"
 
 inline constexpr uint32_t kClassFileMagic = 0xCAFEBABE;
 
@@ -13,23 +16,7 @@ inline constexpr uint16_t kNewestMinorOfNewestMajor = 0;
 /// in two.
 inline constexpr uint16_t kFirstMinorWithWideCodeSizes = 3;
 
-/// Tags of the constant pool as a class file holds them.
-enum class CvFileTag : uint8_t {
-    None = 0,
-    Utf8 = 1,
-    Integer = 3,
-    Float = 4,
-    Long = 5,
-    Double = 6,
-    Class = 7,
-    String = 8,
-    Fieldref = 9,
-    Methodref = 10,
-    InterfaceMethodref = 11,
-    NameAndType = 12,
-};
-
-/// Access flags as a class file writes them.
+/// Access flags as a class file writes them, before the class model places them in its records.
 enum CvFileAccess : uint16_t {
     CvFileAccess_Public = 0x0001,
     CvFileAccess_Private = 0x0002,
@@ -46,21 +33,19 @@ enum CvFileAccess : uint16_t {
     CvFileAccess_Strict = 0x0800,
 };
 
-// What a class file may say of a class, a field and a method. Everything else in the access words
-// is either meaningless to Java 1.1 or one of the virtual machine's own bits, which a class file
-// must never set.
-inline constexpr uint16_t kClassAccessFromFile = CvFileAccess_Public | CvFileAccess_Final |
-                                                 CvFileAccess_Super | CvFileAccess_Interface |
-                                                 CvFileAccess_Abstract;
-inline constexpr uint16_t kFieldAccessFromFile =
-    CvFileAccess_Public | CvFileAccess_Private | CvFileAccess_Protected | CvFileAccess_Static |
-    CvFileAccess_Final | CvFileAccess_Volatile | CvFileAccess_Transient;
-inline constexpr uint16_t kMethodAccessFromFile =
-    CvFileAccess_Public | CvFileAccess_Private | CvFileAccess_Protected | CvFileAccess_Static |
-    CvFileAccess_Final | CvFileAccess_Synchronized | CvFileAccess_Native | CvFileAccess_Abstract |
-    CvFileAccess_Strict;
-static_assert(kClassAccessFromFile == 0x631 && kFieldAccessFromFile == 0xDF &&
-              kMethodAccessFromFile == 0xD3F);
+// What a class file may say of a class, a field and a method: everything else in its access words
+// is meaningless to Java 1.1 or one of the virtual machine's own bits.
+static_assert(kClassFileClassAccessMask ==
+              (CvFileAccess_Public | CvFileAccess_Final | CvFileAccess_Super |
+               CvFileAccess_Interface | CvFileAccess_Abstract));
+static_assert(kClassFileFieldAccessMask ==
+              (CvFileAccess_Public | CvFileAccess_Private | CvFileAccess_Protected |
+               CvFileAccess_Static | CvFileAccess_Final | CvFileAccess_Volatile |
+               CvFileAccess_Transient));
+static_assert(kClassFileMethodAccessMask ==
+              (CvFileAccess_Public | CvFileAccess_Private | CvFileAccess_Protected |
+               CvFileAccess_Static | CvFileAccess_Final | CvFileAccess_Synchronized |
+               CvFileAccess_Native | CvFileAccess_Abstract | CvFileAccess_Strict));
 
 /// A method may take at most this many argument words, its receiver included.
 inline constexpr uint32_t kMaxArgumentWords = 255;

@@ -296,8 +296,8 @@ private:
     // The constant pool as the check keeps it.
 
     bool isPoolIndex(uint32_t index) const { return index >= 1 && index < poolCount_; }
-    CvFileTag tagAt(uint32_t index) const {
-        return isPoolIndex(index) ? static_cast<CvFileTag>(tags_[index]) : CvFileTag::None;
+    CvCpTag tagAt(uint32_t index) const {
+        return isPoolIndex(index) ? static_cast<CvCpTag>(tags_[index]) : CvCpTag::Empty;
     }
     uint16_t highHalf(uint32_t index) const { return static_cast<uint16_t>(words_[index] >> 16); }
     uint16_t lowHalf(uint32_t index) const { return static_cast<uint16_t>(words_[index]); }
@@ -307,7 +307,7 @@ private:
         CvByteCursor entry(in_.whole(), words_[index]);
         uint16_t length = 0;
         std::span<const uint8_t> text;
-        if (tagAt(index) != CvFileTag::Utf8 || !entry.readU16(length) || !entry.take(length, text))
+        if (tagAt(index) != CvCpTag::Utf8 || !entry.readU16(length) || !entry.take(length, text))
             return {};
         return cvAsText(text);
     }
@@ -316,7 +316,7 @@ private:
     /// A u16 that must name a UTF-8 entry.
     uint16_t utf8Index() {
         const uint16_t index = u16();
-        if (tagAt(index) != CvFileTag::Utf8)
+        if (tagAt(index) != CvCpTag::Utf8)
             fail("Illegal constant pool index");
         return index;
     }
@@ -324,12 +324,12 @@ private:
     /// A u16 that must name a Class entry with a name.
     uint16_t classIndex() {
         const uint16_t index = u16();
-        if (tagAt(index) != CvFileTag::Class || tagAt(words_[index]) != CvFileTag::Utf8)
+        if (tagAt(index) != CvCpTag::Class || tagAt(words_[index]) != CvCpTag::Utf8)
             fail("Illegal constant pool index");
         return index;
     }
 
-    void cvCheckConstantRef(uint32_t index, CvFileTag expected, const char* what) {
+    void cvCheckConstantRef(uint32_t index, CvCpTag expected, const char* what) {
         if (!isPoolIndex(index))
             fail("%s has bad constant pool index", what);
         if (tagAt(index) != expected)
@@ -369,10 +369,10 @@ private:
 
     void readPoolEntries() {
         for (uint32_t index = 1; index < poolCount_; ++index) {
-            const auto tag = static_cast<CvFileTag>(u8());
+            const auto tag = static_cast<CvCpTag>(u8());
             tags_[index] = static_cast<uint8_t>(tag);
             switch (tag) {
-            case CvFileTag::Utf8: {
+            case CvCpTag::Utf8: {
                 words_[index] = static_cast<uint32_t>(in_.position());
                 std::span<const uint8_t> text;
                 if (!in_.take(u16(), text))
@@ -381,21 +381,21 @@ private:
                     fail("Illegal UTF8 string in constant pool");
                 break;
             }
-            case CvFileTag::Integer:
-            case CvFileTag::Float: words_[index] = u32(); break;
-            case CvFileTag::Long:
-            case CvFileTag::Double:
+            case CvCpTag::Integer:
+            case CvCpTag::Float: words_[index] = u32(); break;
+            case CvCpTag::Long:
+            case CvCpTag::Double:
                 skip(2 * sizeof(uint32_t));
                 if (++index >= poolCount_)
                     fail("Invalid constant pool entry");
-                tags_[index] = static_cast<uint8_t>(CvFileTag::None);
+                tags_[index] = static_cast<uint8_t>(CvCpTag::Empty);
                 break;
-            case CvFileTag::Class:
-            case CvFileTag::String: words_[index] = u16(); break;
-            case CvFileTag::Fieldref:
-            case CvFileTag::Methodref:
-            case CvFileTag::InterfaceMethodref:
-            case CvFileTag::NameAndType: {
+            case CvCpTag::Class:
+            case CvCpTag::String: words_[index] = u16(); break;
+            case CvCpTag::Fieldref:
+            case CvCpTag::Methodref:
+            case CvCpTag::InterfaceMethodref:
+            case CvCpTag::NameAndType: {
                 const uint32_t first = u16();
                 words_[index] = first << 16 | u16();
                 break;
@@ -408,32 +408,32 @@ private:
     void crossCheckPool() {
         for (uint32_t index = 1; index < poolCount_; ++index) {
             switch (tagAt(index)) {
-            case CvFileTag::Utf8:
-            case CvFileTag::Integer:
-            case CvFileTag::Float: break;
-            case CvFileTag::Long:
-            case CvFileTag::Double:
-                if (index + 1 >= poolCount_ || tagAt(index + 1) != CvFileTag::None)
+            case CvCpTag::Utf8:
+            case CvCpTag::Integer:
+            case CvCpTag::Float: break;
+            case CvCpTag::Long:
+            case CvCpTag::Double:
+                if (index + 1 >= poolCount_ || tagAt(index + 1) != CvCpTag::Empty)
                     fail("Improper constant pool long/double #%u", index);
                 ++index;
                 break;
-            case CvFileTag::Class:
-            case CvFileTag::String:
-                if (tagAt(words_[index]) != CvFileTag::Utf8)
+            case CvCpTag::Class:
+            case CvCpTag::String:
+                if (tagAt(words_[index]) != CvCpTag::Utf8)
                     fail("Bad index in constant pool #%u", index);
                 break;
-            case CvFileTag::Fieldref:
-            case CvFileTag::Methodref:
-            case CvFileTag::InterfaceMethodref:
-                if (tagAt(highHalf(index)) != CvFileTag::Class ||
-                    tagAt(lowHalf(index)) != CvFileTag::NameAndType)
+            case CvCpTag::Fieldref:
+            case CvCpTag::Methodref:
+            case CvCpTag::InterfaceMethodref:
+                if (tagAt(highHalf(index)) != CvCpTag::Class ||
+                    tagAt(lowHalf(index)) != CvCpTag::NameAndType)
                     fail("Bad index in constant pool #%u", index);
                 break;
-            case CvFileTag::NameAndType:
+            case CvCpTag::NameAndType:
                 if (!isPoolIndex(highHalf(index)) || !isPoolIndex(lowHalf(index)))
                     fail("Bad index in constant pool #%u", index);
-                if (tagAt(highHalf(index)) != CvFileTag::Utf8 ||
-                    tagAt(lowHalf(index)) != CvFileTag::Utf8)
+                if (tagAt(highHalf(index)) != CvCpTag::Utf8 ||
+                    tagAt(lowHalf(index)) != CvCpTag::Utf8)
                     fail("Bad index in constant pool.");
                 break;
             default: fail("Illegal constant pool type at #%u", index);
@@ -443,20 +443,20 @@ private:
 
     void checkPoolNames() {
         for (uint32_t index = 1; index < poolCount_; ++index) {
-            const CvFileTag tag = tagAt(index);
-            if (tag == CvFileTag::Class) {
+            const CvCpTag tag = tagAt(index);
+            if (tag == CvCpTag::Class) {
                 const std::string_view name = className(index);
                 if (!IsLegalName(name, NameKind::Class))
                     failName(NameKind::Class, name);
                 continue;
             }
-            if (tag != CvFileTag::Fieldref && tag != CvFileTag::Methodref &&
-                tag != CvFileTag::InterfaceMethodref)
+            if (tag != CvCpTag::Fieldref && tag != CvCpTag::Methodref &&
+                tag != CvCpTag::InterfaceMethodref)
                 continue;
             const uint16_t nameAndType = lowHalf(index);
             const std::string_view name = utf8(highHalf(nameAndType));
             const std::string_view descriptor = utf8(lowHalf(nameAndType));
-            if (tag == CvFileTag::Fieldref) {
+            if (tag == CvCpTag::Fieldref) {
                 if (!IsLegalName(name, NameKind::Field))
                     failName(NameKind::Field, name);
                 if (!IsFieldDescriptor(descriptor))
@@ -472,7 +472,7 @@ private:
 
     /// The class-modifier rule, for the class and for every inner class it names.
     void checkClassModifiers(uint16_t access) {
-        uint16_t flags = access & kClassAccessFromFile;
+        uint16_t flags = access & kClassFileClassAccessMask;
         if (flags & CvFileAccess_Interface)
             flags |= CvFileAccess_Abstract;
         if ((flags & CvFileAccess_Final) && (flags & CvFileAccess_Abstract))
@@ -480,7 +480,7 @@ private:
     }
 
     void checkClassHeader() {
-        classAccess_ = u16() & kClassAccessFromFile;
+        classAccess_ = u16() & kClassFileClassAccessMask;
         checkClassModifiers(classAccess_);
 
         const std::string_view name = className(classIndex());
@@ -497,7 +497,7 @@ private:
                 fail("Bad superclass index");
             return;
         }
-        cvCheckConstantRef(superclass, CvFileTag::Class, "Superclass name");
+        cvCheckConstantRef(superclass, CvCpTag::Class, "Superclass name");
         const std::string_view superName = className(superclass);
         if (!IsLegalName(superName, NameKind::Class))
             failName(NameKind::Class, superName);
@@ -512,7 +512,7 @@ private:
         PairList pairs(*this, count);
         for (uint16_t i = 0; i < count; ++i) {
             const uint16_t index = u16();
-            cvCheckConstantRef(index, CvFileTag::Class, "Interface name");
+            cvCheckConstantRef(index, CvCpTag::Class, "Interface name");
             const std::string_view name = className(index);
             if (!IsLegalName(name, NameKind::Class))
                 failName(NameKind::Class, name);
@@ -546,7 +546,7 @@ private:
         const uint16_t count = u16();
         PairList pairs(*this, count);
         for (uint16_t i = 0; i < count; ++i) {
-            const uint16_t flags = u16() & kFieldAccessFromFile;
+            const uint16_t flags = u16() & kClassFileFieldAccessMask;
             const uint16_t nameIndex = utf8Index();
             const uint16_t descriptorIndex = utf8Index();
             checkFieldModifiers(flags);
@@ -584,20 +584,20 @@ private:
     void checkConstantValue(uint16_t index, std::string_view descriptor) {
         if (!isPoolIndex(index))
             fail("Bad initial value");
-        CvFileTag expected;
+        CvCpTag expected;
         switch (descriptor[0]) {
         case kClassLetter:
-            if (descriptor != kStringDescriptor || tagAt(index) != CvFileTag::String)
+            if (descriptor != kStringDescriptor || tagAt(index) != CvCpTag::String)
                 fail("Bad string initial value");
             return;
         case 'B':
         case 'C':
         case 'I':
         case 'S':
-        case 'Z': expected = CvFileTag::Integer; break;
-        case 'J': expected = CvFileTag::Long; break;
-        case 'F': expected = CvFileTag::Float; break;
-        case 'D': expected = CvFileTag::Double; break;
+        case 'Z': expected = CvCpTag::Integer; break;
+        case 'J': expected = CvCpTag::Long; break;
+        case 'F': expected = CvCpTag::Float; break;
+        case 'D': expected = CvCpTag::Double; break;
         default: fail("Unable to set initial value");
         }
         if (tagAt(index) != expected)
@@ -625,7 +625,7 @@ private:
         const uint16_t count = u16();
         PairList pairs(*this, count);
         for (uint16_t i = 0; i < count; ++i) {
-            uint16_t flags = u16() & kMethodAccessFromFile;
+            uint16_t flags = u16() & kClassFileMethodAccessMask;
             const uint16_t nameIndex = utf8Index();
             const uint16_t descriptorIndex = utf8Index();
             const std::string_view name = utf8(nameIndex);
@@ -733,8 +733,8 @@ private:
                 fail("Invalid start_pc/length in local var table");
             const uint16_t nameIndex = u16();
             const uint16_t descriptorIndex = u16();
-            cvCheckConstantRef(nameIndex, CvFileTag::Utf8, "Local variable name");
-            cvCheckConstantRef(descriptorIndex, CvFileTag::Utf8, "Local variable signature");
+            cvCheckConstantRef(nameIndex, CvCpTag::Utf8, "Local variable name");
+            cvCheckConstantRef(descriptorIndex, CvCpTag::Utf8, "Local variable signature");
             const std::string_view name = utf8(nameIndex);
             const std::string_view descriptor = utf8(descriptorIndex);
             if (!IsLegalName(name, NameKind::Variable))
@@ -752,7 +752,7 @@ private:
         const uint32_t length = u32();
         const uint16_t count = u16();
         for (uint16_t i = 0; i < count; ++i)
-            cvCheckConstantRef(u16(), CvFileTag::Class, "Exception name");
+            cvCheckConstantRef(u16(), CvCpTag::Class, "Exception name");
         if (length != sizeof(uint16_t) * (uint64_t{count} + 1))
             fail("Exceptions attribute has wrong length");
     }
@@ -787,11 +787,11 @@ private:
             const uint16_t outer = u16();
             const uint16_t innerName = u16();
             const uint16_t access = u16();
-            cvCheckConstantRef(inner, CvFileTag::Class, "inner_class_info_index");
+            cvCheckConstantRef(inner, CvCpTag::Class, "inner_class_info_index");
             if (outer != 0)
-                cvCheckConstantRef(outer, CvFileTag::Class, "outer_class_info_index");
+                cvCheckConstantRef(outer, CvCpTag::Class, "outer_class_info_index");
             if (innerName != 0)
-                cvCheckConstantRef(innerName, CvFileTag::Utf8, "inner_name_index");
+                cvCheckConstantRef(innerName, CvCpTag::Utf8, "inner_name_index");
             if (outer == inner)
                 fail("Class is both outer and inner class");
             checkClassModifiers(access);

@@ -24,9 +24,6 @@ public class PrintStream extends FilterOutputStream {
             sep = System.getProperty("line.separator");
         } catch (SecurityException e) {
             sep = null;
-        } catch (NullPointerException e) {
-            // The system properties are not there yet while the library boots.
-            sep = null;
         }
         lineSeparator = sep != null ? sep : "\n";
     }
@@ -94,6 +91,8 @@ public class PrintStream extends FilterOutputStream {
         synchronized (this) {
             try {
                 out.write(bytes, 0, bytes.length);
+                if (autoFlush && s.indexOf('\n') >= 0)
+                    out.flush();
             } catch (InterruptedIOException e) {
                 Thread.currentThread().interrupt();
             } catch (IOException e) {

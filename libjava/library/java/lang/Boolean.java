@@ -2,6 +2,8 @@ package java.lang;
 
 /** A boolean as an object. */
 public final class Boolean implements java.io.Serializable {
+    private static final long serialVersionUID = -3665804199014368530L;
+
     // The reflection natives store "value" directly; it must stay the first field.
     private boolean value;
 

@@ -2,6 +2,8 @@ package java.lang;
 
 /** A byte as an object. */
 public final class Byte extends Number {
+    private static final long serialVersionUID = -7183698231559129828L;
+
     // The reflection natives store "value" directly; it must stay the first field.
     private byte value;
 

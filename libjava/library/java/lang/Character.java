@@ -5,6 +5,8 @@ package java.lang;
  * machine's tables of the Unicode 2.1 character database.
  */
 public final class Character implements java.io.Serializable {
+    private static final long serialVersionUID = 3786198910865385080L;
+
     // The reflection natives store "value" directly; it must stay the first field.
     private char value;
 

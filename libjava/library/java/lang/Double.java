@@ -2,6 +2,8 @@ package java.lang;
 
 /** A double as an object, and the conversions between doubles, bits and text. */
 public final class Double extends Number {
+    private static final long serialVersionUID = -9172774392245257468L;
+
     // The reflection natives store "value" directly; it must stay the first field.
     private double value;
 

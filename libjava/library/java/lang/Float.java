@@ -2,6 +2,8 @@ package java.lang;
 
 /** A float as an object, and the conversions between floats, bits and text. */
 public final class Float extends Number {
+    private static final long serialVersionUID = -2671257302660747028L;
+
     // The reflection natives store "value" directly; it must stay the first field.
     private float value;
 

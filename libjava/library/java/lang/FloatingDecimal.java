@@ -170,6 +170,7 @@ final class FloatingDecimal {
         r.multiplySmall(10);
         mPlus.multiplySmall(10);
         mMinus.multiplySmall(10);
+        Nat firstR = r.copy();
         for (;;) {
             // r < 10 s here, so the digit takes at most nine subtractions.
             int d = 0;
@@ -189,14 +190,58 @@ final class FloatingDecimal {
                 continue;
             }
             if (tc1 && tc2) {
-                if (r.copy().shiftLeft(1).compareTo(s) >= 0)
+                int half = r.copy().shiftLeft(1).compareTo(s);
+                if (half > 0 || (half == 0 && (d & 1) != 0))
                     d++;
             } else if (tc2) {
                 d++;
             }
             digits.append((char) ('0' + d));
+            if (digits.length() == 1)
+                return twoDigits(firstR, s, k, digits);
             return k;
         }
+    }
+
+    /**
+     * Replaces a single digit by the nearest decimal of two digits (ties to even), as the
+     * language prints such values: 4.9E-324 rather than 5.0E-324. The nearer decimal reads back
+     * as the same value, since the single digit already did. r / s is the value's first digit
+     * and fraction, scaled as at the start of the digit generation.
+     */
+    private static int twoDigits(Nat r, Nat s, int k, StringBuffer digits) {
+        int first = nextDigit(r, s);
+        // The upper bound may have carried the value's first digit into a higher place.
+        while (first == 0) {
+            r.multiplySmall(10);
+            k--;
+            first = nextDigit(r, s);
+        }
+        r.multiplySmall(10);
+        int second = nextDigit(r, s);
+        int half = r.shiftLeft(1).compareTo(s);
+        if (half > 0 || (half == 0 && (second & 1) != 0))
+            second++;
+        int value = first * 10 + second;
+        digits.setLength(0);
+        if (value == 100) {
+            digits.append('1');
+            return k + 1;
+        }
+        digits.append((char) ('0' + value / 10));
+        if (value % 10 != 0)
+            digits.append((char) ('0' + value % 10));
+        return k;
+    }
+
+    /** The integer part of r / s, below ten, leaving the remainder in r. */
+    private static int nextDigit(Nat r, Nat s) {
+        int d = 0;
+        while (r.compareTo(s) >= 0) {
+            r.subtract(s);
+            d++;
+        }
+        return d;
     }
 
     static double parseDouble(String s) throws NumberFormatException {

@@ -2,6 +2,8 @@ package java.lang;
 
 /** An int as an object, and the conversions between ints and text. */
 public final class Integer extends Number {
+    private static final long serialVersionUID = 1360826667806852920L;
+
     // The reflection natives store "value" directly; it must stay the first field.
     private int value;
 

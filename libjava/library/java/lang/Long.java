@@ -2,6 +2,8 @@ package java.lang;
 
 /** A long as an object, and the conversions between longs and text. */
 public final class Long extends Number {
+    private static final long serialVersionUID = 4290774380558885855L;
+
     // The reflection natives store "value" directly; it must stay the first field.
     private long value;
 

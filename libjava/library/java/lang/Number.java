@@ -2,6 +2,8 @@ package java.lang;
 
 /** The base of the numeric wrappers: a value readable as each primitive number type. */
 public abstract class Number implements java.io.Serializable {
+    private static final long serialVersionUID = -8742448824652078965L;
+
     public abstract int intValue();
 
     public abstract long longValue();

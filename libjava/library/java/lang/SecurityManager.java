@@ -8,13 +8,11 @@ import java.io.FileDescriptor;
  */
 public abstract class SecurityManager {
     protected boolean inCheck;
-    private boolean initialized;
 
     protected SecurityManager() {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null)
             sm.checkCreateClassLoader();
-        initialized = true;
     }
 
     public boolean getInCheck() {

@@ -2,6 +2,8 @@ package java.lang;
 
 /** A short as an object. */
 public final class Short extends Number {
+    private static final long serialVersionUID = 7515723908773894738L;
+
     // The reflection natives store "value" directly; it must stay the first field.
     private short value;
 

@@ -12,6 +12,8 @@ import java.util.Locale;
  * the characters through chars(), which decodes a symbol's text once when it is first needed.
  */
 public final class String implements java.io.Serializable {
+    private static final long serialVersionUID = -6849794470754667710L;
+
     /** The symbol of the text when it is interned or a constant, else 0. */
     private int peer;
     private char[] value;
@@ -91,6 +93,12 @@ public final class String implements java.io.Serializable {
             value = new char[length];
             buffer.getChars(0, length, value, 0);
         }
+    }
+
+    /** Takes the array itself, which nobody else holds. */
+    private String(char[] owned, boolean unshared) {
+        value = owned;
+        length = owned.length;
     }
 
     private static void checkBounds(byte[] bytes, int offset, int count) {
@@ -262,7 +270,7 @@ public final class String implements java.io.Serializable {
         char[] joined = new char[length + str.length];
         getChars(0, length, joined, 0);
         str.getChars(0, str.length, joined, length);
-        return new String(joined, 0, joined.length);
+        return new String(joined, true);
     }
 
     public native String replace(char oldChar, char newChar);
@@ -380,9 +388,6 @@ public final class String implements java.io.Serializable {
         try {
             name = System.getProperty("file.encoding");
         } catch (SecurityException e) {
-            name = null;
-        } catch (NullPointerException e) {
-            // The properties do not exist yet during boot.
             name = null;
         }
         if (name != null) {

@@ -2,6 +2,8 @@ package java.lang;
 
 /** A growable, changeable sequence of characters; every method holds the buffer's monitor. */
 public final class StringBuffer implements java.io.Serializable {
+    private static final long serialVersionUID = 3388685877147921107L;
+
     private char[] value;
     private int count;
 

@@ -6,6 +6,7 @@ import java.io.FileDescriptor;
 import java.io.FileInputStream;
 import java.io.FileOutputStream;
 import java.io.InputStream;
+import java.io.OutputStream;
 import java.io.PrintStream;
 import java.util.Properties;
 
@@ -90,16 +91,18 @@ public final class System {
         props = p;
     }
 
+    /** The property's value; null, as for every key, while boot has not made the properties. */
     public static String getProperty(String key) {
-        if (sm != null)
-            sm.checkPropertyAccess(key);
-        return props.getProperty(key);
+        return getProperty(key, null);
     }
 
     public static String getProperty(String key, String def) {
         if (sm != null)
             sm.checkPropertyAccess(key);
-        return props.getProperty(key, def);
+        Properties p = props;
+        if (p == null)
+            return def;
+        return p.getProperty(key, def);
     }
 
     /** Sets a property; answers the value it had. */
@@ -199,7 +202,8 @@ public final class System {
 
     private static native void setIn0(InputStream s);
 
-    private static native void setOut0(PrintStream s);
+    // The natives store into "out" and "err" whatever stream they are given.
+    private static native void setOut0(OutputStream s);
 
-    private static native void setErr0(PrintStream s);
+    private static native void setErr0(OutputStream s);
 }

@@ -8,6 +8,8 @@ import java.io.PrintStream;
  * constructed at all, so every method here copes with both fields null.
  */
 public class Throwable implements java.io.Serializable {
+    private static final long serialVersionUID = -3042686055658047285L;
+
     // The natives and the backtrace recorder name these fields; "backtrace" must stay the first.
     /** The stack trace, a String[] of "class.method(descriptor):pc NNNNN" lines, innermost first. */
     private transient Object backtrace;

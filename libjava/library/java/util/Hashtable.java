@@ -2,6 +2,8 @@ package java.util;
 
 /** A hash table from keys to values, neither null; every method holds the table's monitor. */
 public class Hashtable extends Dictionary implements Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 1421746759512286392L;
+
     private transient HashtableEntry[] table;
     private transient int count;
     private int threshold;

@@ -5,6 +5,8 @@ package java.util;
  * the system properties "user.language" and "user.region".
  */
 public final class Locale implements Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = 9149081749638150636L;
+
     private String language;
     private String country;
     private String variant;
@@ -68,13 +70,12 @@ public final class Locale implements Cloneable, java.io.Serializable {
                 language = System.getProperty("user.language");
                 region = System.getProperty("user.region");
             } catch (SecurityException e) {
-                language = null;
-            } catch (NullPointerException e) {
-                // The system properties are not there yet while the library boots.
                 return ENGLISH_RULES;
             }
+            // The host always names a language: without one, boot has not made the
+            // properties yet, and the default is decided later.
             if (language == null)
-                language = "en";
+                return ENGLISH_RULES;
             defaultLocale = new Locale(language, region == null ? "" : region);
         }
         return defaultLocale;

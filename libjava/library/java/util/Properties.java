@@ -10,6 +10,8 @@ import java.io.PrintStream;
  * text format: ISO 8859-1 lines of "key=value", with backslash escapes and continuations.
  */
 public class Properties extends Hashtable {
+    private static final long serialVersionUID = 4112578634029874840L;
+
     protected Properties defaults;
 
     private static final int LIST_VALUE_LIMIT = 40;

@@ -5,6 +5,8 @@ package java.util;
  * it, so that a seed gives the same sequence everywhere.
  */
 public class Random implements java.io.Serializable {
+    private static final long serialVersionUID = 3905348978240129619L;
+
     private long seed;
     private double nextNextGaussian;
     private boolean haveNextNextGaussian;

@@ -2,6 +2,8 @@ package java.util;
 
 /** A last-in, first-out stack of objects. */
 public class Stack extends Vector {
+    private static final long serialVersionUID = 1224463164541339165L;
+
     public Stack() {
     }
 

@@ -2,6 +2,8 @@ package java.util;
 
 /** A growable array of objects; every method holds the vector's monitor. */
 public class Vector implements Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = -2767605614048989439L;
+
     protected Object[] elementData;
     protected int elementCount;
     protected int capacityIncrement;

@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         cvPlatformAllocator = saved_;
-        cvLowMemoryHandler[0] = {};
+        cvLowMemoryHandlers[0] = {};
     }
 
 private:
@@ -97,9 +97,9 @@ TEST_F(Allocator, FailsAfterOneAttemptWithoutAHandlerAndRetriesWhileOneFreesMemo
 
     static int asked = 0;
     asked = 0;
-    cvLowMemoryHandler[0].handler = [](void*, uint32_t size, CvLowMemoryHandlerEntry* entry) {
+    cvLowMemoryHandlers[0].handler = [](void*, uint32_t size, CvLowMemoryHandler* entry) {
         EXPECT_EQ(size, 10u);
-        EXPECT_EQ(entry, &cvLowMemoryHandler[0]);
+        EXPECT_EQ(entry, &cvLowMemoryHandlers[0]);
         FakeHeap::failing = ++asked < 2;
         return int32_t{1};
     };

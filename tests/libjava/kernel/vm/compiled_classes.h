@@ -17,18 +17,23 @@ struct CompiledClass {
     std::filesystem::path path;
 };
 
-/// Every class file, with and without subroutines, each under the name that it declares.
+/// Every class file below `root`, each under the name that its path gives it.
+inline void AddClassesBelow(const std::filesystem::path& root,
+                            std::vector<CompiledClass>& classes) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".class")
+            continue;
+        std::string name = entry.path().lexically_relative(root).replace_extension().string();
+        classes.push_back({name, entry.path()});
+    }
+}
+
+/// The tests' programs, with and without subroutines, and the whole class library.
 inline std::vector<CompiledClass> CompiledClasses() {
     std::vector<CompiledClass> classes;
-    for (const char* form : {"jsr", "inlined"}) {
-        const std::filesystem::path root = std::filesystem::path(TEST_CLASS_DIR) / form;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-            if (entry.path().extension() != ".class")
-                continue;
-            std::string name = entry.path().lexically_relative(root).replace_extension().string();
-            classes.push_back({name, entry.path()});
-        }
-    }
+    AddClassesBelow(std::filesystem::path(TEST_CLASS_DIR) / "jsr", classes);
+    AddClassesBelow(std::filesystem::path(TEST_CLASS_DIR) / "inlined", classes);
+    AddClassesBelow(LIBRARY_CLASS_DIR, classes);
     std::sort(classes.begin(), classes.end(),
               [](const auto& a, const auto& b) { return a.path < b.path; });
     return classes;

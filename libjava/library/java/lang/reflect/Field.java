@@ -257,7 +257,8 @@ public final class Field extends AccessibleObject implements Member {
 
     private native double getDouble0(Object obj, int type) throws IllegalAccessException;
 
-    private native void set0(Object obj, Class type, Object value) throws IllegalAccessException;
+    /** Stores a reference; type is the field's Class, against which the value is checked. */
+    private native void set0(Object obj, Object type, Object value) throws IllegalAccessException;
 
     private native void setInt0(Object obj, int type, int value) throws IllegalAccessException;
 

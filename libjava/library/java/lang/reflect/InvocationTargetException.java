@@ -2,6 +2,8 @@ package java.lang.reflect;
 
 /** Wraps an exception thrown by a method or constructor called through reflection. */
 public class InvocationTargetException extends Exception {
+    private static final long serialVersionUID = 4085088731926701167L;
+
     // The invocation natives store the thrown object here by name.
     private Throwable target;
 

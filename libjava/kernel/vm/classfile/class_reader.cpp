@@ -1,0 +1,83 @@
+#include "libjava/kernel/vm/classfile/class_reader.h"
+
+#include <algorithm>
+
+#include "libjava/kernel/vm/classfile/byte_cursor.h"
+#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/utf8.h"
+
+namespace {
+
+/// A cursor at the reader's position over the bytes where they lie now.
+CvByteCursor CursorOf(const CvClassReader& reader) {
+    return CvByteCursor(reader.ops->base(reader), reader.position);
+}
+
+/// Moves the reader past what `cursor` has read.
+CvJavaError Advance(CvClassReader& reader, const CvByteCursor& cursor, bool read) {
+    if (!read)
+        return CvJavaError::ClassFormatError;
+    reader.position = static_cast<uint32_t>(cursor.position());
+    return CvJavaError::Done;
+}
+
+std::span<const uint8_t> BufferBase(const CvClassReader& reader) {
+    return {reader.buffer, reader.length};
+}
+
+CvJavaError BufferReadSymbol(CvClassReader& reader, uint32_t count, CvSymbolId& out) {
+    CvByteCursor cursor = CursorOf(reader);
+    std::span<const uint8_t> text;
+    if (!cursor.take(count, text))
+        return CvJavaError::ClassFormatError;
+    const std::string_view chars = cvAsText(text);
+    // The symbol table answers one value for both failures; the hash tells them apart.
+    uint32_t hash;
+    if (!cvUtf8Hash(chars, hash))
+        return CvJavaError::VerifyError;
+    const CvSymbolId symbol = cvMakeSymbol(chars);
+    if (symbol == kNoSymbol)
+        return CvJavaError::OutOfMemoryError;
+    out = symbol;
+    return Advance(reader, cursor, true);
+}
+
+constexpr CvClassReaderOps kBufferReaderOps = {
+    cvReaderReadByte, cvReaderReadU16,   cvReaderReadU32, cvReaderReadBytes,
+    BufferReadSymbol, cvReaderRemaining, BufferBase,
+};
+
+}  // namespace
+
+CvClassReader cvBufferReader(const uint8_t* bytes, uint32_t length) {
+    return {&kBufferReaderOps, length, 0, bytes, nullptr, 0};
+}
+
+CvJavaError cvReaderReadByte(CvClassReader& reader, uint8_t& out) {
+    CvByteCursor cursor = CursorOf(reader);
+    return Advance(reader, cursor, cursor.readU8(out));
+}
+
+CvJavaError cvReaderReadU16(CvClassReader& reader, uint16_t& out) {
+    CvByteCursor cursor = CursorOf(reader);
+    return Advance(reader, cursor, cursor.readU16(out));
+}
+
+CvJavaError cvReaderReadU32(CvClassReader& reader, uint32_t& out) {
+    CvByteCursor cursor = CursorOf(reader);
+    return Advance(reader, cursor, cursor.readU32(out));
+}
+
+CvJavaError cvReaderReadBytes(CvClassReader& reader, uint8_t* destination, uint32_t count) {
+    CvByteCursor cursor = CursorOf(reader);
+    std::span<const uint8_t> bytes;
+    if (!cursor.take(count, bytes))
+        return CvJavaError::ClassFormatError;
+    if (destination)
+        std::copy(bytes.begin(), bytes.end(), destination);
+    return Advance(reader, cursor, true);
+}
+
+uint32_t cvReaderRemaining(const CvClassReader& reader) {
+    return static_cast<uint32_t>(CursorOf(reader).remaining());
+}

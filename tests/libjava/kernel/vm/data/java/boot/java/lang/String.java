@@ -1,0 +1,4 @@
+package java.lang;
+
+public final class String extends Object {
+}
