@@ -1,5 +1,6 @@
 // The script engine: ordinary programs run by jsrun, beside another interpreter of the language
-// where one is installed, and how the work of common operations grows.
+// where one is installed, statements that must take the short paths of their kin, and how the
+// work of common operations grows.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -29,6 +30,18 @@ constexpr const char* kScaling[] = {
     "assign_index", "push_pop", "append_char", "char_at", "new_objects",
 };
 constexpr double kScalingLimit = 5;
+
+/// Each does the same number of one kind of statement; the first of a pair takes as short a path as
+/// the second and may cost at most a fifth more.
+constexpr struct {
+    const char* what;
+    const char* program;
+    const char* baseline;
+} kShortPaths[] = {
+    {"x += 3 to a local, vs x = x + 3", "compound", "plain"},
+    {"a[j] = x, an element in place, vs x = a[j]", "element_store", "element_read"},
+};
+constexpr double kShortPathLimit = 1.2;
 
 double TimeProgram(const std::string& files) {
     return bench::TimeCommand(kJsrun + files);
@@ -69,6 +82,12 @@ BENCH(scripts) {
         bench::Ratio("jsrun, geometric mean of the programs, vs " + other,
                      std::exp(sums.ours / sums.count), std::exp(sums.other / sums.count),
                      kLimitOfGeometricMean);
+
+    for (const auto& row : kShortPaths) {
+        const std::string folder = kScripts + "assignments/";
+        bench::Ratio(row.what, TimeProgram(folder + row.program + ".js"),
+                     TimeProgram(folder + row.baseline + ".js"), kShortPathLimit);
+    }
 
     for (const char* operation : kScaling) {
         const std::string script = kScripts + "scaling/" + operation + ".js";

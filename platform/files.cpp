@@ -181,7 +181,9 @@ std::optional<std::string> ReadShortcutTarget(std::string_view path) {
     const size_t mark = bytes ? bytes->find('#') : std::string::npos;
     if (mark == std::string::npos)
         return std::nullopt;
-    return Decode(std::string_view{*bytes}.substr(mark + 1));
+    // Written in UTF-8, which names in every script need; one in the 8-bit code page is read too.
+    const std::string_view target = std::string_view{*bytes}.substr(mark + 1);
+    return IsUtf8(target) ? std::string{target} : Decode(target);
 }
 
 std::string DevicePathOf(const fs::path& hostPath) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/lists.h"
@@ -80,5 +81,8 @@ void WhenAnyDialogOpens(std::function<void(Dialog&)> act);
 void WhenMenuOpens(const std::string& item);
 /// Chooses this host file in the next open-file dialog.
 void WhenFileDialogOpens(const std::string& hostPath);
+/// Where the pop-ups that the last of the calls above or Choose served lay, in the screen's
+/// coordinates: a menu and the sub-menus that led to the item, a file dialog, or a box's list.
+std::vector<Rect> ShownPopups();
 
 }  // namespace platform::testing

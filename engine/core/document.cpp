@@ -177,8 +177,10 @@ void TDocument_ReloadForRefresh(TDocument& document) {
     ScopedRequest request;
     if (TResourceRequest_Init(request, WithCacheMode(ResourceFlag::Refresh, CacheMode::Revalidate),
                               HttpMethod::Get, document.refresh.url ? document.refresh.url : here,
-                              here, TFrame_GetEngine(frame).resources) == Status::Ok)
+                              here, TFrame_GetEngine(frame).resources) == Status::Ok) {
+        TResourceRequest_SetRequester(request, here);
         TFrame_RequestLoad(frame, &frame, request);
+    }
 }
 
 TAtom* TDocument_KeepString(TDocument& document, std::string_view text) {

@@ -72,6 +72,9 @@ bool TStyle_ComputeListMarker(TLayout& layout, TElementBox& element, TBox& marke
 
 /// The root block's edges and width. Its background goes to the view, and it stays transparent.
 bool TStyle_ComputeRootBackground(TLayout& layout, TElementBox& root);
+/// The root block's margins, edges and width in the view, which contains it as a block contains
+/// its children (CSS 2.1, 10.1).
+bool TStyle_SizeRootBlock(TLayout& layout, TElementBox& root);
 /// Both style groups of a newly built block, in the flow or out of it.
 bool TStyle_ComputeBlockGroups(TLayout& layout, TElementBox& element);
 /// While measuring: margins, edges and content width, with percentages as 0 or automatic.

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QBasicTimer>
 #include <QClipboard>
@@ -49,6 +51,29 @@ public:
         layout->setSizeConstraint(QLayout::SetNoConstraint);
         native().widget->setMinimumSize(kSmallestScreen);
         native().widget->resize(InitialScreenSize());
+    }
+};
+
+/// The platform places menus, lists that drop down and the stock dialogs on the whole desktop; they
+/// are kept on the screen that the program shows, as a handheld's own screen would keep them.
+class ScreenKeeper : public QObject {
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = event->type() == QEvent::Show ? qobject_cast<QWidget*>(object) : nullptr;
+        if (widget && widget->isWindow() && screen && widget != screen->native().widget)
+            KeepInside(*widget, screen->native().widget->geometry());
+        return false;
+    }
+
+    static void KeepInside(QWidget& widget, const QRect& area) {
+        const QSize size = widget.size().boundedTo(area.size()).expandedTo(widget.minimumSize());
+        const auto place = [](int at, int length, int start, int room) {
+            return std::max(start, std::min(at, start + room - length));
+        };
+        const QRect bounds{place(widget.x(), size.width(), area.x(), area.width()),
+                           place(widget.y(), size.height(), area.y(), area.height()), size.width(),
+                           size.height()};
+        if (bounds != widget.geometry())
+            widget.setGeometry(bounds);
     }
 };
 
@@ -107,6 +132,7 @@ struct Application::Native {
     std::vector<const char*> arguments{"brimlark"};
     int argumentCount = 0;
     std::optional<QApplication> application;
+    ScreenKeeper screenKeeper;
     std::optional<ScreenWindow> screen;
     std::optional<TerminationWatch> terminationWatch;
 };
@@ -125,6 +151,7 @@ Application::Application(Display display) : native_{std::make_unique<Native>()} 
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyLook();
+    native_->application->installEventFilter(&native_->screenKeeper);
     screen = &native_->screen.emplace();
     if (display == Display::Desktop)
         native_->terminationWatch.emplace();

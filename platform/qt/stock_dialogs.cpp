@@ -63,6 +63,17 @@ QStringList NameFilters(std::string_view filter) {
     return filters;
 }
 
+/// A handheld's open dialog has neither the desktop's places nor its folder buttons, and the rest
+/// fits a screen 240 pixels wide.
+void FitToSmallScreen(QFileDialog& dialog) {
+    for (const char* name : {"sidebar", "newFolderButton", "detailModeButton", "listModeButton"}) {
+        if (auto* part = dialog.findChild<QWidget*>(name))
+            part->hide();
+    }
+    dialog.setLabelText(QFileDialog::FileName, "Name :");
+    dialog.setLabelText(QFileDialog::FileType, "Type :");
+}
+
 }  // namespace
 
 BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxStyle style) {
@@ -78,6 +89,7 @@ std::optional<std::string> ChooseFileToOpen(std::string_view filter) {
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(filter));
+    FitToSmallScreen(dialog);
     if (const auto documents = device::HostPath("/My Documents", device::Access::Read))
         dialog.setDirectory(ToQt(documents->string()));
     if (IsQuitting() || dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

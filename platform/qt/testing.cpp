@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 
 #include "platform/application.h"
@@ -28,6 +29,7 @@ struct User {
     std::deque<std::function<void(Dialog&)>> dialogActs;
     std::function<void(Dialog&)> defaultDialogAct;
     bool menuItemChosen = false;
+    std::vector<Rect> popups;
     Timer watch;
 };
 std::optional<Application> application;
@@ -76,10 +78,28 @@ void OnDialogOpened(Window& dialog) {
     Notify(act, std::ref(static_cast<Dialog&>(dialog)));
 }
 
+void NotePopup(const QWidget& popup) {
+    const QPoint screen = Screen().native().widget->mapToGlobal(QPoint{});
+    user->popups.push_back(FromQt(popup.geometry().translated(-screen)));
+}
+
+bool HoldsItem(const QMenu& menu, std::string_view text) {
+    const QList<QAction*> actions = menu.actions();
+    return std::any_of(actions.begin(), actions.end(), [&](QAction* action) {
+        return action->menu() ? HoldsItem(*action->menu(), text)
+                              : FromLiteralLabel(action->text()) == text;
+    });
+}
+
 bool ChooseItem(QMenu& menu, std::string_view text) {
+    NotePopup(menu);
     for (QAction* action : menu.actions()) {
-        if (action->menu() && ChooseItem(*action->menu(), text))
-            return true;
+        // The sub-menu opens as it does under a resting pointer.
+        if (action->menu() && HoldsItem(*action->menu(), text)) {
+            menu.setActiveAction(action);
+            Settle();
+            return ChooseItem(*action->menu(), text);
+        }
         if (!action->menu() && action->isEnabled() && FromLiteralLabel(action->text()) == text) {
             action->trigger();
             return true;
@@ -228,6 +248,8 @@ void Choose(ComboBox& box, int index) {
     auto& widget = box.native().as<QComboBox>();
     box.SetFocus();
     widget.showPopup();
+    user->popups = {};
+    NotePopup(*widget.view()->window());
     widget.hidePopup();
     widget.setCurrentIndex(index);
     Q_EMIT widget.activated(index);
@@ -277,6 +299,7 @@ void WhenMenuOpens(const std::string& item) {
     user->watch.Start(kPollMs, [item] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             user->watch.Stop();
+            user->popups.clear();
             user->menuItemChosen = ChooseItem(*menu, item);
             menu->hide();
         }
@@ -287,10 +310,16 @@ void WhenFileDialogOpens(const std::string& hostPath) {
     user->watch.Start(kPollMs, [hostPath] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             user->watch.Stop();
+            user->popups = {};
+            NotePopup(*dialog);
             dialog->findChild<QLineEdit*>()->setText(ToQt(hostPath));
             static_cast<QDialog*>(dialog)->accept();
         }
     });
+}
+
+std::vector<Rect> ShownPopups() {
+    return user->popups;
 }
 
 }  // namespace platform::testing

@@ -32,6 +32,8 @@ constexpr std::string_view kCookieFile = "BL3.cok";
 constexpr std::string_view kVisitedFile = "BL3.vis";
 constexpr std::string_view kJavaPluginFile = "cvtpe.so";
 constexpr Millis kReenteredTickDelay = 100;
+/// A changed store is written this soon, so that a crash loses little of it.
+constexpr Millis kStoreSavePeriod = 2 * kMillisPerSecond;
 
 constexpr std::string_view kLinkStyleSheet =
     "A:link{text-decoration:underline;}\n"
@@ -81,9 +83,24 @@ void AddBuiltinRoots(TBrowser& engine) {
     TBrowser_CommitRootCertificates(engine);
 }
 
-void SaveStore(std::string_view name, std::string_view bytes, std::string_view failure) {
+/// Remembers what was written, so that only a change is written again.
+bool WriteStore(std::string_view name, std::string_view bytes, std::string& written) {
     if (!platform::WriteFile(Shell_ProgramFile(name), bytes))
+        return false;
+    written.assign(bytes);
+    return true;
+}
+
+void SaveStore(std::string_view name, std::string_view bytes, std::string& written,
+               std::string_view failure) {
+    if (!WriteStore(name, bytes, written))
         Shell_MessageBox(failure, "File Write Error", kStopBox);
+}
+
+std::string VisitedBytes(TBrowser& engine) {
+    std::vector<uint8_t> bytes(TBrowser_SaveVisited(engine, {}));
+    bytes.resize(TBrowser_SaveVisited(engine, bytes));
+    return std::string{AsText(bytes)};
 }
 
 }  // namespace
@@ -167,13 +184,17 @@ void CBrowserHost::LoadStores() {
 }
 
 void CBrowserHost::LoadCookies() {
-    if (const auto cookies = platform::ReadFile(Shell_ProgramFile(kCookieFile)))
+    if (const auto cookies = platform::ReadFile(Shell_ProgramFile(kCookieFile))) {
         TBrowser_SetCookieData(*engine_, *cookies);
+        writtenCookies_ = *cookies;
+    }
 }
 
 void CBrowserHost::LoadVisited() {
-    if (const auto visited = platform::ReadFile(Shell_ProgramFile(kVisitedFile)))
+    if (const auto visited = platform::ReadFile(Shell_ProgramFile(kVisitedFile))) {
         TBrowser_LoadVisited(*engine_, AsBytes(*visited));
+        writtenVisited_ = *visited;
+    }
 }
 
 void CBrowserHost::Terminate() {
@@ -188,13 +209,25 @@ void CBrowserHost::Terminate() {
 
 void CBrowserHost::SaveCookies() {
     if (const ScopedStr cookies = TBrowser_GetCookieData(*engine_))
-        SaveStore(kCookieFile, TStrHandle_View(cookies), "Cannot save Cookie.");
+        SaveStore(kCookieFile, TStrHandle_View(cookies), writtenCookies_, "Cannot save Cookie.");
 }
 
 void CBrowserHost::SaveVisited() {
-    std::vector<uint8_t> bytes(TBrowser_SaveVisited(*engine_, {}));
-    bytes.resize(TBrowser_SaveVisited(*engine_, bytes));
-    SaveStore(kVisitedFile, AsText(bytes), "Cannot save file.");
+    SaveStore(kVisitedFile, VisitedBytes(*engine_), writtenVisited_, "Cannot save file.");
+}
+
+// Quietly: a store that cannot be written now is tried again, and at exit the user is told.
+void CBrowserHost::SaveChangedStores() {
+    const ::Tick now = TPlat_GetTickCount();
+    if (TTick_Between(lastStoreSave_, now) < kStoreSavePeriod)
+        return;
+    lastStoreSave_ = now;
+    if (const ScopedStr cookies = TBrowser_GetCookieData(*engine_);
+        cookies && TStrHandle_View(cookies) != writtenCookies_)
+        (void)WriteStore(kCookieFile, TStrHandle_View(cookies), writtenCookies_);
+    if (const std::string visited = VisitedBytes(*engine_); visited != writtenVisited_)
+        (void)WriteStore(kVisitedFile, visited, writtenVisited_);
+    Shell_GetApp().SaveSettings();
 }
 
 TVisitedStore& CBrowserHost::GetHistoryStore() const {
@@ -218,6 +251,7 @@ Millis CBrowserHost::Tick() {
         frame.buttonBar().UpdateButtons();
     }
     Shell_RunPendingDownload();
+    SaveChangedStores();
     const Millis wait = TBrowser_Tick(*engine_);
     if (const TWindow* window = frame.GetCurrentEngineWindow())
         Shell_NoteFrameTicked(window->topFrame);

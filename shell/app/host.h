@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/status.h"
 #include "core/host/graphics_funcs.h"
@@ -92,6 +93,8 @@ private:
     void LoadCookies();
     void LoadVisited();
     void SaveCookies();
+    /// Writes the cookies, the visited links and the settings when they have changed.
+    void SaveChangedStores();
     void WatchMemory();
     void DispatchHostMessages();
 
@@ -103,6 +106,10 @@ private:
     CMruList searchWords_;
     bool started_ = false;
     bool ticking_ = false;
+    // What the store files hold.
+    std::string writtenCookies_;
+    std::string writtenVisited_;
+    ::Tick lastStoreSave_ = 0;
 };
 
 /// Adds the engine's content layer: XHTML Mobile Profile and WML.

@@ -33,15 +33,18 @@ void ReportResult(CruiseResult result) {
     }
 }
 
-/// Into the dialog's lists, in the folder's order.
+/// Into the dialog's lists, in the folder's order. A bookmark without a URL goes in with an empty
+/// one, so that the crawl reports it as a page it cannot read; none with a URL is no crawl.
 bool GatherRegistrations(CCruiseProgressDlg& crawl) {
+    bool anyUrl = false;
     for (const std::string& name : Shell_ListFilesByExtension(kCruiseFolder, kRegistrationSuffix)) {
-        if (auto url = Shell_ReadShortcutUrl(std::string{kCruiseFolder} + name)) {
-            crawl.names.push_back(name);
-            crawl.urls.push_back(std::move(*url));
-        }
+        const std::optional<std::string> url =
+            Shell_ReadShortcutUrl(std::string{kCruiseFolder} + name);
+        anyUrl = anyUrl || url;
+        crawl.names.push_back(name);
+        crawl.urls.push_back(url.value_or(""));
     }
-    return !crawl.urls.empty();
+    return anyUrl;
 }
 
 /// Ends the flag and the fetcher that a start set up.

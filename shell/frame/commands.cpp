@@ -191,8 +191,15 @@ void CMainFrame::AddViewCommands() {
             },
             [&row](auto& window) { return CommandState{.checked = window.zoom == row.percent}; });
     }
-    for (const auto& row : kCharsets)
-        AddWindowCommand(*this, row.command, [this, &row](auto&) { SetCharset(row.charset); });
+    for (const auto& row : kCharsets) {
+        AddWindowCommand(
+            *this, row.command, [this, &row](auto&) { SetCharset(row.charset); },
+            [&row](auto& window) {
+                return CommandState{.checked =
+                                        TWindow_GetForcedCharset(
+                                            Shell_GetEngine(), window.engineWindow) == row.charset};
+            });
+    }
     AddViewSwitch(*this, Command_WrapContent, TWindow_SetWrapContent, [](auto& window) {
         return CommandState{.checked =
                                 window.engineWindow->viewSwitches.has(ViewSwitch::FitToWidth)};

@@ -2,8 +2,11 @@
 // which pages are opened.
 #include <algorithm>
 
+#include "base/charset/japanese_tables.h"
 #include "base/port/system.h"
+#include "core/browser.h"
 #include "core/host/entry_points.h"
+#include "core/host/settings.h"
 #include "core/window.h"
 #include "platform/form.h"
 #include "shell/app/app.h"
@@ -28,6 +31,20 @@ constexpr int kCompletionHeight = 74;
 
 std::string WithScheme(const std::string& typed) {
     return typed.find("://") == std::string::npos ? "http://" + typed : typed;
+}
+
+// Japanese pages keep their running text in half-width forms when the engine rewrites it, and
+// their preformatted text as written, so the word is looked for in the forms the page shows first.
+bool FindInPage(TWindow& window, const std::string& bytes, Charset charset,
+                Flags<FindOption> options) {
+    TBrowser& engine = Shell_GetEngine();
+    if (charset == Charset::ShiftJis && engine.settings.isOn(Setting::MarkupOption)) {
+        std::string shown = bytes;
+        shown.resize(TCharset_TextToHalfWidth(shown.data(), shown, charset).written);
+        if (shown != bytes && TWindow_FindText(engine, &window, shown, options))
+            return true;
+    }
+    return TWindow_FindText(engine, &window, bytes, options);
 }
 
 template <typename Entry>
@@ -139,12 +156,25 @@ void CMainFrame::OnCompletionKillFocus() {
 }
 
 bool CMainFrame::OnBoxKey(const platform::Event& event, ComboBox& box) {
-    if (event.key == Key::Enter && &box == &location_)
-        OnGo();
-    else if (event.key == Key::Enter || event.key == Key::Escape)
-        OnEscape();
-    else
-        return event.key == Key::Tab;
+    const bool inLocation = &box == &location_;
+    switch (event.key) {
+    case Key::Tab: return true;
+    case Key::Escape: OnEscape(); return true;
+    case Key::Enter: inLocation ? OnGo() : OnFindNext(); return true;
+    case Key::Up: return inLocation && StepThroughCompletion(-1);
+    case Key::Down: return inLocation && StepThroughCompletion(1);
+    default: return false;
+    }
+}
+
+// The arrows walk the shown completions while the typing stays in the box, which takes the text
+// of the one that is marked.
+bool CMainFrame::StepThroughCompletion(int step) {
+    if (!completion_.IsShown() || completion_.Count() == 0)
+        return false;
+    const int index = std::clamp(completion_.Selection() + step, 0, completion_.Count() - 1);
+    completion_.Select(index);
+    location_.SetText(completion_.ItemText(index));
     return true;
 }
 
@@ -153,6 +183,12 @@ void CMainFrame::OnUrlJump() {
 }
 
 void CMainFrame::OnGo() {
+    // A completion marked with the arrows opens as a tapped one does, without being recorded again.
+    const int marked = completion_.IsShown() ? completion_.Selection() : -1;
+    if (marked >= 0 && completion_.ItemText(marked) == location_.Text()) {
+        OnCompletionSelChange();
+        return;
+    }
     const std::string address = WithScheme(location_.Text());
     Shell_GetBrowserHost().SaveTypedUrl(Shell_WideToAddress(address));
     OpenAddress(address);
@@ -274,6 +310,6 @@ void CMainFrame::Find(bool forward) {
     const Charset charset = Shell_GetTextCharset(window->selectionFrame);
     const std::string bytes = Shell_WideToMultiByte(word, charset);
     if (Shell_MultiByteToWide(bytes, charset) != word ||
-        !TWindow_FindText(Shell_GetEngine(), window, bytes, options))
+        !FindInPage(*window, bytes, charset, options))
         platform::Beep();
 }

@@ -153,6 +153,8 @@ private:
     void ShowBand(platform::Window& band, bool shown);
 
     bool OnBoxKey(const platform::Event& event, platform::ComboBox& box);
+    /// False when no completion is shown.
+    bool StepThroughCompletion(int step);
     void OnUrlJump();
     void OnGo();
     void OnLocationDropDown();

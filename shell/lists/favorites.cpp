@@ -164,6 +164,11 @@ std::optional<std::string> Shell_CheckFileName(std::string_view typed, std::stri
         Shell_MessageBox(text, caption, kWarningBox);
         return std::nullopt;
     }
+    // The device hides such a file, so that no list would show it again.
+    if (name.starts_with('.')) {
+        Shell_MessageBox("A name cannot begin with a period.", caption, kWarningBox);
+        return std::nullopt;
+    }
     return name;
 }
 

@@ -60,7 +60,7 @@ std::vector<std::string> Shell_SplitFolderPath(std::string_view folder, std::str
 /// A name that the user typed, trimmed; or nothing, after telling why it cannot be used in a box
 /// of this caption.
 std::optional<std::string> Shell_CheckFileName(std::string_view typed, std::string_view caption);
-/// The same check without telling.
+/// Its check of the characters alone, which an extension passes too, without telling.
 bool Shell_IsValidFileName(std::string_view trimmed);
 std::string Shell_TrimName(std::string_view typed);
 

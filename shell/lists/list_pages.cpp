@@ -13,6 +13,7 @@
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
 #include "shell/lists/edit_dialogs.h"
+#include "shell/port/conversion.h"
 #include "shell/requests/page_dialogs.h"
 
 namespace {
@@ -304,10 +305,10 @@ void CHistoryPage::FillList() {
     for (const TVisitedEntry& entry : Shell_GetBrowserHost().GetHistoryStore().entries) {
         const auto time =
             static_cast<std::time_t>(TDate_ToMillis(entry.lastVisit) / kMillisPerSecond);
-        items_.push_back(
-            std::make_unique<TFavItem>(TFavItem{.name = std::string{TStrHandle_View(entry.title)},
-                                                .path = std::string{TAtom_View(entry.url)},
-                                                .time = time}));
+        items_.push_back(std::make_unique<TFavItem>(
+            TFavItem{.name = Shell_MultiByteToWide(TStrHandle_View(entry.title), entry.charset),
+                     .path = std::string{TAtom_View(entry.url)},
+                     .time = time}));
         const TFavItem& item = *items_.back();
         list_.AddRow({item.name, Shell_FormatFileTime(item.time), item.path}, items_.size() - 1);
     }

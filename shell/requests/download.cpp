@@ -363,6 +363,8 @@ void OfferToOpen(const std::string& path) {
 }  // namespace
 
 void Shell_OfferDownload(TDownloadItem& item) {
+    // The page stays, so the location bar shows its address again in place of the download's.
+    Shell_GetMainFrame().ResetLocationBar();
     TBrowser& engine = Shell_GetEngine();
     if (pending.item && pending.item != &item)
         TDownloadTable_CancelItem(engine.downloads, *pending.item);

@@ -13,12 +13,35 @@ bool Requested(const TestPage& page, std::string_view name) {
     return std::ranges::find(names, name) != names.end();
 }
 
+// A string that a line end cuts off is dropped with the rule that holds it (CSS 2, 4.2).
 TEST(StyleImports, AnImportCannotBreakIntoTheRequestLine) {
     TestPage page;
     page.site.Add("a.css", "p{color:red}");
     page.Load("<style>@import \"a.css?q\r\nHost: elsewhere\";</style><p>text");
-    EXPECT_TRUE(Requested(page, "a.css?qHost:%20elsewhere"))
-        << testing::PrintToString(page.site.requestedNames());
+    for (const std::string& name : page.site.requestedNames())
+        EXPECT_EQ(name.find("elsewhere"), std::string::npos) << name;
+}
+
+TEST(StyleImports, OnlyTheImportsThatOpenASheetForTheScreenAreAskedFor) {
+    const struct {
+        const char* sheet;
+        bool asked;  ///< for i.css
+    } cases[] = {
+        {"@import 'i.css", true},
+        {"@charset \"x\"; <!-- @import url( i.css ) screen, print; -->", true},
+        {"@import url(i.css) print; @import 'i.css' screen and (color);", false},
+        {"@media screen { @import 'i.css'; }", false},
+        {"p { color: red } @import 'i.css';", false},
+        {"p { content: \"@import 'i.css';\" }", false},
+        {"/* @import 'i.css'; */", false},
+        {"@import url(i.css x); @import url(i.css\"); @import\"i.css\";", false},
+    };
+    for (const auto [sheet, asked] : cases) {
+        TestPage page;
+        page.site.Add("i.css", "p{color:red}");
+        page.Load(std::string{"<style>"} + sheet + "</style><p>text");
+        EXPECT_EQ(Requested(page, "i.css"), asked) << sheet;
+    }
 }
 
 TEST(StyleImports, ACycleOfImportsAsksForEachSheetOnce) {

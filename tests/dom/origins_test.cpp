@@ -102,6 +102,41 @@ TEST(Origins, AFilePageReachesOnlyFilesInItsOwnFolderOrBelow) {
             << target;
 }
 
+// Only a page that is itself a local file may reach others (as in every browser): a page from the
+// web could otherwise show, send or download the user's files.
+TEST(Origins, OnlyALocalPageReachesLocalFiles) {
+    const std::string kFile = "file:///notes/private.html";
+    const std::string ways[] = {
+        "<iframe src='$'></iframe>",
+        "<frameset rows='*'><frame src='$'></frameset>",
+        "<img src='$'>",
+        "<link rel=stylesheet href='$'>",
+        "<script src='$'></script>",
+        "<script>location = '$'</script>",
+        "<script>open('$', 'other')</script>",
+        "<form action='$'></form><script>document.forms[0].submit()</script>",
+        "<meta http-equiv=refresh content='0; url=$'>",
+        "<a id=go href='$'>go</a><script>setTimeout('', 1)</script>",
+    };
+    for (const std::string pageUrl : {"http://test/index.html", "file:///notes/index.html"}) {
+        const bool local = pageUrl.starts_with("file:");
+        for (std::string way : ways) {
+            way.replace(way.find('$'), 1, kFile);
+            TestPage page;
+            page.site.ServeLocalFiles(page.engine());
+            page.site.Add(kFile, "<p>private");
+            page.Load(way, pageUrl);
+            if (way.starts_with("<a "))
+                page.Click("go");
+            page.Advance(20);
+            const auto reached = std::ranges::count_if(
+                page.site.requestedNames(),
+                [&](const std::string& name) { return name.starts_with(kFile); });
+            EXPECT_EQ(reached, local ? 1 : 0) << pageUrl << " " << way;
+        }
+    }
+}
+
 TEST(Origins, HostsCompareWithTheirSchemeAndPort) {
     const struct {
         const char* target;

@@ -43,6 +43,19 @@ const Worked kWorked[] = {
      "aa aa aa aa aa aa aa aa aa aa aa aa aa aa</div>",
      {"float 0,0 15x15", "image 0,0 45x45", "line 15,0 85x10", "line 15,10 85x10",
       "line 0,20 25x10"}},
+    {"a block that clips holds its floats down to their bottom margins, however deep",
+     "<div style='overflow:hidden'><div style='float:left;width:50px;height:30px'>A</div>"
+     "<div><div style='float:left;width:50px;height:40px;margin-bottom:5px'>B</div></div></div>"
+     "<p style='margin:0'>after</p>",
+     {"block 0,0 400x45", "text 0,45 25x10 \"after\""}},
+    {"a float and a positioned box hold the bottom margin of their last child",
+     "<div style='position:absolute;top:0;left:0;width:100px'><p style='margin:0 0 20px'>A</p>"
+     "</div><div style='float:right;width:100px'><p style='margin:0 0 20px'>B</p></div>",
+     {"positioned 0,0 100x30", "float 300,0 100x30"}},
+    {"a margin that collapses through a cleared box stays in its parent",
+     "<div style='float:left;width:50px;height:30px'>F</div>"
+     "<div><div style='clear:left;margin-bottom:40px'></div></div><p style='margin:0'>after</p>",
+     {"block 0,0 400x70", "text 0,70 25x10 \"after\""}},
     {"clear goes below the float, then adds the margin",
      "<div style='float:left;width:50px;height:30px'>F</div>"
      "<p style='clear:left;margin:5px 0 0'>A</p>",
@@ -102,6 +115,11 @@ const Worked kWorked[] = {
     {"letter spacing follows each character of a word, across elements",
      "<div style='letter-spacing:2px'>ab<b>cd</b>ef gh</div>",
      {"line 0,0 61x10"}},
+    {"a space that ends a line inside an element with an edge is dropped",
+     "<div style='float:left'>x <b style='padding-right:1px'>y </b></div>"
+     "<div style='float:left;clear:left'>x <span><b style='padding-right:1px'>y </b> </span><br>z"
+     "</div>",
+     {"float 0,0 16x10", "float 0,10 16x20"}},
     {"spaces at the start of a line are dropped",
      "<div style='width:50px'>aaaa     bbbbbbb</div>",
      {"text 0,10 35x10 \"bbbbbbb\""}},
@@ -189,6 +207,26 @@ TEST(WorkedNumbers, BoxesLieWhereTheRulesPutThem) {
                 << worked.rule << ": no " << box << " in\n"
                 << dump;
         }
+    }
+}
+
+TEST(WorkedNumbers, TheRootBoxLiesInTheViewAsABlockInItsParent) {
+    const struct {
+        const char* rootStyle;
+        const char* bodyBox;
+    } cases[] = {
+        {"margin:20px;border:5px solid;padding:3px;width:150px", "block 28,28 150x10"},
+        {"width:100px;margin:0 auto", "block 150,0 100x10"},
+        {"width:50%;margin-left:10px", "block 10,0 200x10"},
+    };
+    for (const auto [rootStyle, bodyBox] : cases) {
+        TestPage page{std::string{"<html style='"} + rootStyle + "'><body style='margin:0'>a",
+                      HeadlessOptions{.size = {400, 300}}};
+        const std::string dump = DumpBoxes(page.frame());
+        const std::vector<std::string> lines = LinesOf(dump);
+        EXPECT_NE(std::ranges::find(lines, bodyBox), lines.end())
+            << rootStyle << ": no " << bodyBox << " in\n"
+            << dump;
     }
 }
 

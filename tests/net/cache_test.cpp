@@ -93,7 +93,8 @@ TEST_F(Cache, ServesUnaskedOnlyWhatTheResponseAllows) {
         {200, "Expires: 0", false, false},
         {200, "Pragma: no-cache", false, false},
         {200, "Cache-Control: must-revalidate", false, false},
-        {200, "Cache-Control: no-store", true, false},
+        {200, "Cache-Control: no-store", false, false},
+        {200, "Cache-Control: private, no-store", false, false},
         {404, "Server: x", false, false},
     };
     for (auto [status, header, inThisRun, inTheNext] : cases) {
@@ -116,6 +117,28 @@ TEST_F(Cache, HistoryAndOfflineModeTakeStaleCopies) {
     EXPECT_EQ(Fetch("/", {CacheMode::Bypass}).body, "page");
     EXPECT_EQ(Fetch("/other").error, NetStatus::NotCachedOffline);
     EXPECT_EQ(RequestCount(), 1u);
+}
+
+TEST_F(Cache, APageOnShowIsNotSharedWhereItsResponseForbidsTheCache) {
+    const struct {
+        const char* header;
+        bool shared;
+        bool sharedInHistory;
+    } cases[] = {
+        {"Cache-Control: max-age=600", true, true},
+        {"Cache-Control: no-cache", false, true},
+        {"Pragma: no-cache", false, true},
+        {"Cache-Control: no-store", false, false},
+    };
+    const Ask back{CacheMode::PreferCache, ResourceFlag::HistoryBack};
+    for (auto [header, shared, sharedInHistory] : cases) {
+        server.Serve("*", HttpReply::Ok("page", "text/html", header + std::string{"\r\n"}));
+        const std::string path = "/" + std::to_string(RequestCount());
+        const ScopedResourceHandle shown = Open(path, kPreferCache);
+        Finish(shown);
+        EXPECT_EQ(ComesFromCache(path), shared) << header;
+        EXPECT_EQ(ComesFromCache(path, back), sharedInHistory) << header;
+    }
 }
 
 TEST_F(Cache, AnOldPageThatIsClosedLateDoesNotReplaceTheNew) {

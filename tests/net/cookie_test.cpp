@@ -28,6 +28,9 @@ TEST_F(Cookies, GoOnlyWhereTheyBelong) {
         {"http://example.com/", "id=1", "http://example.com@evil.org/", false},
         {"http://me:pw@example.com/", "id=1", "http://example.com/", true},
         {"http://a.example.com/", "id=1; Domain=.example.com", "http://b.example.com/", true},
+        {"http://example.com/", "id=1; domain=.example.com", "http://example.com/", true},
+        {"http://example.com/", "id=1; domain=.example.com", "http://www.example.com/", true},
+        {"http://example.com/", "id=1; domain=.www.example.com", "http://example.com/", false},
         {"http://a.example.com/", "id=1; domain=example.com.", "http://a.example.com/", false},
         {"http://a.example.com/", "id=1; domain=.com", "http://a.example.com/", false},
         {"http://ba.example.com/", "id=1; domain=a.example.com", "http://a.example.com/", false},
@@ -54,11 +57,11 @@ TEST_F(Cookies, AreOrderedReplacedDeletedAndExpired) {
     Set("http://H/", "c=2");
     Set("http://h/", "d=; expires=Thu, 01 Jan 1970 00:00:01 GMT");
     Set("http://h/", "e=1");
-    Set("http://h/", "e=; expires=0");
+    Set("http://h/", "e=2; expires=0");
     Set("http://h/", "f=1; expires=never");
-    EXPECT_EQ(HeaderFor("http://h/dir/x"), "b=1; a=1; c=2");
+    EXPECT_EQ(HeaderFor("http://h/dir/x"), "b=1; a=1; c=2; e=2; f=1");
     clock.start.day += 400;
-    EXPECT_EQ(HeaderFor("http://h/"), "c=2");
+    EXPECT_EQ(HeaderFor("http://h/"), "c=2; e=2; f=1");
 }
 
 TEST_F(Cookies, TheLeastRecentlyUsedMakesRoom) {

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/application.h"
 #include "platform/draw_context.h"
@@ -249,6 +253,62 @@ TEST_F(Windows, AReportRowKeepsItsDataThroughSorting) {
     ClickRow(list, 0);
     EXPECT_THAT(activated, ElementsAre(2, 2, 1));
     EXPECT_TRUE(list.IsChecked(1));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr Size kSmallScreen{240, 320};
+
+struct SmallScreen : ::testing::Test {
+    static void SetUpTestSuite() { UseOffscreen(kSmallScreen); }
+    static void TearDownTestSuite() { UseOffscreen(); }
+    SmallScreen() { frame.Show(); }
+    FrameWindow frame{"Test"};
+};
+
+bool OnTheScreen(const Rect& bounds) {
+    return bounds.x >= 0 && bounds.y >= 0 && bounds.x + bounds.width <= kSmallScreen.width &&
+           bounds.y + bounds.height <= kSmallScreen.height;
+}
+
+std::string Describe(const Rect& bounds) {
+    return std::to_string(bounds.width) + "x" + std::to_string(bounds.height) + " at " +
+           std::to_string(bounds.x) + "," + std::to_string(bounds.y);
+}
+
+TEST_F(SmallScreen, MenusListsAndFileDialogsOpenInsideTheScreen) {
+    enum { kPick = 1 };
+    frame.commands.Add(kPick, [] {});
+    const Menu menu{{"The first item of the menu", kPick},
+                    {"More", kNoCommand, {{"The last item of the sub-menu", kPick}}}};
+    for (const Point corner : {Point{0, 0}, Point{235, 0}, Point{0, 315}, Point{235, 315}}) {
+        WhenMenuOpens("The last item of the sub-menu");
+        TrackPopupMenu(frame, corner, menu, frame.commands);
+        const std::vector<Rect> shown = ShownPopups();
+        ASSERT_EQ(shown.size(), 2u) << "the menu and its sub-menu";
+        for (const Rect& bounds : shown)
+            EXPECT_TRUE(OnTheScreen(bounds))
+                << Describe(bounds) << " from " << corner.x << "," << corner.y;
+    }
+
+    ComboBox box{frame};
+    for (int item = 0; item < 40; ++item)
+        box.Add("An item of a list that drops down, number " + std::to_string(item));
+    box.SetBounds({120, 295, 120, 24});
+    Choose(box, 1);
+    ASSERT_EQ(ShownPopups().size(), 1u);
+    EXPECT_TRUE(OnTheScreen(ShownPopups()[0])) << Describe(ShownPopups()[0]);
+
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("brimlark-chosen-" + std::to_string(getpid()) + ".txt");
+    std::ofstream{file} << "chosen";
+    WhenFileDialogOpens(file);
+    EXPECT_EQ(ChooseFileToOpen("ALL (*.*)|*.*||"), file.string());
+    std::filesystem::remove(file);
+    ASSERT_EQ(ShownPopups().size(), 1u);
+    EXPECT_TRUE(OnTheScreen(ShownPopups()[0])) << Describe(ShownPopups()[0]);
 }
 
 }  // namespace

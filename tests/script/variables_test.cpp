@@ -218,6 +218,34 @@ TEST(ScriptVariables, WidenIntsInSlotsToNumbers) {
     ExpectScripts(cases);
 }
 
+TEST(ScriptVariables, TakeCompoundAssignmentsAsTheirOperatorsAndStores) {
+    const ScriptCase cases[] = {
+        {"function f() { var a = 5, b = 5, c = 5, d = 5, e = 5, g = 5, h = 5, i = 5, j = 5, k = 5,"
+         " l = -5; a += 3; b -= 3; c *= 3; d /= 2; e %= 3; g <<= 3; h >>= 1; i &= 3; j |= 3;"
+         " k ^= 3; l >>>= 28; return [a, b, c, d, e, g, h, i, j, k, l] } print(f())",
+         "8,2,15,2.5,2,40,2,1,7,6,15"},
+        {"function f() { var s = 'a', n = 1, t = 2, u = 0.5; s += 1; n += 'b'; t += t; u += u;"
+         " return [s, n, t, u] } print(f())",
+         "a1,1b,4,1"},
+        {"function f() { var x = 1, y = 2; var z = (x += 2) * 10; y += x; return [x, y, z] }"
+         " print(f())",
+         "3,5,30"},
+        {"function f() { var x = 2147483647; x += 1; var y = -0; y -= 0; return [x, 1 / y] }"
+         " print(f())",
+         "2147483648,-Infinity"},
+        {"function f() { var x = {valueOf: function () { return 4 }}; x += 1; var y = 1;"
+         " y += {valueOf: function () { return 2 }}; return [x, y] } print(f())",
+         "5,3"},
+        // After an inner function's eval has taken the variables into an activation.
+        {"function f() { var x = 1; var g = function () { return eval('x += 10') }; x += 2;"
+         " g(); x += 3; return x } print(f())",
+         "16"},
+        {"function f() { var x = 1; for (var i = 0; i < 5; i++) x += i; return x } print(f())",
+         "11"},
+    };
+    ExpectScripts(cases);
+}
+
 TEST(ScriptVariables, ReadTheLeftOfAnAssignmentBeforeItsRightSideRuns) {
     const ScriptCase cases[] = {
         {"function f() { var x = 1; function g() { x = 10; return 1 } x += g(); return x }"
@@ -320,6 +348,25 @@ TEST(ScriptArrays, ReadAndPushThroughThePrototypeChain) {
          "undefined false 3 1,,3"},
         {"function A() {} A.prototype = []; var x = new A; print(x.push(1, 2), x.length, x[1])",
          "2 2 2"},
+    };
+    ExpectScripts(cases);
+}
+
+TEST(ScriptArrays, StoreElementsInPlaceAndBeyondAsPutsDo) {
+    const ScriptCase cases[] = {
+        {"function f() { var a = [0, 0, 0], o = {0: 'x'}, v = 7; a[1] = v; a[2] = 'c'; o[0] = v;"
+         " var b = (a[0] = 4) + 1; return [a, o[0], b] } print(f())",
+         "4,7,c,7,5"},
+        {"function f() { var a = [1, 2, 3], i = 1; delete a[i]; a[i] = 9; a[5] = 6;"
+         " return [a.length, a[1], a.join()] } print(f())",
+         "6,9,1,9,3,,,6"},
+        {"function f() { var a = []; for (var i = 0; i < 4; i++) a[i] = i * i; a[i - 1] = a;"
+         " return [a.length, a[2], a[3] === a] } print(f())",
+         "4,4,true"},
+        {"function f(p) { arguments[0] = 9; var s = new String('ab'); s[0] = 'x'; s[0] = 'y';"
+         " return [p, s[0]] } print(f(1))",
+         "9,a"},
+        {"var a = [1, 2], k = 0; a[k] = 'g'; a[1] = k; print(a)", "g,0"},
     };
     ExpectScripts(cases);
 }

@@ -192,6 +192,28 @@ TEST_F(CruiseTest, RegisteringABookmarkTakesItsTitleFromAnotherOfTheSameName) {
     EXPECT_FALSE(Shell_FileExists(std::string{kCruiseFolder} + "News.lnk"));
 }
 
+TEST_F(CruiseTest, BookmarksNamedInAnyScriptAreCrawledAndOneWithoutAUrlIsReported) {
+    const std::vector<std::string> titles = {"plain", "日本語", "Ελληνικά", "Café", "한국어"};
+    for (const std::string& title : titles) {
+        server.Serve("/" + title + ".html", HttpReply::Ok("<title>t</title><p>" + title));
+        Bookmark(title + ".url", server.Url("/" + title + ".html"));
+    }
+    device.Write("Windows/Favorites/nourl.url", "[InternetShortcut]\n");
+    Register("nourl", "nourl.url");
+    InDialog(Command_CruiseSetting, [&](platform::Dialog&) {
+        for (int row = 0; row < List().Count(); ++row) {
+            if (!List().IsChecked(row))
+                Tap(row);
+        }
+    });
+    Answer("Cancel");
+    Crawl();
+    EXPECT_THAT(boxes, ElementsAre(StartsWith("Auto-Cruise: Cannot read page."),
+                                   StartsWith("Auto-Cruise: Auto-Cruise completed.")));
+    for (const std::string& title : titles)
+        EXPECT_TRUE(Shell_FileExists("\\My Documents\\" + title + ".mht")) << title;
+}
+
 TEST_F(CruiseTest, ARegistrationYieldsTheUrlLineOfItsBookmarkOnly) {
     const struct {
         const char* contents;

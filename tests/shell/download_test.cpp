@@ -8,6 +8,8 @@
 #include "platform/files.h"
 #include "security/ssl/ssl_client.h"
 #include "shell/app/app.h"
+#include "shell/app/page_wnd.h"
+#include "shell/frame/main_frame.h"
 #include "tests/security/tls_server.h"
 #include "tests/shell/browser_fixture.h"
 #include "tests/support/fake_clock.h"
@@ -34,6 +36,11 @@ protected:
         DownloadFrom(server.Url(path), std::move(during));
     }
     void DownloadFrom(const std::string& url, std::function<void(platform::Dialog&)> during = {}) {
+        DownloadAfter([&] { StartOpening(url); }, std::move(during));
+    }
+    /// The same, when the user asks for it this way.
+    void DownloadAfter(const std::function<void()>& ask,
+                       std::function<void(platform::Dialog&)> during = {}) {
         const auto progress = [this, during](platform::Dialog& dialog) {
             progressShown = true;
             if (during)
@@ -60,7 +67,7 @@ protected:
             }
         };
         user::WhenDialogOpens(save);
-        StartOpening(url);
+        ask();
         ASSERT_TRUE(user::RunUntil([&] { return done(); }, 3000)) << testing::PrintToString(boxes);
         user::Settle();
     }
@@ -158,6 +165,30 @@ TEST_F(DownloadTest, TheSaveDialogShowsTheTypeAndSize) {
     ASSERT_FALSE(boxes.empty());
     EXPECT_THAT(boxes.front(), HasSubstr("application/zip"));
     EXPECT_THAT(boxes.front(), HasSubstr("5"));
+}
+
+TEST_F(DownloadTest, TheLocationBarShowsThePageThatStaysAfterADownload) {
+    server.Serve("/a.zip", HttpReply::Ok("12345", "application/zip"));
+    server.Serve("/page.html", HttpReply::Ok("<title>Page</title><a href=a.zip>ZIP ZIP ZIP</a>"));
+    const std::function<void()> ways[] = {
+        [this] {
+            user::Click(page(), {10, 8});
+        },
+        [this] {
+            auto* location = user::Find<platform::ComboBox>();
+            location->SetFocus();
+            location->SetText(server.Url("/a.zip"));
+            user::PressKey(platform::Key::Enter);
+        },
+    };
+    for (const auto& start : ways) {
+        boxes.clear();
+        Open(server.Url("/page.html"));
+        DownloadAfter(start);
+        ASSERT_TRUE(RunUntilLoaded());
+        EXPECT_EQ(CurrentUrl(), server.Url("/page.html"));
+        EXPECT_EQ(app->mainFrame->GetLocationText(), server.Url("/page.html"));
+    }
 }
 
 TEST_F(DownloadTest, AFailedTransferLeavesTheOlderFileUntouched) {

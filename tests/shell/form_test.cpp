@@ -1,5 +1,6 @@
 #include "platform/edit.h"
 #include "platform/lists.h"
+#include "shell/app/page_wnd.h"
 #include "tests/shell/browser_fixture.h"
 
 namespace {
@@ -168,6 +169,30 @@ TEST_F(Forms, APageCannotChooseTheFileThatIsSent) {
     EXPECT_EQ(EditNumber(0).Text(), "");
     const HttpRequest request = Submit("Upload");
     EXPECT_THAT(request.body, Not(HasSubstr("secret")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Forms, AnAccessKeyOfALabelReachesItsControl) {
+    server.Serve("/labels.html",
+                 HttpReply::Ok("<form action=/echo><label for=who accesskey=n>Name</label> "
+                               "<input id=who name=who><br>"
+                               "<label accesskey=k><input type=checkbox name=keep> Keep</label>"
+                               "<input type=submit value=Send></form>"));
+    Open(server.Url("/labels.html"));
+    page().SetFocus();
+    user::Type("n");
+    user::Settle();
+    EXPECT_EQ(platform::Window::Focused(), &EditNumber(0));
+    user::Type("Ann");
+    page().SetFocus();
+    user::Type("k");
+    user::Settle();
+    const HttpRequest sent = Submit("Send");
+    EXPECT_THAT(sent.target, HasSubstr("who=Ann"));
+    EXPECT_THAT(sent.target, HasSubstr("keep=on"));
 }
 
 }  // namespace

@@ -134,11 +134,17 @@ TEST_F(ListsTest, AddBookmarkRefusesABadNameAndKeepsTheForm) {
         ASSERT_TRUE(user::Press("OK"));
         user::Find<platform::Edit>("Name :")->SetText("a/b");
         ASSERT_TRUE(user::Press("OK"));
+        for (const char* hidden : {"..", ".", " .profile"}) {
+            user::Find<platform::Edit>("Name :")->SetText(hidden);
+            ASSERT_TRUE(user::Press("OK"));
+        }
         EXPECT_EQ(platform::Dialog::Top(), &window);
     });
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 5u);
     EXPECT_EQ(boxes[0], "Add Bookmark: Enter name.\nOK");
     EXPECT_THAT(boxes[1], HasSubstr("A name cannot contain"));
+    for (size_t box = 2; box < boxes.size(); ++box)
+        EXPECT_EQ(boxes[box], "Add Bookmark: A name cannot begin with a period.\nOK");
     EXPECT_THAT(Shell_ListFilesByExtension("\\Windows\\Favorites\\", "url"), ElementsAre());
 }
 
@@ -235,16 +241,24 @@ TEST_F(ListsTest, APageMemoOnACardShowsThePageWithoutTheServer) {
 
 TEST_F(ListsTest, HistoryListsVisitedPagesAndOpensThem) {
     server.Serve("/a.html", HttpReply::Ok("<title>First</title>"));
-    server.Serve("/b.html", HttpReply::Ok("<title>Second</title>"));
-    Open(server.Url("/a.html"));
-    Open(server.Url("/b.html"));
+    // Titles in the character sets of their pages: Shift_JIS, UTF-8 and Latin.
+    server.Serve("/sjis.html", HttpReply::Ok("<title>\x93\xfa\x96\x7b\x8c\xea</title>",
+                                             "text/html; charset=Shift_JIS"));
+    server.Serve("/utf8.html", HttpReply::Ok("<title>\u30c6\u30ad\u30b9\u30c8</title>",
+                                             "text/html; charset=UTF-8"));
+    server.Serve("/latin.html",
+                 HttpReply::Ok("<title>\xc9t\xe9</title>", "text/html; charset=ISO-8859-1"));
+    for (const char* path : {"/a.html", "/sjis.html", "/utf8.html", "/latin.html"})
+        Open(server.Url(path));
     InListWindow(Command_History, [&](platform::Dialog&) {
         const auto titles = Column(0);
-        ASSERT_GE(titles.size(), 2u);
-        EXPECT_EQ(titles[0], "Second");
-        EXPECT_EQ(titles[1], "First");
+        ASSERT_GE(titles.size(), 4u);
+        EXPECT_EQ(titles[0], "\u00c9t\u00e9");
+        EXPECT_EQ(titles[1], "\u30c6\u30ad\u30b9\u30c8");
+        EXPECT_EQ(titles[2], "\u65e5\u672c\u8a9e");
+        EXPECT_EQ(titles[3], "First");
         EXPECT_FALSE(user::Press("Edit")) << "History cannot be edited";
-        Tap(1);
+        Tap(3);
     });
     ASSERT_TRUE(RunUntilShown(server.Url("/a.html")));
 }

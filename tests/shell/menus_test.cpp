@@ -1,4 +1,5 @@
 #include "shell/frame/menus.h"
+#include "shell/frame/command_ids.h"
 #include "shell/frame/main_frame.h"
 #include "tests/shell/browser_fixture.h"
 
@@ -47,6 +48,35 @@ TEST_F(BrowserTest, EveryMenuItemRunsAndTheBrowserGoesOn) {
     server.Serve("/a.html", HttpReply::Ok("<p>Still browsing"));
     Open(server.Url("/a.html"));
     EXPECT_THAT(PageText(), ::testing::HasSubstr("Still browsing"));
+}
+
+TEST_F(BrowserTest, TheEncodingMenuChecksTheCharsetThatThePageIsReadIn) {
+    Start();
+    server.Serve("/a.html", HttpReply::Ok("<p>caf\xe9", "text/html; charset=ISO-8859-1"));
+    server.Serve("/b.html", HttpReply::Ok("<p>next"));
+    const int items[] = {Command_CharsetAutomatic, Command_CharsetShiftJis, Command_CharsetEucJp,
+                         Command_CharsetLatin1};
+    const auto checked = [&] {
+        std::vector<int> ids;
+        for (int id : items) {
+            if (app->mainFrame->commands.State(id).checked)
+                ids.push_back(id);
+        }
+        return ids;
+    };
+    Open(server.Url("/a.html"));
+    EXPECT_THAT(checked(), ::testing::ElementsAre(Command_CharsetAutomatic));
+    for (int chosen : {Command_CharsetShiftJis, Command_CharsetEucJp, Command_CharsetLatin1,
+                       Command_CharsetAutomatic}) {
+        Command(chosen);
+        ASSERT_TRUE(RunUntilLoaded());
+        EXPECT_THAT(checked(), ::testing::ElementsAre(chosen));
+    }
+    Command(Command_CharsetShiftJis);
+    ASSERT_TRUE(RunUntilLoaded());
+    Open(server.Url("/b.html"));
+    EXPECT_THAT(checked(), ::testing::ElementsAre(Command_CharsetAutomatic))
+        << "a new page is read in its own charset";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "shell/app/host.h"
 #include "shell/frame/command_ids.h"
 #include "shell/frame/main_frame.h"
+#include "shell/port/conversion.h"
 #include "tests/shell/browser_fixture.h"
 
 namespace {
@@ -76,6 +77,33 @@ TEST_F(Navigation, TypingOffersEarlierAddressesThatBeginWithTheText) {
     ASSERT_TRUE(RunUntilShown(server.Url("/a.html")));
     EXPECT_FALSE(completion->IsShown());
     EXPECT_EQ(Shell_GetBrowserHost().GetTypedUrl(0), server.Url("/b.html"));
+}
+
+TEST_F(Navigation, TheArrowsMarkACompletionAndEnterOpensIt) {
+    Type(server.Url("/a.html"));
+    Type(server.Url("/b.html"));
+    Open(server.Url("/long.html"));
+    auto* location = user::Find<platform::ComboBox>();
+    location->SetFocus();
+    location->SetText("");
+    user::Type(server.Url("/").substr(std::string_view{"http://"}.size()));
+    const struct {
+        Key key;
+        std::string text;
+    } steps[] = {
+        {Key::Down, server.Url("/b.html")}, {Key::Down, server.Url("/a.html")},
+        {Key::Down, server.Url("/a.html")}, {Key::Up, server.Url("/b.html")},
+        {Key::Down, server.Url("/a.html")},
+    };
+    for (const auto& [key, text] : steps) {
+        user::PressKey(key);
+        EXPECT_EQ(location->Text(), text);
+    }
+    user::PressKey(Key::Enter);
+    ASSERT_TRUE(RunUntilShown(server.Url("/a.html")));
+    EXPECT_FALSE(user::Find<platform::ListBox>());
+    EXPECT_EQ(Shell_GetBrowserHost().GetTypedUrl(0), server.Url("/b.html"))
+        << "a chosen completion is not recorded again";
 }
 
 TEST_F(Navigation, KeysScrollThePageToItsEndsAndByPages) {
@@ -198,6 +226,35 @@ TEST_F(Navigation, FindingSelectingAndCopyingText) {
     Command(Command_Copy);
     EXPECT_THAT(platform::ClipboardText(), HasSubstr("Line 1\n"));
     EXPECT_THAT(platform::ClipboardText(), HasSubstr("bottom"));
+}
+
+TEST_F(Navigation, EnterInTheSearchBoxFindsJapaneseInTheFormsThePageShows) {
+    // Running Japanese text is shown in half-width forms, preformatted text as written.
+    server.Serve("/ja.html",
+                 HttpReply::Ok("<p>\u672c\u6587\u306e\u30c6\u30ad\u30b9\u30c8\uff21\uff11</p>"
+                               "<pre>\u30bd\u30fc\u30b9</pre>",
+                               "text/html; charset=UTF-8"));
+    Open(server.Url("/ja.html"));
+    Command(Command_PageSearch);
+    auto* box = user::Find<platform::ComboBox>({}, 1);
+    ASSERT_NE(box, nullptr);
+    const struct {
+        const char* typed;
+        const char* selected;
+    } cases[] = {
+        {"\u30c6\u30ad\u30b9\u30c8", "\uff83\uff77\uff7d\uff84"},
+        {"\uff21\uff11", "A1"},
+        {"\u30bd\u30fc\u30b9", "\u30bd\u30fc\u30b9"},
+    };
+    for (auto [typed, selected] : cases) {
+        box->SetFocus();
+        box->SetText(typed);
+        user::PressKey(Key::Enter);
+        const ScopedStr copied =
+            TWindow_CopySelection(Shell_GetEngine(), window().engineWindow, "\n");
+        ASSERT_TRUE(copied) << typed;
+        EXPECT_EQ(Shell_MultiByteToWide(TStrHandle_View(copied), Charset::ShiftJis), selected);
+    }
 }
 
 TEST_F(Navigation, ZoomAndTextSizeLayThePageOutAgain) {

@@ -118,6 +118,32 @@ TEST_F(Requests, EachLoadFailureGivesItsErrorBox) {
     }
 }
 
+// "204 No Content" and "205 Reset Content" say that there is nothing to show: the page stays.
+TEST_F(Requests, AResponseWithNoContentKeepsThePageWithoutAWord) {
+    server.Serve("/page.html", HttpReply::Ok("<p>the page"));
+    const struct {
+        const char* path;
+        const char* reply;
+        bool close;
+    } cases[] = {
+        {"/204a", "HTTP/1.1 204 No Content\r\n\r\n", false},
+        {"/204b", "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n", false},
+        {"/205a", "HTTP/1.1 205 Reset Content\r\nContent-Length: 0\r\n\r\n", false},
+        {"/205b", "HTTP/1.1 205 Reset Content\r\n\r\n", true},
+    };
+    Open(server.Url("/page.html"));
+    for (const auto [path, reply, close] : cases) {
+        server.Serve(path, close ? HttpReply::Raw(reply).ThenClose() : HttpReply::Raw(reply));
+        boxes.clear();
+        StartOpening(server.Url(path));
+        EXPECT_TRUE(RunUntilLoaded()) << path;
+        user::Settle();
+        EXPECT_THAT(boxes, testing::IsEmpty()) << path;
+        EXPECT_EQ(CurrentUrl(), server.Url("/page.html")) << path;
+        EXPECT_EQ(PageText(), "the page") << path;
+    }
+}
+
 TEST_F(Requests, ALoadingPeriodShowsOneErrorBoxAndTheNextMayShowAnother) {
     const std::string refused = [] { return HttpTestServer{}.Url("/"); }();
     server.Serve("/set.html", HttpReply::Ok("<frameset rows=\"*,*\"><frame src=\"" + refused +

@@ -7,6 +7,7 @@
 #include "port/device_paths.h"
 #include "shell/frame/main_frame.h"
 #include "tests/shell/browser_fixture.h"
+#include "tests/support/fake_clock.h"
 
 extern char** environ;
 
@@ -135,6 +136,33 @@ TEST_F(BrowserTest, ATerminatedBrowserKeepsItsCookiesAndVisitedLinks) {
         EXPECT_EQ(browser.Status(), 0);
         EXPECT_THAT(device.Read("Program Files/Brimlark3/BL3.cok"), HasSubstr("\tid\t42"));
     }
+}
+
+// As a crash would: nothing is saved at exit.
+TEST_F(BrowserTest, CookiesVisitedLinksAndSettingsReachTheirFilesSoonAfterAChange) {
+    namespace user = platform::testing;
+    FakeClock clock;
+    server.Serve("/cookie.html", HttpReply::Ok("<p>set", "text/html",
+                                               "Set-Cookie: id=42; expires=Wed, 01 Jan 2031 "
+                                               "00:00:00 GMT; path=/\r\n"));
+    Start();
+    Open(server.Url("/cookie.html"));
+    app->pref.cacheMode = static_cast<int32_t>(CacheMode::Revalidate);
+    const auto holds = [&](const char* file, const std::string& text) {
+        return device.Read(std::string{"Program Files/Brimlark3/"} + file).find(text) !=
+               std::string::npos;
+    };
+    const auto saved = [&] {
+        const platform::Registry registry{platform::Registry::DefaultPath()};
+        return holds("BL3.cok", "\tid\t42") &&
+               registry.GetInt("Software\\Brimlark\\BrowserPref", "CacheMode") ==
+                   static_cast<int32_t>(CacheMode::Revalidate);
+    };
+    user::Settle();
+    EXPECT_FALSE(saved()) << "not before the period has passed";
+    clock.ticks += 2'000;
+    EXPECT_TRUE(user::RunUntil(saved));
+    EXPECT_TRUE(holds("BL3.vis", "/cookie.html"));
 }
 
 TEST_F(BrowserTest, AHandedOverLineEndsAtItsFirstNul) {

@@ -152,6 +152,24 @@ TEST(BoxStyle, ZoomsLengthsAndFonts) {
               "        text 26,6 10x20 \"x\"\n");
 }
 
+// A bullet is drawn for text of the default size, 4 x 4 in the headless host; it shrinks and grows
+// with its item's text, or at a small zoom it would cover the text.
+TEST(BoxStyle, ScalesBulletsWithTheTextOfTheirItem) {
+    const struct {
+        const char* sheet;
+        Window window;
+        const char* marker;
+    } cases[] = {
+        {"", {}, "marker -12,6 4x4"},
+        {"", {.zoom = kUnitScale / 2}, "marker -6,3 2x2"},
+        {"li { font-size: 20px }", {}, "marker -16,10 8x8"},
+    };
+    for (const auto& [sheet, window, marker] : cases)
+        EXPECT_THAT(Boxes(sheet, "<ul style='margin:0;padding:0'><li>x</ul>", window),
+                    HasSubstr(marker))
+            << sheet;
+}
+
 // The text size scales fonts and what is measured in them, and leaves pixels alone.
 TEST(BoxStyle, ScalesFontsByTheTextSize) {
     EXPECT_EQ(Boxes("div { width: 50px; margin-left: 10px; border: 1px solid; height: 1em }",

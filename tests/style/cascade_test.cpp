@@ -164,6 +164,19 @@ TEST(Cascade, InheritsLineHeightsAsCSSComputesThem) {
     EXPECT_EQ(ComputedValue(page, "line-height", "c"), "20px");
 }
 
+// A border's computed width is 0 where it has no style, and its colour is the text's where it has
+// none of its own (CSS 2, 8.5): that is what "inherit" takes.
+TEST(Cascade, InheritsTheBorderThatTheParentComputes) {
+    TestPage page{StyledPage(
+        "div { color: blue; border-width: 7px; border-top-style: solid; border-left-color: red }"
+        "span { color: green; border-width: inherit; border-color: inherit }",
+        "<div><span id=t>t</span></div>")};
+    EXPECT_EQ(ComputedValue(page, "border-top-width"), "7px");
+    EXPECT_EQ(ComputedValue(page, "border-right-width"), "0px");
+    EXPECT_EQ(ComputedValue(page, "border-top-color"), "#0000FF");
+    EXPECT_EQ(ComputedValue(page, "border-left-color"), "#FF0000");
+}
+
 }  // namespace
 
 namespace {

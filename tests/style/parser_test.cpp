@@ -69,6 +69,24 @@ TEST(StyleSheetParser, ClosesWhatTheTextLeavesOpen) {
     });
 }
 
+// An address without quotes holds no white space, quote or parenthesis unless escaped (CSS 2,
+// 4.3.4); only space, tab, line feed, carriage return and form feed are white space.
+TEST(StyleSheetParser, ReadsOnlyAddressesAndWhiteSpaceThatCSSAllows) {
+    ExpectStyles({
+        {"span { background-image: url( a.png\t); width: 1px }",
+         "background-image: url(http://test/a.png); width: 1px"},
+        {"span { background-image: url(a\\ b.png) }",
+         "background-image: url(http://test/a%20b.png)"},
+        {"span { background-image: url(a b.png); width: 1px }", "width: 1px"},
+        {"span { background-image: url(a\"b.png); width: 1px }", "width: 1px"},
+        {"span { background-image: url(a'b.png); width: 1px }", "width: 1px"},
+        {"span { background-image: url(a(b.png); width: 1px }", "width: 1px"},
+        {"span { background-image: url('a.png' b); width: 1px }", "width: 1px"},
+        {"span { width: 1px;\vcolor: red }", "width: 1px"},
+        {"span {\fcolor:\rred;\twidth:\n1px }", "color: #FF0000; width: 1px"},
+    });
+}
+
 TEST(StyleSheetParser, ReadsCommentsEscapesAndAnyCase) {
     ExpectStyles({
         {"span { color: /* blue */ red; /* width: 1px */ }", "color: #FF0000"},

@@ -55,6 +55,18 @@ TEST(Selectors, TestAttributes) {
     });
 }
 
+// A page writes what it means with character references, which match as the characters they name.
+TEST(Selectors, TestAttributesAsTheirReferencesDecode) {
+    ExpectMatches({
+        {".ab", "<span id=t class='&#x61;b'>x</span>", true},
+        {".ab span", "<b class='c &#97;b'><span id=t>x</span></b>", true},
+        {"#x span", "<b id='&#120;'><span id=t>x</span></b>", true},
+        {"[title=\"a&b\"]", "<span id=t title='a&amp;b'>x</span>", true},
+        {"[title~=\"<b>\"]", "<span id=t title='a &lt;b&gt;'>x</span>", true},
+        {"[title=\"a&amp;b\"]", "<span id=t title='a&amp;b'>x</span>", false},
+    });
+}
+
 TEST(Selectors, FollowCombinators) {
     ExpectMatches({
         {"div span", "<div><p><b><span id=t>x</span></b></p></div>", true},

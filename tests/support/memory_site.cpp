@@ -96,6 +96,10 @@ void MemorySite::Install(TBrowser& engine) {
     TBrowser_SetResourceComponent(engine, UrlScheme::Https, handler_.get());
 }
 
+void MemorySite::ServeLocalFiles(TBrowser& engine) {
+    TBrowser_SetResourceComponent(engine, UrlScheme::File, handler_.get());
+}
+
 MemorySite::Response& MemorySite::Add(std::string_view name, std::string_view body,
                                       std::string_view contentType) {
     return responses_[UrlOf(name)] = {std::string{body}, std::string{contentType}};

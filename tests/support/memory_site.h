@@ -33,6 +33,8 @@ public:
     static std::string UrlOf(std::string_view name);
 
     void Install(TBrowser& engine);
+    /// Serves "file:" URLs too, from what was added under them, in place of the device's files.
+    void ServeLocalFiles(TBrowser& engine);
 
     /// The query of a request is ignored unless it was added with one. Other URLs get an empty 404.
     Response& Add(std::string_view name, std::string_view body, std::string_view contentType = {});

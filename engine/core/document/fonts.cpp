@@ -43,9 +43,8 @@ void TakeReadyFont(TDocFont& font, const THostFontEntry& entry) {
 }
 
 void CreateHostFont(TDocFont& font, TFrame& frame, const THostFontEntry& entry, Charset charset) {
-    const int size = PixelSize(TFrame_GetHostFontTable(frame), frame, font.spec);
-    font.hostFont =
-        TFrame_GfxCreateFont(frame, entry, size, TAtom_View(font.families), font.spec, charset);
+    font.hostFont = TFrame_GfxCreateFont(frame, entry, font.pixelSize, TAtom_View(font.families),
+                                         font.spec, charset);
     font.ownsHostFont = true;
     font.metrics = TFrame_GfxGetFontMetrics(frame, font.hostFont);
     font.hasWidths = TFrame_GfxGetCharWidths(frame, font.hostFont, charset, font.widths);
@@ -90,8 +89,9 @@ TDocFont* TDocument_GetFont(TDocument& document, TAtom* families, const TFontSpe
     font->spec = spec;
 
     TFrame& frame = *document.frame;
-    const THostFontEntry& entry =
-        TDocument_ChooseFontFace(TFrame_GetHostFontTable(frame), frame, families, spec, charset);
+    const THostFontTable& table = TFrame_GetHostFontTable(frame);
+    font->pixelSize = PixelSize(table, frame, spec);
+    const THostFontEntry& entry = TDocument_ChooseFontFace(table, frame, families, spec, charset);
     if (entry.readyFont)
         TakeReadyFont(*font, entry);
     else

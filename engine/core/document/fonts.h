@@ -16,6 +16,7 @@ struct TDocFont {
     TFontSpec spec;
     THostFont* hostFont = nullptr;
     bool ownsHostFont = false;
+    int pixelSize = 0;  ///< what the host was asked for, after zoom and text size
     TFontMetrics metrics;
     bool hasWidths = false;  ///< otherwise the host measures every run
     /// The host may leave ASCII unmeasured; measuring text fills those widths in as it meets them.

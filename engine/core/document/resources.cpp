@@ -27,8 +27,10 @@ Status OpenHandle(TFrame& frame, TUrl url, ResourceFlags flags, ScopedResourceHa
     TResourceHandle* opened = nullptr;
     Status status = TResourceRequest_Init(request, RequestFlags(frame, flags), HttpMethod::Get, url,
                                           TFrame_GetUrl(frame), manager);
-    if (status == Status::Ok)
+    if (status == Status::Ok) {
+        TResourceRequest_SetRequester(request, TFrame_GetUrl(frame));
         status = TResourceManager_Open(manager, request, opened);
+    }
     handle.reset(opened);
     return AsLoadStatus(status);
 }

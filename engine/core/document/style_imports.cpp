@@ -1,11 +1,10 @@
 #include "core/document/style_imports.h"
 
-#include <algorithm>
-#include <optional>
+#include <utility>
 
-#include "base/str.h"
 #include "core/browser.h"
 #include "core/loading/doc_url.h"
+#include "style/parse/import_rules.h"
 
 namespace {
 
@@ -17,61 +16,6 @@ constexpr size_t kMaxSheetsInChain = 256;
 
 bool SwitchedOff(const TDocument& document, ContentSwitch what) {
     return document.frame->window->contentSwitches.has(what);
-}
-
-bool IsQuote(char c) {
-    return c == '"' || c == '\'';
-}
-
-/// Takes the text up to `end` off `text`, and `end` with it; nothing when there is no such byte.
-std::optional<std::string_view> TakeUntil(std::string_view& text, std::string_view end) {
-    const size_t position = text.find(end);
-    const std::string_view taken = text.substr(0, position);
-    text.remove_prefix(position == text.npos ? text.size() : position + end.size());
-    return position == text.npos ? std::nullopt : std::optional{taken};
-}
-
-/// Takes the quoted or url() form of an address off the front of `text`.
-std::optional<std::string_view> TakeAddress(std::string_view& text) {
-    constexpr std::string_view kUrlOpening = "url(";
-    if (!text.empty() && IsQuote(text.front())) {
-        const std::string_view quote = text.substr(0, 1);
-        text.remove_prefix(1);
-        return TakeUntil(text, quote);
-    }
-    if (!TStr_StartsWithNoCase(text, kUrlOpening))
-        return std::nullopt;
-    text = TStr_SkipSpace(text.substr(kUrlOpening.size()));
-    if (!text.empty() && IsQuote(text.front()))
-        return TakeAddress(text);
-    return TakeUntil(text, ")");
-}
-
-/// Where an at-rule or a comment may begin. Tested in place: find_first_of makes a library call
-/// for each byte of the sheet.
-size_t FindAtOrSlash(std::string_view text) {
-    const auto found = std::ranges::find_if(text, [](char c) { return c == '@' || c == '/'; });
-    return found == text.end() ? text.npos : static_cast<size_t>(found - text.begin());
-}
-
-/// The address of the next @import rule, which is taken off `text`.
-std::optional<std::string_view> TakeImport(std::string_view& text) {
-    constexpr std::string_view kKeyword = "@import";
-    for (size_t at; (at = FindAtOrSlash(text)) != text.npos;) {
-        text.remove_prefix(at);
-        if (text.starts_with("/*")) {
-            text.remove_prefix(2);
-            TakeUntil(text, "*/");
-            continue;
-        }
-        const bool isRule = TStr_StartsWithNoCase(text, kKeyword) &&
-                            text.size() > kKeyword.size() &&
-                            TChar_IsCtlOrSpace(text[kKeyword.size()]);
-        text = isRule ? TStr_SkipSpace(text.substr(kKeyword.size())) : text.substr(1);
-        if (const auto address = isRule ? TakeAddress(text) : std::nullopt)
-            return address;
-    }
-    return std::nullopt;
 }
 
 /// Whether a sheet may not import `url`: that would close a cycle or go too deep.
@@ -108,14 +52,20 @@ bool TDocument_QueueImports(TDocument& document, size_t importer) {
     TImportChain& chain = document.imports;
     TUrl base = BaseOf(chain.sheets[importer]);
     const Charset charset = chain.sheets[importer].charset;
-    std::string_view text = TStrHandle_View(chain.sheets[importer].text);
-    while (const std::optional<std::string_view> address = TakeImport(text)) {
+    CssImportReader imports{TStrHandle_View(chain.sheets[importer].text), charset};
+    TByteBuffer address;
+    Flags<CssMedia> media;
+    for (CssImportStep step; (step = imports.next(address, media)) != CssImportStep::Done;) {
+        if (step == CssImportStep::OutOfMemory)
+            return false;
         if (chain.sheets.size() == kMaxSheetsInChain)
             break;
+        if (!TDocument_MediaMatches(document, media))
+            continue;
         ScopedAtom url;
         Status status =
-            TDocUrl_Resolve(base, *address, charset, TFrame_GetEngine(*document.frame).schemes,
-                            document.frame, url);
+            TDocUrl_Resolve(base, address.text(), charset,
+                            TFrame_GetEngine(*document.frame).schemes, document.frame, url);
         if (status == Status::Ok && !TDocument_IsImportQueued(chain, importer, url.get()))
             status = QueueSheet(document, importer, url.get());
         if (status == Status::OutOfMemory)

@@ -65,6 +65,9 @@ bool TWindow_Reload(TBrowser& engine, TWindow* window, bool full);
 void TWindow_Stop(TBrowser& engine, TWindow* window);
 /// Reads the shown pages again in another character set.
 void TWindow_Reparse(TBrowser& engine, TWindow* window, const TCharsetHint& hint);
+/// The character set that a reparse forced on the shown pages; Unknown while they are read in their
+/// own or a detected one.
+Charset TWindow_GetForcedCharset(TBrowser& engine, const TWindow* window);
 /// Builds the shown pages again, after a view switch has changed.
 void TWindow_Reformat(TBrowser& engine, TWindow* window);
 /// The answer to low memory: gives up the reserve block and shows an empty page under the same URL.

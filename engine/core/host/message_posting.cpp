@@ -79,6 +79,10 @@ bool TBrowser_PostLoadRequest(TBrowser& engine, TFrame& frame, TFrame* opener,
 bool TBrowser_PostOpenWindow(TBrowser& engine, TFrame& opener, TAtom* name, TAtom* features,
                              WindowOrigin origin, TResourceRequest* request,
                              TScriptDialog* dialog) {
+    if (request && !TResourceRequest_IsPermitted(*request)) {
+        TResourceRequest_Release(*request);
+        return false;
+    }
     THostMsg msg = THostMsg_About(opener, HostMsg_OpenWindow);
     msg.openWindow = {TAtom_Retain(name),
                       TAtom_Retain(features),

@@ -7,6 +7,7 @@
 #include "core/loading/doc_url.h"
 #include "core/loading/frame_load.h"
 #include "core/loading/network.h"
+#include "markup/parse_job.h"
 
 namespace {
 
@@ -175,6 +176,17 @@ void TWindow_Stop(TBrowser& engine, TWindow* window) {
 
 void TWindow_Reparse(TBrowser& engine, TWindow* window, const TCharsetHint& hint) {
     RebuildPages(engine, window, [&](TFrame& frame) { TFrame_Reload(frame, hint); });
+}
+
+Charset TWindow_GetForcedCharset(TBrowser&, const TWindow* window) {
+    Charset forced = Charset::Unknown;
+    if (window) {
+        ForEachPage(*window->topFrame, [&](const TFrame& frame) {
+            if (forced == Charset::Unknown && frame.parseJobs.current)
+                forced = frame.parseJobs.current->converter.forcedCharsetId;
+        });
+    }
+    return forced;
 }
 
 void TWindow_Reformat(TBrowser& engine, TWindow* window) {

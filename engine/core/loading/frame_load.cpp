@@ -26,6 +26,10 @@ Status OpenInPlaceOfShown(TFrame& frame, TResourceRequest& request, TResourceHan
 
 bool TFrame_RequestLoad(TFrame& frame, TFrame* opener, TResourceRequest& request) {
     TBrowser& engine = TFrame_GetEngine(frame);
+    if (!TResourceRequest_IsPermitted(request)) {
+        TResourceRequest_Release(request);
+        return false;
+    }
     if (!frame.window->viewSwitches.has(ViewSwitch::ScriptCreated))
         return TBrowser_PostLoadRequest(engine, frame, opener, request);
     const bool posted = TBrowser_PostElementNotify(engine, frame, request.url);

@@ -50,6 +50,8 @@ NPError InitRequest(TPluginInstance& instance, const char* url, HttpMethod metho
     const Status status =
         TResourceRequest_Init(request, ResourceFlag::Plugin, method, resolved.get(),
                               TFrame_GetUrl(frame), TFrame_GetEngine(frame).resources);
+    if (status == Status::Ok)
+        TResourceRequest_SetRequester(request, TFrame_GetUrl(frame));
     return status == Status::Ok ? NPERR_NO_ERROR : NPERR_GENERIC_ERROR;
 }
 

@@ -92,6 +92,11 @@ TJsValue TJsWindow_open(const TDomCall& call) {
     if (TJsContext_HasFailed(call.context) ||
         (!asked && !url.empty() && !TJsDom_MakeRequest(call, base, url, {}, request)))
         return {};
+    if (!asked && !url.empty()) {
+        TResourceRequest_SetRequester(request, base);
+        if (!TResourceRequest_IsPermitted(request))
+            return TJsValue::Null();  // As for a window that the user does not allow.
+    }
     return TJsWindow_DialogWorker(
         call,
         [&](TBrowser& browser, TScriptDialog& dialog) {

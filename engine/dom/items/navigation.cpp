@@ -48,6 +48,7 @@ bool TDomOrigin_MayAccess(const TFrame& accessor, const TFrame& target) {
 }
 
 void TDomNavigation_Load(TFrame& requester, TFrame& target, TResourceRequest& request) {
+    TResourceRequest_SetRequester(request, TFrame_GetUrl(requester));
     // A load under way may put another page there before the host has agreed to this one.
     const auto staysOurs = [&] {
         return &target == &requester ||
@@ -63,8 +64,10 @@ void TDomNavigation_Load(TFrame& requester, TFrame& target, TResourceRequest& re
 void TDomNavigation_LoadInTarget(TFrame& requester, TAtom* targetName, TResourceRequest& request) {
     if (TFrame* target = TWindow_FindTargetFrame(*requester.window, requester, targetName))
         TDomNavigation_Load(requester, *target, request);
-    else
+    else {
+        TResourceRequest_SetRequester(request, TFrame_GetUrl(requester));
         TFrame_RequestLoadInNewWindow(requester, targetName, WindowOrigin::Link, request);
+    }
 }
 
 void TDomNavigation_FollowLink(TDocument& document, TAtom* url, TAtom* targetName) {

@@ -67,10 +67,15 @@ struct TFlowTrail {
     bool hasContent = false;
     /// The content is a lone list marker, which shares the line of whatever follows.
     bool endsInMarker = false;
+    /// The margins that follow collapsed through a box moved by clearance: they stay in the parent
+    /// (CSS 2.1, 8.3.1).
+    bool afterClearance = false;
     int contentEnd = 0;         ///< where the last of that content ends
     TCollapsedMargins margins;  ///< those that follow it
     int contentBottom = 0;      ///< the lowest bottom of a child
-    TEdges reach;               ///< the outermost coordinates that they paint at
+    /// The lowest bottom margin edge of the floats that they hold, in the same coordinates.
+    int floatsBottom = 0;
+    TEdges reach;  ///< the outermost coordinates that they paint at
 };
 
 /// A box that takes its turn in a block's vertical flow.
@@ -110,6 +115,7 @@ struct TInlineAreaBox : TBlockLevelBox {
 
     bool laidOut = false;
     bool holdsFloats = false;
+    int floatsBottom = 0;       ///< of the floats anchored in it, from its own top; once laid out
     TLineRun* lines = nullptr;  ///< the first block of them; null without lines
 };
 

@@ -61,6 +61,20 @@ char* WriteDigits(CssKeyword type, int value, TMarkerTextBuffer& buffer) {
     return std::to_chars(out, buffer.data() + buffer.size(), value).ptr;
 }
 
+/// The host draws its glyphs for text of its default size. A glyph grows and shrinks with the
+/// font of its item, as the item's text does at any zoom or text size.
+TListMarkerSize ScaledToFont(const TFrame& frame, const TListMarkerSize& glyph,
+                             const TDocFont& font) {
+    const int defaultSize = TFrame_GetHostFontTable(frame).sizes[0];
+    if (defaultSize <= 0 || font.pixelSize <= 0 || font.pixelSize == defaultSize)
+        return glyph;
+    const auto scaled = [&](int length) {
+        const int64_t size = int64_t{length} * font.pixelSize / defaultSize;
+        return length > 0 ? std::max(Saturate32(size), 1) : length;
+    };
+    return {scaled(glyph.width), scaled(glyph.height), scaled(glyph.descent)};
+}
+
 }  // namespace
 
 ListMarkerKind TListMarker_GetGlyph(CssKeyword type) {
@@ -86,8 +100,9 @@ TMarkerSize TStyle_GetReplacedIntrinsicSize(TLayout& layout, CssKeyword type, in
         return {size.width, size.height};
     const bool settled = !image;
     if (TListMarker_IsGlyph(type)) {
-        const TListMarkerSize glyph =
-            TFrame_GfxGetListMarkerSize(*layout.frame, TListMarker_GetGlyph(type));
+        const TListMarkerSize glyph = ScaledToFont(
+            *layout.frame, TFrame_GfxGetListMarkerSize(*layout.frame, TListMarker_GetGlyph(type)),
+            *font);
         return {glyph.width, glyph.height, glyph.descent, settled};
     }
     TMarkerTextBuffer buffer;

@@ -81,6 +81,7 @@ Status RequestSource(TLayout& layout, const TFrameDescription& description, Reso
         TResourceRequest_Init(request, TFrame_GetCacheMode(parent) | kind, HttpMethod::Get,
                               url.get(), TFrame_GetUrl(parent), TFrame_GetEngine(parent).resources);
     if (status == Status::Ok) {
+        TResourceRequest_SetRequester(request, TFrame_GetUrl(parent));
         TFrame_SetScrollbarPolicy(*description.frame, description.policy);
         TFrame_RequestLoad(*description.frame, &parent, request);
     }

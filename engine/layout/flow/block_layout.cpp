@@ -158,9 +158,8 @@ bool TLayout_EnterBlock(TLayout& layout, TBlockBox& block, Measured measured) {
         TBox_SetContentEdges(block);
         return true;
     case LayoutClass::Root:
-        block.contentWidth = std::max(
-            layout.view->width - block.margin.horizontal() - block.group0->insets().horizontal(),
-            0);
+        if (!TStyle_SizeRootBlock(layout, element))
+            return false;
         TBox_SetContentEdges(block);
         return true;
     case LayoutClass::TableWrapper:

@@ -99,6 +99,22 @@ void AdvancePast(TLineBuilder& line, const TLineBox& finished) {
     line.hasOutsideMarker = false;
 }
 
+/// How far below the area's top the floats that it anchors reach, with their margins.
+int FloatsBottom(const TInlineAreaBox& area, int areaTop) {
+    int bottom = 0;
+    if (!area.holdsFloats)
+        return bottom;
+    for (const TBox* item : area.children()) {
+        const auto* anchor = box_cast<TFloatAnchorBox>(item);
+        if (!anchor || !anchor->placed)
+            continue;
+        const TBlockBox& block = TLayerBox_GetContent(*anchor->layer);
+        bottom = std::max(bottom, ClampCoordinate(int64_t{anchor->layer->y} + block.rect.height +
+                                                  block.margin.vertical() - areaTop));
+    }
+    return bottom;
+}
+
 }  // namespace
 
 TLineBuilder::TLineBuilder(TLayout& owner, TInlineAreaBox& inlineArea, bool onlyMeasuring)
@@ -147,6 +163,7 @@ bool TLayout_LayoutInlineArea(TLayout& layout, TInlineAreaBox& area, TBoxExtent&
 
     TInlineArea_PackLines(layout, area);
     area.rect.height = line.lineY;
+    area.floatsBottom = FloatsBottom(area, line.areaInLayer.y);
     if (area.rect.width < 0)
         area.rect.width = rightmost;
     extent = {.right = std::max(rightmost - area.rect.width, 0), .left = -leftmost};

@@ -81,8 +81,10 @@ Fill TakeEdge(TLineBuilder& line, TInlineItem& edge, BreakState kind) {
     edge.rect.y = line.lineY;
     if (edge.rect.width == 0)
         return Fill::GoOn;
-    // An element that starts or ends inside a word leaves it one word, margins and all.
-    if (line.state == BreakState::Word) {
+    // An element that starts or ends inside a word leaves it one word, margins and all. One that
+    // ends after a space leaves the space last on the line, which drops it if it ends there.
+    const bool endsAfterSpace = kind == BreakState::RightEdge && line.state == BreakState::Space;
+    if (line.state == BreakState::Word || endsAfterSpace) {
         line.advance(edge.rect.width);
         return line.mustBreakEarlier() ? Fill::Overflowed : Fill::GoOn;
     }

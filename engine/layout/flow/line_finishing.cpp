@@ -3,17 +3,21 @@
 
 namespace {
 
-/// What ends the line beyond its width is a space that is not shown.
+/// What ends the line beyond its width is a space that is not shown. The ends of elements that
+/// follow it close up to the text before it.
 void CutTrailingSpace(const TLineBox& line) {
-    const int width = line.rect.width;
+    int end = line.rect.width;
     for (TBox* box = line.lastItem;; box = TLayout_PreviousItem(*box)) {
-        if (auto* item = box_cast<TInlineItem>(box)) {
+        if (auto* edge = box_cast<TInlineMarkBox>(box)) {
+            edge->rect.x = std::min(edge->rect.x, end - edge->rect.width);
+            end = edge->rect.x;
+        } else if (auto* item = box_cast<TInlineItem>(box)) {
             if (!item->is<TTextRunBox>() && item->rect.width != 0)
                 return;
-            item->rect.width = std::min(item->rect.width, std::max(width - item->rect.x, 0));
-            if (item->rect.x < width)
+            item->rect.width = std::min(item->rect.width, std::max(end - item->rect.x, 0));
+            if (item->rect.x < end)
                 return;
-            item->rect.x = width;
+            item->rect.x = end;
         }
         if (box == line.firstItem)
             return;

@@ -46,11 +46,18 @@ int PositionAfter(const TFlowTrail& trail, TCollapsedMargins margins, int conten
     return ClampCoordinate((trail.hasContent ? trail.contentEnd : contentTop) + margins.total());
 }
 
+/// The root, a float and a positioned block hold the margins of their content: those of the last
+/// child count in their height (CSS 2.1, 10.6.3 and 10.6.7).
+bool StartsFormattingContext(const TBlockBox& block) {
+    return block.layoutClass == LayoutClass::Root || block.isFloat() ||
+           block.layoutClass == LayoutClass::Absolute;
+}
+
 /// Where the content of a block of automatic height ends.
 int ContentEnd(const TBlockBox& block, const TFlowTrail& content) {
     const TEdges insets = block.group0->insets();
     const bool holdsLastMargins =
-        block.layoutClass == LayoutClass::Root ||
+        StartsFormattingContext(block) || content.afterClearance ||
         (insets.bottom > 0 &&
          (block.layoutClass == LayoutClass::Block || block.layoutClass == LayoutClass::Marquee));
     int end = content.contentBottom;
@@ -90,6 +97,7 @@ void TBox_PropagateExtent(const TLayout& layout, TBlockLevelBox& box, const TRec
 void EndContentAt(TFlowTrail& trail, int y, TCollapsedMargins following = {}) {
     trail.hasContent = true;
     trail.endsInMarker = false;
+    trail.afterClearance = false;
     trail.contentEnd = ClampCoordinate(y);
     trail.margins = following;
 }
@@ -102,6 +110,9 @@ void JoinFlow(const TLayout& layout, TBlockBox& block, const TFlowTrail& content
         TLayout_LayoutBox(block);
 
     TFlowTrail& trail = block.trail = TrailBefore(block);
+    if (content.floatsBottom > 0)
+        trail.floatsBottom = std::max(
+            trail.floatsBottom, ClampCoordinate(int64_t{block.rect.y} + content.floatsBottom));
     if (closedAtBottom) {
         EndContentAt(trail, block.rect.bottom());
     } else if (content.hasContent) {
@@ -109,6 +120,7 @@ void JoinFlow(const TLayout& layout, TBlockBox& block, const TFlowTrail& content
         trail.endsInMarker = content.endsInMarker;
     } else if (ClosedAtTop(block)) {
         EndContentAt(trail, block.rect.y + block.group0->insets().top, content.margins);
+        trail.afterClearance = block.flags.has(BlockFlag::Cleared);
     } else {
         trail.margins.add(block.margin.top);
         trail.margins.add(content.margins);
@@ -170,7 +182,12 @@ void TBox_FinishBlock(const TLayout& layout, TBlockBox& block) {
     const BlockMetrics& metrics = *block.group0;
     const TEdges insets = metrics.insets();
 
-    const int natural = ContentEnd(block, content) - insets.top;
+    int natural = ContentEnd(block, content) - insets.top;
+    // A block that clips starts a formatting context of its own, which holds its floats, or
+    // clipping would cut off content that fits (CSS 2.1, 10.6.7).
+    const bool heldFloats = block.clipsContent() && content.floatsBottom - insets.top > natural;
+    if (heldFloats)
+        natural = content.floatsBottom - insets.top;
     int height = metrics.height;
     if (height < 0)
         height = std::max(std::min(natural, metrics.maxHeight), metrics.minHeight);
@@ -184,6 +201,7 @@ void TBox_FinishBlock(const TLayout& layout, TBlockBox& block) {
 
     if (!block.up()->is<TLayerBox>()) {
         const bool closedAtBottom = insets.bottom > 0 || metrics.height > 0 || height != natural ||
+                                    heldFloats || content.afterClearance ||
                                     block.layoutClass != LayoutClass::Block;
         JoinFlow(layout, block, content, closedAtBottom);
     }
@@ -191,6 +209,9 @@ void TBox_FinishBlock(const TLayout& layout, TBlockBox& block) {
 
 void TBox_FinishInlineArea(const TLayout& layout, TInlineAreaBox& area, const TBoxExtent& extent) {
     area.trail = TrailBefore(area);
+    if (area.floatsBottom > 0)
+        area.trail.floatsBottom = std::max(
+            area.trail.floatsBottom, ClampCoordinate(int64_t{area.rect.y} + area.floatsBottom));
     if (!TBox_InlineAreaIsEmpty(area)) {
         const bool loneMarker = TBox_IsEmptyListItem(layout, area);
         EndContentAt(area.trail, loneMarker ? area.rect.y : area.rect.bottom());

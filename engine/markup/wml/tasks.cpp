@@ -116,6 +116,7 @@ bool Go(TWmlScope& scope, const TWmlTask& task) {
         scope.context.goOrigin.reset(TAtom_Retain(TFrame_GetUrl(scope.frame)));
         scope.context.goTarget.reset(TAtom_Retain(request.url));
     }
+    TResourceRequest_SetRequester(request, TFrame_GetUrl(scope.frame));
     return TFrame_RequestLoad(scope.frame, nullptr, request);
 }
 

@@ -23,7 +23,7 @@ struct TCacheFacts {
     bool incomplete = true;
     bool freshThisRun = true;  ///< Stored or revalidated since the program started.
     bool noCache = false;      ///< Found only when stale copies are allowed.
-    bool noStore = false;      ///< Never written to disk.
+    bool noStore = false;      ///< Never stored in either tier.
     bool viaProxy = false;
 
     bool operator==(const TCacheFacts&) const = default;

@@ -30,7 +30,8 @@ void TDocCache_SetLimits(TDocCache& cache, TCacheLimits memory, TCacheLimits dis
 std::optional<TCacheFacts> TDocCache_Lookup(TDocCache& cache, const TResourceKey& key,
                                             bool allowStale) {
     if (const TCacheOpenEntry* open = TDocCache_FindPending(cache, key)) {
-        if (allowStale || !TCacheFacts_IsStale(open->entry))
+        // It serves only the loads that hold it, the one that received it, and never a new one.
+        if (!open->entry.noStore && (allowStale || !TCacheFacts_IsStale(open->entry)))
             return open->entry;
     } else if (const TCacheItem* item = FindInTiers(cache, key, allowStale)) {
         return item->entry;
@@ -72,7 +73,7 @@ int32_t TDocCache_AddRef(TDocCache& cache, TCacheOpenEntry& open, int32_t delta)
     open.useCount += delta;
     if (open.useCount > 0)
         return open.useCount;
-    if (!open.superseded)
+    if (!open.superseded && !open.entry.noStore)
         TCacheTier_Insert(cache.memory, open.entry);
     TList_Remove(cache.open, &open);
     return 0;

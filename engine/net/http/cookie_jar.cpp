@@ -54,6 +54,9 @@ std::optional<Attribute> TCookie_NextAttribute(TTextCursor& items) {
 }
 
 bool TCookie_DomainMatches(std::string_view domain, std::string_view host) {
+    // A leading dot is not part of the name: ".example.com" is example.com too (RFC 6265, 5.2.3).
+    if (domain.starts_with('.') && TStr_EqualsNoCase(domain.substr(1), host))
+        return true;
     if (domain.size() >= host.size() || domain.empty() || THostAddr_ParseNumeric(host))
         return TStr_EqualsNoCase(domain, host);
     // A dot must precede the suffix, or example.com's cookies would reach evilexample.com.
@@ -142,10 +145,11 @@ bool ApplyAttribute(CookieView& cookie, Attribute attribute, std::string_view ho
         return HasTwoDots(value) && TCookie_DomainMatches(value, host);
     }
     if (TStr_EqualsNoCase(name, "expires")) {
-        // A date that cannot be read is taken as past, so that "expires=0" deletes the cookie
-        // rather than keeping it for the session.
-        cookie.expires = TDate_Parse(value, TwoDigitYear::NearNow).value_or(TDate{});
-        cookie.flags.set(CookieFlag::Persistent);
+        // A date that cannot be read is ignored, and the cookie lives for the session.
+        if (const std::optional<TDate> date = TDate_Parse(value, TwoDigitYear::NearNow)) {
+            cookie.expires = *date;
+            cookie.flags.set(CookieFlag::Persistent);
+        }
     } else if (TStr_EqualsNoCase(name, "path") && !value.empty()) {
         cookie.path = value;
     } else if (TStr_EqualsNoCase(name.empty() ? value : name, "secure")) {

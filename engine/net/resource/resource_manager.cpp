@@ -103,15 +103,26 @@ Status StartLoad(TResource& resource, UrlScheme scheme) {
     return Status::Ok;
 }
 
-bool CanShare(const TResource& resource, CacheMode mode) {
+/// A finished body is a cached copy by another name, so what its response forbade the cache
+/// it forbids here too (RFC 2616, 14.9.1 and 14.9.2).
+bool MayReuseFinished(const TResource& resource, ResourceFlags request, CacheMode mode) {
+    const bool staleAllowed = mode == CacheMode::Offline || request.hasAny(kHistoryMoveFlags);
+    return !resource.has(ResourceFlag::NoStore) &&
+           (staleAllowed || !resource.has(ResourceFlag::NoCache));
+}
+
+bool CanShare(const TResource& resource, ResourceFlags request, CacheMode mode) {
     const bool finished = resource.has(ResourceFlag::Finished);
     // A body that broke off would otherwise be all that its URL ever gave again.
     const bool brokeOff = resource.has(ResourceFlag::Failed) || resource.has(ResourceFlag::Aborted);
     if (mode == CacheMode::Bypass || brokeOff || resource.has(ResourceFlag::NeverShare) ||
         resource.has(ResourceFlag::SavedPage) != (mode == CacheMode::SavedPage))
         return false;
+    if (finished)
+        return (mode == CacheMode::PreferCache || mode == CacheMode::Offline) &&
+               MayReuseFinished(resource, request, mode);
     return mode == CacheMode::PreferCache || mode == CacheMode::Offline ||
-           (resource.method == HttpMethod::Get && !finished);
+           resource.method == HttpMethod::Get;
 }
 
 Status HandOut(TResource& resource, std::string_view fragment, TResourceHandle*& handle) {
@@ -155,12 +166,19 @@ void Keep(TResource& resource) {
         resource.handler->funcs->keep(*resource.load, resource, true);
 }
 
+/// An answer of another status with nothing in it is an error. A success without a body, such as
+/// "204 No Content", only says that there is nothing to show.
+bool IsEmptyErrorResponse(const TResource& resource) {
+    const HttpStatus status = resource.httpStatus;
+    const bool success = status >= HttpStatus::Ok && status < HttpStatus::MultipleChoices;
+    return !resource.has(ResourceFlag::Failed) && resource.error == NetStatus::Ok &&
+           status != HttpStatus::None && !success && resource.body.received == 0;
+}
+
 void Retire(TResource& resource) {
     TResourceBody& body = resource.body;
     TResource_EndBody(body, resource.ownsBody);
-    if (!resource.has(ResourceFlag::Failed) && resource.error == NetStatus::Ok &&
-        resource.httpStatus != HttpStatus::None && resource.httpStatus != HttpStatus::Ok &&
-        body.received == 0)
+    if (IsEmptyErrorResponse(resource))
         resource.error = NetStatus::EmptyErrorResponse;
 
     if (resource.manager->completionMode == CompletionMode::KeepAtOnce)
@@ -256,12 +274,14 @@ CacheMode TResourceManager_CacheModeFor(const TResourceManager& manager,
 Status TResourceManager_Open(TResourceManager& manager, TResourceRequest& request,
                              TResourceHandle*& handle) {
     handle = nullptr;
+    if (!TResourceRequest_IsPermitted(request))
+        return Status::Failed;
     const std::string_view fragment = TStrHandle_View(request.fragment);
     const CacheMode mode = TResourceManager_CacheModeFor(manager, request);
     request.flags = WithCacheMode(request.flags, mode);
 
     TResource* existing = THash_Find(manager.index, request.key());
-    if (existing && CanShare(*existing, mode)) {
+    if (existing && CanShare(*existing, request.flags, mode)) {
         ResourceFlags& flags = existing->body.flags;
         flags = flags.without(kJoinerFlags) | (request.flags & kJoinerFlags);
         return HandOut(*existing, fragment, handle);

@@ -61,6 +61,16 @@ Status TResourceRequest_InitFromHandle(TResourceRequest& request, ResourceFlags 
     return Status::OutOfMemory;
 }
 
+void TResourceRequest_SetRequester(TResourceRequest& request, TUrl page) {
+    const TUrlSchemeEntry* scheme =
+        page ? TUrlSchemeTable_FindBuiltin(TUrl_Parse(page->text()).scheme) : nullptr;
+    request.byRemotePage = !scheme || scheme->id != UrlScheme::File;
+}
+
+bool TResourceRequest_IsPermitted(const TResourceRequest& request) {
+    return !request.byRemotePage || request.scheme != UrlScheme::File;
+}
+
 void TResourceRequest_Release(TResourceRequest& request) {
     TAtom_Release(request.url);
     TAtom_Release(request.referrer);

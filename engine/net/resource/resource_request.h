@@ -28,6 +28,7 @@ struct TResourceRequest {
     int32_t bodyLength;
     TStrHandle extraHeaders;  ///< Whole lines, each ended by CR LF.
     bool formSubmission;
+    bool byRemotePage;  ///< Asked for by a page that did not come from a local file.
 
     TResourceKey key() const {
         return {url, method, body ? std::string_view{body->data, size_t(bodyLength)} : ""};
@@ -46,6 +47,12 @@ struct TResourceRequest {
 /// Asks again for what `handle` holds, without its extra headers.
 [[nodiscard]] Status TResourceRequest_InitFromHandle(TResourceRequest& request, ResourceFlags flags,
                                                      const TResourceHandle& handle);
+/// Notes that the page at `page` asks, rather than the user. A page that did not come from a
+/// local file may not load, show, link to or download one, or any page on the web could read the
+/// user's files.
+void TResourceRequest_SetRequester(TResourceRequest& request, TUrl page);
+/// False when a page asks for a local file that it may not reach.
+bool TResourceRequest_IsPermitted(const TResourceRequest& request);
 /// Leaves the request empty; releasing an empty one does nothing.
 void TResourceRequest_Release(TResourceRequest& request);
 /// `destination` must hold nothing; `source` is left empty.

@@ -176,6 +176,11 @@ void CopyToResource(const THttpLoad& load, TResource& resource) {
     const TResourceBody own = resource.body;
     resource.body = load.body;
     resource.body.flags = own.flags.without(kLoadFlags) | (load.body.flags & kLoadFlags);
+    // So that a finished resource is not shared where the response forbids it.
+    if (load.response.noCache)
+        resource.body.flags.set(ResourceFlag::NoCache);
+    if (load.response.noStore)
+        resource.body.flags.set(ResourceFlag::NoStore);
     resource.body.expires = own.expires;
     resource.body.expiryKind = own.expiryKind;
     if (own.flags.has(ResourceFlag::TypeKnown))

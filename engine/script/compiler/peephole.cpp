@@ -170,12 +170,19 @@ bool IsQuickOperator(JsSym opcode) {
     }
 }
 
+/// Whether the instruction is "+=" or its kind on the variable in the slot.
+bool AssignsToSlot(const TJsInstr& instr, uint32_t slot) {
+    return JsSym_IsCompoundAssignment(instr.opcode) && instr.flags.has(JsInstrFlag::Slot) &&
+           instr.a == slot;
+}
+
 /// Marks the reads of variables in slots that the interpreter takes together with the two
 /// instructions after them; the instructions stay for values that need more.
 ///
 /// A statement that only steps the variable, as a loop's update does, steps it in place while it
 /// holds an int. A variable and a constant or another such variable, the operands of an arithmetic
-/// operator or a comparison, are added or compared at once.
+/// operator or a comparison, are added or compared at once; so are those of "+=" and its kind on
+/// the variable read first, whose result is stored at once.
 void MarkSlotShortcuts(TVector<TJsInstr>& instructions, JsCodeKind kind) {
     constexpr size_t kWindow = 3;
     for (size_t i = 0; i + kWindow <= instructions.size(); ++i) {
@@ -191,7 +198,7 @@ void MarkSlotShortcuts(TVector<TJsInstr>& instructions, JsCodeKind kind) {
         }
         const bool operand =
             next.opcode == SlotGet || (next.opcode == Constant && !next.value.isObject());
-        if (operand && IsQuickOperator(after.opcode))
+        if (operand && (IsQuickOperator(after.opcode) || AssignsToSlot(after, get.a)))
             get.flags.set(JsInstrFlag::QuickOperands);
     }
 }

@@ -206,6 +206,13 @@ inline bool JsSym_Has(JsSym symbol, JsSymFlags flags) {
     return JsSym_Row(symbol).flags.hasAny(flags);
 }
 
+/// "+=" and its kind, which apply an operator to a reference and store the result there.
+inline bool JsSym_IsCompoundAssignment(JsSym symbol) {
+    const JsSymFlags flags = JsSym_Row(symbol).flags;
+    return symbol != JsSym::Assign && flags.has(JsSymFlag::Binary) &&
+           flags.has(JsSymFlag::NeedsReference);
+}
+
 inline std::string_view JsSym_Name(JsSym symbol) {
     return TJsSymbolNames[JsSym_Index(symbol)];
 }

@@ -437,8 +437,13 @@ const TJsValue* StoredElement(const TJsValue& base, const TJsValue& key) {
     return element.isVisible() ? &element : nullptr;
 }
 
+[[gnu::always_inline]] inline bool StoreElementAtOnce(TJsContext& context, TJsFrame& frame,
+                                                      const TJsInstr& instr);
+
 /// [base, name] to the property, or to a reference when `reference`.
 void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, bool reference) {
+    if (reference && StoreElementAtOnce(context, frame, instr))
+        return;
     if (!reference) {
         // The read of a loop over an array's elements.
         if (const TJsValue* element = StoredElement(context.stack.peek(1), context.stack.peek())) {
@@ -623,14 +628,36 @@ constexpr uint32_t kAssignAndDrop = 2;
         EndAssign(context, frame, instr, baseSlot);
 }
 
+/// An element that an object or an array holds itself in its row is replaced, as the class's put
+/// would replace it: such an element has no attributes. False, with nothing done, for any other.
+[[gnu::always_inline]] inline bool StoreElementWhereItIs(TJsObject& base, const TJsValue& key,
+                                                         const TJsValue& value) {
+    if (!key.isInt() || key.integer() < 0)
+        return false;
+    const auto index = static_cast<uint32_t>(key.integer());
+    if ((base.objectClass->put != &TJsObject_Put && !TJsArray_IsArray(base)) ||
+        index >= base.elements.size())
+        return false;
+    TJsValue& element = base.elements[index];
+    if (element.isAbsent())
+        return false;
+    element = value;
+    TJsObject_WriteBarrier(base, element.asObject());
+    return true;
+}
+
 /// "=", at once for a word of an object that stores it where the assignment found it before, as
-/// most are.
+/// most are, and for an element that an object holds in its row.
 void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     TJsValue* reference = context.stack.top - kAssignmentSize;
     TJsObject* base = reference[kBase].asObject();
-    TAtom* word = JsInterp_WordOf(reference[kName]);
-    if (!base || !word ||
-        !StoreWhereItIs(*base, TJsName::Word(word), reference[kReferenceSize], instr.hint)) {
+    const TJsValue& key = reference[kName];
+    const TJsValue& value = reference[kReferenceSize];
+    TAtom* word = JsInterp_WordOf(key);
+    const bool stored =
+        base && (word ? StoreWhereItIs(*base, TJsName::Word(word), value, instr.hint)
+                      : StoreElementWhereItIs(*base, key, value));
+    if (!stored) {
         AssignAnyway(context, frame, instr);
         return;
     }
@@ -1264,6 +1291,30 @@ constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRo
         (void)EndOperation(context, frame, operation, std::move(result));
 }
 
+/// "+=" and its kind on the slot whose variable is `left`, with operands that were not pushed: the
+/// result is stored, and kept unless a drop follows.
+[[gnu::always_inline]] inline Fused AssignToSlotQuickly(TJsContext& context, TJsFrame& frame,
+                                                        const TJsInstr& operation, JsOperator op,
+                                                        const TJsValue& left,
+                                                        const TJsValue& right) {
+    TJsValue result;
+    if (std::optional<TJsValue> quick = ApplyQuickly(op, left, right))
+        result = std::move(*quick);
+    else if (!TJsContext_ApplyOperator(context, op, left, right, result))
+        return Fused::Done;
+    if (DropsValue(frame, *(&operation + 1))) {
+        if (!StoreSlot(context, frame, operation, operation.a, std::move(result)))
+            return Fused::Done;
+        JsInterp_Advance(frame, kAssignAndDrop);
+        return Fused::Plain;
+    }
+    if (!StoreSlot(context, frame, operation, operation.a, result) ||
+        !Push(context, std::move(result)))
+        return Fused::Done;
+    JsInterp_Advance(frame);
+    return Fused::Plain;
+}
+
 /// The operation that a SlotGet marked QuickOperands begins, where no operand is an object, which
 /// would have to be converted on the stack; declined else.
 Fused QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
@@ -1279,10 +1330,12 @@ Fused QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     // from there.
     JsInterp_Advance(frame, kQuickOperation - 1);
     const TJsInstr& operation = *frame.pc;
-    const JsOperator op = kOperatorRows[JsSym_Index(operation.opcode)].binary;
-    if (std::optional<TJsValue> quick = ApplyQuickly(op, left, *right))
+    const OperatorRow& row = kOperatorRows[JsSym_Index(operation.opcode)];
+    if (row.kind == OperatorRow::Kind::CompoundAssignment)
+        return AssignToSlotQuickly(context, frame, operation, row.binary, left, *right);
+    if (std::optional<TJsValue> quick = ApplyQuickly(row.binary, left, *right))
         return EndOperation(context, frame, operation, std::move(*quick));
-    ApplyOperation(context, frame, operation, op, left, *right);
+    ApplyOperation(context, frame, operation, row.binary, left, *right);
     return Fused::Done;
 }
 
@@ -1300,6 +1353,48 @@ Fused QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     }
     default: return nullptr;
     }
+}
+
+/// A member reference, a value that `OperandOf` reads, "=" and perhaps the drop after it.
+constexpr uint32_t kStoreElement = 3;
+
+/// The store of an element as loops make it, run as one from its reference where the object holds
+/// the element in its row and the value is read without running anything. The `pushed` values on
+/// top are the base and the key, which give way to the value, or to nothing at the end of a
+/// statement; the `passed` instructions before the reference, which read them, are passed over too.
+/// Declined, with nothing done, for any other.
+[[gnu::always_inline]] inline Fused StoreElementAfter(TJsContext& context, TJsFrame& frame,
+                                                      const TJsInstr& reference, TJsObject& base,
+                                                      const TJsValue& key, uint32_t pushed,
+                                                      uint32_t passed) {
+    if (reference.flags.hasAny(JsInstrFlag::ReadsTarget | JsInstrFlag::Callee))
+        return Fused::Declined;
+    // The reference is no end of code, and neither is an operand, so instructions follow both.
+    const TJsInstr& operand = *(&reference + 1);
+    const TJsValue* value = OperandOf(context, frame, operand);
+    if (!value || (operand.opcode == Constant && value->isObject()))
+        return Fused::Declined;
+    const TJsInstr& assign = *(&operand + 1);
+    if (assign.opcode != Assign || !StoreElementWhereItIs(base, key, *value))
+        return Fused::Declined;
+    if (DropsValue(frame, *(&assign + 1))) {
+        DropFrom(context, context.stack.top - pushed);
+        JsInterp_Advance(frame, passed + kStoreElement + 1);
+        return Fused::Plain;
+    }
+    if (pushed > 0)
+        ReplaceTop(context, pushed, *value);
+    else if (!Push(context, *value))
+        return Fused::Done;
+    JsInterp_Advance(frame, passed + kStoreElement);
+    return Fused::Plain;
+}
+
+/// The same from the reference, with [base, key] on the stack.
+bool StoreElementAtOnce(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
+    TJsObject* base = context.stack.peek(1).asObject();
+    return base && StoreElementAfter(context, frame, instr, *base, context.stack.peek(),
+                                     kBinaryOperands, 0) != Fused::Declined;
 }
 
 /// An operand, then another that `OperandOf` reads, then "." or a binary operator, run as one
@@ -1320,6 +1415,11 @@ Fused QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
             return Fused::Done;
         JsInterp_Advance(frame, kQuickOperation);
         return Fused::Plain;
+    }
+    if (operation.opcode == MemberReference) {
+        return left.isObject() ? StoreElementAfter(context, frame, operation, left.object(), *right,
+                                                   0, kQuickOperation - 1)
+                               : Fused::Declined;
     }
     const OperatorRow& row = kOperatorRows[JsSym_Index(operation.opcode)];
     if (row.kind != OperatorRow::Kind::Binary || left.isObject() || right->isObject())

@@ -240,19 +240,15 @@ bool TStyle_SizeWrapper(TLayout& layout, const TElementBox& element, TBlockBox& 
 }
 
 bool TStyle_ComputeRootBackground(TLayout& layout, TElementBox& root) {
-    TBlockBox& block = BlockOf(root);
     const ElementStyle style{layout, root.computed};
     BlockPaint paint;
-    if (!HandBackgroundToView(layout, style, paint.skin))
-        return false;
-    BlockMetrics metrics = TStyle_GetLineMetrics(style, layout.view->width);
-    metrics.border = style.border();
-    metrics.padding = style.padding(layout.view->width);
-    metrics.height = style.length(CssProp::Height, layout.view->height).value_or(kAutoSize);
-    block.margin = {};
-    block.contentWidth = std::max(layout.view->width - metrics.insets().horizontal(), 0);
-    return TStyleBlock_Store(layout.styleBlocks, block.group0, metrics) &&
-           TStyleBlock_Store(layout.styleBlocks, block.group1, paint);
+    return HandBackgroundToView(layout, style, paint.skin) && TStyle_SizeRootBlock(layout, root) &&
+           TStyleBlock_Store(layout.styleBlocks, BlockOf(root).group1, paint);
+}
+
+bool TStyle_SizeRootBlock(TLayout& layout, TElementBox& root) {
+    return SizeBlock(layout, root, BlockOf(root), ViewAsContainer(layout),
+                     AutoWidth::FillsContainer);
 }
 
 bool TStyle_ComputeBlockGroups(TLayout& layout, TElementBox& element) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
@@ -54,13 +56,40 @@ TCssDeclEntry HandedDown(TCssDeclEntry entry, const CssFont& font) {
     return entry;
 }
 
+/// The side of a property of the four whose top side is `top`, when it is one of them.
+std::optional<BoxSide> SideOf(CssProp property, CssProp top) {
+    const int offset = static_cast<int>(property) - static_cast<int>(top);
+    if (offset < 0 || offset >= static_cast<int>(std::size(kBoxSides)))
+        return std::nullopt;
+    return kBoxSides[offset];
+}
+
+/// What "inherit" takes: the parent's computed value, which for a border is not always what the
+/// parent declared. A border without a style is 0 wide, and one without a colour has the colour of
+/// the parent's text (CSS 2.1, 8.5).
+std::optional<TCssDeclEntry> InheritedEntry(TCssDeclRef parent, CssProp property) {
+    if (!parent)
+        return std::nullopt;
+    if (const std::optional<BoxSide> side = SideOf(property, CssProp::BorderTopWidth)) {
+        const TCssDeclEntry* style = parent.find(CssProp_OnSide(CssProp::BorderTopStyle, *side));
+        if (!style || style->is(CssKeyword::None) || style->is(CssKeyword::Hidden))
+            return TCssDeclEntry::OfLength(property, {0, CssUnit::Px});
+    }
+    if (const TCssDeclEntry* inherited = parent.find(property))
+        return HandedDown(*inherited, parent.list->font);
+    if (SideOf(property, CssProp::BorderTopColor))
+        return TCssDeclEntry::OfColor(property, TCssDecl_GetColor(parent));
+    return std::nullopt;
+}
+
 void ApplySpecified(TCssDeclEditor& editor, TCssDeclRef specified, TCssDeclRef parent) {
     if (specified.find(CssProp::TextAlign))
         TCssDeclEditor_Remove(editor, CssProp::BlockAlign);
     for (const TCssDeclEntry& entry : specified.entries()) {
         const bool inherits = entry.is(CssKeyword::Inherit);
-        if (const TCssDeclEntry* inherited = inherits ? parent.find(entry.property) : nullptr)
-            TCssDeclEditor_PutEntry(editor, HandedDown(*inherited, parent.list->font));
+        if (const std::optional<TCssDeclEntry> inherited =
+                inherits ? InheritedEntry(parent, entry.property) : std::nullopt)
+            TCssDeclEditor_PutEntry(editor, *inherited);
         else if (inherits || entry.kind == CssValueKind::Initial)
             TCssDeclEditor_Remove(editor, entry.property);
         else

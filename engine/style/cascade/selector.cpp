@@ -2,6 +2,7 @@
 
 #include "base/str.h"
 #include "markup/doc_tree.h"
+#include "markup/text_decoding.h"
 
 namespace {
 
@@ -23,19 +24,28 @@ const TElementNode* PreviousElement(const TElementNode& element) {
 
 bool PassesAttributeTest(const SelectorStep& step, std::string_view names,
                          const TElementNode& element) {
-    const std::optional<std::string_view> value =
+    const std::optional<std::string_view> stored =
         TElementNode_GetAttrValue(element, step.name.in(names));
-    if (!value)
+    if (!stored)
         return false;
+    TByteBuffer scratch;
+    const std::string_view value = Selector_DecodeValue(element, *stored, scratch);
     const std::string_view wanted = step.value.in(names);
     switch (step.op) {
-    case SelectorOp::AttributeIs: return TStr_EqualsNoCase(*value, wanted);
-    case SelectorOp::AttributeHasWord: return HasWord(*value, wanted);
+    case SelectorOp::AttributeIs: return TStr_EqualsNoCase(value, wanted);
+    case SelectorOp::AttributeHasWord: return HasWord(value, wanted);
     case SelectorOp::AttributeHasPrefix:
-        return TStr_StartsWithNoCase(*value, wanted) &&
-               (value->size() == wanted.size() || (*value)[wanted.size()] == '-');
+        return TStr_StartsWithNoCase(value, wanted) &&
+               (value.size() == wanted.size() || value[wanted.size()] == '-');
     default: return true;
     }
+}
+
+/// Whether the attribute, decoded, is `wanted`, or else holds it as one of its words.
+bool ValueHas(const TElementNode& element, AttrId id, std::string_view wanted, bool wholeValue) {
+    TByteBuffer scratch;
+    const std::string_view value = Selector_DecodeValue(element, element.value(id), scratch);
+    return wholeValue ? value == wanted : HasWord(value, wanted);
 }
 
 bool Passes(const SelectorStep& step, std::string_view names, const TElementNode& element) {
@@ -44,8 +54,8 @@ bool Passes(const SelectorStep& step, std::string_view names, const TElementNode
         if (step.tag != TagId::Unknown)
             return element.tag == step.tag;
         return TStr_EqualsNoCase(TElementNode_GetName(element), step.name.in(names));
-    case SelectorOp::Id: return element.value(AttrId::Id) == step.name.in(names);
-    case SelectorOp::Class: return HasWord(element.value(AttrId::Class), step.name.in(names));
+    case SelectorOp::Id: return ValueHas(element, AttrId::Id, step.name.in(names), true);
+    case SelectorOp::Class: return ValueHas(element, AttrId::Class, step.name.in(names), false);
     case SelectorOp::FirstChild: return element.parentElement() && !PreviousElement(element);
     case SelectorOp::State: return element.style.pseudoClasses.has(step.state);
     default: return PassesAttributeTest(step, names, element);
@@ -90,4 +100,15 @@ std::string_view Selector_TakeWord(std::string_view& list) {
     const std::string_view word = list.substr(0, length);
     list.remove_prefix(length);
     return word;
+}
+
+std::string_view Selector_DecodeValue(const TElementNode& element, std::string_view stored,
+                                      TByteBuffer& scratch) {
+    if (stored.find('&') == stored.npos)
+        return stored;
+    scratch.clear();
+    if (!TText_Decode(scratch, stored, nullptr, element.tree->text.textCharset,
+                      DecodeMode::AsWritten))
+        return stored;
+    return scratch.text();
 }

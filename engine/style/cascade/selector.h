@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/vector.h"
 #include "markup/tags.h"
 #include "style/element_state.h"
 
@@ -52,3 +53,8 @@ bool Selector_Matches(std::span<const SelectorStep> steps, std::string_view name
 
 /// Takes the first word off a list separated by white space; empty at its end.
 std::string_view Selector_TakeWord(std::string_view& list);
+
+/// An attribute value as the page means it, for matching: its character references decoded into
+/// `scratch` when it has any, else the value as stored. As stored when out of memory.
+std::string_view Selector_DecodeValue(const TElementNode& element, std::string_view stored,
+                                      TByteBuffer& scratch);

@@ -95,12 +95,16 @@ void WakeRules(TStyleSheet& sheet, CssRuleBucket& bucket) {
 template <typename Visit>
 void ForEachKey(const TElementNode& element, Visit visit) {
     visit(KeyOf(SelectorOp::Type, TElementNode_GetName(element)));
+    TByteBuffer scratch;
     for (const TAttr& attr : element.attrs()) {
         if (attr.id == AttrId::Id)
-            visit(KeyOf(SelectorOp::Id, element.valueOf(attr)));
+            visit(KeyOf(SelectorOp::Id,
+                        Selector_DecodeValue(element, element.valueOf(attr), scratch)));
         if (attr.id != AttrId::Class)
             continue;
-        for (std::string_view classes = element.valueOf(attr); !classes.empty();)
+        for (std::string_view classes =
+                 Selector_DecodeValue(element, element.valueOf(attr), scratch);
+             !classes.empty();)
             visit(KeyOf(SelectorOp::Class, Selector_TakeWord(classes)));
     }
 }

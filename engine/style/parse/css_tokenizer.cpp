@@ -17,6 +17,19 @@ bool IsNewline(char c) {
     return c == '\n' || c == '\r' || c == '\f';
 }
 
+/// Only these five are white space in CSS; a vertical tab or another control is not (CSS 2, 4.1.1).
+bool IsCssSpace(char c) {
+    return c == ' ' || c == '\t' || IsNewline(c);
+}
+
+/// What may stand unescaped in an address without quotes: no white space, quote, parenthesis or
+/// control (CSS 2, 4.3.4). A closing parenthesis ends the address.
+bool IsUrlChar(char c) {
+    constexpr unsigned char kDelete = 0x7f;
+    const auto byte = static_cast<unsigned char>(c);
+    return byte > ' ' && byte != kDelete && c != '"' && c != '\'' && c != '(';
+}
+
 char CloserOf(const CssToken& token) {
     if (token.type == CssTokenType::Function || token.is('('))
         return ')';
@@ -33,7 +46,7 @@ HexEscape ReadHexEscape(std::string_view text) {
     const size_t limit = std::min(text.size(), kMaxEscapeDigits);
     while (escape.length < limit && TChar_HasClass(text[escape.length], CharClass::XDigit))
         escape.code = escape.code * kHex + TChar_DigitValue(text[escape.length++]);
-    if (escape.length > 0 && escape.length < text.size() && TChar_IsCtlOrSpace(text[escape.length]))
+    if (escape.length > 0 && escape.length < text.size() && IsCssSpace(text[escape.length]))
         escape.length += text.substr(escape.length).starts_with("\r\n") ? 2 : 1;
     return escape;
 }
@@ -95,7 +108,7 @@ bool CssTokenizer::startsNumber() const {
 bool CssTokenizer::skipSpace() {
     bool found = false;
     while (!atEnd()) {
-        if (TChar_IsCtlOrSpace(peek())) {
+        if (IsCssSpace(peek())) {
             found = true;
             ++position_;
         } else if (peek() == '/' && peek(1) == '*') {
@@ -203,25 +216,37 @@ CssTokenType CssTokenizer::readString() {
     return CssTokenType::String;
 }
 
+// A quoted address may be followed by white space only, one without quotes may end with some.
 CssTokenType CssTokenizer::readUrl() {
-    while (!atEnd() && TChar_IsCtlOrSpace(peek()))
+    while (!atEnd() && IsCssSpace(peek()))
         ++position_;
     const bool quoted = peek() == '"' || peek() == '\'';
     if (quoted && readString() == CssTokenType::Broken)
         return CssTokenType::Broken;
 
     const size_t start = position_;
+    size_t end = start;
+    bool valid = true;
     while (!atEnd() && peek() != ')') {
-        if (peek() == '\\')
+        const size_t at = position_;
+        if (IsCssSpace(peek())) {
+            ++position_;
+            continue;
+        }
+        if (startsEscape(0)) {
             skipEscape();
-        else
+        } else {
+            valid = valid && IsUrlChar(peek());
             position_ += characterLength(text_, position_);
+        }
+        valid = valid && !quoted && at == end;
+        end = position_;
     }
-    const std::string_view bare = TStr_TrimSpace(text_.substr(start, position_ - start));
     position_ += !atEnd();
-    if (quoted)
-        return bare.empty() ? CssTokenType::Url : CssTokenType::Broken;
-    token_.text = bare;
+    if (!valid)
+        return CssTokenType::Broken;
+    if (!quoted)
+        token_.text = text_.substr(start, end - start);
     return CssTokenType::Url;
 }
 

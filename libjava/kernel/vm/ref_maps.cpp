@@ -7,7 +7,7 @@
 #include <new>
 #include <tuple>
 
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/arena.h"
 #include "libjava/kernel/vm/verifier_state.h"
 
 namespace {
@@ -342,9 +342,8 @@ bool cvCompressRefMaps(CvRefMapShape shape, std::span<const CvRefMapRecord> reco
         bytes += (bytes & 1) + 2 + 4 * depths.size();
     if (bytes == 0)
         return true;
-    if (bytes > INT32_MAX)
-        return false;
-    auto* out = static_cast<uint8_t*>(cvMalloc(static_cast<int32_t>(bytes)));
+    // In the arena, where the method record can name it with a 32-bit reference.
+    auto* out = static_cast<uint8_t*>(cvArenaAlloc(bytes));
     if (!out)
         return false;
     MapWriter writer(mode, out);
@@ -401,7 +400,7 @@ void cvRevertQuickJsr(std::span<uint8_t> code) {
 }
 
 void cvFreeRefMap(CvMethodRefMap& map) {
-    cvFree(map.map);
+    cvArenaFree(map.map);
     map = {};
 }
 

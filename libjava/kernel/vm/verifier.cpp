@@ -86,22 +86,26 @@ void Fail(CvVerifierContext& v, const char* format, ...) {
     std::span<char> out = v.message;
     if (out.empty())
         throw VerifyFailure{};
+    // Nothing here allocates: this also reports that memory ran out.
     size_t used = 0;
     auto append = [&](int written) {
         if (written > 0)
             used = std::min(out.size() - 1, used + static_cast<size_t>(written));
     };
-    const std::string className(v.cls.name);
+    auto length = [](std::string_view text) { return static_cast<int>(text.size()); };
+    const std::string_view className = v.cls.name;
     if (v.method) {
-        const std::string name(v.method->name), descriptor(v.method->descriptor);
-        append(std::snprintf(out.data(), out.size(), "(class: %s, method: %s signature: %s) ",
-                             className.c_str(), name.c_str(), descriptor.c_str()));
+        const std::string_view name = v.method->name, descriptor = v.method->descriptor;
+        append(std::snprintf(out.data(), out.size(), "(class: %.*s, method: %.*s signature: %.*s) ",
+                             length(className), className.data(), length(name), name.data(),
+                             length(descriptor), descriptor.data()));
     } else if (v.fieldIndex >= 0) {
-        const std::string field(v.cls.fields[v.fieldIndex].name);
-        append(std::snprintf(out.data(), out.size(), "(class: %s, field: %s) ", className.c_str(),
-                             field.c_str()));
+        const std::string_view field = v.cls.fields[v.fieldIndex].name;
+        append(std::snprintf(out.data(), out.size(), "(class: %.*s, field: %.*s) ",
+                             length(className), className.data(), length(field), field.data()));
     } else {
-        append(std::snprintf(out.data(), out.size(), "(class: %s) ", className.c_str()));
+        append(std::snprintf(out.data(), out.size(), "(class: %.*s) ", length(className),
+                             className.data()));
     }
     va_list arguments;
     va_start(arguments, format);
@@ -180,10 +184,8 @@ CvClass* HandleOf(CvVerifierContext& v, uint16_t id) {
         CvClass* found = v.env.classes->findClass(*v.env.classes, v.cls.handle, entry.name);
         entry.handle = found ? v.callbacks.acquireLong(found) : nullptr;
     }
-    if (!entry.handle) {
-        const std::string name = entry.name;
-        Fail(v, "Cannot find class %s", name.c_str());
-    }
+    if (!entry.handle)
+        Fail(v, "Cannot find class %s", entry.name.c_str());
     return entry.handle;
 }
 

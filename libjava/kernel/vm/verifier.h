@@ -80,8 +80,9 @@ struct CvVerifierHandler {
     uint16_t catchType;  // a Class constant; 0 catches everything
 };
 
-/// The reference map that the verifier builds for a method (format in ref_maps.h). The map is
-/// owned by whoever owns the method once verification has succeeded; cvFreeRefMap releases it.
+/// The reference map that the verifier builds for a method (format in ref_maps.h), in the arena.
+/// The map is owned by whoever owns the method once verification has succeeded; cvFreeRefMap
+/// releases it.
 struct CvMethodRefMap {
     uint8_t* map = nullptr;
     /// Length in the map's units, bytes or 16-bit words by its mode; 0 when there is none.

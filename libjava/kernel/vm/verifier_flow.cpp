@@ -12,6 +12,10 @@ namespace {
 using enum CvOp;
 using Kind = CvVerifierConstantKind;
 
+// More state than any real method needs: a 65,535-byte method with 255 locals and a deep stack
+// stays well below it.
+constexpr uint64_t kMaxStateWords = uint64_t{1} << 25;
+
 // Letters of a call's stack rule are one per argument; more do not fit the rule's buffer.
 constexpr size_t kMaxArgumentLetters = 255;
 
@@ -49,6 +53,7 @@ const Registers& Regs(const Step& s) {
 
 Registers& MutableRegs(Step& s) {
     if (s.registers.use_count() != 1) {
+        ChargeState(s.v, s.registers->size());
         s.registers = std::make_shared<Registers>(*s.registers);
     }
     return const_cast<Registers&>(*s.registers);
@@ -353,8 +358,10 @@ void AddToMasks(Step& s, uint32_t reg) {
 void StoreRegister(Step& s, uint32_t reg, VType t) {
     Registers& regs = MutableRegs(s);
     const uint32_t words = IsTwoWord(t) ? 2 : 1;
-    if (regs.size() < reg + words)
+    if (regs.size() < reg + words) {
+        ChargeState(s.v, reg + words - regs.size());
         regs.resize(reg + words, kBogus);
+    }
     // Overwriting half of a long or double leaves the other half unusable.
     if (reg > 0 && IsTwoWord(regs[reg - 1]))
         regs[reg - 1] = kBogus;
@@ -564,6 +571,7 @@ void MergeInto(CvVerifierContext& v, int32_t target, const Incoming& in) {
     }
     if (state.registers != in.registers && *state.registers != *in.registers) {
         const size_t count = std::min(state.registers->size(), in.registers->size());
+        ChargeState(v, count);
         Registers merged(count);
         for (size_t i = 0; i < count; ++i)
             merged[i] = MergeTypes(v, (*state.registers)[i], (*in.registers)[i]);
@@ -658,6 +666,7 @@ void ReturnFromSubroutine(Step& s) {
         // Registers that the subroutine modified come from here, the others from the caller.
         const Registers& caller = *jsr.in.registers;
         const Registers& here = Regs(s);
+        ChargeState(s.v, std::max(caller.size(), here.size()));
         auto regs = std::make_shared<Registers>(std::max(caller.size(), here.size()), kBogus);
         for (size_t r = 0; r < regs->size(); ++r) {
             const bool modified = returning->bits[r / 32] & (1u << (r % 32));
@@ -705,6 +714,7 @@ void MergeIntoHandlers(Step& s) {
 }
 
 void MergeIntoSuccessors(Step& s) {
+    ChargeState(s.v, s.stack.size());
     auto stack = std::make_shared<const Stack>(s.stack);
     const Incoming out{s.registers, stack, s.masks, s.orFlags, s.andFlags};
     const int32_t next = s.number + 1;
@@ -785,7 +795,14 @@ void RunInstruction(CvVerifierContext& v, int32_t number) {
 
 }  // namespace
 
+void ChargeState(CvVerifierContext& v, size_t words) {
+    v.stateWords += words;
+    if (v.stateWords > kMaxStateWords)
+        Fail(v, "Out Of Memory");
+}
+
 void RunDataflow(CvVerifierContext& v) {
+    v.stateWords = 0;
     bool anyChanged = true;
     while (anyChanged) {
         anyChanged = false;

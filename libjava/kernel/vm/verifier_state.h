@@ -173,6 +173,10 @@ struct CvVerifierContext {
     uint32_t registerWords = 0;  // 32-bit words of a register bitmap
     bool constructor = false;
 
+    // Words of register and stack states made for the current method: a bound on the memory and
+    // time that hostile code can make the verifier spend.
+    uint64_t stateWords = 0;
+
     // The reference-map builder's marks, by instruction.
     std::vector<bool> gcPoint;
     std::vector<bool> returns;  // by subroutine entry: a ret was found for it
@@ -201,3 +205,5 @@ void DecodeMethod(CvVerifierContext& v);
 
 // verifier_flow.cpp
 void RunDataflow(CvVerifierContext& v);
+/// Counts `words` of new state against the method's bound; past it, "Out Of Memory".
+void ChargeState(CvVerifierContext& v, size_t words);

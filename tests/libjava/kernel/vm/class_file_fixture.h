@@ -200,13 +200,28 @@ struct ClassFolder {
     FakeWorld world;
     std::vector<std::unique_ptr<LoadedClass>> classes;
 
-    explicit ClassFolder(const std::filesystem::path& folder) {
+    explicit ClassFolder(const std::filesystem::path& folder) : ClassFolder({folder}) {}
+
+    /// The classes of several folders; a class found in an earlier folder hides a later one.
+    explicit ClassFolder(std::initializer_list<std::filesystem::path> folders) {
         world.classes.clear();
+        for (const auto& folder : folders)
+            AddFolder(folder);
+        for (auto& cls : classes)
+            cls->view = {world.HandleOf(cls->name),
+                         cls->name,
+                         cls->super,
+                         cls->pool,
+                         cls->fields,
+                         cls->views};
+    }
+
+    void AddFolder(const std::filesystem::path& folder) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
             if (entry.path().extension() != ".class")
                 continue;
             auto cls = std::make_unique<LoadedClass>();
-            if (!ReadClassFile(entry.path(), *cls))
+            if (!ReadClassFile(entry.path(), *cls) || world.classes.count(cls->name))
                 continue;
             FakeClass& known = world.Add(cls->name, cls->super, cls->access & 0x0200);
             for (const TestMethod& m : cls->methods)
@@ -216,8 +231,12 @@ struct ClassFolder {
             classes.push_back(std::move(cls));
         }
         for (auto& cls : classes)
-            cls->view = {world.HandleOf(cls->name), cls->name, cls->super, cls->pool,
-                         cls->fields, cls->views};
+            cls->view = {world.HandleOf(cls->name),
+                         cls->name,
+                         cls->super,
+                         cls->pool,
+                         cls->fields,
+                         cls->views};
     }
 
     LoadedClass* Find(std::string_view name) {

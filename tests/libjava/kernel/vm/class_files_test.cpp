@@ -14,7 +14,7 @@ using namespace verifier_test;
 using enum CvOp;
 
 std::filesystem::path Folder(const char* variant) {
-    return std::filesystem::path(CLASSES_DIR) / variant;
+    return std::filesystem::path(VERIFIER_CLASS_DIR) / variant;
 }
 
 CvRefMapShape ShapeOf(const CvVerifierMethod& m) {
@@ -66,6 +66,16 @@ TEST(ClassFiles, EveryClassTheCompilerEmitsVerifies) {
         ASSERT_GT(folder.classes.size(), 10u) << variant;
         for (auto& cls : folder.classes)
             EXPECT_EQ(folder.Verify(*cls), "") << variant << " " << cls->name;
+    }
+}
+
+TEST(ClassFiles, TheClassLibraryAndProgramsCompiledAgainstItVerify) {
+    const std::filesystem::path library = LIBRARY_CLASS_DIR;
+    for (const char* form : {"jsr", "inlined"}) {
+        ClassFolder folder({library, std::filesystem::path(TEST_CLASS_DIR) / form});
+        ASSERT_GT(folder.classes.size(), 50u);
+        for (auto& cls : folder.classes)
+            EXPECT_EQ(folder.Verify(*cls), "") << form << " " << cls->name;
     }
 }
 
@@ -154,9 +164,9 @@ std::set<uint32_t> CollectionPoints(const CvVerifierMethod& m) {
             const uint32_t at = pc + 1 + cvSwitchPadding(pc);
             points.insert(pc + cvCodeS32(code, at));
             const bool table = op == Tableswitch;
-            const int64_t count = table ? int64_t{cvCodeS32(code, at + 8)} -
-                                              cvCodeS32(code, at + 4) + 1
-                                        : cvCodeS32(code, at + 4);
+            const int64_t count =
+                table ? int64_t{cvCodeS32(code, at + 8)} - cvCodeS32(code, at + 4) + 1
+                      : cvCodeS32(code, at + 4);
             for (int64_t i = 0; i < count; ++i)
                 points.insert(pc + cvCodeS32(code, table ? at + 12 + 4 * i : at + 12 + 8 * i));
         }

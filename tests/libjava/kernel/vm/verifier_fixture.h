@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "libjava/kernel/vm/arena.h"
 #include "libjava/kernel/vm/opcodes.h"
 #include "libjava/kernel/vm/ref_maps.h"
 #include "libjava/kernel/vm/verifier.h"
@@ -26,6 +27,8 @@ struct FakeClass {
 class FakeWorld : public CvClassSource {
 public:
     FakeWorld() {
+        // Reference maps live in the arena.
+        (void)cvArenaReserve();
         findClass = &FakeWorld::Find;
         Add("java/lang/Object", "").members["clone ()Ljava/lang/Object;"] = 0x0004;
         Add("java/lang/Throwable", "java/lang/Object");

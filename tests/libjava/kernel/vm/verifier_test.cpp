@@ -361,3 +361,19 @@ TEST(Verifier, ReportsTheFailingMethodAndVerifiesFromTheLastMethodDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Verifier, BoundsTheStateThatHostileCodeMakesItKeep) {
+    // Every store to the last of 65,535 locals gives its instruction a state of 65,535 words.
+    FakeWorld world;
+    TestClass cls;
+    Code code;
+    while (code.here() < 65000)
+        code.op(AconstNull).op(Wide).op(Astore).u16(65534);
+    code.op(Return);
+    Simple(cls, "()V", 1, 65535, code);
+    EXPECT_TRUE(EndsWith(Verify(cls, world), "Out Of Memory"));
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+// x = x + 3 and y = y + 1, ten to a round, in a function whose variables have places in its frame.
+function run(rounds) {
+    var a = [1, 2, 3, 4], j = 1, k = 2, x = 0, y = 0;
+    for (var i = 0; i < rounds; i++) {
+        x = x + 3; y = y + 1; x = x + 3; y = y + 1; x = x + 3;
+        y = y + 1; x = x + 3; y = y + 1; x = x + 3; y = y + 1;
+    }
+    return [x, y, a];
+}
+print(run(400000));
