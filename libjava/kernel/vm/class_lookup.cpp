@@ -266,6 +266,14 @@ CvArrayClass* FindArray(CvClassLoader* loader, CvTypeWord element, uint32_t dime
     return home && home != first ? FindArrayIn(*home, element, dimensions) : nullptr;
 }
 
+void FreeIndex(CvClassIndex* index) {
+    index->classes.clear();
+    index->arrays.clear();
+    index->loaded.clear();
+    index->~CvClassIndex();
+    cvArenaFree(index);
+}
+
 void FreeArena(const void* block) {
     cvArenaFree(const_cast<void*>(block));
 }
@@ -362,11 +370,14 @@ void cvForgetClassIndex(const CvClassLoader& loader) {
     CvClassIndex** link = IndexLink(loader);
     if (CvClassIndex* index = *link) {
         *link = index->next;
-        index->classes.clear();
-        index->arrays.clear();
-        index->loaded.clear();
-        index->~CvClassIndex();
-        cvArenaFree(index);
+        FreeIndex(index);
+    }
+}
+
+void cvForgetAllClassIndexes() {
+    while (CvClassIndex* index = gIndexes) {
+        gIndexes = index->next;
+        FreeIndex(index);
     }
 }
 
