@@ -23,6 +23,7 @@ struct CvClassLoader;
 struct CvField;
 struct CvMethod;
 struct CvObject;
+struct CvVerifierCallbacks;
 
 // ---------------------------------------------------------------------------------------------
 // Answers of the class-model routines
@@ -551,7 +552,11 @@ struct CvVmServices {
 /// The services found by the last successful cvResolveVmServices.
 const CvVmServices& cvVmServices();
 
+/// The verifier's callbacks over the class records, filled by cvResolveVmServices.
+const CvVerifierCallbacks& cvVmVerifierCallbacks();
+
 /// The start-up stage after the ROM loader record exists: checks the fixed slots of Class,
-/// String, CLDR and the reflection classes and finds the service methods in the ROM loader.
-/// Answers Done, or ClassFormatError for any mismatch, leaving no service set.
+/// String, CLDR and the reflection classes, finds the service methods in the ROM loader and
+/// fills the verifier's callbacks. Answers Done, or ClassFormatError for any mismatch, leaving
+/// no service set.
 [[nodiscard]] CvJavaError cvResolveVmServices();

@@ -6,12 +6,14 @@
 #include "libjava/kernel/vm/class_lookup.h"
 #include "libjava/kernel/vm/class_model.h"
 #include "libjava/kernel/vm/member_lookup.h"
+#include "libjava/kernel/vm/verifier.h"
 
 namespace {
 
 constexpr uint32_t kAbsentSlot = 0xFFFFFFFF;
 
 CvVmServices gServices;
+CvVerifierCallbacks gVerifierCallbacks;
 
 struct FixedField {
     const char* name;
@@ -123,6 +125,10 @@ const CvVmServices& cvVmServices() {
     return gServices;
 }
 
+const CvVerifierCallbacks& cvVmVerifierCallbacks() {
+    return gVerifierCallbacks;
+}
+
 CvJavaError cvResolveVmServices() {
     gServices = {};
     const CvClassLoader* rom = cvRomLoader();
@@ -146,6 +152,8 @@ CvJavaError cvResolveVmServices() {
         if (!HasFixedFields(*rom, fixed))
             return CvJavaError::ClassFormatError;
     }
+    if (cvInitVerifierCallbacks(gVerifierCallbacks) != 0)
+        return CvJavaError::ClassFormatError;
     gServices = found;
     return CvJavaError::Done;
 }
