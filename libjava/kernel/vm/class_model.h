@@ -546,10 +546,11 @@ inline constexpr uint32_t kReflectionPeerSlot = 1;
 // ---------------------------------------------------------------------------------------------
 // The image's constants
 
+// The counts are the image generator's, read from the placed image (rom_image.h); before an
+// image is placed they are 0.
+
+/// Format version of the pre-linked image that this virtual machine reads.
 inline constexpr uint32_t kRomImageVersion = 2;
-inline constexpr uint32_t kRomClassCount = 682;
-inline constexpr uint32_t kRomArrayClassCount = 47;
-inline constexpr uint32_t kRomSymbolCount = 8834;
 
 /// Format version of the pre-linked image; set-up refuses any other.
 uint32_t cvRomImageVersion();
@@ -587,3 +588,5 @@ const CvVerifierCallbacks& cvVmVerifierCallbacks();
 /// fills the verifier's callbacks. Answers Done, or ClassFormatError for any mismatch, leaving
 /// no service set.
 [[nodiscard]] CvJavaError cvResolveVmServices();
+/// What the last cvResolveVmServices that failed found wrong, as one line; empty after success.
+const char* cvVmServicesFailure();

@@ -115,10 +115,4 @@ TEST_F(VmServicesTest, RefusesALibraryThatMovesAFixedFieldOrLacksAService) {
     }
 }
 
-TEST(RomImage, AnswersTheImagesConstants) {
-    EXPECT_EQ(cvRomImageVersion(), 2u);
-    EXPECT_EQ(cvRomSymbolCount(), 8835u);
-    EXPECT_EQ(cvRomClassSlots(), 729u);
-}
-
 }  // namespace
