@@ -57,6 +57,8 @@ CvThread* cvQueueFirst(const CvThreadQueue& queue);
 CvThread* cvQueueNext(const CvThread& thread);
 /// Appends `thread`, which must be in no queue.
 void cvQueueAppend(CvThreadQueue& queue, CvThread& thread);
+/// Puts `thread`, which must be in no queue, at the front.
+void cvQueuePrepend(CvThreadQueue& queue, CvThread& thread);
 /// Puts `thread`, which must be in no queue, before `before`, which is in one.
 void cvQueueInsertBefore(CvThread& before, CvThread& thread);
 /// Takes `thread` out of whatever queue it is in; nothing when it is in none.
@@ -201,7 +203,7 @@ CvScheduler& cvScheduler();
 uint32_t cvJavaStackBytes();
 
 /// Empties all queues and lists, clears the finaliser thread and the stopped flag and records the
-/// stack size. The queue headers are made in the arena at the first set-up after a reset:
+/// stack size. The queue headers are made in the arena at the first set-up after tear-down:
 /// OutOfMemoryError when they cannot be, else Done.
 [[nodiscard]] CvJavaError cvInitScheduler(uint32_t stackWords);
 
@@ -236,6 +238,11 @@ int32_t cvSchedulerState();
 void cvSuspendThread(CvThread& thread);
 /// Clears the Suspended flag.
 void cvResumeThread(CvThread& thread);
+/// For the run loop, as it takes `thread` to run: when RaisePending is set, clears it and answers
+/// true, and the run loop dispatches the pending exception. An interrupt that woke the thread
+/// becomes InterruptedException (and clears Interrupted), unless a stop's throwable is still
+/// pending: that one is raised, and the thread stays interrupted.
+bool cvTakeAsynchronousException(CvThread& thread);
 /// interrupt() when `stop` is false: a sleeping or waiting thread is woken with Interrupted and
 /// RaisePending; any other only gets Interrupted. With `stop`, delivers an asynchronous exception
 /// (Thread.stop) whose throwable the caller has put in the pending exception: the thread is woken
@@ -253,9 +260,11 @@ void cvEndThread(CvThread& thread);
 void cvStopThreads();
 /// Sets the stopped flag.
 void cv_vm_stop();
-/// At tear-down: every record gives its stacks back and is freed; the queues are left for
-/// cvInitScheduler.
+/// At tear-down, before the arena is reset: every record gives its stacks back and is freed, and
+/// so are the queue headers; cvInitScheduler makes them again.
 void cvShutdownThreads();
 
 /// The thread record named by a java/lang/Thread's peer; null before start and after the end.
 CvThread* cvThreadOfJavaThread(CvObject& javaThread);
+/// Stores `thread` in a java/lang/Thread's peer, or -1 (ended) for null.
+void cvSetThreadPeer(CvObject& javaThread, CvThread* thread);
