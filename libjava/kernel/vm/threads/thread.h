@@ -145,7 +145,7 @@ struct CvThread {
     CvSlotTag resultTag;
     uint32_t result[2];
 
-    /// The interpreter's remaining branch budget (exec/run_status.h, CvRunStatus::SliceEnd).
+    /// The interpreter's remaining branch budget (exec/run_status.h, CV_RUN_SLICE_END).
     int32_t budget;
 
     /// The lowest usable word of the Java stack, which has cvJavaStackBytes() bytes.
