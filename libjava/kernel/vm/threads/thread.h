@@ -130,6 +130,7 @@ struct CvThread {
     uint32_t wakeHigh;
     uint32_t wakeLow;
 
+    // The objects that the thread holds: collector roots, updated when their objects move.
     CvRef<CvObject> javaThread;        ///< the java/lang/Thread (or a subclass)
     CvRef<CvObject> outOfMemoryError;  ///< made with the record, so the thread can always throw one
     CvRef<CvObject> waitingOn;         ///< the object of Object.wait; null otherwise
@@ -170,7 +171,8 @@ enum class CvThreadObjectField : uint32_t {
 // ---------------------------------------------------------------------------------------------
 // The scheduler
 
-/// The scheduler's queue headers, in the arena.
+/// The scheduler's queue headers, in the arena: made by cvInitScheduler, freed by
+/// cvShutdownThreads.
 struct CvSchedulerQueues {
     CvThreadQueue run;    ///< runnable threads, in order
     CvThreadQueue timed;  ///< waiting with a wake time, by wake time; equal times in arrival order

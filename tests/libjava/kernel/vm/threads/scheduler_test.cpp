@@ -80,6 +80,7 @@ TEST_F(Scheduler, InterruptingARunningThreadOnlySetsItsFlag) {
 TEST_F(Scheduler, AStopResumesASuspendedThreadAndRaisesItsThrowable) {
     Green& victim = Spawn('a', [](Green& self) { self.Note(self.Sleep(0)); });
     RunAll();
+    cvInterruptThread(*victim.thread, false);
     cvSuspendThread(*victim.thread);
     CvObject* throwable = cvAllocObject(threadDeathClass_, true, 0, nullptr);
     victim.thread->pendingException = cvRefOf(throwable);
