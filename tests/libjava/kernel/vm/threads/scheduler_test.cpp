@@ -29,6 +29,23 @@ TEST_F(Scheduler, RunnableThreadsTakeTurnsInOrderAndASuspendedOneKeepsItsPlace) 
     EXPECT_EQ(journal_, "a c a b c b ");
 }
 
+TEST_F(Scheduler, AThreadMadeRunnableFirstRunsBeforeTheQueuedOnes) {
+    auto once = [](Green& self) { self.Note(""); };
+    Spawn('a', once);
+    Spawn('b', once);
+    Green& sleeper = Spawn('n', [](Green& self) {
+        self.Sleep(0);
+        self.Note("");
+    });
+    Spawn('c', [&](Green& self) {
+        self.Note("");
+        cvMakeRunnableFirst(*sleeper.thread);
+        Spawn('d', once);
+    });
+    RunAll();
+    EXPECT_EQ(journal_, "a b c n d ");
+}
+
 TEST_F(Scheduler, TheFinaliserThreadRunsFirstWheneverItCan) {
     auto once = [](Green& self) { self.Note(""); };
     Spawn('a', once);
