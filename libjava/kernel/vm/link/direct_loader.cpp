@@ -155,6 +155,11 @@ CvJavaError PrepareSupertypes(CvDirectLoader& loader, CvClass& cls) {
     return CvJavaError::Done;
 }
 
+/// True for a block that the arena handed out, as opposed to a record of the placed image.
+bool IsRunTimeBlock(const void* record) {
+    return cvRefOf(static_cast<const uint8_t*>(record)).offset >= kArenaBlocksOffset;
+}
+
 }  // namespace
 
 void cvInitDirectLoader(CvDirectLoader& loader, CvClassLoader& record, CvDirectLoader* parent,
@@ -181,7 +186,8 @@ void cvFreeDirectLoader(CvDirectLoader& loader) {
             cvFreeClassData(cls, false);
         cls = next;
     }
-    for (CvArrayClass* array = record.arrayClasses.get(); array;) {
+    // The image's array classes end the chain; those before them were made at run time.
+    for (CvArrayClass* array = record.arrayClasses.get(); array && IsRunTimeBlock(array);) {
         CvArrayClass* next = array->next.get();
         cvArenaFree(array);
         array = next;
