@@ -133,5 +133,61 @@ TEST_F(LinkTest, NativesOfAppletsAreJniNativesThatOnlyRegistrationBinds) {
     EXPECT_TRUE(appletRun.has(CvMethodAccess::JniNative));
 }
 
+CV_NATIVE(AnyNative) {
+    (void)env;
+    (void)receiver;
+    return 0;
+}
+
+TEST_F(LinkTest, NamesNativeFunctionsAsJniMangles) {
+    const struct {
+        const char* cls;
+        const char* method;
+        const char* descriptor;
+        bool overloaded;
+        const char* function;
+    } cases[] = {
+        {"java/lang/Object", "hashCode", "()I", false, "Java_java_lang_Object_hashCode"},
+        {"a/b_c", "m", "(I[Ljava/lang/String;)V", true, "Java_a_b_1c_m__I_3Ljava_lang_String_2"},
+        {"p/Caf\xC3\xA9", "run", "()V", false, "Java_p_Caf_000e9_run"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cvNativeFunctionName(c.cls, c.method, c.descriptor, c.overloaded), c.function);
+}
+
+// The library's loader defines a class of its own at run time; an applet's loader defines one of
+// the same name.
+TEST_F(LinkTest, ALibraryClassDefinedAtRunTimeFindsItsNativesByFunctionName) {
+    const CvNativeEntry natives[] = {{nullptr, nullptr},
+                                     {"Java_java_lang_Tool_run", AnyNative},
+                                     {"Java_java_lang_Tool_pick__I", AnyNative},
+                                     {"Java_java_lang_Tool_pick__J", AnyNative}};
+    cvSetLibraryNatives(natives);
+    ClassFileBuilder b = PlainClass("java/lang/Tool");
+    AddMethod(b, kPublic | kNative, "run");
+    AddMethod(b, kPublic | kNative, "pick", "(I)V");
+    AddMethod(b, kPublic | kNative, "pick", "(J)V");
+    AddMethod(b, kPublic | kNative, "unwritten");
+    Library(b, "java/lang/Tool");
+    CvClass* library = cvDirectFind(library_, "java/lang/Tool");
+    CvClass* impostor = nullptr;
+    ASSERT_EQ(cvDirectDefine(applet_, b.build(), kNoSymbol, impostor), CvJavaError::Done);
+    ASSERT_TRUE(library);
+    ASSERT_EQ(cvDirectPrepare(library_, *library), CvJavaError::Done);
+    ASSERT_EQ(cvDirectPrepare(applet_, *impostor), CvJavaError::Done);
+    cvSetLibraryNatives({});
+
+    const struct {
+        const char* name;
+        const char* descriptor;
+        uint32_t function;
+    } cases[] = {
+        {"run", "()V", 1}, {"pick", "(I)V", 2}, {"pick", "(J)V", 3}, {"unwritten", "()V", 0}};
+    for (auto [name, descriptor, function] : cases) {
+        EXPECT_EQ(MethodNamed(*library, name, descriptor)->native().index, function) << name;
+        EXPECT_FALSE(MethodNamed(*impostor, name, descriptor)->native()) << name;
+    }
+}
+
 }  // namespace
 }  // namespace link_test
