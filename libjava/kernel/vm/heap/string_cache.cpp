@@ -70,7 +70,7 @@ CvObject* NewStringWithChars(CvObject* string, uint32_t count, Fill&& fill) {
 
 CvObject* NewBareString() {
     CvClass* stringClass = cvHeapClasses().stringClass;
-    return stringClass ? cvAllocObject(*stringClass, true, 0, nullptr) : nullptr;
+    return stringClass ? cvAllocObject(stringClass, true, 0, nullptr) : nullptr;
 }
 
 // Reads the chars of one side of a comparison in order.
@@ -127,7 +127,7 @@ CvObject* cvStringCacheGetOrCreate(CvSymbolId id, CvObject* given, bool mayColle
     CvObject* string = given;
     if (!string) {
         CvClass* stringClass = cvHeapClasses().stringClass;
-        string = stringClass ? cvAllocObject(*stringClass, mayCollect, 0, nullptr) : nullptr;
+        string = stringClass ? cvAllocObject(stringClass, mayCollect, 0, nullptr) : nullptr;
         if (!string)
             return nullptr;
     }
