@@ -245,7 +245,7 @@ TEST_F(Collector, DoesNotCollectInsideACollectionOrAWindowCall) {
     Push(&head, 1);
     static uint32_t* nested;
     nested = &head;
-    cvGcSetRootHooks({.visitThreads = [] {
+    cvGcSetRootHooks({.visitJniGlobals = [] {
         cvCollectGarbage(1, nested);
         cvGcVisitSlot(nested);
     }});
