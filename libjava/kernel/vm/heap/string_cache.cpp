@@ -17,12 +17,12 @@ constexpr uint32_t kEntryMask = kStringPageEntries - 1;
 constexpr uint32_t kEitherMark = static_cast<uint32_t>(CvHeaderBit::Marked) |
                                  static_cast<uint32_t>(CvHeaderBit::KeptForFinalization);
 
-struct StringCache {
+struct CvStringCache {
     CvRef<CvObject>* flat = nullptr;
     uint32_t flatCount = 0;
     CvStringPage* firstPage = nullptr;
 };
-StringCache gCache;
+CvStringCache gCache;
 
 uint32_t& StringWord(CvObject& string, CvStringField field) {
     return cvObjectWord(string, static_cast<uint32_t>(field));
