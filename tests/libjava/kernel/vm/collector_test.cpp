@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/threads/monitor.h"
+#include "libjava/kernel/vm/threads/thread.h"
 #include "tests/libjava/kernel/vm/heap_fixture.h"
 
 namespace {
@@ -64,7 +66,8 @@ TEST_F(Collector, FollowsArraysMonitorsAndClassStatics) {
     roots[1] = cvReferenceOf(array);
     CvObject* element = cvAllocObject(node_, false, 1, &roots[1]);
     cvObjectWord(*element, kValue) = 9;
-    CvObject* monitor = cvAllocHeapBlock(CvBlockKind::Monitor, 10, false, 0, nullptr);
+    CvObject* monitor = cvAllocHeapBlock(CvBlockKind::Monitor, kMonitorWords, false, 0, nullptr);
+    cvInitQueue(reinterpret_cast<CvMonitor*>(monitor)->entryQueue);
     array = cvObjectAt(roots[1]);
     cvObjectWord(*array, 2) = cvReferenceOf(element);
     array->monitor = CvRef<CvMonitor>{cvReferenceOf(monitor)};
@@ -135,15 +138,15 @@ TEST_F(Collector, QueuesUnreachableNativeResourceObjectsAndKeepsWhatTheyReach) {
     Push(&held, 5);
     cvObjectWord(*peer, 0) = held;
     ASSERT_NE(cvAllocHeapBlock(CvBlockKind::Instance, 50, false, 0, nullptr), nullptr);
-    bool woken = false;
-    static bool* wokenFlag;
-    wokenFlag = &woken;
-    cvGcSetRootHooks({.wakeFinalizer = [] { *wokenFlag = true; }});
+    CvThread finaliser{};
+    finaliser.flags.set(CvThreadFlag::Suspended);
+    cvScheduler().finaliser = &finaliser;
 
     cvCollectGarbage(1, &root);
     peer = cvReclaimedList();
     ASSERT_NE(peer, nullptr);
-    EXPECT_TRUE(woken);
+    EXPECT_FALSE(finaliser.has(CvThreadFlag::Suspended)) << "the finaliser thread is resumed";
+    cvScheduler().finaliser = nullptr;
     EXPECT_EQ(peer->header & kStateMask, kAwaiting);
     EXPECT_EQ(Values(cvObjectWord(*peer, 0)), std::vector<int32_t>{5});
     EXPECT_EQ(BlockCount(), 2u);

@@ -137,11 +137,14 @@ protected:
     }
 
     /// Takes every word of the heap, so that the next allocation fails.
+    /// Fills the heap, and keeps it full: until tear-down no allocation collects, as inside a
+    /// native's window call, so that the blocks the test holds by address stay where they are.
     static void FillHeap() {
         for (uint32_t words = cvHeap().chunkWords; words >= kBlockHeaderWords; words /= 2) {
             while (cvAllocHeapBlock(CvBlockKind::Instance, words, false, 0, nullptr)) {
             }
         }
+        cvHeapEnterWindowCall();
     }
 
     /// Milliseconds from now as the absolute wake time of the scheduler.
