@@ -181,6 +181,38 @@ TEST_F(Collector, KeepsButDoesNotQueueAgainAnObjectHandedOutForFinalization) {
     EXPECT_EQ(kept->header & kStateMask, kHandedOut);
 }
 
+TEST_F(Collector, RunsOnlyNativeFinalizersAtExitAndNotForObjectsHandedOut) {
+    const uint16_t nativeFinalizer = Bits(CvMethodAccess::Native);
+    auto define = [&](const char* name, uint16_t finalizerAccess, bool bound) {
+        CvClass* cls = Define({.name = name,
+                               .superclass = object_,
+                               .access = Bits(CvClassAccess::Finalizable),
+                               .methods = {{"finalize", "()V", finalizerAccess}}});
+        cls->methods->code = bound ? 1 : 0;
+        return cls;
+    };
+    CvClass* native = define("NativePeer", nativeFinalizer, true);
+    CvClass* unbound = define("UnboundPeer", nativeFinalizer, false);
+    CvClass* java = define("JavaPeer", 0, true);
+    CvClass* locked =
+        define("LockedPeer", CvMethodAccess::Native | CvMethodAccess::Synchronized, true);
+    CvObject* due = cvAllocObject(native, false, 0, nullptr);
+    CvObject* handedOut = cvAllocObject(native, false, 0, nullptr);
+    handedOut->header |= kHandedOut;
+    for (CvClass* cls : {unbound, java, locked, node_})
+        ASSERT_NE(cvAllocObject(cls, false, 0, nullptr), nullptr);
+
+    static std::vector<CvObject*> finalized;
+    finalized.clear();
+    cvGcSetRootHooks({.runNativeFinalizer = [](CvObject& object, CvMethod& method) {
+        EXPECT_EQ(method.code, 1u);
+        finalized.push_back(&object);
+        return true;
+    }});
+    cvRunNativeFinalizersAtExit();
+    EXPECT_EQ(finalized, std::vector<CvObject*>{due});
+}
+
 TEST_F(Collector, DropsInternedStringsAndSymbolsThatNothingUses) {
     CvSymbolId kept = cvMakeSymbol("kept text");
     CvSymbolId dropped = cvMakeSymbol("dropped text");
