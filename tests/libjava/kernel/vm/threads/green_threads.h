@@ -76,6 +76,8 @@ protected:
     }
 
     void TearDown() override {
+        while (cvHeap().windowCallDepth > 0)
+            cvHeapLeaveWindowCall();
         greens_.clear();
         cvShutdownThreads();
         EXPECT_EQ(cvLentCStackCount(), 0u);
@@ -137,7 +139,10 @@ protected:
     }
 
     /// Takes every word of the heap, so that the next allocation fails.
+    /// Fills the heap with blocks that nothing holds, and keeps the collector from freeing them
+    /// as a native's window call does, so that the next allocation finds no room.
     static void FillHeap() {
+        cvHeapEnterWindowCall();
         for (uint32_t words = cvHeap().chunkWords; words >= kBlockHeaderWords; words /= 2) {
             while (cvAllocHeapBlock(CvBlockKind::Instance, words, false, 0, nullptr)) {
             }
