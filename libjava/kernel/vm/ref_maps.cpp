@@ -506,3 +506,15 @@ int cvSubroutineDepthAt(const CvMethodRefMap& map, CvRefMapShape shape, uint32_t
     }
     return -1;
 }
+
+size_t cvRefMapBytes(const CvMethodRefMap& map, CvRefMapShape shape) {
+    if (!map.map)
+        return 0;
+    size_t bytes = GroupsBytes(map, shape);
+    if (map.value == 0)
+        return bytes;
+    bytes += bytes & 1;
+    // The table's count, little-endian as every 16-bit value of a map.
+    const uint32_t depths = map.map[bytes] | (uint32_t{map.map[bytes + 1]} << 8);
+    return bytes + sizeof(uint16_t) + sizeof(CvRefMapDepth) * depths;
+}

@@ -28,6 +28,7 @@
 // by pc, one for every recording jsr and every handler entry: the number of returning
 // subroutines open there, to which the interpreter cuts a frame's subroutine records.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -92,6 +93,9 @@ struct CvRefMapDepth {
 
 /// Turns every recording jsr of `code` back into jsr and jsr_w, walking it by instruction lengths.
 void cvRevertQuickJsr(std::span<uint8_t> code);
+
+/// The bytes that a map takes, its subroutine-depth table included: what a copy of it needs.
+size_t cvRefMapBytes(const CvMethodRefMap& map, CvRefMapShape shape);
 
 /// Frees a map built here and clears it.
 void cvFreeRefMap(CvMethodRefMap& map);

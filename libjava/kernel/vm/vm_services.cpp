@@ -1,17 +1,24 @@
 // The start-up check of the class library's fixed fields and the look-up of its service methods.
 
+#include <cstdarg>
 #include <cstdint>
 #include <iterator>
 
 #include "libjava/kernel/vm/class_lookup.h"
 #include "libjava/kernel/vm/class_model.h"
 #include "libjava/kernel/vm/member_lookup.h"
+#include "libjava/kernel/vm/rom_image.h"
+#include "libjava/kernel/vm/verifier.h"
+#include "libjava/kernel/vm/vm_messages.h"
 
 namespace {
 
 constexpr uint32_t kAbsentSlot = 0xFFFFFFFF;
 
 CvVmServices gServices;
+CvVerifierCallbacks gVerifierCallbacks;
+// What the last failed check found, for the image generator's message.
+char gFailure[160];
 
 struct FixedField {
     const char* name;
@@ -86,11 +93,19 @@ uint32_t SlotOf(const CvClass* cls, const char* field) {
     return found ? found->slot : kAbsentSlot;
 }
 
+__attribute__((format(printf, 1, 2))) bool Fail(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    (void)cvFormatMessageV(gFailure, sizeof gFailure, format, arguments);
+    va_end(arguments);
+    return false;
+}
+
 bool HasFixedFields(const CvClassLoader& rom, const FixedClass& fixed) {
     const CvClass* cls = cvFindLoaderClass(rom, fixed.name);
     for (size_t i = 0; i < fixed.count; i++) {
         if (SlotOf(cls, fixed.fields[i].name) != fixed.fields[i].slot)
-            return false;
+            return Fail("%s.%s is not at its fixed slot", fixed.name, fixed.fields[i].name);
     }
     return true;
 }
@@ -100,9 +115,11 @@ bool HasFixedFields(const CvClassLoader& rom, const FixedClass& fixed) {
 bool ClassObjectHasItsShape(const CvClassLoader& rom) {
     const CvClass* cls = cvFindLoaderClass(rom, "java/lang/Class");
     if (!cls || cls->instanceWords != kClassObjectInstanceWords)
-        return false;
+        return Fail("java/lang/Class has not exactly six instance words");
     const CvField* primitives = cvFindFieldByName(*cls, kPrimitiveClassesField);
-    return primitives && primitives->has(CvFieldFlag::Static) && primitives->slot == 0;
+    if (!primitives || !primitives->has(CvFieldFlag::Static) || primitives->slot != 0)
+        return Fail("java/lang/Class.%s is not its first static", kPrimitiveClassesField);
+    return true;
 }
 
 }  // namespace
@@ -112,22 +129,35 @@ uint32_t cvRomImageVersion() {
 }
 
 uint32_t cvRomSymbolCount() {
-    return kRomSymbolCount + 1;
+    const CvRomImageHeader* image = cvPlacedRomImage();
+    return image ? image->symbolCount + 1 : 0;
 }
 
 uint32_t cvRomClassSlots() {
-    return kRomClassCount + kRomArrayClassCount;
+    const CvRomImageHeader* image = cvPlacedRomImage();
+    return image ? image->classCount + image->arrayClassCount : 0;
 }
 
 const CvVmServices& cvVmServices() {
     return gServices;
 }
 
+const CvVerifierCallbacks& cvVmVerifierCallbacks() {
+    return gVerifierCallbacks;
+}
+
+const char* cvVmServicesFailure() {
+    return gFailure;
+}
+
 CvJavaError cvResolveVmServices() {
     gServices = {};
+    gFailure[0] = 0;
     const CvClassLoader* rom = cvRomLoader();
-    if (!rom)
+    if (!rom || !rom->classes) {
+        (void)Fail("the library's loader holds no classes");
         return CvJavaError::ClassFormatError;
+    }
     for (const FixedClass& fixed : kFixedClasses) {
         if (!HasFixedFields(*rom, fixed))
             return CvJavaError::ClassFormatError;
@@ -138,14 +168,19 @@ CvJavaError cvResolveVmServices() {
     for (const ServiceMethod& service : kServiceMethods) {
         const CvClass* cls = cvFindLoaderClass(*rom, service.className);
         CvMethod* method = cls ? cvFindMethod(*cls, service.name, service.descriptor) : nullptr;
-        if (!method)
+        if (!method) {
+            (void)Fail("%s lacks the method %s%s", service.className, service.name,
+                       service.descriptor);
             return CvJavaError::ClassFormatError;
+        }
         found.*service.slot = method;
     }
     for (const FixedClass& fixed : kPeerClasses) {
         if (!HasFixedFields(*rom, fixed))
             return CvJavaError::ClassFormatError;
     }
+    if (cvInitVerifierCallbacks(gVerifierCallbacks) != 0)
+        return CvJavaError::ClassFormatError;
     gServices = found;
     return CvJavaError::Done;
 }

@@ -1,5 +1,6 @@
 #include "libjava/kernel/vm/gc/collector.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "libjava/kernel/vm/allocator.h"
@@ -10,6 +11,8 @@
 #include "libjava/kernel/vm/host_calls.h"
 #include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/threads/monitor.h"
+#include "libjava/kernel/vm/threads/thread.h"
 #include "libjava/kernel/vm/vm_messages.h"
 
 #ifdef BRIMLARK_SANITIZE
@@ -234,13 +237,17 @@ void Drain() {
     }
 }
 
+// The threads and the JNI global references.
+void VisitOutsideRoots() {
+    cvGcVisitThreadRoots(cvScheduler().allThreads);
+    if (gGc.hooks.visitJniGlobals)
+        gGc.hooks.visitJniGlobals();
+}
+
 void VisitRoots(int32_t rootCount, uint32_t* rootSlots) {
     for (int32_t i = 0; i < rootCount; i++)
         cvGcVisitSlot(&rootSlots[i]);
-    if (gGc.hooks.visitThreads)
-        gGc.hooks.visitThreads();
-    if (gGc.hooks.visitJniGlobals)
-        gGc.hooks.visitJniGlobals();
+    VisitOutsideRoots();
 }
 
 void MarkReachable(int32_t rootCount, uint32_t* rootSlots) {
@@ -342,10 +349,12 @@ void UpdateBlocks() {
         switch (block.kind()) {
         case CvBlockKind::Instance:
         case CvBlockKind::Array: ForEachReferenceOf(block, ForwardSlot); break;
-        case CvBlockKind::Monitor:
-            if (gGc.hooks.relinkMonitorQueue)
-                gGc.hooks.relinkMonitorQueue(block, CvRef<CvObject>{block.forwarding});
+        case CvBlockKind::Monitor: {
+            // The queue's end threads point into the header, which moves with the monitor.
+            auto& monitor = reinterpret_cast<CvMonitor&>(block);
+            cvRelocateQueue(monitor.entryQueue, block.forwarding + offsetof(CvMonitor, entryQueue));
             break;
+        }
         default: break;
         }
     });
@@ -356,10 +365,7 @@ void UpdateReferences(int32_t rootCount, uint32_t* rootSlots) {
     for (int32_t i = 0; i < rootCount; i++)
         cvGcVisitSlot(&rootSlots[i]);
     cvSweepLoaders();
-    if (gGc.hooks.visitThreads)
-        gGc.hooks.visitThreads();
-    if (gGc.hooks.visitJniGlobals)
-        gGc.hooks.visitJniGlobals();
+    VisitOutsideRoots();
     UpdateReclaimedList();
     cvGcSweepStringCache();
     cvGcSweepSymbols();
@@ -475,8 +481,9 @@ void cvGcCollect(uint32_t requestWords, int32_t rootCount, uint32_t* rootSlots) 
     gGc.objects.release();
     gGc.classes.release();
     heap.collecting = false;
-    if (gGc.reclaimed && gGc.hooks.wakeFinalizer)
-        gGc.hooks.wakeFinalizer();
+    // The finaliser thread runs first at the next turn.
+    if (gGc.reclaimed && cvScheduler().finaliser)
+        cvResumeThread(*cvScheduler().finaliser);
 }
 
 void cvClearReclaimedList() {

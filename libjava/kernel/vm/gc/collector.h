@@ -8,30 +8,28 @@
 // Marking works from an explicit stack, never by recursion, so a long chain of objects or classes
 // costs no machine stack.
 //
-// The roots: the caller's root slots, the ROM loader, the threads and JNI references that the
-// hooks below reach, and, weakly, the String cache and the run-time symbols. Class statics are
+// The roots: the caller's root slots, the ROM loader, every thread of the scheduler with its
+// frames, the JNI references that the hooks below reach, and, weakly, the String cache and the
+// run-time symbols. Class statics are
 // reached through Class objects, which the loaders' Class tables hold.
 
 #include <cstdint>
 
 #include "libjava/kernel/vm/heap.h"
 
-/// Where the collector reaches references that live outside heap blocks. Each hook hands every
-/// reference slot it knows to cvGcVisitSlot; the collector calls it once to mark and once to
-/// rewrite, and a slot must be visited the same way both times. A slot that a hook visits must not
-/// also lie inside a heap block or another hook's reach, or its reference is rewritten twice.
+struct CvThread;
+struct CvJniLocalFrame;
+
+/// What the collector asks of the JNI reference tables and of the native invoker, which set-up
+/// installs. The visiting hooks hand every reference slot they know to cvGcVisitSlot; the
+/// collector calls each once to mark and once to rewrite, and a slot must be visited the same way
+/// both times. A slot that a hook visits must not also lie inside a heap block or in another
+/// hook's reach, or its reference is rewritten twice.
 struct CvGcRootHooks {
-    /// Every Java thread's record, staged call and frames (thread roots).
-    void (*visitThreads)() = nullptr;
+    /// The JNI local references of a JNI-bound native's frame.
+    void (*visitJniLocals)(CvJniLocalFrame& frame) = nullptr;
     /// The JNI global references.
     void (*visitJniGlobals)() = nullptr;
-    /// A monitor block is about to be rewritten for its new place `newMonitor`: the links of the
-    /// threads at both ends of its entry queue that point at the queue header are set to where the
-    /// header will be, and an empty queue's header is rebuilt there.
-    void (*relinkMonitorQueue)(CvObject& monitor, CvRef<CvObject> newMonitor) = nullptr;
-    /// The awaiting-finalisation list is not empty: the finaliser thread, if one is registered, is
-    /// made runnable so that it runs first at the next turn.
-    void (*wakeFinalizer)() = nullptr;
     /// Runs a native finaliser on the finaliser thread at exit; false when there is no finaliser
     /// thread.
     bool (*runNativeFinalizer)(CvObject& object, CvMethod& finalizer) = nullptr;
@@ -65,6 +63,12 @@ inline void cvGcVisitRef(CvRef<CvObject>& ref) {
 
 /// Sets the reachable mark on a block without tracing it (monitors, symbol blocks).
 void cvGcSetMark(CvObject* block);
+/// Marks or rewrites, as cvGcVisitSlot does, every root of the threads in the list that starts at
+/// `first`: each thread's objects, tagged result and staged arguments, and each frame's locked
+/// object, its method (marking) and its live slots (bytecode frames through their reference maps,
+/// native frames by their tags, with their slot stacks, JNI locals and request results).
+void cvGcVisitThreadRoots(CvThread* first);
+
 /// Asks for the class structures of `cls` to be kept: marking only; they are traversed before
 /// marking ends.
 void cvGcPushClass(CvClass* cls);

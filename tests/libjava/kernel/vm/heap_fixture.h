@@ -14,9 +14,7 @@
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
 #include "tests/libjava/kernel/vm/class_fixture.h"
-
-/// Whether the fake host lets the heap take more memory.
-extern bool gFakeHostHasFreeMemory;
+#include "tests/libjava/kernel/vm/host_calls_fake.h"
 
 class HeapTest : public ClassModelTest {
 protected:
@@ -58,6 +56,17 @@ protected:
         gFakeHostHasFreeMemory = true;
     }
 
+    /// A new heap, with the symbols and the String cache that lived in the old one made again, as
+    /// set-up and tear-down do. The classes keep their records; their names' texts are gone.
+    static void RestartHeap() {
+        cvFreeStringCache();
+        cvFreeSymbols();
+        cvFreeHeap();
+        ASSERT_EQ(cvInitHeap(0), CvJavaError::Done);
+        ASSERT_EQ(cvInitSymbols(), CvJavaError::Done);
+        ASSERT_EQ(cvInitStringCache(), CvJavaError::Done);
+    }
+
     static void SetTypes(CvClass* cls, std::initializer_list<CvType> types) {
         auto* map = cvArenaNew<CvType>(types.size());
         std::copy(types.begin(), types.end(), map);
@@ -81,7 +90,7 @@ protected:
 
     /// A node holding `value` in front of the list in `*head`, which is a root of the allocation.
     CvObject* Push(uint32_t* head, int32_t value, bool mayCollect = true) {
-        CvObject* node = cvAllocObject(*node_, mayCollect, 1, head);
+        CvObject* node = cvAllocObject(node_, mayCollect, 1, head);
         if (!node)
             return nullptr;
         cvObjectWord(*node, kNext) = *head;
