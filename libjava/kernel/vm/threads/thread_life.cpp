@@ -6,7 +6,6 @@
 #include "libjava/kernel/vm/exec/slot_tag.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/heap.h"
-#include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
@@ -122,7 +121,7 @@ CvThread* cvNewThread(int32_t rootCount, uint32_t* rootSlots) {
     CvClass* errorClass = cvVmExceptionClass(CvVmException::OutOfMemoryError);
     if (!errorClass)
         return nullptr;
-    CvObject* error = cvAllocObject(*errorClass, true, rootCount, rootSlots);
+    CvObject* error = cvAllocObject(errorClass, true, rootCount, rootSlots);
     if (!error)
         return nullptr;
     CvThread* thread = TakeRecord();
