@@ -14,9 +14,7 @@
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
 #include "tests/libjava/kernel/vm/class_fixture.h"
-
-/// Whether the fake host lets the heap take more memory.
-extern bool gFakeHostHasFreeMemory;
+#include "tests/libjava/kernel/vm/host_calls_fake.h"
 
 class HeapTest : public ClassModelTest {
 protected:
@@ -56,6 +54,17 @@ protected:
         cvFreeStringCache();
         ClassModelTest::TearDown();
         gFakeHostHasFreeMemory = true;
+    }
+
+    /// A new heap, with the symbols and the String cache that lived in the old one made again, as
+    /// set-up and tear-down do. The classes keep their records; their names' texts are gone.
+    static void RestartHeap() {
+        cvFreeStringCache();
+        cvFreeSymbols();
+        cvFreeHeap();
+        ASSERT_EQ(cvInitHeap(0), CvJavaError::Done);
+        ASSERT_EQ(cvInitSymbols(), CvJavaError::Done);
+        ASSERT_EQ(cvInitStringCache(), CvJavaError::Done);
     }
 
     static void SetTypes(CvClass* cls, std::initializer_list<CvType> types) {
