@@ -93,6 +93,17 @@ void bench::Ratio(const std::string& what, double measured, double baseline, dou
                 limit, ran ? verdict : "FAILED");
 }
 
+void bench::Growth(const std::string& what, const std::function<void()>& large,
+                   const std::function<void()>& small, double limit, int runs) {
+    double largeBest = std::numeric_limits<double>::max();
+    double smallBest = std::numeric_limits<double>::max();
+    for (int run = 0; run < runs; ++run) {
+        largeBest = std::min(largeBest, Time(large, 1));
+        smallBest = std::min(smallBest, Time(small, 1));
+    }
+    Ratio(what, largeBest, smallBest, limit);
+}
+
 void bench::Excess(const std::string& what, double measured, double baseline, double limit) {
     const double excess = measured - baseline;
     const bool ran = measured >= 0 && baseline >= 0;

@@ -19,6 +19,16 @@ double PeakMegabytes(const std::string& command);
 /// A row whose target is that `measured` is at most `limit` times `baseline`.
 void Ratio(const std::string& what, double measured, double baseline, double limit);
 
+/// Four times the work may take at most this many times as long: linear, with room for the noise
+/// of a shared machine.
+inline constexpr double kMostGrowth = 4.4;
+
+/// A row whose target is that `large` takes at most `limit` times as long as `small`. The two are
+/// run by turns, `runs` times each, so that a change in the machine's load falls on both, and the
+/// best of each is compared.
+void Growth(const std::string& what, const std::function<void()>& large,
+            const std::function<void()>& small, double limit = kMostGrowth, int runs = 7);
+
 /// A row whose target is that `measured` is at most `limit` more than `baseline`.
 void Excess(const std::string& what, double measured, double baseline, double limit);
 

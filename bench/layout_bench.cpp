@@ -14,7 +14,6 @@ constexpr int kScale = 4;
 constexpr int kMany = 12500;
 /// Four times this many nested marquees once took seconds to repaint as they moved.
 constexpr int kDeep = 250;
-constexpr double kMostSlowdown = 5;
 constexpr size_t kPieceSize = 512;
 
 std::string Paragraphs(int count) {
@@ -54,13 +53,19 @@ double AnimationTime(const std::string& html) {
     });
 }
 
-double LoadTime(const std::string& html, size_t pieceSize) {
-    return bench::Time([&] {
-        TestPage page{HeadlessOptions{.fakeClock = false}};
-        page.host.Set(Setting::LayoutTimeSlice, 100);
-        page.site.Add("index.html", html, "text/html").chunkSize = pieceSize;
-        page.Open("index.html");
-    });
+void Load(const std::string& html, size_t pieceSize) {
+    TestPage page{HeadlessOptions{.fakeClock = false}};
+    page.host.Set(Setting::LayoutTimeSlice, 100);
+    page.site.Add("index.html", html, "text/html").chunkSize = pieceSize;
+    page.Open("index.html");
+}
+
+/// Four times the page, against the page.
+void Grow(const std::string& what, std::string (*make)(int count), int count, size_t pieceSize) {
+    const std::string large = make(count * kScale);
+    const std::string small = make(count);
+    bench::Growth(
+        what, [&] { Load(large, pieceSize); }, [&] { Load(small, pieceSize); });
 }
 
 BENCH(layout) {
@@ -75,17 +80,13 @@ BENCH(layout) {
     for (auto [what, make] : pages) {
         for (const size_t pieceSize : {SIZE_MAX, kPieceSize}) {
             const std::string how = pieceSize == SIZE_MAX ? ", whole" : ", in pieces";
-            bench::Ratio(std::string{"layout: 4x the "} + what + how,
-                         LoadTime(make(kFew * kScale), pieceSize), LoadTime(make(kFew), pieceSize),
-                         kMostSlowdown);
+            Grow(std::string{"layout: 4x the "} + what + how, make, kFew, pieceSize);
         }
     }
-    bench::Ratio("layout: 4x the links around blocks, in pieces",
-                 LoadTime(LinksAroundBlocks(kMany * kScale), kPieceSize),
-                 LoadTime(LinksAroundBlocks(kMany), kPieceSize), kMostSlowdown);
+    Grow("layout: 4x the links around blocks, in pieces", LinksAroundBlocks, kMany, kPieceSize);
     bench::Ratio("paint: 4x the nested marquees, animated",
                  AnimationTime(NestedMarquees(kDeep * kScale)),
-                 AnimationTime(NestedMarquees(kDeep)), kMostSlowdown);
+                 AnimationTime(NestedMarquees(kDeep)), bench::kMostGrowth);
 }
 
 }  // namespace

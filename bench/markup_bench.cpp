@@ -45,17 +45,14 @@ void Load(const std::string& html) {
 BENCH(markup) {
     constexpr int kSections = 1000;
     constexpr int kGrowth = 4;
-    /// Four times the page may take at most five times as long: linear, with room for noise.
-    constexpr double kMostSlowdown = 5;
     constexpr int kParseRuns = 5;
     constexpr size_t kBytesPerKb = 1024;
     const std::string page = PageOf(kSections), fourTimes = PageOf(kGrowth * kSections);
-    const double parsed = bench::Time([&] { Parse(page); }, kParseRuns);
-    bench::Value("parse a page of " + std::to_string(page.size() / kBytesPerKb) + " KB", parsed);
-    bench::Ratio("parse a page four times as long",
-                 bench::Time([&] { Parse(fourTimes); }, kParseRuns), parsed, kMostSlowdown);
-    const double loaded = bench::Time([&] { Load(page); });
-    bench::Value("load and lay out that page", loaded);
-    bench::Ratio("load and lay out one four times as long", bench::Time([&] { Load(fourTimes); }),
-                 loaded, kMostSlowdown);
+    bench::Value("parse a page of " + std::to_string(page.size() / kBytesPerKb) + " KB",
+                 bench::Time([&] { Parse(page); }, kParseRuns));
+    bench::Growth(
+        "parse a page four times as long", [&] { Parse(fourTimes); }, [&] { Parse(page); });
+    bench::Value("load and lay out that page", bench::Time([&] { Load(page); }));
+    bench::Growth(
+        "load and lay out one four times as long", [&] { Load(fourTimes); }, [&] { Load(page); });
 }

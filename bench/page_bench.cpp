@@ -25,6 +25,9 @@ constexpr const char* kPagesVariable = "BENCH_PAGES";
 constexpr double kMostTimeVsOtherReader = 8;
 constexpr double kMostMegabytesOverOneLine = 10;
 constexpr double kMostFirstScreenVsOneLine = 1.5;
+constexpr double kMostFirstStartVsWarmStart = 1.5;
+/// Long enough for a browser that has shown its page to measure the glyph widths and write them.
+constexpr int kSecondsToSettle = 3;
 
 /// Runs of the window, alternating between the page and the one-line page so that a change in the
 /// machine's load falls on both; the best of each is a warm start.
@@ -177,11 +180,18 @@ bool IsInstalled(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-/// The window runs without a display unless one is chosen, on the small screen unless another is.
-std::string BrowserCommand(const std::string& path) {
+/// The window runs without a display unless one is chosen, on the small screen unless another is,
+/// and in the device root of the environment unless another is given. It ends at its first screen
+/// unless told to stay for a while.
+std::string BrowserCommand(const std::string& path, const std::string& home = {},
+                           bool stays = false) {
     const std::string platform = std::getenv("QT_QPA_PLATFORM") ? "" : "QT_QPA_PLATFORM=offscreen ";
     const std::string screen = std::getenv("BRIMLARK_SCREEN") ? "" : "BRIMLARK_SCREEN=240x320 ";
-    return "env " + platform + screen + "BRIMLARK_EXIT_AT_FIRST_SCREEN=1 " + kBrowser + path;
+    const std::string root = home.empty() ? "" : "BRIMLARK_HOME='" + home + "' ";
+    const std::string end = stays ? "" : "BRIMLARK_EXIT_AT_FIRST_SCREEN=1 ";
+    const std::string timeout =
+        stays ? "timeout -s TERM " + std::to_string(kSecondsToSettle) + " " : "";
+    return timeout + "env " + platform + screen + root + end + kBrowser + path;
 }
 
 void MeasurePage(const std::string& name, const std::string& path, const std::string& oneLine) {
@@ -205,6 +215,22 @@ void MeasurePage(const std::string& name, const std::string& path, const std::st
                  kMostFirstScreenVsOneLine);
 }
 
+/// The first start in a new device root, which installs the program and has measured no glyph
+/// widths yet, against a start in a root where the browser has run for a while before.
+void MeasureFirstStart(const TempDevice& device, const std::string& oneLine) {
+    const std::string warm = (device.root / "warm").string();
+    bench::TimeCommand(BrowserCommand(oneLine, warm, true), 1);
+    double first = std::numeric_limits<double>::max();
+    double again = std::numeric_limits<double>::max();
+    for (int round = 0; round < kWindowRounds; ++round) {
+        const std::string fresh = (device.root / ("fresh-" + std::to_string(round))).string();
+        first = std::min(first, bench::TimeCommand(BrowserCommand(oneLine, fresh), 1));
+        again = std::min(again, bench::TimeCommand(BrowserCommand(oneLine, warm), 1));
+    }
+    bench::Ratio("window, first start in a new device root, vs a warm start", first, again,
+                 kMostFirstStartVsWarmStart);
+}
+
 }  // namespace
 
 BENCH(pages) {
@@ -215,4 +241,5 @@ BENCH(pages) {
     std::istringstream more{std::getenv(kPagesVariable) ? std::getenv(kPagesVariable) : ""};
     for (std::string path; more >> path;)
         MeasurePage(path.substr(path.find_last_of('/') + 1), path, oneLine);
+    MeasureFirstStart(device, oneLine);
 }

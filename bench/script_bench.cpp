@@ -25,11 +25,10 @@ constexpr const char* kOtherInterpreter = "mujs";
 constexpr double kLimitPerProgram = 3;
 constexpr double kLimitOfGeometricMean = 1;
 
-/// Each does N steps of one operation; four times the steps may cost at most five times the time.
+/// Each does N steps of one operation; four times the steps must cost about four times the time.
 constexpr const char* kScaling[] = {
     "assign_index", "push_pop", "append_char", "char_at", "new_objects",
 };
-constexpr double kScalingLimit = 5;
 
 /// Each does the same number of one kind of statement; the first of a pair takes as short a path as
 /// the second and may cost at most a fifth more.
@@ -91,8 +90,10 @@ BENCH(scripts) {
 
     for (const char* operation : kScaling) {
         const std::string script = kScripts + "scaling/" + operation + ".js";
-        const double small = TimeProgram(kScripts + "scaling/small.js " + script);
-        const double large = TimeProgram(kScripts + "scaling/large.js " + script);
-        bench::Ratio(std::string{"4x the steps of "} + operation, large, small, kScalingLimit);
+        const std::string small = kJsrun + kScripts + "scaling/small.js " + script;
+        const std::string large = kJsrun + kScripts + "scaling/large.js " + script;
+        bench::Growth(
+            std::string{"4x the steps of "} + operation, [&] { bench::TimeCommand(large, 1); },
+            [&] { bench::TimeCommand(small, 1); });
     }
 }

@@ -90,6 +90,8 @@ struct TFormControl {
     ScopedStr value{};
     ScopedStr defaultValue{};
     ScopedStr savedValue{};
+    /// What the user typed held characters that `charset` lacks, and `value` has '?' for them.
+    bool valueLost = false;
 
     /// A check box or radio button is checked; an option is selected.
     bool checked = false;

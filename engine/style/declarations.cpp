@@ -61,14 +61,16 @@ TCssDeclList* NewList(const CssFont& font, const PresentEntries& entries) {
     return list;
 }
 
+/// The first of the pair's places.
 size_t DerivedPlace(TCssDeclRef from, TCssDeclRef own, uint64_t context) {
     constexpr int kHalfBits = 32;
+    constexpr size_t kSets = TCssDerivedLists::kEntryCount / TCssDerivedLists::kPlacesOfAPair;
     const uint32_t hash = FieldHash{}
                               .add(from.list)
                               .add(own.list)
                               .add(context >> kHalfBits, context & UINT32_MAX)
                               .value();
-    return hash % TCssDerivedLists::kEntryCount;
+    return hash % kSets * TCssDerivedLists::kPlacesOfAPair;
 }
 
 uint32_t MatchedHash(std::span<const uint32_t> rules, bool tablePart) {
@@ -131,22 +133,30 @@ void TCssDeclStore_KeepMatched(TCssDeclStore& store, std::span<const uint32_t> r
 
 TCssDeclRef TCssDeclStore_FindDerived(const TCssDeclStore& store, TCssDeclRef from, TCssDeclRef own,
                                       uint64_t context) {
-    const TCssDerivedLists::Entry& entry = store.derived.entries[DerivedPlace(from, own, context)];
-    const bool found = entry.derived && entry.from == from.list && entry.own == own.list &&
-                       entry.context == context;
-    return {found ? entry.derived : nullptr};
+    const size_t first = DerivedPlace(from, own, context);
+    for (size_t place = first; place < first + TCssDerivedLists::kPlacesOfAPair; ++place) {
+        const TCssDerivedLists::Entry& entry = store.derived.entries[place];
+        if (entry.derived && entry.from == from.list && entry.own == own.list &&
+            entry.context == context)
+            return {entry.derived};
+    }
+    return {};
 }
 
 void TCssDeclStore_KeepDerived(TCssDeclStore& store, TCssDeclRef from, TCssDeclRef own,
                                uint64_t context, TCssDeclRef derived) {
-    TCssDerivedLists::Entry& entry = store.derived.entries[DerivedPlace(from, own, context)];
+    const std::span places{&store.derived.entries[DerivedPlace(from, own, context)],
+                           TCssDerivedLists::kPlacesOfAPair};
     for (TCssDeclList* list : {from.list, own.list, derived.list}) {
         if (list)
             ++list->references;
     }
-    for (TCssDeclList* list : {entry.from, entry.own, entry.derived})
+    // The oldest goes, and the others move one place on.
+    const TCssDerivedLists::Entry& oldest = places.back();
+    for (TCssDeclList* list : {oldest.from, oldest.own, oldest.derived})
         InternTable_Release(store.lists, list);
-    entry = {from.list, own.list, context, derived.list};
+    std::move_backward(places.begin(), places.end() - 1, places.end());
+    places.front() = {from.list, own.list, context, derived.list};
 }
 
 void TCssDeclRef_Assign(TCssDeclRef& ref, TCssDeclRef source, TCssDeclStore& store) {

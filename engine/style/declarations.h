@@ -73,9 +73,12 @@ struct TCssDeclRef {
 
 /// Lists derived from a pair of others, as an element's computed list is from its parent's and its
 /// own in the window's zoom. Siblings and cousins share both, so most elements find theirs here
-/// rather than derive it again. Each entry holds a reference to each of its three lists.
+/// rather than derive it again. Each entry holds a reference to each of its three lists. A pair has
+/// two places, the newer first, so that two pairs that take turns, as a table's rows and cells do,
+/// never push each other out.
 struct TCssDerivedLists {
     static constexpr size_t kEntryCount = 128;
+    static constexpr size_t kPlacesOfAPair = 2;
     struct Entry {
         TCssDeclList* from = nullptr;
         TCssDeclList* own = nullptr;

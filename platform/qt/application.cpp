@@ -57,22 +57,34 @@ public:
 /// The platform places menus, lists that drop down and the stock dialogs on the whole desktop; they
 /// are kept on the screen that the program shows, as a handheld's own screen would keep them.
 class ScreenKeeper : public QObject {
+    // The window system may place a window again once it is shown.
     bool eventFilter(QObject* object, QEvent* event) override {
-        auto* widget = event->type() == QEvent::Show ? qobject_cast<QWidget*>(object) : nullptr;
-        if (widget && widget->isWindow() && screen && widget != screen->native().widget)
+        const QEvent::Type type = event->type();
+        auto* widget = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize
+                           ? qobject_cast<QWidget*>(object)
+                           : nullptr;
+        if (widget && widget->isWindow() && widget->isVisible() && screen &&
+            widget != screen->native().widget)
             KeepInside(*widget, screen->native().widget->geometry());
         return false;
     }
 
+    /// The window's frame, where it has one, is kept inside too.
     static void KeepInside(QWidget& widget, const QRect& area) {
-        const QSize size = widget.size().boundedTo(area.size()).expandedTo(widget.minimumSize());
+        const QRect frame = widget.frameGeometry();
+        const QRect client = widget.geometry();
+        const QMargins margins{client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom()};
+        const QSize size =
+            frame.size().boundedTo(area.size()).expandedTo(widget.minimumSize().grownBy(margins));
         const auto place = [](int at, int length, int start, int room) {
             return std::max(start, std::min(at, start + room - length));
         };
-        const QRect bounds{place(widget.x(), size.width(), area.x(), area.width()),
-                           place(widget.y(), size.height(), area.y(), area.height()), size.width(),
-                           size.height()};
-        if (bounds != widget.geometry())
+        const QRect bounds = QRect{place(frame.x(), size.width(), area.x(), area.width()),
+                                   place(frame.y(), size.height(), area.y(), area.height()),
+                                   size.width(), size.height()}
+                                 .marginsRemoved(margins);
+        if (bounds != client)
             widget.setGeometry(bounds);
     }
 };

@@ -79,8 +79,8 @@ void OnDialogOpened(Window& dialog) {
 }
 
 void NotePopup(const QWidget& popup) {
-    const QPoint screen = Screen().native().widget->mapToGlobal(QPoint{});
-    user->popups.push_back(FromQt(popup.geometry().translated(-screen)));
+    const QPoint screen = Screen().native().widget->geometry().topLeft();
+    user->popups.push_back(FromQt(popup.frameGeometry().translated(-screen)));
 }
 
 bool HoldsItem(const QMenu& menu, std::string_view text) {

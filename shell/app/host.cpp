@@ -227,7 +227,9 @@ void CBrowserHost::SaveChangedStores() {
         (void)WriteStore(kCookieFile, TStrHandle_View(cookies), writtenCookies_);
     if (const std::string visited = VisitedBytes(*engine_); visited != writtenVisited_)
         (void)WriteStore(kVisitedFile, visited, writtenVisited_);
-    Shell_GetApp().SaveSettings();
+    CBrowserApp& app = Shell_GetApp();
+    app.pref.Save(app.registry);
+    (void)app.registry.Save();  // Only when something has changed.
 }
 
 TVisitedStore& CBrowserHost::GetHistoryStore() const {

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int kSplashMs = 1800;
-constexpr int kTimeToPaintMs = 30;
 
 }  // namespace
 
@@ -26,6 +25,3 @@ void CStartUpDlg::OnInitDialog() {
 }
 
 CSplashDlg::CSplashDlg() : CStartUpDlg{"", kSplashMs, [] {}} {}
-
-CCacheBuildDlg::CCacheBuildDlg(std::function<void()> build)
-    : CStartUpDlg{"Preparing fonts...", kTimeToPaintMs, std::move(build)} {}

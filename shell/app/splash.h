@@ -25,9 +25,3 @@ class CSplashDlg : public CStartUpDlg {
 public:
     CSplashDlg();
 };
-
-/// Stays while the glyph widths are measured.
-class CCacheBuildDlg : public CStartUpDlg {
-public:
-    explicit CCacheBuildDlg(std::function<void()> build);
-};

@@ -11,6 +11,7 @@
 #include "shell/frame/command_ids.h"
 #include "shell/frame/menus.h"
 #include "shell/net/dial_up.h"
+#include "shell/port/glyph_cache.h"
 
 using platform::KeyOf;
 
@@ -18,6 +19,8 @@ namespace {
 
 /// The engine is ticked at least this often.
 constexpr Millis kLongestTickDelay = 100;
+/// Between two steps of measuring glyph widths, so that input and the engine come between them.
+constexpr Millis kIdleMeasuringDelay = 10;
 constexpr int kBusyFrameMs = 100;
 
 }  // namespace
@@ -174,7 +177,9 @@ void CMainFrame::OnTickTimer() {
     engineIdle_ = delay == kTickIdle;
     commandBar_.Refresh();
     securityBar_.Refresh();
-    ArmTickTimer(std::min(delay, kLongestTickDelay));
+    // While the engine has nothing to do, the glyph widths that no page has needed are measured.
+    const bool measuring = engineIdle_ && !autoCruiseRunning && TGlyphCache_Build();
+    ArmTickTimer(measuring ? kIdleMeasuringDelay : std::min(delay, kLongestTickDelay));
 }
 
 void CMainFrame::WakeUp() {

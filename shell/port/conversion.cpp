@@ -1,5 +1,7 @@
 #include "shell/port/conversion.h"
 
+#include <algorithm>
+
 #include "core/frame.h"
 #include "platform/text.h"
 
@@ -30,6 +32,12 @@ std::string Shell_MultiByteToWide(std::string_view bytes, Charset charset) {
 
 std::string Shell_WideToMultiByte(std::string_view text, Charset charset) {
     return platform::Encode(text, CodePageOf(charset));
+}
+
+// No multi-byte character of these code pages holds the byte of '?'.
+bool Shell_CharsetHolds(std::string_view text, Charset charset) {
+    const auto marks = [](std::string_view bytes) { return std::ranges::count(bytes, '?'); };
+    return marks(Shell_WideToMultiByte(text, charset)) == marks(text);
 }
 
 std::string Shell_WideToAddress(std::string_view text) {

@@ -11,6 +11,9 @@ struct TFrame;
 /// An unknown character set means the default code page.
 std::string Shell_MultiByteToWide(std::string_view bytes, Charset charset = Charset::Unknown);
 std::string Shell_WideToMultiByte(std::string_view text, Charset charset = Charset::Unknown);
+/// Whether the character set has every character of the shell's text, which Shell_WideToMultiByte
+/// would otherwise turn into '?'.
+bool Shell_CharsetHolds(std::string_view text, Charset charset = Charset::Unknown);
 
 /// For URLs and file names: the default code page when that has all the characters, else UTF-8.
 std::string Shell_WideToAddress(std::string_view text);

@@ -29,6 +29,7 @@ std::string CFormControl::ToWide(std::string_view bytes) const {
 
 bool CFormControl::Answer(THostControlRequest& request, std::string_view text) const {
     request.result = TStrHandle_FromBytes(Shell_WideToMultiByte(text, charset_));
+    request.lossy = !Shell_CharsetHolds(text, charset_);
     return request.result != nullptr;
 }
 

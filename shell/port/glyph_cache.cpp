@@ -1,10 +1,12 @@
 #include "shell/port/glyph_cache.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <map>
 #include <span>
 
+#include "base/port/system.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/app/app.h"
@@ -39,6 +41,21 @@ struct Tables {
 static_assert(sizeof(Tables) == 102'272 && std::endian::native == std::endian::little);
 
 Tables tables;
+
+/// Which rows of the tables hold widths. A row is measured when a font first needs it, and the
+/// rest while the program has nothing else to do; the file is written once all are measured.
+struct MeasuredRows {
+    bool latin[kStyleCount][kFaceCount][kLargestHeight] = {};
+    bool japanese[kFaceCount][kLargestHeight] =
+        {};  ///< With the double bytes of the variable face.
+    int left = 0;
+};
+
+MeasuredRows measured;
+
+constexpr int kRowCount = (kStyleCount + 1) * kFaceCount * kLargestHeight;
+/// How long one idle step may measure.
+constexpr Millis kIdleStepMs = 4;
 
 bool IsAscii(size_t byte) {
     constexpr size_t kFirstHighByte = 0x80;
@@ -132,31 +149,60 @@ TDoubleByteWidths MeasureDoubleBytes(const platform::Font& font) {
     return widths;
 }
 
-/// One variant of the Latin table, at every height.
-void TGlyphCache_MeasureFont(std::span<TCharWidths, kLargestHeight> destination, Face face,
-                             Style style) {
-    for (int height = 1; height <= kLargestHeight; ++height)
-        destination[height - 1] = Shell_MeasureLatin(platform::Font{SpecOf(face, style, height)});
+/// One row of the Latin table: a style of a face at one height.
+void TGlyphCache_MeasureFont(Style style, Face face, int height) {
+    bool& done = measured.latin[style][face][height - 1];
+    if (done)
+        return;
+    tables.latin[style][face][height - 1] =
+        Shell_MeasureLatin(platform::Font{SpecOf(face, style, height)});
+    done = true;
+    --measured.left;
 }
 
-void TGlyphCache_MeasureTableA() {
-    for (const Style style : {Regular, Bold, Italic}) {
-        for (const Face face : {Fixed, Variable})
-            TGlyphCache_MeasureFont(tables.latin[style][face], face, style);
-    }
+/// One row of the Japanese table, and for the variable face the row of the double bytes, at one
+/// height. Both are measured in bold, whose advances are not widened.
+void TGlyphCache_MeasureTablesBC(Face face, int height) {
+    bool& done = measured.japanese[face][height - 1];
+    if (done)
+        return;
+    FontSpec spec = SpecOf(face, Bold, height);
+    spec.plainAdvances = true;
+    const platform::Font font{spec};
+    tables.japanese[face][height - 1] = Shell_MeasureJapanese(font);
+    if (face == Variable)
+        tables.doubleByte[height - 1] = MeasureDoubleBytes(font);
+    done = true;
+    --measured.left;
 }
 
-void TGlyphCache_MeasureTablesBC() {
-    for (const Face face : {Fixed, Variable}) {
-        for (int height = 1; height <= kLargestHeight; ++height) {
-            FontSpec spec = SpecOf(face, Bold, height);
-            spec.plainAdvances = true;
-            const platform::Font font{spec};
-            tables.japanese[face][height - 1] = Shell_MeasureJapanese(font);
-            if (face == Variable)
-                tables.doubleByte[height - 1] = MeasureDoubleBytes(font);
+/// The first row that is not measured yet, measured; false when there is none.
+bool MeasureNextRow() {
+    for (int height = 1; height <= kLargestHeight; ++height) {
+        for (const Face face : {Fixed, Variable}) {
+            for (const Style style : {Regular, Bold, Italic}) {
+                if (!measured.latin[style][face][height - 1]) {
+                    TGlyphCache_MeasureFont(style, face, height);
+                    return true;
+                }
+            }
+            if (!measured.japanese[face][height - 1]) {
+                TGlyphCache_MeasureTablesBC(face, height);
+                return true;
+            }
         }
     }
+    return false;
+}
+
+void MarkAllMeasured(bool done) {
+    for (auto& styles : measured.latin) {
+        for (auto& faces : styles)
+            std::fill(std::begin(faces), std::end(faces), done);
+    }
+    for (auto& faces : measured.japanese)
+        std::fill(std::begin(faces), std::end(faces), done);
+    measured.left = done ? 0 : kRowCount;
 }
 
 bool TGlyphCache_Load() {
@@ -173,9 +219,7 @@ bool TGlyphCache_Save() {
                                {reinterpret_cast<const char*>(&tables), sizeof tables});
 }
 
-void TGlyphCache_Build() {
-    TGlyphCache_MeasureTableA();
-    TGlyphCache_MeasureTablesBC();
+void TGlyphCache_SaveMeasured() {
     if (TGlyphCache_Save())
         Shell_GetApp().registry.Set(kPrefKey, kFingerprintValue, platform::FontFingerprint());
     else
@@ -204,10 +248,22 @@ std::optional<size_t> TGlyphCache_IndexOf(std::string_view bytes) {
 }
 
 void TGlyphCache_LoadAtStartUp() {
-    if (!TGlyphCache_Load())
-        CCacheBuildDlg{TGlyphCache_Build}.DoModal();
-    else if (Shell_GetApp().registry.GetInt(kPrefKey, "fSplash").value_or(0) == 0)
+    const bool loaded = TGlyphCache_Load();
+    MarkAllMeasured(loaded);
+    if (loaded && Shell_GetApp().registry.GetInt(kPrefKey, "fSplash").value_or(0) == 0)
         CSplashDlg{}.DoModal();
+}
+
+bool TGlyphCache_Build() {
+    if (measured.left == 0)
+        return false;
+    const Tick start = TPlat_GetTickCount();
+    while (TPlat_MillisSince(start) < kIdleStepMs && MeasureNextRow())
+        continue;
+    if (measured.left > 0)
+        return true;
+    TGlyphCache_SaveMeasured();
+    return false;
 }
 
 bool TGlyphCache_HoldsFace(const FontSpec& font) {
@@ -228,14 +284,17 @@ bool TGlyphCache_HoldsLatinWidths(const FontSpec& font) {
 }
 
 TCharWidths TGlyphCache_GetWidthsA(const FontSpec& font) {
+    TGlyphCache_MeasureFont(StyleOf(font), FaceOf(font), font.height);
     return tables.latin[StyleOf(font)][FaceOf(font)][font.height - 1];
 }
 
 TCharWidths TGlyphCache_GetWidthsB(const FontSpec& font) {
+    TGlyphCache_MeasureTablesBC(FaceOf(font), font.height);
     return InWeightOf(font, tables.japanese[FaceOf(font)][font.height - 1]);
 }
 
 TDoubleByteWidths TGlyphCache_GetWidthsC(const FontSpec& font) {
+    TGlyphCache_MeasureTablesBC(Variable, font.height);
     return InWeightOf(font, tables.doubleByte[font.height - 1]);
 }
 

@@ -22,9 +22,13 @@ using TDoubleByteWidths = std::array<int16_t, kDoubleByteCodes>;
 /// Nothing unless the bytes are one such character.
 std::optional<size_t> TGlyphCache_IndexOf(std::string_view bytes);
 
-/// Reads the cache, or builds it behind the start-up screen. Shows the splash screen when the user
-/// has not turned that off.
+/// Reads the cache and shows the splash screen, unless the user has turned that off. Without a
+/// whole cache the tables are measured a row at a time: each row when a font first needs it, and
+/// the others while the program is idle. The splash screen is then left out.
 void TGlyphCache_LoadAtStartUp();
+/// Measures rows that no font has needed yet, for a few milliseconds, and writes the cache once
+/// all are measured, saying so when it cannot. True while rows are left.
+bool TGlyphCache_Build();
 
 /// Whether the tables hold the widths of `font` in every script: a preferred face at a measured
 /// height, or the plain style of a family that the same installed font draws.

@@ -17,8 +17,30 @@
 
 namespace {
 
+constexpr std::string_view kWarningCaption = "Browser Warning";
+
 std::string ScriptText(const THostMsg& message, TStrHandle text) {
     return Shell_MultiByteToWide(TStrHandle_View(text), Shell_GetTextCharset(message.frame));
+}
+
+/// The 8-bit texts of the engine lose what their character set lacks, so a form whose typed text
+/// lost some goes only when the user agrees. `form` is the frame that sends it.
+bool MaySendLostText(const TResourceRequest& request, const TFrame* form) {
+    std::string_view names = TStrHandle_View(request.lostFields);
+    if (names.empty())
+        return true;
+    std::string fields;
+    while (!names.empty()) {
+        const size_t end = names.find('\n');
+        fields.append(fields.empty() ? "\"" : ", \"")
+            .append(Shell_MultiByteToWide(names.substr(0, end), Shell_GetTextCharset(form)))
+            .append("\"");
+        names.remove_prefix(end == std::string_view::npos ? names.size() : end + 1);
+    }
+    return Shell_MessageBox("Some characters typed in " + fields +
+                                " cannot be sent to this page, and would arrive as \"?\".\n"
+                                "Send anyway?",
+                            kWarningCaption, kOkCancelBox);
 }
 
 }  // namespace
@@ -63,7 +85,9 @@ THostAnswer CHostMessageHandler::Answer(THostMsg& message) {
 
 bool CHostMessageHandler::OnLoadRequest(const THostMsg& message) {
     Shell_GetMainFrame().refreshButtonBarAfterLoad = true;
-    return Shell_FilterLoadRequest(TAtom_View(message.loadRequest.request.url));
+    const TLoadRequestMsg& load = message.loadRequest;
+    return Shell_FilterLoadRequest(TAtom_View(load.request.url)) &&
+           MaySendLostText(load.request, load.opener ? load.opener : message.frame);
 }
 
 bool CHostMessageHandler::OnConfirmHistoryMove() {
@@ -123,14 +147,21 @@ void CHostMessageHandler::OnScriptPrompt(THostMsg& message) {
     const Charset charset = Shell_GetTextCharset(message.frame);
     CScriptPromptDlg dialog{ScriptText(message, message.script.text),
                             ScriptText(message, message.script.defaultText)};
-    const bool accepted = RunScriptDialog(dialog, message.frame);
+    bool accepted = RunScriptDialog(dialog, message.frame);
+    // An answer that would lose characters goes back to the user, unless the user lets it go.
+    while (accepted && !Shell_CharsetHolds(dialog.answer(), charset) &&
+           !Shell_MessageBox("Some characters of the answer cannot be given to this page, and "
+                             "would arrive as \"?\".\nGive it anyway?",
+                             kWarningCaption, kOkCancelBox))
+        accepted = RunScriptDialog(dialog, message.frame);
     const std::string answer = Shell_WideToMultiByte(dialog.answer(), charset);
     TBrowser_ReplyHostMsg(host_.GetEngine(), message, {.accepted = accepted, .text = answer});
 }
 
 THostAnswer CHostMessageHandler::OnOpenWindow(const THostMsg& message) {
     const TOpenWindowMsg& open = message.openWindow;
-    const bool loads = open.hasRequest && Shell_FilterLoadRequest(TAtom_View(open.request.url));
+    const bool loads = open.hasRequest && Shell_FilterLoadRequest(TAtom_View(open.request.url)) &&
+                       MaySendLostText(open.request, message.frame);
     CScriptConfirmDlg dialog{"Open window?"};
     if (!RunScriptDialog(dialog, message.frame))
         return {};

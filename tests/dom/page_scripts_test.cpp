@@ -132,6 +132,14 @@ TEST(PageScripts, TextDataCountsCharactersAndChangesWhatIsShown) {
     EXPECT_EQ(DumpText(page.frame()), "new words\nnext\n");
 }
 
+TEST(PageScripts, TheDocumentsImplementationSaysWhichFeaturesItHas) {
+    TestPage page{
+        "<script>var i = document.implementation; alert(i);"
+        "alert([i.hasFeature('html', '1.0'), i.hasFeature('XML', ''), i.hasFeature('HTML', '2.0'),"
+        " i.hasFeature('Events', '1.0')])</script>"};
+    EXPECT_THAT(page.alerts(), ElementsAre("[object DOMImplementation]", "true,true,false,false"));
+}
+
 TEST(PageScripts, TextThatHasNoBoxTakesNewDataWithoutChangingOtherText) {
     TestPage page{
         "<title>old</title><p>first</p><select><option>one</select>"

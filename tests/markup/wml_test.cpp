@@ -225,6 +225,51 @@ TEST_F(Wml, ReportsAMalformedDeckAtItsLine) {
     }
 }
 
+// As XML 1.0 has them: 2.2 for the characters, 2.8 for the declarations, 2.6 for reserved targets.
+TEST_F(Wml, TakesOnlyWellFormedDeclarationsAndCharacters) {
+    const std::string kUtf8 = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    const std::string kCard = "<wml><card><p>shown</p></card></wml>";
+    const struct {
+        std::string deck;
+        const char* error;  ///< none when the card is shown
+    } cases[] = {
+        {kUtf8 + "<!DOCTYPE wml [<!ENTITY e \"a]>b\">]>" + kCard, nullptr},
+        {kUtf8 + "<!DOCTYPE wml [<!-- ]> --><!ATTLIST card x CDATA ']>'>]>" + kCard, nullptr},
+        {kUtf8 + "<!DOCTYPE wml SYSTEM \"a]>b.dtd\">" + kCard, nullptr},
+        {"<?xml version='1.0' encoding='utf-8' standalone='yes' ?>" + kCard, nullptr},
+        {"<?xml version=\"1.0\"?>\n<wml><card><p>shown<?pi a\fb?></p></card></wml>",
+         "line 2: invalid character"},
+        {"<?xml version=\"1.0\"?>\n<wml><card><p>shown<!-- a\fb --></p></card></wml>",
+         "line 2: invalid character"},
+        {kUtf8 + "<wml><card><p>a\xef\xbf\xbe</p></card></wml>", "line 2: invalid character"},
+        {kUtf8 + "<wml><card><p>a\xef\xbf\xbf</p></card></wml>", "line 2: invalid character"},
+        {kUtf8 + "<wml><card><p>a\xed\xa0\x80</p></card></wml>", "line 2: invalid character"},
+        {kUtf8 + "<wml><card title='\xff'/></wml>", "line 2: invalid character"},
+        {"<?xml VERSION=\"1.0\"?>" + kCard, "line 1: malformed XML declaration"},
+        {"<?xml encoding=\"utf-8\"?>" + kCard, "line 1: malformed XML declaration"},
+        {"<?xml version=\"2\"?>" + kCard, "line 1: malformed XML declaration"},
+        {"<?xml encoding=\"utf-8\" version=\"1.0\"?>" + kCard, "line 1: malformed XML declaration"},
+        {"<?XML version=\"1.0\"?>" + kCard, "line 1: malformed XML declaration"},
+        {"<?xml version=\"1.0\"?><wml><card><?Xml a?></card></wml>",
+         "line 1: malformed XML declaration"},
+    };
+    int count = 0;
+    for (const auto& [deck, error] : cases) {
+        for (const size_t chunkSize : {SIZE_MAX, size_t{1}}) {
+            page.host.errors.clear();
+            LoadInChunks(page, deck, chunkSize, kDeckType,
+                         "well" + std::to_string(++count) + ".wml");
+            if (error) {
+                EXPECT_THAT(page.host.errors, ElementsAre(std::string{"XML error in "} + error))
+                    << deck << " in pieces of " << chunkSize;
+            } else {
+                EXPECT_THAT(page.host.errors, IsEmpty()) << deck << " in pieces of " << chunkSize;
+                EXPECT_EQ(BodyOutline(page), R"(BODY(P("shown")))") << deck;
+            }
+        }
+    }
+}
+
 TEST_F(Wml, BreaksAnEndlessLoopOfCardsAndStaysUsable) {
     OpenDeck(R"deck(<card id="a" onenterforward="#b"><p>a</p></card>
 <card id="b"><onevent type="onenterforward"><go href="#a"/></onevent><p>b</p></card>)deck");

@@ -184,6 +184,24 @@ TEST_F(Cache, EvictsTheLeastRecentlyUsedFromMemoryAndTheOldestFromDisk) {
     EXPECT_TRUE(holds(cache.memory, "/c") && !holds(cache.memory, "/a"));
 }
 
+TEST_F(Cache, PurgingTakesWhatIsUnusedFromBothTiersOrFromMemoryAlone) {
+    server.Serve("*", HttpReply::Ok("page"));
+    TDocCache& cache = net->http.cache;
+    const auto holds = [&](TCacheTier& tier) {
+        return TCacheTier_Find(tier, {Atom(server.Url("/a")).get()}, true) != nullptr;
+    };
+    Fetch("/a", kPreferCache);
+    ASSERT_TRUE(holds(cache.memory) && holds(cache.disk));
+    EXPECT_TRUE(TDocCache_PurgeUnused(cache, /*memoryOnly=*/true));
+    EXPECT_TRUE(!holds(cache.memory) && holds(cache.disk));
+
+    Fetch("/a", {CacheMode::Bypass});
+    ASSERT_TRUE(holds(cache.memory) && holds(cache.disk));
+    EXPECT_TRUE(TDocCache_PurgeUnused(cache, /*memoryOnly=*/false));
+    EXPECT_TRUE(!holds(cache.memory) && !holds(cache.disk));
+    EXPECT_FALSE(TDocCache_PurgeUnused(cache, /*memoryOnly=*/false));
+}
+
 TEST_F(Cache, WritesItsFilesFieldByField) {
     const std::string head = "HTTP/1.1 200 OK\r\nETag: e\r\nDate: d\r\nContent-Length: 4\r\n\r\n";
     UseServerAsProxy();

@@ -110,6 +110,25 @@ TEST(BuiltinRoots, AllGoIntoTheDatabaseOfAContext) {
     TSslContext_UnlockCertDb(secure.context);
 }
 
+TEST(BuiltinRoots, ARootThatCannotBeListedLeavesNoEntryBehind) {
+    for (uint64_t failing = 1;; ++failing) {
+        SecureContext secure;
+        TCertList* roots = TSslContext_LockCertDb(secure.context);
+        ASSERT_TRUE(roots);
+        const size_t entries = roots->db->entries.count;
+        const uint64_t before = TMem_AllocationCount();
+        TMem_FailAllocation(failing);
+        const CertDbResult result = TCertList_AddBuiltinRoot(*roots, TBuiltinRoots[0], true);
+        TMem_FailAllocation(0);
+        const bool listed = TCertList_GetCount(*roots) == 1;
+        EXPECT_EQ(result == CertDbResult::Ok, listed) << failing;
+        EXPECT_EQ(roots->db->entries.count, entries + (listed ? 1 : 0)) << failing;
+        TSslContext_UnlockCertDb(secure.context);
+        if (TMem_AllocationCount() - before < failing)
+            break;
+    }
+}
+
 TEST(ServerRecord, RemembersAcceptedProblemsOnlyForTheSameCertificate) {
     // Else any other certificate with the same problem would pass unasked.
     const TestAuthority& authority = TestAuthority::Get();

@@ -159,6 +159,45 @@ TEST_F(Forms, JapaneseTextIsSentInThePagesCharacterSet) {
     EXPECT_EQ(request.target, "/echo?q=%93%FA%96%7B%8C%EA");
 }
 
+// A UTF-8 page is kept as Latin text, which has no Japanese; a Japanese page has no "€".
+TEST_F(Forms, TextThatThePageCannotTakeIsSentOnlyWhenTheUserAgrees) {
+    const struct {
+        const char* charset;
+        const char* typed;
+        const char* sent;
+    } cases[] = {
+        {"utf-8", "日本", "q=%3F%3F&r=ok"},
+        {"Shift_JIS", "5€", "q=5%3F&r=ok"},
+    };
+    for (auto [charset, typed, sent] : cases) {
+        const std::string page = "/" + std::string{charset} + ".html";
+        server.Serve(page, HttpReply::Ok("<form action=echo><input name=q><input name=r>"
+                                         "<input type=submit value=Search></form>",
+                                         std::string{"text/html; charset="} + charset));
+        for (const char* answer : {"Cancel", "OK"}) {
+            boxes.clear();
+            Open(server.Url(page));
+            TypeInto(EditNumber(0), typed);
+            TypeInto(EditNumber(1), "ok");
+            const size_t before = server.Requests().size();
+            Answer(answer);
+            EXPECT_TRUE(user::Press("Search"));
+            EXPECT_TRUE(user::RunUntil([&] { return !boxes.empty(); }));
+            EXPECT_TRUE(RunUntilLoaded());
+            ASSERT_EQ(boxes.size(), 1u) << charset;
+            EXPECT_EQ(boxes[0],
+                      "Browser Warning: Some characters typed in \"q\" cannot be sent "
+                      "to this page, and would arrive as \"?\".\nSend anyway?\nOK\n"
+                      "Cancel");
+            const bool sends = std::string_view{answer} == "OK";
+            ASSERT_EQ(server.Requests().size(), before + (sends ? 1 : 0)) << charset;
+            if (sends) {
+                EXPECT_EQ(server.Requests().back().target, "/echo?" + std::string{sent});
+            }
+        }
+    }
+}
+
 TEST_F(Forms, APageCannotChooseTheFileThatIsSent) {
     const std::filesystem::path secret = device.Write("host/secret.txt", "secret");
     server.Serve("/form.html",

@@ -72,6 +72,39 @@ TEST_F(ScriptDialogs, APromptAnswersWhatWasTypedInThePagesCharset) {
     EXPECT_EQ(TStrHandle_View(answer), "\x89\x5f\x90\x9d");
 }
 
+TEST_F(ScriptDialogs, AnAnswerThatThePageCannotTakeGoesBackToTheUserUnlessLetGo) {
+    const auto typeAnswer = [](std::string text) {
+        user::WhenDialogOpens([text](platform::Dialog&) {
+            user::Find<platform::Edit>()->SetText("");
+            user::Type(text);
+            user::Press("OK");
+        });
+    };
+    const auto warned = [this](const char* button) {
+        Answer(button);
+        user::WhenDialogOpens([this](platform::Dialog& box) { AnswerBox(box); });
+    };
+    typeAnswer("5€");
+    warned("Cancel");
+    typeAnswer("5 EUR");
+    ASSERT_TRUE(TBrowser_PostScriptPrompt(Shell_GetEngine(), dialog, "Price?", ""));
+    ASSERT_TRUE(RunUntilAnswered());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_THAT(boxes[0], HasSubstr("Browser Warning: Some characters of the answer cannot be"));
+    const ScopedStr corrected{std::exchange(dialog.text, nullptr)};
+    EXPECT_EQ(TStrHandle_View(corrected), "5 EUR");
+
+    boxes.clear();
+    typeAnswer("5€");
+    warned("OK");
+    dialog.state = ScriptDialogState::Idle;
+    ASSERT_TRUE(TBrowser_PostScriptPrompt(Shell_GetEngine(), dialog, "Price?", ""));
+    ASSERT_TRUE(RunUntilAnswered());
+    EXPECT_EQ(boxes.size(), 1u);
+    const ScopedStr letGo{std::exchange(dialog.text, nullptr)};
+    EXPECT_EQ(TStrHandle_View(letGo), "5?");
+}
+
 // Its scripts stop, and what they asked for already is dropped.
 TEST_F(ScriptDialogs, NoMoreDialogsForThePageDropsWhatItsScriptsStillAsk) {
     TScriptDialog second{.frame = dialog.frame};

@@ -42,25 +42,40 @@ TEST_F(BrowserTest, AnUnknownOptionOpensTheStartPage) {
     EXPECT_EQ(CurrentUrl(), "file:///Program%20Files/Brimlark3/top.html");
 }
 
+// The widths are measured while the browser is idle after its first page, and written once all are.
 TEST_F(BrowserTest, TheGlyphWidthsAreMeasuredAgainWhenTheFileOrTheFontsChange) {
     constexpr uintmax_t kCacheSize = 102'272;
     const std::filesystem::path cache = device.root / "Program Files/Brimlark3/BLv30.che";
+    const auto cached = [&] {
+        std::error_code missing;
+        return std::filesystem::file_size(cache, missing) == kCacheSize;
+    };
     Start();
+    ASSERT_TRUE(RunUntilLoaded());
+    EXPECT_FALSE(cached()) << "the first page does not wait for every width";
+    ASSERT_TRUE(platform::testing::RunUntil(cached));
     Quit();
-    ASSERT_EQ(std::filesystem::file_size(cache), kCacheSize);
 
     std::filesystem::resize_file(cache, kCacheSize - 1);
     Start();
+    EXPECT_TRUE(platform::testing::RunUntil(cached));
     Quit();
-    EXPECT_EQ(std::filesystem::file_size(cache), kCacheSize);
 
     std::filesystem::resize_file(cache, kCacheSize + 1);
     platform::Registry registry{platform::Registry::DefaultPath()};
     registry.Set("Software\\Brimlark\\BrowserPref", "GlyphCacheFonts", "other fonts");
     ASSERT_TRUE(registry.Save());
     Start();
+    EXPECT_TRUE(platform::testing::RunUntil(cached));
     Quit();
-    EXPECT_EQ(std::filesystem::file_size(cache), kCacheSize);
+
+    // A browser that ends before it is done leaves no cache, and the next start measures again.
+    std::filesystem::remove(cache);
+    Start();
+    Quit();
+    EXPECT_FALSE(std::filesystem::exists(cache));
+    Start();
+    EXPECT_TRUE(platform::testing::RunUntil(cached));
 }
 
 TEST_F(BrowserTest, ABrowserThatCannotWriteItsStoresSaysSo) {

@@ -78,4 +78,6 @@ struct THostControlRequest {
     int index = 0;
     int length = 0;
     TStrHandle result = nullptr;  ///< a new string, which the caller frees
+    /// Get text: the control held characters that its character set lacks, which became '?'.
+    bool lossy = false;
 };

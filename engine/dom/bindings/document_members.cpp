@@ -127,6 +127,10 @@ TJsValue GetContentSize(const TDomAccess& access) {
     return TJsValue::Int(access.frame().view.*Size);
 }
 
+TJsValue GetImplementation(const TDomAccess& access) {
+    return access.wrap({.kind = Implementation, .node = access.self.key.node});
+}
+
 constexpr TDomPropertyEntry kProperties[] = {
     {"URL", Document, TJsDomProp_URL},
     {"referrer", Document, GetReferrer},
@@ -139,10 +143,19 @@ constexpr TDomPropertyEntry kProperties[] = {
     {"documentElement", Document, TJsDomProp_documentElement},
     {"bgColor", {Document, Body}, GetBackgroundColor, SetBackgroundColor},
     {"fgColor", Document, GetTextColor, SetTextColor},
+    {"implementation", Document, GetImplementation},
     {"text", Body, GetTextColor, SetTextColor},
     {"width", Document, GetContentSize<&TView::contentWidth>},
     {"height", Document, GetContentSize<&TView::contentHeight>},
 };
+
+TJsValue TJsDom_hasFeature(const TDomCall& call) {
+    const std::string_view feature = call.string(0);
+    const std::string_view version = call.string(1);
+    return TJsValue::Boolean(
+        (TStr_EqualsNoCase(feature, "HTML") || TStr_EqualsNoCase(feature, "XML")) &&
+        (version == "1.0" || version.empty()));
+}
 
 TJsValue TJsDom_WriteText(const TDomCall& call, std::string_view end) {
     if (call.waitsForDocument() || !call.job())
@@ -180,6 +193,7 @@ constexpr TDomMethodEntry kMethods[] = {
     {"writeln", Document, 1, TJsDom_writeln},
     {"open", Document, 0, TJsDomWrapper_DocumentClose, Takes::Anything},
     {"close", Document, 0, TJsDomWrapper_EndWrite, Takes::Anything},
+    {"hasFeature", Implementation, 2, TJsDom_hasFeature},
 };
 
 }  // namespace

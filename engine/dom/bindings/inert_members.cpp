@@ -7,11 +7,11 @@ namespace {
 using enum HostKind;
 
 constexpr TDomPropertyEntry kProperties[] = {
-    {"doctype", Document},   {"implementation", Document}, {"crypto", Window},
-    {"outerHeight", Window}, {"outerWidth", Window},       {"pageXOffset", Window},
-    {"pageYOffset", Window}, {"screenX", Window},          {"screenY", Window},
-    {"visible", Bar},        {"current", History},         {"next", History},
-    {"previous", History},   {"length", StyleSheetList},
+    {"doctype", Document},      {"crypto", Window},      {"outerHeight", Window},
+    {"outerWidth", Window},     {"pageXOffset", Window}, {"pageYOffset", Window},
+    {"screenX", Window},        {"screenY", Window},     {"visible", Bar},
+    {"current", History},       {"next", History},       {"previous", History},
+    {"length", StyleSheetList},
 };
 
 constexpr TDomMethodEntry OfAnyOrigin(std::string_view name) {

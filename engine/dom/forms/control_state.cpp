@@ -72,10 +72,12 @@ bool TFormControl_PullFromWidget(TDocument& document, TFormControl& control) {
         .index = control.optionIndex};
     if (!TFrame_GfxGetFormControlValue(*document.frame, control.widget, request))
         return false;
-    if (isOption)
+    if (isOption) {
         control.checked = request.flag;
-    else
+    } else {
         control.value.reset(request.result);
+        control.valueLost = request.lossy;
+    }
     return true;
 }
 

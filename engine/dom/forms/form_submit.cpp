@@ -13,6 +13,7 @@ struct Submission {
     const TForm& form;
     const TFormSubmitter& submitter;
     TFormEncoder encoder;
+    TByteBuffer lostFields{};  ///< one name a line
 
     ScopedStr convert(std::string_view text) const {
         return ScopedStr{
@@ -50,6 +51,9 @@ bool AddFile(Submission& submission, const TFormControl& control) {
 bool AddTextEntry(Submission& submission, TFormControl& control) {
     if (!TFormControl_PullFromWidget(submission.document, control) ||
         !TFormControl_CheckInput(submission.document, control))
+        return false;
+    if (control.valueLost && !(submission.lostFields.append(TStrHandle_View(control.name)) &&
+                               submission.lostFields.append("\n")))
         return false;
     if (control.kind == FormControlKind::File &&
         submission.encoder.encoding == FormEncoding::Multipart)
@@ -136,6 +140,9 @@ bool TForm_PrepareSubmitRequest(TDocument& document, TResourceRequest& request, 
                      TFrame_GetUrl(frame), TFrame_GetEngine(frame).resources) != Status::Ok)
         return false;
     request.formSubmission = true;
+    const std::string_view lost = submission.lostFields.text();
+    if (!lost.empty() && !(request.lostFields = TStrHandle_FromBytes(lost)))
+        return false;
     return post ? TResourceRequest_SetBody(request, BodyKindOf(form.encoding), *body)
                 : TResourceRequest_SetFormQuery(request, *body);
 }

@@ -29,6 +29,7 @@ constexpr KindInfo kKinds[] = {
     {HostKind::Window, "Window"},
     {HostKind::Style, "CSS2Properties"},
     {HostKind::StyleSheetList, "StyleSheetList"},
+    {HostKind::Implementation, "DOMImplementation"},
     {HostKind::NodeList, "NodeList"},
     {HostKind::NamedNodeMap, "NamedNodeMap"},
     {HostKind::Collection, "HTMLCollection"},

@@ -14,6 +14,8 @@ enum class HostKind : uint8_t {
     Window,
     // Style.
     Style, StyleSheetList,
+    /// What the document says of the features it has.
+    Implementation,
     // Lists of nodes.
     NodeList, NamedNodeMap, Collection,
     /// The object that holds the constants for node types.

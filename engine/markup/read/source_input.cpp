@@ -39,11 +39,22 @@ bool AppendStandIn(TParseJob& job, TByteBuffer& out, char32_t codePoint) {
                                             : AppendReference(out, codePoint);
 }
 
+/// The characters beyond ASCII that XML forbids: surrogates and the last two of the first plane.
+bool IsForbiddenInXml(char32_t codePoint) {
+    constexpr char32_t kFirstSurrogate = 0xD800, kLastSurrogate = 0xDFFF;
+    constexpr char32_t kFirstNonCharacter = 0xFFFE, kLastNonCharacter = 0xFFFF;
+    return (codePoint >= kFirstSurrogate && codePoint <= kLastSurrogate) ||
+           codePoint == kFirstNonCharacter || codePoint == kLastNonCharacter;
+}
+
 bool AppendCharacter(TParseJob& job, TByteBuffer& out, const TCharsetChar& character,
-                     LackingChars lacking) {
+                     LackingChars lacking, BadChars bad) {
     constexpr char32_t kByteOrderMark = 0xFEFF;
+    constexpr std::string_view kBadCharMark = "\x01";
     const std::optional<char32_t> codePoint =
         character.valid() ? TCharset_CharToCodePoint(character) : std::nullopt;
+    if (bad == BadChars::Marked && (!codePoint || IsForbiddenInXml(*codePoint)))
+        return out.append(kBadCharMark);
     if (!codePoint || *codePoint == kByteOrderMark)
         return true;
     const Charset charset = TParseJob_GetCharset(job);
@@ -57,7 +68,7 @@ bool AppendCharacter(TParseJob& job, TByteBuffer& out, const TCharsetChar& chara
 
 // The converters would drop the characters that the internal charset lacks.
 std::optional<size_t> ConvertUnicode(TParseJob& job, TByteBuffer& out, std::string_view source,
-                                     LackingChars lacking) {
+                                     LackingChars lacking, BadChars bad) {
     const Charset charset = job.converter.charsetId;
     std::string_view rest = source;
     while (!rest.empty()) {
@@ -72,7 +83,7 @@ std::optional<size_t> ConvertUnicode(TParseJob& job, TByteBuffer& out, std::stri
         const TCharsetChar character = TCharset_DecodeChar(charset, rest);
         if (character.consumed == 0)
             break;
-        if (!AppendCharacter(job, out, character, lacking))
+        if (!AppendCharacter(job, out, character, lacking, bad))
             return std::nullopt;
         rest.remove_prefix(character.consumed);
     }
@@ -81,9 +92,9 @@ std::optional<size_t> ConvertUnicode(TParseJob& job, TByteBuffer& out, std::stri
 
 /// How many bytes were consumed; nothing when out of memory.
 std::optional<size_t> Convert(TParseJob& job, TByteBuffer& out, std::string_view source,
-                              LackingChars lacking) {
+                              LackingChars lacking, BadChars bad) {
     if (TCharset_IsUnicode(job.converter.charsetId))
-        return ConvertUnicode(job, out, source, lacking);
+        return ConvertUnicode(job, out, source, lacking, bad);
     const size_t offset = out.size();
     if (!out.resize(offset + TCharsetState_Convert(job.converter, nullptr, source).written))
         return std::nullopt;
@@ -94,7 +105,8 @@ std::optional<size_t> Convert(TParseJob& job, TByteBuffer& out, std::string_view
 
 }  // namespace
 
-SourceRead TParseJob_ReadSource(TParseJob& job, TByteBuffer& out, LackingChars lacking) {
+SourceRead TParseJob_ReadSource(TParseJob& job, TByteBuffer& out, LackingChars lacking,
+                                BadChars bad) {
     const bool written = job.flags.has(ParseJobFlag::Written);
     const std::string_view source =
         written ? job.writtenText.text() : job.source->resource->body.text();
@@ -102,7 +114,8 @@ SourceRead TParseJob_ReadSource(TParseJob& job, TByteBuffer& out, LackingChars l
 
     // A run of ISO-2022-JP is converted only as a whole, and may be longer than a piece.
     for (size_t size = kPieceSize; !unread.empty(); size *= 2) {
-        const std::optional<size_t> consumed = Convert(job, out, unread.substr(0, size), lacking);
+        const std::optional<size_t> consumed =
+            Convert(job, out, unread.substr(0, size), lacking, bad);
         if (!consumed)
             return SourceRead::OutOfMemory;
         job.sourceOffset += *consumed;
@@ -119,8 +132,9 @@ SourceRead TParseJob_ReadSource(TParseJob& job, TByteBuffer& out, LackingChars l
 }
 
 bool TParseJob_FeedScanner(TParseJob& job, TScanner& scanner) {
+    const BadChars bad = scanner.dialect == ScanDialect::Xml ? BadChars::Marked : BadChars::Dropped;
     const SourceRead read =
-        TParseJob_ReadSource(job, TScanner_PrepareInput(scanner), LackingChars::AsReferences);
+        TParseJob_ReadSource(job, TScanner_PrepareInput(scanner), LackingChars::AsReferences, bad);
     scanner.inputEnded = read == SourceRead::Ended || read == SourceRead::OutOfMemory;
     job.flags.set(ParseJobFlag::Starved, read == SourceRead::Starved);
     return read != SourceRead::Starved;

@@ -12,10 +12,19 @@ enum class LackingChars {
     Replaced,
 };
 
+/// What becomes of Unicode bytes that are no character, and of a character that XML forbids.
+enum class BadChars {
+    Dropped,
+    /// A byte that no XML document may hold, so that its parser refuses them where they stand
+    /// (XML 1.0, 2.2 and 4.3.3).
+    Marked,
+};
+
 enum class SourceRead { Text, Starved, Ended, OutOfMemory };
 
 /// Appends the next piece, which holds only whole characters.
-SourceRead TParseJob_ReadSource(TParseJob& job, TByteBuffer& out, LackingChars lacking);
+SourceRead TParseJob_ReadSource(TParseJob& job, TByteBuffer& out, LackingChars lacking,
+                                BadChars bad = BadChars::Dropped);
 
 /// Gives the scanner the next piece, or the news that there is none. False when the job is starved.
 bool TParseJob_FeedScanner(TParseJob& job, TScanner& scanner);

@@ -110,22 +110,65 @@ TToken ScanComment(TScanner& scanner) {
     return ScanUpTo(scanner, kCommentClose, TokenKind::Comment, kCommentOpen.size());
 }
 
-// An XML document type may hold declarations of its own between '[' and ']'.
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+/// Where a quoted part of a declaration ends; its closing quote is in `text` from `at` on.
+std::optional<size_t> SkipQuoted(TScanner& scanner, std::string_view text, size_t at) {
+    const size_t end = text.find(scanner.quote, at);
+    if (end == npos)
+        return std::nullopt;
+    scanner.state =
+        scanner.state == State::SubsetQuoted ? State::InternalSubset : State::Declaration;
+    return end;
+}
+
+// An XML document type may hold declarations of its own between '[' and ']', and those may hold
+// "]" and ">" in quoted values and comments (XML 1.0, 2.8), as its external identifier may too.
 TToken ScanDeclaration(TScanner& scanner) {
     const std::string_view text = Unscanned(scanner);
+    const bool xml = scanner.dialect == ScanDialect::Xml;
     State& state = scanner.state;
+    size_t resumeAt = text.size();
     for (size_t at = scanner.scanned; at < text.size(); ++at) {
         const char c = text[at];
-        if (c == '>' && state != State::InternalSubset)
+        if (state == State::DeclarationQuoted || state == State::SubsetQuoted) {
+            const std::optional<size_t> end = SkipQuoted(scanner, text, at);
+            if (!end)
+                break;
+            at = *end;
+        } else if (state == State::SubsetComment) {
+            const size_t end = text.find(kCommentClose, at);
+            if (end == npos) {
+                resumeAt = std::max(at, text.size() - std::min(text.size(), kCommentClose.size()));
+                break;
+            }
+            at = end + kCommentClose.size() - 1;
+            state = State::InternalSubset;
+        } else if (c == '>' && state != State::InternalSubset) {
             return Deliver(scanner, TokenKind::Declaration, at + 1, kDeclarationOpen.size(), 1);
-        if (state == State::Declaration) {
-            if (c == '[' && scanner.dialect == ScanDialect::Xml)
+        } else if (state == State::Declaration) {
+            if (xml && IsQuote(c)) {
+                scanner.quote = c;
+                state = State::DeclarationQuoted;
+            } else if (xml && c == '[') {
                 state = State::InternalSubset;
+            }
+        } else if (IsQuote(c)) {
+            scanner.quote = c;
+            state = State::SubsetQuoted;
+        } else if (c == '<' && text.size() - at < kCommentOpen.size() && !scanner.inputEnded) {
+            resumeAt = at;
+            break;
+        } else if (text.substr(at).starts_with(kCommentOpen)) {
+            at += kCommentOpen.size() - 1;
+            state = State::SubsetComment;
         } else if (!IsSpace(c)) {
             state = c == ']' ? State::AfterSubset : State::InternalSubset;
         }
     }
-    return Starve(scanner, text.size(), TokenKind::Declaration, kDeclarationOpen.size());
+    return Starve(scanner, resumeAt, TokenKind::Declaration, kDeclarationOpen.size());
 }
 
 bool StartsWithTag(std::string_view text, std::string_view open, std::string_view name) {
@@ -192,7 +235,10 @@ TToken Continue(TScanner& scanner) {
         return ScanUpTo(scanner, scanner.dialect == ScanDialect::Xml ? kInstructionClose : ">",
                         TokenKind::Instruction, kInstructionOpen.size());
     case State::Declaration:
+    case State::DeclarationQuoted:
     case State::InternalSubset:
+    case State::SubsetQuoted:
+    case State::SubsetComment:
     case State::AfterSubset: return ScanDeclaration(scanner);
     case State::RawText: return ScanRawText(scanner);
     default: return ScanTag(scanner);

@@ -53,7 +53,10 @@ struct TScanner {
         CData,
         Instruction,
         Declaration,
+        DeclarationQuoted,
         InternalSubset,
+        SubsetQuoted,
+        SubsetComment,
         AfterSubset,
         RawText,
     };

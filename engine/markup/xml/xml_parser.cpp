@@ -56,6 +56,13 @@ bool TakeSpace(std::string_view& rest) {
     return length > 0;
 }
 
+/// Markup that holds no references: comments, instructions, CDATA and declarations.
+bool CheckPlainCharacters(const Piece& piece, std::string_view text) {
+    const auto bad = std::find_if(text.begin(), text.end(),
+                                  [](char c) { return !IsXmlChar(static_cast<uint8_t>(c)); });
+    return bad == text.end() || piece.fail("invalid character", {bad, text.end()});
+}
+
 bool CheckCharacters(const Piece& piece, std::string_view text) {
     for (size_t at = 0; at < text.size(); ++at) {
         if (!IsXmlChar(static_cast<uint8_t>(text[at])))
@@ -156,15 +163,70 @@ bool FlushText(TXmlParser& parser) {
     return CheckCharacters(piece, text) && parser.handler.characters(parser.handler, text, false);
 }
 
+bool IsVersion(std::string_view value) {
+    constexpr std::string_view kMajor = "1.";
+    return value.size() > kMajor.size() && value.starts_with(kMajor) &&
+           std::all_of(value.begin() + kMajor.size(), value.end(), TChar_IsDigit);
+}
+
+bool IsEncodingName(std::string_view value) {
+    return !value.empty() && TChar_IsAlpha(value.front()) &&
+           std::all_of(value.begin(), value.end(), [](char c) {
+               return TChar_IsAlpha(c) || TChar_IsDigit(c) || c == '.' || c == '_' || c == '-';
+           });
+}
+
+/// The version, then the encoding and whether the document stands alone, each optional and in
+/// that order (XML 1.0, 2.8 and 4.3.3). The names are lower case.
+bool CheckXmlDeclaration(std::string_view rest) {
+    constexpr struct {
+        std::string_view name;
+        bool (*accepts)(std::string_view value);
+        bool required;
+    } kPseudoAttributes[] = {
+        {"version", IsVersion, true},
+        {"encoding", IsEncodingName, false},
+        {"standalone", [](std::string_view value) { return value == "yes" || value == "no"; },
+         false},
+    };
+    for (const auto& [name, accepts, required] : kPseudoAttributes) {
+        std::string_view after = rest;
+        const bool spaced = TakeSpace(after);
+        if (!spaced || TakeName(after) != name) {
+            if (required)
+                return false;
+            continue;
+        }
+        TakeSpace(after);
+        if (!after.starts_with('='))
+            return false;
+        after.remove_prefix(1);
+        TakeSpace(after);
+        const size_t end = after.empty() || !(after.front() == '"' || after.front() == '\'')
+                               ? npos
+                               : after.find(after.front(), 1);
+        if (end == npos || !accepts(after.substr(1, end - 1)))
+            return false;
+        rest = after.substr(end + 1);
+    }
+    TakeSpace(rest);
+    return rest.empty();
+}
+
 bool Instruction(const Piece& piece, std::string_view rest) {
     const std::string_view target = TakeName(rest);
     if (target.empty())
         return piece.fail("malformed processing instruction");
+    if (!CheckPlainCharacters(piece, rest))
+        return false;
+    // Targets that spell "xml" in any case are reserved (XML 1.0, 2.6).
     if (!TStr_EqualsNoCase(target, "xml"))
         return true;
+    if (target != "xml" || !CheckXmlDeclaration(rest))
+        return piece.fail("malformed XML declaration");
     if (piece.position.line != 1 || piece.position.column != 1)
         return piece.fail("XML declaration is not at the start");
-    return CheckAttributes(piece, rest);
+    return true;
 }
 
 bool Markup(TXmlParser& parser, const TToken& token) {
@@ -178,15 +240,17 @@ bool Markup(TXmlParser& parser, const TToken& token) {
     case TokenKind::CData:
         if (parser.nameStarts.empty())
             return piece.fail("text outside the root element");
-        return parser.handler.characters(parser.handler, token.content, true);
+        return CheckPlainCharacters(piece, token.content) &&
+               parser.handler.characters(parser.handler, token.content, true);
     case TokenKind::Comment:
-        return (token.content.find("--") == npos && !token.content.ends_with('-')) ||
-               piece.fail("'--' in a comment");
+        return ((token.content.find("--") == npos && !token.content.ends_with('-')) ||
+                piece.fail("'--' in a comment")) &&
+               CheckPlainCharacters(piece, token.content);
     case TokenKind::Declaration:
         if (!token.content.starts_with("DOCTYPE") || parser.sawRoot ||
             std::exchange(parser.sawDoctype, true))
             return piece.fail("misplaced declaration");
-        return true;
+        return CheckPlainCharacters(piece, token.content);
     default:
         if (!parser.sawRoot)
             return piece.fail("no root element");

@@ -109,8 +109,9 @@ bool TDocCache_EvictOneFromMemory(TDocCache& cache) {
 }
 
 bool TDocCache_PurgeUnused(TDocCache& cache, bool memoryOnly) {
-    const bool purged = TCacheTier_Purge(cache.memory, /*all=*/false) ||
-                        (!memoryOnly && TCacheTier_Purge(cache.disk, /*all=*/false));
+    const bool fromMemory = TCacheTier_Purge(cache.memory, /*all=*/false);
+    const bool fromDisk = !memoryOnly && TCacheTier_Purge(cache.disk, /*all=*/false);
+    const bool purged = fromMemory || fromDisk;
     TDocCache_FlushIndex(cache);
     return purged;
 }

@@ -50,5 +50,6 @@ void TDocCache_FlushIndex(TDocCache& cache);
 
 /// For the out-of-memory handler: safe from inside any allocation. False when nothing is left.
 bool TDocCache_EvictOneFromMemory(TDocCache& cache);
-/// Empties the memory tier, or else the disk tier, of what is not in use. True when anything went.
+/// Empties the memory tier, and unless `memoryOnly` the disk tier too, of what is not in use.
+/// True when anything went.
 bool TDocCache_PurgeUnused(TDocCache& cache, bool memoryOnly);

@@ -74,7 +74,8 @@ bool TResourceRequest_IsPermitted(const TResourceRequest& request) {
 void TResourceRequest_Release(TResourceRequest& request) {
     TAtom_Release(request.url);
     TAtom_Release(request.referrer);
-    for (TStrHandle text : {request.fragment, request.body, request.extraHeaders})
+    for (TStrHandle text :
+         {request.fragment, request.body, request.extraHeaders, request.lostFields})
         TMem_DisposeHandle(text);
     request = {};
 }

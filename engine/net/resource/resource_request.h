@@ -28,6 +28,9 @@ struct TResourceRequest {
     int32_t bodyLength;
     TStrHandle extraHeaders;  ///< Whole lines, each ended by CR LF.
     bool formSubmission;
+    /// The names of a form's fields whose typed text the form's character set could not carry,
+    /// one a line: the user may rather not send it. Null when there is none.
+    TStrHandle lostFields;
     bool byRemotePage;  ///< Asked for by a page that did not come from a local file.
 
     TResourceKey key() const {

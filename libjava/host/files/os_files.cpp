@@ -24,6 +24,13 @@ constexpr int64_t kMillisPerSecond = 1000;
 constexpr int64_t kNanosPerMilli = 1000000;
 constexpr char kUnmappableName = '?';
 constexpr char kDefaultUserDirectory[] = "\\.";
+constexpr uint8_t kUtf8ContinuationMask = 0xC0;
+constexpr uint8_t kUtf8Continuation = 0x80;
+constexpr uint8_t kUtf8FourByteLead = 0xF0;
+
+bool IsContinuation(char byte) {
+    return (static_cast<uint8_t>(byte) & kUtf8ContinuationMask) == kUtf8Continuation;
+}
 
 /// The record behind a File handle.
 struct OsFile {
@@ -78,11 +85,10 @@ void SplitWords(int64_t value, int32_t* high, int32_t* low) {
 
 // Counts the UTF-16 units that a UTF-8 text takes: four-byte sequences take two.
 size_t WideLength(const std::string& utf8) {
-    constexpr uint8_t kContinuationMask = 0xC0, kContinuation = 0x80, kFourByteLead = 0xF0;
     size_t units = 0;
-    for (unsigned char byte : utf8) {
-        if ((byte & kContinuationMask) != kContinuation)
-            units += byte >= kFourByteLead ? 2 : 1;
+    for (char byte : utf8) {
+        if (!IsContinuation(byte))
+            units += static_cast<uint8_t>(byte) >= kUtf8FourByteLead ? 2 : 1;
     }
     return units;
 }
@@ -144,7 +150,7 @@ void cvOsNarrowName(const char* hostName, char name[kCvMaxPath]) {
         do {
             ++next;
             --inLeft;
-        } while (inLeft && (static_cast<uint8_t>(*next) & 0xC0) == 0x80);
+        } while (inLeft && IsContinuation(*next));
     }
     iconv_close(converter);
     *out = '\0';

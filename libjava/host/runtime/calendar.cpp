@@ -15,6 +15,9 @@ constexpr int64_t kHoursPerDay = 24;
 constexpr int64_t kMonthsPerYear = 12;
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int32_t kDaysFrom1970To2000 = 10957;
+constexpr int64_t kMillenniumYear = 2000;
+// The Gregorian leap years: every 4th, but not every 100th, but every 400th.
+constexpr int64_t kLeapCycle = 4, kCenturyCycle = 100, kQuadCenturyCycle = 400;
 constexpr int32_t kDaysPerYear = 365;
 constexpr int64_t kNanosPerMilli = 1000000;
 
@@ -29,7 +32,11 @@ int64_t FloorDiv(int64_t value, int64_t divisor) {
 }
 
 bool IsLeapYear(int64_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return (year % kLeapCycle == 0 && year % kCenturyCycle != 0) || year % kQuadCenturyCycle == 0;
+}
+
+int64_t LeapDaysIn(int64_t years) {
+    return years / kLeapCycle - years / kCenturyCycle + years / kQuadCenturyCycle;
 }
 
 // Moves whole units out of `value` into the days when it lies outside [0, limit).
@@ -49,15 +56,13 @@ CvDayMs Narrowed(int64_t days, int64_t millis) {
 }  // namespace
 
 int32_t cvDaysBeforeYear(int32_t year) {
-    const int64_t fromMillennium = int64_t{year} - 2000;
+    const int64_t fromMillennium = int64_t{year} - kMillenniumYear;
     int64_t days = kDaysPerYear * fromMillennium + kDaysFrom1970To2000;
-    if (year > 2000) {
-        const int64_t past = int64_t{year} - 2001;
-        days += past / 4 - past / 100 + past / 400 + 1;
-    } else {
-        const int64_t before = 2000 - int64_t{year};
-        days -= before / 4 - before / 100 + before / 400;
-    }
+    // 2000 itself is a leap year, counted once it has passed.
+    if (fromMillennium > 0)
+        days += LeapDaysIn(fromMillennium - 1) + 1;
+    else
+        days -= LeapDaysIn(-fromMillennium);
     return static_cast<int32_t>(days);
 }
 

@@ -1,103 +1,101 @@
 #include "libjava/kernel/vm/class_lookup.h"
 
 #include <cstring>
+#include <new>
 
 #include "libjava/kernel/vm/heap.h"
 #include "libjava/kernel/vm/symbols.h"
 
-// The index of one loader's class chain: open addressing by name symbol. The newest class of a
-// name wins, as a walk from the chain's head finds it first.
-struct CvClassIndex {
-    const CvClassLoader* loader;
-    CvRef<CvClass> indexedHead;
-    uint32_t capacity;  // a power of two, at least twice the classes
-    CvRef<CvRef<CvClass>> slots;
-    CvClassIndex* next;
-};
-
 namespace {
 
-constexpr uint32_t kMinIndexCapacity = 64;
+constexpr uint32_t kMinTableCapacity = 64;
 constexpr uint32_t kHashMix = 0x9E3779B1u;
+constexpr uint32_t kDimensionMix = 0x85EBCA77u;
 
-CvClassIndex* gIndexes;
-
-uint32_t SlotOf(CvSymbolId name, uint32_t capacity) {
-    return (name * kHashMix) & (capacity - 1);
-}
-
-CvClassIndex** IndexLink(const CvClassLoader& loader) {
-    CvClassIndex** link = &gIndexes;
-    while (*link && (*link)->loader != &loader)
-        link = &(*link)->next;
-    return link;
-}
-
-void Insert(CvClassIndex& index, CvClass* cls) {
-    CvRef<CvClass>* slots = index.slots.get();
-    CvSymbolId name = cls->nameSymbol();
-    for (uint32_t at = SlotOf(name, index.capacity);; at = (at + 1) & (index.capacity - 1)) {
-        if (!slots[at]) {
-            slots[at] = cvRefOf(cls);
-            return;
+// An open-addressed set of non-zero words, found by a hash that the caller computes from what
+// the word stands for. It stays at most half full.
+class OpenTable {
+public:
+    template <typename Matches>
+    uint32_t find(uint32_t hash, Matches matches) const {
+        if (!capacity_)
+            return 0;
+        for (uint32_t at = hash & (capacity_ - 1); slots_[at]; at = (at + 1) & (capacity_ - 1)) {
+            if (matches(slots_[at]))
+                return slots_[at];
         }
-        if (slots[at]->nameSymbol() == name)
-            return;
+        return 0;
     }
-}
 
-// Builds the index of the chain as it stands; false when the arena cannot hold it.
-bool Rebuild(CvClassIndex& index, const CvClassLoader& loader) {
-    uint64_t classes = 0;
-    for (CvClass* c = loader.classes.get(); c; c = c->next.get())
-        classes++;
-    uint32_t capacity = kMinIndexCapacity;
-    while (capacity < classes * 2)
-        capacity *= 2;
-    auto* slots = cvArenaNew<CvRef<CvClass>>(capacity);
-    if (!slots)
-        return false;
-    cvArenaFree(index.slots.get());
-    index.slots = cvRefOf(slots);
-    index.capacity = capacity;
-    index.indexedHead = loader.classes;
-    for (CvClass* c = loader.classes.get(); c; c = c->next.get())
-        Insert(index, c);
-    return true;
-}
-
-// The loader's index, brought up to date; null when it cannot be had.
-CvClassIndex* IndexOf(const CvClassLoader& loader) {
-    CvClassIndex** link = IndexLink(loader);
-    if (!*link) {
-        auto* index = cvArenaNew<CvClassIndex>();
-        if (!index)
-            return nullptr;
-        index->loader = &loader;
-        *link = index;
+    // False when the arena cannot hold a larger table; the table is then as it was.
+    template <typename HashOf>
+    bool add(uint32_t value, HashOf hashOf) {
+        if ((count_ + 1) * 2 > capacity_ && !grow(hashOf))
+            return false;
+        place(value, hashOf(value));
+        count_++;
+        return true;
     }
-    CvClassIndex* index = *link;
-    if ((!index->slots || index->indexedHead != loader.classes) && !Rebuild(*index, loader))
-        return nullptr;
-    return index;
-}
 
-CvClass* ChainClass(const CvClassLoader& loader, CvSymbolId name) {
-    if (CvClassIndex* index = IndexOf(loader)) {
-        const CvRef<CvClass>* slots = index->slots.get();
-        for (uint32_t at = SlotOf(name, index->capacity); slots[at];
-             at = (at + 1) & (index->capacity - 1)) {
-            if (slots[at]->nameSymbol() == name)
-                return slots[at].get();
+    void clear() {
+        cvArenaFree(slots_);
+        *this = {};
+    }
+
+private:
+    void place(uint32_t value, uint32_t hash) {
+        uint32_t at = hash & (capacity_ - 1);
+        while (slots_[at])
+            at = (at + 1) & (capacity_ - 1);
+        slots_[at] = value;
+    }
+
+    template <typename HashOf>
+    bool grow(HashOf hashOf) {
+        uint32_t capacity = capacity_ ? capacity_ * 2 : kMinTableCapacity;
+        auto* slots = cvArenaNew<uint32_t>(capacity);
+        if (!slots)
+            return false;
+        uint32_t* old = slots_;
+        uint32_t oldCapacity = capacity_;
+        slots_ = slots;
+        capacity_ = capacity;
+        for (uint32_t i = 0; i < oldCapacity; i++) {
+            if (old[i])
+                place(old[i], hashOf(old[i]));
         }
-        return nullptr;
+        cvArenaFree(old);
+        return true;
     }
-    // Without room for an index the chain is walked as it is.
-    for (CvClass* c = loader.classes.get(); c; c = c->next.get()) {
-        if (c->nameSymbol() == name)
-            return c;
-    }
-    return nullptr;
+
+    uint32_t* slots_ = nullptr;
+    uint32_t capacity_ = 0;
+    uint32_t count_ = 0;
+};
+
+uint32_t HashOfName(CvSymbolId name) {
+    return name * kHashMix;
+}
+
+uint32_t HashOfArray(CvTypeWord element, uint32_t dimensions) {
+    return element.word * kHashMix ^ dimensions * kDimensionMix;
+}
+
+uint32_t HashOfRecord(CvTypeWord record) {
+    if (const CvClass* cls = record.asClass().get())
+        return HashOfName(cls->nameSymbol());
+    const CvArrayClass* array = record.asArrayClass().get();
+    return HashOfArray(array->element, array->dimensions);
+}
+
+bool IsArrayOf(CvTypeWord record, CvTypeWord element, uint32_t dimensions) {
+    const CvArrayClass* array = record.asArrayClass().get();
+    return array && array->element == element && array->dimensions == dimensions;
+}
+
+bool IsClassNamed(CvTypeWord record, CvSymbolId name) {
+    const CvClass* cls = record.asClass().get();
+    return cls && cls->nameSymbol() == name;
 }
 
 // The record that a Class object mirrors: its "peer", a record or a primitive code.
@@ -107,33 +105,155 @@ CvTypeWord MirroredRecord(CvRef<CvObject> classObject) {
     return CvTypeWord{classObject->data()[static_cast<uint32_t>(CvClassObjectField::Peer)]};
 }
 
-// Element i of a Class[] heap array.
-CvRef<CvObject> ClassTableElement(CvRef<CvObject> table, int32_t i) {
-    return reinterpret_cast<CvRef<CvObject>*>(table->data())[i];
+// The record of element i of a loader's loaded table.
+CvTypeWord LoadedRecord(const CvClassLoader& loader, int32_t i) {
+    auto* elements = reinterpret_cast<CvRef<CvObject>*>(loader.loadedTable->data());
+    return MirroredRecord(elements[i]);
 }
 
-template <typename Match>
-CvTypeWord FindLoaded(const CvClassLoader& loader, Match match) {
+}  // namespace
+
+// The indexes of one loader: of its class chain by name, of its array-class chain by element and
+// dimensions, and of its loaded table by either. Chains are indexed again whenever their head has
+// moved; the loaded table only grows, so its new entries are added. A look-up answers what a walk
+// from the head, or from the table's first entry, would find first.
+struct CvClassIndex {
+    const CvClassLoader* loader;
+    CvRef<CvClass> indexedClassHead;
+    CvRef<CvArrayClass> indexedArrayHead;
+    int32_t indexedLoaded;
+    OpenTable classes;  // class record offsets
+    OpenTable arrays;   // array-class record offsets
+    OpenTable loaded;   // loaded-table positions + 1
+    bool valid;         // false after a failed allocation: look-ups walk instead
+    CvClassIndex* next;
+};
+
+namespace {
+
+CvClassIndex* gIndexes;
+
+CvClassIndex** IndexLink(const CvClassLoader& loader) {
+    CvClassIndex** link = &gIndexes;
+    while (*link && (*link)->loader != &loader)
+        link = &(*link)->next;
+    return link;
+}
+
+// The first of equal keys is kept, as a walk from the head finds it first.
+template <typename HashOf, typename Matches>
+bool AddFirst(OpenTable& table, uint32_t value, HashOf hashOf, Matches sameKey) {
+    return table.find(hashOf(value), sameKey) || table.add(value, hashOf);
+}
+
+bool IndexClasses(CvClassIndex& index, const CvClassLoader& loader) {
+    index.classes.clear();
+    auto hashOf = [](uint32_t offset) { return HashOfRecord(CvTypeWord{offset}); };
+    for (CvClass* c = loader.classes.get(); c; c = c->next.get()) {
+        CvSymbolId name = c->nameSymbol();
+        auto sameName = [&](uint32_t offset) { return IsClassNamed(CvTypeWord{offset}, name); };
+        if (!AddFirst(index.classes, cvRefOf(c).offset, hashOf, sameName))
+            return false;
+    }
+    index.indexedClassHead = loader.classes;
+    return true;
+}
+
+bool IndexArrays(CvClassIndex& index, const CvClassLoader& loader) {
+    index.arrays.clear();
+    auto hashOf = [](uint32_t offset) { return HashOfRecord(CvTypeWord{offset}); };
+    for (CvArrayClass* a = loader.arrayClasses.get(); a; a = a->next.get()) {
+        auto sameShape = [&](uint32_t offset) {
+            return IsArrayOf(CvTypeWord{offset}, a->element, a->dimensions);
+        };
+        if (!AddFirst(index.arrays, cvRefOf(a).offset, hashOf, sameShape))
+            return false;
+    }
+    index.indexedArrayHead = loader.arrayClasses;
+    return true;
+}
+
+bool IndexLoaded(CvClassIndex& index, const CvClassLoader& loader) {
+    auto hashOf = [&](uint32_t position) {
+        return HashOfRecord(LoadedRecord(loader, static_cast<int32_t>(position - 1)));
+    };
+    for (; index.indexedLoaded < loader.loadedCount; index.indexedLoaded++) {
+        CvTypeWord record = LoadedRecord(loader, index.indexedLoaded);
+        if (!record.isRecord())
+            continue;
+        auto sameKey = [&](uint32_t position) {
+            CvTypeWord other = LoadedRecord(loader, static_cast<int32_t>(position - 1));
+            if (const CvClass* cls = record.asClass().get())
+                return IsClassNamed(other, cls->nameSymbol());
+            const CvArrayClass* array = record.asArrayClass().get();
+            return IsArrayOf(other, array->element, array->dimensions);
+        };
+        uint32_t position = static_cast<uint32_t>(index.indexedLoaded) + 1;
+        if (!AddFirst(index.loaded, position, hashOf, sameKey))
+            return false;
+    }
+    return true;
+}
+
+// The loader's indexes, brought up to date; null when they cannot be had, and look-ups walk.
+CvClassIndex* IndexOf(const CvClassLoader& loader) {
+    CvClassIndex** link = IndexLink(loader);
+    if (!*link) {
+        void* block = cvArenaAlloc(sizeof(CvClassIndex));
+        if (!block)
+            return nullptr;
+        *link = new (block) CvClassIndex{.loader = &loader, .valid = true};
+    }
+    CvClassIndex& index = **link;
+    if (index.valid && index.indexedClassHead != loader.classes)
+        index.valid = IndexClasses(index, loader);
+    if (index.valid && index.indexedArrayHead != loader.arrayClasses)
+        index.valid = IndexArrays(index, loader);
+    if (index.valid && index.indexedLoaded != loader.loadedCount)
+        index.valid = IndexLoaded(index, loader);
+    return index.valid ? &index : nullptr;
+}
+
+template <typename Matches>
+CvTypeWord FindLoaded(const CvClassLoader& loader, uint32_t hash, Matches matches) {
+    if (CvClassIndex* index = IndexOf(loader)) {
+        uint32_t position = index->loaded.find(hash, [&](uint32_t p) {
+            return matches(LoadedRecord(loader, static_cast<int32_t>(p - 1)));
+        });
+        return position ? LoadedRecord(loader, static_cast<int32_t>(position - 1)) : CvTypeWord{};
+    }
     for (int32_t i = 0; i < loader.loadedCount; i++) {
-        CvTypeWord record = MirroredRecord(ClassTableElement(loader.loadedTable, i));
-        if (record.isRecord() && match(record))
+        CvTypeWord record = LoadedRecord(loader, i);
+        if (record.isRecord() && matches(record))
             return record;
     }
     return {};
 }
 
-CvArrayClass* FindArrayIn(const CvClassLoader& loader, CvTypeWord element, uint32_t dimensions) {
-    for (CvArrayClass* a = loader.arrayClasses.get(); a; a = a->next.get()) {
-        if (a->element == element && a->dimensions == dimensions)
-            return a;
+CvClass* ChainClass(const CvClassLoader& loader, CvSymbolId name) {
+    auto named = [&](uint32_t offset) { return IsClassNamed(CvTypeWord{offset}, name); };
+    if (CvClassIndex* index = IndexOf(loader))
+        return CvRef<CvClass>{index->classes.find(HashOfName(name), named)}.get();
+    for (CvClass* c = loader.classes.get(); c; c = c->next.get()) {
+        if (c->nameSymbol() == name)
+            return c;
     }
-    return FindLoaded(loader,
-                      [&](CvTypeWord record) {
-                          CvArrayClass* a = record.asArrayClass().get();
-                          return a && a->element == element && a->dimensions == dimensions;
-                      })
-        .asArrayClass()
-        .get();
+    return nullptr;
+}
+
+CvArrayClass* FindArrayIn(const CvClassLoader& loader, CvTypeWord element, uint32_t dimensions) {
+    uint32_t hash = HashOfArray(element, dimensions);
+    auto shaped = [&](CvTypeWord record) { return IsArrayOf(record, element, dimensions); };
+    CvArrayClass* found = nullptr;
+    if (CvClassIndex* index = IndexOf(loader)) {
+        found = CvRef<CvArrayClass>{index->arrays.find(hash, [&](uint32_t offset) {
+                    return shaped(CvTypeWord{offset});
+                })}.get();
+    } else {
+        for (CvArrayClass* a = loader.arrayClasses.get(); a && !found; a = a->next.get())
+            found = shaped(CvTypeWord::of(cvRefOf(a))) ? a : nullptr;
+    }
+    return found ? found : FindLoaded(loader, hash, shaped).asArrayClass().get();
 }
 
 CvArrayClass* FindArray(CvClassLoader* loader, CvTypeWord element, uint32_t dimensions) {
@@ -144,6 +264,14 @@ CvArrayClass* FindArray(CvClassLoader* loader, CvTypeWord element, uint32_t dime
     if (CvArrayClass* found = FindArrayIn(*first, element, dimensions))
         return found;
     return home && home != first ? FindArrayIn(*home, element, dimensions) : nullptr;
+}
+
+void FreeIndex(CvClassIndex* index) {
+    index->classes.clear();
+    index->arrays.clear();
+    index->loaded.clear();
+    index->~CvClassIndex();
+    cvArenaFree(index);
 }
 
 void FreeArena(const void* block) {
@@ -157,13 +285,8 @@ CvClass* cvFindClassBySymbol(const CvClassLoader& loader, CvSymbolId name) {
         return nullptr;
     if (CvClass* found = ChainClass(loader, name))
         return found;
-    return FindLoaded(loader,
-                      [&](CvTypeWord record) {
-                          CvClass* c = record.asClass().get();
-                          return c && c->nameSymbol() == name;
-                      })
-        .asClass()
-        .get();
+    auto named = [&](CvTypeWord record) { return IsClassNamed(record, name); };
+    return FindLoaded(loader, HashOfName(name), named).asClass().get();
 }
 
 CvClass* cvFindClassByName(const CvClassLoader& loader, const char* name) {
@@ -247,8 +370,14 @@ void cvForgetClassIndex(const CvClassLoader& loader) {
     CvClassIndex** link = IndexLink(loader);
     if (CvClassIndex* index = *link) {
         *link = index->next;
-        cvArenaFree(index->slots.get());
-        cvArenaFree(index);
+        FreeIndex(index);
+    }
+}
+
+void cvForgetAllClassIndexes() {
+    while (CvClassIndex* index = gIndexes) {
+        gIndexes = index->next;
+        FreeIndex(index);
     }
 }
 

@@ -42,6 +42,8 @@ void cvPushLoaderClass(CvClassLoader& loader, CvClass& cls);
 /// Drops the index of a loader's chain. Whoever takes classes off a chain or frees a loader
 /// calls it, so that no index names a freed record.
 void cvForgetClassIndex(const CvClassLoader& loader);
+/// Drops the indexes of every loader: tear-down does so before the arena is reset.
+void cvForgetAllClassIndexes();
 
 /// Frees a run-time class's pool, members, tables and, for a record allocated at run time, the
 /// record. Unless `keepSymbols`, one use of every UTF-8 entry's symbol is released first, up to

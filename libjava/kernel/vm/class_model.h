@@ -23,6 +23,7 @@ struct CvClassLoader;
 struct CvField;
 struct CvMethod;
 struct CvObject;
+struct CvVerifierCallbacks;
 
 // ---------------------------------------------------------------------------------------------
 // Answers of the class-model routines
@@ -39,7 +40,34 @@ enum class CvJavaError : int32_t {
     UnsatisfiedLinkError = 9,
     VerifyError = 10,
     NoClassDefFoundError = 11,
+    // Raised by the linking checks and member resolution.
+    LinkageError = 12,
+    ClassCircularityError = 13,
+    IncompatibleClassChangeError = 14,
+    NoSuchFieldError = 15,
+    NoSuchMethodError = 16,
 };
+
+/// The Java class, in slash form, of the error that a code names; null for Done.
+constexpr const char* cvJavaErrorClassName(CvJavaError error) {
+    switch (error) {
+    case CvJavaError::Done: return nullptr;
+    case CvJavaError::ClassFormatError: return "java/lang/ClassFormatError";
+    case CvJavaError::OutOfMemoryError: return "java/lang/OutOfMemoryError";
+    case CvJavaError::StackOverflowError: return "java/lang/StackOverflowError";
+    case CvJavaError::IllegalAccessError: return "java/lang/IllegalAccessError";
+    case CvJavaError::AbstractMethodError: return "java/lang/AbstractMethodError";
+    case CvJavaError::UnsatisfiedLinkError: return "java/lang/UnsatisfiedLinkError";
+    case CvJavaError::VerifyError: return "java/lang/VerifyError";
+    case CvJavaError::NoClassDefFoundError: return "java/lang/NoClassDefFoundError";
+    case CvJavaError::LinkageError: return "java/lang/LinkageError";
+    case CvJavaError::ClassCircularityError: return "java/lang/ClassCircularityError";
+    case CvJavaError::IncompatibleClassChangeError: return "java/lang/IncompatibleClassChangeError";
+    case CvJavaError::NoSuchFieldError: return "java/lang/NoSuchFieldError";
+    case CvJavaError::NoSuchMethodError: return "java/lang/NoSuchMethodError";
+    }
+    return "java/lang/VirtualMachineError";
+}
 
 // ---------------------------------------------------------------------------------------------
 // Type codes and type words
@@ -552,9 +580,13 @@ struct CvVmServices {
 /// The services found by the last successful cvResolveVmServices.
 const CvVmServices& cvVmServices();
 
+/// The verifier's callbacks over the class records, filled by cvResolveVmServices.
+const CvVerifierCallbacks& cvVmVerifierCallbacks();
+
 /// The start-up stage after the ROM loader record exists: checks the fixed slots of Class,
-/// String, CLDR and the reflection classes and finds the service methods in the ROM loader.
-/// Answers Done, or ClassFormatError for any mismatch, leaving no service set.
+/// String, CLDR and the reflection classes, finds the service methods in the ROM loader and
+/// fills the verifier's callbacks. Answers Done, or ClassFormatError for any mismatch, leaving
+/// no service set.
 [[nodiscard]] CvJavaError cvResolveVmServices();
 /// What the last cvResolveVmServices that failed found wrong, as one line; empty after success.
 const char* cvVmServicesFailure();

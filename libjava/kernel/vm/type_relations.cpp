@@ -42,17 +42,33 @@ bool IsNamed(const CvClass& cls, const char* name) {
     return text && std::strcmp(text, name) == 0;
 }
 
-// The three classes that every array is: java/lang/Object, Cloneable and Serializable, of the
-// library's own loader.
-bool IsArraySupertype(const CvClass& cls) {
-    if (cls.loader.get() != cvRomLoader())
+bool IsRootObject(const CvClass& cls) {
+    return !cls.isInterface() && cls.superclassIndex == 0 && IsNamed(cls, kObjectName);
+}
+
+// The loader of the class library: the ROM loader, or one into which the library itself was
+// defined (the image generator's, a checker's fresh loader). Definition refuses a class without a
+// superclass, so no applet's loader defines a java/lang/Object of its own.
+bool IsLibraryLoader(const CvClassLoader* loader) {
+    if (!loader)
         return false;
-    return IsNamed(cls, kObjectName) || IsNamed(cls, kCloneableName) ||
-           IsNamed(cls, kSerializableName);
+    if (loader == cvRomLoader())
+        return true;
+    const CvClass* object = cvFindLoaderClass(*loader, kObjectName);
+    return object && IsRootObject(*object);
 }
 
 bool IsObject(const CvClass& cls) {
-    return cls.loader.get() == cvRomLoader() && IsNamed(cls, kObjectName);
+    return IsRootObject(cls);
+}
+
+// The three classes that every array is: java/lang/Object, Cloneable and Serializable of the
+// library.
+bool IsArraySupertype(const CvClass& cls) {
+    if (IsRootObject(cls))
+        return true;
+    return cls.isInterface() && (IsNamed(cls, kCloneableName) || IsNamed(cls, kSerializableName)) &&
+           IsLibraryLoader(cls.loader.get());
 }
 
 bool ClassAssignable(const CvClass& from, const CvClass& to) {

@@ -5,32 +5,30 @@
 #include <cstdio>
 #include <new>
 
+#include "libjava/kernel/vm/class_model.h"
 #include "libjava/kernel/vm/ref_maps.h"
 #include "libjava/kernel/vm/verifier_state.h"
 
 namespace {
 
-// Class-file access flags that the verifier reads.
-enum Access : uint16_t {
-    kAccPublic = 0x0001,
-    kAccPrivate = 0x0002,
-    kAccProtected = 0x0004,
-    kAccNative = 0x0100,
-    kAccAbstract = 0x0400,
-};
+// Class-file access flags, as methods and fields carry them in the verifier's view.
+constexpr uint16_t Flag(CvMethodAccess bit) {
+    return static_cast<uint16_t>(bit);
+}
 
 // Ids are 16 bits and 0 is never one.
 constexpr size_t kMaxClassIds = 65535;
 
 void CheckAccessBits(CvVerifierContext& v, uint16_t access) {
-    if ((access & kAccPublic) && (access & (kAccPrivate | kAccProtected)))
+    if ((access & Flag(CvMethodAccess::Public)) &&
+        (access & (Flag(CvMethodAccess::Private) | Flag(CvMethodAccess::Protected))))
         Fail(v, "Inconsistent access bits.");
 }
 
 void VerifyMethod(CvVerifierContext& v, int index) {
     CvVerifierMethod& method = v.cls.methods[index];
     v.env.methodIndex = index;
-    if (method.access & (kAccNative | kAccAbstract))
+    if (method.access & (Flag(CvMethodAccess::Native) | Flag(CvMethodAccess::Abstract)))
         return;
     v.methodIndex = index;
     v.method = &method;

@@ -4,17 +4,18 @@
 #include <algorithm>
 #include <string>
 
+#include "libjava/kernel/vm/class_model.h"
 #include "libjava/kernel/vm/verifier_state.h"
 
 namespace {
 
+// Class-file access flags, as methods and fields carry them in the verifier's view.
+constexpr uint16_t Flag(CvMethodAccess bit) {
+    return static_cast<uint16_t>(bit);
+}
+
 using enum CvOp;
 using Kind = CvVerifierConstantKind;
-
-enum Access : uint16_t {
-    kAccProtected = 0x0004,
-    kAccStatic = 0x0008,
-};
 
 // newarray's element codes, as the class-file format fixes them.
 enum NewarrayCode : uint8_t {
@@ -28,6 +29,7 @@ enum NewarrayCode : uint8_t {
     kNewarrayLong = 11,
 };
 
+constexpr uint32_t kMaxCodeBytes = 65535;
 // The longest lookupswitch and the widest tableswitch that the verifier accepts.
 constexpr int64_t kMaxSwitchPairs = 65535;
 constexpr int64_t kMaxTableSpan = 65535;
@@ -106,6 +108,9 @@ uint32_t DecodeLength(CvVerifierContext& v, uint32_t offset) {
 }
 
 void FindBoundaries(CvVerifierContext& v) {
+    // Pcs are 16 bits in the class file, the frames and the maps.
+    if (v.code.size() > kMaxCodeBytes)
+        Fail(v, "Illegal instruction found at offset %u", kMaxCodeBytes);
     const uint32_t size = static_cast<uint32_t>(v.code.size());
     v.instructions.clear();
     v.instructionAt.assign(size, -1);
@@ -170,8 +175,8 @@ bool IsProtectedAccess(CvVerifierContext& v, const CvVerifierConstant& ref, bool
         if (current)
             supers.push_back(current);
     }
-    const bool isProtected =
-        access != -1 && (access & kAccProtected) && !v.callbacks.samePackage(current, v.cls.handle);
+    const bool isProtected = access != -1 && (access & Flag(CvMethodAccess::Protected)) &&
+                             !v.callbacks.samePackage(current, v.cls.handle);
     for (CvClass* super : supers)
         v.callbacks.releaseShort(super);
     v.callbacks.releaseShort(held);
@@ -380,7 +385,7 @@ void SetEntryState(CvVerifierContext& v) {
     Instruction& first = v.instructions[0];
     first.in.orFlags = kOrReached;
     first.in.andFlags = 0;
-    if (!(v.method->access & kAccStatic)) {
+    if (!(v.method->access & Flag(CvMethodAccess::Static))) {
         if (v.constructor && v.thisType != v.objectType) {
             registers->push_back(kInitObject);
             first.in.orFlags |= kOrNeedConstructor;

@@ -1,6 +1,8 @@
 #include "libjava/kernel/vm/verify_class_record.h"
 
 #include <deque>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,7 @@ struct RecordView {
     std::vector<CvVerifierConstant> pool;
     std::vector<CvVerifierField> fields;
     std::vector<CvVerifierMethod> methods;
+    std::deque<std::vector<CvVerifierHandler>> handlers;
     CvVerifierClass view;
 
     std::string_view Copy(const char* text) { return texts.emplace_back(text); }
@@ -92,10 +95,12 @@ struct RecordView {
             const bool hasCode = !m.has(CvMethodAccess::Native) && !m.has(CvMethodAccess::Abstract);
             if (hasCode && m.code)
                 v.code = {CvRef<uint8_t>{m.code}.get(), m.codeLength};
-            const auto* handlers = reinterpret_cast<const CvVerifierHandler*>(m.handlers.get());
-            static_assert(sizeof(CvVerifierHandler) == sizeof(CvHandler));
-            if (handlers)
-                v.handlers = {handlers, m.handlerCount};
+            std::vector<CvVerifierHandler>& copied = handlers.emplace_back();
+            for (uint32_t h = 0; h < m.handlerCount && m.handlers; ++h) {
+                const CvHandler& e = m.handlers.get()[h];
+                copied.push_back({e.startPc, e.endPc, e.handlerPc, e.catchType});
+            }
+            v.handlers = copied;
             if (m.checkedExceptions)
                 v.checkedExceptions = {m.checkedExceptions.get(), m.checkedExceptionCount};
         }
@@ -145,11 +150,18 @@ struct RecordView {
 
     // A resolved Class entry names a class or array-class record: its name or descriptor.
     std::string_view ResolvedName(const CvClass& cls, uint32_t classIndex) {
-        const CvClassHead* head = CvRef<CvClassHead>{cls.cpEntry(classIndex)}.get();
-        if (!head || head->form != CvClassForm::Class)
+        const CvTypeWord type{cls.cpEntry(classIndex)};
+        if (const CvClass* target = type.asClass().get())
+            return Copy(TextOf(*target, target->nameIndex));
+        const CvArrayClass* array = type.asArrayClass().get();
+        if (!array)
             return {};
-        const auto* target = reinterpret_cast<const CvClass*>(head);
-        return Copy(TextOf(*target, target->nameIndex));
+        std::string descriptor(array->dimensions, '[');
+        if (const CvClass* element = array->element.asClass().get())
+            descriptor += "L" + std::string(TextOf(*element, element->nameIndex)) + ";";
+        else
+            descriptor += cvDescriptorLetterOfType(array->element.code());
+        return texts.emplace_back(std::move(descriptor));
     }
 };
 
@@ -185,7 +197,15 @@ int cvInitVerifierCallbacks(CvVerifierCallbacks& callbacks) {
 CvJavaError cvVerifyClassRecord(CvClass& cls, CvClassSource& classes, std::span<char> message) {
     CvVerifierCallbacks callbacks;
     (void)cvInitVerifierCallbacks(callbacks);
-    RecordView record(cls);
+    std::optional<RecordView> view;
+    try {
+        view.emplace(cls);
+    } catch (const std::bad_alloc&) {
+        if (!message.empty())
+            message[0] = '\0';
+        return CvJavaError::OutOfMemoryError;
+    }
+    RecordView& record = *view;
     CvVerifierEnv env{&callbacks, &classes};
     if (!cvVerify(env, record.view, message)) {
         cvDiscardRefMaps(record.view, 0);
@@ -197,4 +217,13 @@ CvJavaError cvVerifyClassRecord(CvClass& cls, CvClassSource& classes, std::span<
     }
     StoreMaps(cls, record);
     return CvJavaError::Done;
+}
+
+CvMethodRefMap cvRefMapOf(const CvMethod& method) {
+    return {const_cast<uint8_t*>(method.refMap.get()),
+            method.refMapSize | (uint32_t{method.reserved} << 16), method.refMapValue};
+}
+
+CvRefMapShape cvRefMapShapeOf(const CvMethod& method) {
+    return {method.codeLength, method.maxStack, method.maxLocals};
 }

@@ -14,3 +14,12 @@
 /// class's texts are copied first, since a collection moves run-time symbols.
 [[nodiscard]] CvJavaError cvVerifyClassRecord(CvClass& cls, CvClassSource& classes,
                                               std::span<char> message);
+
+struct CvMethodRefMap;
+struct CvRefMapShape;
+
+/// A method record's reference map as ref_maps.h reads it: the size's high half is the record's
+/// reserved word. For cvFindRefMapEntry and cvSubroutineDepthAt.
+CvMethodRefMap cvRefMapOf(const CvMethod& method);
+/// What the map's layout depends on.
+CvRefMapShape cvRefMapShapeOf(const CvMethod& method);

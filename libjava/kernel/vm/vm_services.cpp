@@ -8,6 +8,7 @@
 #include "libjava/kernel/vm/class_model.h"
 #include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/rom_image.h"
+#include "libjava/kernel/vm/verifier.h"
 #include "libjava/kernel/vm/vm_messages.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr uint32_t kAbsentSlot = 0xFFFFFFFF;
 CvVmServices gServices;
 // What the last failed check found, for the image generator's message.
 char gFailure[160];
+CvVerifierCallbacks gVerifierCallbacks;
 
 struct FixedField {
     const char* name;
@@ -144,6 +146,10 @@ const char* cvVmServicesFailure() {
     return gFailure;
 }
 
+const CvVerifierCallbacks& cvVmVerifierCallbacks() {
+    return gVerifierCallbacks;
+}
+
 CvJavaError cvResolveVmServices() {
     gServices = {};
     gFailure[0] = 0;
@@ -173,6 +179,8 @@ CvJavaError cvResolveVmServices() {
         if (!HasFixedFields(*rom, fixed))
             return CvJavaError::ClassFormatError;
     }
+    if (cvInitVerifierCallbacks(gVerifierCallbacks) != 0)
+        return CvJavaError::ClassFormatError;
     gServices = found;
     return CvJavaError::Done;
 }

@@ -27,8 +27,6 @@ int main(int argc, char** argv) {
     StartVirtualMachine();
     Library library;
     ReadLibrary(argv[1], library);
-    LinkHierarchy(library);
-    VerifyLibrary(library);
     ResolveLibrary(library);
     QuickenLibrary(library);
     const NativeTable natives = CollectNatives(library.classes);

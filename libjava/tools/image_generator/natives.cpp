@@ -4,8 +4,8 @@
 #include <fstream>
 #include <set>
 
+#include "libjava/kernel/vm/link/native_binding.h"
 #include "libjava/tools/image_generator/generator_failure.h"
-#include "libjava/tools/image_generator/layout_placeholder.h"
 #include "libjava/tools/image_generator/library.h"
 
 namespace {

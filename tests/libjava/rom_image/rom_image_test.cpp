@@ -23,7 +23,7 @@
 CV_NATIVE(Java_java_lang_Object_getClass) {
     (void)env;
     (void)receiver;
-    return 0;
+    return CvNativeRequestCode::Returned;
 }
 
 namespace {

@@ -94,6 +94,10 @@ TEST(ClassFiles, MapsMarkExactlyTheReferencesAtEachCollection) {
         // a, exception, inner or the caught exception
         {"inline", "catchInsideFinally", {"RRR|", "RR|", "R.R|", "R|"}},
         {"jsr", "catchInsideFinally", {"R.?R|", "R.?.|"}},
+        // a, exception, b, the inner block's exception
+        {"inline", "finallyInFinally", {"RRR|", "RRRR|", "RRR|", "R.R|", "R.RR|", "R.R|"}},
+        // a, the outer and (4) inner return addresses, exceptions, b
+        {"jsr", "finallyInFinally", {"R.?R..|", "R.?R.?|"}},
         // items, found, i, exception
         {"inline", "continueOutOfFinally", {"R..|", "R..R|", "R..|"}},
         {"jsr", "continueOutOfFinally", {"R...?|"}},
@@ -189,6 +193,27 @@ TEST(ClassFiles, EveryPointWhereACollectionCanHappenHasARecord) {
             }
         }
     }
+}
+
+TEST(ClassFiles, NestedSubroutinesRecordHowDeepEachCallAndHandlerStands) {
+    ClassFolder folder(Folder("jsr"));
+    LoadedClass* flow = folder.Find("flow/Flow");
+    ASSERT_EQ(folder.Verify(*flow), "");
+    const CvVerifierMethod* m = MethodOf(*flow, "finallyInFinally");
+    // The outer finally block is a subroutine that calls the inner one; the inner one's handler
+    // stands in the outer subroutine.
+    EXPECT_EQ(m->refMap.value, 2);
+    // In code order: the outer block's call from the handler, the inner block's two calls, and
+    // the outer block's call on the normal path.
+    std::vector<int> callDepths;
+    for (uint32_t pc = 0; pc < m->code.size(); pc += cvInstructionLength(m->code, pc))
+        if (m->code[pc] == static_cast<uint8_t>(JsrQuick))
+            callDepths.push_back(cvSubroutineDepthAt(m->refMap, ShapeOf(*m), pc));
+    EXPECT_EQ(callDepths, (std::vector<int>{0, 1, 1, 0}));
+    std::vector<int> handlerDepths;
+    for (const CvVerifierHandler& h : m->handlers)
+        handlerDepths.push_back(cvSubroutineDepthAt(m->refMap, ShapeOf(*m), h.handlerPc));
+    EXPECT_EQ(handlerDepths, (std::vector<int>{0, 0, 1, 1}));
 }
 
 TEST(ClassFiles, ReturningSubroutinesRecordTheirCallsAndDepths) {

@@ -59,22 +59,17 @@ protected:
         ASSERT_EQ(cvInitHeap(0), CvJavaError::Done);
         ASSERT_EQ(cvInitSymbols(), CvJavaError::Done);
         rom_ = cvRomLoader();
-        loaders_ = {rom_};
     }
 
     void TearDown() override {
-        for (CvClassLoader* loader : loaders_)
-            cvForgetClassIndex(*loader);
+        cvForgetAllClassIndexes();
         cvFreeSymbols();
         cvFreeHeap();
         cvArenaReset();
     }
 
-    CvClassLoader* NewLoader() {
-        auto* loader = cvArenaNew<CvClassLoader>();
-        loaders_.push_back(loader);
-        return loader;
-    }
+    /// A loader record as the ClassLoader natives make one; the arena's reset frees it.
+    static CvClassLoader* NewLoader() { return cvArenaNew<CvClassLoader>(); }
 
     /// A laid-out class pushed on its loader's chain. Its virtual table holds the superclass's
     /// slots and then one new slot per instance method.
@@ -164,5 +159,4 @@ protected:
     static CvTypeWord Type(const CvArrayClass* array) { return CvTypeWord::of(cvRefOf(array)); }
 
     CvClassLoader* rom_ = nullptr;
-    std::vector<CvClassLoader*> loaders_;
 };

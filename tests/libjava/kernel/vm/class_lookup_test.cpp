@@ -15,18 +15,22 @@ protected:
     }
 
     // Makes `loader` return `cls`, as the loaded table of a loader that asked another for it.
+    // The table grows by four entries, as the loaders' native requests grow it.
     void AddLoaded(CvClassLoader& loader, CvTypeWord record) {
         auto* classObject =
             cvAllocHeapBlock(CvBlockKind::Instance, kObjectHeaderWords + 6, false, 0, nullptr);
         classObject->data()[static_cast<uint32_t>(CvClassObjectField::Peer)] = record.word;
-        auto* table =
-            cvAllocHeapBlock(CvBlockKind::Array, kObjectHeaderWords + 4, false, 0, nullptr);
-        if (loader.loadedTable) {
-            std::memcpy(table->data(), loader.loadedTable->data(),
-                        sizeof(uint32_t) * loader.loadedCount);
+        if (loader.loadedCount % 4 == 0) {
+            uint32_t capacity = static_cast<uint32_t>(loader.loadedCount) + 4;
+            auto* table = cvAllocHeapBlock(CvBlockKind::Array, kObjectHeaderWords + capacity, false,
+                                           0, nullptr);
+            if (loader.loadedTable) {
+                std::memcpy(table->data(), loader.loadedTable->data(),
+                            sizeof(uint32_t) * loader.loadedCount);
+            }
+            loader.loadedTable = cvRefOf(table);
         }
-        table->data()[loader.loadedCount++] = cvRefOf(classObject).offset;
-        loader.loadedTable = cvRefOf(table);
+        loader.loadedTable->data()[loader.loadedCount++] = cvRefOf(classObject).offset;
     }
 
     CvTypeWord ByDescriptor(CvClassLoader* loader, const char* text) {
@@ -56,6 +60,26 @@ TEST_F(ClassLookupTest, FindsWhatALoaderReturnedAfterWhatItDefined) {
     EXPECT_EQ(cvFindClassBySymbol(*applet_, cvLookupSymbol("app/Main")), own);
     EXPECT_EQ(cvFindLoaderClass(*applet_, "java/lang/Object"), nullptr)
         << "the loaded table is not the loader's own chain";
+}
+
+TEST_F(ClassLookupTest, FindsEachOfManyClassesAsTheChainAndTheLoadedTableGrow) {
+    std::vector<CvClass*> classes;
+    for (int i = 0; i < 300; i++) {
+        std::string name = "app/C" + std::to_string(i);
+        classes.push_back(Define({.name = name.c_str(), .superclass = object_, .loader = applet_}));
+        ASSERT_EQ(cvFindLoaderClass(*applet_, name.c_str()), classes.back()) << i;
+        if (i % 3 == 0) {
+            AddLoaded(*rom_, Type(classes.back()));
+            ASSERT_EQ(cvFindClassByName(*rom_, name.c_str()), classes.back()) << i;
+        }
+    }
+    for (int i = 0; i < 300; i++) {
+        std::string name = "app/C" + std::to_string(i);
+        EXPECT_EQ(cvFindClassByName(*applet_, name.c_str()), classes[i]);
+        EXPECT_EQ(cvFindClassByName(*rom_, name.c_str()), i % 3 == 0 ? classes[i] : nullptr);
+        CvArrayClass* array = cvGetArrayClass(nullptr, Type(classes[i]), 1 + i % 4);
+        EXPECT_EQ(cvFindArrayClass(applet_, Type(classes[i]), 1 + i % 4), array);
+    }
 }
 
 TEST_F(ClassLookupTest, HomesEveryPrimitiveArrayAtTheRomLoader) {

@@ -28,11 +28,13 @@ inline void AddClassesBelow(const std::filesystem::path& root,
     }
 }
 
-/// The tests' programs, with and without subroutines, and the whole class library.
+/// The tests' programs, with and without subroutines, the verifier's, and the whole class library.
 inline std::vector<CompiledClass> CompiledClasses() {
     std::vector<CompiledClass> classes;
     AddClassesBelow(std::filesystem::path(TEST_CLASS_DIR) / "jsr", classes);
     AddClassesBelow(std::filesystem::path(TEST_CLASS_DIR) / "inlined", classes);
+    AddClassesBelow(std::filesystem::path(VERIFIER_CLASS_DIR) / "jsr", classes);
+    AddClassesBelow(std::filesystem::path(VERIFIER_CLASS_DIR) / "inline", classes);
     AddClassesBelow(LIBRARY_CLASS_DIR, classes);
     std::sort(classes.begin(), classes.end(),
               [](const auto& a, const auto& b) { return a.path < b.path; });

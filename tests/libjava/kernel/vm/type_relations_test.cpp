@@ -84,6 +84,22 @@ TEST_F(TypeRelationsTest, DecidesAssignabilityOfClassesInterfacesAndArrays) {
         EXPECT_EQ(cvIsAssignable(from, to), assignable) << what;
 }
 
+TEST_F(TypeRelationsTest, TakesArraysAsTheLibrarysSupertypesInWhicheverLoaderHoldsIt) {
+    // A checker that defines the library afresh into a loader of its own.
+    CvClassLoader* fresh = NewLoader();
+    CvClass* freshObject = Define({.name = "java/lang/Object", .loader = fresh});
+    CvClass* freshCloneable =
+        Define({.name = "java/lang/Cloneable", .access = kPublicInterface, .loader = fresh});
+    // An applet's loader holding an interface of that name, below the library's Object.
+    CvClassLoader* applet = NewLoader();
+    CvClass* fake =
+        Define({.name = "java/lang/Cloneable", .access = kPublicInterface, .loader = applet});
+    CvTypeWord ints = Type(Array(CvType::Int, 1));
+    EXPECT_TRUE(cvIsAssignable(ints, Type(freshObject)));
+    EXPECT_TRUE(cvIsAssignable(ints, Type(freshCloneable)));
+    EXPECT_FALSE(cvIsAssignable(ints, Type(fake)));
+}
+
 TEST_F(TypeRelationsTest, MakesNoArrayClassToCompareArrays) {
     CvArrayClass* strings3 = Array(Type(string_), 3);
     CvArrayClass* objects3 = Array(Type(object_), 3);

@@ -80,6 +80,13 @@ const Refusal kRefusals[] = {
      [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 0, Code{}.op(Sipush).u8(1)); },
      "Code stops in the middle of instruction  starting at offset 0"},
     {"no code", [](TestClass& c, FakeWorld&) { Simple(c, "()V", 0, 0, Code{}); }, "Empty code"},
+    {"code longer than a pc can name",
+     [](TestClass& c, FakeWorld&) {
+         Code code;
+         code.bytes.assign(65536, static_cast<uint8_t>(Nop));
+         Simple(c, "()V", 0, 0, code);
+     },
+     "Illegal instruction found at offset 65535"},
     {"a quick instruction",
      [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 0, Code{}.op(NewQuick).u16(1)); },
      "Quick instructions shouldn't appear yet."},
@@ -150,6 +157,30 @@ const Refusal kRefusals[] = {
          Simple(c, "()V", 1, 1, Code{}.op(Jsr).u16(4).op(Return).op(Astore0).op(Jsr).u16(-1));
      },
      "Recursive call to jsr entry"},
+    {"a subroutine with two rets",
+     [](TestClass& c, FakeWorld&) {
+         // 0 jsr 4; 3 return; 4 astore_1; 5 iload_0; 6 ifeq 11; 9 ret 1; 11 ret 1
+         Simple(c, "(I)V", 1, 2,
+                Code{}
+                    .op(Jsr)
+                    .u16(4)
+                    .op(Return)
+                    .op(Astore1)
+                    .op(Iload0)
+                    .op(Ifeq)
+                    .u16(5)
+                    .op(Ret)
+                    .u8(1)
+                    .op(Ret)
+                    .u8(1));
+     },
+     "Multiple returns to single jsr"},
+    {"a ret outside its subroutine",
+     [](TestClass& c, FakeWorld&) {
+         // 0 jsr 5; 3 ret 1; 5 astore_1; 6 ret 1
+         Simple(c, "()V", 1, 2, Code{}.op(Jsr).u16(5).op(Ret).u8(1).op(Astore1).op(Ret).u8(1));
+     },
+     "Illegal return from subroutine"},
     {"aload of a return address",
      [](TestClass& c, FakeWorld&) {
          Simple(c, "()V", 1, 1, Code{}.op(Jsr).u16(4).op(Return).op(Astore0).op(Aload0).op(Athrow));
@@ -220,8 +251,8 @@ TEST(Verifier, CutsItsMessageAtTheBufferAndTerminatesIt) {
     EXPECT_EQ(world.held, 0);
 }
 
-// What issue-level mends guard against: each hostile method below passed the verifier as first
-// designed and let bytecode treat one kind of value as another.
+// Hostile methods that a looser merge or receiver rule would accept, letting bytecode treat one
+// kind of value as another or run a superclass's method on a foreign object.
 
 TEST(Verifier, MergesAPrimitiveArrayWithADeeperObjectArrayToObject) {
     FakeWorld world;

@@ -66,10 +66,42 @@ TEST_F(VerifyClassRecord, StoresEachMethodsMapInItsRecord) {
     ASSERT_TRUE(sub.refMap);
     EXPECT_GT(sub.refMapSize, 0);
     EXPECT_EQ(sub.reserved, 0);  // the high half of the size
-    CvMethodRefMap map{sub.refMap.get(), sub.refMapSize, sub.refMapValue};
     CvRefMapEntry entry;
-    EXPECT_TRUE(cvFindRefMapEntry(map, {sub.codeLength, sub.maxStack, sub.maxLocals}, 0, entry));
-    EXPECT_EQ(cvSubroutineDepthAt(map, {sub.codeLength, sub.maxStack, sub.maxLocals}, 0), 0);
+    EXPECT_TRUE(cvFindRefMapEntry(cvRefMapOf(sub), cvRefMapShapeOf(sub), 0, entry));
+    EXPECT_EQ(cvSubroutineDepthAt(cvRefMapOf(sub), cvRefMapShapeOf(sub), 0), 0);
+}
+
+TEST_F(VerifyClassRecord, KeepsTheHighHalfOfALargeMapsSizeInTheReservedWord) {
+    // 300 locals that change one at a time, each change followed by a branch target: 3,000
+    // different records of 24 words.
+    constexpr int kLocals = 300;
+    std::vector<uint8_t> code;
+    auto store = [&](CvOp push, CvOp op, int local) {
+        code.insert(code.end(), {B(push), B(Wide), B(op), static_cast<uint8_t>(local >> 8),
+                                 static_cast<uint8_t>(local), B(Goto), 0, 3});
+    };
+    for (int local = 0; local < kLocals; ++local)
+        store(Iconst0, Istore, local);
+    for (int phase = 0; phase < 10; ++phase) {
+        code.push_back(B(AconstNull));
+        for (int local = 0; local < kLocals; ++local)
+            store(phase % 2 ? Iconst0 : AconstNull, phase % 2 ? Istore : Astore, local);
+    }
+    code.push_back(B(Return));
+    CvClass* object = Define({"java/lang/Object"});
+    CvClass* cls = Define(
+        {"pkg/Test", object, {}, Bits(CvClassAccess::Public), {}, {{"big", "()V", kStatic}}});
+    SetCode(*cls, 0, code, 12, kLocals);
+    RomSource source(*rom_);
+    char message[kVerifierMessageBytes] = "";
+    ASSERT_EQ(cvVerifyClassRecord(*cls, source, message), CvJavaError::Done) << message;
+    const CvMethod& big = cls->methods.get()[0];
+    EXPECT_GT(big.reserved, 0);
+    EXPECT_GT(cvRefMapOf(big).size, 65535u);
+    CvRefMapEntry entry;
+    ASSERT_TRUE(cvFindRefMapEntry(cvRefMapOf(big), cvRefMapShapeOf(big),
+                                  static_cast<uint32_t>(code.size() - 1), entry));
+    EXPECT_EQ(entry.stack, 10);
 }
 
 TEST_F(VerifyClassRecord, AFailureLeavesNoMapAndNoRecordingJsr) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/verifier.h"
 #include "tests/libjava/kernel/vm/class_fixture.h"
 
 namespace {
@@ -76,6 +77,7 @@ protected:
 TEST_F(VmServicesTest, FindsEveryServiceMethodOfALibraryWithItsFixedFields) {
     Build({});
     ASSERT_EQ(cvResolveVmServices(), CvJavaError::Done);
+    CvClass* object = cvFindLoaderClass(*rom_, "java/lang/Object");
     const CvVmServices& services = cvVmServices();
     CvClass* cls = cvFindLoaderClass(*rom_, "java/lang/Class");
     EXPECT_EQ(services.prepClass, &cls->methods.get()[0]);
@@ -83,6 +85,7 @@ TEST_F(VmServicesTest, FindsEveryServiceMethodOfALibraryWithItsFixedFields) {
     EXPECT_EQ(services.objectWait, &cvFindLoaderClass(*rom_, "java/lang/Object")->methods.get()[0]);
     EXPECT_EQ(services.forDescVm,
               &cvFindLoaderClass(*rom_, "java/lang/reflect/Field")->methods.get()[0]);
+    EXPECT_EQ(cvVmVerifierCallbacks().superclass(cls), object);
 }
 
 TEST_F(VmServicesTest, RefusesALibraryThatMovesAFixedFieldOrLacksAService) {

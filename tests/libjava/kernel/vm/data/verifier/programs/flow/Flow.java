@@ -51,6 +51,20 @@ public class Flow {
         }
     }
 
+    static void finallyInFinally(Object a) {
+        try {
+            count++;
+        } finally {
+            Object b = make();
+            try {
+                gc();
+            } finally {
+                gc();
+                count += b == a ? 1 : 0;
+            }
+        }
+    }
+
     static int continueOutOfFinally(Object[] items) {
         int found = 0;
         for (int i = 0; i < items.length; i++) {

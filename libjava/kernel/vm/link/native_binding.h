@@ -1,0 +1,46 @@
+#pragma once
+// Binding the native methods of a class defined at run time.
+//
+// Natives of the system packages use the virtual machine's own native convention, those of every
+// other class JNI. Either kind is bound by name through a static table of natives linked into the
+// library; a native that no table holds stays unbound (function 0), and calling it raises
+// UnsatisfiedLinkError, until JNI RegisterNatives gives it a function.
+
+#include <cstdint>
+#include <span>
+
+#include "libjava/kernel/vm/class_model.h"
+
+/// A native of a static table: the function of (class in slash form, method, descriptor).
+struct CvStaticNative {
+    const char* className;
+    const char* methodName;
+    const char* descriptor;
+    CvNativeId function;
+};
+
+/// The natives in the virtual machine's convention that classes defined at run time may bind.
+std::span<const CvStaticNative> cvStaticNatives();
+/// The JNI natives that classes defined at run time may bind.
+std::span<const CvStaticNative> cvStaticJniNatives();
+
+/// True when a class of this slash-form name belongs to the system packages, whose natives use
+/// the virtual machine's convention. The packages are tested as plain byte prefixes, so that
+/// "java/awtx/" falls outside "java/" as "java/awt/" does.
+bool cvIsSystemClass(const char* name);
+
+/// Binds every native method of `cls` afresh from the static tables. A native of a class outside
+/// the system packages becomes a JNI native and loses what RegisterNatives gave it. Answers Done.
+CvJavaError cvBindNatives(CvClass& cls);
+
+/// What JNI RegisterNatives hands over for one method.
+struct CvNativeRegistration {
+    const char* name;
+    const char* signature;
+    CvNativeId function;
+};
+
+/// Gives the first native method of `cls` with that name and descriptor the JNI function and
+/// marks it registered; its access bits stay as they are. Done, or NoSuchMethodError when the
+/// class declares no such native.
+[[nodiscard]] CvJavaError cvRegisterNative(CvClass& cls, const CvNativeRegistration& record);

@@ -1,0 +1,59 @@
+// The interned lists of declarations of a document, and the lists that it remembers having derived.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "style/declarations.h"
+
+namespace {
+
+class DeclarationStore : public ::testing::Test {
+protected:
+    DeclarationStore() { EXPECT_TRUE(TCssDeclStore_Init(store)); }
+    ~DeclarationStore() override {
+        lists.clear();
+        TCssDeclStore_Fin(store);
+    }
+    /// A list of its own, set apart by its width.
+    TCssDeclRef NewList() {
+        TCssDeclEditor editor;
+        TCssDeclEditor_PutLength(editor, CssProp::Width,
+                                 {static_cast<float>(lists.size()), CssUnit::Px});
+        ScopedDeclRef& list = lists.emplace_back(store);
+        EXPECT_TRUE(TCssDeclEditor_Commit(editor, store, list));
+        return list;
+    }
+
+    TCssDeclStore store{};
+    std::deque<ScopedDeclRef> lists;
+};
+
+// Two pairs that take turns, as the rows and cells of a table do, are each derived only once,
+// whatever places their lists happen to take.
+TEST_F(DeclarationStore, FindsTheLastTwoDerivedListsWhateverTheirPairs) {
+    constexpr int kLists = 24;
+    std::vector<TCssDeclRef> made;
+    for (int n = 0; n < kLists; ++n)
+        made.push_back(NewList());
+    const TCssDeclRef derived = NewList();
+    struct Pair {
+        TCssDeclRef from;
+        TCssDeclRef own;
+    };
+    std::vector<Pair> pairs;
+    for (const TCssDeclRef from : made) {
+        for (const TCssDeclRef own : made)
+            pairs.push_back({from, own});
+    }
+    int lost = 0;
+    for (size_t n = 1; n < pairs.size(); ++n) {
+        TCssDeclStore_KeepDerived(store, pairs[n - 1].from, pairs[n - 1].own, 0, derived);
+        TCssDeclStore_KeepDerived(store, pairs[n].from, pairs[n].own, 0, derived);
+        for (const Pair& pair : {pairs[n - 1], pairs[n]})
+            lost += TCssDeclStore_FindDerived(store, pair.from, pair.own, 0) != derived;
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_FALSE(TCssDeclStore_FindDerived(store, made[0], made[1], 1)) << "another context";
+}
+
+}  // namespace
