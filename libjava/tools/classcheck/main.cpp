@@ -18,8 +18,8 @@
 #include "libjava/kernel/vm/heap.h"
 #include "libjava/kernel/vm/link/class_texts.h"
 #include "libjava/kernel/vm/link/direct_loader.h"
+#include "libjava/kernel/vm/rom_image.h"
 #include "libjava/kernel/vm/symbols.h"
-#include "libjava/tools/classcheck/library_classes.h"
 
 namespace {
 
@@ -107,10 +107,11 @@ struct Checked {
 };
 
 int CheckFiles(const Options& options) {
-    FolderBytes libraryBytes({LibraryClassFolder()});
     FolderBytes classPathBytes(options.classPath);
+    // The library is the image's, in its own loader: laid out and prepared already, and nothing
+    // more is read into it.
     CvDirectLoader library;
-    cvInitDirectLoader(library, *cvRomLoader(), nullptr, &libraryBytes, CvRootClass::Accepted);
+    cvInitDirectLoader(library, *cvRomLoader(), nullptr, nullptr, CvRootClass::Refused);
     CvClassLoader* record = cvArenaNew<CvClassLoader>();
     if (!record) {
         std::fprintf(stderr, "classcheck: out of memory\n");
@@ -160,8 +161,8 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return kExitUsage;
     }
-    if (!cvArenaReserve() || cvInitHeap(0) != CvJavaError::Done ||
-        cvInitSymbols() != CvJavaError::Done) {
+    if (!cvArenaReserve() || cvPlaceRomImage(cvEmbeddedRomImage()) != CvJavaError::Done ||
+        cvInitHeap(0) != CvJavaError::Done || cvInitSymbols() != CvJavaError::Done) {
         std::fprintf(stderr, "classcheck: the virtual machine cannot be set up\n");
         return kExitClassFailed;
     }

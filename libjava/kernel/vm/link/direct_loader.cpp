@@ -10,6 +10,7 @@
 #include "libjava/kernel/vm/link/class_preparation.h"
 #include "libjava/kernel/vm/link/class_texts.h"
 #include "libjava/kernel/vm/member_lookup.h"
+#include "libjava/kernel/vm/rom_image.h"
 #include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/verifier.h"
 
@@ -168,19 +169,21 @@ void cvInitDirectLoader(CvDirectLoader& loader, CvClassLoader& record, CvDirectL
 void cvFreeDirectLoader(CvDirectLoader& loader) {
     CvClassLoader& record = *loader.record;
     cvForgetClassIndex(record);
-    for (CvClass* cls = record.classes.get(); cls;) {
+    // Over the library's loader the chains end in the image's records, which stay.
+    CvClass* cls = record.classes.get();
+    while (cls && !cvIsImageRecord(cls)) {
         CvClass* next = cls->next.get();
-        if (cls->has(CvClassAccess::RunTimeRecord))
-            cvFreeClassData(cls, false);
+        cvFreeClassData(cls, false);
         cls = next;
     }
-    for (CvArrayClass* array = record.arrayClasses.get(); array;) {
+    CvArrayClass* array = record.arrayClasses.get();
+    while (array && !cvIsImageRecord(array)) {
         CvArrayClass* next = array->next.get();
         cvArenaFree(array);
         array = next;
     }
-    record.classes = {};
-    record.arrayClasses = {};
+    record.classes = cvRefOf(cls);
+    record.arrayClasses = cvRefOf(array);
     loader.classes.clear();
 }
 
