@@ -42,13 +42,6 @@ const CvRomImageHeader* cvPlacedRomImage() {
     return gPlaced;
 }
 
-bool cvIsImageRecord(const void* record) {
-    if (!gPlaced || !record || !cvArenaContains(record))
-        return false;
-    const uint32_t offset = cvRefOf(static_cast<const uint8_t*>(record)).offset;
-    return offset >= kArenaImageOffset && offset - kArenaImageOffset < gPlaced->imageBytes;
-}
-
 void cvForgetRomImage() {
     gPlaced = nullptr;
     cvSetSymbolImage({});

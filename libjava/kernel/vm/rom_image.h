@@ -47,9 +47,6 @@ std::span<const uint8_t> cvEmbeddedRomImage();
 /// The header of the placed image, or null before one is placed.
 const CvRomImageHeader* cvPlacedRomImage();
 
-/// True when `record` lies in the placed image: such a record is never written or freed.
-bool cvIsImageRecord(const void* record);
-
 /// Forgets the placed image, at tear-down before the arena is reset: the symbol table's image
 /// part is emptied and the counts of class_model.h answer 0 again.
 void cvForgetRomImage();

@@ -16,9 +16,9 @@ namespace {
 constexpr uint32_t kAbsentSlot = 0xFFFFFFFF;
 
 CvVmServices gServices;
+CvVerifierCallbacks gVerifierCallbacks;
 // What the last failed check found, for the image generator's message.
 char gFailure[160];
-CvVerifierCallbacks gVerifierCallbacks;
 
 struct FixedField {
     const char* name;
@@ -142,12 +142,12 @@ const CvVmServices& cvVmServices() {
     return gServices;
 }
 
-const char* cvVmServicesFailure() {
-    return gFailure;
-}
-
 const CvVerifierCallbacks& cvVmVerifierCallbacks() {
     return gVerifierCallbacks;
+}
+
+const char* cvVmServicesFailure() {
+    return gFailure;
 }
 
 CvJavaError cvResolveVmServices() {

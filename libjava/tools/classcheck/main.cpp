@@ -1,10 +1,11 @@
 // classcheck [--classpath DIR]... [--fresh-loader] FILE.class...: reads, checks, lays out and
 // verifies each class file as the virtual machine does for a class of an applet, and prints one
 // line for each: "ok NAME", or the Java error that the virtual machine would raise, its class and
-// message. Other classes are found in the class path (several folders, or one list of folders
-// separated by ':'), after the class library. With --fresh-loader the files and the class path
-// make a loader of their own, without the class library: the library's own class files check
-// that way. The exit status is 0 when every file is ok, 1 when one is not, 64 for a bad command.
+// message. Other classes are found in the pre-linked class library, then in the class path
+// (several folders, or one list of folders separated by ':'). With --fresh-loader the files and
+// the class path make a loader of their own, without the library's image: the library's own class
+// files check that way. The exit status is 0 when every file is ok, 1 when one is not, 64 for a bad
+// command.
 
 #include <cstdio>
 #include <filesystem>
@@ -108,10 +109,9 @@ struct Checked {
 
 int CheckFiles(const Options& options) {
     FolderBytes classPathBytes(options.classPath);
-    // The library is the image's, in its own loader: laid out and prepared already, and nothing
-    // more is read into it.
+    // The image's classes are found in the library's loader record as they are, all prepared.
     CvDirectLoader library;
-    cvInitDirectLoader(library, *cvRomLoader(), nullptr, nullptr, CvRootClass::Refused);
+    cvInitDirectLoader(library, *cvRomLoader(), nullptr, nullptr, CvRootClass::Accepted);
     CvClassLoader* record = cvArenaNew<CvClassLoader>();
     if (!record) {
         std::fprintf(stderr, "classcheck: out of memory\n");
@@ -169,5 +169,6 @@ int main(int argc, char** argv) {
     const int status = CheckFiles(options);
     cvFreeSymbols();
     cvFreeHeap();
+    cvForgetRomImage();
     return status;
 }

@@ -2,38 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <string>
+
+#include "tests/support/program_run.h"
 
 namespace {
 
-struct Generation {
-    bool succeeded;
-    std::string output;
-};
-
-Generation Generate(const std::string& library) {
+ProgramRun Generate(const std::string& library, Stream kept) {
     const std::string out = testing::TempDir() + "image_generator_" + library;
-    const std::string command = std::string(PROGRAM_DIR) + "/image_generator " + TINY_LIBRARY_DIR +
-                                "/" + library + " " + out + "_image.cpp " + out +
-                                "_natives.cpp 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {false, "cannot run " + command};
-    std::string output;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, output};
+    return RunProgram(std::string(PROGRAM_DIR) + "/image_generator " + TINY_LIBRARY_DIR + "/" +
+                          library + " " + out + "_image.cpp " + out + "_natives.cpp",
+                      kept);
 }
 
 TEST(ImageGenerator, MakesAnImageOfALibraryThatServesTheVirtualMachine) {
-    const Generation generation = Generate("good");
-    EXPECT_TRUE(generation.succeeded) << generation.output;
-    EXPECT_NE(generation.output.find("image_generator: 7 classes"), std::string::npos)
-        << generation.output;
+    const ProgramRun run = Generate("good", Stream::Output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.text.rfind("image_generator: 7 classes, ", 0), 0u) << run.text;
 }
 
 TEST(ImageGenerator, StopsTheBuildForALibraryThatFailsTheServiceCheck) {
@@ -45,9 +30,9 @@ TEST(ImageGenerator, StopsTheBuildForALibraryThatFailsTheServiceCheck) {
         {"moved_field", "java/lang/String.value is not at its fixed slot"},
     };
     for (auto [library, message] : cases) {
-        const Generation generation = Generate(library);
-        EXPECT_FALSE(generation.succeeded) << library;
-        EXPECT_NE(generation.output.find(message), std::string::npos) << generation.output;
+        const ProgramRun run = Generate(library, Stream::Error);
+        EXPECT_NE(run.status, 0) << library;
+        EXPECT_NE(run.text.find(message), std::string::npos) << run.text;
     }
 }
 
