@@ -112,6 +112,7 @@ std::string FailureText(const CvLoadFailure& failure) {
 }
 
 void ReadLibrary(const std::string& folder, Library& library) {
+    // The loader reads class files through it for as long as the generator runs.
     static LibraryFiles files;
     files = ListClassFiles(folder);
     if (files.paths.size() > kMaxImageClasses)
