@@ -658,4 +658,81 @@ TEST_F(InterpreterTest, RaisesIllegalMonitorStateExceptionForAnExitOfAMonitorNot
     EXPECT_EQ(Pending(), "java/lang/NullPointerException");
 }
 
+TEST_F(InterpreterTest, TakesTheArgumentsOfACallFromANativeOutOfItsSlots) {
+    const uint16_t staticNative = static_cast<uint16_t>(kStatic | Bits(CvMethodAccess::Native));
+    CvMethod* native = NewMethod(owner_, "()V", staticNative, {}, 2, 0);
+    native->code = 7;  // any function number: the native does not run here
+    ASSERT_EQ(PushCall(native), CvPushResult::Pushed);
+    CvNativeEnv& env = cvAsNativeFrame(*Frame()).env;
+    // Four slots at the stack's base, the top two the arguments of the call.
+    env.slots = thread_->stackBase;
+    env.slotTags = reinterpret_cast<CvSlotTag*>(thread_->stackBase + 8);
+    env.slotCapacity = 8;
+    env.slotsInUse = 4;
+    const uint32_t words[] = {100, 200, 3, 4};
+    for (uint32_t i = 0; i < 4; i++) {
+        env.slots[i] = words[i];
+        env.slotTags[i] = CvSlotTag::Int;
+    }
+    env.slotTags[1] = CvSlotTag::Reference;
+
+    CvMethod* callee = NewMethod(owner_, "(II)I", kStatic,
+                                 {Op(O::Iload0), Op(O::Iload1), Op(O::Isub), Op(O::Ireturn)});
+    ASSERT_EQ(cvPushFrame(*thread_, *callee, 2), CvPushResult::Pushed);
+    EXPECT_EQ(env.slotsInUse, 2);
+    EXPECT_GE(env.slotCapacity, 4);
+    EXPECT_GT(env.slots, thread_->stackBase + 8) << "the kept slots moved up, below the native";
+    EXPECT_EQ(env.slots[0], 100u);
+    EXPECT_EQ(env.slots[1], 200u);
+    EXPECT_EQ(env.slotTags[1], CvSlotTag::Reference) << "tags move with their slots";
+
+    // The callee returns into the native: the run loop goes on with it.
+    ASSERT_EQ(cvInterpret(*thread_, 10), CV_RUN_CONTINUE);
+    EXPECT_EQ(cvFrameKind(*Frame()), CvFrameKind::Native);
+    EXPECT_EQ(ResultInt(), -1);
+    EXPECT_EQ(thread_->freeStackTop, reinterpret_cast<uint32_t*>(Frame()));
+}
+
+TEST_F(InterpreterTest, ChecksCastsInstanceTestsAndReferenceArrayStores) {
+    CvClass* animal = Define({.name = "Animal", .superclass = object_});
+    CvClass* cat = Define({.name = "Cat", .superclass = animal});
+    MakeInitialised(animal);
+    MakeInitialised(cat);
+    const uint16_t animalEntry = ClassEntry(owner_, cvRefOf(animal).offset);
+    const uint16_t catEntry = ClassEntry(owner_, cvRefOf(cat).offset);
+    const struct {
+        uint16_t created, tested;
+        int32_t instance;
+        const char* cast;
+    } cases[] = {
+        {catEntry, animalEntry, 1, ""},
+        {animalEntry, catEntry, 0, "java/lang/ClassCastException"},
+        {catEntry, catEntry, 1, ""},
+    };
+    for (auto [created, tested, instance, cast] : cases) {
+        CvMethod* test = NewMethod(owner_, "()I", kStatic,
+                                   {Op(O::New), High(created), Low(created), Op(O::Instanceof),
+                                    High(tested), Low(tested), Op(O::Ireturn)});
+        ASSERT_EQ(Run(test), CV_RUN_LAST_RETURN);
+        EXPECT_EQ(ResultInt(), instance);
+        ClearFrames();
+        CvMethod* checked = NewMethod(owner_, "()V", kStatic,
+                                      {Op(O::New), High(created), Low(created), Op(O::Checkcast),
+                                       High(tested), Low(tested), Op(O::Return)});
+        EXPECT_EQ(Run(checked), *cast ? CV_RUN_EXCEPTION : CV_RUN_LAST_RETURN);
+        EXPECT_EQ(Pending(), cast);
+        ClearFrames();
+    }
+    // Cat[] a = new Cat[1]; a[0] = null; a[0] = new Animal();
+    CvMethod* store =
+        NewMethod(owner_, "()V", kStatic,
+                  {Op(O::Iconst1), Op(O::Anewarray), High(catEntry), Low(catEntry), Op(O::Astore0),
+                   Op(O::Aload0), Op(O::Iconst0), Op(O::AconstNull), Op(O::Aastore), Op(O::Aload0),
+                   Op(O::Iconst0), Op(O::New), High(animalEntry), Low(animalEntry), Op(O::Aastore),
+                   Op(O::Return)});
+    ASSERT_EQ(Run(store), CV_RUN_EXCEPTION);
+    EXPECT_EQ(Pending(), "java/lang/ArrayStoreException");
+    EXPECT_EQ(Frame()->currentPc, 14) << "null was stored; the Animal was not";
+}
+
 }  // namespace
