@@ -735,4 +735,28 @@ TEST_F(InterpreterTest, ChecksCastsInstanceTestsAndReferenceArrayStores) {
     EXPECT_EQ(Frame()->currentPc, 14) << "null was stored; the Animal was not";
 }
 
+TEST_F(InterpreterTest, PopsTheLastFrameToAnEmptyStackAndRefusesAReturnWithoutTheMonitor) {
+    CvMethod* method = NewMethod(owner_, "()V", kStatic, {Op(O::Return)});
+    ASSERT_EQ(Run(method), CV_RUN_LAST_RETURN);
+    EXPECT_EQ(Frame()->common.method, method) << "the run loop pops the first frame";
+    EXPECT_EQ(cvPopFrame(*thread_), CvPopResult::ThreadDone);
+    EXPECT_EQ(thread_->currentFrame, nullptr);
+    EXPECT_EQ(thread_->freeStackTop, cvJavaStackTop(*thread_));
+
+    // A synchronized method whose monitor was released by other means.
+    const uint16_t synchronizedStatic =
+        static_cast<uint16_t>(kStatic | Bits(CvMethodAccess::Synchronized));
+    CvMethod* callee = NewMethod(owner_, "()V", synchronizedStatic, {Op(O::Return)});
+    const uint16_t entry = MethodEntry(owner_, callee);
+    CvMethod* caller = NewMethod(owner_, "()V", kStatic,
+                                 {Op(O::Invokestatic), High(entry), Low(entry), Op(O::Return)});
+    ASSERT_EQ(PushCall(caller), CvPushResult::Pushed);
+    ASSERT_EQ(cvInterpret(*thread_, 0), CV_RUN_SLICE_END);
+    cvMonitorExit(*thread_, *Frame()->common.lockedObject.get());
+    ASSERT_EQ(cvInterpret(*thread_, 10), CV_RUN_EXCEPTION);
+    EXPECT_EQ(Pending(), "java/lang/IllegalMonitorStateException");
+    EXPECT_EQ(Frame()->common.method, callee) << "raised in the returning frame";
+    EXPECT_EQ(Frame()->currentPc, 0);
+}
+
 }  // namespace
