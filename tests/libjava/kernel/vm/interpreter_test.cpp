@@ -759,4 +759,33 @@ TEST_F(InterpreterTest, PopsTheLastFrameToAnEmptyStackAndRefusesAReturnWithoutTh
     EXPECT_EQ(Frame()->currentPc, 0);
 }
 
+TEST_F(InterpreterTest, MovesOperandWordsAsTheDupAndSwapFamilySays) {
+    const struct {
+        CvOp op;
+        std::vector<uint32_t> expected;  // bottom of the stack first, from 1 2 3 4
+    } cases[] = {
+        {O::Dup, {1, 2, 3, 4, 4}},
+        {O::DupX1, {1, 2, 4, 3, 4}},
+        {O::DupX2, {1, 4, 2, 3, 4}},
+        {O::Dup2, {1, 2, 3, 4, 3, 4}},
+        {O::Dup2X1, {1, 3, 4, 2, 3, 4}},
+        {O::Dup2X2, {3, 4, 1, 2, 3, 4}},
+        {O::Swap, {1, 2, 4, 3}},
+        {O::Pop, {1, 2, 3}},
+        {O::Pop2, {1, 2}},
+    };
+    for (const auto& [op, expected] : cases) {
+        // The loop at the end stops the slice with the stack as the instruction left it.
+        CvMethod* method = NewMethod(owner_, "()V", kStatic,
+                                     {Op(O::Iconst1), Op(O::Iconst2), Op(O::Iconst3),
+                                      Op(O::Iconst4), Op(op), Op(O::Goto), 0, 0});
+        ASSERT_EQ(Run(method, {}, 1), CV_RUN_SLICE_END);
+        std::vector<uint32_t> stack;
+        for (uint32_t* word = Frame()->stackBase - 1; word >= Frame()->stackPointer; word--)
+            stack.push_back(*word);
+        EXPECT_EQ(stack, expected) << cvOpcodeRow(op).mnemonic;
+        ClearFrames();
+    }
+}
+
 }  // namespace
