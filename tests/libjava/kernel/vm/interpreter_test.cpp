@@ -788,4 +788,19 @@ TEST_F(InterpreterTest, MovesOperandWordsAsTheDupAndSwapFamilySays) {
     }
 }
 
+TEST_F(InterpreterTest, PushesTheInternedStringOfAStringConstant) {
+    const uint16_t text = AddUtf8(owner_, "Bonjour");
+    const uint16_t string = AddEntry(owner_, CvCpTag::String, text);
+    CvMethod* method = NewMethod(
+        owner_, "()I", kStatic,
+        {Op(O::LdcQuick), Low(string), Op(O::LdcWQuick), High(string), Low(string), Op(O::IfAcmpeq),
+         0, 5, Op(O::Iconst0), Op(O::Ireturn), Op(O::Ldc), Low(string), Op(O::Areturn)});
+    ASSERT_EQ(Run(method), CV_RUN_LAST_RETURN) << Pending();
+    EXPECT_EQ(thread_->resultTag, CvSlotTag::Reference) << "both forms gave the same String";
+    CvObject* result = cvObjectAt(thread_->result[0]);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->classOrElement.asClass().get(), stringClass_);
+    EXPECT_EQ(cvSymbolOfString(*result), cvLookupSymbol("Bonjour"));
+}
+
 }  // namespace
