@@ -18,57 +18,11 @@
 #include "libjava/kernel/vm/heap/string_cache.h"
 #include "libjava/kernel/vm/interpreter/interpreter_calls.h"
 #include "libjava/kernel/vm/interpreter/numeric_conversions.h"
+#include "libjava/kernel/vm/interpreter/operand_words.h"
 #include "libjava/kernel/vm/opcodes.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
-namespace {
-
-int64_t Load64(const uint32_t* at) {
-    int64_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-void Store64(uint32_t* at, int64_t value) {
-    std::memcpy(at, &value, sizeof value);
-}
-double LoadDouble(const uint32_t* at) {
-    double value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-void StoreDouble(uint32_t* at, double value) {
-    std::memcpy(at, &value, sizeof value);
-}
-float AsFloat(uint32_t word) {
-    return std::bit_cast<float>(word);
-}
-uint32_t FloatWord(float value) {
-    return std::bit_cast<uint32_t>(value);
-}
-
-// The interpreter turns reference words into objects on nearly every instruction, so it keeps the
-// arena's base in a register: this is CvRef::get with the base passed in.
-CvObject* ObjectAt(uint8_t* arena, uint32_t reference) {
-    return reference ? reinterpret_cast<CvObject*>(arena + reference) : nullptr;
-}
-
-/// Element `index` of an array whose elements are `Element`s.
-template <typename Element>
-Element* ElementAt(CvObject* array, int32_t index) {
-    return reinterpret_cast<Element*>(array->data()) + index;
-}
-
-bool IndexOutside(const CvObject* array, int32_t index) {
-    return static_cast<uint32_t>(index) >= static_cast<uint32_t>(array->lengthOrLink);
-}
-
-/// The type code that newarray's operand names: the class model's codes, 4 to 11.
-bool IsNewarrayType(uint8_t code) {
-    return code >= static_cast<uint8_t>(CvType::Boolean) &&
-           code <= static_cast<uint8_t>(CvType::Long);
-}
-
-}  // namespace
+using namespace cv_interpreter;
 
 CvRunStatus cvInterpret(CvThread& thread, int32_t budget) {
     // clang-format off
@@ -160,110 +114,7 @@ CvRunStatus cvInterpret(CvThread& thread, int32_t budget) {
     uint8_t* exitResume;
     CvStepOutcome outcome;
 
-#define CV_NEXT(length)       \
-    do {                      \
-        pc += (length);       \
-        goto* kDispatch[*pc]; \
-    } while (0)
-// A taken control transfer: one unit of budget, and the slice ends at the target when it is spent.
-#define CV_BRANCH(offset)                  \
-    do {                                   \
-        pc += (offset);                    \
-        if (--budget <= 0) {               \
-            exitStatus = CV_RUN_SLICE_END; \
-            exitResume = pc;               \
-            goto leave;                    \
-        }                                  \
-        goto* kDispatch[*pc];              \
-    } while (0)
-// The frame as a collection or the run loop must find it: both pcs on this instruction.
-#define CV_SAVE()                                            \
-    do {                                                     \
-        frame->currentPc = static_cast<uint16_t>(pc - code); \
-        frame->resumePc = frame->currentPc;                  \
-        frame->stackPointer = sp;                            \
-        thread.freeStackTop = sp;                            \
-    } while (0)
-#define CV_EXIT(status)        \
-    do {                       \
-        exitStatus = (status); \
-        exitResume = pc;       \
-        goto leave;            \
-    } while (0)
-#define CV_RAISE(exception)           \
-    do {                              \
-        cvRaise(thread, (exception)); \
-        CV_EXIT(CV_RUN_EXCEPTION);    \
-    } while (0)
-#define CV_U16(at) static_cast<uint16_t>((pc[at] << 8) | pc[(at) + 1])
-#define CV_S16(at) static_cast<int16_t>((pc[at] << 8) | pc[(at) + 1])
-#define CV_S32(at)                                                                   \
-    static_cast<int32_t>((uint32_t{pc[at]} << 24) | (uint32_t{pc[(at) + 1]} << 16) | \
-                         (uint32_t{pc[(at) + 2]} << 8) | pc[(at) + 3])
-#define CV_POP() (*sp++)
-#define CV_PUSH(value) (*--sp = static_cast<uint32_t>(value))
-#define CV_LOCAL(index) (*(locals - (index)))
-// A long or double in locals n and n + 1 lies at local n + 1's address.
-#define CV_WIDE_LOCAL(index) (locals - (index)-1)
-#define CV_NULL_CHECK(object)                              \
-    do {                                                   \
-        if (!(object))                                     \
-            CV_RAISE(CvVmException::NullPointerException); \
-    } while (0)
-#define CV_ARRAY_CHECK(array, index)                                 \
-    do {                                                             \
-        CV_NULL_CHECK(array);                                        \
-        if (IndexOutside((array), (index)))                          \
-            CV_RAISE(CvVmException::ArrayIndexOutOfBoundsException); \
-    } while (0)
-#define CV_INT_BINARY(expression)                  \
-    do {                                           \
-        const uint32_t b = sp[0];                  \
-        const uint32_t a = sp[1];                  \
-        sp += 1;                                   \
-        sp[0] = static_cast<uint32_t>(expression); \
-        CV_NEXT(1);                                \
-    } while (0)
-#define CV_LONG_BINARY(expression)                                \
-    do {                                                          \
-        const uint64_t b = static_cast<uint64_t>(Load64(sp));     \
-        const uint64_t a = static_cast<uint64_t>(Load64(sp + 2)); \
-        sp += 2;                                                  \
-        Store64(sp, static_cast<int64_t>(expression));            \
-        CV_NEXT(1);                                               \
-    } while (0)
-#define CV_FLOAT_BINARY(expression)     \
-    do {                                \
-        const float b = AsFloat(sp[0]); \
-        const float a = AsFloat(sp[1]); \
-        sp += 1;                        \
-        sp[0] = FloatWord(expression);  \
-        CV_NEXT(1);                     \
-    } while (0)
-#define CV_DOUBLE_BINARY(expression)         \
-    do {                                     \
-        const double b = LoadDouble(sp);     \
-        const double a = LoadDouble(sp + 2); \
-        sp += 2;                             \
-        StoreDouble(sp, (expression));       \
-        CV_NEXT(1);                          \
-    } while (0)
-#define CV_IF(condition)                                      \
-    do {                                                      \
-        const int32_t value = static_cast<int32_t>(CV_POP()); \
-        if (condition)                                        \
-            CV_BRANCH(CV_S16(1));                             \
-        CV_NEXT(3);                                           \
-    } while (0)
-#define CV_IF_CMP(condition)                           \
-    do {                                               \
-        const int32_t b = static_cast<int32_t>(sp[0]); \
-        const int32_t a = static_cast<int32_t>(sp[1]); \
-        sp += 2;                                       \
-        if (condition)                                 \
-            CV_BRANCH(CV_S16(1));                      \
-        CV_NEXT(3);                                    \
-    } while (0)
+#include "libjava/kernel/vm/interpreter/dispatch_macros.h"
 
 enter:
     frame = thread.currentFrame;
@@ -834,49 +685,10 @@ op_Goto:
     CV_BRANCH(CV_S16(1));
 op_GotoW:
     CV_BRANCH(CV_S32(1));
-op_Tableswitch : {
-    const int32_t index = static_cast<int32_t>(CV_POP());
-    const uint8_t* operands = pc + 1 + cvSwitchPadding(static_cast<uint32_t>(pc - code));
-    auto word = [&](uint32_t n) {
-        const uint8_t* at = operands + 4 * n;
-        return static_cast<int32_t>((uint32_t{at[0]} << 24) | (uint32_t{at[1]} << 16) |
-                                    (uint32_t{at[2]} << 8) | at[3]);
-    };
-    const int32_t low = word(1);
-    const int32_t high = word(2);
-    int32_t offset = word(0);
-    if (index >= low && index <= high)
-        offset = word(3 + static_cast<uint32_t>(int64_t{index} - low));
-    CV_BRANCH(offset);
-}
-op_Lookupswitch : {
-    const int32_t key = static_cast<int32_t>(CV_POP());
-    const uint8_t* operands = pc + 1 + cvSwitchPadding(static_cast<uint32_t>(pc - code));
-    auto word = [&](uint32_t n) {
-        const uint8_t* at = operands + 4 * n;
-        return static_cast<int32_t>((uint32_t{at[0]} << 24) | (uint32_t{at[1]} << 16) |
-                                    (uint32_t{at[2]} << 8) | at[3]);
-    };
-    int32_t offset = word(0);
-    // The pairs are sorted by key (the verifier checked): a binary search finds the match.
-    uint32_t first = 0;
-    uint32_t count = static_cast<uint32_t>(word(1));
-    while (count > 0) {
-        const uint32_t half = count / 2;
-        const int32_t probe = word(2 + 2 * (first + half));
-        if (probe == key) {
-            offset = word(3 + 2 * (first + half));
-            break;
-        }
-        if (probe < key) {
-            first += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
-    CV_BRANCH(offset);
-}
+op_Tableswitch:
+    CV_BRANCH(cvTableswitchOffset(pc, code, static_cast<int32_t>(CV_POP())));
+op_Lookupswitch:
+    CV_BRANCH(cvLookupswitchOffset(pc, code, static_cast<int32_t>(CV_POP())));
 
     // Subroutines
 op_Jsr:
@@ -1178,24 +990,5 @@ finish_return:
 op_Invalid:
     CV_RAISE(CvVmException::VirtualMachineError);
 
-#undef CV_NEXT
-#undef CV_BRANCH
-#undef CV_SAVE
-#undef CV_EXIT
-#undef CV_RAISE
-#undef CV_U16
-#undef CV_S16
-#undef CV_S32
-#undef CV_POP
-#undef CV_PUSH
-#undef CV_LOCAL
-#undef CV_WIDE_LOCAL
-#undef CV_NULL_CHECK
-#undef CV_ARRAY_CHECK
-#undef CV_INT_BINARY
-#undef CV_LONG_BINARY
-#undef CV_FLOAT_BINARY
-#undef CV_DOUBLE_BINARY
-#undef CV_IF
-#undef CV_IF_CMP
+#include "libjava/kernel/vm/interpreter/dispatch_macros_end.h"
 }

@@ -658,4 +658,149 @@ TEST_F(InterpreterTest, RaisesIllegalMonitorStateExceptionForAnExitOfAMonitorNot
     EXPECT_EQ(Pending(), "java/lang/NullPointerException");
 }
 
+TEST_F(InterpreterTest, TakesTheArgumentsOfACallFromANativeOutOfItsSlots) {
+    const uint16_t staticNative = static_cast<uint16_t>(kStatic | Bits(CvMethodAccess::Native));
+    CvMethod* native = NewMethod(owner_, "()V", staticNative, {}, 2, 0);
+    native->code = 7;  // any function number: the native does not run here
+    ASSERT_EQ(PushCall(native), CvPushResult::Pushed);
+    CvNativeEnv& env = cvAsNativeFrame(*Frame()).env;
+    // Four slots at the stack's base, the top two the arguments of the call.
+    env.slots = thread_->stackBase;
+    env.slotTags = reinterpret_cast<CvSlotTag*>(thread_->stackBase + 8);
+    env.slotCapacity = 8;
+    env.slotsInUse = 4;
+    const uint32_t words[] = {100, 200, 3, 4};
+    for (uint32_t i = 0; i < 4; i++) {
+        env.slots[i] = words[i];
+        env.slotTags[i] = CvSlotTag::Int;
+    }
+    env.slotTags[1] = CvSlotTag::Reference;
+
+    CvMethod* callee = NewMethod(owner_, "(II)I", kStatic,
+                                 {Op(O::Iload0), Op(O::Iload1), Op(O::Isub), Op(O::Ireturn)});
+    ASSERT_EQ(cvPushFrame(*thread_, *callee, 2), CvPushResult::Pushed);
+    EXPECT_EQ(env.slotsInUse, 2);
+    EXPECT_GE(env.slotCapacity, 4);
+    EXPECT_GT(env.slots, thread_->stackBase + 8) << "the kept slots moved up, below the native";
+    EXPECT_EQ(env.slots[0], 100u);
+    EXPECT_EQ(env.slots[1], 200u);
+    EXPECT_EQ(env.slotTags[1], CvSlotTag::Reference) << "tags move with their slots";
+
+    // The callee returns into the native: the run loop goes on with it.
+    ASSERT_EQ(cvInterpret(*thread_, 10), CV_RUN_CONTINUE);
+    EXPECT_EQ(cvFrameKind(*Frame()), CvFrameKind::Native);
+    EXPECT_EQ(ResultInt(), -1);
+    EXPECT_EQ(thread_->freeStackTop, reinterpret_cast<uint32_t*>(Frame()));
+}
+
+TEST_F(InterpreterTest, ChecksCastsInstanceTestsAndReferenceArrayStores) {
+    CvClass* animal = Define({.name = "Animal", .superclass = object_});
+    CvClass* cat = Define({.name = "Cat", .superclass = animal});
+    MakeInitialised(animal);
+    MakeInitialised(cat);
+    const uint16_t animalEntry = ClassEntry(owner_, cvRefOf(animal).offset);
+    const uint16_t catEntry = ClassEntry(owner_, cvRefOf(cat).offset);
+    const struct {
+        uint16_t created, tested;
+        int32_t instance;
+        const char* cast;
+    } cases[] = {
+        {catEntry, animalEntry, 1, ""},
+        {animalEntry, catEntry, 0, "java/lang/ClassCastException"},
+        {catEntry, catEntry, 1, ""},
+    };
+    for (auto [created, tested, instance, cast] : cases) {
+        CvMethod* test = NewMethod(owner_, "()I", kStatic,
+                                   {Op(O::New), High(created), Low(created), Op(O::Instanceof),
+                                    High(tested), Low(tested), Op(O::Ireturn)});
+        ASSERT_EQ(Run(test), CV_RUN_LAST_RETURN);
+        EXPECT_EQ(ResultInt(), instance);
+        ClearFrames();
+        CvMethod* checked = NewMethod(owner_, "()V", kStatic,
+                                      {Op(O::New), High(created), Low(created), Op(O::Checkcast),
+                                       High(tested), Low(tested), Op(O::Return)});
+        EXPECT_EQ(Run(checked), *cast ? CV_RUN_EXCEPTION : CV_RUN_LAST_RETURN);
+        EXPECT_EQ(Pending(), cast);
+        ClearFrames();
+    }
+    // Cat[] a = new Cat[1]; a[0] = null; a[0] = new Animal();
+    CvMethod* store =
+        NewMethod(owner_, "()V", kStatic,
+                  {Op(O::Iconst1), Op(O::Anewarray), High(catEntry), Low(catEntry), Op(O::Astore0),
+                   Op(O::Aload0), Op(O::Iconst0), Op(O::AconstNull), Op(O::Aastore), Op(O::Aload0),
+                   Op(O::Iconst0), Op(O::New), High(animalEntry), Low(animalEntry), Op(O::Aastore),
+                   Op(O::Return)});
+    ASSERT_EQ(Run(store), CV_RUN_EXCEPTION);
+    EXPECT_EQ(Pending(), "java/lang/ArrayStoreException");
+    EXPECT_EQ(Frame()->currentPc, 14) << "null was stored; the Animal was not";
+}
+
+TEST_F(InterpreterTest, PopsTheLastFrameToAnEmptyStackAndRefusesAReturnWithoutTheMonitor) {
+    CvMethod* method = NewMethod(owner_, "()V", kStatic, {Op(O::Return)});
+    ASSERT_EQ(Run(method), CV_RUN_LAST_RETURN);
+    EXPECT_EQ(Frame()->common.method, method) << "the run loop pops the first frame";
+    EXPECT_EQ(cvPopFrame(*thread_), CvPopResult::ThreadDone);
+    EXPECT_EQ(thread_->currentFrame, nullptr);
+    EXPECT_EQ(thread_->freeStackTop, cvJavaStackTop(*thread_));
+
+    // A synchronized method whose monitor was released by other means.
+    const uint16_t synchronizedStatic =
+        static_cast<uint16_t>(kStatic | Bits(CvMethodAccess::Synchronized));
+    CvMethod* callee = NewMethod(owner_, "()V", synchronizedStatic, {Op(O::Return)});
+    const uint16_t entry = MethodEntry(owner_, callee);
+    CvMethod* caller = NewMethod(owner_, "()V", kStatic,
+                                 {Op(O::Invokestatic), High(entry), Low(entry), Op(O::Return)});
+    ASSERT_EQ(PushCall(caller), CvPushResult::Pushed);
+    ASSERT_EQ(cvInterpret(*thread_, 0), CV_RUN_SLICE_END);
+    cvMonitorExit(*thread_, *Frame()->common.lockedObject.get());
+    ASSERT_EQ(cvInterpret(*thread_, 10), CV_RUN_EXCEPTION);
+    EXPECT_EQ(Pending(), "java/lang/IllegalMonitorStateException");
+    EXPECT_EQ(Frame()->common.method, callee) << "raised in the returning frame";
+    EXPECT_EQ(Frame()->currentPc, 0);
+}
+
+TEST_F(InterpreterTest, MovesOperandWordsAsTheDupAndSwapFamilySays) {
+    const struct {
+        CvOp op;
+        std::vector<uint32_t> expected;  // bottom of the stack first, from 1 2 3 4
+    } cases[] = {
+        {O::Dup, {1, 2, 3, 4, 4}},
+        {O::DupX1, {1, 2, 4, 3, 4}},
+        {O::DupX2, {1, 4, 2, 3, 4}},
+        {O::Dup2, {1, 2, 3, 4, 3, 4}},
+        {O::Dup2X1, {1, 3, 4, 2, 3, 4}},
+        {O::Dup2X2, {3, 4, 1, 2, 3, 4}},
+        {O::Swap, {1, 2, 4, 3}},
+        {O::Pop, {1, 2, 3}},
+        {O::Pop2, {1, 2}},
+    };
+    for (const auto& [op, expected] : cases) {
+        // The loop at the end stops the slice with the stack as the instruction left it.
+        CvMethod* method = NewMethod(owner_, "()V", kStatic,
+                                     {Op(O::Iconst1), Op(O::Iconst2), Op(O::Iconst3),
+                                      Op(O::Iconst4), Op(op), Op(O::Goto), 0, 0});
+        ASSERT_EQ(Run(method, {}, 1), CV_RUN_SLICE_END);
+        std::vector<uint32_t> stack;
+        for (uint32_t* word = Frame()->stackBase - 1; word >= Frame()->stackPointer; word--)
+            stack.push_back(*word);
+        EXPECT_EQ(stack, expected) << cvOpcodeRow(op).mnemonic;
+        ClearFrames();
+    }
+}
+
+TEST_F(InterpreterTest, PushesTheInternedStringOfAStringConstant) {
+    const uint16_t text = AddUtf8(owner_, "Bonjour");
+    const uint16_t string = AddEntry(owner_, CvCpTag::String, text);
+    CvMethod* method = NewMethod(
+        owner_, "()I", kStatic,
+        {Op(O::LdcQuick), Low(string), Op(O::LdcWQuick), High(string), Low(string), Op(O::IfAcmpeq),
+         0, 5, Op(O::Iconst0), Op(O::Ireturn), Op(O::Ldc), Low(string), Op(O::Areturn)});
+    ASSERT_EQ(Run(method), CV_RUN_LAST_RETURN) << Pending();
+    EXPECT_EQ(thread_->resultTag, CvSlotTag::Reference) << "both forms gave the same String";
+    CvObject* result = cvObjectAt(thread_->result[0]);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->classOrElement.asClass().get(), stringClass_);
+    EXPECT_EQ(cvSymbolOfString(*result), cvLookupSymbol("Bonjour"));
+}
+
 }  // namespace
