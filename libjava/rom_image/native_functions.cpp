@@ -1,3 +1,4 @@
+#include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/native_table.h"
 
 CvNativeFunction cvNativeFunction(CvNativeId id) {
@@ -10,5 +11,6 @@ CvNativeFunction cvNativeFunction(CvNativeId id) {
 
 CV_NATIVE(cvUnwrittenNative) {
     (void)receiver;
-    return cvNativeRaiseError(env, CvJavaError::UnsatisfiedLinkError);
+    cvRaise(*env->thread, CvVmException::UnsatisfiedLinkError);
+    return CvNativeRequestCode::ExceptionPending;
 }

@@ -6,27 +6,17 @@
 // Adding a native: define it anywhere in the host or the AWT with CV_NATIVE and its name in the
 // table, the Java_ form of the piece's conventions, for instance
 //     CV_NATIVE(Java_java_lang_Object_hashCode) { ... }
-// The table refers to every native weakly, so that it picks up a definition wherever it is linked,
-// and answers cvUnwrittenNative for every native that nobody has written yet.
+// The table refers to every native weakly, so that it picks up a definition wherever it is linked
+// (the plug-in links the host and the AWT whole), and answers cvUnwrittenNative for every native
+// that nobody has written yet.
 
-#include <cstdint>
 #include <span>
 
-#include "libjava/kernel/vm/arena.h"
 #include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/exec/native_env.h"
 
-struct CvNativeEnv;
-
-/// A native of the class library: status = function(env, receiver); the receiver is 0 for a
-/// static method. The status is the native interface's: 0 normal return, -1 exception pending,
-/// -3 made non-runnable, -4 yield, -5 stop the virtual machine.
-using CvNativeFunction = int32_t (*)(CvNativeEnv& env, CvRef<CvObject> receiver);
-
-/// Defines or declares the native function `name`.
-#define CV_NATIVE(name) int32_t name(CvNativeEnv& env, CvRef<CvObject> receiver)
-
-/// The status of a native that returns with an exception pending.
-inline constexpr int32_t kNativeExceptionPending = -1;
+/// Defines or declares the native function `name`, of type CvNativeFunction.
+#define CV_NATIVE(name) CvNativeRequestCode name(CvNativeEnv* env, CvRef<CvObject> receiver)
 
 /// One entry of the table: the function's name and the function, null when nobody defines it.
 struct CvNativeEntry {
@@ -43,7 +33,3 @@ CvNativeFunction cvNativeFunction(CvNativeId id);
 
 /// The function of every native that is not written yet: raises UnsatisfiedLinkError.
 CV_NATIVE(cvUnwrittenNative);
-
-/// Makes `error` the pending exception of the native's thread and answers
-/// kNativeExceptionPending. The native interface defines it.
-int32_t cvNativeRaiseError(CvNativeEnv& env, CvJavaError error);

@@ -6,6 +6,3 @@
 
 /// Writes "image_generator: WHAT" on the standard error and exits with failure.
 [[noreturn]] void FailGeneration(const std::string& what);
-
-/// The name of a class-model answer, for the message.
-const char* JavaErrorName(int error);

@@ -7,6 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "libjava/kernel/vm/rom_image.h"
 
 #include "libjava/tools/image_generator/generator_failure.h"
 #include "libjava/tools/image_generator/image_writer.h"
@@ -27,8 +30,6 @@ int main(int argc, char** argv) {
     StartVirtualMachine();
     Library library;
     ReadLibrary(argv[1], library);
-    LinkHierarchy(library);
-    VerifyLibrary(library);
     ResolveLibrary(library);
     QuickenLibrary(library);
     const NativeTable natives = CollectNatives(library.classes);
@@ -39,9 +40,12 @@ int main(int argc, char** argv) {
     WriteNativeTable(natives, argv[3]);
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
+    CvRomImageHeader header;
+    std::memcpy(&header, image.data(), sizeof header);
     std::printf(
-        "image_generator: %zu classes, %zu array classes, %zu natives, %zu bytes in %lld ms\n",
-        library.classes.size(), library.arrayClasses.size(), natives.entries.size() - 1,
+        "image_generator: %u classes, %u array classes, %u symbols, %zu natives, %zu bytes "
+        "in %lld ms\n",
+        header.classCount, header.arrayClassCount, header.symbolCount, natives.entries.size() - 1,
         image.size(), static_cast<long long>(elapsed.count()));
     return EXIT_SUCCESS;
 }

@@ -13,18 +13,12 @@ struct NativeEntry {
     std::string javaName;  ///< class.method descriptor, for the table's comment
 };
 
-/// Entry i of the table is native id i; entry 0 names none.
+/// Entry i of the table is native id i; entry 0 names none. A native's function is named as
+/// cvNativeFunctionName names it, the long form for a name that two natives of a class share.
 struct NativeTable {
     std::vector<NativeEntry> entries;
     std::map<const CvMethod*, uint32_t> idOf;
 };
-
-/// The function name of a native: Java_, the class with '/' as '_', '_', the method; '_' inside a
-/// name is "_1", ';' "_2", '[' "_3" and any other character that is no letter or digit "_0" and
-/// four hex digits. A native whose name another native of its class shares adds "__" and its
-/// mangled argument descriptor.
-std::string NativeFunctionName(const std::string& className, const std::string& method,
-                               const std::string& descriptor, bool overloaded);
 
 /// Numbers every native method of `classes` in chain and declaration order.
 NativeTable CollectNatives(const std::vector<CvClass*>& classes);

@@ -160,6 +160,19 @@ bool IsRunTimeBlock(const void* record) {
     return cvRefOf(static_cast<const uint8_t*>(record)).offset >= kArenaBlocksOffset;
 }
 
+/// The preparation steps of the class itself, its supertypes being prepared. Kept apart from
+/// the recursion over supertypes, which should not carry the message buffer in every frame.
+CvJavaError PrepareOwnRecord(CvDirectLoader& loader, CvClass& cls) {
+    const uint32_t failuresBefore = loader.failures;
+    std::array<char, kVerifierMessageBytes> message{};
+    const CvJavaError status = cvPrepareClassRecord(loader, cls, message);
+    const bool nested =
+        status == CvJavaError::NoClassDefFoundError && loader.failures != failuresBefore;
+    if (status != CvJavaError::Done && !nested)
+        Record(loader, status, message[0] ? std::string{message.data()} : NameOf(cls));
+    return status;
+}
+
 }  // namespace
 
 void cvInitDirectLoader(CvDirectLoader& loader, CvClassLoader& record, CvDirectLoader* parent,
@@ -290,17 +303,16 @@ CvJavaError cvDirectPrepare(CvDirectLoader& loader, CvClass& cls) {
         return status;
     if (entry->state != CvDirectState::Linked)
         return CvJavaError::Done;
-    entry->state = CvDirectState::Preparing;
-    CvJavaError status = PrepareSupertypes(loader, cls);
-    if (status == CvJavaError::Done) {
-        const uint32_t failuresBefore = loader.failures;
-        std::array<char, kVerifierMessageBytes> message{};
-        status = cvPrepareClassRecord(loader, cls, message);
-        const bool nested =
-            status == CvJavaError::NoClassDefFoundError && loader.failures != failuresBefore;
-        if (status != CvJavaError::Done && !nested)
-            Record(loader, status, message[0] ? std::string{message.data()} : NameOf(cls));
+    if (loader.depth >= kMaxDirectDefinitionDepth) {
+        Record(loader, CvJavaError::StackOverflowError, NameOf(cls));
+        return CvJavaError::StackOverflowError;
     }
+    entry->state = CvDirectState::Preparing;
+    loader.depth++;
+    CvJavaError status = PrepareSupertypes(loader, cls);
+    loader.depth--;
+    if (status == CvJavaError::Done)
+        status = PrepareOwnRecord(loader, cls);
     // A failed preparation may be tried again.
     entry->state = status == CvJavaError::Done ? CvDirectState::Prepared : CvDirectState::Linked;
     return status == CvJavaError::Done ? status : loader.failure.error;

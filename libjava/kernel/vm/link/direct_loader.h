@@ -61,8 +61,8 @@ struct CvDirectLoader : CvClassSource {
     uint32_t depth = 0;     ///< classes being defined one inside the other
 };
 
-/// Classes defined one inside the other (each naming the next as a supertype) beyond this raise
-/// StackOverflowError, as the Java calls that would define them would overflow their stack.
+/// Classes defined or prepared one inside the other (each naming the next as a supertype) beyond
+/// this raise StackOverflowError, as the Java calls that would do it would overflow their stack.
 inline constexpr uint32_t kMaxDirectDefinitionDepth = 512;
 
 /// Makes `loader` a direct loader over `record`, asking `parent` first (or none) and reading

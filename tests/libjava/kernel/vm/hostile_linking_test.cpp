@@ -214,5 +214,19 @@ TEST_F(LinkTest, DefinitionsNestedTooDeepRaiseStackOverflowError) {
     EXPECT_EQ(LoadError("C0"), CvJavaError::StackOverflowError);
 }
 
+TEST_F(LinkTest, PreparationsNestedTooDeepRaiseStackOverflowError) {
+    const uint32_t chain = kMaxDirectDefinitionDepth + 8;
+    for (uint32_t i = 0; i < chain; i++) {
+        const std::string name = "C" + std::to_string(i);
+        const std::string super = i + 1 < chain ? "C" + std::to_string(i + 1) : "java/lang/Object";
+        Applet(PlainClass(name, super), name);
+    }
+    // Linked from the top down, each link nests once; preparing the last nests the whole chain.
+    for (uint32_t i = chain; i-- > 0;)
+        ASSERT_TRUE(cvDirectFind(applet_, "C" + std::to_string(i))) << i;
+    EXPECT_EQ(LoadError("C0"), CvJavaError::StackOverflowError);
+    EXPECT_EQ(LoadError("C" + std::to_string(chain - 1)), CvJavaError::Done);
+}
+
 }  // namespace
 }  // namespace link_test

@@ -1,0 +1,4 @@
+package java.lang;
+
+public abstract class ClassLoader {
+}

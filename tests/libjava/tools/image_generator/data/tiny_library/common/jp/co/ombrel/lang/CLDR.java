@@ -1,0 +1,5 @@
+package jp.co.ombrel.lang;
+
+public final class CLDR {
+    long peer;
+}
