@@ -1,9 +1,8 @@
 #pragma once
 // The Java heap: chunks in the arena in which every object, array, monitor and run-time symbol
 // block lives as a block with a common header. Allocation bumps the current chunk's top.
-//
-// This is the heap's first form: chunks and block allocation. Nothing is collected yet, so a
-// request that finds no room answers null whether or not it may collect.
+// When no chunk has room, an allocation that may collect runs the mark-compact collector
+// (gc/collector.h) once and tries again.
 
 #include <cstdint>
 
@@ -81,7 +80,15 @@ struct CvHeap {
     CvHeapChunk* current;  ///< where allocation looks first
     uint32_t chunkCount;
     uint32_t chunkWords;
+    /// Set at set-up from kCollectEveryAllocationVariable: every allocation that may collect does.
+    bool collectEveryAllocation;
+    /// Window calls of natives now running; while any runs, no allocation collects.
+    uint32_t windowCallDepth;
 };
+
+/// The environment variable that, set to 1 when the heap is set up, makes every allocation that
+/// may collect run a collection first. For tests: it moves every object as often as it can.
+inline constexpr const char* kCollectEveryAllocationVariable = "BRIMLARK_JAVA_COLLECT_ALWAYS";
 
 /// The process's heap.
 CvHeap& cvHeap();
@@ -100,13 +107,38 @@ void cvFreeHeap();
 [[nodiscard]] CvObject* cvAllocHeapBlock(CvBlockKind kind, uint32_t words, bool mayCollect,
                                          int32_t rootCount, uint32_t* rootSlots);
 
-/// An instance of `cls`: a block of kind Instance and cvInstanceWords(cls) words, its class in word
-/// 4 and NativeResources set for a Finalizable class. Null when the heap has no room; the caller
-/// raises OutOfMemoryError.
-[[nodiscard]] CvObject* cvAllocObject(CvClass* cls, bool mayCollect, int32_t rootCount,
-                                      uint32_t* rootSlots);
-/// Words of an instance of `cls`, header included.
-uint32_t cvInstanceWords(const CvClass* cls);
+/// A collection with no allocation waiting. `rootSlots` are kept and updated as above.
+void cvCollectGarbage(int32_t rootCount, uint32_t* rootSlots);
+
+/// A native calls into the window system, whose procedures may run slices of the virtual machine
+/// and allocate. The native's own references are not visible to the collector meanwhile, so no
+/// allocation collects until the matching cvHeapLeaveWindowCall; they fail instead when full.
+void cvHeapEnterWindowCall();
+void cvHeapLeaveWindowCall();
+
+/// Chunk space between top and limit: unpoisoned before a block is handed out there and poisoned
+/// again when a collection frees it, so that the address sanitizer sees stale references.
+void cvHeapPoisonFreeSpace(CvHeapChunk& chunk);
+/// A new chunk of the heap's chunk words, asked of the memory status first; null when refused or
+/// when the arena cannot hold it. Its free space is poisoned.
+CvHeapChunk* cvNewHeapChunk(uint32_t chunkWords);
+/// Appends a chunk at the end of the list and counts it.
+void cvAppendHeapChunk(CvHeapChunk* chunk);
+/// Gives a chunk back to the arena; the caller has unlinked it.
+void cvFreeHeapChunk(CvHeapChunk* chunk);
+
+/// Calls `visit` with each block of each chunk, in address order. `visit` must not allocate.
+template <typename Visit>
+void cvForEachHeapBlock(Visit&& visit) {
+    for (CvHeapChunk* chunk = cvHeap().chunks; chunk; chunk = chunk->next.get()) {
+        uint32_t* end = chunk->top.get();
+        for (uint32_t* word = chunk->firstWord(); word < end;) {
+            auto* block = reinterpret_cast<CvObject*>(word);
+            word += block->sizeWords;
+            visit(*block);
+        }
+    }
+}
 
 /// Bytes free in all chunks.
 uint32_t cvHeapFreeBytes();

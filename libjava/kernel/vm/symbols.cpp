@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "libjava/kernel/vm/gc/collector.h"
 #include "libjava/kernel/vm/utf8.h"
 
 namespace {
@@ -343,4 +344,34 @@ const char* cvSymbolText(CvSymbolId id) {
 uint32_t cvSymbolCharCount(CvSymbolId id) {
     const char* text = cvSymbolText(id);
     return text ? cvUtf8Length(text) : 0;
+}
+
+void cvGcKeepUsedSymbols() {
+    for (uint32_t page = 0; page < gIndex.pageCount; page++) {
+        for (CvRef<CvSymbolBlock>& slot : gIndex.pages[page]->slots) {
+            if (slot && slot->useCount != 0)
+                cvGcSetMark(reinterpret_cast<CvObject*>(slot.get()));
+        }
+    }
+}
+
+void cvGcMarkSymbol(CvSymbolId id) {
+    if (CvSymbolBlock* block = BlockOf(id))
+        cvGcSetMark(reinterpret_cast<CvObject*>(block));
+}
+
+void cvGcSweepSymbols() {
+    constexpr uint32_t kMarks = static_cast<uint32_t>(CvHeaderBit::Marked) |
+                                static_cast<uint32_t>(CvHeaderBit::KeptForFinalization);
+    for (uint32_t page = 0; page < gIndex.pageCount; page++) {
+        for (uint32_t bucket = 0; bucket < kSymbolBuckets; bucket++) {
+            CvRef<CvSymbolBlock>& slot = gIndex.pages[page]->slots[bucket];
+            if (!slot)
+                continue;
+            if (slot->header & kMarks)
+                slot = CvRef<CvSymbolBlock>{slot->forwarding};
+            else
+                cvClearSymbolSlot(RunTimeId(bucket, page + 1));
+        }
+    }
 }

@@ -97,3 +97,13 @@ uint32_t cvSymbolHash(CvSymbolId id);
 const char* cvSymbolText(CvSymbolId id);
 /// The UTF-16 chars of a symbol's text.
 uint32_t cvSymbolCharCount(CvSymbolId id);
+
+// The collector's hooks (gc/collector.h), in the order a collection calls them.
+
+/// Before marking: every run-time symbol whose use count is not 0 gets the reachable mark.
+void cvGcKeepUsedSymbols();
+/// While marking: the block of a run-time symbol that a reached String names gets the mark.
+void cvGcMarkSymbol(CvSymbolId id);
+/// After the new addresses are known: slots of marked blocks take the new addresses; the symbols
+/// of unmarked ones end.
+void cvGcSweepSymbols();

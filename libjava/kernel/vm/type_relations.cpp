@@ -191,6 +191,14 @@ bool cvIsAssignable(CvTypeWord from, CvTypeWord to) {
     return ArrayAssignable(ShapeOf(from), ShapeOf(to));
 }
 
+bool cvIsArrayAssignable(CvTypeWord element, uint32_t dimensions, CvTypeWord to) {
+    if (!to.isRecord() || dimensions == 0)
+        return false;
+    if (const CvClass* toClass = to.asClass().get())
+        return IsArraySupertype(*toClass);
+    return ArrayAssignable({element, dimensions}, ShapeOf(to));
+}
+
 bool cvIsWideningConvertible(CvType from, CvType to) {
     if (from == to)
         return true;

@@ -13,6 +13,9 @@ const CvClass* cvIsSubclassOf(const CvClass& a, const CvClass& b);
 bool cvImplementsInterface(const CvClass& cls, const CvClass& iface);
 /// True when a value of type `from` may be stored where `to` is expected.
 bool cvIsAssignable(CvTypeWord from, CvTypeWord to);
+/// True when an array of `dimensions` over the innermost non-array type `element` may be stored
+/// where `to` is expected, whether or not that array's class exists.
+bool cvIsArrayAssignable(CvTypeWord element, uint32_t dimensions, CvTypeWord to);
 /// True when a primitive of type `from` widens to `to` (equal types included).
 bool cvIsWideningConvertible(CvType from, CvType to);
 /// True when a class name or array descriptor symbol names `record`.

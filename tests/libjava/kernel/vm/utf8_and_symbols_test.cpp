@@ -272,11 +272,13 @@ TEST_F(ClassModelTest, HeapChunkHasAtLeastItsMinimumAndNeverFillsExactly) {
 
 TEST_F(ClassModelTest, HeapPassesOverAChunkWithoutRoomForGood) {
     uint32_t freeWords = cvHeapFreeBytes() / 4;
-    EXPECT_EQ(cvAllocHeapBlock(CvBlockKind::Instance, freeWords, true, 0, nullptr), nullptr);
-    EXPECT_EQ(cvAllocHeapBlock(CvBlockKind::Instance, kObjectHeaderWords, true, 0, nullptr),
+    EXPECT_EQ(cvAllocHeapBlock(CvBlockKind::Instance, freeWords, false, 0, nullptr), nullptr);
+    EXPECT_EQ(cvAllocHeapBlock(CvBlockKind::Instance, kObjectHeaderWords, false, 0, nullptr),
               nullptr)
         << "until a collection sets the current chunk anew";
-    EXPECT_EQ(cvHeapFreeBytes(), freeWords * 4);
+    EXPECT_NE(cvAllocHeapBlock(CvBlockKind::Instance, kObjectHeaderWords, true, 0, nullptr),
+              nullptr);
+    EXPECT_EQ(cvHeapFreeBytes(), (freeWords - kObjectHeaderWords) * 4);
 }
 
 TEST(Heap, TakesTheGivenSizeWhenItExceedsTheMinimumAndAllocatesNothingOnceFreed) {
