@@ -42,18 +42,19 @@ static_assert(sizeof(Tables) == 102'272 && std::endian::native == std::endian::l
 
 Tables tables;
 
+constexpr int kRowCount = (kStyleCount + 1) * kFaceCount * kLargestHeight;
+
 /// Which rows of the tables hold widths. A row is measured when a font first needs it, and the
 /// rest while the program has nothing else to do; the file is written once all are measured.
 struct MeasuredRows {
     bool latin[kStyleCount][kFaceCount][kLargestHeight] = {};
-    bool japanese[kFaceCount][kLargestHeight] =
-        {};  ///< With the double bytes of the variable face.
-    int left = 0;
+    /// With the double bytes of the variable face.
+    bool japanese[kFaceCount][kLargestHeight] = {};
+    int left = kRowCount;
 };
 
 MeasuredRows measured;
 
-constexpr int kRowCount = (kStyleCount + 1) * kFaceCount * kLargestHeight;
 /// How long one idle step may measure.
 constexpr Millis kIdleStepMs = 4;
 

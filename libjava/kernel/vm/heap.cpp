@@ -152,6 +152,21 @@ void cvHeapLeaveWindowCall() {
         gHeap.windowCallDepth--;
 }
 
+uint32_t cvInstanceWords(const CvClass* cls) {
+    return cls->instanceWords + kObjectHeaderWords;
+}
+
+CvObject* cvAllocObject(CvClass* cls, bool mayCollect, int32_t rootCount, uint32_t* rootSlots) {
+    CvObject* object = cvAllocHeapBlock(CvBlockKind::Instance, cvInstanceWords(cls), mayCollect,
+                                        rootCount, rootSlots);
+    if (!object)
+        return nullptr;
+    object->classOrElement = CvTypeWord::of(cvRefOf(cls));
+    if (cls->has(CvClassAccess::Finalizable))
+        object->header |= static_cast<uint32_t>(CvHeaderBit::NativeResources);
+    return object;
+}
+
 uint32_t cvHeapFreeBytes() {
     uint64_t words = 0;
     for (CvHeapChunk* chunk = gHeap.chunks; chunk; chunk = chunk->next.get())

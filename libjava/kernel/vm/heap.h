@@ -140,6 +140,14 @@ void cvForEachHeapBlock(Visit&& visit) {
     }
 }
 
+/// An instance of `cls`: a block of kind Instance and cvInstanceWords(cls) words, its class in word
+/// 4 and NativeResources set for a Finalizable class. Null when the heap has no room; the caller
+/// raises OutOfMemoryError.
+[[nodiscard]] CvObject* cvAllocObject(CvClass* cls, bool mayCollect, int32_t rootCount,
+                                      uint32_t* rootSlots);
+/// Words of an instance of `cls`, header included.
+uint32_t cvInstanceWords(const CvClass* cls);
+
 /// Bytes free in all chunks.
 uint32_t cvHeapFreeBytes();
 /// Bytes of all chunks' object areas.

@@ -1,10 +1,11 @@
 // classcheck [--classpath DIR]... [--fresh-loader] FILE.class...: reads, checks, lays out and
 // verifies each class file as the virtual machine does for a class of an applet, and prints one
 // line for each: "ok NAME", or the Java error that the virtual machine would raise, its class and
-// message. Other classes are found in the class path (several folders, or one list of folders
-// separated by ':'), after the class library. With --fresh-loader the files and the class path
-// make a loader of their own, without the class library: the library's own class files check
-// that way. The exit status is 0 when every file is ok, 1 when one is not, 64 for a bad command.
+// message. Other classes are found in the pre-linked class library, then in the class path
+// (several folders, or one list of folders separated by ':'). With --fresh-loader the files and
+// the class path make a loader of their own, without the library's image: the library's own class
+// files check that way. The exit status is 0 when every file is ok, 1 when one is not, 64 for a bad
+// command.
 
 #include <cstdio>
 #include <filesystem>
@@ -18,8 +19,8 @@
 #include "libjava/kernel/vm/heap.h"
 #include "libjava/kernel/vm/link/class_texts.h"
 #include "libjava/kernel/vm/link/direct_loader.h"
+#include "libjava/kernel/vm/rom_image.h"
 #include "libjava/kernel/vm/symbols.h"
-#include "libjava/tools/classcheck/library_classes.h"
 
 namespace {
 
@@ -107,10 +108,10 @@ struct Checked {
 };
 
 int CheckFiles(const Options& options) {
-    FolderBytes libraryBytes({LibraryClassFolder()});
     FolderBytes classPathBytes(options.classPath);
+    // The image's classes are found in the library's loader record as they are, all prepared.
     CvDirectLoader library;
-    cvInitDirectLoader(library, *cvRomLoader(), nullptr, &libraryBytes, CvRootClass::Accepted);
+    cvInitDirectLoader(library, *cvRomLoader(), nullptr, nullptr, CvRootClass::Accepted);
     CvClassLoader* record = cvArenaNew<CvClassLoader>();
     if (!record) {
         std::fprintf(stderr, "classcheck: out of memory\n");
@@ -160,13 +161,14 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return kExitUsage;
     }
-    if (!cvArenaReserve() || cvInitHeap(0) != CvJavaError::Done ||
-        cvInitSymbols() != CvJavaError::Done) {
+    if (!cvArenaReserve() || cvPlaceRomImage(cvEmbeddedRomImage()) != CvJavaError::Done ||
+        cvInitHeap(0) != CvJavaError::Done || cvInitSymbols() != CvJavaError::Done) {
         std::fprintf(stderr, "classcheck: the virtual machine cannot be set up\n");
         return kExitClassFailed;
     }
     const int status = CheckFiles(options);
     cvFreeSymbols();
     cvFreeHeap();
+    cvForgetRomImage();
     return status;
 }

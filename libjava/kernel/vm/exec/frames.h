@@ -81,8 +81,9 @@ struct CvFrameCommon {
     struct CvFrame* caller;
 };
 
-/// The frame of a bytecode method. Its operand stack lies below it, from `stackBase` (the frame's
-/// own address) down to `stackLimit`; its subroutine records lie above it.
+/// The frame of a bytecode method, on its thread's Java stack from cvPushFrame until cvPopFrame or
+/// unwinding removes it. Its operand stack lies below it, from `stackBase` (the frame's own
+/// address) down to `stackLimit`; its subroutine records lie above it.
 struct CvFrame {
     /// The instruction being executed, or the one that made the interpreter leave;
     /// kPcNotStarted before the first.
@@ -104,7 +105,8 @@ struct CvFrame {
     CvFrameKind kind() const { return common.kind; }
 };
 
-/// The frame of a native method.
+/// The frame of a native method, on its thread's Java stack like a bytecode frame; the native's
+/// machine frames are on the thread's machine stack meanwhile.
 struct CvNativeFrame {
     /// The function that runs: the method's, or the continuation of cvNativeCallJavaThen or
     /// cvNativeMonitorEnterThen.

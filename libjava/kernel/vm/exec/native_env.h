@@ -163,8 +163,8 @@ struct CvNativeEnv {
     const JNINativeInterface* jniFunctions;
     CvJniLocalFrame* jniLocalFrame;
     CvThread* thread;
-    /// The posted request (CvNativeRequestCode), or the status the native returned.
-    int32_t requestCode;
+    /// The posted request, or the status the native returned.
+    CvNativeRequestCode requestCode;
     /// The thread's result tag and its two result words.
     CvSlotTag* resultTag;
     uint32_t* result;

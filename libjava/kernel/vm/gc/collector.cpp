@@ -1,5 +1,6 @@
 #include "libjava/kernel/vm/gc/collector.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "libjava/kernel/vm/allocator.h"
@@ -10,6 +11,7 @@
 #include "libjava/kernel/vm/host_calls.h"
 #include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/vm_messages.h"
 
 #ifdef BRIMLARK_SANITIZE
@@ -234,13 +236,18 @@ void Drain() {
     }
 }
 
+// The threads and the JNI global references.
+void VisitOutsideRoots() {
+    if (gGc.hooks.allThreads)
+        cvGcVisitThreadRoots(gGc.hooks.allThreads());
+    if (gGc.hooks.visitJniGlobals)
+        gGc.hooks.visitJniGlobals();
+}
+
 void VisitRoots(int32_t rootCount, uint32_t* rootSlots) {
     for (int32_t i = 0; i < rootCount; i++)
         cvGcVisitSlot(&rootSlots[i]);
-    if (gGc.hooks.visitThreads)
-        gGc.hooks.visitThreads();
-    if (gGc.hooks.visitJniGlobals)
-        gGc.hooks.visitJniGlobals();
+    VisitOutsideRoots();
 }
 
 void MarkReachable(int32_t rootCount, uint32_t* rootSlots) {
@@ -343,8 +350,11 @@ void UpdateBlocks() {
         case CvBlockKind::Instance:
         case CvBlockKind::Array: ForEachReferenceOf(block, ForwardSlot); break;
         case CvBlockKind::Monitor:
-            if (gGc.hooks.relinkMonitorQueue)
-                gGc.hooks.relinkMonitorQueue(block, CvRef<CvObject>{block.forwarding});
+            if (gGc.hooks.relocateQueue) {
+                auto& monitor = reinterpret_cast<CvMonitor&>(block);
+                gGc.hooks.relocateQueue(monitor.entryQueue,
+                                        block.forwarding + offsetof(CvMonitor, entryQueue));
+            }
             break;
         default: break;
         }
@@ -356,10 +366,7 @@ void UpdateReferences(int32_t rootCount, uint32_t* rootSlots) {
     for (int32_t i = 0; i < rootCount; i++)
         cvGcVisitSlot(&rootSlots[i]);
     cvSweepLoaders();
-    if (gGc.hooks.visitThreads)
-        gGc.hooks.visitThreads();
-    if (gGc.hooks.visitJniGlobals)
-        gGc.hooks.visitJniGlobals();
+    VisitOutsideRoots();
     UpdateReclaimedList();
     cvGcSweepStringCache();
     cvGcSweepSymbols();

@@ -16,21 +16,28 @@
 
 #include "libjava/kernel/vm/heap.h"
 
-/// Where the collector reaches references that live outside heap blocks. Each hook hands every
-/// reference slot it knows to cvGcVisitSlot; the collector calls it once to mark and once to
-/// rewrite, and a slot must be visited the same way both times. A slot that a hook visits must not
-/// also lie inside a heap block or another hook's reach, or its reference is rewritten twice.
+struct CvThread;
+struct CvThreadQueue;
+struct CvJniLocalFrame;
+
+/// What the collector asks of the scheduler and of the JNI reference tables, which set-up
+/// installs. The visiting hooks hand every reference slot they know to cvGcVisitSlot; the
+/// collector calls each once to mark and once to rewrite, and a slot must be visited the same way
+/// both times. A slot that a hook visits must not also lie inside a heap block or in another
+/// hook's reach, or its reference is rewritten twice.
 struct CvGcRootHooks {
-    /// Every Java thread's record, staged call and frames (thread roots).
-    void (*visitThreads)() = nullptr;
+    /// The first of the list of all threads (through their next links); the collector scans each
+    /// thread's record, staged call and frames.
+    CvThread* (*allThreads)() = nullptr;
+    /// The JNI local references of a JNI-bound native's frame.
+    void (*visitJniLocals)(CvJniLocalFrame& frame) = nullptr;
     /// The JNI global references.
     void (*visitJniGlobals)() = nullptr;
-    /// A monitor block is about to be rewritten for its new place `newMonitor`: the links of the
-    /// threads at both ends of its entry queue that point at the queue header are set to where the
-    /// header will be, and an empty queue's header is rebuilt there.
-    void (*relinkMonitorQueue)(CvObject& monitor, CvRef<CvObject> newMonitor) = nullptr;
+    /// A monitor's entry-queue header is about to move to arena offset `newOffset`: the links that
+    /// name it are rewritten for that place (cvRelocateQueue).
+    void (*relocateQueue)(CvThreadQueue& queue, uint32_t newOffset) = nullptr;
     /// The awaiting-finalisation list is not empty: the finaliser thread, if one is registered, is
-    /// made runnable so that it runs first at the next turn.
+    /// resumed so that it runs first at the next turn.
     void (*wakeFinalizer)() = nullptr;
     /// Runs a native finaliser on the finaliser thread at exit; false when there is no finaliser
     /// thread.
@@ -65,6 +72,12 @@ inline void cvGcVisitRef(CvRef<CvObject>& ref) {
 
 /// Sets the reachable mark on a block without tracing it (monitors, symbol blocks).
 void cvGcSetMark(CvObject* block);
+/// Marks or rewrites, as cvGcVisitSlot does, every root of the threads in the list that starts at
+/// `first`: each thread's objects, tagged result and staged arguments, and each frame's locked
+/// object, its method (marking) and its live slots (bytecode frames through their reference maps,
+/// native frames by their tags, with their slot stacks, JNI locals and request results).
+void cvGcVisitThreadRoots(CvThread* first);
+
 /// Asks for the class structures of `cls` to be kept: marking only; they are traversed before
 /// marking ends.
 void cvGcPushClass(CvClass* cls);

@@ -9,10 +9,6 @@ namespace {
 
 CvHeapClasses gClasses;
 
-uint32_t HeaderBit(CvHeaderBit bit) {
-    return static_cast<uint32_t>(bit);
-}
-
 // The element type of the arrays one level below an array class of `parent`.
 CvTypeWord ElementBelow(CvTypeWord parent) {
     const CvArrayClass* array = parent.asArrayClass().get();
@@ -57,10 +53,6 @@ const CvHeapClasses& cvHeapClasses() {
     return gClasses;
 }
 
-uint32_t cvInstanceWords(const CvClass& cls) {
-    return cls.instanceWords + kObjectHeaderWords;
-}
-
 uint32_t cvElementSizeShift(CvTypeWord element) {
     switch (element.code()) {
     case CvType::Boolean:
@@ -76,17 +68,6 @@ uint32_t cvElementSizeShift(CvTypeWord element) {
 uint32_t cvArrayWords(CvTypeWord element, int32_t length) {
     uint64_t bytes = uint64_t{static_cast<uint32_t>(length)} << cvElementSizeShift(element);
     return static_cast<uint32_t>((bytes + 3) / sizeof(uint32_t) + kObjectHeaderWords);
-}
-
-CvObject* cvAllocObject(CvClass& cls, bool mayCollect, int32_t rootCount, uint32_t* rootSlots) {
-    CvObject* object = cvAllocHeapBlock(CvBlockKind::Instance, cvInstanceWords(cls), mayCollect,
-                                        rootCount, rootSlots);
-    if (!object)
-        return nullptr;
-    object->classOrElement = CvTypeWord::of(cvRefOf(&cls));
-    if (cls.has(CvClassAccess::Finalizable))
-        object->header |= HeaderBit(CvHeaderBit::NativeResources);
-    return object;
 }
 
 CvObject* cvAllocArray(CvTypeWord element, int32_t length, bool mayCollect, int32_t rootCount,
@@ -157,7 +138,7 @@ CvObject* cvAllocClassObject(CvTypeWord record, bool mayCollect) {
     CvClass* classClass = gClasses.classClass;
     if (!classClass)
         return nullptr;
-    uint32_t words = cvInstanceWords(*classClass);
+    uint32_t words = cvInstanceWords(classClass);
     if (const CvClass* mirrored = record.asClass().get())
         words += mirrored->staticWords;
     CvObject* object = cvAllocHeapBlock(CvBlockKind::Instance, words, mayCollect, 0, nullptr);

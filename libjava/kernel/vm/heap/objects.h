@@ -31,17 +31,12 @@ const CvHeapClasses& cvHeapClasses();
 /// An array length with any of these bits set is refused: negative, or 2^28 or more.
 inline constexpr uint32_t kArrayLengthRefusedBits = 0xF0000000u;
 
-/// The words of an instance of `cls`, header included.
-uint32_t cvInstanceWords(const CvClass& cls);
 /// log2 of an element's size: 0 for boolean and byte, 1 for char and short, 3 for long and double,
 /// 2 for everything else.
 uint32_t cvElementSizeShift(CvTypeWord element);
 /// The words of an array of `length` such elements, header included.
 uint32_t cvArrayWords(CvTypeWord element, int32_t length);
 
-/// A new instance, or null when the heap is full.
-[[nodiscard]] CvObject* cvAllocObject(CvClass& cls, bool mayCollect, int32_t rootCount,
-                                      uint32_t* rootSlots);
 /// A new array of a primitive code or an element class or array-class record; null when full or
 /// when `length` is refused.
 [[nodiscard]] CvObject* cvAllocArray(CvTypeWord element, int32_t length, bool mayCollect,

@@ -17,12 +17,12 @@ constexpr uint32_t kEntryMask = kStringPageEntries - 1;
 constexpr uint32_t kEitherMark = static_cast<uint32_t>(CvHeaderBit::Marked) |
                                  static_cast<uint32_t>(CvHeaderBit::KeptForFinalization);
 
-struct StringCache {
+struct CvStringCache {
     CvRef<CvObject>* flat = nullptr;
     uint32_t flatCount = 0;
     CvStringPage* firstPage = nullptr;
 };
-StringCache gCache;
+CvStringCache gCache;
 
 uint32_t& StringWord(CvObject& string, CvStringField field) {
     return cvObjectWord(string, static_cast<uint32_t>(field));
@@ -70,7 +70,7 @@ CvObject* NewStringWithChars(CvObject* string, uint32_t count, Fill&& fill) {
 
 CvObject* NewBareString() {
     CvClass* stringClass = cvHeapClasses().stringClass;
-    return stringClass ? cvAllocObject(*stringClass, true, 0, nullptr) : nullptr;
+    return stringClass ? cvAllocObject(stringClass, true, 0, nullptr) : nullptr;
 }
 
 // Reads the chars of one side of a comparison in order.
@@ -127,7 +127,7 @@ CvObject* cvStringCacheGetOrCreate(CvSymbolId id, CvObject* given, bool mayColle
     CvObject* string = given;
     if (!string) {
         CvClass* stringClass = cvHeapClasses().stringClass;
-        string = stringClass ? cvAllocObject(*stringClass, mayCollect, 0, nullptr) : nullptr;
+        string = stringClass ? cvAllocObject(stringClass, mayCollect, 0, nullptr) : nullptr;
         if (!string)
             return nullptr;
     }

@@ -129,6 +129,17 @@ CvJavaError NumberMethods(CvClass& cls, const CvClass* super, uint32_t& length) 
     return CvJavaError::Done;
 }
 
+/// An interface has no virtual table; its static methods (its initialiser) still take their
+/// ordinals.
+void NumberStaticMethods(CvClass& cls) {
+    uint32_t staticOrdinal = 0;
+    CvMethod* methods = cls.methods.get();
+    for (uint32_t i = 0; i < cls.methodCount; i++) {
+        if (methods[i].has(CvMethodAccess::Static))
+            methods[i].tableIndex = staticOrdinal++;
+    }
+}
+
 CvJavaError LayOutInstanceFields(CvClass& cls, const CvClass* super) {
     const uint32_t inherited = super ? super->instanceWords : 0;
     const uint32_t words = PlaceFields(cls, false, inherited);
@@ -229,10 +240,10 @@ CvJavaError cvLayoutClass(CvClass& cls) {
     assert(!hasSuperclass || super);
     if (CvJavaError status = LayOutInstanceFields(cls, super); status != CvJavaError::Done)
         return status;
-    if (!cls.isInterface()) {
-        if (CvJavaError status = BuildVirtualTable(cls, super); status != CvJavaError::Done)
-            return status;
-    }
+    if (cls.isInterface())
+        NumberStaticMethods(cls);
+    else if (CvJavaError status = BuildVirtualTable(cls, super); status != CvJavaError::Done)
+        return status;
     cls.linkState = CvLinkState::LaidOut;
     return CvJavaError::Done;
 }

@@ -35,7 +35,8 @@ void cvSetInterfaceEntry(CvClass& cls, uint32_t number, CvClass& iface);
 /// superclass's, then the class's own fields) and, for a class, the virtual table; then sets the
 /// link state to LaidOut. The superclass and the interfaces must be resolved and laid out.
 ///
-/// The virtual table starts as the superclass's. A static method takes the next static ordinal.
+/// The virtual table, which only a class has, starts as the superclass's. A static method of a
+/// class or an interface takes the next static ordinal.
 /// An instance method takes the slot of the method that it overrides, else a new one: it
 /// overrides the first instance method of its name and descriptor up the superclass chain (static
 /// methods are passed over) when that method is public or protected, or has package access and

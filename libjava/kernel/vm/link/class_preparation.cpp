@@ -83,9 +83,10 @@ CvJavaError cvVerifyClass(CvClassSource& classes, CvClass& cls, std::span<char> 
     return status;
 }
 
-CvJavaError cvRewriteLdcString(CvClass& cls, CvMethod& method) {
+CvJavaError cvRewriteLdcString(CvMethod& method) {
     if (!HasBytecode(method))
         return CvJavaError::Done;
+    const CvClass& cls = *method.declaringClass.get();
     const std::span<uint8_t> code = CodeOf(method);
     for (uint32_t pc = 0; pc < code.size();) {
         const int length = cvInstructionLength(code, pc);
@@ -110,6 +111,6 @@ CvJavaError cvPrepareClassRecord(CvClassSource& classes, CvClass& cls, std::span
     }
     CvMethod* methods = cls.methods.get();
     for (uint32_t i = 0; i < cls.methodCount; i++)
-        (void)cvRewriteLdcString(cls, methods[i]);
+        (void)cvRewriteLdcString(methods[i]);
     return cvBindNatives(cls);
 }

@@ -18,7 +18,7 @@
 /// Turns every ldc and ldc_w of a String constant in the method's bytecode into its quick form,
 /// so that the interpreter never looks at the constant's tag again. Other instructions, ldc of
 /// numbers among them, stay as they are. Answers Done.
-CvJavaError cvRewriteLdcString(CvClass& cls, CvMethod& method);
+CvJavaError cvRewriteLdcString(CvMethod& method);
 
 /// The preparation of `cls`, its supertypes being prepared already: verification, the catch
 /// class of every exception handler, the String constants of every method with bytecode, the

@@ -1,5 +1,6 @@
 #include "libjava/kernel/vm/link/direct_loader.h"
 
+#include <algorithm>
 #include <array>
 
 #include "libjava/kernel/vm/arena.h"
@@ -41,9 +42,13 @@ Entry* EntryOf(CvDirectLoader& loader, const CvClass& cls) {
     return found == loader.classes.end() ? nullptr : &found->second;
 }
 
-/// The loader of the chain from `loader` up that defined `cls`; null for a class of none.
-CvDirectLoader* OwnerOf(CvDirectLoader& loader, const CvClass& cls) {
-    for (CvDirectLoader* l = &loader; l; l = l->parent) {
+/// Every direct loader that is set up, so that a class of any of them is found as its own
+/// loader sees names, as forNameVM is handed the loader of the class that asks.
+std::vector<CvDirectLoader*> gLoaders;
+
+/// The direct loader that defined `cls`; null for a class of none (an image class).
+CvDirectLoader* OwnerOf(CvDirectLoader&, const CvClass& cls) {
+    for (CvDirectLoader* l : gLoaders) {
         if (cls.loader.get() == l->record)
             return l;
     }
@@ -150,10 +155,17 @@ CvJavaError PrepareSupertypes(CvDirectLoader& loader, CvClass& cls) {
     return CvJavaError::Done;
 }
 
+/// True for a block that the arena handed out, as opposed to a record of the placed image.
+bool IsRunTimeBlock(const void* record) {
+    return cvRefOf(static_cast<const uint8_t*>(record)).offset >= kArenaBlocksOffset;
+}
+
 }  // namespace
 
 void cvInitDirectLoader(CvDirectLoader& loader, CvClassLoader& record, CvDirectLoader* parent,
                         CvClassBytes* bytes, CvRootClass root) {
+    std::erase(gLoaders, &loader);
+    gLoaders.push_back(&loader);
     loader.findClass = &FindForClass;
     loader.record = &record;
     loader.parent = parent;
@@ -174,7 +186,8 @@ void cvFreeDirectLoader(CvDirectLoader& loader) {
             cvFreeClassData(cls, false);
         cls = next;
     }
-    for (CvArrayClass* array = record.arrayClasses.get(); array;) {
+    // The image's array classes end the chain; those before them were made at run time.
+    for (CvArrayClass* array = record.arrayClasses.get(); array && IsRunTimeBlock(array);) {
         CvArrayClass* next = array->next.get();
         cvArenaFree(array);
         array = next;
@@ -182,6 +195,7 @@ void cvFreeDirectLoader(CvDirectLoader& loader) {
     record.classes = {};
     record.arrayClasses = {};
     loader.classes.clear();
+    std::erase(gLoaders, &loader);
 }
 
 CvJavaError cvDirectDefine(CvDirectLoader& loader, std::span<const uint8_t> bytes,

@@ -66,11 +66,13 @@ struct CvDirectLoader : CvClassSource {
 inline constexpr uint32_t kMaxDirectDefinitionDepth = 512;
 
 /// Makes `loader` a direct loader over `record`, asking `parent` first (or none) and reading
-/// class files from `bytes` (or none). `root` says whether java/lang/Object may be defined.
+/// class files from `bytes` (or none). `root` says whether java/lang/Object may be defined. A
+/// name that a class of any direct loader asks for is found through that class's own loader.
 void cvInitDirectLoader(CvDirectLoader& loader, CvClassLoader& record, CvDirectLoader* parent,
                         CvClassBytes* bytes, CvRootClass root);
 
-/// Frees every class and array class in the loader's record and empties the record.
+/// Frees every class and array class in the loader's record and empties the record; the loader
+/// is no longer set up.
 void cvFreeDirectLoader(CvDirectLoader& loader);
 
 /// Parses `bytes` as a class of `loader` (under `expectedName`, or kNoSymbol), refuses a name the

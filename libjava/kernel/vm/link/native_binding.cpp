@@ -1,9 +1,11 @@
 #include "libjava/kernel/vm/link/native_binding.h"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "libjava/kernel/vm/link/class_texts.h"
+#include "libjava/kernel/vm/utf8.h"
 
 namespace {
 
@@ -26,6 +28,54 @@ constexpr SystemPackage kSystemPackages[] = {
     {"com/corvel/applet", {}},
 };
 
+/// The class library's natives by function name, from set-up.
+std::span<const CvNativeEntry> gLibraryNatives;
+
+std::string Mangle(std::string_view text) {
+    std::string out;
+    const std::string copy{text};
+    const char* end = copy.c_str() + copy.size();
+    for (const char* cursor = copy.c_str(); cursor < end;) {
+        const char16_t c = cvUtf8NextChar(cursor);
+        const bool letterOrDigit =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (c == '/') {
+            out += '_';
+        } else if (c == '_') {
+            out += "_1";
+        } else if (c == ';') {
+            out += "_2";
+        } else if (c == '[') {
+            out += "_3";
+        } else if (letterOrDigit) {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "_0%04x", static_cast<unsigned>(c));
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+CvNativeId FindLibraryNative(std::string_view function) {
+    for (size_t id = 1; id < gLibraryNatives.size(); id++) {
+        if (gLibraryNatives[id].name && function == gLibraryNatives[id].name)
+            return {static_cast<uint32_t>(id)};
+    }
+    return {};
+}
+
+/// A native of a library class by its short name, or by its long one when it is overloaded.
+CvNativeId FindByFunctionName(std::string_view cls, std::string_view method,
+                              std::string_view descriptor) {
+    if (gLibraryNatives.empty())
+        return {};
+    if (CvNativeId id = FindLibraryNative(cvNativeFunctionName(cls, method, descriptor, false)))
+        return id;
+    return FindLibraryNative(cvNativeFunctionName(cls, method, descriptor, true));
+}
+
 CvNativeId FindStatic(std::span<const CvStaticNative> table, std::string_view cls,
                       std::string_view method, std::string_view descriptor) {
     for (const CvStaticNative& entry : table) {
@@ -36,6 +86,22 @@ CvNativeId FindStatic(std::span<const CvStaticNative> table, std::string_view cl
 }
 
 }  // namespace
+
+void cvSetLibraryNatives(std::span<const CvNativeEntry> table) {
+    gLibraryNatives = table;
+}
+
+std::string cvNativeFunctionName(std::string_view className, std::string_view method,
+                                 std::string_view descriptor, bool overloaded) {
+    std::string name = "Java_" + Mangle(className) + "_" + Mangle(method);
+    if (overloaded) {
+        const size_t open = descriptor.find('(');
+        const size_t close = descriptor.find(')');
+        if (open != std::string_view::npos && close != std::string_view::npos && open < close)
+            name += "__" + Mangle(descriptor.substr(open + 1, close - open - 1));
+    }
+    return name;
+}
 
 bool cvIsSystemClass(const char* name) {
     const std::string_view text{name};
@@ -51,6 +117,7 @@ bool cvIsSystemClass(const char* name) {
 CvJavaError cvBindNatives(CvClass& cls) {
     const std::string_view name = cvClassNameText(cls);
     const bool system = cvIsSystemClass(std::string{name}.c_str());
+    const bool libraryLoader = cls.loader.get() == cvRomLoader();
     CvMethod* methods = cls.methods.get();
     for (uint32_t i = 0; i < cls.methodCount; i++) {
         CvMethod& method = methods[i];
@@ -58,7 +125,10 @@ CvJavaError cvBindNatives(CvClass& cls) {
             continue;
         const std::string_view methodName = cvPoolText(cls, method.nameIndex);
         const std::string_view descriptor = cvPoolText(cls, method.descriptorIndex);
-        method.code = FindStatic(cvStaticNatives(), name, methodName, descriptor).index;
+        CvNativeId function = FindStatic(cvStaticNatives(), name, methodName, descriptor);
+        if (!function && system && libraryLoader)
+            function = FindByFunctionName(name, methodName, descriptor);
+        method.code = function.index;
         if (system)
             continue;
         method.access.set(CvMethodAccess::JniNative);

@@ -3,13 +3,22 @@
 //
 // Natives of the system packages use the virtual machine's own native convention, those of every
 // other class JNI. Either kind is bound by name through a static table of natives linked into the
-// library; a native that no table holds stays unbound (function 0), and calling it raises
-// UnsatisfiedLinkError, until JNI RegisterNatives gives it a function.
+// library; a class of the system packages that the library's own loader defines at run time also
+// finds its natives by their function names in the class library's table of natives, as the
+// image's classes were bound. A native that no table holds stays unbound (function 0), and
+// calling it raises UnsatisfiedLinkError, until JNI RegisterNatives gives it a function.
+//
+// Only the library's own loader is given the library's natives: they read and write the fixed
+// fields of the library's classes, and a class that an applet's loader defines under a library
+// name has fields of its own.
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/native_table.h"
 
 /// A native of a static table: the function of (class in slash form, method, descriptor).
 struct CvStaticNative {
@@ -23,6 +32,17 @@ struct CvStaticNative {
 std::span<const CvStaticNative> cvStaticNatives();
 /// The JNI natives that classes defined at run time may bind.
 std::span<const CvStaticNative> cvStaticJniNatives();
+
+/// Hands the binding the class library's table of natives (native_table.h), which set-up does
+/// before any class is defined; until then no native is found there.
+void cvSetLibraryNatives(std::span<const CvNativeEntry> table);
+
+/// The name of a native's function in the table: "Java_", the class with '/' as '_', '_' and the
+/// method, each mangled as JNI mangles native names ('_' "_1", ';' "_2", '[' "_3", any char that
+/// is no ASCII letter or digit "_0" and four hex digits); an overloaded native adds "__" and its
+/// mangled argument types.
+std::string cvNativeFunctionName(std::string_view className, std::string_view method,
+                                 std::string_view descriptor, bool overloaded);
 
 /// True when a class of this slash-form name belongs to the system packages, whose natives use
 /// the virtual machine's convention. The packages are tested as plain byte prefixes, so that

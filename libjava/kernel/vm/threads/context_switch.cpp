@@ -146,10 +146,13 @@ void cvSwitchContext(CvMachineContext& save, const CvMachineContext& to) {
 }
 
 void cvLeaveContext(const CvMachineContext& to) {
-    // The sanitizer drops the fake stack of a context that is left with no place to save it.
+    // The sanitizer drops the fake stack of a context that is left with no place to save it, and
+    // with it every local of this frame: what the switch needs lives outside the stack.
+    static void* abandonedStackPointer;
+    static void* nextStackPointer;
+    nextStackPointer = to.stackPointer;
     EnterStack(nullptr, to);
-    void* abandoned = nullptr;
-    cvSwapStacks(&abandoned, to.stackPointer);
+    cvSwapStacks(&abandonedStackPointer, nextStackPointer);
     std::abort();
 }
 

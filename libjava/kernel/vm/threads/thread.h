@@ -57,6 +57,8 @@ CvThread* cvQueueFirst(const CvThreadQueue& queue);
 CvThread* cvQueueNext(const CvThread& thread);
 /// Appends `thread`, which must be in no queue.
 void cvQueueAppend(CvThreadQueue& queue, CvThread& thread);
+/// Puts `thread`, which must be in no queue, at the front.
+void cvQueuePrepend(CvThreadQueue& queue, CvThread& thread);
 /// Puts `thread`, which must be in no queue, before `before`, which is in one.
 void cvQueueInsertBefore(CvThread& before, CvThread& thread);
 /// Takes `thread` out of whatever queue it is in; nothing when it is in none.
@@ -128,6 +130,7 @@ struct CvThread {
     uint32_t wakeHigh;
     uint32_t wakeLow;
 
+    // The objects that the thread holds: collector roots, updated when their objects move.
     CvRef<CvObject> javaThread;        ///< the java/lang/Thread (or a subclass)
     CvRef<CvObject> outOfMemoryError;  ///< made with the record, so the thread can always throw one
     CvRef<CvObject> waitingOn;         ///< the object of Object.wait; null otherwise
@@ -143,7 +146,7 @@ struct CvThread {
     CvSlotTag resultTag;
     uint32_t result[2];
 
-    /// The interpreter's remaining branch budget (exec/run_status.h, CvRunStatus::SliceEnd).
+    /// The interpreter's remaining branch budget (exec/run_status.h, CV_RUN_SLICE_END).
     int32_t budget;
 
     /// The lowest usable word of the Java stack, which has cvJavaStackBytes() bytes.
@@ -168,7 +171,8 @@ enum class CvThreadObjectField : uint32_t {
 // ---------------------------------------------------------------------------------------------
 // The scheduler
 
-/// The scheduler's queue headers, in the arena.
+/// The scheduler's queue headers, in the arena: made by cvInitScheduler, freed by
+/// cvShutdownThreads.
 struct CvSchedulerQueues {
     CvThreadQueue run;    ///< runnable threads, in order
     CvThreadQueue timed;  ///< waiting with a wake time, by wake time; equal times in arrival order
@@ -201,7 +205,7 @@ CvScheduler& cvScheduler();
 uint32_t cvJavaStackBytes();
 
 /// Empties all queues and lists, clears the finaliser thread and the stopped flag and records the
-/// stack size. The queue headers are made in the arena at the first set-up after a reset:
+/// stack size. The queue headers are made in the arena at the first set-up after tear-down:
 /// OutOfMemoryError when they cannot be, else Done.
 [[nodiscard]] CvJavaError cvInitScheduler(uint32_t stackWords);
 
@@ -236,6 +240,11 @@ int32_t cvSchedulerState();
 void cvSuspendThread(CvThread& thread);
 /// Clears the Suspended flag.
 void cvResumeThread(CvThread& thread);
+/// For the run loop, as it takes `thread` to run: when RaisePending is set, clears it and answers
+/// true, and the run loop dispatches the pending exception. An interrupt that woke the thread
+/// becomes InterruptedException (and clears Interrupted), unless a stop's throwable is still
+/// pending: that one is raised, and the thread stays interrupted.
+bool cvTakeAsynchronousException(CvThread& thread);
 /// interrupt() when `stop` is false: a sleeping or waiting thread is woken with Interrupted and
 /// RaisePending; any other only gets Interrupted. With `stop`, delivers an asynchronous exception
 /// (Thread.stop) whose throwable the caller has put in the pending exception: the thread is woken
@@ -253,9 +262,11 @@ void cvEndThread(CvThread& thread);
 void cvStopThreads();
 /// Sets the stopped flag.
 void cv_vm_stop();
-/// At tear-down: every record gives its stacks back and is freed; the queues are left for
-/// cvInitScheduler.
+/// At tear-down, before the arena is reset: every record gives its stacks back and is freed, and
+/// so are the queue headers; cvInitScheduler makes them again.
 void cvShutdownThreads();
 
 /// The thread record named by a java/lang/Thread's peer; null before start and after the end.
 CvThread* cvThreadOfJavaThread(CvObject& javaThread);
+/// Stores `thread` in a java/lang/Thread's peer, or -1 (ended) for null.
+void cvSetThreadPeer(CvObject& javaThread, CvThread* thread);

@@ -42,7 +42,7 @@ TEST_F(Collector, KeepsWhatTheRootsReachAndMovesItDown) {
     for (int32_t i = 0; i < 100; i++)
         EXPECT_EQ(values[i], 100 - i);
     EXPECT_EQ(BlockCount(), 100u);
-    EXPECT_EQ(cvHeapFreeBytes(), emptyBytes - 100 * cvInstanceWords(*node_) * 4);
+    EXPECT_EQ(cvHeapFreeBytes(), emptyBytes - 100 * cvInstanceWords(node_) * 4);
     cvForEachHeapBlock([](CvObject& block) { EXPECT_EQ(block.header & kMarks, 0u); });
 
     cvCollectGarbage(0, nullptr);
@@ -62,7 +62,7 @@ TEST_F(Collector, FollowsArraysMonitorsAndClassStatics) {
 
     CvObject* array = cvAllocArray(Type(node_), 3, false, 0, nullptr);
     roots[1] = cvReferenceOf(array);
-    CvObject* element = cvAllocObject(*node_, false, 1, &roots[1]);
+    CvObject* element = cvAllocObject(node_, false, 1, &roots[1]);
     cvObjectWord(*element, kValue) = 9;
     CvObject* monitor = cvAllocHeapBlock(CvBlockKind::Monitor, 10, false, 0, nullptr);
     array = cvObjectAt(roots[1]);
@@ -130,7 +130,7 @@ TEST_F(Collector, RefusesToGrowWhenTheHostOrTheArenaHasNoRoom) {
 
 TEST_F(Collector, QueuesUnreachableNativeResourceObjectsAndKeepsWhatTheyReach) {
     uint32_t root = 0;
-    CvObject* peer = cvAllocObject(*finalizable_, false, 0, nullptr);
+    CvObject* peer = cvAllocObject(finalizable_, false, 0, nullptr);
     uint32_t held = 0;
     Push(&held, 5);
     cvObjectWord(*peer, 0) = held;
@@ -164,9 +164,9 @@ TEST_F(Collector, QueuesUnreachableNativeResourceObjectsAndKeepsWhatTheyReach) {
 }
 
 TEST_F(Collector, KeepsButDoesNotQueueAgainAnObjectHandedOutForFinalization) {
-    CvObject* handedOut = cvAllocObject(*finalizable_, false, 0, nullptr);
+    CvObject* handedOut = cvAllocObject(finalizable_, false, 0, nullptr);
     handedOut->header |= kHandedOut;
-    CvObject* fresh = cvAllocObject(*finalizable_, false, 0, nullptr);
+    CvObject* fresh = cvAllocObject(finalizable_, false, 0, nullptr);
     cvObjectWord(*fresh, 0) = cvReferenceOf(handedOut);
 
     cvCollectGarbage(0, nullptr);
@@ -213,7 +213,7 @@ TEST_F(Collector, UnloadsALoaderThatNothingReachesButNotWhileAnArrayOfItsClassLi
     EXPECT_FALSE(applet->has(CvClassAccess::Visited)) << "marks are cleared after a collection";
 
     // A handle of the loader keeps it too.
-    CvObject* handle = cvAllocObject(*loaderClass_, false, 1, &root);
+    CvObject* handle = cvAllocObject(loaderClass_, false, 1, &root);
     cvObjectWord(*handle, kLoaderObjectPeerSlot) = cvRefOf(loader).offset;
     root = cvReferenceOf(handle);
     cvCollectGarbage(1, &root);
@@ -245,7 +245,7 @@ TEST_F(Collector, DoesNotCollectInsideACollectionOrAWindowCall) {
     Push(&head, 1);
     static uint32_t* nested;
     nested = &head;
-    cvGcSetRootHooks({.visitThreads = [] {
+    cvGcSetRootHooks({.visitJniGlobals = [] {
         cvCollectGarbage(1, nested);
         cvGcVisitSlot(nested);
     }});
@@ -253,7 +253,7 @@ TEST_F(Collector, DoesNotCollectInsideACollectionOrAWindowCall) {
     EXPECT_EQ(Values(head), std::vector<int32_t>{1});
     cvGcSetRootHooks({});
 
-    FillWithGarbage(cvInstanceWords(*node_) - 1);
+    FillWithGarbage(cvInstanceWords(node_) - 1);
     uint32_t blocks = BlockCount();
     cvHeapEnterWindowCall();
     EXPECT_EQ(Push(&head, 2), nullptr);

@@ -60,11 +60,11 @@ TEST_F(HeapAllocation, SizesArraysByTheirElements) {
 }
 
 TEST_F(HeapAllocation, MarksInstancesOfNativeResourceClasses) {
-    CvObject* peer = cvAllocObject(*finalizable_, false, 0, nullptr);
-    CvObject* node = cvAllocObject(*node_, false, 0, nullptr);
+    CvObject* peer = cvAllocObject(finalizable_, false, 0, nullptr);
+    CvObject* node = cvAllocObject(node_, false, 0, nullptr);
     EXPECT_TRUE(peer->header & static_cast<uint32_t>(CvHeaderBit::NativeResources));
     EXPECT_FALSE(node->header & static_cast<uint32_t>(CvHeaderBit::NativeResources));
-    EXPECT_EQ(node->sizeWords, cvInstanceWords(*node_));
+    EXPECT_EQ(node->sizeWords, cvInstanceWords(node_));
     EXPECT_EQ(node->classOrElement, Type(node_));
 }
 
@@ -117,7 +117,7 @@ TEST_F(HeapAllocation, DecidesInstanceOfWithoutMakingArrayClasses) {
     CvObject* nodeArray = cvAllocArray(Type(node_), 1, false, 0, nullptr);
     // An array of Node arrays, whose array class nobody has made.
     CvObject* nodeMatrix = cvAllocArray(Type(nodes), 1, false, 0, nullptr);
-    CvObject* node = cvAllocObject(*node_, false, 0, nullptr);
+    CvObject* node = cvAllocObject(node_, false, 0, nullptr);
     CvObject* monitor = cvAllocHeapBlock(CvBlockKind::Monitor, 8, false, 0, nullptr);
     CvObject* symbol = cvAllocHeapBlock(CvBlockKind::Symbol, 8, false, 0, nullptr);
     CvClassLoader before = *rom_;
@@ -166,8 +166,8 @@ TEST_F(HeapAllocation, MakesEachRecordsClassObjectOnceInItsLoadersTable) {
 
 TEST_F(HeapAllocation, SaysWhichClassesStillNeedTheirInitialiser) {
     CvObject* classObject = cvClassObject(Type(node_), true);
-    CvObject* thread = cvAllocObject(*object_, false, 0, nullptr);
-    CvObject* otherThread = cvAllocObject(*object_, false, 0, nullptr);
+    CvObject* thread = cvAllocObject(object_, false, 0, nullptr);
+    CvObject* otherThread = cvAllocObject(object_, false, 0, nullptr);
     auto set = [&](CvClassInitState state, CvObject* runner) {
         cvObjectWord(*classObject, uint32_t(CvClassObjectField::Init)) = uint32_t(state);
         cvObjectWord(*classObject, uint32_t(CvClassObjectField::ByThisThread)) =

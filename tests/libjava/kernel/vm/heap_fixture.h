@@ -81,7 +81,7 @@ protected:
 
     /// A node holding `value` in front of the list in `*head`, which is a root of the allocation.
     CvObject* Push(uint32_t* head, int32_t value, bool mayCollect = true) {
-        CvObject* node = cvAllocObject(*node_, mayCollect, 1, head);
+        CvObject* node = cvAllocObject(node_, mayCollect, 1, head);
         if (!node)
             return nullptr;
         cvObjectWord(*node, kNext) = *head;

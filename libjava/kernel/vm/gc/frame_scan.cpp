@@ -1,0 +1,122 @@
+#include "libjava/kernel/vm/gc/frame_scan.h"
+
+#include "libjava/kernel/vm/ref_maps.h"
+#include "libjava/kernel/vm/verify_class_record.h"
+
+namespace {
+
+// Where the scan stands in a frame, and how many of the topmost operand words it leaves out.
+struct ScanPoint {
+    bool scans;
+    uint32_t pc;
+    bool localsOnly;
+    uint32_t leftOut;
+};
+
+ScanPoint ScanPointOf(const CvFrame& frame) {
+    switch (frame.common.state) {
+    case CvFrameState::Leaving: return {false, 0, false, 0};
+    case CvFrameState::EnteringHandler: return {true, frame.resumePc, true, 0};
+    case CvFrameState::Calling:
+    case CvFrameState::Returned: {
+        bool argumentsLeft = frame.currentPc != frame.resumePc;
+        return {true, frame.currentPc, false,
+                argumentsLeft ? frame.common.pendingArgumentWords : 0u};
+    }
+    default: return {true, frame.resumePc, false, 0};
+    }
+}
+
+uint32_t* LocalSlot(CvFrame& frame, uint32_t index) {
+    return frame.common.locals - index;
+}
+
+// The deepest operand is just below the frame's stack base.
+uint32_t* StackSlot(CvFrame& frame, uint32_t index) {
+    return frame.stackBase - 1 - index;
+}
+
+uint32_t StackWordsScanned(const CvRefMapEntry& entry, const ScanPoint& point) {
+    if (point.localsOnly || entry.stack < point.leftOut)
+        return 0;
+    return entry.stack - point.leftOut;
+}
+
+}  // namespace
+
+void cvScanFrameRefs(CvFrame& frame, void (*visit)(uint32_t* slot)) {
+    const CvMethod& method = *frame.common.method;
+    CvMethodRefMap map = cvRefMapOf(method);
+    if (map.value != 0) {
+        cvScanFrameRefsJsr(frame, visit);
+        return;
+    }
+    ScanPoint point = ScanPointOf(frame);
+    CvRefMapEntry entry;
+    if (!point.scans || !cvFindRefMapEntry(map, cvRefMapShapeOf(method), point.pc, entry))
+        return;
+    for (uint32_t i = 0; i < entry.locals && i < frame.common.localCount; i++) {
+        if (cvRefMapBit(entry.localBits, i))
+            visit(LocalSlot(frame, i));
+    }
+    uint32_t stackWords = StackWordsScanned(entry, point);
+    for (uint32_t i = 0; i < stackWords; i++) {
+        if (cvRefMapBit(entry.stackBits, i))
+            visit(StackSlot(frame, i));
+    }
+}
+
+void cvScanFrameRefsJsr(CvFrame& frame, void (*visit)(uint32_t* slot)) {
+    const CvMethod& method = *frame.common.method;
+    CvMethodRefMap map = cvRefMapOf(method);
+    CvRefMapShape shape = cvRefMapShapeOf(method);
+    ScanPoint point = ScanPointOf(frame);
+    CvRefMapEntry last;
+    if (!point.scans || !cvFindRefMapEntry(map, shape, point.pc, last))
+        return;
+
+    // The records that are open at this point; never more than the record area holds.
+    uint32_t records = frame.subroutineCount;
+    if (records > map.value)
+        records = map.value;
+    if (frame.common.state == CvFrameState::EnteringHandler) {
+        int depth = cvSubroutineDepthAt(map, shape, point.pc);
+        if (depth >= 0 && static_cast<uint32_t>(depth) < records)
+            records = static_cast<uint32_t>(depth);
+    }
+
+    // Each slot takes the bit of the newest entry that knows its type.
+    auto merged = [&](uint32_t slot, bool isLocal, bool& described) {
+        bool reference = false;
+        described = false;
+        auto take = [&](const CvRefMapEntry& entry) {
+            uint32_t count = isLocal ? entry.locals : entry.stack;
+            if (slot >= count)
+                return;
+            const uint8_t* unknown = isLocal ? entry.localUnknown : entry.stackUnknown;
+            if (cvRefMapBit(unknown, slot))
+                return;
+            reference = cvRefMapBit(isLocal ? entry.localBits : entry.stackBits, slot);
+            described = true;
+        };
+        for (uint32_t r = 0; r < records; r++) {
+            CvRefMapEntry entry;
+            if (cvFindRefMapEntry(map, shape, frame.subroutines[r].jsrPc, entry))
+                take(entry);
+        }
+        take(last);
+        return reference;
+    };
+
+    for (uint32_t i = 0; i < last.locals && i < frame.common.localCount; i++) {
+        bool described = false;
+        if (merged(i, true, described) && described)
+            visit(LocalSlot(frame, i));
+    }
+    uint32_t stackWords = StackWordsScanned(last, point);
+    for (uint32_t i = 0; i < stackWords; i++) {
+        bool described = false;
+        if (merged(i, false, described))
+            visit(StackSlot(frame, i));
+    }
+}
