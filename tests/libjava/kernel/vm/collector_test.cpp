@@ -230,6 +230,8 @@ TEST_F(Collector, KeepsAClassThatAnotherLoadersPoolResolved) {
     CvClass* library = DefineNode("Library", loader);
     CvClass* user = Define({.name = "User", .superclass = object_});
     user->cpEntries.get()[user->thisClassIndex] = cvRefOf(library).offset;
+    // A Class entry whose resolution failed names nothing and is passed over.
+    user->cpEntries.get()[user->superclassIndex] = kCpEntryNotFound;
     // The library's loader keeps its own classes through their Class objects.
     CvObject* userObject = cvClassObject(Type(user), false);
     ASSERT_NE(userObject, nullptr);
@@ -265,8 +267,7 @@ TEST_F(Collector, DoesNotCollectInsideACollectionOrAWindowCall) {
 
 TEST_F(Collector, CollectsAtEveryAllocationWhenAskedAtSetUp) {
     setenv(kCollectEveryAllocationVariable, "1", 1);
-    cvFreeHeap();
-    ASSERT_EQ(cvInitHeap(0), CvJavaError::Done);
+    RestartHeap();
     unsetenv(kCollectEveryAllocationVariable);
     EXPECT_TRUE(cvHeap().collectEveryAllocation);
 

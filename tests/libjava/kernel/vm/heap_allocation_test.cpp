@@ -26,8 +26,7 @@ TEST_F(HeapAllocation, NeverFillsAChunkToItsLastWord) {
     EXPECT_EQ(
         cvAllocHeapBlock(CvBlockKind::Instance, cvHeap().current->freeWords(), false, 0, nullptr),
         nullptr);
-    cvFreeHeap();
-    ASSERT_EQ(cvInitHeap(0), CvJavaError::Done);
+    RestartHeap();
     FillWithGarbage(100);
     uint32_t free = cvHeap().current->freeWords();
     CvObject* last = cvAllocHeapBlock(CvBlockKind::Instance, free - 1, false, 0, nullptr);

@@ -58,6 +58,17 @@ protected:
         gFakeHostHasFreeMemory = true;
     }
 
+    /// A new heap, with the symbols and the String cache that lived in the old one made again, as
+    /// set-up and tear-down do. The classes keep their records; their names' texts are gone.
+    static void RestartHeap() {
+        cvFreeStringCache();
+        cvFreeSymbols();
+        cvFreeHeap();
+        ASSERT_EQ(cvInitHeap(0), CvJavaError::Done);
+        ASSERT_EQ(cvInitSymbols(), CvJavaError::Done);
+        ASSERT_EQ(cvInitStringCache(), CvJavaError::Done);
+    }
+
     static void SetTypes(CvClass* cls, std::initializer_list<CvType> types) {
         auto* map = cvArenaNew<CvType>(types.size());
         std::copy(types.begin(), types.end(), map);
