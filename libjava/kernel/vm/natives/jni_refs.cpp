@@ -72,7 +72,7 @@ void VisitFrames(CvJniLocalFrame* frame) {
 CvJavaError cvInitJniRefTables() {
     CvClass* oomClass = cvVmExceptionClass(CvVmException::OutOfMemoryError);
     CvJniRefTable* first = NewBlock(kJniGlobalFirstBlockEntries);
-    CvObject* oom = first && oomClass ? cvAllocObject(*oomClass, false, 0, nullptr) : nullptr;
+    CvObject* oom = first && oomClass ? cvAllocObject(oomClass, false, 0, nullptr) : nullptr;
     if (!oom) {
         cvArenaFree(first);
         return CvJavaError::OutOfMemoryError;

@@ -208,9 +208,8 @@ CvNativeRequestCode cvNativeCallJava(CvNativeEnv& env, CvMethod* method, uint32_
     env.callArgumentWords = argumentWords;
     env.thread->freeStackTop = reinterpret_cast<uint32_t*>(&cvNativeFrameOf(env));
     cvPostRequest(env, Code::CallJava);
-    Code answer = static_cast<Code>(env.requestCode) == Code::CallJava ? Code::Returned
-                                                                       : Code::ExceptionPending;
-    env.requestCode = static_cast<int32_t>(answer);
+    Code answer = env.requestCode == Code::CallJava ? Code::Returned : Code::ExceptionPending;
+    env.requestCode = answer;
     return answer;
 }
 
@@ -236,7 +235,7 @@ CvNativeRequestCode cvNativeMonitorEnter(CvNativeEnv& env, CvRef<CvObject> objec
         return StackOverflow(env);
     (void)cvNativePushRef(env, object);
     cvPostRequest(env, Code::MonitorEnter);
-    if (static_cast<Code>(env.requestCode) == Code::Returned)
+    if (env.requestCode == Code::Returned)
         return Code::Returned;
     cvRaise(*env.thread, CvVmException::OutOfMemoryError);
     return Code::ExceptionPending;
@@ -266,6 +265,6 @@ CvNativeRequestCode cvNativeMonitorExit(CvNativeEnv& env, CvRef<CvObject> object
 void cvNativeAbort() {
     CvThread* thread = cvScheduler().current;
     CvNativeEnv& env = cvAsNativeFrame(*thread->currentFrame).env;
-    env.requestCode = static_cast<int32_t>(Code::Aborted);
+    env.requestCode = Code::Aborted;
     cvLeaveContext(cvVmContext());
 }

@@ -35,7 +35,7 @@ Answer CollectGarbage(CvNativeEnv&, CvRequestArgument) {
 
 Answer NewObject(CvNativeEnv& env, CvRequestArgument argument) {
     const CvNewObjectRequest& block = *argument.newObject;
-    return GiveObject(env, cvAllocObject(*block.cls, true, block.rootCount, block.rootSlots));
+    return GiveObject(env, cvAllocObject(block.cls, true, block.rootCount, block.rootSlots));
 }
 
 Answer NewArray(CvNativeEnv& env, CvRequestArgument argument) {

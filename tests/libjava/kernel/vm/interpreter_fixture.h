@@ -145,7 +145,7 @@ protected:
     CvRunStatus Run(CvMethod* method, std::initializer_list<uint32_t> arguments = {},
                     int32_t budget = 1000) {
         if (PushCall(method, arguments) != CvPushResult::Pushed)
-            return CvRunStatus::Exception;
+            return CV_RUN_EXCEPTION;
         return cvInterpret(*thread_, budget);
     }
 

@@ -51,5 +51,5 @@ CV_PLACEHOLDER uint32_t* cvJavaStackTop(const CvThread&) {
 CV_PLACEHOLDER void cvNotifyThreadGroupOnExit(CvThread&, bool, CvMethod&) {}
 
 CV_PLACEHOLDER CvRunStatus cvInvokeNative(CvThread&) {
-    return CvRunStatus::VmStopped;
+    return CV_RUN_VM_STOPPED;
 }

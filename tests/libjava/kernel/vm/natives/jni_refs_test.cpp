@@ -22,7 +22,7 @@ protected:
         cvForgetVmExceptionClasses();
         HeapTest::TearDown();
     }
-    CvRef<CvObject> NewNode() { return cvRefOf(cvAllocObject(*node_, false, 0, nullptr)); }
+    CvRef<CvObject> NewNode() { return cvRefOf(cvAllocObject(node_, false, 0, nullptr)); }
 };
 
 TEST_F(JniRefTest, SetUpEntersAnOutOfMemoryErrorAsAGlobalReference) {

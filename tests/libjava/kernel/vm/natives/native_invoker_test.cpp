@@ -66,12 +66,11 @@ TEST_F(NativeTest, ANativeReturnsAValueOfEveryTagAndAVoidNativeNone) {
         thread_->resultTag = CvSlotTag::Int;
         thread_->result[0] = thread_->result[1] = 0;
         PushNative(NativeMethod(row.descriptor, 0), row.function);
-        EXPECT_EQ(cvInvokeNative(*thread_), CvRunStatus::LastReturn) << row.descriptor;
+        EXPECT_EQ(cvInvokeNative(*thread_), CV_RUN_LAST_RETURN) << row.descriptor;
         EXPECT_EQ(thread_->resultTag, row.tag) << row.descriptor;
         EXPECT_EQ(thread_->result[0], row.low) << row.descriptor;
         EXPECT_EQ(thread_->result[1], row.high) << row.descriptor;
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = javaStack_.data() + kJavaStackWords;
+        ClearFrames();
     }
 }
 
@@ -90,7 +89,7 @@ TEST_F(NativeTest, AnInstanceNativeGetsItsReceiverAndReadsItsArguments) {
                 {static_cast<uint32_t>(-7), CvSlotTag::Int},
                 {0x01234567, CvSlotTag::WideFirst},
                 {0x89ABCDEF, CvSlotTag::Long}});
-    ASSERT_EQ(cvInvokeNative(*thread_), CvRunStatus::LastReturn);
+    ASSERT_EQ(cvInvokeNative(*thread_), CV_RUN_LAST_RETURN);
     EXPECT_EQ(gSeen.receiver.offset, 0x10000u);
     EXPECT_EQ(gSeen.intArgument, -7);
     EXPECT_EQ(gSeen.longArgument, 0x0123456789ABCDEF);
@@ -131,11 +130,11 @@ TEST_F(NativeTest, ANativeThatFailsLeavesItsExceptionOrAVirtualMachineErrorPendi
         thread_->pendingExceptionClass = {};
         thread_->result[0] = row.postedCode;
         PushNative(NativeMethod("()I", 0), row.function);
-        EXPECT_EQ(cvInvokeNative(*thread_), CvRunStatus::Exception) << row.name;
-        EXPECT_EQ(thread_->pendingExceptionClass.get(), ExceptionClass(row.expected)) << row.name;
+        EXPECT_EQ(cvInvokeNative(*thread_), CV_RUN_EXCEPTION) << row.name;
+        EXPECT_EQ(thread_->pendingExceptionClass.get(), cvVmExceptionClass(row.expected))
+            << row.name;
         EXPECT_EQ(thread_->resultTag, CvSlotTag::None) << row.name;
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = javaStack_.data() + kJavaStackWords;
+        ClearFrames();
     }
 }
 
@@ -154,7 +153,7 @@ CV_NATIVE(GrowSlots) {
 
 TEST_F(NativeTest, GrowingTheSlotStackInOneStepKeepsTheTagsOfEverySlot) {
     PushNative(NativeMethod("()I", 0), GrowSlots);
-    ASSERT_EQ(cvInvokeNative(*thread_), CvRunStatus::LastReturn);
+    ASSERT_EQ(cvInvokeNative(*thread_), CV_RUN_LAST_RETURN);
     EXPECT_EQ(thread_->result[0], 24u);
     const CvSlotTag kept[] = {CvSlotTag::Reference, CvSlotTag::Float, CvSlotTag::WideFirst,
                               CvSlotTag::Long};
@@ -170,7 +169,7 @@ CV_NATIVE(ReserveTooMany) {
 
 TEST_F(NativeTest, SlotsBeyondTheLimitAreRefused) {
     PushNative(NativeMethod("()I", 0), ReserveTooMany);
-    ASSERT_EQ(cvInvokeNative(*thread_), CvRunStatus::LastReturn);
+    ASSERT_EQ(cvInvokeNative(*thread_), CV_RUN_LAST_RETURN);
     EXPECT_EQ(static_cast<int32_t>(thread_->result[0]), -1);
 }
 
@@ -185,9 +184,9 @@ TEST_F(NativeTest, AServiceRunsOnTheVirtualMachineAndResumesTheNativeWithItsAnsw
     // The run loop re-enters the native after each service.
     CvRunStatus status;
     int entries = 0;
-    while ((status = cvInvokeNative(*thread_)) == CvRunStatus::Continue)
+    while ((status = cvInvokeNative(*thread_)) == CV_RUN_CONTINUE)
         entries++;
-    ASSERT_EQ(status, CvRunStatus::LastReturn);
+    ASSERT_EQ(status, CV_RUN_LAST_RETURN);
     EXPECT_EQ(entries, 1);
     CvObject* string = cvObjectAt(thread_->result[0]);
     ASSERT_NE(string, nullptr);
@@ -201,7 +200,10 @@ CV_NATIVE(CallJavaThatCannotBePushed) {
         return Code::ExceptionPending;
     cvNativePushInt(env, 1);
     cvNativePushInt(env, 2);
-    gSeen.callAnswer = cvNativeCallJava(env, env.thread->currentFrame->common.method, 1);
+    // An abstract method has no frame to push.
+    CvMethod* callee = env.thread->currentFrame->common.method;
+    callee->access.bits |= static_cast<uint16_t>(CvMethodAccess::Abstract);
+    gSeen.callAnswer = cvNativeCallJava(env, callee, 1);
     gSeen.slotsAfterCall = env.slotsInUse;
     return gSeen.callAnswer;
 }
@@ -209,11 +211,11 @@ CV_NATIVE(CallJavaThatCannotBePushed) {
 TEST_F(NativeTest, ACallIntoJavaThatCannotBePushedResumesTheNativeWithTheException) {
     gSeen = {};
     PushNative(NativeMethod("(I)V", 1), CallJavaThatCannotBePushed, {{5, CvSlotTag::Int}});
-    EXPECT_EQ(cvInvokeNative(*thread_), CvRunStatus::Exception);
+    EXPECT_EQ(cvInvokeNative(*thread_), CV_RUN_EXCEPTION);
     EXPECT_EQ(gSeen.callAnswer, Code::ExceptionPending);
     EXPECT_EQ(gSeen.slotsAfterCall, 0);
     EXPECT_EQ(thread_->pendingExceptionClass.get(),
-              ExceptionClass(CvVmException::StackOverflowError));
+              cvVmExceptionClass(CvVmException::AbstractMethodError));
 }
 
 CV_NATIVE(NoteStackPointer) {
@@ -227,27 +229,26 @@ TEST_F(NativeTest, ANestedNativeStartsBelowTheNativeThatWaitsForJava) {
         size_t waitingAt;
         CvRunStatus status;
     } cases[] = {
-        {600 << 10, CvRunStatus::LastReturn},
-        {(256 << 10) + 100, CvRunStatus::Exception},
-        {200 << 10, CvRunStatus::Exception},
+        {600 << 10, CV_RUN_LAST_RETURN},
+        {(256 << 10) + 100, CV_RUN_EXCEPTION},
+        {200 << 10, CV_RUN_EXCEPTION},
     };
     for (const auto& row : cases) {
         thread_->pendingExceptionClass = {};
         CvNativeFrame& waiting = PushNative(NativeMethod("()V", 0), ReturnNothing);
-        waiting.env.requestCode = static_cast<int32_t>(Code::CallJava);
+        waiting.env.requestCode = Code::CallJava;
         waiting.env.savedContext.stackPointer = base + row.waitingAt;
         gSeen.stackPointer = nullptr;
         PushNative(NativeMethod("()V", 0), NoteStackPointer);
         EXPECT_EQ(cvInvokeNative(*thread_), row.status) << row.waitingAt;
-        if (row.status == CvRunStatus::LastReturn) {
+        if (row.status == CV_RUN_LAST_RETURN) {
             EXPECT_LT(gSeen.stackPointer, base + row.waitingAt - 128);
             EXPECT_GT(gSeen.stackPointer, base + row.waitingAt - 4096);
         } else {
             EXPECT_EQ(thread_->pendingExceptionClass.get(),
-                      ExceptionClass(CvVmException::StackOverflowError));
+                      cvVmExceptionClass(CvVmException::StackOverflowError));
         }
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = javaStack_.data() + kJavaStackWords;
+        ClearFrames();
     }
 }
 
