@@ -42,7 +42,7 @@ uint32_t Request(CvNativeEnv& env, Code code, CvRequestArgument argument) {
 
 CvRef<CvObject> RequestObject(CvNativeEnv& env, Code code, CvRequestArgument argument) {
     CvRef<CvObject> object{Request(env, code, argument)};
-    if (!object.offset)
+    if (!object.offset && !env.thread->pendingExceptionClass.offset)
         cvRaise(*env.thread, CvVmException::OutOfMemoryError);
     return object;
 }
@@ -175,6 +175,26 @@ CvRef<CvObject> cvNativeNewArray(CvNativeEnv& env, CvTypeWord element, int32_t l
                                  int32_t rootCount, uint32_t* rootSlots) {
     const CvNewArrayRequest block{element, length, rootCount, rootSlots};
     return RequestObject(env, Code::NewArray, {.newArray = &block});
+}
+
+CvRef<CvObject> cvNativeNewMultiArray(CvNativeEnv& env, CvArrayClass* arrayClass, int32_t* lengths,
+                                      uint32_t dimensionCount) {
+    const uint32_t words = kMultiArrayWorkWordsPerDimension * dimensionCount;
+    if (cvNativeReserveSlots(env, words) < 0) {
+        (void)StackOverflow(env);
+        return {};
+    }
+    // The first row holds the arrays built so far: references, null until made.
+    for (uint32_t i = 0; i < words; i++) {
+        if (i < dimensionCount)
+            (void)cvNativePushRef(env, {});
+        else
+            cvNativePushInt(env, 0);
+    }
+    const CvNewMultiArrayRequest block{arrayClass, lengths, dimensionCount};
+    CvRef<CvObject> array = RequestObject(env, Code::NewMultiArray, {.newMultiArray = &block});
+    env.slotsInUse = static_cast<uint16_t>(env.slotsInUse - words);
+    return array;
 }
 
 CvRef<CvObject> cvNativeNewStringUTF(CvNativeEnv& env, const char* text) {

@@ -14,7 +14,7 @@ protected:
         HeapTest::SetUp();
         Define({.name = "java/lang/OutOfMemoryError", .superclass = object_});
         cvForgetVmExceptionClasses();
-        ASSERT_EQ(cvInitJniRefTables(), CvJavaError::Done);
+        ASSERT_EQ(cvInitJni(), CvJavaError::Done);
         cvGcSetRootHooks({.visitJniGlobals = cvJniMarkGlobalRefs});
     }
     void TearDown() override {
