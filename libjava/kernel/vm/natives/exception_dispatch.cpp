@@ -133,7 +133,7 @@ void KeepLocalsOfFallbackHandler(CvFrame& frame, const CvHandler* chosen, KeptLo
 
 // Makes the pending class's object; the thread's preallocated OutOfMemoryError when the heap has
 // no room. False in that case, so the caller searches again for it.
-bool MakeObject(CvThread& thread, KeptLocals* kept) {
+bool AllocateObject(CvThread& thread, KeptLocals* kept) {
     CvClass* cls = PendingClass(thread);
     uint32_t* roots = kept && !kept->value.empty() ? kept->value.data() : nullptr;
     auto rootCount = static_cast<int32_t>(roots ? kept->value.size() : 0);
@@ -143,31 +143,42 @@ bool MakeObject(CvThread& thread, KeptLocals* kept) {
         return false;
     }
     thread.pendingException = cvRefOf(object);
-    // A trace that cannot be made leaves the exception without one.
-    (void)cvFillBacktrace(thread);
     return true;
 }
 
-// For the frame that threw, when only the class is known: the state tells the collection what
-// the frame still holds while the object is made.
-bool MakeObjectAt(CvThread& thread, CvFrame& frame, const CvHandler* handler) {
-    const CvFrameState state = frame.common.state;
-    const uint16_t resumePc = frame.resumePc;
-    const uint16_t records = frame.subroutineCount;
+// A trace that cannot be made leaves the exception without one.
+void FillTrace(CvThread& thread) {
+    (void)cvFillBacktrace(thread);
+}
+
+// While the object of the frame that threw is made, the frame's state tells the collection what
+// it still holds: the locals of the handler that will run, or nothing when none will.
+void ShowHandler(CvFrame& frame, const CvHandler* handler) {
     if (handler) {
         frame.common.state = CvFrameState::EnteringHandler;
         frame.resumePc = handler->handlerPc;
     } else {
         frame.common.state = CvFrameState::Leaving;
     }
+}
+
+// Makes the object for the frame that threw, when only the class is known. A failed allocation
+// may have collected, so the locals that an OutOfMemoryError handler of the frame would find are
+// kept as well, each visited once.
+bool MakeObjectAt(CvThread& thread, CvFrame& frame, const CvHandler* handler) {
+    const CvFrameState state = frame.common.state;
+    const uint16_t resumePc = frame.resumePc;
+    ShowHandler(frame, handler);
     KeptLocals kept;
     KeepLocalsOfFallbackHandler(frame, handler, kept);
-    bool made = MakeObject(thread, &kept);
+    bool made = AllocateObject(thread, &kept);
     for (size_t i = 0; i < kept.index.size(); i++)
         Local(frame, kept.index[i]) = kept.value[i];
+    if (!made)
+        ShowHandler(frame, FindHandler(frame, PendingClass(thread)));
+    FillTrace(thread);
     frame.common.state = state;
     frame.resumePc = resumePc;
-    frame.subroutineCount = records;
     return made;
 }
 
@@ -215,8 +226,10 @@ void EndThread(CvThread& thread, CvMethod& lastMethod) {
 void cvDispatchException(CvThread& thread) {
     Reconcile(thread);
     CvFrame* frame = thread.currentFrame;
-    if (frame && cvFrameKind(*frame) == CvFrameKind::Native && !thread.pendingException.offset)
-        (void)MakeObject(thread, nullptr);
+    if (frame && cvFrameKind(*frame) == CvFrameKind::Native && !thread.pendingException.offset) {
+        (void)AllocateObject(thread, nullptr);
+        FillTrace(thread);
+    }
 
     CvMethod* lastMethod = nullptr;
     for (bool first = true; (frame = thread.currentFrame); first = false) {
