@@ -12,6 +12,7 @@
 #include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/monitor.h"
+#include "libjava/kernel/vm/threads/thread.h"
 #include "libjava/kernel/vm/vm_messages.h"
 
 #ifdef BRIMLARK_SANITIZE
@@ -238,8 +239,7 @@ void Drain() {
 
 // The threads and the JNI global references.
 void VisitOutsideRoots() {
-    if (gGc.hooks.allThreads)
-        cvGcVisitThreadRoots(gGc.hooks.allThreads());
+    cvGcVisitThreadRoots(cvScheduler().allThreads);
     if (gGc.hooks.visitJniGlobals)
         gGc.hooks.visitJniGlobals();
 }
@@ -349,13 +349,12 @@ void UpdateBlocks() {
         switch (block.kind()) {
         case CvBlockKind::Instance:
         case CvBlockKind::Array: ForEachReferenceOf(block, ForwardSlot); break;
-        case CvBlockKind::Monitor:
-            if (gGc.hooks.relocateQueue) {
-                auto& monitor = reinterpret_cast<CvMonitor&>(block);
-                gGc.hooks.relocateQueue(monitor.entryQueue,
-                                        block.forwarding + offsetof(CvMonitor, entryQueue));
-            }
+        case CvBlockKind::Monitor: {
+            // The queue's end threads point into the header, which moves with the monitor.
+            auto& monitor = reinterpret_cast<CvMonitor&>(block);
+            cvRelocateQueue(monitor.entryQueue, block.forwarding + offsetof(CvMonitor, entryQueue));
             break;
+        }
         default: break;
         }
     });
@@ -482,8 +481,9 @@ void cvGcCollect(uint32_t requestWords, int32_t rootCount, uint32_t* rootSlots) 
     gGc.objects.release();
     gGc.classes.release();
     heap.collecting = false;
-    if (gGc.reclaimed && gGc.hooks.wakeFinalizer)
-        gGc.hooks.wakeFinalizer();
+    // The finaliser thread runs first at the next turn.
+    if (gGc.reclaimed && cvScheduler().finaliser)
+        cvResumeThread(*cvScheduler().finaliser);
 }
 
 void cvClearReclaimedList() {

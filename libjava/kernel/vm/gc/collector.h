@@ -8,8 +8,9 @@
 // Marking works from an explicit stack, never by recursion, so a long chain of objects or classes
 // costs no machine stack.
 //
-// The roots: the caller's root slots, the ROM loader, the threads and JNI references that the
-// hooks below reach, and, weakly, the String cache and the run-time symbols. Class statics are
+// The roots: the caller's root slots, the ROM loader, every thread of the scheduler with its
+// frames, the JNI references that the hooks below reach, and, weakly, the String cache and the
+// run-time symbols. Class statics are
 // reached through Class objects, which the loaders' Class tables hold.
 
 #include <cstdint>
@@ -17,28 +18,18 @@
 #include "libjava/kernel/vm/heap.h"
 
 struct CvThread;
-struct CvThreadQueue;
 struct CvJniLocalFrame;
 
-/// What the collector asks of the scheduler and of the JNI reference tables, which set-up
+/// What the collector asks of the JNI reference tables and of the native invoker, which set-up
 /// installs. The visiting hooks hand every reference slot they know to cvGcVisitSlot; the
 /// collector calls each once to mark and once to rewrite, and a slot must be visited the same way
 /// both times. A slot that a hook visits must not also lie inside a heap block or in another
 /// hook's reach, or its reference is rewritten twice.
 struct CvGcRootHooks {
-    /// The first of the list of all threads (through their next links); the collector scans each
-    /// thread's record, staged call and frames.
-    CvThread* (*allThreads)() = nullptr;
     /// The JNI local references of a JNI-bound native's frame.
     void (*visitJniLocals)(CvJniLocalFrame& frame) = nullptr;
     /// The JNI global references.
     void (*visitJniGlobals)() = nullptr;
-    /// A monitor's entry-queue header is about to move to arena offset `newOffset`: the links that
-    /// name it are rewritten for that place (cvRelocateQueue).
-    void (*relocateQueue)(CvThreadQueue& queue, uint32_t newOffset) = nullptr;
-    /// The awaiting-finalisation list is not empty: the finaliser thread, if one is registered, is
-    /// resumed so that it runs first at the next turn.
-    void (*wakeFinalizer)() = nullptr;
     /// Runs a native finaliser on the finaliser thread at exit; false when there is no finaliser
     /// thread.
     bool (*runNativeFinalizer)(CvObject& object, CvMethod& finalizer) = nullptr;

@@ -28,7 +28,7 @@ bool GrowClassTable(CvClassLoader& loader, bool mayCollect) {
         return false;
     if (CvObject* old = loader.classTable.get())
         std::memcpy(table->data(), old->data(),
-                    size_t{static_cast<uint32_t>(old->lengthOrLink)} * 4);
+                    size_t{static_cast<uint32_t>(old->lengthOrLink)} * sizeof(uint32_t));
     loader.classTable = cvRefOf(table);
     loader.slotCapacity = capacity;
     return true;

@@ -67,7 +67,8 @@ uint32_t cvElementSizeShift(CvTypeWord element) {
 
 uint32_t cvArrayWords(CvTypeWord element, int32_t length) {
     uint64_t bytes = uint64_t{static_cast<uint32_t>(length)} << cvElementSizeShift(element);
-    return static_cast<uint32_t>((bytes + 3) / sizeof(uint32_t) + kObjectHeaderWords);
+    return static_cast<uint32_t>((bytes + sizeof(uint32_t) - 1) / sizeof(uint32_t) +
+                                 kObjectHeaderWords);
 }
 
 CvObject* cvAllocArray(CvTypeWord element, int32_t length, bool mayCollect, int32_t rootCount,

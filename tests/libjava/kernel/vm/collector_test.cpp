@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/threads/monitor.h"
+#include "libjava/kernel/vm/threads/thread.h"
 #include "tests/libjava/kernel/vm/heap_fixture.h"
 
 namespace {
@@ -64,7 +66,8 @@ TEST_F(Collector, FollowsArraysMonitorsAndClassStatics) {
     roots[1] = cvReferenceOf(array);
     CvObject* element = cvAllocObject(node_, false, 1, &roots[1]);
     cvObjectWord(*element, kValue) = 9;
-    CvObject* monitor = cvAllocHeapBlock(CvBlockKind::Monitor, 10, false, 0, nullptr);
+    CvObject* monitor = cvAllocHeapBlock(CvBlockKind::Monitor, kMonitorWords, false, 0, nullptr);
+    cvInitQueue(reinterpret_cast<CvMonitor*>(monitor)->entryQueue);
     array = cvObjectAt(roots[1]);
     cvObjectWord(*array, 2) = cvReferenceOf(element);
     array->monitor = CvRef<CvMonitor>{cvReferenceOf(monitor)};
@@ -135,15 +138,15 @@ TEST_F(Collector, QueuesUnreachableNativeResourceObjectsAndKeepsWhatTheyReach) {
     Push(&held, 5);
     cvObjectWord(*peer, 0) = held;
     ASSERT_NE(cvAllocHeapBlock(CvBlockKind::Instance, 50, false, 0, nullptr), nullptr);
-    bool woken = false;
-    static bool* wokenFlag;
-    wokenFlag = &woken;
-    cvGcSetRootHooks({.wakeFinalizer = [] { *wokenFlag = true; }});
+    CvThread finaliser{};
+    finaliser.flags.set(CvThreadFlag::Suspended);
+    cvScheduler().finaliser = &finaliser;
 
     cvCollectGarbage(1, &root);
     peer = cvReclaimedList();
     ASSERT_NE(peer, nullptr);
-    EXPECT_TRUE(woken);
+    EXPECT_FALSE(finaliser.has(CvThreadFlag::Suspended)) << "the finaliser thread is resumed";
+    cvScheduler().finaliser = nullptr;
     EXPECT_EQ(peer->header & kStateMask, kAwaiting);
     EXPECT_EQ(Values(cvObjectWord(*peer, 0)), std::vector<int32_t>{5});
     EXPECT_EQ(BlockCount(), 2u);
@@ -176,6 +179,38 @@ TEST_F(Collector, KeepsButDoesNotQueueAgainAnObjectHandedOutForFinalization) {
     CvObject* kept = cvObjectAt(cvObjectWord(*queued, 0));
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->header & kStateMask, kHandedOut);
+}
+
+TEST_F(Collector, RunsOnlyNativeFinalizersAtExitAndNotForObjectsHandedOut) {
+    const uint16_t nativeFinalizer = Bits(CvMethodAccess::Native);
+    auto define = [&](const char* name, uint16_t finalizerAccess, bool bound) {
+        CvClass* cls = Define({.name = name,
+                               .superclass = object_,
+                               .access = Bits(CvClassAccess::Finalizable),
+                               .methods = {{"finalize", "()V", finalizerAccess}}});
+        cls->methods->code = bound ? 1 : 0;
+        return cls;
+    };
+    CvClass* native = define("NativePeer", nativeFinalizer, true);
+    CvClass* unbound = define("UnboundPeer", nativeFinalizer, false);
+    CvClass* java = define("JavaPeer", 0, true);
+    CvClass* locked =
+        define("LockedPeer", CvMethodAccess::Native | CvMethodAccess::Synchronized, true);
+    CvObject* due = cvAllocObject(native, false, 0, nullptr);
+    CvObject* handedOut = cvAllocObject(native, false, 0, nullptr);
+    handedOut->header |= kHandedOut;
+    for (CvClass* cls : {unbound, java, locked, node_})
+        ASSERT_NE(cvAllocObject(cls, false, 0, nullptr), nullptr);
+
+    static std::vector<CvObject*> finalized;
+    finalized.clear();
+    cvGcSetRootHooks({.runNativeFinalizer = [](CvObject& object, CvMethod& method) {
+        EXPECT_EQ(method.code, 1u);
+        finalized.push_back(&object);
+        return true;
+    }});
+    cvRunNativeFinalizersAtExit();
+    EXPECT_EQ(finalized, std::vector<CvObject*>{due});
 }
 
 TEST_F(Collector, DropsInternedStringsAndSymbolsThatNothingUses) {

@@ -14,9 +14,7 @@
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
 #include "tests/libjava/kernel/vm/class_fixture.h"
-
-/// Whether the fake host lets the heap take more memory.
-extern bool gFakeHostHasFreeMemory;
+#include "tests/libjava/kernel/vm/host_calls_fake.h"
 
 class HeapTest : public ClassModelTest {
 protected:

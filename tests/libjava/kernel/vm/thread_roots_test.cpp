@@ -5,6 +5,7 @@
 
 #include "libjava/kernel/vm/gc/frame_scan.h"
 #include "libjava/kernel/vm/ref_maps.h"
+#include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
 #include "tests/libjava/kernel/vm/heap_fixture.h"
 
@@ -140,10 +141,9 @@ TEST_F(ThreadRoots, KeepAndUpdateWhatThreadsAndTheirFramesHold) {
     nativeTags[2] = CvSlotTag::Reference;  // local 0
     nativeTags[1] = CvSlotTag::Int;        // local 1
 
-    static CvThread* thread;
-    thread = cvArenaNew<CvThread>();
+    CvThread* thread = cvArenaNew<CvThread>();
     thread->currentFrame = reinterpret_cast<CvFrame*>(&native);
-    cvGcSetRootHooks({.allThreads = [] { return thread; }});
+    cvScheduler().allThreads = thread;
 
     // Each root gets a one-node list of its own value, behind some garbage.
     std::vector<uint32_t*> roots = {&thread->javaThread.offset,
@@ -169,6 +169,35 @@ TEST_F(ThreadRoots, KeepAndUpdateWhatThreadsAndTheirFramesHold) {
     EXPECT_EQ(java.local(2), 4u);
     EXPECT_EQ(nativeLocals[1], 8u);
     EXPECT_EQ(slots[0], 12u);
+    cvScheduler().allThreads = nullptr;
+}
+
+TEST_F(ThreadRoots, KeepAMonitorsQueueWhenTheMonitorMoves) {
+    ASSERT_NE(cvAllocHeapBlock(CvBlockKind::Instance, 30, false, 0, nullptr), nullptr);
+    uint32_t owner = cvReferenceOf(cvAllocObject(node_, false, 0, nullptr));
+    auto* monitor = reinterpret_cast<CvMonitor*>(
+        cvAllocHeapBlock(CvBlockKind::Monitor, kMonitorWords, false, 0, nullptr));
+    cvInitQueue(monitor->entryQueue);
+    std::array<CvThread*, 3> waiting{};
+    for (CvThread*& thread : waiting) {
+        thread = cvArenaNew<CvThread>();
+        cvQueueAppend(monitor->entryQueue, *thread);
+    }
+    cvObjectAt(owner)->monitor = cvRefOf(monitor);
+    uint32_t before = cvObjectAt(owner)->monitor.offset;
+
+    cvCollectGarbage(1, &owner);
+    monitor = cvObjectAt(owner)->monitor.get();
+    ASSERT_LT(cvRefOf(monitor).offset, before);
+    std::vector<CvThread*> queued;
+    for (CvThread* thread = cvQueueFirst(monitor->entryQueue); thread;
+         thread = cvQueueNext(*thread))
+        queued.push_back(thread);
+    EXPECT_EQ(queued, std::vector<CvThread*>(waiting.begin(), waiting.end()));
+    cvQueueRemove(*waiting[2]);
+    cvQueueRemove(*waiting[0]);
+    EXPECT_EQ(cvQueueFirst(monitor->entryQueue), waiting[1]);
+    EXPECT_EQ(cvQueueNext(*waiting[1]), nullptr);
 }
 
 }  // namespace

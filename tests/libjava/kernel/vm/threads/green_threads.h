@@ -76,8 +76,6 @@ protected:
     }
 
     void TearDown() override {
-        while (cvHeap().windowCallDepth > 0)
-            cvHeapLeaveWindowCall();
         greens_.clear();
         cvShutdownThreads();
         EXPECT_EQ(cvLentCStackCount(), 0u);
@@ -139,14 +137,14 @@ protected:
     }
 
     /// Takes every word of the heap, so that the next allocation fails.
-    /// Fills the heap with blocks that nothing holds, and keeps the collector from freeing them
-    /// as a native's window call does, so that the next allocation finds no room.
+    /// Fills the heap, and keeps it full: until tear-down no allocation collects, as inside a
+    /// native's window call, so that the blocks the test holds by address stay where they are.
     static void FillHeap() {
-        cvHeapEnterWindowCall();
         for (uint32_t words = cvHeap().chunkWords; words >= kBlockHeaderWords; words /= 2) {
             while (cvAllocHeapBlock(CvBlockKind::Instance, words, false, 0, nullptr)) {
             }
         }
+        cvHeapEnterWindowCall();
     }
 
     /// Milliseconds from now as the absolute wake time of the scheduler.
