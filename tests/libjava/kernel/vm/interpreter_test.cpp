@@ -6,6 +6,7 @@
 
 #include "libjava/kernel/vm/class_lookup.h"
 #include "libjava/kernel/vm/ref_maps.h"
+#include "libjava/kernel/vm/threads/monitor.h"
 #include "tests/libjava/kernel/vm/interpreter_fixture.h"
 
 namespace {
@@ -37,8 +38,7 @@ TEST_F(InterpreterTest, DividesAndShiftsIntsAsJavaDoes) {
             << cvOpcodeRow(op).mnemonic << " " << a << " " << b;
         EXPECT_EQ(ResultInt(), expected) << cvOpcodeRow(op).mnemonic << " " << a << " " << b;
         EXPECT_EQ(thread_->resultTag, CvSlotTag::Int);
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -70,8 +70,7 @@ TEST_F(InterpreterTest, DividesAndShiftsLongsAsJavaDoes) {
         ASSERT_EQ(status, CV_RUN_LAST_RETURN) << cvOpcodeRow(op).mnemonic;
         EXPECT_EQ(ResultLong(), expected) << cvOpcodeRow(op).mnemonic << " " << a << " " << b;
         EXPECT_EQ(thread_->resultTag, CvSlotTag::Long);
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -82,8 +81,7 @@ TEST_F(InterpreterTest, RaisesArithmeticExceptionForDivisionByZeroAtTheDividingI
         ASSERT_EQ(Run(method, {5, 0}), CV_RUN_EXCEPTION);
         EXPECT_EQ(Pending(), "java/lang/ArithmeticException");
         EXPECT_EQ(Frame()->currentPc, 2);
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
     CvMethod* method = NewMethod(owner_, "(JJ)J", kStatic,
                                  {Op(O::Lload0), Op(O::Lload2), Op(O::Lrem), Op(O::Lreturn)});
@@ -108,8 +106,7 @@ TEST_F(InterpreterTest, ConvertsNaNAndOutOfRangeValuesAsJavaDoes) {
             NewMethod(owner_, "(F)I", kStatic, {Op(O::Iload0), Op(op), Op(O::Ireturn)});
         ASSERT_EQ(Run(method, {std::bit_cast<uint32_t>(value)}), CV_RUN_LAST_RETURN);
         EXPECT_EQ(ResultInt(), expected) << value;
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
     // d2l of 1e19 saturates; i2b, i2c and i2s keep the low bits with Java's sign.
     CvMethod* wide =
@@ -118,8 +115,7 @@ TEST_F(InterpreterTest, ConvertsNaNAndOutOfRangeValuesAsJavaDoes) {
     ASSERT_EQ(Run(wide, {static_cast<uint32_t>(bits >> 32), static_cast<uint32_t>(bits)}),
               CV_RUN_LAST_RETURN);
     EXPECT_EQ(ResultLong(), INT64_MAX);
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
+    ClearFrames();
     const struct {
         CvOp op;
         int32_t expected;
@@ -129,8 +125,7 @@ TEST_F(InterpreterTest, ConvertsNaNAndOutOfRangeValuesAsJavaDoes) {
             NewMethod(owner_, "(I)I", kStatic, {Op(O::Iload0), Op(op), Op(O::Ireturn)});
         ASSERT_EQ(Run(method, {0x1234FFFF}), CV_RUN_LAST_RETURN);
         EXPECT_EQ(ResultInt(), expected) << cvOpcodeRow(op).mnemonic;
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -181,8 +176,7 @@ TEST_F(InterpreterTest, TakesSwitchCasesWithNegativeAndSparseKeys) {
         ASSERT_EQ(Run(method, {static_cast<uint32_t>(key)}), CV_RUN_LAST_RETURN);
         EXPECT_EQ(ResultInt(), expected) << cvOpcodeRow(kind).mnemonic << " " << key;
         EXPECT_EQ(thread_->budget, 999) << "a switch costs one unit";
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -247,8 +241,7 @@ TEST_F(InterpreterTest, BuildsMultiDimensionalArraysAndRefusesNegativeCounts) {
     EXPECT_FALSE(thread_->staged.active) << "the work area is released";
 
     for (auto [outerCount, innerCount] : {std::pair{-1, 3}, std::pair{2, -1}}) {
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
         ASSERT_EQ(
             Run(method, {static_cast<uint32_t>(outerCount), static_cast<uint32_t>(innerCount)}),
             CV_RUN_EXCEPTION);
@@ -275,9 +268,7 @@ TEST_F(InterpreterTest, ChecksArrayAccessForNullBeforeTheIndex) {
             Run(method, {static_cast<uint32_t>(length), static_cast<uint32_t>(index)});
         EXPECT_EQ(status, *expected ? CV_RUN_EXCEPTION : CV_RUN_LAST_RETURN);
         EXPECT_EQ(Pending(), expected) << length << " " << index;
-        thread_->pendingExceptionClass = {};
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
     CvMethod* method =
         NewMethod(owner_, "()I", kStatic,
@@ -308,8 +299,7 @@ TEST_F(InterpreterTest, HandsUnresolvedEntriesToTheRunLoopWithTheInstructionToRu
         EXPECT_EQ(Frame()->currentPc, 1);
         EXPECT_EQ(Frame()->resumePc, 1);
         EXPECT_EQ(Frame()->stackPointer, thread_->freeStackTop);
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -327,8 +317,7 @@ TEST_F(InterpreterTest, RaisesNoClassDefFoundErrorForEveryUseOfAClassThatWasNotF
         ASSERT_EQ(Run(method), CV_RUN_EXCEPTION)
             << cvOpcodeRow(code[code.size() > 4 ? 1 : 0]).mnemonic;
         EXPECT_EQ(Pending(), "java/lang/NoClassDefFoundError");
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -414,8 +403,7 @@ TEST_F(InterpreterTest, ReadsAndWritesInstanceAndStaticFields) {
     // Storing to an instance field with a static instruction is refused.
     CvMethod* wrong =
         NewMethod(owner_, "()I", kStatic, {Op(O::Getstatic), High(x), Low(x), Op(O::Ireturn)});
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
+    ClearFrames();
     ASSERT_EQ(Run(wrong), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/IncompatibleClassChangeError");
 }
@@ -440,8 +428,7 @@ TEST_F(InterpreterTest, EndsTheSliceAtTheTargetOfAnEndlessLoop) {
         // The thread goes on where it stopped, and the next slice ends too.
         EXPECT_EQ(cvInterpret(*thread_, 3), CV_RUN_SLICE_END) << name;
         EXPECT_EQ(Frame()->stackPointer, Frame()->stackBase) << name;
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
     // With no budget at all the first taken branch ends the slice; a branch not taken costs none.
     CvMethod* method =
@@ -507,8 +494,7 @@ TEST_F(InterpreterTest, CallsVirtualSuperAndInterfaceMethodsInline) {
     CvMethod* wrong = NewMethod(owner_, "()I", kStatic,
                                 {Op(O::New), High(point), Low(point), Op(O::Invokeinterface),
                                  High(onOwner), Low(onOwner), 1, 0, Op(O::Ireturn)});
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
+    ClearFrames();
     ASSERT_EQ(Run(wrong), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/IncompatibleClassChangeError");
 }
@@ -544,8 +530,7 @@ TEST_F(InterpreterTest, RaisesStackOverflowErrorForEndlessRecursionWithoutWritin
               reinterpret_cast<const uint8_t*>(thread_->stackBase) + kBytecodeFrameHeadroomBytes);
 
     // A frame whose operand stack alone would not fit is refused before anything is written.
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
+    ClearFrames();
     CvMethod* huge = NewMethod(owner_, "()V", kStatic, {Op(O::Return)}, kStackWords, 1);
     ASSERT_EQ(cvReserveCallArgs(*thread_, 0), CvStageResult::Staged);
     std::vector<uint32_t> before = stack_;
@@ -574,8 +559,7 @@ TEST_F(InterpreterTest, StagesCallsOnlyOneAtATimeAndGivesEveryFrameFourLocals) {
     CvMethod* native = NewMethod(
         owner_, "(J)V", static_cast<uint16_t>(kStatic | Bits(CvMethodAccess::Native)), {}, 2, 2);
     native->code = 7;  // any function number: the frame is only built
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
+    ClearFrames();
     ASSERT_EQ(cvReserveCallArgs(*thread_, 2), CvStageResult::Staged);
     thread_->staged.tags[0] = CvSlotTag::WideFirst;
     thread_->staged.tags[1] = CvSlotTag::Long;
@@ -609,19 +593,69 @@ TEST_F(InterpreterTest, ReturnsFromSubroutinesAndKeepsTheirRecordsWithinTheFrame
     loop->refMap = method->refMap;
     loop->refMapSize = method->refMapSize;
     loop->refMapValue = 1;
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
+    ClearFrames();
     ASSERT_EQ(Run(loop, {}, 100), CV_RUN_SLICE_END) << Pending();
     EXPECT_EQ(Frame()->subroutineCount, 1);
 
     // ret to an address that no record returns to.
     CvMethod* stray =
         NewMethod(owner_, "()V", kStatic, {Op(O::Iconst0), Op(O::Istore1), Op(O::Ret), 1}, 2, 2);
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
+    ClearFrames();
     ASSERT_EQ(Run(stray), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/VirtualMachineError");
     cvFreeRefMap(map);
+}
+
+TEST_F(InterpreterTest, LocksTheClassOrReceiverOfASynchronizedMethodUntilItReturns) {
+    const uint16_t synchronizedStatic =
+        static_cast<uint16_t>(kStatic | Bits(CvMethodAccess::Synchronized));
+    CvMethod* callee =
+        NewMethod(owner_, "()I", synchronizedStatic, {Op(O::Iconst2), Op(O::Ireturn)});
+    const uint16_t entry = MethodEntry(owner_, callee);
+    CvMethod* caller = NewMethod(owner_, "()I", kStatic,
+                                 {Op(O::Invokestatic), High(entry), Low(entry), Op(O::Ireturn)});
+    ASSERT_EQ(PushCall(caller), CvPushResult::Pushed);
+    ASSERT_EQ(cvInterpret(*thread_, 0), CV_RUN_SLICE_END);
+    CvObject* classObject = cvClassObjectOfSlot(CvTypeWord::of(cvRefOf(owner_)));
+    EXPECT_EQ(Frame()->common.lockedObject.get(), classObject);
+    EXPECT_TRUE(cvThreadOwnsMonitor(*thread_, *classObject));
+    EXPECT_EQ(Frame()->common.caller->resumePc, 3) << "the caller goes on after the call";
+    ASSERT_EQ(cvInterpret(*thread_, 10), CV_RUN_LAST_RETURN);
+    EXPECT_EQ(ResultInt(), 2);
+    EXPECT_FALSE(cvThreadOwnsMonitor(*thread_, *classObject));
+}
+
+TEST_F(InterpreterTest, LeavesAMonitorEnterThatMustWaitWithTheObjectPoppedAndThePcAfterIt) {
+    CvObject* object = cvAllocObject(owner_, false, 0, nullptr);
+    ASSERT_NE(object, nullptr);
+    CvRef<CvObject> slot = cvRefOf(object);
+    ASSERT_NE(cvGetMonitor(&slot), nullptr);
+    CvThread* other = cvArenaNew<CvThread>();
+    ASSERT_EQ(cvMonitorEnter(*other, *object), CvMonitorEntry::Entered);
+
+    CvMethod* method = NewMethod(owner_, "(Ljava/lang/Object;)V", kStatic,
+                                 {Op(O::Nop), Op(O::Aload0), Op(O::Monitorenter), Op(O::Return)});
+    ASSERT_EQ(Run(method, {cvRefOf(object).offset}), CV_RUN_MONITOR_WAIT);
+    EXPECT_EQ(Frame()->currentPc, 2);
+    EXPECT_EQ(Frame()->resumePc, 3);
+    EXPECT_EQ(Frame()->stackPointer, Frame()->stackBase);
+    EXPECT_EQ(thread_->state, CvThreadState::EnteringMonitor);
+
+    // Releasing it hands it to the waiting thread.
+    cvMonitorExit(*other, *object);
+    EXPECT_TRUE(cvThreadOwnsMonitor(*thread_, *object));
+    cvQueueRemove(*thread_);
+}
+
+TEST_F(InterpreterTest, RaisesIllegalMonitorStateExceptionForAnExitOfAMonitorNotOwned) {
+    CvMethod* method = NewMethod(owner_, "(Ljava/lang/Object;)V", kStatic,
+                                 {Op(O::Aload0), Op(O::Monitorexit), Op(O::Return)});
+    CvObject* object = cvAllocObject(owner_, false, 0, nullptr);
+    ASSERT_EQ(Run(method, {cvRefOf(object).offset}), CV_RUN_EXCEPTION);
+    EXPECT_EQ(Pending(), "java/lang/IllegalMonitorStateException");
+    ClearFrames();
+    ASSERT_EQ(Run(method, {0}), CV_RUN_EXCEPTION);
+    EXPECT_EQ(Pending(), "java/lang/NullPointerException");
 }
 
 }  // namespace
