@@ -212,6 +212,11 @@ CvRef<CvObject> cvNativeSymbolSubstring(CvNativeEnv& env, CvSymbolId symbol, uin
 }
 
 CvSymbolId cvNativeInternString(CvNativeEnv& env, uint32_t argumentIndex) {
+    // A String that carries its symbol needs no request.
+    if (CvObject* string =
+            CvRef<CvObject>{static_cast<uint32_t>(cvNativeArg(env, argumentIndex))}.get())
+        if (CvSymbolId known = cvSymbolOfString(*string))
+            return known;
     CvSymbolId symbol = Request(env, Code::InternString, {.value = argumentIndex});
     if (symbol == kNoSymbol)
         cvRaise(*env.thread, CvVmException::OutOfMemoryError);

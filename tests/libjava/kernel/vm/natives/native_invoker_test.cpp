@@ -2,6 +2,7 @@
 // exceptions and the limits of both stacks.
 
 #include <cstring>
+#include <string_view>
 
 #include "libjava/kernel/vm/native_table.h"
 #include "libjava/kernel/vm/natives/vm_context.h"
@@ -250,6 +251,79 @@ TEST_F(NativeTest, ANestedNativeStartsBelowTheNativeThatWaitsForJava) {
         }
         ClearFrames();
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct StringsSeen {
+    uint32_t hash;
+    uint32_t hashValid;
+    char16_t replaced[4];
+    bool unchanged;
+} gStrings;
+
+CV_NATIVE(MakeAndReplace) {
+    gStrings = {};
+    if (cvNativeReserveSlots(env, 2) < 0)
+        return Code::ExceptionPending;
+    CvRef<CvObject> chars = cvNativeNewArray(env, CvTypeWord::of(CvType::Char), 4, 0, nullptr);
+    if (!chars.offset)
+        return Code::ExceptionPending;
+    std::memcpy(chars.get()->data(), u"abca", 4 * sizeof(char16_t));
+    CvRef<CvObject>* string = cvNativePushRef(env, cvNativeNewStringFromChars(env, chars));
+    if (!string->offset)
+        return Code::ExceptionPending;
+    gStrings.hash = cvObjectWord(*string->get(), static_cast<uint32_t>(CvStringField::HashCode));
+    gStrings.hashValid =
+        cvObjectWord(*string->get(), static_cast<uint32_t>(CvStringField::HashCodeValid));
+    CvRef<CvObject> copy;
+    if (cvNativeReplaceChar(env, string, u'a', u'z', &copy) != Code::Returned || !copy.offset)
+        return Code::ExceptionPending;
+    std::memcpy(gStrings.replaced, copy.get()->data(), sizeof gStrings.replaced);
+    CvRef<CvObject> none;
+    if (cvNativeReplaceChar(env, string, u'q', u'z', &none) != Code::Returned)
+        return Code::ExceptionPending;
+    gStrings.unchanged = none.offset == 0;
+    return Code::Returned;
+}
+
+TEST_F(NativeTest, ANativeMakesAStringOverItsCharsAndACopyWithACharReplaced) {
+    PushNative(NativeMethod("()V", 0), MakeAndReplace);
+    CvRunStatus status;
+    while ((status = cvInvokeNative(*thread_)) == CV_RUN_CONTINUE) {
+    }
+    ASSERT_EQ(status, CV_RUN_LAST_RETURN) << Pending();
+    // "abca".hashCode() in Java: ((97 * 31 + 98) * 31 + 99) * 31 + 97.
+    EXPECT_EQ(gStrings.hash, 2987071u);
+    EXPECT_EQ(gStrings.hashValid, 1u);
+    EXPECT_EQ(std::u16string_view(gStrings.replaced, 4), u"zbcz");
+    EXPECT_TRUE(gStrings.unchanged);
+}
+
+TEST_F(NativeTest, AFieldSlotIsFoundInTheClassOrItsSuperclasses) {
+    CvClass* base = Define({.name = "Base",
+                            .superclass = object_,
+                            .fields = {{"count", "I", static_cast<uint16_t>(CvType::Int), 0}},
+                            .instanceWords = 1});
+    CvClass* derived = Define(
+        {.name = "Derived",
+         .superclass = base,
+         .fields = {{"name", "Ljava/lang/String;", static_cast<uint16_t>(CvType::Reference), 1}},
+         .instanceWords = 2});
+    const struct {
+        const char* name;
+        const char* descriptor;
+        int32_t slot;
+    } cases[] = {
+        {"name", "Ljava/lang/String;", 1},
+        {"count", "I", 0},
+        {"count", "J", -1},
+        {"missing", "I", -1},
+    };
+    for (auto [name, descriptor, slot] : cases)
+        EXPECT_EQ(cvFieldSlot(derived, name, descriptor), slot) << name << descriptor;
 }
 
 }  // namespace
