@@ -13,8 +13,10 @@ protected:
     void SetUp() override {
         NativeTest::SetUp();
         throwable_ = cvFindClassByName(*rom_, "java/lang/Throwable");
-        base_ = Define({.name = "Base", .superclass = throwable_});
-        derived_ = Define({.name = "Derived", .superclass = base_});
+        base_ = Define({.name = "Base", .superclass = throwable_, .instanceWords = 1});
+        SetTypes(base_, {CvType::Reference});
+        derived_ = Define({.name = "Derived", .superclass = base_, .instanceWords = 1});
+        SetTypes(derived_, {CvType::Reference});
         // Too large for any chunk: making it always fails.
         huge_ = Define({.name = "Huge", .superclass = throwable_, .instanceWords = 1u << 24});
         thread_->outOfMemoryError = cvRefOf(

@@ -21,6 +21,16 @@ protected:
         InterpreterTest::SetUp();
         for (const char* name : {"java/lang/UnsatisfiedLinkError", "java/lang/Throwable"})
             Define({.name = name, .superclass = object_});
+        // Every exception has the backtrace word of a Throwable, where its trace goes.
+        auto giveBacktrace = [this](const char* name) {
+            CvClass* cls = cvFindClassByName(*rom_, name);
+            cls->instanceWords = 1;
+            SetTypes(cls, {CvType::Reference});
+        };
+        for (const char* name : kExceptionNames)
+            giveBacktrace(name);
+        giveBacktrace("java/lang/UnsatisfiedLinkError");
+        giveBacktrace("java/lang/Throwable");
         cvBorrowCStack(0, &thread_->stackDonor, &thread_->machineStackBase);
         ASSERT_NE(thread_->machineStackBase, nullptr);
         cvScheduler().current = thread_;
