@@ -14,19 +14,12 @@
 
 #include "libjava/kernel/vm/arena.h"
 #include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/exec/native_env.h"
 
-struct CvNativeEnv;
-
-/// A native of the class library: status = function(env, receiver); the receiver is 0 for a
-/// static method. The status is the native interface's: 0 normal return, -1 exception pending,
-/// -3 made non-runnable, -4 yield, -5 stop the virtual machine.
-using CvNativeFunction = int32_t (*)(CvNativeEnv& env, CvRef<CvObject> receiver);
-
-/// Defines or declares the native function `name`.
-#define CV_NATIVE(name) int32_t name(CvNativeEnv& env, CvRef<CvObject> receiver)
-
-/// The status of a native that returns with an exception pending.
-inline constexpr int32_t kNativeExceptionPending = -1;
+/// Defines or declares the native function `name`, a CvNativeFunction (exec/native_env.h).
+#define CV_NATIVE(name)                                         \
+    CvNativeRequestCode name([[maybe_unused]] CvNativeEnv& env, \
+                             [[maybe_unused]] CvRef<CvObject> receiver)
 
 /// One entry of the table: the function's name and the function, null when nobody defines it.
 struct CvNativeEntry {
@@ -44,6 +37,6 @@ CvNativeFunction cvNativeFunction(CvNativeId id);
 /// The function of every native that is not written yet: raises UnsatisfiedLinkError.
 CV_NATIVE(cvUnwrittenNative);
 
-/// Makes `error` the pending exception of the native's thread and answers
-/// kNativeExceptionPending. The native interface defines it.
-int32_t cvNativeRaiseError(CvNativeEnv& env, CvJavaError error);
+/// Makes `error` the pending exception of the native's thread and answers ExceptionPending. The
+/// native interface defines it.
+CvNativeRequestCode cvNativeRaiseError(CvNativeEnv& env, CvJavaError error);
