@@ -266,7 +266,7 @@ CvPushResult cvPushFrame(CvThread& thread, CvMethod& method, uint32_t argumentWo
         auto* native = At<CvNativeFrame>(plan.frame);
         native->function = nullptr;  // the invoker calls the method's own function
         native->env = CvNativeEnv{};
-        native->env.requestCode = static_cast<int32_t>(CvNativeRequestCode::Returned);
+        native->env.requestCode = CvNativeRequestCode::Returned;
         common.kind = CvFrameKind::Native;
         common.localTags = At<CvSlotTag>(plan.tags);
     } else {

@@ -166,15 +166,15 @@ CvRunStatus cvInterpret(CvThread& thread, int32_t budget) {
         goto* kDispatch[*pc]; \
     } while (0)
 // A taken control transfer: one unit of budget, and the slice ends at the target when it is spent.
-#define CV_BRANCH(offset)                       \
-    do {                                        \
-        pc += (offset);                         \
-        if (--budget <= 0) {                    \
-            exitStatus = CvRunStatus::SliceEnd; \
-            exitResume = pc;                    \
-            goto leave;                         \
-        }                                       \
-        goto* kDispatch[*pc];                   \
+#define CV_BRANCH(offset)                  \
+    do {                                   \
+        pc += (offset);                    \
+        if (--budget <= 0) {               \
+            exitStatus = CV_RUN_SLICE_END; \
+            exitResume = pc;               \
+            goto leave;                    \
+        }                                  \
+        goto* kDispatch[*pc];              \
     } while (0)
 // The frame as a collection or the run loop must find it: both pcs on this instruction.
 #define CV_SAVE()                                            \
@@ -190,10 +190,10 @@ CvRunStatus cvInterpret(CvThread& thread, int32_t budget) {
         exitResume = pc;       \
         goto leave;            \
     } while (0)
-#define CV_RAISE(exception)              \
-    do {                                 \
-        cvRaise(thread, (exception));    \
-        CV_EXIT(CvRunStatus::Exception); \
+#define CV_RAISE(exception)           \
+    do {                              \
+        cvRaise(thread, (exception)); \
+        CV_EXIT(CV_RUN_EXCEPTION);    \
     } while (0)
 #define CV_U16(at) static_cast<uint16_t>((pc[at] << 8) | pc[(at) + 1])
 #define CV_S16(at) static_cast<int16_t>((pc[at] << 8) | pc[(at) + 1])
@@ -442,7 +442,7 @@ op_Wide : {
     case CvOp::Ret: {
         const uint32_t address = CV_LOCAL(index);
         if (!cvPopSubroutineRecord(thread, *frame, address))
-            CV_EXIT(CvRunStatus::Exception);
+            CV_EXIT(CV_RUN_EXCEPTION);
         pc = code + address;
         goto* kDispatch[*pc];
     }
@@ -891,14 +891,14 @@ op_JsrWQuick : {
     const uint16_t here = static_cast<uint16_t>(pc - code);
     const uint16_t back = static_cast<uint16_t>(here + (narrow ? 3 : 5));
     if (!cvPushSubroutineRecord(thread, *frame, here, back))
-        CV_EXIT(CvRunStatus::Exception);
+        CV_EXIT(CV_RUN_EXCEPTION);
     CV_PUSH(back);
     CV_BRANCH(narrow ? CV_S16(1) : CV_S32(1));
 }
 op_Ret : {
     const uint32_t address = CV_LOCAL(pc[1]);
     if (!cvPopSubroutineRecord(thread, *frame, address))
-        CV_EXIT(CvRunStatus::Exception);
+        CV_EXIT(CV_RUN_EXCEPTION);
     pc = code + address;
     goto* kDispatch[*pc];
 }
@@ -906,9 +906,9 @@ op_Ret : {
     // Fields
 op_FieldSlow:
     if (cpTags[CV_U16(1)] != CvCpTag::ResolvedField)
-        CV_EXIT(CvRunStatus::ResolveField);
+        CV_EXIT(CV_RUN_RESOLVE_FIELD);
     if (!cvQuickenFieldAccess(thread, *cls, pc))
-        CV_EXIT(CvRunStatus::Exception);
+        CV_EXIT(CV_RUN_EXCEPTION);
     goto* kDispatch[*pc];
 op_GetfieldQuick : {
     const CvField* field = reinterpret_cast<const CvField*>(arena + cpEntries[CV_U16(1)]);
@@ -949,7 +949,7 @@ op_PutstaticQuick2 : {
     bool needsInit;
     CvObject* statics = cvInterpreterStatics(thread, *field->declaringClass.get(), needsInit);
     if (!statics)
-        CV_EXIT(needsInit ? CvRunStatus::InitClass : CvRunStatus::Exception);
+        CV_EXIT(needsInit ? CV_RUN_INIT_CLASS : CV_RUN_EXCEPTION);
     uint32_t* slot = &cvClassStaticWord(*statics, field->slot);
     switch (static_cast<CvOp>(*pc)) {
     case CvOp::GetstaticQuick: CV_PUSH(*slot); break;
@@ -970,11 +970,11 @@ op_PutstaticQuick2 : {
 op_New : {
     const uint16_t index = CV_U16(1);
     const CvRunStatus state = cvClassEntryState(thread, *cls, index);
-    if (state != CvRunStatus::Continue)
+    if (state != CV_RUN_CONTINUE)
         CV_EXIT(state);
     CvClass* target = CvRef<CvClass>{cpEntries[index]}.get();
     if (!cvCheckInstantiable(thread, *cls, *target))
-        CV_EXIT(CvRunStatus::Exception);
+        CV_EXIT(CV_RUN_EXCEPTION);
     // The library's classes are trusted to stay as they are; others may be checked only once.
     if (cls->loader.get() != cvRomLoader())
         *pc = static_cast<uint8_t>(CvOp::NewQuick);
@@ -985,9 +985,9 @@ allocate_object : {
     CvClass* target = CvRef<CvClass>{cpEntries[CV_U16(1)]}.get();
     bool needsInit;
     if (!cvInterpreterStatics(thread, *target, needsInit))
-        CV_EXIT(needsInit ? CvRunStatus::InitClass : CvRunStatus::Exception);
+        CV_EXIT(needsInit ? CV_RUN_INIT_CLASS : CV_RUN_EXCEPTION);
     CV_SAVE();
-    CvObject* object = cvAllocObject(*target, true, 0, nullptr);
+    CvObject* object = cvAllocObject(target, true, 0, nullptr);
     if (!object)
         CV_RAISE(CvVmException::OutOfMemoryError);
     CV_PUSH(cvRefOf(object).offset);
@@ -1010,7 +1010,7 @@ op_Newarray : {
 op_Anewarray : {
     const uint16_t index = CV_U16(1);
     const CvRunStatus state = cvClassEntryState(thread, *cls, index);
-    if (state != CvRunStatus::Continue)
+    if (state != CV_RUN_CONTINUE)
         CV_EXIT(state);
     const int32_t length = static_cast<int32_t>(sp[0]);
     if (length < 0)
@@ -1025,7 +1025,7 @@ op_Anewarray : {
 op_Multianewarray : {
     const uint16_t index = CV_U16(1);
     const CvRunStatus state = cvClassEntryState(thread, *cls, index);
-    if (state != CvRunStatus::Continue)
+    if (state != CV_RUN_CONTINUE)
         CV_EXIT(state);
     CvArrayClass* arrayClass = CvTypeWord{cpEntries[index]}.asArrayClass().get();
     const uint8_t dimensions = pc[3];
@@ -1034,7 +1034,7 @@ op_Multianewarray : {
     CV_SAVE();
     CvObject* array = cvInterpreterMultiArray(thread, *arrayClass, dimensions, sp);
     if (!array)
-        CV_EXIT(CvRunStatus::Exception);
+        CV_EXIT(CV_RUN_EXCEPTION);
     sp += dimensions - 1;
     sp[0] = cvRefOf(array).offset;
     CV_NEXT(4);
@@ -1043,7 +1043,7 @@ op_Checkcast:
 op_Instanceof : {
     const uint16_t index = CV_U16(1);
     const CvRunStatus state = cvClassEntryState(thread, *cls, index);
-    if (state != CvRunStatus::Continue)
+    if (state != CV_RUN_CONTINUE)
         CV_EXIT(state);
     CvObject* object = ObjectAt(arena, sp[0]);
     const bool passes = object && cvCheckInstanceOf(object, CvTypeWord{cpEntries[index]});
@@ -1059,17 +1059,17 @@ op_Athrow : {
     CV_NULL_CHECK(object);
     thread.pendingException = cvRefOf(object);
     thread.pendingExceptionClass = object->classOrElement.asClass();
-    CV_EXIT(CvRunStatus::Exception);
+    CV_EXIT(CV_RUN_EXCEPTION);
 }
 op_Monitorenter : {
     const uint32_t reference = sp[0];
     CV_NULL_CHECK(reference);
     CV_SAVE();
     const CvRunStatus entry = cvInterpreterMonitorEnter(thread, CvRef<CvObject>{reference});
-    if (entry == CvRunStatus::Exception)
+    if (entry == CV_RUN_EXCEPTION)
         CV_EXIT(entry);
     sp += 1;
-    if (entry == CvRunStatus::MonitorWait) {
+    if (entry == CV_RUN_MONITOR_WAIT) {
         // The thread owns the monitor when it runs again, and goes on after the monitorenter.
         exitStatus = entry;
         exitResume = pc + 1;
@@ -1081,7 +1081,7 @@ op_Monitorexit : {
     CvObject* object = ObjectAt(arena, sp[0]);
     CV_NULL_CHECK(object);
     if (!cvInterpreterMonitorExit(thread, *object))
-        CV_EXIT(CvRunStatus::Exception);
+        CV_EXIT(CV_RUN_EXCEPTION);
     sp += 1;
     CV_NEXT(1);
 }
@@ -1090,7 +1090,7 @@ op_Monitorexit : {
 op_Invokevirtual : {
     const uint16_t index = CV_U16(1);
     if (cpTags[index] != CvCpTag::ResolvedMethod)
-        CV_EXIT(CvRunStatus::ResolveMethod);
+        CV_EXIT(CV_RUN_RESOLVE_METHOD);
     CvMethod* resolved = CvRef<CvMethod>{cpEntries[index]}.get();
     if (resolved->has(CvMethodAccess::Static))
         CV_RAISE(CvVmException::IncompatibleClassChangeError);
@@ -1098,7 +1098,7 @@ op_Invokevirtual : {
     CV_NULL_CHECK(receiver);
     CvMethod* target = cvVirtualTarget(thread, *resolved, *receiver);
     if (!target)
-        CV_EXIT(CvRunStatus::Exception);
+        CV_EXIT(CV_RUN_EXCEPTION);
     CV_SAVE();
     outcome = cvInterpreterCall(thread, *target, resolved->argumentWords, budget);
     goto after_step;
@@ -1106,11 +1106,11 @@ op_Invokevirtual : {
 op_Invokespecial : {
     const uint16_t index = CV_U16(1);
     if (cpTags[index] != CvCpTag::ResolvedMethod)
-        CV_EXIT(CvRunStatus::ResolveMethod);
+        CV_EXIT(CV_RUN_RESOLVE_METHOD);
     CvMethod* resolved = CvRef<CvMethod>{cpEntries[index]}.get();
     CvMethod* target = cvSpecialTarget(thread, *cls, *resolved);
     if (!target)
-        CV_EXIT(CvRunStatus::Exception);
+        CV_EXIT(CV_RUN_EXCEPTION);
     if (!sp[resolved->argumentWords - 1])
         CV_RAISE(CvVmException::NullPointerException);
     CV_SAVE();
@@ -1120,13 +1120,13 @@ op_Invokespecial : {
 op_Invokestatic : {
     const uint16_t index = CV_U16(1);
     if (cpTags[index] != CvCpTag::ResolvedMethod)
-        CV_EXIT(CvRunStatus::ResolveMethod);
+        CV_EXIT(CV_RUN_RESOLVE_METHOD);
     CvMethod* target = CvRef<CvMethod>{cpEntries[index]}.get();
     if (!target->has(CvMethodAccess::Static))
         CV_RAISE(CvVmException::IncompatibleClassChangeError);
     // A class still to be initialised goes to the run loop, which runs its initialiser first.
     if (cvClassNeedsInit(*target->declaringClass.get(), thread.javaThread))
-        CV_EXIT(CvRunStatus::InvokeStatic);
+        CV_EXIT(CV_RUN_INVOKESTATIC);
     CV_SAVE();
     outcome = cvInterpreterCall(thread, *target, target->argumentWords, budget);
     goto after_step;
@@ -1134,7 +1134,7 @@ op_Invokestatic : {
 op_Invokeinterface : {
     const uint16_t index = CV_U16(1);
     if (cpTags[index] != CvCpTag::ResolvedInterfaceMethod)
-        CV_EXIT(CvRunStatus::ResolveMethod);
+        CV_EXIT(CV_RUN_RESOLVE_METHOD);
     CvMethod* resolved = CvRef<CvMethod>{cpEntries[index]}.get();
     CvObject* receiver = ObjectAt(arena, sp[resolved->argumentWords - 1]);
     if (resolved->has(CvMethodAccess::Static) || !resolved->declaringClass->isInterface())
@@ -1142,7 +1142,7 @@ op_Invokeinterface : {
     CV_NULL_CHECK(receiver);
     CvMethod* target = cvInterfaceTarget(thread, *resolved, *receiver);
     if (!target)
-        CV_EXIT(CvRunStatus::Exception);
+        CV_EXIT(CV_RUN_EXCEPTION);
     CV_SAVE();
     outcome = cvInterpreterCall(thread, *target, resolved->argumentWords, budget);
     goto after_step;
@@ -1168,11 +1168,11 @@ op_Return:
     thread.resultTag = CvSlotTag::None;
 finish_return:
     if (!frame->common.caller)
-        CV_EXIT(CvRunStatus::LastReturn);
+        CV_EXIT(CV_RUN_LAST_RETURN);
     CV_SAVE();
     outcome = cvInterpreterReturn(thread, budget);
-    if (outcome.status == CvRunStatus::Exception)
-        CV_EXIT(CvRunStatus::Exception);
+    if (outcome.status == CV_RUN_EXCEPTION)
+        CV_EXIT(CV_RUN_EXCEPTION);
     goto after_step;
 
 op_Invalid:

@@ -20,5 +20,5 @@
 struct CvThread;
 
 /// Interprets from the thread's current frame, which must be a bytecode frame. `budget` counts
-/// the control transfers that may be taken before the slice ends (CvRunStatus::SliceEnd).
+/// the control transfers that may be taken before the slice ends (CV_RUN_SLICE_END).
 [[nodiscard]] CvRunStatus cvInterpret(CvThread& thread, int32_t budget);

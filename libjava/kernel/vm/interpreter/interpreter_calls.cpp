@@ -45,32 +45,32 @@ CvStepOutcome cvInterpreterCall(CvThread& thread, CvMethod& target, uint32_t arg
                                 int32_t budget) {
     switch (cvPushFrame(thread, target, argumentWords)) {
     case CvPushResult::Pushed: break;
-    case CvPushResult::PushedMustWait: return {CvRunStatus::Blocked, false};
-    default: return {CvRunStatus::Exception, false};
+    case CvPushResult::PushedMustWait: return {CV_RUN_BLOCKED, false};
+    default: return {CV_RUN_EXCEPTION, false};
     }
     if (target.has(CvMethodAccess::Native)) {
         const CvRunStatus status = cvInvokeNative(thread);
-        if (status == CvRunStatus::SliceEnd)
-            return {CvRunStatus::ThreadSwitch, false};
-        if (status != CvRunStatus::Continue)
+        if (status == CV_RUN_SLICE_END)
+            return {CV_RUN_THREAD_SWITCH, false};
+        if (status != CV_RUN_CONTINUE)
             return {status, false};
         const bool inBytecode =
             thread.currentFrame && cvFrameKind(*thread.currentFrame) == CvFrameKind::Bytecode;
-        return {CvRunStatus::Continue, inBytecode};
+        return {CV_RUN_CONTINUE, inBytecode};
     }
     if (budget <= 0)
-        return {CvRunStatus::SliceEnd, false};
-    return {CvRunStatus::Continue, true};
+        return {CV_RUN_SLICE_END, false};
+    return {CV_RUN_CONTINUE, true};
 }
 
 CvStepOutcome cvInterpreterReturn(CvThread& thread, int32_t budget) {
     if (cvPopFrame(thread) != CvPopResult::Continue)
-        return {CvRunStatus::Exception, false};
+        return {CV_RUN_EXCEPTION, false};
     if (cvFrameKind(*thread.currentFrame) != CvFrameKind::Bytecode)
-        return {CvRunStatus::Continue, false};
+        return {CV_RUN_CONTINUE, false};
     if (budget <= 0)
-        return {CvRunStatus::SliceEnd, false};
-    return {CvRunStatus::Continue, true};
+        return {CV_RUN_SLICE_END, false};
+    return {CV_RUN_CONTINUE, true};
 }
 
 CvObject* cvInterpreterStatics(CvThread& thread, CvClass& cls, bool& needsInit) {
@@ -165,13 +165,13 @@ bool cvQuickenFieldAccess(CvThread& thread, CvClass& cls, uint8_t* instruction) 
 CvRunStatus cvClassEntryState(CvThread& thread, const CvClass& cls, uint16_t index) {
     const uint32_t entry = cls.cpEntry(index);
     if (cvCpClassIsUnresolved(entry))
-        return CvRunStatus::ResolveClass;
+        return CV_RUN_RESOLVE_CLASS;
     if (!cvCpEntryIsRecord(entry)) {
         // The first failure raised its error; every later use raises this one.
         cvRaise(thread, CvVmException::NoClassDefFoundError);
-        return CvRunStatus::Exception;
+        return CV_RUN_EXCEPTION;
     }
-    return CvRunStatus::Continue;
+    return CV_RUN_CONTINUE;
 }
 
 bool cvCheckInstantiable(CvThread& thread, CvClass& from, CvClass& target) {
@@ -221,11 +221,11 @@ CvRunStatus cvInterpreterMonitorEnter(CvThread& thread, CvRef<CvObject> object) 
     CvRef<CvObject> held = object;
     if (!cvGetMonitor(&held)) {
         cvRaise(thread, CvVmException::OutOfMemoryError);
-        return CvRunStatus::Exception;
+        return CV_RUN_EXCEPTION;
     }
     if (cvMonitorEnter(thread, *held.get()) == CvMonitorEntry::MustBlock)
-        return CvRunStatus::MonitorWait;
-    return CvRunStatus::Continue;
+        return CV_RUN_MONITOR_WAIT;
+    return CV_RUN_CONTINUE;
 }
 
 bool cvInterpreterMonitorExit(CvThread& thread, CvObject& object) {

@@ -17,7 +17,7 @@ struct CvThread;
 /// What the loop does after an out-of-line step.
 struct CvStepOutcome {
     /// Returned to the run loop unless `reenter`.
-    CvRunStatus status = CvRunStatus::Continue;
+    CvRunStatus status = CV_RUN_CONTINUE;
     /// Go on interpreting the thread's current frame, loading its state afresh.
     bool reenter = false;
 };

@@ -18,9 +18,6 @@
 #include "libjava/kernel/vm/threads/thread.h"
 #include "tests/libjava/kernel/vm/heap_fixture.h"
 
-/// Where the placeholder of cvJavaStackTop finds the test thread's top.
-extern uint32_t* gTestJavaStackTop;
-
 /// Bytecode as a list of bytes; opcodes by name.
 using Bytecode = std::vector<uint8_t>;
 constexpr uint8_t Op(CvOp op) {
@@ -44,16 +41,18 @@ protected:
             Define({.name = name, .superclass = object_});
         owner_ = Define({.name = "Owner", .superclass = object_});
         MakeInitialised(owner_);
+        // The Java stack has twice the configured words' bytes.
+        ASSERT_EQ(cvInitScheduler(kStackWords / 2), CvJavaError::Done);
         stack_.assign(kStackWords, 0);
         thread_ = cvArenaNew<CvThread>();
         thread_->stackBase = stack_.data();
-        thread_->freeStackTop = stack_.data() + stack_.size();
-        gTestJavaStackTop = thread_->freeStackTop;
+        thread_->freeStackTop = cvJavaStackTop(*thread_);
+        ASSERT_EQ(thread_->freeStackTop, stack_.data() + stack_.size() - 1);
     }
 
     void TearDown() override {
         cvForgetVmExceptionClasses();
-        gTestJavaStackTop = nullptr;
+        cvShutdownThreads();
         HeapTest::TearDown();
     }
 
@@ -110,7 +109,8 @@ protected:
     static void SetCode(CvMethod* method, const Bytecode& code, uint16_t maxStack,
                         uint16_t maxLocals) {
         auto* bytes = cvArenaNew<uint8_t>(code.size() + 1);
-        std::memcpy(bytes, code.data(), code.size());
+        if (!code.empty())
+            std::memcpy(bytes, code.data(), code.size());
         method->code = cvRefOf(bytes).offset;
         method->codeLength = static_cast<uint16_t>(code.size());
         method->maxStack = maxStack;
@@ -145,7 +145,7 @@ protected:
     CvRunStatus Run(CvMethod* method, std::initializer_list<uint32_t> arguments = {},
                     int32_t budget = 1000) {
         if (PushCall(method, arguments) != CvPushResult::Pushed)
-            return CvRunStatus::Exception;
+            return CV_RUN_EXCEPTION;
         return cvInterpret(*thread_, budget);
     }
 
@@ -165,6 +165,14 @@ protected:
     }
 
     CvFrame* Frame() const { return thread_->currentFrame; }
+
+    /// Drops every frame, for the next case of a table.
+    void ClearFrames() {
+        thread_->currentFrame = nullptr;
+        thread_->freeStackTop = cvJavaStackTop(*thread_);
+        thread_->pendingException = {};
+        thread_->pendingExceptionClass = {};
+    }
 
     static constexpr const char* kExceptionNames[] = {
         "java/lang/AbstractMethodError",

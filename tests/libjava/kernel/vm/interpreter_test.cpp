@@ -6,6 +6,7 @@
 
 #include "libjava/kernel/vm/class_lookup.h"
 #include "libjava/kernel/vm/ref_maps.h"
+#include "libjava/kernel/vm/threads/monitor.h"
 #include "tests/libjava/kernel/vm/interpreter_fixture.h"
 
 namespace {
@@ -33,12 +34,11 @@ TEST_F(InterpreterTest, DividesAndShiftsIntsAsJavaDoes) {
         CvMethod* method = NewMethod(owner_, "(II)I", kStatic,
                                      {Op(O::Iload0), Op(O::Iload1), Op(op), Op(O::Ireturn)});
         ASSERT_EQ(Run(method, {static_cast<uint32_t>(a), static_cast<uint32_t>(b)}),
-                  CvRunStatus::LastReturn)
+                  CV_RUN_LAST_RETURN)
             << cvOpcodeRow(op).mnemonic << " " << a << " " << b;
         EXPECT_EQ(ResultInt(), expected) << cvOpcodeRow(op).mnemonic << " " << a << " " << b;
         EXPECT_EQ(thread_->resultTag, CvSlotTag::Int);
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -67,11 +67,10 @@ TEST_F(InterpreterTest, DividesAndShiftsLongsAsJavaDoes) {
         const CvRunStatus status =
             shift ? Run(method, {LongHigh(a), LongLow(a), static_cast<uint32_t>(b)})
                   : Run(method, {LongHigh(a), LongLow(a), LongHigh(b), LongLow(b)});
-        ASSERT_EQ(status, CvRunStatus::LastReturn) << cvOpcodeRow(op).mnemonic;
+        ASSERT_EQ(status, CV_RUN_LAST_RETURN) << cvOpcodeRow(op).mnemonic;
         EXPECT_EQ(ResultLong(), expected) << cvOpcodeRow(op).mnemonic << " " << a << " " << b;
         EXPECT_EQ(thread_->resultTag, CvSlotTag::Long);
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -79,15 +78,14 @@ TEST_F(InterpreterTest, RaisesArithmeticExceptionForDivisionByZeroAtTheDividingI
     for (CvOp op : {O::Idiv, O::Irem}) {
         CvMethod* method = NewMethod(owner_, "(II)I", kStatic,
                                      {Op(O::Iload0), Op(O::Iload1), Op(op), Op(O::Ireturn)});
-        ASSERT_EQ(Run(method, {5, 0}), CvRunStatus::Exception);
+        ASSERT_EQ(Run(method, {5, 0}), CV_RUN_EXCEPTION);
         EXPECT_EQ(Pending(), "java/lang/ArithmeticException");
         EXPECT_EQ(Frame()->currentPc, 2);
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
     CvMethod* method = NewMethod(owner_, "(JJ)J", kStatic,
                                  {Op(O::Lload0), Op(O::Lload2), Op(O::Lrem), Op(O::Lreturn)});
-    ASSERT_EQ(Run(method, {0, 5, 0, 0}), CvRunStatus::Exception);
+    ASSERT_EQ(Run(method, {0, 5, 0, 0}), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/ArithmeticException");
 }
 
@@ -106,20 +104,18 @@ TEST_F(InterpreterTest, ConvertsNaNAndOutOfRangeValuesAsJavaDoes) {
     for (auto [op, value, expected] : toInt) {
         CvMethod* method =
             NewMethod(owner_, "(F)I", kStatic, {Op(O::Iload0), Op(op), Op(O::Ireturn)});
-        ASSERT_EQ(Run(method, {std::bit_cast<uint32_t>(value)}), CvRunStatus::LastReturn);
+        ASSERT_EQ(Run(method, {std::bit_cast<uint32_t>(value)}), CV_RUN_LAST_RETURN);
         EXPECT_EQ(ResultInt(), expected) << value;
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
     // d2l of 1e19 saturates; i2b, i2c and i2s keep the low bits with Java's sign.
     CvMethod* wide =
         NewMethod(owner_, "(D)J", kStatic, {Op(O::Lload0), Op(O::D2l), Op(O::Lreturn)});
     const uint64_t bits = std::bit_cast<uint64_t>(1.0e19);
     ASSERT_EQ(Run(wide, {static_cast<uint32_t>(bits >> 32), static_cast<uint32_t>(bits)}),
-              CvRunStatus::LastReturn);
+              CV_RUN_LAST_RETURN);
     EXPECT_EQ(ResultLong(), INT64_MAX);
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
+    ClearFrames();
     const struct {
         CvOp op;
         int32_t expected;
@@ -127,10 +123,9 @@ TEST_F(InterpreterTest, ConvertsNaNAndOutOfRangeValuesAsJavaDoes) {
     for (auto [op, expected] : narrowing) {
         CvMethod* method =
             NewMethod(owner_, "(I)I", kStatic, {Op(O::Iload0), Op(op), Op(O::Ireturn)});
-        ASSERT_EQ(Run(method, {0x1234FFFF}), CvRunStatus::LastReturn);
+        ASSERT_EQ(Run(method, {0x1234FFFF}), CV_RUN_LAST_RETURN);
         EXPECT_EQ(ResultInt(), expected) << cvOpcodeRow(op).mnemonic;
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -178,11 +173,10 @@ TEST_F(InterpreterTest, TakesSwitchCasesWithNegativeAndSparseKeys) {
     };
     for (auto [kind, key, expected] : cases) {
         CvMethod* method = NewMethod(owner_, "(I)I", kStatic, Switches(kind));
-        ASSERT_EQ(Run(method, {static_cast<uint32_t>(key)}), CvRunStatus::LastReturn);
+        ASSERT_EQ(Run(method, {static_cast<uint32_t>(key)}), CV_RUN_LAST_RETURN);
         EXPECT_EQ(ResultInt(), expected) << cvOpcodeRow(kind).mnemonic << " " << key;
         EXPECT_EQ(thread_->budget, 999) << "a switch costs one unit";
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -218,11 +212,11 @@ TEST_F(InterpreterTest, ReachesLocalsBeyond255ThroughWide) {
                                   Op(O::L2i),
                                   Op(O::Ireturn)},
                                  8, 302);
-    ASSERT_EQ(Run(method, {5000}), CvRunStatus::LastReturn);
+    ASSERT_EQ(Run(method, {5000}), CV_RUN_LAST_RETURN);
     EXPECT_EQ(ResultInt(), 4001);
 
     CvMethod* bad = NewMethod(owner_, "()V", kStatic, {w, Op(O::Goto), 0, 0, Op(O::Return)});
-    ASSERT_EQ(Run(bad), CvRunStatus::Exception);
+    ASSERT_EQ(Run(bad), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/VirtualMachineError") << "wide before goto";
 }
 
@@ -233,7 +227,7 @@ TEST_F(InterpreterTest, BuildsMultiDimensionalArraysAndRefusesNegativeCounts) {
     CvMethod* method = NewMethod(owner_, "(II)[[I", kStatic,
                                  {Op(O::Iload0), Op(O::Iload1), Op(O::Multianewarray), High(entry),
                                   Low(entry), 2, Op(O::Areturn)});
-    ASSERT_EQ(Run(method, {2, 3}), CvRunStatus::LastReturn);
+    ASSERT_EQ(Run(method, {2, 3}), CV_RUN_LAST_RETURN);
     EXPECT_EQ(thread_->resultTag, CvSlotTag::Reference);
     CvObject* outer = cvObjectAt(thread_->result[0]);
     ASSERT_NE(outer, nullptr);
@@ -247,11 +241,10 @@ TEST_F(InterpreterTest, BuildsMultiDimensionalArraysAndRefusesNegativeCounts) {
     EXPECT_FALSE(thread_->staged.active) << "the work area is released";
 
     for (auto [outerCount, innerCount] : {std::pair{-1, 3}, std::pair{2, -1}}) {
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
         ASSERT_EQ(
             Run(method, {static_cast<uint32_t>(outerCount), static_cast<uint32_t>(innerCount)}),
-            CvRunStatus::Exception);
+            CV_RUN_EXCEPTION);
         EXPECT_EQ(Pending(), "java/lang/NegativeArraySizeException");
     }
 }
@@ -273,16 +266,14 @@ TEST_F(InterpreterTest, ChecksArrayAccessForNullBeforeTheIndex) {
                        Op(O::Iload1), Op(O::Caload), Op(O::Ireturn)});
         const CvRunStatus status =
             Run(method, {static_cast<uint32_t>(length), static_cast<uint32_t>(index)});
-        EXPECT_EQ(status, *expected ? CvRunStatus::Exception : CvRunStatus::LastReturn);
+        EXPECT_EQ(status, *expected ? CV_RUN_EXCEPTION : CV_RUN_LAST_RETURN);
         EXPECT_EQ(Pending(), expected) << length << " " << index;
-        thread_->pendingExceptionClass = {};
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
     CvMethod* method =
         NewMethod(owner_, "()I", kStatic,
                   {Op(O::AconstNull), Op(O::IconstM1), Op(O::Iaload), Op(O::Ireturn)});
-    ASSERT_EQ(Run(method), CvRunStatus::Exception);
+    ASSERT_EQ(Run(method), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/NullPointerException");
 }
 
@@ -295,12 +286,12 @@ TEST_F(InterpreterTest, HandsUnresolvedEntriesToTheRunLoopWithTheInstructionToRu
         Bytecode code;
         CvRunStatus status;
     } cases[] = {
-        {{Op(O::AconstNull), Op(O::Getfield), High(field), Low(field)}, CvRunStatus::ResolveField},
+        {{Op(O::AconstNull), Op(O::Getfield), High(field), Low(field)}, CV_RUN_RESOLVE_FIELD},
         {{Op(O::AconstNull), Op(O::Invokevirtual), High(method), Low(method)},
-         CvRunStatus::ResolveMethod},
-        {{Op(O::Nop), Op(O::Invokestatic), High(method), Low(method)}, CvRunStatus::ResolveMethod},
-        {{Op(O::Nop), Op(O::New), High(klass), Low(klass)}, CvRunStatus::ResolveClass},
-        {{Op(O::AconstNull), Op(O::Checkcast), High(klass), Low(klass)}, CvRunStatus::ResolveClass},
+         CV_RUN_RESOLVE_METHOD},
+        {{Op(O::Nop), Op(O::Invokestatic), High(method), Low(method)}, CV_RUN_RESOLVE_METHOD},
+        {{Op(O::Nop), Op(O::New), High(klass), Low(klass)}, CV_RUN_RESOLVE_CLASS},
+        {{Op(O::AconstNull), Op(O::Checkcast), High(klass), Low(klass)}, CV_RUN_RESOLVE_CLASS},
     };
     for (const auto& [code, status] : cases) {
         CvMethod* m = NewMethod(owner_, "()V", kStatic, code);
@@ -308,8 +299,7 @@ TEST_F(InterpreterTest, HandsUnresolvedEntriesToTheRunLoopWithTheInstructionToRu
         EXPECT_EQ(Frame()->currentPc, 1);
         EXPECT_EQ(Frame()->resumePc, 1);
         EXPECT_EQ(Frame()->stackPointer, thread_->freeStackTop);
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -324,11 +314,10 @@ TEST_F(InterpreterTest, RaisesNoClassDefFoundErrorForEveryUseOfAClassThatWasNotF
     };
     for (const Bytecode& code : uses) {
         CvMethod* method = NewMethod(owner_, "()V", kStatic, code);
-        ASSERT_EQ(Run(method), CvRunStatus::Exception)
+        ASSERT_EQ(Run(method), CV_RUN_EXCEPTION)
             << cvOpcodeRow(code[code.size() > 4 ? 1 : 0]).mnemonic;
         EXPECT_EQ(Pending(), "java/lang/NoClassDefFoundError");
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
 }
 
@@ -341,7 +330,7 @@ TEST_F(InterpreterTest, RewritesAFieldAccessBeforeItsNullCheck) {
     CvMethod* method =
         NewMethod(owner_, "()I", kStatic,
                   {Op(O::AconstNull), Op(O::Getfield), High(field), Low(field), Op(O::Ireturn)});
-    ASSERT_EQ(Run(method), CvRunStatus::Exception);
+    ASSERT_EQ(Run(method), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/NullPointerException");
     EXPECT_EQ(CodeOf(method)[1], Op(O::GetfieldQuick));
     EXPECT_EQ(Frame()->currentPc, 1);
@@ -404,7 +393,7 @@ TEST_F(InterpreterTest, ReadsAndWritesInstanceAndStaticFields) {
     AddEntry(owner_, CvCpTag::LongHigh, 0);
     CodeOf(method)[11] = High(seven);
     CodeOf(method)[12] = Low(seven);
-    ASSERT_EQ(Run(method, {static_cast<uint32_t>(-20)}), CvRunStatus::LastReturn) << Pending();
+    ASSERT_EQ(Run(method, {static_cast<uint32_t>(-20)}), CV_RUN_LAST_RETURN) << Pending();
     EXPECT_EQ(ResultLong(), -13);
     EXPECT_EQ(CodeOf(method)[0], Op(O::New)) << "a class of the library's loader checks every time";
     EXPECT_EQ(CodeOf(method)[6], Op(O::PutfieldQuick));
@@ -414,9 +403,8 @@ TEST_F(InterpreterTest, ReadsAndWritesInstanceAndStaticFields) {
     // Storing to an instance field with a static instruction is refused.
     CvMethod* wrong =
         NewMethod(owner_, "()I", kStatic, {Op(O::Getstatic), High(x), Low(x), Op(O::Ireturn)});
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
-    ASSERT_EQ(Run(wrong), CvRunStatus::Exception);
+    ClearFrames();
+    ASSERT_EQ(Run(wrong), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/IncompatibleClassChangeError");
 }
 
@@ -433,21 +421,20 @@ TEST_F(InterpreterTest, EndsTheSliceAtTheTargetOfAnEndlessLoop) {
     };
     for (const auto& [name, code, target] : loops) {
         CvMethod* method = NewMethod(owner_, "()V", kStatic, code);
-        ASSERT_EQ(Run(method, {}, 5), CvRunStatus::SliceEnd) << name;
+        ASSERT_EQ(Run(method, {}, 5), CV_RUN_SLICE_END) << name;
         EXPECT_EQ(Frame()->currentPc, target) << name;
         EXPECT_EQ(Frame()->resumePc, target) << name;
         EXPECT_EQ(thread_->budget, 0) << name;
         // The thread goes on where it stopped, and the next slice ends too.
-        EXPECT_EQ(cvInterpret(*thread_, 3), CvRunStatus::SliceEnd) << name;
+        EXPECT_EQ(cvInterpret(*thread_, 3), CV_RUN_SLICE_END) << name;
         EXPECT_EQ(Frame()->stackPointer, Frame()->stackBase) << name;
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = gTestJavaStackTop;
+        ClearFrames();
     }
     // With no budget at all the first taken branch ends the slice; a branch not taken costs none.
     CvMethod* method =
         NewMethod(owner_, "()V", kStatic,
                   {Op(O::Iconst0), Op(O::Ifgt), 0, 3, Op(O::Goto), 0, 3, Op(O::Return)});
-    ASSERT_EQ(Run(method, {}, 0), CvRunStatus::SliceEnd);
+    ASSERT_EQ(Run(method, {}, 0), CV_RUN_SLICE_END);
     EXPECT_EQ(Frame()->resumePc, 7);
 }
 
@@ -496,7 +483,7 @@ TEST_F(InterpreterTest, CallsVirtualSuperAndInterfaceMethodsInline) {
                   {Op(O::New), High(klass), Low(klass), Op(O::Dup), Op(O::Invokevirtual),
                    High(virtualSize), Low(virtualSize), Op(O::Swap), Op(O::Invokevirtual),
                    High(virtualBoth), Low(virtualBoth), Op(O::Iadd), Op(O::Ireturn)});
-    ASSERT_EQ(Run(caller), CvRunStatus::LastReturn) << Pending();
+    ASSERT_EQ(Run(caller), CV_RUN_LAST_RETURN) << Pending();
     EXPECT_EQ(ResultInt(), 20 + 10 + 20);
     EXPECT_EQ(Frame()->common.method, caller) << "every call returned inline";
     EXPECT_EQ(thread_->budget, 1000) << "calls and returns cost nothing";
@@ -507,9 +494,8 @@ TEST_F(InterpreterTest, CallsVirtualSuperAndInterfaceMethodsInline) {
     CvMethod* wrong = NewMethod(owner_, "()I", kStatic,
                                 {Op(O::New), High(point), Low(point), Op(O::Invokeinterface),
                                  High(onOwner), Low(onOwner), 1, 0, Op(O::Ireturn)});
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
-    ASSERT_EQ(Run(wrong), CvRunStatus::Exception);
+    ClearFrames();
+    ASSERT_EQ(Run(wrong), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/IncompatibleClassChangeError");
 }
 
@@ -518,14 +504,14 @@ TEST_F(InterpreterTest, EndsTheSliceAtACallOrReturnWhenTheBudgetIsSpent) {
     const uint16_t entry = MethodEntry(owner_, callee);
     CvMethod* caller = NewMethod(owner_, "()I", kStatic,
                                  {Op(O::Invokestatic), High(entry), Low(entry), Op(O::Ireturn)});
-    ASSERT_EQ(Run(caller, {}, 0), CvRunStatus::SliceEnd);
+    ASSERT_EQ(Run(caller, {}, 0), CV_RUN_SLICE_END);
     EXPECT_EQ(Frame()->common.method, callee) << "the callee's frame is pushed";
     EXPECT_EQ(Frame()->common.state, CvFrameState::NotStarted);
-    ASSERT_EQ(cvInterpret(*thread_, 0), CvRunStatus::SliceEnd);
+    ASSERT_EQ(cvInterpret(*thread_, 0), CV_RUN_SLICE_END);
     EXPECT_EQ(Frame()->common.method, caller);
     EXPECT_EQ(Frame()->common.state, CvFrameState::Returned) << "the result waits in the thread";
     EXPECT_EQ(Frame()->resumePc, 3);
-    ASSERT_EQ(cvInterpret(*thread_, 0), CvRunStatus::LastReturn);
+    ASSERT_EQ(cvInterpret(*thread_, 0), CV_RUN_LAST_RETURN);
     EXPECT_EQ(ResultInt(), 5);
 }
 
@@ -534,7 +520,7 @@ TEST_F(InterpreterTest, RaisesStackOverflowErrorForEndlessRecursionWithoutWritin
     const uint16_t self = MethodEntry(owner_, method);
     SetCode(method, {Op(O::Iload0), Op(O::Invokestatic), High(self), Low(self), Op(O::Ireturn)}, 4,
             2);
-    ASSERT_EQ(Run(method, {1}, 1), CvRunStatus::Exception);
+    ASSERT_EQ(Run(method, {1}, 1), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/StackOverflowError");
     const CvFrame* last = Frame();
     EXPECT_EQ(last->common.method, method);
@@ -544,8 +530,7 @@ TEST_F(InterpreterTest, RaisesStackOverflowErrorForEndlessRecursionWithoutWritin
               reinterpret_cast<const uint8_t*>(thread_->stackBase) + kBytecodeFrameHeadroomBytes);
 
     // A frame whose operand stack alone would not fit is refused before anything is written.
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
+    ClearFrames();
     CvMethod* huge = NewMethod(owner_, "()V", kStatic, {Op(O::Return)}, kStackWords, 1);
     ASSERT_EQ(cvReserveCallArgs(*thread_, 0), CvStageResult::Staged);
     std::vector<uint32_t> before = stack_;
@@ -567,15 +552,14 @@ TEST_F(InterpreterTest, StagesCallsOnlyOneAtATimeAndGivesEveryFrameFourLocals) {
     ASSERT_EQ(cvPushFrame(*thread_, *method, 2), CvPushResult::Pushed);
     EXPECT_EQ(Frame()->common.localCount, kMinFrameLocals);
     EXPECT_FALSE(thread_->staged.active);
-    ASSERT_EQ(cvInterpret(*thread_, 10), CvRunStatus::LastReturn);
+    ASSERT_EQ(cvInterpret(*thread_, 10), CV_RUN_LAST_RETURN);
     EXPECT_EQ(ResultInt(), 11);
 
     // A long staged for a native callee keeps its tags, the high word's first.
     CvMethod* native = NewMethod(
         owner_, "(J)V", static_cast<uint16_t>(kStatic | Bits(CvMethodAccess::Native)), {}, 2, 2);
     native->code = 7;  // any function number: the frame is only built
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
+    ClearFrames();
     ASSERT_EQ(cvReserveCallArgs(*thread_, 2), CvStageResult::Staged);
     thread_->staged.tags[0] = CvSlotTag::WideFirst;
     thread_->staged.tags[1] = CvSlotTag::Long;
@@ -598,7 +582,7 @@ TEST_F(InterpreterTest, ReturnsFromSubroutinesAndKeepsTheirRecordsWithinTheFrame
     method->refMap = cvRefOf(map.map);
     method->refMapSize = static_cast<uint16_t>(map.size);
     method->refMapValue = 1;
-    ASSERT_EQ(Run(method, {41}), CvRunStatus::LastReturn);
+    ASSERT_EQ(Run(method, {41}), CV_RUN_LAST_RETURN);
     EXPECT_EQ(ResultInt(), 42);
 
     // A subroutine left by a jump rather than ret, again and again: each jsr cuts the records to
@@ -609,19 +593,69 @@ TEST_F(InterpreterTest, ReturnsFromSubroutinesAndKeepsTheirRecordsWithinTheFrame
     loop->refMap = method->refMap;
     loop->refMapSize = method->refMapSize;
     loop->refMapValue = 1;
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
-    ASSERT_EQ(Run(loop, {}, 100), CvRunStatus::SliceEnd) << Pending();
+    ClearFrames();
+    ASSERT_EQ(Run(loop, {}, 100), CV_RUN_SLICE_END) << Pending();
     EXPECT_EQ(Frame()->subroutineCount, 1);
 
     // ret to an address that no record returns to.
     CvMethod* stray =
         NewMethod(owner_, "()V", kStatic, {Op(O::Iconst0), Op(O::Istore1), Op(O::Ret), 1}, 2, 2);
-    thread_->currentFrame = nullptr;
-    thread_->freeStackTop = gTestJavaStackTop;
-    ASSERT_EQ(Run(stray), CvRunStatus::Exception);
+    ClearFrames();
+    ASSERT_EQ(Run(stray), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/VirtualMachineError");
     cvFreeRefMap(map);
+}
+
+TEST_F(InterpreterTest, LocksTheClassOrReceiverOfASynchronizedMethodUntilItReturns) {
+    const uint16_t synchronizedStatic =
+        static_cast<uint16_t>(kStatic | Bits(CvMethodAccess::Synchronized));
+    CvMethod* callee =
+        NewMethod(owner_, "()I", synchronizedStatic, {Op(O::Iconst2), Op(O::Ireturn)});
+    const uint16_t entry = MethodEntry(owner_, callee);
+    CvMethod* caller = NewMethod(owner_, "()I", kStatic,
+                                 {Op(O::Invokestatic), High(entry), Low(entry), Op(O::Ireturn)});
+    ASSERT_EQ(PushCall(caller), CvPushResult::Pushed);
+    ASSERT_EQ(cvInterpret(*thread_, 0), CV_RUN_SLICE_END);
+    CvObject* classObject = cvClassObjectOfSlot(CvTypeWord::of(cvRefOf(owner_)));
+    EXPECT_EQ(Frame()->common.lockedObject.get(), classObject);
+    EXPECT_TRUE(cvThreadOwnsMonitor(*thread_, *classObject));
+    EXPECT_EQ(Frame()->common.caller->resumePc, 3) << "the caller goes on after the call";
+    ASSERT_EQ(cvInterpret(*thread_, 10), CV_RUN_LAST_RETURN);
+    EXPECT_EQ(ResultInt(), 2);
+    EXPECT_FALSE(cvThreadOwnsMonitor(*thread_, *classObject));
+}
+
+TEST_F(InterpreterTest, LeavesAMonitorEnterThatMustWaitWithTheObjectPoppedAndThePcAfterIt) {
+    CvObject* object = cvAllocObject(owner_, false, 0, nullptr);
+    ASSERT_NE(object, nullptr);
+    CvRef<CvObject> slot = cvRefOf(object);
+    ASSERT_NE(cvGetMonitor(&slot), nullptr);
+    CvThread* other = cvArenaNew<CvThread>();
+    ASSERT_EQ(cvMonitorEnter(*other, *object), CvMonitorEntry::Entered);
+
+    CvMethod* method = NewMethod(owner_, "(Ljava/lang/Object;)V", kStatic,
+                                 {Op(O::Nop), Op(O::Aload0), Op(O::Monitorenter), Op(O::Return)});
+    ASSERT_EQ(Run(method, {cvRefOf(object).offset}), CV_RUN_MONITOR_WAIT);
+    EXPECT_EQ(Frame()->currentPc, 2);
+    EXPECT_EQ(Frame()->resumePc, 3);
+    EXPECT_EQ(Frame()->stackPointer, Frame()->stackBase);
+    EXPECT_EQ(thread_->state, CvThreadState::EnteringMonitor);
+
+    // Releasing it hands it to the waiting thread.
+    cvMonitorExit(*other, *object);
+    EXPECT_TRUE(cvThreadOwnsMonitor(*thread_, *object));
+    cvQueueRemove(*thread_);
+}
+
+TEST_F(InterpreterTest, RaisesIllegalMonitorStateExceptionForAnExitOfAMonitorNotOwned) {
+    CvMethod* method = NewMethod(owner_, "(Ljava/lang/Object;)V", kStatic,
+                                 {Op(O::Aload0), Op(O::Monitorexit), Op(O::Return)});
+    CvObject* object = cvAllocObject(owner_, false, 0, nullptr);
+    ASSERT_EQ(Run(method, {cvRefOf(object).offset}), CV_RUN_EXCEPTION);
+    EXPECT_EQ(Pending(), "java/lang/IllegalMonitorStateException");
+    ClearFrames();
+    ASSERT_EQ(Run(method, {0}), CV_RUN_EXCEPTION);
+    EXPECT_EQ(Pending(), "java/lang/NullPointerException");
 }
 
 }  // namespace
