@@ -98,6 +98,9 @@ struct CvNewMultiArrayRequest {
     int32_t* lengths;
     uint32_t dimensionCount;
 };
+/// Words of the native's slot stack that a multi-dimensional array takes while it is built, for
+/// each dimension.
+inline constexpr uint32_t kMultiArrayWorkWordsPerDimension = 4;
 /// {symbol, first byte, byte count}: a String of part of a symbol's text.
 struct CvSymbolSubstringRequest {
     CvSymbolId symbol;
@@ -224,6 +227,8 @@ CvRef<CvObject> cvNativeNewObject(CvNativeEnv& env, CvClass* cls, int32_t rootCo
                                   uint32_t* rootSlots);
 CvRef<CvObject> cvNativeNewArray(CvNativeEnv& env, CvTypeWord element, int32_t length,
                                  int32_t rootCount, uint32_t* rootSlots);
+/// Lengths innermost first. Null with NegativeArraySizeException, OutOfMemoryError, or
+/// StackOverflowError when the slots it needs cannot be had.
 CvRef<CvObject> cvNativeNewMultiArray(CvNativeEnv& env, CvArrayClass* arrayClass, int32_t* lengths,
                                       uint32_t dimensionCount);
 /// A new java/lang/String of NUL-terminated modified UTF-8.

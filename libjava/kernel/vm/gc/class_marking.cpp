@@ -87,9 +87,14 @@ bool cvIsImageRecord(const void* record) {
     return offset >= kArenaImageOffset && offset < kArenaImageOffset + kArenaImageMaxBytes;
 }
 
+// The visit mark is set when the class is pushed, so that a push that the full work stack drops
+// is still found by the marker's recovery walk over marked classes.
 void cvGcMarkClass(CvClass* cls) {
-    if (IsClassRecord(cls) && !cls->has(CvClassAccess::Visited))
-        cvGcPushClass(cls);
+    if (!IsClassRecord(cls) || cls->has(CvClassAccess::Visited) ||
+        cvGcPhase() != CvGcPhase::Marking)
+        return;
+    cls->access.set(CvClassAccess::Visited);
+    cvGcPushClass(cls);
 }
 
 void cvGcMarkArrayClass(CvArrayClass* array) {
@@ -108,23 +113,22 @@ void cvGcMarkType(CvTypeWord type) {
 }
 
 void cvGcMarkField(CvField* field) {
-    if (!IsMemberRecord(field) || field->has(CvFieldFlag::Visited))
+    if (!IsMemberRecord(field) || field->has(CvFieldFlag::Visited) ||
+        cvGcPhase() != CvGcPhase::Marking)
         return;
     field->flags |= static_cast<uint16_t>(CvFieldFlag::Visited);
     cvGcMarkClass(field->declaringClass.get());
 }
 
 void cvGcMarkMethod(CvMethod* method) {
-    if (!IsMemberRecord(method) || method->has(CvMethodAccess::Visited))
+    if (!IsMemberRecord(method) || method->has(CvMethodAccess::Visited) ||
+        cvGcPhase() != CvGcPhase::Marking)
         return;
     method->access.set(CvMethodAccess::Visited);
     cvGcMarkClass(method->declaringClass.get());
 }
 
-void cvGcTraverseClass(CvClass& cls, bool again) {
-    if (cls.has(CvClassAccess::Visited) && !again)
-        return;
-    cls.access.set(CvClassAccess::Visited);
+void cvGcTraverseClass(CvClass& cls) {
     cvGcMarkClass(cls.superclass.get());
     MarkConstantPool(cls);
     CvMethod* methods = cls.methods.get();
@@ -138,7 +142,7 @@ void cvGcRetraverseMarkedClasses() {
     for (CvClassLoader* loader = cvRomLoader(); loader; loader = loader->next.get()) {
         ForEachRunTimeClass(*loader, [](CvClass& cls) {
             if (cls.has(CvClassAccess::Visited))
-                cvGcTraverseClass(cls, true);
+                cvGcTraverseClass(cls);
         });
     }
 }

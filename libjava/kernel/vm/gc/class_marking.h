@@ -29,10 +29,9 @@ void cvGcMarkLoader(CvClassLoader& loader);
 /// The same, handing the tables' slots to `visit` instead.
 void cvGcVisitLoader(CvClassLoader& loader, void (*visit)(uint32_t* slot));
 
-/// The collector's step for one class taken from its work stack: sets the visit mark and pushes
-/// what the class keeps. A class already marked is passed over unless `again` (the marker
-/// recovering from a full work stack) asks for its children anew.
-void cvGcTraverseClass(CvClass& cls, bool again);
+/// The collector's step for one class taken from its work stack (cvGcMarkClass set its visit
+/// mark): pushes what the class keeps.
+void cvGcTraverseClass(CvClass& cls);
 /// Walks every run-time class whose visit mark is set, traversing it again.
 void cvGcRetraverseMarkedClasses();
 

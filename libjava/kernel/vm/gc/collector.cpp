@@ -72,6 +72,8 @@ struct Collector {
     uint32_t mark = kMarked;  // the mark that marking now gives
     bool queueing = false;    // marking for finalisation: reached native-resource objects queue
     bool overflowed = false;
+    int32_t rootCount = 0;  // the caller's root slots, visited again after an overflow
+    uint32_t* rootSlots = nullptr;
     WorkStack objects;
     WorkStack classes;
     CvRef<CvObject> reclaimed;
@@ -209,10 +211,14 @@ void TraceObject(CvObject& object) {
     MarkMirrored(object, *cls);
 }
 
-// After a push was dropped: everything marked with the current mark is traced again, which
-// pushes whatever it reaches that is still unmarked.
+void VisitRoots(int32_t rootCount, uint32_t* rootSlots);
+
+// After a push was dropped: the roots and everything marked with the current mark are traced
+// again, which pushes whatever they reach that is still unmarked.
 void Recover() {
     gGc.overflowed = false;
+    if (gGc.mark == kMarked)
+        VisitRoots(gGc.rootCount, gGc.rootSlots);
     cvForEachHeapBlock([](CvObject& block) {
         if ((block.header & gGc.mark) && block.kind() != CvBlockKind::Monitor &&
             block.kind() != CvBlockKind::Symbol)
@@ -226,7 +232,7 @@ void Drain() {
         while (gGc.objects.count || gGc.classes.count) {
             if (gGc.classes.count) {
                 uint32_t cls = gGc.classes.items[--gGc.classes.count];
-                cvGcTraverseClass(*CvRef<CvClass>{cls}.get(), false);
+                cvGcTraverseClass(*CvRef<CvClass>{cls}.get());
             } else {
                 TraceObject(*cvObjectAt(gGc.objects.items[--gGc.objects.count]));
             }
@@ -470,6 +476,8 @@ void cvGcCollect(uint32_t requestWords, int32_t rootCount, uint32_t* rootSlots) 
     if (heap.collecting || !heap.chunks)
         return;
     heap.collecting = true;
+    gGc.rootCount = rootCount;
+    gGc.rootSlots = rootSlots;
     MarkReachable(rootCount, rootSlots);
     MarkForFinalization();
     Forward(requestWords);

@@ -1,8 +1,10 @@
 #include "libjava/kernel/vm/natives/jni_refs.h"
 
+#include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/gc/collector.h"
-#include "libjava/kernel/vm/heap/objects.h"
+#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/threads/thread.h"
 
 namespace {
 
@@ -69,10 +71,10 @@ void VisitFrames(CvJniLocalFrame* frame) {
 
 }  // namespace
 
-CvJavaError cvInitJniRefTables() {
+CvJavaError cvInitJni() {
     CvClass* oomClass = cvVmExceptionClass(CvVmException::OutOfMemoryError);
     CvJniRefTable* first = NewBlock(kJniGlobalFirstBlockEntries);
-    CvObject* oom = first && oomClass ? cvAllocObject(*oomClass, false, 0, nullptr) : nullptr;
+    CvObject* oom = first && oomClass ? cvAllocObject(oomClass, false, 0, nullptr) : nullptr;
     if (!oom) {
         cvArenaFree(first);
         return CvJavaError::OutOfMemoryError;
@@ -86,6 +88,21 @@ void cvFreeJniRefTables() {
     FreeChain(gGlobalRefs);
     gGlobalRefs = {};
     gOomRef = {};
+}
+
+void cvJniThrowClass(CvNativeEnv& env, CvClass* cls) {
+    CvThread& thread = *env.thread;
+    CvClass* oomClass = cvVmExceptionClass(CvVmException::OutOfMemoryError);
+    CvRef<CvObject> object;
+    if (cls && cls != oomClass)
+        object = cvNativeNewObject(env, cls, 0, nullptr);
+    if (object.offset) {
+        thread.pendingException = object;
+        thread.pendingExceptionClass = cvRefOf(cls);
+        return;
+    }
+    thread.pendingException = cvJniRefObject(gOomRef);
+    thread.pendingExceptionClass = cvRefOf(oomClass);
 }
 
 CvRef<CvJniRefTable>& cvJniGlobalRefs() {

@@ -53,10 +53,12 @@ inline constexpr uint16_t kJniBlockEntries = 32;
 /// A frame asked for more entries than this gets no first block.
 inline constexpr uint32_t kJniMaxBlockEntries = 65535;
 
+struct CvNativeEnv;
+
 /// Makes the global table's first block and enters into it an OutOfMemoryError made without a
 /// constructor, cvJniOomRef. Called by set-up once the heap and the library's exception classes
 /// exist; OutOfMemoryError, with nothing left made, when either cannot be had.
-[[nodiscard]] CvJavaError cvInitJniRefTables();
+[[nodiscard]] CvJavaError cvInitJni();
 /// Frees every block of the global table; called by tear-down.
 void cvFreeJniRefTables();
 /// The head of the global table's chain.
@@ -64,6 +66,10 @@ CvRef<CvJniRefTable>& cvJniGlobalRefs();
 /// The global handle of the OutOfMemoryError that JNI functions raise when memory runs out; null
 /// before set-up made it.
 CvJniRef& cvJniOomRef();
+
+/// Makes a new instance of `cls`, with no constructor run, the native's pending exception; when
+/// it cannot be made, or `cls` is OutOfMemoryError, the object of cvJniOomRef. May collect.
+void cvJniThrowClass(CvNativeEnv& env, CvClass* cls);
 
 /// Enters `object` into the chain at `head` and answers its handle: the null handle for a null
 /// object, and also when a needed block cannot be had.

@@ -27,11 +27,11 @@ constexpr ptrdiff_t kNestedNativeGapBytes = 128;
 constexpr ptrdiff_t kMachineStackAlignment = 16;
 
 Code CodeOf(const CvNativeEnv& env) {
-    return static_cast<Code>(env.requestCode);
+    return env.requestCode;
 }
 
 void SetCode(CvNativeEnv& env, Code code) {
-    env.requestCode = static_cast<int32_t>(code);
+    env.requestCode = code;
 }
 
 bool ReturnsVoid(const CvMethod& method) {
@@ -124,6 +124,13 @@ bool BeginCall(CvThread& thread, CvNativeFrame& frame) {
     env.thread = &thread;
     env.resultTag = &thread.resultTag;
     env.result = thread.result;
+    // A new frame runs its method's own function, as the table of natives binds it.
+    if (!frame.function)
+        frame.function = cvNativeFunction(frame.common.method->native());
+    if (!frame.function) {
+        cvRaise(thread, CvVmException::UnsatisfiedLinkError);
+        return false;
+    }
     if (frame.common.method->has(CvMethodAccess::JniNative) && !OpenJniFrame(thread, frame))
         return false;
     thread.freeStackTop = FrameAddress(frame);
@@ -135,13 +142,13 @@ struct Step {
     bool intoNative;
     CvRunStatus status;
 };
-constexpr Step kIntoNative{true, CvRunStatus::Continue};
+constexpr Step kIntoNative{true, CV_RUN_CONTINUE};
 constexpr Step Answer(CvRunStatus status) {
     return {false, status};
 }
 
 Step Start(CvThread& thread) {
-    return cvRunNative(thread) ? kIntoNative : Answer(CvRunStatus::Exception);
+    return cvRunNative(thread) ? kIntoNative : Answer(CV_RUN_EXCEPTION);
 }
 
 // Entered from the run loop or the interpreter, by the request code that the frame holds.
@@ -150,7 +157,7 @@ Step Enter(CvThread& thread, CvNativeFrame& frame) {
     switch (CodeOf(env)) {
     case Code::Returned:
         if (!BeginCall(thread, frame))
-            return Answer(CvRunStatus::Exception);
+            return Answer(CV_RUN_EXCEPTION);
         return Start(thread);
     case Code::ServiceDone:
         thread.freeStackTop = FrameAddress(frame);
@@ -167,7 +174,7 @@ Step Enter(CvThread& thread, CvNativeFrame& frame) {
                 CloseJniFrames(env);
                 cvRaise(thread, CvVmException::OutOfMemoryError);
                 SetCode(env, Code::ExceptionPending);
-                return Answer(CvRunStatus::Exception);
+                return Answer(CV_RUN_EXCEPTION);
             }
             SetCode(env, Code::CallJavaThen);
             return Start(thread);
@@ -183,7 +190,7 @@ Step Enter(CvThread& thread, CvNativeFrame& frame) {
         return kIntoNative;
     case Code::ExceptionPending: SetCode(env, Code::CallJavaThen); [[fallthrough]];
     case Code::CallJavaThen: RestoreSlots(thread, frame); return Start(thread);
-    default: return Answer(CvRunStatus::Idle);
+    default: return Answer(CV_RUN_IDLE);
     }
 }
 
@@ -197,18 +204,18 @@ Step ServeMonitorEnter(CvThread& thread, CvNativeEnv& env) {
     CvMonitor* monitor = cvGetMonitor(&object);
     if (!monitor) {
         env.slots[top] = static_cast<uint32_t>(Code::ExceptionPending);
-        return Answer(CvRunStatus::Continue);
+        return Answer(CV_RUN_CONTINUE);
     }
     env.slots[top] = static_cast<uint32_t>(Code::Returned);
     return Answer(cvMonitorEnter(thread, *object.get()) == CvMonitorEntry::Entered
-                      ? CvRunStatus::Continue
-                      : CvRunStatus::Blocked);
+                      ? CV_RUN_CONTINUE
+                      : CV_RUN_BLOCKED);
 }
 
 Step ServeCall(CvThread& thread, CvNativeEnv& env) {
     switch (cvPushFrame(thread, *env.callMethod, env.callArgumentWords)) {
-    case CvPushResult::Pushed: return Answer(CvRunStatus::Continue);
-    case CvPushResult::PushedMustWait: return Answer(CvRunStatus::Blocked);
+    case CvPushResult::Pushed: return Answer(CV_RUN_CONTINUE);
+    case CvPushResult::PushedMustWait: return Answer(CV_RUN_BLOCKED);
     default:
         thread.resultTag = CvSlotTag::None;
         env.slotsInUse = 0;
@@ -219,18 +226,14 @@ Step ServeCall(CvThread& thread, CvNativeEnv& env) {
 }
 
 Step ServeSyscall(CvThread& thread, CvNativeEnv& env) {
-    int32_t index = env.requestCode;
+    auto index = static_cast<int32_t>(env.requestCode);
     CvSyscallAnswer answer = index >= 0 && index < kSyscallCount
                                  ? cvSyscallTable[index](env, env.requestArgument)
                                  : CvSyscallAnswer::Unknown;
     switch (answer) {
-    case CvSyscallAnswer::Done:
-        SetCode(env, Code::ServiceDone);
-        return Answer(CvRunStatus::Continue);
-    case CvSyscallAnswer::StopVm: return Answer(CvRunStatus::VmStopped);
-    default:
-        cvRaise(thread, CvVmException::VirtualMachineError);
-        return Answer(CvRunStatus::Exception);
+    case CvSyscallAnswer::Done: SetCode(env, Code::ServiceDone); return Answer(CV_RUN_CONTINUE);
+    case CvSyscallAnswer::StopVm: return Answer(CV_RUN_VM_STOPPED);
+    default: cvRaise(thread, CvVmException::VirtualMachineError); return Answer(CV_RUN_EXCEPTION);
     }
 }
 
@@ -242,7 +245,7 @@ Step ServeException(CvThread& thread, CvNativeEnv& env) {
     // A native that reports an exception but raised none has failed in a way Java cannot see.
     if (!thread.pendingExceptionClass.offset)
         cvRaise(thread, CvVmException::VirtualMachineError);
-    return Answer(CvRunStatus::Exception);
+    return Answer(CV_RUN_EXCEPTION);
 }
 
 // The native switched back: it posted a request or returned.
@@ -253,25 +256,25 @@ Step Serve(CvThread& thread, CvNativeFrame& frame) {
     case Code::MonitorEnterThen: return ServeMonitorEnter(thread, env);
     case Code::CallJava:
     case Code::CallJavaThen: return ServeCall(thread, env);
-    case Code::StopVm: return Answer(CvRunStatus::VmStopped);
+    case Code::StopVm: return Answer(CV_RUN_VM_STOPPED);
     case Code::Yield:
         CloseJniFrames(env);
         (void)cvPopFrame(thread);
-        return Answer(CvRunStatus::SliceEnd);
+        return Answer(CV_RUN_SLICE_END);
     case Code::MadeNotRunnable:
         CloseJniFrames(env);
         (void)cvPopFrame(thread);
-        return Answer(CvRunStatus::Blocked);
+        return Answer(CV_RUN_BLOCKED);
     case Code::ExceptionPending: return ServeException(thread, env);
     case Code::Returned:
         CloseJniFrames(env);
         // A void native may leave the tag of a Java call it made; the caller must get nothing.
         if (ReturnsVoid(*frame.common.method))
             thread.resultTag = CvSlotTag::None;
-        return Answer(CvRunStatus::LastReturn);
+        return Answer(CV_RUN_LAST_RETURN);
     case Code::Aborted:
         cvRaise(thread, CvVmException::VirtualMachineError);
-        return Answer(CvRunStatus::Exception);
+        return Answer(CV_RUN_EXCEPTION);
     default: return ServeSyscall(thread, env);
     }
 }

@@ -42,7 +42,7 @@ uint32_t Request(CvNativeEnv& env, Code code, CvRequestArgument argument) {
 
 CvRef<CvObject> RequestObject(CvNativeEnv& env, Code code, CvRequestArgument argument) {
     CvRef<CvObject> object{Request(env, code, argument)};
-    if (!object.offset)
+    if (!object.offset && !env.thread->pendingExceptionClass.offset)
         cvRaise(*env.thread, CvVmException::OutOfMemoryError);
     return object;
 }
@@ -177,6 +177,26 @@ CvRef<CvObject> cvNativeNewArray(CvNativeEnv& env, CvTypeWord element, int32_t l
     return RequestObject(env, Code::NewArray, {.newArray = &block});
 }
 
+CvRef<CvObject> cvNativeNewMultiArray(CvNativeEnv& env, CvArrayClass* arrayClass, int32_t* lengths,
+                                      uint32_t dimensionCount) {
+    const uint32_t words = kMultiArrayWorkWordsPerDimension * dimensionCount;
+    if (cvNativeReserveSlots(env, words) < 0) {
+        (void)StackOverflow(env);
+        return {};
+    }
+    // The first row holds the arrays built so far: references, null until made.
+    for (uint32_t i = 0; i < words; i++) {
+        if (i < dimensionCount)
+            (void)cvNativePushRef(env, {});
+        else
+            cvNativePushInt(env, 0);
+    }
+    const CvNewMultiArrayRequest block{arrayClass, lengths, dimensionCount};
+    CvRef<CvObject> array = RequestObject(env, Code::NewMultiArray, {.newMultiArray = &block});
+    env.slotsInUse = static_cast<uint16_t>(env.slotsInUse - words);
+    return array;
+}
+
 CvRef<CvObject> cvNativeNewStringUTF(CvNativeEnv& env, const char* text) {
     return RequestObject(env, Code::NewStringUtf, {.text = text});
 }
@@ -192,6 +212,11 @@ CvRef<CvObject> cvNativeSymbolSubstring(CvNativeEnv& env, CvSymbolId symbol, uin
 }
 
 CvSymbolId cvNativeInternString(CvNativeEnv& env, uint32_t argumentIndex) {
+    // A String that carries its symbol needs no request.
+    if (CvObject* string =
+            CvRef<CvObject>{static_cast<uint32_t>(cvNativeArg(env, argumentIndex))}.get())
+        if (CvSymbolId known = cvSymbolOfString(*string))
+            return known;
     CvSymbolId symbol = Request(env, Code::InternString, {.value = argumentIndex});
     if (symbol == kNoSymbol)
         cvRaise(*env.thread, CvVmException::OutOfMemoryError);
@@ -208,9 +233,8 @@ CvNativeRequestCode cvNativeCallJava(CvNativeEnv& env, CvMethod* method, uint32_
     env.callArgumentWords = argumentWords;
     env.thread->freeStackTop = reinterpret_cast<uint32_t*>(&cvNativeFrameOf(env));
     cvPostRequest(env, Code::CallJava);
-    Code answer = static_cast<Code>(env.requestCode) == Code::CallJava ? Code::Returned
-                                                                       : Code::ExceptionPending;
-    env.requestCode = static_cast<int32_t>(answer);
+    Code answer = env.requestCode == Code::CallJava ? Code::Returned : Code::ExceptionPending;
+    env.requestCode = answer;
     return answer;
 }
 
@@ -236,7 +260,7 @@ CvNativeRequestCode cvNativeMonitorEnter(CvNativeEnv& env, CvRef<CvObject> objec
         return StackOverflow(env);
     (void)cvNativePushRef(env, object);
     cvPostRequest(env, Code::MonitorEnter);
-    if (static_cast<Code>(env.requestCode) == Code::Returned)
+    if (env.requestCode == Code::Returned)
         return Code::Returned;
     cvRaise(*env.thread, CvVmException::OutOfMemoryError);
     return Code::ExceptionPending;
@@ -266,6 +290,6 @@ CvNativeRequestCode cvNativeMonitorExit(CvNativeEnv& env, CvRef<CvObject> object
 void cvNativeAbort() {
     CvThread* thread = cvScheduler().current;
     CvNativeEnv& env = cvAsNativeFrame(*thread->currentFrame).env;
-    env.requestCode = static_cast<int32_t>(Code::Aborted);
+    env.requestCode = Code::Aborted;
     cvLeaveContext(cvVmContext());
 }

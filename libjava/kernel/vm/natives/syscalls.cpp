@@ -3,6 +3,7 @@
 
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/native_env.h"
+#include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/heap.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
@@ -35,13 +36,31 @@ Answer CollectGarbage(CvNativeEnv&, CvRequestArgument) {
 
 Answer NewObject(CvNativeEnv& env, CvRequestArgument argument) {
     const CvNewObjectRequest& block = *argument.newObject;
-    return GiveObject(env, cvAllocObject(*block.cls, true, block.rootCount, block.rootSlots));
+    return GiveObject(env, cvAllocObject(block.cls, true, block.rootCount, block.rootSlots));
 }
 
 Answer NewArray(CvNativeEnv& env, CvRequestArgument argument) {
     const CvNewArrayRequest& block = *argument.newArray;
     return GiveObject(
         env, cvAllocArray(block.element, block.length, true, block.rootCount, block.rootSlots));
+}
+
+// The native reserved four words a dimension on top of its slot stack; the first row holds the
+// arrays built so far, where the collector sees them as the native's references.
+Answer NewMultiArray(CvNativeEnv& env, CvRequestArgument argument) {
+    const CvNewMultiArrayRequest& block = *argument.newMultiArray;
+    uint32_t* work =
+        env.slots + env.slotsInUse - kMultiArrayWorkWordsPerDimension * block.dimensionCount;
+    CvObject* array = nullptr;
+    switch (cvAllocMultiArray(*block.arrayClass, block.dimensionCount, block.lengths, work, 0,
+                              nullptr, array)) {
+    case CvMultiArrayResult::Done: return GiveObject(env, array);
+    case CvMultiArrayResult::NegativeLength:
+        cvRaise(*env.thread, CvVmException::NegativeArraySizeException);
+        return GiveObject(env, nullptr);
+    case CvMultiArrayResult::OutOfMemory: break;
+    }
+    return GiveObject(env, nullptr);
 }
 
 Answer NewStringUtf(CvNativeEnv& env, CvRequestArgument argument) {
@@ -88,7 +107,7 @@ const CvSyscall cvSyscallTable[kSyscallCount] = {
     CollectGarbage,   // 2
     NewObject,        // 3
     NewArray,         // 4
-    Unknown,          // 5 NewMultiArray
+    NewMultiArray,    // 5
     NewStringUtf,     // 6
     SymbolString,     // 7
     SymbolSubstring,  // 8

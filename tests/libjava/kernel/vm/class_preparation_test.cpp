@@ -134,9 +134,7 @@ TEST_F(LinkTest, NativesOfAppletsAreJniNativesThatOnlyRegistrationBinds) {
 }
 
 CV_NATIVE(AnyNative) {
-    (void)env;
-    (void)receiver;
-    return 0;
+    return CvNativeRequestCode::Returned;
 }
 
 TEST_F(LinkTest, NamesNativeFunctionsAsJniMangles) {

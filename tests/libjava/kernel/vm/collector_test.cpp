@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "libjava/kernel/vm/allocator.h"
 #include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
@@ -50,6 +51,27 @@ TEST_F(Collector, KeepsWhatTheRootsReachAndMovesItDown) {
     cvCollectGarbage(0, nullptr);
     EXPECT_EQ(BlockCount(), 0u);
     EXPECT_EQ(cvHeapFreeBytes(), emptyBytes);
+}
+
+TEST_F(Collector, MarksEverythingEvenWhenItsWorkStackCannotGrow) {
+    CvClassLoader* loader = ChainedLoader();
+    CvClass* applet = DefineNode("Applet", loader);
+    uint32_t roots[2] = {};
+    for (int32_t value = 0; value < 200; value++) {
+        ASSERT_NE(cvAllocHeapBlock(CvBlockKind::Instance, 10, false, 0, nullptr), nullptr);
+        Push(&roots[0], value);
+    }
+    roots[1] = cvReferenceOf(cvAllocArray(Type(applet), 0, false, 0, nullptr));
+
+    CvPlatformAllocator saved = cvPlatformAllocator;
+    cvPlatformAllocator.allocate = [](size_t) -> void* { return nullptr; };
+    cvPlatformAllocator.reallocate = [](void*, size_t) -> void* { return nullptr; };
+    cvCollectGarbage(2, roots);
+    cvPlatformAllocator = saved;
+
+    EXPECT_EQ(Values(roots[0]).size(), 200u);
+    EXPECT_EQ(BlockCount(), 201u);
+    EXPECT_TRUE(LoaderIsChained(loader));
 }
 
 TEST_F(Collector, FollowsArraysMonitorsAndClassStatics) {

@@ -14,7 +14,7 @@ protected:
         HeapTest::SetUp();
         Define({.name = "java/lang/OutOfMemoryError", .superclass = object_});
         cvForgetVmExceptionClasses();
-        ASSERT_EQ(cvInitJniRefTables(), CvJavaError::Done);
+        ASSERT_EQ(cvInitJni(), CvJavaError::Done);
         cvGcSetRootHooks({.visitJniGlobals = cvJniMarkGlobalRefs});
     }
     void TearDown() override {
@@ -22,7 +22,7 @@ protected:
         cvForgetVmExceptionClasses();
         HeapTest::TearDown();
     }
-    CvRef<CvObject> NewNode() { return cvRefOf(cvAllocObject(*node_, false, 0, nullptr)); }
+    CvRef<CvObject> NewNode() { return cvRefOf(cvAllocObject(node_, false, 0, nullptr)); }
 };
 
 TEST_F(JniRefTest, SetUpEntersAnOutOfMemoryErrorAsAGlobalReference) {

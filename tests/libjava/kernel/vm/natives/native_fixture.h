@@ -1,37 +1,26 @@
 #pragma once
-// A Java thread with its two stacks and a native frame pushed by hand, as cvPushFrame lays one
-// out, over the hand-made heap classes.
+// A Java thread with its two stacks, on which natives written in C++ are pushed by hand as
+// cvPushFrame lays them out, or called from bytecode that the interpreter runs; a small run loop
+// drives both as the VM's own does.
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/native_env.h"
-#include "libjava/kernel/vm/exec/vm_exceptions.h"
+#include "libjava/kernel/vm/natives/exception_dispatch.h"
 #include "libjava/kernel/vm/threads/machine_stack.h"
-#include "libjava/kernel/vm/threads/thread.h"
-#include "tests/libjava/kernel/vm/heap_fixture.h"
+#include "tests/libjava/kernel/vm/interpreter_fixture.h"
 
-class NativeTest : public HeapTest {
+class NativeTest : public InterpreterTest {
 protected:
-    static constexpr uint32_t kJavaStackWords = 16384;
-
     void SetUp() override {
-        HeapTest::SetUp();
-        for (const char* name : {"java/lang/Throwable", "java/lang/VirtualMachineError",
-                                 "java/lang/StackOverflowError", "java/lang/OutOfMemoryError",
-                                 "java/lang/IllegalMonitorStateException"})
+        InterpreterTest::SetUp();
+        for (const char* name : {"java/lang/UnsatisfiedLinkError", "java/lang/Throwable"})
             Define({.name = name, .superclass = object_});
-        cvForgetVmExceptionClasses();
-        thread_ = cvArenaNew<CvThread>();
-        javaStack_.assign(kJavaStackWords, 0);
-        thread_->stackBase = javaStack_.data();
-        thread_->freeStackTop = javaStack_.data() + kJavaStackWords;
         cvBorrowCStack(0, &thread_->stackDonor, &thread_->machineStackBase);
         ASSERT_NE(thread_->machineStackBase, nullptr);
         cvScheduler().current = thread_;
@@ -40,11 +29,10 @@ protected:
     void TearDown() override {
         cvScheduler().current = nullptr;
         cvReleaseCStack(thread_->stackDonor, 0);
-        cvForgetVmExceptionClasses();
-        HeapTest::TearDown();
+        InterpreterTest::TearDown();
     }
 
-    /// A static native method of a class of its own, with `descriptor`.
+    /// A native method of a class of its own.
     CvMethod* NativeMethod(const char* descriptor, uint8_t argumentWords, bool isStatic = true) {
         uint16_t access = isStatic ? CvMethodAccess::Native | CvMethodAccess::Static
                                    : Bits(CvMethodAccess::Native);
@@ -84,10 +72,37 @@ protected:
         return *frame;
     }
 
-    CvClass* ExceptionClass(CvVmException exception) { return cvVmExceptionClass(exception); }
+    /// Forgets every frame, for the next row of a test.
+    void ClearFrames() {
+        thread_->currentFrame = nullptr;
+        thread_->freeStackTop = stack_.data() + stack_.size();
+        thread_->pendingException = {};
+        thread_->pendingExceptionClass = {};
+    }
 
-    CvThread* thread_ = nullptr;
-    std::vector<uint32_t> javaStack_;
+    /// Runs the thread's frames as the run loop does until its first frame returns or something
+    /// else needs the run loop: natives through the invoker, bytecode through the interpreter,
+    /// exceptions through dispatch.
+    CvRunStatus RunFrames(int turns = 10000) {
+        while (turns-- > 0 && thread_->currentFrame) {
+            CvFrame& frame = *thread_->currentFrame;
+            CvRunStatus status = cvFrameKind(frame) == CvFrameKind::Native
+                                     ? cvInvokeNative(*thread_)
+                                     : cvInterpret(*thread_, 1000);
+            switch (status) {
+            case CV_RUN_CONTINUE: break;
+            case CV_RUN_EXCEPTION: cvDispatchException(*thread_); break;
+            case CV_RUN_LAST_RETURN:
+                if (!thread_->currentFrame->common.caller)
+                    return status;
+                // A native's return: its caller takes the result.
+                (void)cvPopFrame(*thread_);
+                break;
+            default: return status;
+            }
+        }
+        return thread_->currentFrame ? CV_RUN_SLICE_END : CV_RUN_IDLE;
+    }
 
 private:
     const char* NextClassName() {

@@ -2,6 +2,7 @@
 // exceptions and the limits of both stacks.
 
 #include <cstring>
+#include <string_view>
 
 #include "libjava/kernel/vm/native_table.h"
 #include "libjava/kernel/vm/natives/vm_context.h"
@@ -66,12 +67,11 @@ TEST_F(NativeTest, ANativeReturnsAValueOfEveryTagAndAVoidNativeNone) {
         thread_->resultTag = CvSlotTag::Int;
         thread_->result[0] = thread_->result[1] = 0;
         PushNative(NativeMethod(row.descriptor, 0), row.function);
-        EXPECT_EQ(cvInvokeNative(*thread_), CvRunStatus::LastReturn) << row.descriptor;
+        EXPECT_EQ(cvInvokeNative(*thread_), CV_RUN_LAST_RETURN) << row.descriptor;
         EXPECT_EQ(thread_->resultTag, row.tag) << row.descriptor;
         EXPECT_EQ(thread_->result[0], row.low) << row.descriptor;
         EXPECT_EQ(thread_->result[1], row.high) << row.descriptor;
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = javaStack_.data() + kJavaStackWords;
+        ClearFrames();
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(NativeTest, AnInstanceNativeGetsItsReceiverAndReadsItsArguments) {
                 {static_cast<uint32_t>(-7), CvSlotTag::Int},
                 {0x01234567, CvSlotTag::WideFirst},
                 {0x89ABCDEF, CvSlotTag::Long}});
-    ASSERT_EQ(cvInvokeNative(*thread_), CvRunStatus::LastReturn);
+    ASSERT_EQ(cvInvokeNative(*thread_), CV_RUN_LAST_RETURN);
     EXPECT_EQ(gSeen.receiver.offset, 0x10000u);
     EXPECT_EQ(gSeen.intArgument, -7);
     EXPECT_EQ(gSeen.longArgument, 0x0123456789ABCDEF);
@@ -131,11 +131,11 @@ TEST_F(NativeTest, ANativeThatFailsLeavesItsExceptionOrAVirtualMachineErrorPendi
         thread_->pendingExceptionClass = {};
         thread_->result[0] = row.postedCode;
         PushNative(NativeMethod("()I", 0), row.function);
-        EXPECT_EQ(cvInvokeNative(*thread_), CvRunStatus::Exception) << row.name;
-        EXPECT_EQ(thread_->pendingExceptionClass.get(), ExceptionClass(row.expected)) << row.name;
+        EXPECT_EQ(cvInvokeNative(*thread_), CV_RUN_EXCEPTION) << row.name;
+        EXPECT_EQ(thread_->pendingExceptionClass.get(), cvVmExceptionClass(row.expected))
+            << row.name;
         EXPECT_EQ(thread_->resultTag, CvSlotTag::None) << row.name;
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = javaStack_.data() + kJavaStackWords;
+        ClearFrames();
     }
 }
 
@@ -154,7 +154,7 @@ CV_NATIVE(GrowSlots) {
 
 TEST_F(NativeTest, GrowingTheSlotStackInOneStepKeepsTheTagsOfEverySlot) {
     PushNative(NativeMethod("()I", 0), GrowSlots);
-    ASSERT_EQ(cvInvokeNative(*thread_), CvRunStatus::LastReturn);
+    ASSERT_EQ(cvInvokeNative(*thread_), CV_RUN_LAST_RETURN);
     EXPECT_EQ(thread_->result[0], 24u);
     const CvSlotTag kept[] = {CvSlotTag::Reference, CvSlotTag::Float, CvSlotTag::WideFirst,
                               CvSlotTag::Long};
@@ -170,7 +170,7 @@ CV_NATIVE(ReserveTooMany) {
 
 TEST_F(NativeTest, SlotsBeyondTheLimitAreRefused) {
     PushNative(NativeMethod("()I", 0), ReserveTooMany);
-    ASSERT_EQ(cvInvokeNative(*thread_), CvRunStatus::LastReturn);
+    ASSERT_EQ(cvInvokeNative(*thread_), CV_RUN_LAST_RETURN);
     EXPECT_EQ(static_cast<int32_t>(thread_->result[0]), -1);
 }
 
@@ -185,9 +185,9 @@ TEST_F(NativeTest, AServiceRunsOnTheVirtualMachineAndResumesTheNativeWithItsAnsw
     // The run loop re-enters the native after each service.
     CvRunStatus status;
     int entries = 0;
-    while ((status = cvInvokeNative(*thread_)) == CvRunStatus::Continue)
+    while ((status = cvInvokeNative(*thread_)) == CV_RUN_CONTINUE)
         entries++;
-    ASSERT_EQ(status, CvRunStatus::LastReturn);
+    ASSERT_EQ(status, CV_RUN_LAST_RETURN);
     EXPECT_EQ(entries, 1);
     CvObject* string = cvObjectAt(thread_->result[0]);
     ASSERT_NE(string, nullptr);
@@ -201,7 +201,10 @@ CV_NATIVE(CallJavaThatCannotBePushed) {
         return Code::ExceptionPending;
     cvNativePushInt(env, 1);
     cvNativePushInt(env, 2);
-    gSeen.callAnswer = cvNativeCallJava(env, env.thread->currentFrame->common.method, 1);
+    // An abstract method has no frame to push.
+    CvMethod* callee = env.thread->currentFrame->common.method;
+    callee->access.bits |= static_cast<uint16_t>(CvMethodAccess::Abstract);
+    gSeen.callAnswer = cvNativeCallJava(env, callee, 1);
     gSeen.slotsAfterCall = env.slotsInUse;
     return gSeen.callAnswer;
 }
@@ -209,11 +212,11 @@ CV_NATIVE(CallJavaThatCannotBePushed) {
 TEST_F(NativeTest, ACallIntoJavaThatCannotBePushedResumesTheNativeWithTheException) {
     gSeen = {};
     PushNative(NativeMethod("(I)V", 1), CallJavaThatCannotBePushed, {{5, CvSlotTag::Int}});
-    EXPECT_EQ(cvInvokeNative(*thread_), CvRunStatus::Exception);
+    EXPECT_EQ(cvInvokeNative(*thread_), CV_RUN_EXCEPTION);
     EXPECT_EQ(gSeen.callAnswer, Code::ExceptionPending);
     EXPECT_EQ(gSeen.slotsAfterCall, 0);
     EXPECT_EQ(thread_->pendingExceptionClass.get(),
-              ExceptionClass(CvVmException::StackOverflowError));
+              cvVmExceptionClass(CvVmException::AbstractMethodError));
 }
 
 CV_NATIVE(NoteStackPointer) {
@@ -227,28 +230,100 @@ TEST_F(NativeTest, ANestedNativeStartsBelowTheNativeThatWaitsForJava) {
         size_t waitingAt;
         CvRunStatus status;
     } cases[] = {
-        {600 << 10, CvRunStatus::LastReturn},
-        {(256 << 10) + 100, CvRunStatus::Exception},
-        {200 << 10, CvRunStatus::Exception},
+        {600 << 10, CV_RUN_LAST_RETURN},
+        {(256 << 10) + 100, CV_RUN_EXCEPTION},
+        {200 << 10, CV_RUN_EXCEPTION},
     };
     for (const auto& row : cases) {
         thread_->pendingExceptionClass = {};
         CvNativeFrame& waiting = PushNative(NativeMethod("()V", 0), ReturnNothing);
-        waiting.env.requestCode = static_cast<int32_t>(Code::CallJava);
+        waiting.env.requestCode = Code::CallJava;
         waiting.env.savedContext.stackPointer = base + row.waitingAt;
         gSeen.stackPointer = nullptr;
         PushNative(NativeMethod("()V", 0), NoteStackPointer);
         EXPECT_EQ(cvInvokeNative(*thread_), row.status) << row.waitingAt;
-        if (row.status == CvRunStatus::LastReturn) {
+        if (row.status == CV_RUN_LAST_RETURN) {
             EXPECT_LT(gSeen.stackPointer, base + row.waitingAt - 128);
             EXPECT_GT(gSeen.stackPointer, base + row.waitingAt - 4096);
         } else {
             EXPECT_EQ(thread_->pendingExceptionClass.get(),
-                      ExceptionClass(CvVmException::StackOverflowError));
+                      cvVmExceptionClass(CvVmException::StackOverflowError));
         }
-        thread_->currentFrame = nullptr;
-        thread_->freeStackTop = javaStack_.data() + kJavaStackWords;
+        ClearFrames();
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct StringsSeen {
+    uint32_t hash;
+    uint32_t hashValid;
+    char16_t replaced[4];
+    bool unchanged;
+} gStrings;
+
+CV_NATIVE(MakeAndReplace) {
+    gStrings = {};
+    if (cvNativeReserveSlots(env, 2) < 0)
+        return Code::ExceptionPending;
+    CvRef<CvObject> chars = cvNativeNewArray(env, CvTypeWord::of(CvType::Char), 4, 0, nullptr);
+    if (!chars.offset)
+        return Code::ExceptionPending;
+    std::memcpy(chars.get()->data(), u"abca", 4 * sizeof(char16_t));
+    CvRef<CvObject>* string = cvNativePushRef(env, cvNativeNewStringFromChars(env, chars));
+    if (!string->offset)
+        return Code::ExceptionPending;
+    gStrings.hash = cvObjectWord(*string->get(), static_cast<uint32_t>(CvStringField::HashCode));
+    gStrings.hashValid =
+        cvObjectWord(*string->get(), static_cast<uint32_t>(CvStringField::HashCodeValid));
+    CvRef<CvObject> copy;
+    if (cvNativeReplaceChar(env, string, u'a', u'z', &copy) != Code::Returned || !copy.offset)
+        return Code::ExceptionPending;
+    std::memcpy(gStrings.replaced, copy.get()->data(), sizeof gStrings.replaced);
+    CvRef<CvObject> none;
+    if (cvNativeReplaceChar(env, string, u'q', u'z', &none) != Code::Returned)
+        return Code::ExceptionPending;
+    gStrings.unchanged = none.offset == 0;
+    return Code::Returned;
+}
+
+TEST_F(NativeTest, ANativeMakesAStringOverItsCharsAndACopyWithACharReplaced) {
+    PushNative(NativeMethod("()V", 0), MakeAndReplace);
+    CvRunStatus status;
+    while ((status = cvInvokeNative(*thread_)) == CV_RUN_CONTINUE) {
+    }
+    ASSERT_EQ(status, CV_RUN_LAST_RETURN) << Pending();
+    // "abca".hashCode() in Java: ((97 * 31 + 98) * 31 + 99) * 31 + 97.
+    EXPECT_EQ(gStrings.hash, 2987071u);
+    EXPECT_EQ(gStrings.hashValid, 1u);
+    EXPECT_EQ(std::u16string_view(gStrings.replaced, 4), u"zbcz");
+    EXPECT_TRUE(gStrings.unchanged);
+}
+
+TEST_F(NativeTest, AFieldSlotIsFoundInTheClassOrItsSuperclasses) {
+    CvClass* base = Define({.name = "Base",
+                            .superclass = object_,
+                            .fields = {{"count", "I", static_cast<uint16_t>(CvType::Int), 0}},
+                            .instanceWords = 1});
+    CvClass* derived = Define(
+        {.name = "Derived",
+         .superclass = base,
+         .fields = {{"name", "Ljava/lang/String;", static_cast<uint16_t>(CvType::Reference), 1}},
+         .instanceWords = 2});
+    const struct {
+        const char* name;
+        const char* descriptor;
+        int32_t slot;
+    } cases[] = {
+        {"name", "Ljava/lang/String;", 1},
+        {"count", "I", 0},
+        {"count", "J", -1},
+        {"missing", "I", -1},
+    };
+    for (auto [name, descriptor, slot] : cases)
+        EXPECT_EQ(cvFieldSlot(derived, name, descriptor), slot) << name << descriptor;
 }
 
 }  // namespace
