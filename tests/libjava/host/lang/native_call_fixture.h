@@ -72,7 +72,12 @@ protected:
         CvMethod* method =
             NativeMethod(descriptor, static_cast<uint8_t>(arguments.size()), isStatic);
         PushNative(method, function, arguments);
+        // The invoker answers Continue after each service it did for the native, which the run
+        // loop resumes.
+        CvFrame* frame = thread_->currentFrame;
         CvRunStatus status = cvInvokeNative(*thread_);
+        while (status == CV_RUN_CONTINUE && thread_->currentFrame == frame)
+            status = cvInvokeNative(*thread_);
         NativeAnswer answer{status, thread_->resultTag, thread_->result[0], thread_->result[1],
                             thread_->pendingExceptionClass.get()};
         ClearFrames();
