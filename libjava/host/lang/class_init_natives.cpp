@@ -20,7 +20,7 @@
 namespace {
 
 constexpr uint32_t kReceiver = 0;
-/// The chain's slots.
+/// The chain's slots: an int, then a reference.
 constexpr uint32_t kIndexSlot = 0;
 constexpr uint32_t kKeptExceptionSlot = 1;
 constexpr uint32_t kChainSlots = 2;
@@ -189,6 +189,8 @@ bool IsError(const CvClass* cls) {
 Code FailInitialisation(CvNativeEnv& env) {
     CvThread& thread = *env.thread;
     Slot(env, kKeptExceptionSlot) = thread.pendingException.offset;
+    // Preparation is over, so the index slot may keep the class of an exception without object.
+    Slot(env, kIndexSlot) = thread.pendingExceptionClass.offset;
     thread.pendingException = {};
     thread.pendingExceptionClass = {};
     return cvNativeMonitorEnterThen(env, ClassRef(env), InitFailed);
@@ -252,8 +254,7 @@ CV_NATIVE(InitFailed) {
     CvObject* kept = cvObjectAt(Slot(env, kKeptExceptionSlot));
     env.thread->pendingException = cvRefOf(kept);
     env.thread->pendingExceptionClass =
-        kept ? kept->classOrElement.asClass()
-             : cvRefOf(cvVmExceptionClass(CvVmException::VirtualMachineError));
+        kept ? kept->classOrElement.asClass() : CvRef<CvClass>{Slot(env, kIndexSlot)};
     return Code::ExceptionPending;
 }
 
