@@ -53,6 +53,7 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
     } cases[] = {
         {"Hello", ""},
         {"Startup", "one 'two words'"},
+        {"Linkage", ""},
     };
     for (auto [program, arguments] : cases) {
         const ProgramRun run =
