@@ -223,6 +223,28 @@ CvSymbolId cvNativeInternString(CvNativeEnv& env, uint32_t argumentIndex) {
     return symbol;
 }
 
+CvRef<CvObject> cvNativeDefineClass(CvNativeEnv& env, const CvDefineClassRequest& request) {
+    return RequestObject(env, Code::DefineClass, {.defineClass = &request});
+}
+
+int32_t cvNativeAddClassToLoader(CvNativeEnv& env, CvClassLoader* loader, CvTypeWord cls) {
+    const CvAddClassRequest block{loader, cls};
+    return static_cast<int32_t>(Request(env, Code::AddClassToLoader, {.addClass = &block}));
+}
+
+CvRef<CvObject> cvNativeArrayClassObject(CvNativeEnv& env, CvClassLoader* loader,
+                                         CvTypeWord element, uint32_t dimensions) {
+    const CvArrayClassObjectRequest block{loader, element, dimensions};
+    return RequestObject(env, Code::ArrayClassObject, {.arrayClassObject = &block});
+}
+
+CvRef<CvObject> cvNativeLoadedClassObject(CvNativeEnv& env, CvClassLoader* loader,
+                                          CvSymbolId name) {
+    // Null without an exception: the loader knows no such class.
+    const CvLoadedClassObjectRequest block{loader, name};
+    return {Request(env, Code::LoadedClassObject, {.loadedClassObject = &block})};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Calls into Java and monitors
 
