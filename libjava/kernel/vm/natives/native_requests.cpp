@@ -227,24 +227,6 @@ CvRef<CvObject> cvNativeDefineClass(CvNativeEnv& env, const CvDefineClassRequest
     return RequestObject(env, Code::DefineClass, {.defineClass = &request});
 }
 
-int32_t cvNativeAddClassToLoader(CvNativeEnv& env, CvClassLoader* loader, CvTypeWord cls) {
-    const CvAddClassRequest block{loader, cls};
-    return static_cast<int32_t>(Request(env, Code::AddClassToLoader, {.addClass = &block}));
-}
-
-CvRef<CvObject> cvNativeArrayClassObject(CvNativeEnv& env, CvClassLoader* loader,
-                                         CvTypeWord element, uint32_t dimensions) {
-    const CvArrayClassObjectRequest block{loader, element, dimensions};
-    return RequestObject(env, Code::ArrayClassObject, {.arrayClassObject = &block});
-}
-
-CvRef<CvObject> cvNativeLoadedClassObject(CvNativeEnv& env, CvClassLoader* loader,
-                                          CvSymbolId name) {
-    // Null without an exception: the loader knows no such class.
-    const CvLoadedClassObjectRequest block{loader, name};
-    return {Request(env, Code::LoadedClassObject, {.loadedClassObject = &block})};
-}
-
 // ---------------------------------------------------------------------------------------------
 // Calls into Java and monitors
 
@@ -314,4 +296,22 @@ void cvNativeAbort() {
     CvNativeEnv& env = cvAsNativeFrame(*thread->currentFrame).env;
     env.requestCode = Code::Aborted;
     cvLeaveContext(cvVmContext());
+}
+
+int32_t cvNativeAddClassToLoader(CvNativeEnv& env, CvClassLoader* loader, CvTypeWord cls) {
+    const CvAddClassRequest block{loader, cls};
+    return static_cast<int32_t>(Request(env, Code::AddClassToLoader, {.addClass = &block}));
+}
+
+CvRef<CvObject> cvNativeArrayClassObject(CvNativeEnv& env, CvClassLoader* loader,
+                                         CvTypeWord element, uint32_t dimensions) {
+    const CvArrayClassObjectRequest block{loader, element, dimensions};
+    return RequestObject(env, Code::ArrayClassObject, {.arrayClassObject = &block});
+}
+
+CvRef<CvObject> cvNativeLoadedClassObject(CvNativeEnv& env, CvClassLoader* loader,
+                                          CvSymbolId name) {
+    const CvLoadedClassObjectRequest block{loader, name};
+    // Null without an exception is an answer here: the loader knows no such class.
+    return CvRef<CvObject>{Request(env, Code::LoadedClassObject, {.loadedClassObject = &block})};
 }

@@ -8,7 +8,7 @@
 #include "libjava/kernel/vm/heap.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
-#include "libjava/kernel/vm/natives/loader_requests.h"
+#include "libjava/kernel/vm/loaders/loader_tables.h"
 #include "libjava/kernel/vm/threads/thread.h"
 #include "libjava/kernel/vm/vm_messages.h"
 
@@ -103,14 +103,14 @@ Answer DefineClass(CvNativeEnv& env, CvRequestArgument argument) {
 
 Answer AddClassToLoader(CvNativeEnv& env, CvRequestArgument argument) {
     const CvAddClassRequest& block = *argument.addClass;
-    bool added = cvAddClassToLoader(*env.thread, block.cls, *block.loader);
-    return Give(env, added ? 0 : static_cast<uint32_t>(-1), CvSlotTag::Int);
+    const bool added = cvAddClassToLoader(*env.thread, *block.loader, block.cls);
+    return Give(env, added ? kClassAdded : kClassNotAdded, CvSlotTag::Int);
 }
 
 Answer ArrayClassObject(CvNativeEnv& env, CvRequestArgument argument) {
     const CvArrayClassObjectRequest& block = *argument.arrayClassObject;
     return GiveObject(
-        env, cvArrayClassObject(*env.thread, *block.loader, block.element, block.dimensions));
+        env, cvArrayClassObject(*env.thread, block.loader, block.element, block.dimensions));
 }
 
 Answer LoadedClassObject(CvNativeEnv& env, CvRequestArgument argument) {

@@ -1,7 +1,5 @@
 // Classes that natives register with a loader, and the Class objects they ask it for.
 
-#include "libjava/kernel/vm/natives/loader_requests.h"
-
 #include "libjava/kernel/vm/class_lookup.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/native_table.h"
