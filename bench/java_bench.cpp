@@ -238,7 +238,7 @@ BENCH(java) {
     ClassFiles library = ReadLibrary();
     bool ok = CheckLibrary(library, 1);
     const std::string files = std::to_string(library.files.size()) + " classes";
-    bench::Value("check and verify " + files + " of the library, fresh loader",
+    bench::Value("check the library's " + files + ", fresh loader",
                  bench::Time([&] { ok &= CheckLibrary(library, 1); }));
     bench::Growth(
         "4x the classes: the library in 4 fresh loaders",
