@@ -14,6 +14,7 @@ constexpr uint32_t kIdBucketMask = 0xFFFF;
 // Page numbers fill the id's high half; the last one would still not make kNoSymbol.
 constexpr uint32_t kMaxPages = 0xFFFF;
 constexpr uint32_t kFirstIndexCapacity = 1024;
+constexpr uint32_t kFirstPageDirectoryCapacity = 16;
 constexpr uint32_t kHashMix = 0x9E3779B1u;
 // An index entry whose symbol has gone: probing goes on past it.
 constexpr CvSymbolId kGoneSymbol = kNoSymbol;
@@ -143,7 +144,7 @@ bool ReserveIndexEntry() {
 }
 
 bool GrowPageDirectory() {
-    uint32_t capacity = gIndex.pageCapacity ? gIndex.pageCapacity * 2 : 16;
+    uint32_t capacity = gIndex.pageCapacity ? gIndex.pageCapacity * 2 : kFirstPageDirectoryCapacity;
     auto* pages = cvArenaNew<CvRef<CvSymbolPage>>(capacity);
     if (!pages)
         return false;
