@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "libjava/kernel/re/vm_options.h"
-#include "libjava/kernel/re/vm_setup.h"
+#include "libjava/kernel/re/cvtsetup.h"
 
 /// What cvCreateVm answers.
 enum class CvCreateResult : int32_t {

@@ -1,4 +1,4 @@
-#include "libjava/kernel/re/vm_setup.h"
+#include "libjava/kernel/re/cvtsetup.h"
 
 #include <string_view>
 

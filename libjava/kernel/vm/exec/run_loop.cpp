@@ -264,14 +264,15 @@ Step ActOn(CvThread& thread, CvRunStatus status) {
 CvRunStatus RunFrame(CvThread& thread) {
     CvFrame& frame = *thread.currentFrame;
     if (cvFrameKind(frame) == CvFrameKind::Bytecode) {
-        const CvRunStatus status = cvInterpret(thread, thread.budget);
-        return status;
+        return cvInterpret(thread, thread.budget);
     }
     if (!cvEnsureJniNativeBound(*frame.common.method)) {
         cvRaise(thread, CvVmException::UnsatisfiedLinkError);
         return CV_RUN_EXCEPTION;
     }
-    return cvInvokeNative(thread);
+    // A native that yields gives the processor to the other threads at once.
+    const CvRunStatus status = cvInvokeNative(thread);
+    return status == CV_RUN_SLICE_END ? CV_RUN_THREAD_SWITCH : status;
 }
 
 // An exception raised in the thread while it was away, and a monitorenter that it was queued at

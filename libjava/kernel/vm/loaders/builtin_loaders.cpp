@@ -25,8 +25,9 @@ void SetClassField(CvObject& classObject, CvClassObjectField field, uint32_t val
     cvObjectWord(classObject, static_cast<uint32_t>(field)) = value;
 }
 
-// The Class object of an image record in the record's fixed slot of the ROM loader's table.
-CvObject* MakeImageClassObject(CvTypeWord record) {
+}  // namespace
+
+CvObject* cvMakeImageClassObject(CvTypeWord record) {
     const CvClassHead& head = *record.head().get();
     CvObject* table = cvRomLoader()->classTable.get();
     if (head.classSlot < 0 || head.classSlot >= table->lengthOrLink)
@@ -38,6 +39,8 @@ CvObject* MakeImageClassObject(CvTypeWord record) {
     cvObjectWord(*table, static_cast<uint32_t>(head.classSlot)) = cvReferenceOf(object);
     return object;
 }
+
+namespace {
 
 // A static field's ConstantValue into its words of the Class object.
 bool StoreConstant(CvObject& classObject, const CvClass& cls, const CvField& field) {
@@ -135,7 +138,7 @@ uint32_t RomLoaderObject(CvObject& loaderClassObject, const CvClass& loaderClass
 }
 
 bool InitImageClass(CvClass& cls, CvObject*& loaderClassObject, uint32_t& romLoaderObject) {
-    CvObject* object = MakeImageClassObject(RecordWord(cls));
+    CvObject* object = cvMakeImageClassObject(RecordWord(cls));
     if (!object || !StoreConstants(*object, cls))
         return false;
     const CvHeapClasses& heapClasses = cvHeapClasses();
@@ -201,7 +204,7 @@ CvLoaderSetupResult cvInitBuiltinLoaders() {
             return CvLoaderSetupResult::OutOfMemory;
     for (CvArrayClass* array = cvRomLoader()->arrayClasses.get(); array;
          array = array->next.get()) {
-        CvObject* object = MakeImageClassObject(CvTypeWord::of(cvRefOf(array)));
+        CvObject* object = cvMakeImageClassObject(CvTypeWord::of(cvRefOf(array)));
         if (!object)
             return CvLoaderSetupResult::OutOfMemory;
         SetClassField(*object, CvClassObjectField::Init,

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "libjava/kernel/vm/class_model.h"
+
 /// What the built-in loader steps answer: the codes of the class-model routines.
 enum class CvLoaderSetupResult : int32_t {
     Done = 0,
@@ -19,6 +21,10 @@ enum class CvLoaderSetupResult : int32_t {
 /// constant statics, the primitive Class objects and the loader objects held by
 /// java/lang/ClassLoader's statics "rom_cldr" and "sys_cldr".
 [[nodiscard]] CvLoaderSetupResult cvInitBuiltinLoaders();
+
+/// A new Class object for an image class or array class, stored at the record's fixed slot of
+/// the ROM loader's Class table with its "peer" set; null when the heap is full. Start-up only.
+[[nodiscard]] CvObject* cvMakeImageClassObject(CvTypeWord record);
 
 /// At tear-down: frees every class, array class and loader record made at run time and clears
 /// the ROM loader record. The image's own records are never written.

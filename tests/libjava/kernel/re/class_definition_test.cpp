@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "libjava/kernel/re/vm_setup.h"
+#include "libjava/kernel/re/cvtsetup.h"
 #include "libjava/kernel/vm/class_lookup.h"
 #include "libjava/kernel/vm/heap.h"
 #include "libjava/kernel/vm/heap/class_objects.h"

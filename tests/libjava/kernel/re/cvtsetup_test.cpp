@@ -1,7 +1,7 @@
 // Bringing the virtual machine up over the class library image, booting its main thread and
 // taking it down again, twice in one process.
 
-#include "libjava/kernel/re/vm_setup.h"
+#include "libjava/kernel/re/cvtsetup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "libjava/kernel/re/vm_setup.h"
+#include "libjava/kernel/re/cvtsetup.h"
 
 #include "libjava/kernel/vm/arena.h"
 #include "libjava/kernel/vm/class_lookup.h"
