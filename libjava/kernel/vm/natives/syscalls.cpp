@@ -96,6 +96,7 @@ Answer InternString(CvNativeEnv& env, CvRequestArgument argument) {
     return Give(env, symbol, CvSlotTag::Int);
 }
 
+// The define request's words are the calling native's arguments, which the collector keeps.
 Answer DefineClass(CvNativeEnv& env, CvRequestArgument argument) {
     return GiveObject(env, cvDefineClassFromBytes(*env.thread, *argument.defineClass));
 }
