@@ -314,6 +314,44 @@ const Refusal kRefusals[] = {
          Simple(c, "()V", 2, 0, Code{}.op(Ldc).u8(wide).op(Pop).op(Return));
      },
      "Illegal type in constant pool"},
+    {"a new object initialised by another class's constructor",
+     [](TestClass& c, FakeWorld& w) {
+         w.Add("pkg/Thing", "java/lang/Object");
+         const int thing = c.ClassRef("pkg/Thing");
+         const int init = c.MethodRef("java/lang/Object", "<init>", "()V");
+         Simple(c, "()V", 2, 0,
+                Code{}.op(New).u16(thing).op(Dup).op(Invokespecial).u16(init).op(Pop).op(Return));
+     },
+     "Call to wrong initialization method"},
+    {"an uninitialised object kept in a register across a subroutine",
+     [](TestClass& c, FakeWorld& w) {
+         w.Add("pkg/Thing", "java/lang/Object");
+         const int thing = c.ClassRef("pkg/Thing");
+         // 0 new; 3 astore_0; 4 jsr 10; 7 aload_0; 8 pop; 9 return; 10 astore_1; 11 ret 1
+         Simple(c, "()V", 1, 2,
+                Code{}
+                    .op(New)
+                    .u16(thing)
+                    .op(Astore0)
+                    .op(Jsr)
+                    .u16(6)
+                    .op(Aload0)
+                    .op(Pop)
+                    .op(Return)
+                    .op(Astore1)
+                    .op(Ret)
+                    .u8(1));
+     },
+     "Register 0 contains wrong type"},
+    {"a constructor that returns from a handler of its super() call",
+     [](TestClass& c, FakeWorld&) {
+         const int init = c.MethodRef("java/lang/Object", "<init>", "()V");
+         // 0 aload_0; 1 invokespecial; 4 return; 5 pop; 6 return; handler 0-4 at 5
+         c.Method("<init>", "()V", 1, 1,
+                  Code{}.op(Aload0).op(Invokespecial).u16(init).op(Return).op(Pop).op(Return));
+         c.methods.back().handlers.push_back({0, 4, 5, 0});
+     },
+     "Constructor must call super() or this()"},
     {"a method public and private at once",
      [](TestClass& c, FakeWorld&) { c.Method("m", "()V", 0, 0, Code{}.op(Return), 0x0003); },
      "Inconsistent access bits."},
