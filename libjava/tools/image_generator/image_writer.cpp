@@ -10,6 +10,7 @@
 #include "libjava/kernel/vm/ref_maps.h"
 #include "libjava/kernel/vm/rom_image.h"
 #include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/verify_class_record.h"
 #include "libjava/tools/image_generator/generator_failure.h"
 
 namespace {
@@ -219,11 +220,8 @@ private:
             out.code = image_.Copy(CvRef<const uint8_t>{method.code}.get(), method.codeLength,
                                    kCodeAlignment);
         out.handlers = {image_.Copy(method.handlers.get(), method.handlerCount)};
-        const CvMethodRefMap map{method.refMap.get(),
-                                 method.refMapSize | (uint32_t{method.reserved} << 16),
-                                 method.refMapValue};
-        const size_t mapBytes =
-            cvRefMapBytes(map, {method.codeLength, method.maxStack, method.maxLocals});
+        const CvMethodRefMap map = cvRefMapOf(method);
+        const size_t mapBytes = cvRefMapBytes(map, cvRefMapShapeOf(method));
         out.refMap = {image_.Copy(map.map, mapBytes, 2)};
         out.checkedExceptions = {
             image_.Copy(method.checkedExceptions.get(), method.checkedExceptionCount)};
