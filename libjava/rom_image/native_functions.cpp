@@ -1,4 +1,3 @@
-#include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/native_table.h"
 
 CvNativeFunction cvNativeFunction(CvNativeId id) {
@@ -11,6 +10,5 @@ CvNativeFunction cvNativeFunction(CvNativeId id) {
 
 CV_NATIVE(cvUnwrittenNative) {
     (void)receiver;
-    cvRaise(*env->thread, CvVmException::UnsatisfiedLinkError);
-    return CvNativeRequestCode::ExceptionPending;
+    return cvNativeRaiseError(env, CvJavaError::UnsatisfiedLinkError);
 }

@@ -146,31 +146,60 @@ bool AddFirst(OpenTable& table, uint32_t value, HashOf hashOf, Matches sameKey) 
     return table.find(hashOf(value), sameKey) || table.add(value, hashOf);
 }
 
-bool IndexClasses(CvClassIndex& index, const CvClassLoader& loader) {
-    index.classes.clear();
+// Indexes a chain from its head, as IndexChain does when it must start again.
+template <typename Record, typename SameKeyAs>
+bool IndexWholeChain(OpenTable& table, CvRef<Record>& indexedHead, CvRef<Record> head,
+                     SameKeyAs sameKeyAs) {
+    table.clear();
     auto hashOf = [](uint32_t offset) { return HashOfRecord(CvTypeWord{offset}); };
-    for (CvClass* c = loader.classes.get(); c; c = c->next.get()) {
-        CvSymbolId name = c->nameSymbol();
-        auto sameName = [&](uint32_t offset) { return IsClassNamed(CvTypeWord{offset}, name); };
-        if (!AddFirst(index.classes, cvRefOf(c).offset, hashOf, sameName))
+    for (Record* r = head.get(); r; r = r->next.get()) {
+        if (!AddFirst(table, cvRefOf(r).offset, hashOf, sameKeyAs(*r)))
             return false;
     }
-    index.indexedClassHead = loader.classes;
+    indexedHead = head;
     return true;
 }
 
-bool IndexArrays(CvClassIndex& index, const CvClassLoader& loader) {
-    index.arrays.clear();
+// Brings the index of a chain up to its head. Records are pushed at the head, so those before the
+// indexed head are the new ones, and only they are added; a chain that no longer reaches the
+// indexed head, or a new record whose key the index already holds (the new one comes first in a
+// walk), is indexed again from the start. Defining classes one after the other so costs each
+// definition its own class, not the whole chain.
+template <typename Record, typename SameKeyAs>
+bool IndexChain(OpenTable& table, CvRef<Record>& indexedHead, CvRef<Record> head,
+                SameKeyAs sameKeyAs) {
     auto hashOf = [](uint32_t offset) { return HashOfRecord(CvTypeWord{offset}); };
-    for (CvArrayClass* a = loader.arrayClasses.get(); a; a = a->next.get()) {
-        auto sameShape = [&](uint32_t offset) {
-            return IsArrayOf(CvTypeWord{offset}, a->element, a->dimensions);
-        };
-        if (!AddFirst(index.arrays, cvRefOf(a).offset, hashOf, sameShape))
+    Record* r = head.get();
+    for (; r && r != indexedHead.get(); r = r->next.get()) {
+        if (table.find(hashOf(cvRefOf(r).offset), sameKeyAs(*r)))
+            return IndexWholeChain(table, indexedHead, head, sameKeyAs);
+    }
+    if (r != indexedHead.get())
+        return IndexWholeChain(table, indexedHead, head, sameKeyAs);
+    for (r = head.get(); r != indexedHead.get(); r = r->next.get()) {
+        if (!AddFirst(table, cvRefOf(r).offset, hashOf, sameKeyAs(*r)))
             return false;
     }
-    index.indexedArrayHead = loader.arrayClasses;
+    indexedHead = head;
     return true;
+}
+
+bool IndexClasses(CvClassIndex& index, const CvClassLoader& loader) {
+    auto sameNameAs = [](const CvClass& c) {
+        return [name = c.nameSymbol()](uint32_t offset) {
+            return IsClassNamed(CvTypeWord{offset}, name);
+        };
+    };
+    return IndexChain(index.classes, index.indexedClassHead, loader.classes, sameNameAs);
+}
+
+bool IndexArrays(CvClassIndex& index, const CvClassLoader& loader) {
+    auto sameShapeAs = [](const CvArrayClass& a) {
+        return [element = a.element, dimensions = a.dimensions](uint32_t offset) {
+            return IsArrayOf(CvTypeWord{offset}, element, dimensions);
+        };
+    };
+    return IndexChain(index.arrays, index.indexedArrayHead, loader.arrayClasses, sameShapeAs);
 }
 
 bool IndexLoaded(CvClassIndex& index, const CvClassLoader& loader) {

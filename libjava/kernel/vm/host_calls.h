@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-struct CvMethod;
-struct CvThread;
-enum class CvPushResult : int32_t;
 
 /// True when `bytes` more may be taken without starving the device of physical memory.
 bool cvHasFreeMemory(uint32_t bytes);
@@ -37,8 +34,3 @@ struct CvSystemInfo {
 /// Fills `info`; answers 0.
 int32_t cvGetSystemInfo(CvSystemInfo* info);
 
-/// When the last frame of `thread` ends (with an exception escaping it or not, from `method`):
-/// stages and pushes the call of its thread group that reports the exception or removes the
-/// thread. Answers the push's result, or Pushed with no frame when no call is due; the caller
-/// tells the cases apart by whether the thread has a current frame again.
-CvPushResult cvNotifyThreadGroupOnExit(CvThread& thread, bool exceptionEscapes, CvMethod* method);

@@ -6,17 +6,20 @@
 // Adding a native: define it anywhere in the host or the AWT with CV_NATIVE and its name in the
 // table, the Java_ form of the piece's conventions, for instance
 //     CV_NATIVE(Java_java_lang_Object_hashCode) { ... }
-// The table refers to every native weakly, so that it picks up a definition wherever it is linked
-// (the plug-in links the host and the AWT whole), and answers cvUnwrittenNative for every native
-// that nobody has written yet.
+// The table refers to every native weakly, so that it picks up a definition wherever it is linked,
+// and answers cvUnwrittenNative for every native that nobody has written yet.
 
+#include <cstdint>
 #include <span>
 
+#include "libjava/kernel/vm/arena.h"
 #include "libjava/kernel/vm/class_model.h"
 #include "libjava/kernel/vm/exec/native_env.h"
 
-/// Defines or declares the native function `name`, of type CvNativeFunction.
-#define CV_NATIVE(name) CvNativeRequestCode name(CvNativeEnv* env, CvRef<CvObject> receiver)
+/// Defines or declares the native function `name`, a CvNativeFunction (exec/native_env.h).
+#define CV_NATIVE(name)                                         \
+    CvNativeRequestCode name([[maybe_unused]] CvNativeEnv& env, \
+                             [[maybe_unused]] CvRef<CvObject> receiver)
 
 /// One entry of the table: the function's name and the function, null when nobody defines it.
 struct CvNativeEntry {
@@ -33,3 +36,7 @@ CvNativeFunction cvNativeFunction(CvNativeId id);
 
 /// The function of every native that is not written yet: raises UnsatisfiedLinkError.
 CV_NATIVE(cvUnwrittenNative);
+
+/// Makes `error` the pending exception of the native's thread and answers ExceptionPending. The
+/// native interface defines it.
+CvNativeRequestCode cvNativeRaiseError(CvNativeEnv& env, CvJavaError error);

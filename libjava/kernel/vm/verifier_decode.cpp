@@ -114,6 +114,12 @@ void FindBoundaries(CvVerifierContext& v) {
     const uint32_t size = static_cast<uint32_t>(v.code.size());
     v.instructions.clear();
     v.instructionAt.assign(size, -1);
+    // The records are counted first: growing the array as they come would move every record
+    // made so far, again and again, for a long method.
+    size_t count = 0;
+    for (uint32_t offset = 0; offset < size; count++)
+        offset += DecodeLength(v, offset);
+    v.instructions.reserve(count);
     for (uint32_t offset = 0; offset < size;) {
         const uint32_t length = DecodeLength(v, offset);
         v.instructionAt[offset] = static_cast<int32_t>(v.instructions.size());

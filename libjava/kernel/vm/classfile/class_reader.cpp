@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "libjava/kernel/vm/classfile/byte_cursor.h"
+#include "libjava/kernel/vm/heap.h"
 #include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/utf8.h"
 
@@ -47,7 +48,41 @@ constexpr CvClassReaderOps kBufferReaderOps = {
     BufferReadSymbol, cvReaderRemaining, BufferBase,
 };
 
+std::span<const uint8_t> ArrayBase(const CvClassReader& reader) {
+    CvObject* array = reader.arraySlot->get();
+    return {reinterpret_cast<const uint8_t*>(array->data()) + reader.arrayOffset, reader.length};
+}
+
+CvJavaError ArrayReadSymbol(CvClassReader& reader, uint32_t count, CvSymbolId& out) {
+    CvByteCursor cursor = CursorOf(reader);
+    std::span<const uint8_t> text;
+    if (!cursor.take(count, text))
+        return CvJavaError::ClassFormatError;
+    uint32_t hash;
+    if (!cvUtf8Hash(cvAsText(text), hash))
+        return CvJavaError::VerifyError;
+    // Entering the symbol may collect and move the array: the text is copied after that, and
+    // the reader reads through the slot from then on.
+    const CvSymbolId symbol = cvMakeSymbolFromByteArray(
+        &reader.arraySlot->offset, static_cast<int32_t>(reader.arrayOffset + reader.position),
+        static_cast<int32_t>(count), hash);
+    if (symbol == kNoSymbol)
+        return CvJavaError::OutOfMemoryError;
+    out = symbol;
+    reader.position += count;
+    return CvJavaError::Done;
+}
+
+constexpr CvClassReaderOps kArrayReaderOps = {
+    cvReaderReadByte, cvReaderReadU16,   cvReaderReadU32, cvReaderReadBytes,
+    ArrayReadSymbol,  cvReaderRemaining, ArrayBase,
+};
+
 }  // namespace
+
+CvClassReader cvByteArrayReader(CvRef<CvObject>* arraySlot, uint32_t offset, uint32_t length) {
+    return {&kArrayReaderOps, length, 0, nullptr, arraySlot, offset};
+}
 
 CvClassReader cvBufferReader(const uint8_t* bytes, uint32_t length) {
     return {&kBufferReaderOps, length, 0, bytes, nullptr, 0};

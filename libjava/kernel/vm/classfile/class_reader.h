@@ -45,6 +45,12 @@ struct CvClassReader {
 /// Its symbols are entered with cvMakeSymbol.
 CvClassReader cvBufferReader(const uint8_t* bytes, uint32_t length);
 
+/// A reader over `length` bytes from byte `offset` of the Java byte array in `*arraySlot`, a slot
+/// that the collector updates and that nothing else hands to the collector as a root: the reader
+/// reads the array only through it. Its symbols are entered with cvMakeSymbolFromByteArray. The
+/// caller has checked that the range lies inside the array.
+CvClassReader cvByteArrayReader(CvRef<CvObject>* arraySlot, uint32_t offset, uint32_t length);
+
 /// The shared reads of every reader, over the bytes that its `base` answers. A reader of another
 /// kind uses these and brings its own `base` and `readSymbol`.
 CvJavaError cvReaderReadByte(CvClassReader& reader, uint8_t& out);

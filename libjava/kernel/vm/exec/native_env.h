@@ -54,6 +54,8 @@ enum class CvNativeRequestCode : int32_t {
     MonitorEnter = -9,
     /// A service is done: resume the native.
     ServiceDone = -10,
+    /// The native gave up for good (cvNativeAbort): VirtualMachineError.
+    Aborted = -11,
 
     CollectGarbage = 2,
     NewObject = 3,
@@ -72,7 +74,7 @@ enum class CvNativeRequestCode : int32_t {
 };
 
 /// A native method's function, or the continuation that replaces it.
-using CvNativeFunction = CvNativeRequestCode (*)(CvNativeEnv* env, CvRef<CvObject> receiver);
+using CvNativeFunction = CvNativeRequestCode (*)(CvNativeEnv& env, CvRef<CvObject> receiver);
 
 // ---------------------------------------------------------------------------------------------
 // Service requests
@@ -96,6 +98,9 @@ struct CvNewMultiArrayRequest {
     int32_t* lengths;
     uint32_t dimensionCount;
 };
+/// Words of the native's slot stack that a multi-dimensional array takes while it is built, for
+/// each dimension.
+inline constexpr uint32_t kMultiArrayWorkWordsPerDimension = 4;
 /// {symbol, first byte, byte count}: a String of part of a symbol's text.
 struct CvSymbolSubstringRequest {
     CvSymbolId symbol;
@@ -144,7 +149,7 @@ enum class CvSyscallAnswer : int32_t {
 };
 
 /// A service of the virtual machine, run on its own stack.
-using CvSyscall = CvSyscallAnswer (*)(CvNativeEnv* env, CvRequestArgument argument);
+using CvSyscall = CvSyscallAnswer (*)(CvNativeEnv& env, CvRequestArgument argument);
 
 /// The services, indexed by the positive request codes; the codes without a service (0, 1, 11,
 /// 16) write "unknown syscall " to the trace sink and answer Unknown.
@@ -189,80 +194,85 @@ struct CvNativeEnv {
 // Arguments
 
 /// Argument word i of the running native (0 is the receiver of an instance method).
-int32_t cvNativeArg(CvNativeEnv* env, uint32_t i);
-int32_t cvNativeIntArg(CvNativeEnv* env, uint32_t i);
+int32_t cvNativeArg(CvNativeEnv& env, uint32_t i);
+int32_t cvNativeIntArg(CvNativeEnv& env, uint32_t i);
 /// The long or double whose first (high) word is argument i.
-int64_t cvNativeLongArg(CvNativeEnv* env, uint32_t i);
-CvSlotTag cvNativeArgTag(CvNativeEnv* env, uint32_t i);
-void cvNativeSetArg(CvNativeEnv* env, uint32_t value, CvSlotTag tag, uint32_t i);
+int64_t cvNativeLongArg(CvNativeEnv& env, uint32_t i);
+CvSlotTag cvNativeArgTag(CvNativeEnv& env, uint32_t i);
+void cvNativeSetArg(CvNativeEnv& env, uint32_t value, CvSlotTag tag, uint32_t i);
 
 // ---------------------------------------------------------------------------------------------
 // The slot stack: local references and values that must survive a collection
 
 /// Makes room for `n` more slots; the current slot count, or -1 beyond 65535 slots or within
 /// 4096 bytes of the native's frames (the caller raises StackOverflowError where it needs them).
-[[nodiscard]] int32_t cvNativeReserveSlots(CvNativeEnv* env, uint32_t n);
-void cvNativePushInt(CvNativeEnv* env, int32_t value);
-void cvNativePushFloat(CvNativeEnv* env, uint32_t bits);
+[[nodiscard]] int32_t cvNativeReserveSlots(CvNativeEnv& env, uint32_t n);
+void cvNativePushInt(CvNativeEnv& env, int32_t value);
+void cvNativePushFloat(CvNativeEnv& env, uint32_t bits);
 /// The slot's address serves as a local reference to the object.
-CvRef<CvObject>* cvNativePushRef(CvNativeEnv* env, CvRef<CvObject> object);
-void cvNativePushLong(CvNativeEnv* env, uint32_t high, uint32_t low);
-void cvNativePushLongFrom(CvNativeEnv* env, const int64_t* value);
-void cvNativePushDouble(CvNativeEnv* env, uint32_t low, uint32_t high);
+CvRef<CvObject>* cvNativePushRef(CvNativeEnv& env, CvRef<CvObject> object);
+void cvNativePushLong(CvNativeEnv& env, uint32_t high, uint32_t low);
+void cvNativePushLongFrom(CvNativeEnv& env, const int64_t* value);
+void cvNativePushDouble(CvNativeEnv& env, uint32_t low, uint32_t high);
 /// Removes the top slot and answers its word.
-uint32_t cvNativePop(CvNativeEnv* env);
-uint32_t cvNativePopWord(CvNativeEnv* env);
+uint32_t cvNativePop(CvNativeEnv& env);
+uint32_t cvNativePopWord(CvNativeEnv& env);
 
 // ---------------------------------------------------------------------------------------------
 // Services, each a request served on the virtual machine's stack
 
-void cvNativeCollectGarbage(CvNativeEnv* env);
+void cvNativeCollectGarbage(CvNativeEnv& env);
 /// Null, with OutOfMemoryError pending, when the heap has no room.
-CvRef<CvObject> cvNativeNewObject(CvNativeEnv* env, CvClass* cls, int32_t rootCount,
+CvRef<CvObject> cvNativeNewObject(CvNativeEnv& env, CvClass* cls, int32_t rootCount,
                                   uint32_t* rootSlots);
-CvRef<CvObject> cvNativeNewArray(CvNativeEnv* env, CvTypeWord element, int32_t length,
+CvRef<CvObject> cvNativeNewArray(CvNativeEnv& env, CvTypeWord element, int32_t length,
                                  int32_t rootCount, uint32_t* rootSlots);
-CvRef<CvObject> cvNativeNewMultiArray(CvNativeEnv* env, CvArrayClass* arrayClass, int32_t* lengths,
+/// Lengths innermost first. Null with NegativeArraySizeException, OutOfMemoryError, or
+/// StackOverflowError when the slots it needs cannot be had.
+CvRef<CvObject> cvNativeNewMultiArray(CvNativeEnv& env, CvArrayClass* arrayClass, int32_t* lengths,
                                       uint32_t dimensionCount);
 /// A new java/lang/String of NUL-terminated modified UTF-8.
-CvRef<CvObject> cvNativeNewStringUTF(CvNativeEnv* env, const char* text);
+CvRef<CvObject> cvNativeNewStringUTF(CvNativeEnv& env, const char* text);
 /// A symbol's interned String.
-CvRef<CvObject> cvNativeSymbolString(CvNativeEnv* env, CvSymbolId symbol);
-CvRef<CvObject> cvNativeSymbolSubstring(CvNativeEnv* env, CvSymbolId symbol, uint32_t firstByte,
+CvRef<CvObject> cvNativeSymbolString(CvNativeEnv& env, CvSymbolId symbol);
+CvRef<CvObject> cvNativeSymbolSubstring(CvNativeEnv& env, CvSymbolId symbol, uint32_t firstByte,
                                         uint32_t byteCount);
 /// The symbol of the String argument at `argumentIndex`, interning it; kNoSymbol with
 /// OutOfMemoryError pending.
-CvSymbolId cvNativeInternString(CvNativeEnv* env, uint32_t argumentIndex);
+CvSymbolId cvNativeInternString(CvNativeEnv& env, uint32_t argumentIndex);
 /// The new class's Class object.
-CvRef<CvObject> cvNativeDefineClass(CvNativeEnv* env, const CvDefineClassRequest& request);
-int32_t cvNativeAddClassToLoader(CvNativeEnv* env, CvClassLoader* loader, CvTypeWord cls);
-CvRef<CvObject> cvNativeArrayClassObject(CvNativeEnv* env, CvClassLoader* loader,
+CvRef<CvObject> cvNativeDefineClass(CvNativeEnv& env, const CvDefineClassRequest& request);
+/// What cvNativeAddClassToLoader answers.
+inline constexpr int32_t kClassNotAdded = 0;  ///< OutOfMemoryError is pending
+inline constexpr int32_t kClassAdded = 1;     ///< in the table, or a class of its name already was
+int32_t cvNativeAddClassToLoader(CvNativeEnv& env, CvClassLoader* loader, CvTypeWord cls);
+CvRef<CvObject> cvNativeArrayClassObject(CvNativeEnv& env, CvClassLoader* loader,
                                          CvTypeWord element, uint32_t dimensions);
-CvRef<CvObject> cvNativeLoadedClassObject(CvNativeEnv* env, CvClassLoader* loader, CvSymbolId name);
+CvRef<CvObject> cvNativeLoadedClassObject(CvNativeEnv& env, CvClassLoader* loader, CvSymbolId name);
 
 // ---------------------------------------------------------------------------------------------
 // Calls into Java and monitors
 
 /// Calls `method` with its arguments on top of the slot stack and resumes the native: Returned
 /// with the result in the thread, or ExceptionPending.
-[[nodiscard]] CvNativeRequestCode cvNativeCallJava(CvNativeEnv* env, CvMethod* method,
+[[nodiscard]] CvNativeRequestCode cvNativeCallJava(CvNativeEnv& env, CvMethod* method,
                                                    uint32_t argumentWords);
 /// Calls `method`, abandoning the native's machine frames; when it returns (or throws, the
 /// exception still pending) `continuation` starts afresh with the same slots. The native returns
 /// what this answers: CallJavaThen, or ExceptionPending when the call cannot be made.
-[[nodiscard]] CvNativeRequestCode cvNativeCallJavaThen(CvNativeEnv* env,
+[[nodiscard]] CvNativeRequestCode cvNativeCallJavaThen(CvNativeEnv& env,
                                                        CvNativeFunction continuation,
                                                        uint32_t extraSlots, CvMethod* method,
                                                        uint32_t argumentWords);
 /// Enters the object's monitor, blocking the thread if needed: Returned, or ExceptionPending
 /// (no monitor could be made: OutOfMemoryError).
-[[nodiscard]] CvNativeRequestCode cvNativeMonitorEnter(CvNativeEnv* env, CvRef<CvObject> object);
+[[nodiscard]] CvNativeRequestCode cvNativeMonitorEnter(CvNativeEnv& env, CvRef<CvObject> object);
 /// Enters the monitor and continues in `continuation` once it is owned, abandoning the native's
 /// machine frames; the native returns what this answers.
-[[nodiscard]] CvNativeRequestCode cvNativeMonitorEnterThen(CvNativeEnv* env, CvRef<CvObject> object,
+[[nodiscard]] CvNativeRequestCode cvNativeMonitorEnterThen(CvNativeEnv& env, CvRef<CvObject> object,
                                                            CvNativeFunction continuation);
 /// Returned, or ExceptionPending when the object has no monitor or the thread does not own it.
-[[nodiscard]] CvNativeRequestCode cvNativeMonitorExit(CvNativeEnv* env, CvRef<CvObject> object);
+[[nodiscard]] CvNativeRequestCode cvNativeMonitorExit(CvNativeEnv& env, CvRef<CvObject> object);
 /// Switches straight to the virtual machine, abandoning the native (JNI FatalError).
 [[noreturn]] void cvNativeAbort();
 
@@ -278,19 +288,21 @@ CvArrayClass* cvFindLoaderArrayClass(CvClassLoader* loader, CvTypeWord element,
                                      uint32_t dimensions);
 /// A new char array of the String in `stringSlot` with every `oldChar` replaced: Returned with
 /// the array in `chars`, null when `oldChar` does not occur; ExceptionPending when out of memory.
-[[nodiscard]] CvNativeRequestCode cvNativeReplaceChar(CvNativeEnv* env, CvRef<CvObject>* stringSlot,
+[[nodiscard]] CvNativeRequestCode cvNativeReplaceChar(CvNativeEnv& env, CvRef<CvObject>* stringSlot,
                                                       uint16_t oldChar, uint16_t newChar,
                                                       CvRef<CvObject>* chars);
 /// A new java/lang/String sharing `charArray`; null with OutOfMemoryError pending.
-CvRef<CvObject> cvNativeNewStringFromChars(CvNativeEnv* env, CvRef<CvObject> charArray);
+CvRef<CvObject> cvNativeNewStringFromChars(CvNativeEnv& env, CvRef<CvObject> charArray);
 
 // ---------------------------------------------------------------------------------------------
 // The invoker
 
 /// Runs the thread's current frame, a native frame, from where its request code says.
 [[nodiscard]] CvRunStatus cvInvokeNative(CvThread& thread);
-/// Switches to the thread's machine stack and starts the frame's function there.
-void cvRunNative(CvThread& thread);
+/// Switches to the thread's machine stack and starts the frame's function there: below the newest
+/// native of the thread that waits for a Java call (less 128 bytes, 16-aligned), else at the top.
+/// False, with StackOverflowError pending, when less than kMachineStackReserveBytes would be left.
+[[nodiscard]] bool cvRunNative(CvThread& thread);
 /// On the machine stack: calls the frame's function, stores its status as the request code and
 /// switches back to the virtual machine.
 void cvStartNative(CvThread& thread);

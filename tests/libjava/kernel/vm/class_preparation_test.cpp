@@ -134,8 +134,6 @@ TEST_F(LinkTest, NativesOfAppletsAreJniNativesThatOnlyRegistrationBinds) {
 }
 
 CV_NATIVE(AnyNative) {
-    (void)env;
-    (void)receiver;
     return CvNativeRequestCode::Returned;
 }
 

@@ -1,0 +1,120 @@
+// Math, Float and Double answer as OpenJDK 17 does for the same arguments.
+
+#include <limits>
+
+#include "tests/libjava/host/lang/native_call_fixture.h"
+
+CV_NATIVE(Java_java_lang_Math_log);
+CV_NATIVE(Java_java_lang_Math_sqrt);
+CV_NATIVE(Java_java_lang_Math_exp);
+CV_NATIVE(Java_java_lang_Math_asin);
+CV_NATIVE(Java_java_lang_Math_acos);
+CV_NATIVE(Java_java_lang_Math_atan);
+CV_NATIVE(Java_java_lang_Math_ceil);
+CV_NATIVE(Java_java_lang_Math_floor);
+CV_NATIVE(Java_java_lang_Math_tan);
+CV_NATIVE(Java_java_lang_Math_pow_1safe);
+CV_NATIVE(Java_java_lang_Math_atan2);
+CV_NATIVE(Java_java_lang_Math_IEEEremainder);
+CV_NATIVE(Java_java_lang_Float_floatToIntBits);
+CV_NATIVE(Java_java_lang_Float_intBitsToFloat);
+CV_NATIVE(Java_java_lang_Double_doubleToLongBits);
+CV_NATIVE(Java_java_lang_Double_longBitsToDouble);
+
+namespace {
+
+using MathTest = LangNativeTest;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST_F(MathTest, OneArgumentFunctionsGiveJavasBits) {
+    const struct {
+        const char* name;
+        CvNativeFunction function;
+        double argument;
+        uint64_t bits;
+    } cases[] = {
+        {"log(-1)", Java_java_lang_Math_log, -1.0, 0x7ff8000000000000},
+        {"log(0)", Java_java_lang_Math_log, 0.0, 0xfff0000000000000},
+        {"log(-0)", Java_java_lang_Math_log, -0.0, 0xfff0000000000000},
+        {"log(e)", Java_java_lang_Math_log, 2.718281828459045, 0x3ff0000000000000},
+        {"sqrt(2)", Java_java_lang_Math_sqrt, 2.0, 0x3ff6a09e667f3bcd},
+        {"exp(1)", Java_java_lang_Math_exp, 1.0, 0x4005bf0a8b145769},
+        {"asin(1)", Java_java_lang_Math_asin, 1.0, 0x3ff921fb54442d18},
+        {"atan(infinity)", Java_java_lang_Math_atan, kInfinity, 0x3ff921fb54442d18},
+        {"ceil(-0.5)", Java_java_lang_Math_ceil, -0.5, 0x8000000000000000},
+        {"floor(-0.5)", Java_java_lang_Math_floor, -0.5, 0xbff0000000000000},
+        {"tan(-0)", Java_java_lang_Math_tan, -0.0, 0x8000000000000000},
+    };
+    for (const auto& row : cases) {
+        NativeAnswer answer = Call(row.function, "(D)D", DoubleArg(row.argument));
+        ASSERT_EQ(answer.status, CV_RUN_LAST_RETURN) << row.name;
+        EXPECT_EQ(answer.tag, CvSlotTag::Double) << row.name;
+        if (row.bits == 0x7ff8000000000000)
+            EXPECT_TRUE(std::isnan(std::bit_cast<double>(answer.doubleBits()))) << row.name;
+        else
+            EXPECT_EQ(answer.doubleBits(), row.bits) << row.name;
+    }
+    // acos of 2 has no value.
+    EXPECT_TRUE(std::isnan(std::bit_cast<double>(
+        Call(Java_java_lang_Math_acos, "(D)D", DoubleArg(2.0)).doubleBits())));
+}
+
+TEST_F(MathTest, TwoArgumentFunctionsTakeTheSecondDoubleAfterTheFirst) {
+    const struct {
+        const char* name;
+        CvNativeFunction function;
+        double a, b;
+        uint64_t bits;
+    } cases[] = {
+        {"pow(2, 10)", Java_java_lang_Math_pow_1safe, 2, 10, 0x4090000000000000},
+        {"atan2(1, 1)", Java_java_lang_Math_atan2, 1, 1, 0x3fe921fb54442d18},
+        {"IEEEremainder(5, 3)", Java_java_lang_Math_IEEEremainder, 5, 3, 0xbff0000000000000},
+        {"IEEEremainder(5, 2)", Java_java_lang_Math_IEEEremainder, 5, 2, 0x3ff0000000000000},
+    };
+    for (const auto& row : cases) {
+        NativeAnswer answer =
+            Call(row.function, "(DD)D", Args({DoubleArg(row.a), DoubleArg(row.b)}));
+        EXPECT_EQ(answer.doubleBits(), row.bits) << row.name;
+    }
+    EXPECT_TRUE(std::isnan(std::bit_cast<double>(
+        Call(Java_java_lang_Math_pow_1safe, "(DD)D", Args({DoubleArg(-8), DoubleArg(1.0 / 3)}))
+            .doubleBits())));
+}
+
+TEST_F(MathTest, BitConversionsGiveEveryNaNOnePattern) {
+    const struct {
+        uint32_t in, out;
+    } floats[] = {
+        {0x7F800001, 0x7FC00000}, {0xFFFFFFFF, 0x7FC00000}, {0xFF800000, 0xFF800000},
+        {0x80000000, 0x80000000}, {0x3FC00000, 0x3FC00000},
+    };
+    for (auto [in, out] : floats) {
+        EXPECT_EQ(Call(Java_java_lang_Float_floatToIntBits, "(F)I", {{in, CvSlotTag::Float}}).low,
+                  out)
+            << std::hex << in;
+        NativeAnswer back = Call(Java_java_lang_Float_intBitsToFloat, "(I)F", {IntArg(in)});
+        EXPECT_EQ(back.tag, CvSlotTag::Float);
+        EXPECT_EQ(back.low, out) << std::hex << in;
+    }
+    const struct {
+        uint64_t in, out;
+    } doubles[] = {
+        {0xFFF0000000000001, 0x7FF8000000000000},
+        {0x7FF0000000000000, 0x7FF0000000000000},
+        {0x8000000000000000, 0x8000000000000000},
+        {0x0123456789ABCDEF, 0x0123456789ABCDEF},
+    };
+    for (auto [in, out] : doubles) {
+        NativeAnswer bits = Call(Java_java_lang_Double_doubleToLongBits, "(D)J",
+                                 DoubleArg(std::bit_cast<double>(in)));
+        EXPECT_EQ(bits.tag, CvSlotTag::Long);
+        EXPECT_EQ(static_cast<uint64_t>(bits.asLong()), out) << std::hex << in;
+        NativeAnswer back =
+            Call(Java_java_lang_Double_longBitsToDouble, "(J)D", LongArg(static_cast<int64_t>(in)));
+        EXPECT_EQ(back.doubleBits(), out) << std::hex << in;
+    }
+}
+
+}  // namespace
