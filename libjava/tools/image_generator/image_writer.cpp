@@ -17,6 +17,9 @@ namespace {
 
 // Bytecode starts on this boundary, as tableswitch and lookupswitch need.
 constexpr size_t kCodeAlignment = 4;
+// Reference maps are read in 16-bit units; texts byte by byte.
+constexpr size_t kRefMapAlignment = sizeof(uint16_t);
+constexpr size_t kTextAlignment = 1;
 constexpr uint32_t kBucketMask = kSymbolBuckets - 1;
 
 /// The image being written, addressed by the offsets that its bytes will have in the arena.
@@ -132,7 +135,7 @@ void WriteSymbols(ImageBuffer& image, const std::vector<ImageSymbol>& symbols, P
     for (size_t id = 0; id < symbols.size(); id++) {
         const std::string& text = symbols[id].text;
         entries[id].hash = symbols[id].hash;
-        entries[id].text = {image.Copy(text.c_str(), text.size() + 1, 1)};
+        entries[id].text = {image.Copy(text.c_str(), text.size() + 1, kTextAlignment)};
     }
     header.symbols = {image.Copy(entries.data(), entries.size())};
     header.bucketStarts = {image.Copy(bucketStarts.data(), bucketStarts.size())};
@@ -222,7 +225,7 @@ private:
         out.handlers = {image_.Copy(method.handlers.get(), method.handlerCount)};
         const CvMethodRefMap map = cvRefMapOf(method);
         const size_t mapBytes = cvRefMapBytes(map, cvRefMapShapeOf(method));
-        out.refMap = {image_.Copy(map.map, mapBytes, 2)};
+        out.refMap = {image_.Copy(map.map, mapBytes, kRefMapAlignment)};
         out.checkedExceptions = {
             image_.Copy(method.checkedExceptions.get(), method.checkedExceptionCount)};
         image_.Put(at, out);
