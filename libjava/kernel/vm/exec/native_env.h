@@ -242,6 +242,9 @@ CvRef<CvObject> cvNativeSymbolSubstring(CvNativeEnv& env, CvSymbolId symbol, uin
 CvSymbolId cvNativeInternString(CvNativeEnv& env, uint32_t argumentIndex);
 /// The new class's Class object.
 CvRef<CvObject> cvNativeDefineClass(CvNativeEnv& env, const CvDefineClassRequest& request);
+/// What cvNativeAddClassToLoader answers.
+inline constexpr int32_t kClassNotAdded = 0;  ///< OutOfMemoryError is pending
+inline constexpr int32_t kClassAdded = 1;     ///< in the table, or a class of its name already was
 int32_t cvNativeAddClassToLoader(CvNativeEnv& env, CvClassLoader* loader, CvTypeWord cls);
 CvRef<CvObject> cvNativeArrayClassObject(CvNativeEnv& env, CvClassLoader* loader,
                                          CvTypeWord element, uint32_t dimensions);

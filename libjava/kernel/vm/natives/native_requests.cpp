@@ -293,3 +293,21 @@ void cvNativeAbort() {
     env.requestCode = Code::Aborted;
     cvLeaveContext(cvVmContext());
 }
+
+int32_t cvNativeAddClassToLoader(CvNativeEnv& env, CvClassLoader* loader, CvTypeWord cls) {
+    const CvAddClassRequest block{loader, cls};
+    return static_cast<int32_t>(Request(env, Code::AddClassToLoader, {.addClass = &block}));
+}
+
+CvRef<CvObject> cvNativeArrayClassObject(CvNativeEnv& env, CvClassLoader* loader,
+                                         CvTypeWord element, uint32_t dimensions) {
+    const CvArrayClassObjectRequest block{loader, element, dimensions};
+    return RequestObject(env, Code::ArrayClassObject, {.arrayClassObject = &block});
+}
+
+CvRef<CvObject> cvNativeLoadedClassObject(CvNativeEnv& env, CvClassLoader* loader,
+                                          CvSymbolId name) {
+    const CvLoadedClassObjectRequest block{loader, name};
+    // Null without an exception is an answer here: the loader knows no such class.
+    return CvRef<CvObject>{Request(env, Code::LoadedClassObject, {.loadedClassObject = &block})};
+}

@@ -7,6 +7,7 @@
 #include "libjava/kernel/vm/heap.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
+#include "libjava/kernel/vm/loaders/loader_tables.h"
 #include "libjava/kernel/vm/threads/thread.h"
 #include "libjava/kernel/vm/vm_messages.h"
 
@@ -94,6 +95,23 @@ Answer InternString(CvNativeEnv& env, CvRequestArgument argument) {
     return Give(env, symbol, CvSlotTag::Int);
 }
 
+Answer AddClassToLoader(CvNativeEnv& env, CvRequestArgument argument) {
+    const CvAddClassRequest& block = *argument.addClass;
+    const bool added = cvAddClassToLoader(*env.thread, *block.loader, block.cls);
+    return Give(env, added ? kClassAdded : kClassNotAdded, CvSlotTag::Int);
+}
+
+Answer ArrayClassObject(CvNativeEnv& env, CvRequestArgument argument) {
+    const CvArrayClassObjectRequest& block = *argument.arrayClassObject;
+    return GiveObject(
+        env, cvArrayClassObject(*env.thread, block.loader, block.element, block.dimensions));
+}
+
+Answer LoadedClassObject(CvNativeEnv& env, CvRequestArgument argument) {
+    const CvLoadedClassObjectRequest& block = *argument.loadedClassObject;
+    return GiveObject(env, cvLoadedClassObject(*env.thread, *block.loader, block.name));
+}
+
 Answer TraceAndStop(CvNativeEnv&, CvRequestArgument argument) {
     cvDosMsgSink(argument.text);
     return Answer::StopVm;
@@ -102,21 +120,21 @@ Answer TraceAndStop(CvNativeEnv&, CvRequestArgument argument) {
 }  // namespace
 
 const CvSyscall cvSyscallTable[kSyscallCount] = {
-    Unknown,          // 0
-    Unknown,          // 1
-    CollectGarbage,   // 2
-    NewObject,        // 3
-    NewArray,         // 4
-    NewMultiArray,    // 5
-    NewStringUtf,     // 6
-    SymbolString,     // 7
-    SymbolSubstring,  // 8
-    InternString,     // 9
-    Unknown,          // 10 DefineClass
-    Unknown,          // 11
-    TraceAndStop,     // 12
-    Unknown,          // 13 AddClassToLoader
-    Unknown,          // 14 ArrayClassObject
-    Unknown,          // 15 LoadedClassObject
-    Unknown,          // 16
+    Unknown,            // 0
+    Unknown,            // 1
+    CollectGarbage,     // 2
+    NewObject,          // 3
+    NewArray,           // 4
+    NewMultiArray,      // 5
+    NewStringUtf,       // 6
+    SymbolString,       // 7
+    SymbolSubstring,    // 8
+    InternString,       // 9
+    Unknown,            // 10 DefineClass
+    Unknown,            // 11
+    TraceAndStop,       // 12
+    AddClassToLoader,   // 13
+    ArrayClassObject,   // 14
+    LoadedClassObject,  // 15
+    Unknown,            // 16
 };
