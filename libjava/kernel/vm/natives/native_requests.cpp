@@ -299,6 +299,10 @@ int32_t cvNativeAddClassToLoader(CvNativeEnv& env, CvClassLoader* loader, CvType
     return static_cast<int32_t>(Request(env, Code::AddClassToLoader, {.addClass = &block}));
 }
 
+CvRef<CvObject> cvNativeDefineClass(CvNativeEnv& env, const CvDefineClassRequest& request) {
+    return RequestObject(env, Code::DefineClass, {.defineClass = &request});
+}
+
 CvRef<CvObject> cvNativeArrayClassObject(CvNativeEnv& env, CvClassLoader* loader,
                                          CvTypeWord element, uint32_t dimensions) {
     const CvArrayClassObjectRequest block{loader, element, dimensions};
