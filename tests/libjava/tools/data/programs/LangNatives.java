@@ -1,5 +1,6 @@
 import java.io.File;
 import java.io.FileInputStream;
+import java.io.FileNotFoundException;
 import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.RandomAccessFile;
@@ -119,6 +120,19 @@ public class LangNatives {
         in.close();
         show("rewritten", new String(buffer, 0, 5));
         show("missing", new File("no-such-file").exists() + " " + new File("no-such-file").length());
+        try {
+            new FileInputStream(new File(folder, "no-such-file"));
+        } catch (FileNotFoundException e) {
+            show("open", e.getClass().getName());
+        }
+        // A name with a NUL in it names no file, not the file named by the part before the NUL.
+        File cut = new File(folder, "natives-test.txt\u0000.bak");
+        show("nul", cut.exists() + " " + cut.length() + " " + cut.isFile() + " " + cut.canRead());
+        try {
+            new FileInputStream(cut);
+        } catch (FileNotFoundException e) {
+            show("nul open", e.getClass().getName());
+        }
         show("deleted", file.delete() + " " + file.exists());
     }
 
