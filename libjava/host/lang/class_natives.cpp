@@ -9,7 +9,6 @@
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/loaders/loader_tables.h"
 #include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/native_table.h"
 #include "libjava/kernel/vm/symbols.h"
@@ -250,9 +249,9 @@ CV_NATIVE(Java_java_lang_Class_getComponentType) {
     if (shape.dimensions == 0)
         return cvNativeReturnRef(env, {});
     if (shape.dimensions > 1) {
-        CvObject* component =
-            cvArrayClassObject(*env.thread, CallerLoader(env), shape.element, shape.dimensions - 1);
-        return component ? cvNativeReturnObject(env, component)
+        CvRef<CvObject> component =
+            cvNativeArrayClassObject(env, CallerLoader(env), shape.element, shape.dimensions - 1);
+        return component ? cvNativeReturnRef(env, component)
                          : CvNativeRequestCode::ExceptionPending;
     }
     if (shape.element.isPrimitive()) {

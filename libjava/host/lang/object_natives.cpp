@@ -8,7 +8,6 @@
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/loaders/loader_tables.h"
 #include "libjava/kernel/vm/native_table.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
@@ -77,9 +76,9 @@ CV_NATIVE(Java_java_lang_Object_getClass) {
     if (object.kind() == CvBlockKind::Array) {
         const CvArrayShape shape = cvArrayShapeOf(object);
         CvClassLoader* loader = cvCallerClassLoader(env.thread->currentFrame->common.caller);
-        CvObject* classObject = cvArrayClassObject(*env.thread, loader ? loader : cvRomLoader(),
-                                                   shape.element, shape.dimensions);
-        return classObject ? cvNativeReturnObject(env, classObject)
+        CvRef<CvObject> classObject = cvNativeArrayClassObject(env, loader ? loader : cvRomLoader(),
+                                                               shape.element, shape.dimensions);
+        return classObject ? cvNativeReturnRef(env, classObject)
                            : CvNativeRequestCode::ExceptionPending;
     }
     CvObject* classObject = cvClassObjectOfSlot(object.classOrElement);

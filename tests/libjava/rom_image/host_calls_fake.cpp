@@ -1,5 +1,5 @@
-// What the kernel asks of the host, for tests that run the kernel alone: the machine always has
-// room, and a thread that ends has no thread group to tell.
+// The host's answers for tests that run the kernel alone: the machine always has room, and no
+// thread of theirs ends with a call of its group.
 
 #include "libjava/kernel/vm/exec/thread_exit.h"
 #include "libjava/kernel/vm/host_calls.h"
