@@ -65,4 +65,11 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
     }
 }
 
+TEST(Javarun, AllocatingFarMoreThanTheHeapKeepsLiveObjectsAndUnloadsADroppedLoader) {
+    // A small heap: the program's garbage, and its filling of the heap, are many times more.
+    const ProgramRun run = Javarun("--heap 4000000 -cp " PROGRAM_CLASS_DIR " Memory");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Memory.expected"));
+}
+
 }  // namespace
