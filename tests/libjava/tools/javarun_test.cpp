@@ -72,4 +72,16 @@ TEST(Javarun, AllocatingFarMoreThanTheHeapKeepsLiveObjectsAndUnloadsADroppedLoad
     EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Memory.expected"));
 }
 
+TEST(Javarun, ThreadsHandOverWaitJoinAndAreInterruptedAndStoppedInOrderAcrossCollections) {
+    const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};
+    for (const char* collection : collections) {
+        const ProgramRun run = RunProgram(
+            std::string(collection) + PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " Threads",
+            Stream::Output);
+        EXPECT_EQ(run.status, 0) << collection;
+        EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Threads.expected"))
+            << collection;
+    }
+}
+
 }  // namespace
