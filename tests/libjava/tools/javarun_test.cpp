@@ -54,6 +54,7 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
         {"Hello", ""},
         {"Startup", "one 'two words'"},
         {"Linkage", ""},
+        {"Broken", ""},
     };
     for (auto [program, arguments] : cases) {
         const ProgramRun run =
