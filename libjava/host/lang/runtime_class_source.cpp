@@ -18,6 +18,11 @@ CvClass* LoadedRecord(CvThread& thread) {
     return classObject ? cvClassOfClassObject(*classObject).asClass().get() : nullptr;
 }
 
+bool IsCircularity(const CvThread& thread) {
+    return thread.pendingExceptionClass.get() ==
+           cvFindLoaderClass(*cvRomLoader(), "java/lang/ClassCircularityError");
+}
+
 CvClass* FindClass(CvClassSource& base, CvClass* from, std::string_view name) {
     auto& source = static_cast<CvRuntimeClassSource&>(base);
     const std::string text(name);
@@ -42,8 +47,11 @@ CvClass* FindClass(CvClassSource& base, CvClass* from, std::string_view name) {
     CvThread& thread = *env.thread;
     if (cvNativeCallJava(env, cvVmServices().forNameVm, 2) != CvNativeRequestCode::Returned) {
         // The class cannot be had; the verifier or the linking step reports it as its own error.
-        thread.pendingException = {};
-        thread.pendingExceptionClass = {};
+        // A loop in the supertypes stays what it is: each class on the loop fails with it.
+        if (!IsCircularity(thread)) {
+            thread.pendingException = {};
+            thread.pendingExceptionClass = {};
+        }
         return nullptr;
     }
     return LoadedRecord(thread);
