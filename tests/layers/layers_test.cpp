@@ -39,9 +39,8 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"markup", "style"}, 3}, {{"markup", "layout"}, 14}, {{"markup", "dom"}, 16},
-    {{"markup", "core"}, 34}, {{"style", "layout"}, 11},  {{"style", "dom"}, 3},
-    {{"style", "core"}, 21},  {{"layout", "dom"}, 21},    {{"layout", "core"}, 56},
-    {{"dom", "core"}, 70},
+    {{"markup", "core"}, 34}, {{"style", "layout"}, 1},   {{"style", "core"}, 5},
+    {{"layout", "dom"}, 24},  {{"layout", "core"}, 72},   {{"dom", "core"}, 70},
 };
 
 struct Upward {

@@ -6,9 +6,9 @@
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/focus_item.h"
+#include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/build/display_change.h"
-#include "style/box_style.h"
 #include "style/cascade.h"
 
 namespace {

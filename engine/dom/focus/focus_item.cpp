@@ -5,9 +5,9 @@
 #include "core/window.h"
 #include "dom/focus_chain.h"
 #include "dom/geometry.h"
+#include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
 #include "markup/parse_job.h"
-#include "style/box_style.h"
 
 namespace {
 

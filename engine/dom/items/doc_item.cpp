@@ -2,9 +2,9 @@
 
 #include "core/frame.h"
 #include "dom/items/navigation.h"
+#include "layout/box_style/box_style.h"
 #include "layout/boxes/element_boxes.h"
 #include "markup/text_decoding.h"
-#include "style/box_style.h"
 #include "style/cascade.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // building failed can still be laid out and painted.
 #pragma once
 
+#include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
-#include "style/box_style.h"
 
 /// Computes the style of an element box that has no layout boxes, and has `build(element,
 /// layoutClass)` make them unless its display is "none".

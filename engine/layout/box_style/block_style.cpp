@@ -1,4 +1,4 @@
-#include "style/boxes/block_style.h"
+#include "layout/box_style/block_style.h"
 
 #include <algorithm>
 

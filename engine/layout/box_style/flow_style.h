@@ -1,8 +1,8 @@
 // The pieces of a flow's style that text and atomic items share.
 #pragma once
 
+#include "layout/box_style/element_style.h"
 #include "layout/boxes/box_tree.h"
-#include "style/boxes/element_style.h"
 
 /// The font, line height and spacing of text that stands on the line's own baseline.
 FlowMetrics TStyle_GetTextMetrics(const TLayout& layout, const ElementStyle& style);

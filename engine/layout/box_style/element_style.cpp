@@ -1,4 +1,4 @@
-#include "style/boxes/element_style.h"
+#include "layout/box_style/element_style.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,9 @@
 #include "core/plugin/plugin_instance.h"
 #include "core/window.h"
 #include "dom/form_control.h"
+#include "layout/box_style/block_style.h"
+#include "layout/box_style/flow_style.h"
 #include "layout/images/image_entry.h"
-#include "style/boxes/block_style.h"
-#include "style/boxes/flow_style.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/frames/frame_gfx.h"
 #include "dom/focus_chain.h"
 #include "dom/geometry.h"
-#include "style/boxes/block_style.h"
-#include "style/boxes/flow_style.h"
+#include "layout/box_style/block_style.h"
+#include "layout/box_style/flow_style.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/browser.h"
-#include "style/boxes/block_style.h"
+#include "layout/box_style/block_style.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "style/boxes/flow_style.h"
+#include "layout/box_style/flow_style.h"
 
 #include <algorithm>
 
 #include "core/document/fonts.h"
+#include "layout/box_style/box_style.h"
 #include "layout/build/list_marker.h"
-#include "style/box_style.h"
 
 namespace {
 

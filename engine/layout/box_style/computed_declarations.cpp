@@ -11,10 +11,10 @@
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
 #include "core/window.h"
+#include "layout/box_style/box_style.h"
+#include "layout/box_style/element_style.h"
 #include "layout/boxes/element_boxes.h"
 #include "markup/text_buffer.h"
-#include "style/box_style.h"
-#include "style/boxes/element_style.h"
 
 namespace {
 

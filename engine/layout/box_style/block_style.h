@@ -1,9 +1,9 @@
 // The pieces of a block's style that tables, items and marquees are made of as well.
 #pragma once
 
+#include "layout/box_style/box_style.h"
+#include "layout/box_style/element_style.h"
 #include "layout/boxes/box_tree.h"
-#include "style/box_style.h"
-#include "style/boxes/element_style.h"
 
 /// While measuring, nothing is known of the containing block.
 constexpr ContainingBlock kUnknownContainer;

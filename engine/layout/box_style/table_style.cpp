@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "core/view.h"
+#include "layout/box_style/block_style.h"
 #include "layout/flow/float_bands.h"
-#include "style/boxes/block_style.h"
 
 namespace {
 
