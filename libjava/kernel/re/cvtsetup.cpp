@@ -7,7 +7,7 @@
 #include "libjava/kernel/vm/heap.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
 #include "libjava/kernel/vm/loaders/builtin_loaders.h"
-#include "libjava/kernel/vm/neighbours_placeholder.h"
+#include "libjava/kernel/vm/natives/jni_refs.h"
 #include "libjava/kernel/vm/rom_image.h"
 #include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/thread.h"

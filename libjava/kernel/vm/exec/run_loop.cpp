@@ -10,7 +10,7 @@
 #include "libjava/kernel/vm/interpreter/interpreter.h"
 #include "libjava/kernel/vm/interpreter/interpreter_calls.h"
 #include "libjava/kernel/vm/link/jni_binding.h"
-#include "libjava/kernel/vm/neighbours_placeholder.h"
+#include "libjava/kernel/vm/natives/exception_dispatch.h"
 #include "libjava/kernel/vm/opcodes.h"
 #include "libjava/kernel/vm/threads/thread.h"
 

@@ -6,6 +6,8 @@
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/heap/class_objects.h"
+#include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/natives/jni_refs.h"
 
@@ -38,4 +40,32 @@ CvClassLoader* cvCallerClassLoader(CvFrame* frame) {
         return CvRef<CvClass>{type.word}.get()->loader.get();
     }
     return first ? first->common.method->declaringClass.get()->loader.get() : nullptr;
+}
+
+// What a loader has returned is in its loaded table.
+CvClass* cvFindLoaderClassBySymbol(CvClassLoader* loader, CvSymbolId name) {
+    CvObject* table = loader ? loader->loadedTable.get() : nullptr;
+    for (int32_t i = 0; table && i < loader->loadedCount; i++) {
+        CvObject* entry = cvObjectAt(table->data()[i]);
+        CvClassHead* head = entry ? cvClassOfClassObject(*entry).head().get() : nullptr;
+        if (head && head->form == CvClassForm::Class &&
+            reinterpret_cast<CvClass*>(head)->nameSymbol() == name)
+            return reinterpret_cast<CvClass*>(head);
+    }
+    return nullptr;
+}
+
+CvArrayClass* cvFindLoaderArrayClass(CvClassLoader* loader, CvTypeWord element,
+                                     uint32_t dimensions) {
+    CvObject* table = loader ? loader->loadedTable.get() : nullptr;
+    for (int32_t i = 0; table && i < loader->loadedCount; i++) {
+        CvObject* entry = cvObjectAt(table->data()[i]);
+        CvClassHead* head = entry ? cvClassOfClassObject(*entry).head().get() : nullptr;
+        if (!head || head->form != CvClassForm::ArrayClass)
+            continue;
+        auto* arrayClass = reinterpret_cast<CvArrayClass*>(head);
+        if (arrayClass->element.word == element.word && arrayClass->dimensions == dimensions)
+            return arrayClass;
+    }
+    return nullptr;
 }

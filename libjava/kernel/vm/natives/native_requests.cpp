@@ -223,6 +223,10 @@ CvSymbolId cvNativeInternString(CvNativeEnv& env, uint32_t argumentIndex) {
     return symbol;
 }
 
+CvRef<CvObject> cvNativeDefineClass(CvNativeEnv& env, const CvDefineClassRequest& request) {
+    return RequestObject(env, Code::DefineClass, {.defineClass = &request});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Calls into Java and monitors
 

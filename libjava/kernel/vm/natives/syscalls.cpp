@@ -1,6 +1,7 @@
 // The services that natives ask for, run on the virtual machine's stack where a collection may
 // run: the rows of cvSyscallTable.
 
+#include "libjava/kernel/vm/classfile/class_definition.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
@@ -95,6 +96,11 @@ Answer InternString(CvNativeEnv& env, CvRequestArgument argument) {
     return Give(env, symbol, CvSlotTag::Int);
 }
 
+// The define request's words are the calling native's arguments, which the collector keeps.
+Answer DefineClass(CvNativeEnv& env, CvRequestArgument argument) {
+    return GiveObject(env, cvDefineClassFromBytes(*env.thread, *argument.defineClass));
+}
+
 Answer AddClassToLoader(CvNativeEnv& env, CvRequestArgument argument) {
     const CvAddClassRequest& block = *argument.addClass;
     const bool added = cvAddClassToLoader(*env.thread, *block.loader, block.cls);
@@ -130,7 +136,7 @@ const CvSyscall cvSyscallTable[kSyscallCount] = {
     SymbolString,       // 7
     SymbolSubstring,    // 8
     InternString,       // 9
-    Unknown,            // 10 DefineClass
+    DefineClass,        // 10
     Unknown,            // 11
     TraceAndStop,       // 12
     AddClassToLoader,   // 13

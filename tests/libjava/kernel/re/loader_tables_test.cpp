@@ -30,40 +30,42 @@ protected:
         return CvTypeWord::of(cvRefOf(cvFindLoaderClass(*cvRomLoader(), name)));
     }
 
+    /// The library's loader, at its place in the arena that set-up reserved.
+    static CvClassLoader& Rom() { return *cvRomLoader(); }
+
     CvThread* thread_ = nullptr;
-    CvClassLoader& rom_ = *cvRomLoader();
 };
 
 TEST_F(LoaderTables, EntersEachClassOnceAndGrowsTheTableByFour) {
     const char* names[] = {"java/lang/String", "java/lang/Integer", "java/lang/Long",
                            "java/lang/Math", "java/lang/Byte"};
     for (const char* name : names)
-        ASSERT_TRUE(cvAddClassToLoader(*thread_, rom_, Library(name))) << name;
-    ASSERT_TRUE(cvAddClassToLoader(*thread_, rom_, Library("java/lang/String")));
-    EXPECT_EQ(rom_.loadedCount, 5);
-    EXPECT_EQ(rom_.loadedTable->lengthOrLink, 8);
-    for (int32_t i = 0; i < rom_.loadedCount; i++) {
-        CvObject* entry = cvObjectAt(cvObjectWord(*rom_.loadedTable.get(), uint32_t(i)));
+        ASSERT_TRUE(cvAddClassToLoader(*thread_, Rom(), Library(name))) << name;
+    ASSERT_TRUE(cvAddClassToLoader(*thread_, Rom(), Library("java/lang/String")));
+    EXPECT_EQ(Rom().loadedCount, 5);
+    EXPECT_EQ(Rom().loadedTable->lengthOrLink, 8);
+    for (int32_t i = 0; i < Rom().loadedCount; i++) {
+        CvObject* entry = cvObjectAt(cvObjectWord(*Rom().loadedTable.get(), uint32_t(i)));
         EXPECT_EQ(cvClassOfClassObject(*entry).word, Library(names[i]).word) << names[i];
     }
 }
 
 TEST_F(LoaderTables, MakesAnArrayClassObjectOnceAndRegistersIt) {
     const CvTypeWord intType = CvTypeWord::of(CvType::Int);
-    CvObject* first = cvArrayClassObject(*thread_, &rom_, intType, 2);
+    CvObject* first = cvArrayClassObject(*thread_, &Rom(), intType, 2);
     ASSERT_TRUE(first);
     const CvArrayClass* array = cvClassOfClassObject(*first).asArrayClass().get();
     ASSERT_TRUE(array);
     EXPECT_EQ(array->element.word, intType.word);
     EXPECT_EQ(array->dimensions, 2u);
     EXPECT_EQ(cvClassInitState(*first), CvClassInitState::Initialised);
-    EXPECT_EQ(cvArrayClassObject(*thread_, &rom_, intType, 2), first);
-    EXPECT_EQ(rom_.loadedCount, 1);
+    EXPECT_EQ(cvArrayClassObject(*thread_, &Rom(), intType, 2), first);
+    EXPECT_EQ(Rom().loadedCount, 1);
 }
 
 TEST_F(LoaderTables, FindsTheClassObjectsOfNamesAndDescriptors) {
     auto found = [&](const char* text) {
-        return cvLoadedClassObject(*thread_, rom_, cvMakeSymbol(text));
+        return cvLoadedClassObject(*thread_, Rom(), cvMakeSymbol(text));
     };
     CvObject* string = found("java/lang/String");
     ASSERT_TRUE(string);
