@@ -5,7 +5,7 @@
 
 #include "base/bytes.h"
 #include "markup/html/html_parser.h"
-#include "markup/read/source_input.h"
+#include "page/reading/source_input.h"
 #include "markup/xml/xml_parser.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"
 #include "dom/focus_chain.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 
 namespace {
 

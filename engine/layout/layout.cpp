@@ -8,7 +8,7 @@
 #include "core/window.h"
 #include "dom/focus_chain.h"
 #include "dom/form_control.h"
-#include "layout/build/sub_documents.h"
+#include "page/box_building/sub_documents.h"
 #include "layout/layout_pass.h"
 #include "layout/paint/paint.h"
 

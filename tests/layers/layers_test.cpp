@@ -19,7 +19,7 @@ using Folders = std::set<std::string>;
 const Folders kBelowTheDocument = {"base", "net", "image", "script", "security"};
 
 // Bottom to top: each folder of the document's middle uses only those before it.
-const char* const kDocumentOrder[] = {"markup", "style", "layout", "dom", "core"};
+const char* const kDocumentOrder[] = {"markup", "style", "layout", "dom", "page", "core"};
 
 std::map<std::string, Folders> AllowedUses() {
     std::map<std::string, Folders> allowed = {
@@ -37,11 +37,21 @@ std::map<std::string, Folders> AllowedUses() {
 // Includes that still go upward, by folder and the folder they reach. Each row must hold the
 // count exactly, so that a row shrinks as the includes go and a new one cannot slip in; the goal
 // is an empty table.
+// clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"markup", "style"}, 3}, {{"markup", "layout"}, 14}, {{"markup", "dom"}, 16},
-    {{"markup", "core"}, 34}, {{"style", "layout"}, 1},   {{"style", "core"}, 5},
-    {{"layout", "dom"}, 24},  {{"layout", "core"}, 72},   {{"dom", "core"}, 70},
+    {{"markup", "style"}, 1},
+    {{"markup", "core"}, 4},
+    {{"style", "layout"}, 1},
+    {{"style", "page"}, 2},
+    {{"style", "core"}, 5},
+    {{"layout", "dom"}, 9},
+    {{"layout", "page"}, 4},
+    {{"layout", "core"}, 54},
+    {{"dom", "page"}, 5},
+    {{"dom", "core"}, 70},
+    {{"page", "core"}, 48},
 };
+// clang-format on
 
 struct Upward {
     std::map<std::pair<std::string, std::string>, int> counts;

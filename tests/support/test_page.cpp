@@ -6,7 +6,7 @@
 
 #include "core/frames/frame_iter.h"
 #include "dom/geometry.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 
 TestPage::TestPage(const HeadlessOptions& options) : host(options) {
     if (!host.started())

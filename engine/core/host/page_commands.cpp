@@ -5,7 +5,7 @@
 #include "core/host/entry_points.h"
 #include "dom/input.h"
 #include "dom/link_info.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "markup/text_decoding.h"
 
 namespace {

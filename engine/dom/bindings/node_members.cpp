@@ -3,7 +3,7 @@
 #include "base/str_writer.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
-#include "layout/build/element_builders.h"
+#include "page/box_building/element_builders.h"
 
 namespace {
 

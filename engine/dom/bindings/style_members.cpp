@@ -8,7 +8,7 @@
 #include "dom/focus_item.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
-#include "layout/build/display_change.h"
+#include "page/box_building/display_change.h"
 #include "style/cascade.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "dom/geometry.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 
 namespace {
 

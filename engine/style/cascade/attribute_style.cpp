@@ -6,7 +6,7 @@
 #include "base/str.h"
 #include "core/browser.h"
 #include "markup/doc_tree.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 
 namespace {
 
