@@ -6,7 +6,7 @@
 #include "base/flags.h"
 #include "base/rect.h"
 #include "dom/event.h"
-#include "style/element_state.h"
+#include "markup/element_state.h"
 
 struct TCssDeclRef;
 struct TDocNode;

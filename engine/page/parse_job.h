@@ -9,7 +9,7 @@
 #include "base/vector.h"
 #include "markup/doc_tree.h"
 #include "markup/frame_markup.h"
-#include "markup/time_slice.h"
+#include "page/time_slice.h"
 
 struct TParseJob;
 

@@ -39,9 +39,7 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"markup", "style"}, 1},
-    {{"markup", "core"}, 4},
-    {{"style", "layout"}, 1},
+    {{"markup", "core"}, 3},
     {{"style", "page"}, 2},
     {{"style", "core"}, 5},
     {{"layout", "dom"}, 9},
@@ -49,7 +47,7 @@ const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"layout", "core"}, 54},
     {{"dom", "page"}, 5},
     {{"dom", "core"}, 70},
-    {{"page", "core"}, 48},
+    {{"page", "core"}, 49},
 };
 // clang-format on
 

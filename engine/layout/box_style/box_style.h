@@ -8,8 +8,8 @@
 #include <limits>
 #include <span>
 
-#include "layout/boxes/geometry.h"
 #include "style/declarations.h"
+#include "style/geometry.h"
 #include "style/style_blocks.h"
 
 struct TBlockBox;

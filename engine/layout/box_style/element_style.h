@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "layout/boxes/geometry.h"
 #include "style/declarations.h"
+#include "style/geometry.h"
 #include "style/style_blocks.h"
 
 struct TBox;

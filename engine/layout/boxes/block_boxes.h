@@ -4,7 +4,7 @@
 #include "base/flags.h"
 #include "base/rect.h"
 #include "layout/boxes/box.h"
-#include "layout/boxes/geometry.h"
+#include "style/geometry.h"
 #include "style/style_blocks.h"
 
 struct TDocMarqueeEntry;

@@ -1,9 +1,9 @@
 // A parse job's source, converted into the document's internal charset a piece at a time.
 #pragma once
 
-#include "page/parse_job.h"
 #include "markup/scan/scanner.h"
-#include "markup/time_slice.h"
+#include "page/parse_job.h"
+#include "page/time_slice.h"
 
 /// What becomes of a Unicode character that the internal charset lacks.
 enum class LackingChars {

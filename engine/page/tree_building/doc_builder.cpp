@@ -7,8 +7,8 @@
 #include "layout/boxes/element_boxes.h"
 #include "layout/images/image_entry.h"
 #include "markup/text_decoding.h"
-#include "markup/time_slice.h"
 #include "net/resource/resource_handle.h"
+#include "page/time_slice.h"
 
 namespace {
 

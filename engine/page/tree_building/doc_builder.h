@@ -3,8 +3,8 @@
 #pragma once
 
 #include "base/atom.h"
+#include "page/time_slice.h"
 #include "page/tree_building/html_builder.h"
-#include "markup/time_slice.h"
 #include "style/declarations.h"
 
 struct TDocName;

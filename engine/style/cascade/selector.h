@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "base/vector.h"
+#include "markup/element_state.h"
 #include "markup/tags.h"
-#include "style/element_state.h"
 
 struct TElementNode;
 

@@ -1,4 +1,4 @@
-#include "markup/time_slice.h"
+#include "page/time_slice.h"
 
 #include "core/view.h"
 
