@@ -16,7 +16,7 @@
 #include "core/document/timers.h"
 #include "core/host/graphics_funcs.h"
 #include "dom/doc_state.h"
-#include "dom/script_engine.h"
+#include "dom/host/script_engine.h"
 #include "style/css_parser.h"
 #include "style/declarations.h"
 

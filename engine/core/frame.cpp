@@ -6,7 +6,7 @@
 #include "core/browser.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"
-#include "dom/focus_chain.h"
+#include "dom/focus/focus_chain.h"
 #include "page/parse_job.h"
 
 namespace {

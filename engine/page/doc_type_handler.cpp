@@ -3,11 +3,11 @@
 #include "core/frames/frame_stop.h"
 #include "core/loading/frame_load.h"
 #include "core/loading/progress.h"
-#include "dom/doc_script.h"
-#include "page/tree_building/doc_builder.h"
-#include "page/reading/readers.h"
-#include "page/wml/wml_document.h"
+#include "dom/events/doc_script.h"
 #include "net/resource/resource_request.h"
+#include "page/reading/readers.h"
+#include "page/tree_building/doc_builder.h"
+#include "page/wml/wml_document.h"
 
 const TDocKind kHtmlDocKind{&kMarkupDocReader, &kHtmlBuilderFuncs};
 const TDocKind kPlainTextDocKind{&kAutoLinkDocReader, &kHtmlBuilderFuncs};

@@ -5,7 +5,7 @@
 #include "core/frames/frame_gfx.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
-#include "dom/focus_item.h"
+#include "dom/focus/focus_item.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
 #include "page/box_building/display_change.h"

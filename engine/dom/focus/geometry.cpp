@@ -1,4 +1,4 @@
-#include "dom/geometry.h"
+#include "dom/focus/geometry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "dom/link_info.h"
+#include "dom/focus/link_info.h"
 
 #include "base/str_writer.h"
 #include "core/frame.h"

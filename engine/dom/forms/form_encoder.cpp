@@ -1,4 +1,4 @@
-#include "dom/form_encoder.h"
+#include "dom/forms/form_encoder.h"
 
 #include <array>
 

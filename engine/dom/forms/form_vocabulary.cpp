@@ -1,4 +1,4 @@
-#include "dom/form_vocabulary.h"
+#include "dom/forms/form_vocabulary.h"
 
 #include "base/str.h"
 

@@ -1,4 +1,4 @@
-#include "dom/doc_item.h"
+#include "dom/items/doc_item.h"
 
 #include "core/frame.h"
 #include "dom/items/navigation.h"

@@ -1,4 +1,4 @@
-#include "dom/image_map.h"
+#include "dom/items/image_map.h"
 
 #include <algorithm>
 

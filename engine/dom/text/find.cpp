@@ -5,7 +5,7 @@
 #include "base/charset/character.h"
 #include "base/str.h"
 #include "core/view.h"
-#include "dom/selection.h"
+#include "dom/text/selection.h"
 #include "layout/boxes/box_tree.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dom/selection.h"
+#include "dom/text/selection.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
-#include "dom/focus_chain.h"
-#include "dom/geometry.h"
+#include "dom/focus/focus_chain.h"
+#include "dom/focus/geometry.h"
 #include "layout/box_style/block_style.h"
 #include "layout/box_style/flow_style.h"
 

@@ -1,9 +1,9 @@
 #include "page/box_building/control_builders.h"
 
-#include "dom/focus_item.h"
+#include "dom/focus/focus_item.h"
 #include "dom/form_control.h"
-#include "page/box_building/containers.h"
 #include "markup/doc_tree.h"
+#include "page/box_building/containers.h"
 
 namespace {
 

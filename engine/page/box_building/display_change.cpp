@@ -11,17 +11,17 @@
 #include "base/str.h"
 #include "core/frame.h"
 #include "core/window.h"
-#include "dom/focus_item.h"
+#include "dom/focus/focus_item.h"
 #include "dom/form_control.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/images/image_entry.h"
+#include "markup/doc_tree.h"
+#include "markup/text_buffer.h"
 #include "page/box_building/control_builders.h"
 #include "page/box_building/element_builders.h"
 #include "page/box_building/html_forms.h"
 #include "page/box_building/html_handlers.h"
-#include "layout/images/image_entry.h"
 #include "page/tree_building/doc_builder.h"
-#include "markup/doc_tree.h"
-#include "markup/text_buffer.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "base/str.h"
 #include "core/document/timers.h"
-#include "dom/doc_item.h"
-#include "dom/focus_item.h"
-#include "page/box_building/containers.h"
+#include "dom/focus/focus_item.h"
+#include "dom/items/doc_item.h"
 #include "layout/flow/inline_layout.h"
 #include "layout/images/image_entry.h"
 #include "markup/doc_tree.h"
+#include "page/box_building/containers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The start tags of FRAMESET, FRAME and IFRAME.
 #include "base/color.h"
-#include "dom/doc_item.h"
-#include "dom/focus_item.h"
-#include "dom/form_vocabulary.h"
+#include "dom/focus/focus_item.h"
+#include "dom/forms/form_vocabulary.h"
+#include "dom/items/doc_item.h"
 #include "layout/boxes/box_tree.h"
 #include "page/box_building/attribute_values.h"
 #include "page/box_building/embed_builders.h"

@@ -2,8 +2,8 @@
 
 #include "core/browser.h"
 #include "core/host/message_queue.h"
-#include "dom/doc_script.h"
-#include "dom/focus_item.h"
+#include "dom/events/doc_script.h"
+#include "dom/focus/focus_item.h"
 #include "layout/boxes/element_boxes.h"
 #include "layout/images/image_entry.h"
 #include "markup/text_decoding.h"

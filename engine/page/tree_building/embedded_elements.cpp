@@ -2,13 +2,13 @@
 #include "base/str.h"
 #include "core/browser.h"
 #include "core/plugin/plugin_instance.h"
-#include "dom/doc_item.h"
+#include "dom/items/doc_item.h"
+#include "markup/text_decoding.h"
+#include "net/resource/resource_handle.h"
 #include "page/box_building/element_builders.h"
 #include "page/box_building/embed_builders.h"
 #include "page/box_building/html_handlers.h"
 #include "page/tree_building/doc_builder.h"
-#include "markup/text_decoding.h"
-#include "net/resource/resource_handle.h"
 
 namespace {
 

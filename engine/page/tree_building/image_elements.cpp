@@ -1,11 +1,11 @@
 // IMG, and the images of INPUT, OBJECT and EMBED.
 #include "base/str.h"
 #include "core/browser.h"
-#include "dom/doc_item.h"
-#include "page/box_building/element_builders.h"
+#include "dom/items/doc_item.h"
 #include "layout/images/image_entry.h"
-#include "page/tree_building/doc_builder.h"
 #include "net/resource/resource_handle.h"
+#include "page/box_building/element_builders.h"
+#include "page/tree_building/doc_builder.h"
 
 namespace {
 

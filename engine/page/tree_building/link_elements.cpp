@@ -6,11 +6,11 @@
 #include "base/str.h"
 #include "core/frame.h"
 #include "core/window.h"
-#include "dom/doc_item.h"
-#include "dom/doc_name.h"
+#include "dom/items/doc_item.h"
+#include "dom/items/doc_name.h"
+#include "markup/text_decoding.h"
 #include "page/box_building/element_builders.h"
 #include "page/tree_building/doc_builder.h"
-#include "markup/text_decoding.h"
 
 namespace {
 

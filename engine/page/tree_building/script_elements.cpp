@@ -3,11 +3,11 @@
 
 #include "base/str.h"
 #include "core/document.h"
-#include "dom/doc_item.h"
-#include "dom/doc_script.h"
+#include "dom/events/doc_script.h"
+#include "dom/items/doc_item.h"
 #include "layout/layout.h"
-#include "page/tree_building/doc_builder.h"
 #include "net/resource/resource_handle.h"
+#include "page/tree_building/doc_builder.h"
 
 namespace {
 

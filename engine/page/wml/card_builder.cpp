@@ -6,17 +6,17 @@
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
 #include "core/host/input.h"
-#include "dom/doc_item.h"
-#include "dom/input.h"
+#include "dom/events/input.h"
+#include "dom/items/doc_item.h"
 #include "layout/boxes/element_boxes.h"
+#include "markup/wml_timer.h"
+#include "net/resource/resource_handle.h"
 #include "page/tree_building/doc_builder.h"
 #include "page/wml/card_content.h"
 #include "page/wml/deck_access.h"
 #include "page/wml/fields.h"
 #include "page/wml/tasks.h"
 #include "page/wml/wml_document.h"
-#include "markup/wml_timer.h"
-#include "net/resource/resource_handle.h"
 
 namespace {
 

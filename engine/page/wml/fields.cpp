@@ -6,8 +6,8 @@
 #include "base/str_writer.h"
 #include "base/text_cursor.h"
 #include "core/frame.h"
-#include "dom/form_submit.h"
-#include "dom/form_vocabulary.h"
+#include "dom/forms/form_submit.h"
+#include "dom/forms/form_vocabulary.h"
 #include "markup/text_decoding.h"
 
 namespace {

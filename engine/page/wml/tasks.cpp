@@ -5,9 +5,9 @@
 #include "core/browser.h"
 #include "core/loading/doc_url.h"
 #include "core/loading/frame_load.h"
-#include "dom/form_encoder.h"
-#include "page/parse_job.h"
+#include "dom/forms/form_encoder.h"
 #include "net/resource/resource_handle.h"
+#include "page/parse_job.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "base/atom.h"
 #include "base/list.h"
-#include "dom/image_map.h"
+#include "dom/items/image_map.h"
 
 enum class DocNameKind : uint8_t { Map, Anchor, Control };
 

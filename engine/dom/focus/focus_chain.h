@@ -1,7 +1,7 @@
 // The order in which keys move the focus through a document.
 #pragma once
 
-#include "dom/focus_item.h"
+#include "dom/focus/focus_item.h"
 
 enum class FocusDirection { Previous, Next };
 
