@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/containers/list.h"
+#include "base/containers/node_pool.h"
+#include "base/containers/vector.h"
 #include "base/flags.h"
-#include "base/list.h"
-#include "base/node_pool.h"
 #include "base/status.h"
-#include "base/vector.h"
 #include "core/document/fonts.h"
 #include "core/document/resources.h"
 #include "core/document/style_imports.h"

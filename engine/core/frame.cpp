@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/number.h"
+#include "base/strings/number.h"
 #include "core/browser.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"

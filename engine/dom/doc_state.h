@@ -1,7 +1,7 @@
 // What the object model keeps for one document.
 #pragma once
 
-#include "base/list.h"
+#include "base/containers/list.h"
 #include "base/status.h"
 #include "dom/event.h"
 #include "dom/events/doc_script.h"

@@ -1,4 +1,4 @@
-#include "base/str_writer.h"
+#include "base/strings/str_writer.h"
 #include "core/frame.h"
 #include "core/frames/frame_stop.h"
 #include "core/loading/frame_load.h"

@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "base/atom.h"
 #include "base/charset/charset.h"
+#include "base/containers/vector.h"
 #include "base/status.h"
-#include "base/vector.h"
+#include "base/strings/atom.h"
 #include "markup/doc_tree.h"
 #include "markup/frame_markup.h"
 #include "page/time_slice.h"

@@ -1,6 +1,6 @@
 // What every node has, and the text of text nodes.
 #include "base/charset/charset_text.h"
-#include "base/str_writer.h"
+#include "base/strings/str_writer.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
 #include "page/box_building/element_builders.h"

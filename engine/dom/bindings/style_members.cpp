@@ -1,7 +1,7 @@
 // An element's style object. Its values are those of the element's box, so an element without one
 // has none.
-#include "base/str.h"
-#include "base/tree_walk.h"
+#include "base/containers/tree_walk.h"
+#include "base/strings/str.h"
 #include "core/frames/frame_gfx.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "base/str_handle.h"
+#include "base/strings/str_handle.h"
 #include "dom/event.h"
 
 struct TDocNode;

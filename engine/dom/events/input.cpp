@@ -1,6 +1,6 @@
 #include "dom/events/input.h"
 
-#include "base/char_class.h"
+#include "base/strings/char_class.h"
 #include "core/browser.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/flags.h"
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "dom/event.h"
 #include "markup/element_state.h"
 

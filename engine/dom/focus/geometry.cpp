@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/tree_walk.h"
+#include "base/containers/tree_walk.h"
 #include "core/view.h"
 #include "layout/boxes/box_tree.h"
 

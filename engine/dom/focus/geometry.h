@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 
 struct TElementBox;
 struct TLayout;

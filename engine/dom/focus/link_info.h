@@ -1,7 +1,7 @@
 // What the host's context menu needs to know of a link or an image.
 #pragma once
 
-#include "base/atom.h"
+#include "base/strings/atom.h"
 #include "net/mime_types.h"
 
 struct TFocusItem;

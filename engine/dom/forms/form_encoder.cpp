@@ -4,7 +4,7 @@
 
 #include "base/port/file.h"
 #include "base/port/system.h"
-#include "base/str.h"
+#include "base/strings/str.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "dom/form_control.h"
 
 /// What a form is submitted with.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/atom.h"
+#include "base/strings/atom.h"
 #include "dom/event.h"
 #include "style/declarations.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/atom.h"
-#include "base/list.h"
+#include "base/containers/list.h"
+#include "base/strings/atom.h"
 #include "dom/items/image_map.h"
 
 enum class DocNameKind : uint8_t { Map, Anchor, Control };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "base/number.h"
-#include "base/str.h"
-#include "base/str_writer.h"
-#include "base/text_cursor.h"
+#include "base/strings/number.h"
+#include "base/strings/str.h"
+#include "base/strings/str_writer.h"
+#include "base/strings/text_cursor.h"
 #include "core/frame.h"
 #include "core/window.h"
 #include "layout/boxes/box_tree.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/atom.h"
-#include "base/rect.h"
-#include "base/vector.h"
+#include "base/containers/vector.h"
+#include "base/geometry/rect.h"
+#include "base/strings/atom.h"
 
 struct TDocName;
 struct TDocument;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/flags.h"
-#include "base/str_handle.h"
+#include "base/strings/str_handle.h"
 
 struct TLayout;
 struct TSelection;

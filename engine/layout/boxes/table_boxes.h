@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/flags.h"
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "layout/boxes/box.h"
 #include "style/geometry.h"
 #include "style/style_blocks.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "base/number.h"
-#include "base/str.h"
+#include "base/strings/number.h"
+#include "base/strings/str.h"
 #include "markup/doc_tree.h"
 
 /// The number that a value starts with, 32767 at most; nothing when it starts with no digit.

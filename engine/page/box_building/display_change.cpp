@@ -8,7 +8,7 @@
 // still point at one has to be found.
 #include "page/box_building/display_change.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/frame.h"
 #include "core/window.h"
 #include "dom/focus/focus_item.h"

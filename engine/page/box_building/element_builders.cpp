@@ -1,6 +1,6 @@
 #include "page/box_building/element_builders.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/document/timers.h"
 #include "dom/focus/focus_item.h"
 #include "dom/items/doc_item.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "base/char_class.h"
+#include "base/strings/char_class.h"
 #include "core/document/fonts.h"
 #include "core/frames/frame_gfx.h"
 #include "layout/images/image_entry.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "base/char_class.h"
 #include "base/charset/character.h"
+#include "base/strings/char_class.h"
 #include "core/browser.h"
 #include "markup/text_decoding.h"
 #include "net/resource/resource_handle.h"

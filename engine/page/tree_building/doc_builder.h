@@ -2,7 +2,7 @@
 // handlers that it calls.
 #pragma once
 
-#include "base/atom.h"
+#include "base/strings/atom.h"
 #include "page/time_slice.h"
 #include "page/tree_building/html_builder.h"
 #include "style/declarations.h"

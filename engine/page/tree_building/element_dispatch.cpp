@@ -1,8 +1,8 @@
 // What each element is built by, and the handlers of the plainest ones.
 #include <algorithm>
 
-#include "base/number.h"
-#include "base/str.h"
+#include "base/strings/number.h"
+#include "base/strings/str.h"
 #include "core/document.h"
 #include "dom/forms/form_vocabulary.h"
 #include "dom/items/doc_name.h"

@@ -1,5 +1,5 @@
 // EMBED, OBJECT and APPLET: an image, a document, a plug-in, or else their fallback content.
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "core/plugin/plugin_instance.h"
 #include "dom/items/doc_item.h"

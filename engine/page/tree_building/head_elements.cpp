@@ -1,15 +1,15 @@
 // TITLE, BASE, META, STYLE and LINK.
 #include <algorithm>
 
-#include "base/date.h"
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/dates/date.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 #include "core/browser.h"
 #include "core/loading/network.h"
-#include "page/tree_building/doc_builder.h"
 #include "markup/markup_sniffing.h"
 #include "net/mime/field_values.h"
 #include "net/resource/resource_handle.h"
+#include "page/tree_building/doc_builder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // IMG, and the images of INPUT, OBJECT and EMBED.
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "dom/items/doc_item.h"
 #include "layout/images/image_entry.h"

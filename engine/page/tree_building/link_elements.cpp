@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "base/charset/character.h"
-#include "base/number.h"
-#include "base/str.h"
+#include "base/strings/number.h"
+#include "base/strings/str.h"
 #include "core/frame.h"
 #include "core/window.h"
 #include "dom/items/doc_item.h"

@@ -1,7 +1,7 @@
 // SCRIPT, and the attributes that hold event handlers.
 #include <algorithm>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/document.h"
 #include "dom/events/doc_script.h"
 #include "dom/items/doc_item.h"

@@ -1,12 +1,12 @@
 // From text as written to text as it is painted.
 #include <algorithm>
 
-#include "base/char_class.h"
 #include "base/charset/japanese_tables.h"
-#include "page/box_building/element_builders.h"
-#include "page/tree_building/doc_builder.h"
+#include "base/strings/char_class.h"
 #include "markup/scan/references.h"
 #include "markup/text_decoding.h"
+#include "page/box_building/element_builders.h"
+#include "page/tree_building/doc_builder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "base/port/system.h"
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
 #include "core/host/input.h"

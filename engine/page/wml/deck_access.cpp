@@ -1,6 +1,6 @@
 #include "page/wml/deck_access.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "net/resource/resource_handle.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/str.h"
-#include "base/str_writer.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/str_writer.h"
+#include "base/strings/text_cursor.h"
 #include "core/frame.h"
 #include "dom/forms/form_submit.h"
 #include "dom/forms/form_vocabulary.h"

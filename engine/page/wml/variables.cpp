@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/str.h"
-#include "base/str_writer.h"
+#include "base/strings/str.h"
+#include "base/strings/str_writer.h"
 #include "core/browser.h"
 #include "markup/scan/references.h"
 #include "markup/text_decoding.h"

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/atom.h"
+#include "base/strings/atom.h"
 #include "markup/doc_tree.h"
 
 struct TFrame;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/number.h"
-#include "base/str.h"
+#include "base/strings/number.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "markup/doc_tree.h"
 #include "page/parse_job.h"

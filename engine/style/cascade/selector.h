@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "markup/element_state.h"
 #include "markup/tags.h"
 
