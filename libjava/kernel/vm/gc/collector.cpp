@@ -338,9 +338,11 @@ void ForwardSlot(uint32_t* slot) {
         *slot = object->forwarding;
 }
 
+// The blocks have not moved yet, so the chain is walked at their present places.
 void UpdateReclaimedList() {
+    CvObject* object = gGc.reclaimed.get();
     ForwardSlot(&gGc.reclaimed.offset);
-    for (CvObject* object = gGc.reclaimed.get(); object;) {
+    while (object) {
         auto* link = reinterpret_cast<uint32_t*>(&object->lengthOrLink);
         CvObject* next = cvObjectAt(*link);
         ForwardSlot(link);
