@@ -65,4 +65,24 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
     }
 }
 
+TEST(Javarun, GivesTheSameEdgeResultsWithSubroutinesAndWithACollectionAtEveryAllocation) {
+    const char* programs[] = {"EdgeResults", "Subroutines"};
+    const char* folders[] = {PROGRAM_CLASS_DIR, SUBROUTINE_PROGRAM_CLASS_DIR};
+    const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};
+    for (const char* program : programs) {
+        const std::string expected =
+            ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected");
+        for (const char* folder : folders) {
+            for (const char* collection : collections) {
+                const ProgramRun run = RunProgram(
+                    std::string(collection) + PROGRAM_DIR "/javarun -cp " + folder + " " + program,
+                    Stream::Output);
+                EXPECT_EQ(run.status, 0) << program << " " << folder << " " << collection;
+                EXPECT_EQ(ProgramOutput(run.text), expected)
+                    << program << " " << folder << " " << collection;
+            }
+        }
+    }
+}
+
 }  // namespace
