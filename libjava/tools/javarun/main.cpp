@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -27,8 +28,8 @@ enum ExitStatus : int {
 
 constexpr char kUsage[] =
     "usage: javarun [--heap BYTES] [--stack WORDS] [-cp FOLDER...] CLASS [ARG...]\n";
-/// Separates the folders of the class path that the loader reads.
-constexpr char kPathSeparator = ':';
+/// Separates the folders of the class path that the loader reads, as on the handheld.
+constexpr char kPathSeparator = ';';
 
 struct Command {
     uint32_t heapBytes = 0;
@@ -58,7 +59,10 @@ bool ParseCommand(int argc, char** argv, Command& command) {
                 return false;
             if (!command.classPath.empty())
                 command.classPath += kPathSeparator;
-            command.classPath += argv[++i];
+            // The virtual machine has no working folder: a relative folder is the shell's.
+            std::error_code unknown;
+            const std::filesystem::path folder = std::filesystem::absolute(argv[++i], unknown);
+            command.classPath += unknown ? std::string(argv[i]) : folder.string();
         } else if (option == "--heap" && i + 1 < argc) {
             if (!ParseNumber(argv[++i], command.heapBytes))
                 return false;

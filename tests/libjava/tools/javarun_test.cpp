@@ -65,6 +65,23 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
     }
 }
 
+TEST(Javarun, ReadsClassesFromEveryFolderOfTheClassPathAndFromFoldersRelativeToTheShell) {
+    const std::string programs = PROGRAM_CLASS_DIR;
+    const std::string parent = programs.substr(0, programs.rfind('/'));
+    const std::string relative = programs.substr(parent.size() + 1);
+    const std::string commands[] = {
+        "-cp /nonexistent -cp " + programs + " Hello",
+        "-cp " + relative + " Hello",
+    };
+    for (const std::string& command : commands) {
+        const ProgramRun run =
+            RunProgram("cd " + parent + " && " PROGRAM_DIR "/javarun " + command, Stream::Output);
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Hello.expected"))
+            << command;
+    }
+}
+
 TEST(Javarun, GivesTheSameEdgeResultsWithSubroutinesAndWithACollectionAtEveryAllocation) {
     const char* programs[] = {"EdgeResults", "Subroutines"};
     const char* folders[] = {PROGRAM_CLASS_DIR, SUBROUTINE_PROGRAM_CLASS_DIR};
