@@ -97,9 +97,11 @@ ProgramRun RunWithHandWrittenClasses(const std::string& program, const std::stri
     folder.Write("HugeFrames.class", std::string(huge.begin(), huge.end()));
     folder.Write("SelfHandler.class", std::string(self.begin(), self.end()));
     // A loop that never gives up the processor would hang the test: it is stopped after a while.
-    ProgramRun run = RunProgram(environment + "timeout 120 " PROGRAM_DIR "/javarun -cp " +
-                                    folder.root.string() + " -cp " PROGRAM_CLASS_DIR " " + program,
-                                Stream::Output);
+    // A small stack keeps a collection at every allocation of a deep recursion quick.
+    ProgramRun run =
+        RunProgram(environment + "timeout 120 " PROGRAM_DIR "/javarun --stack 4000 -cp " +
+                       folder.root.string() + " -cp " PROGRAM_CLASS_DIR " " + program,
+                   Stream::Output);
     const std::string start = "cvlib_init\n";
     std::string lines;
     for (char c : run.text.substr(run.text.rfind(start, 0) == 0 ? start.size() : 0))
