@@ -59,10 +59,11 @@ bool ParseCommand(int argc, char** argv, Command& command) {
                 return false;
             if (!command.classPath.empty())
                 command.classPath += kPathSeparator;
-            // The virtual machine has no working folder: a relative folder is the shell's.
-            std::error_code unknown;
-            const std::filesystem::path folder = std::filesystem::absolute(argv[++i], unknown);
-            command.classPath += unknown ? std::string(argv[i]) : folder.string();
+            // The virtual machine completes relative paths with its own user folder; a console
+            // user means the current one.
+            std::error_code error;
+            const std::filesystem::path folder = std::filesystem::absolute(argv[++i], error);
+            command.classPath += error ? argv[i] : folder.string();
         } else if (option == "--heap" && i + 1 < argc) {
             if (!ParseNumber(argv[++i], command.heapBytes))
                 return false;

@@ -54,6 +54,7 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
         {"Hello", ""},
         {"Startup", "one 'two words'"},
         {"Linkage", ""},
+        {"Broken", ""},
     };
     for (auto [program, arguments] : cases) {
         const ProgramRun run =
@@ -99,6 +100,25 @@ TEST(Javarun, GivesTheSameEdgeResultsWithSubroutinesAndWithACollectionAtEveryAll
                     << program << " " << folder << " " << collection;
             }
         }
+    }
+}
+
+TEST(Javarun, AllocatingFarMoreThanTheHeapKeepsLiveObjectsAndUnloadsADroppedLoader) {
+    // A small heap: the program's garbage, and its filling of the heap, are many times more.
+    const ProgramRun run = Javarun("--heap 4000000 -cp " PROGRAM_CLASS_DIR " Memory");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Memory.expected"));
+}
+
+TEST(Javarun, ThreadsHandOverWaitJoinAndAreInterruptedAndStoppedInOrderAcrossCollections) {
+    const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};
+    for (const char* collection : collections) {
+        const ProgramRun run = RunProgram(
+            std::string(collection) + PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " Threads",
+            Stream::Output);
+        EXPECT_EQ(run.status, 0) << collection;
+        EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Threads.expected"))
+            << collection;
     }
 }
 

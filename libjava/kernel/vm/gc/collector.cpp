@@ -338,7 +338,8 @@ void ForwardSlot(uint32_t* slot) {
         *slot = object->forwarding;
 }
 
-// The blocks have not moved yet, so the chain is walked at their present places.
+// The walk follows the old places: no block has moved yet, and a forwarded head would name a
+// place that still holds another block.
 void UpdateReclaimedList() {
     CvObject* object = gGc.reclaimed.get();
     ForwardSlot(&gGc.reclaimed.offset);
