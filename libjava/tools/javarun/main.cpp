@@ -28,8 +28,8 @@ enum ExitStatus : int {
 
 constexpr char kUsage[] =
     "usage: javarun [--heap BYTES] [--stack WORDS] [-cp FOLDER...] CLASS [ARG...]\n";
-/// Separates the folders of the class path that the loader reads.
-constexpr char kPathSeparator = ':';
+/// Separates the folders of the class path that the loader reads, as on the handheld.
+constexpr char kPathSeparator = ';';
 
 struct Command {
     uint32_t heapBytes = 0;
