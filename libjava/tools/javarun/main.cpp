@@ -27,8 +27,9 @@ enum ExitStatus : int {
 
 constexpr char kUsage[] =
     "usage: javarun [--heap BYTES] [--stack WORDS] [-cp FOLDER...] CLASS [ARG...]\n";
-/// Separates the folders of the class path that the loader reads.
-constexpr char kPathSeparator = ':';
+/// Separates the folders of the class path: the virtual machine's path separator, at which its
+/// class loader splits the path.
+constexpr char kPathSeparator = ';';
 
 struct Command {
     uint32_t heapBytes = 0;
