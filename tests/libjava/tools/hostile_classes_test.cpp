@@ -1,0 +1,160 @@
+// Class files that no compiler writes, run under javarun: each gives the Java error that the
+// virtual machine owes it, every time it is run, and leaves the process sound.
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "libjava/kernel/vm/opcodes.h"
+#include "tests/libjava/kernel/vm/class_file_builder.h"
+#include "tests/support/program_run.h"
+
+namespace {
+
+using namespace classfile_test;
+
+constexpr uint8_t Op(CvOp op) {
+    return static_cast<uint8_t>(op);
+}
+constexpr uint8_t High(int32_t value) {
+    return static_cast<uint8_t>(value >> 8);
+}
+constexpr uint8_t Low(int32_t value) {
+    return static_cast<uint8_t>(value);
+}
+
+/// A public Runnable named `name` whose run() is `code`, with the stack and locals given.
+/// `extend` adds what the code refers to before the method is written.
+template <typename Extend>
+ClassFileBuilder RunnableClass(std::string_view name, Extend&& extend) {
+    ClassFileBuilder b(name);
+    b.interfaces.push_back(b.classRef("java/lang/Runnable"));
+    const uint16_t superInit = b.methodRef("java/lang/Object", "<init>", "()V");
+    b.method(kPublic, "<init>", "()V")
+        .attributes.push_back(b.code(1, 1,
+                                     {Op(CvOp::Aload0), Op(CvOp::Invokespecial), High(superInit),
+                                      Low(superInit), Op(CvOp::Return)}));
+    extend(b);
+    return b;
+}
+
+struct HostileClass {
+    const char* name;
+    ClassFileBuilder file;
+    const char* ending;  ///< what each run of it ends with
+};
+
+std::vector<HostileClass> HostileClasses() {
+    std::vector<HostileClass> classes;
+
+    // invokeinterface on an array: the verifier takes any reference for an interface.
+    classes.push_back(
+        {"ArrayReceiver",
+         RunnableClass(
+             "ArrayReceiver",
+             [](ClassFileBuilder& b) {
+                 const uint16_t object = b.classRef("java/lang/Object");
+                 const uint16_t run =
+                     b.methodRef("java/lang/Runnable", "run", "()V", kTagInterfaceMethodref);
+                 b.method(kPublic, "run", "()V")
+                     .attributes.push_back(b.code(
+                         1, 1,
+                         {Op(CvOp::Iconst0), Op(CvOp::Anewarray), High(object), Low(object),
+                          Op(CvOp::Invokeinterface), High(run), Low(run), 1, 0, Op(CvOp::Return)}));
+             }),
+         "java.lang.IncompatibleClassChangeError"});
+
+    // Frames of the largest operand stack, or the most locals, that a method may declare, each
+    // calling itself: the first that does not fit is refused before anything is written.
+    const struct {
+        const char* name;
+        uint16_t maxStack, maxLocals;
+    } frames[] = {{"HugeStack", 0xFFFF, 1}, {"HugeLocals", 1, 0xFFFF}};
+    for (auto [name, maxStack, maxLocals] : frames) {
+        classes.push_back(
+            {name,
+             RunnableClass(
+                 name,
+                 [&](ClassFileBuilder& b) {
+                     const uint16_t self = b.methodRef(name, "deeper", "()V");
+                     const ByteVector call = {Op(CvOp::Invokestatic), High(self), Low(self),
+                                              Op(CvOp::Return)};
+                     b.method(kStatic, "deeper", "()V")
+                         .attributes.push_back(b.code(maxStack, maxLocals, call));
+                     b.method(kPublic, "run", "()V").attributes.push_back(b.code(0, 1, call));
+                 }),
+             "java.lang.StackOverflowError"});
+    }
+
+    // A subroutine left by a jump back, a hundred thousand times, before the method returns.
+    classes.push_back(
+        {"SubroutineLeftByJump",
+         RunnableClass("SubroutineLeftByJump",
+                       [](ClassFileBuilder& b) {
+                           const uint16_t count = b.integer(100000);
+                           // 0: ldc; 2: istore_1; 3: iinc 1 -1; 6: iload_1; 7: ifle 18; 10: jsr 14;
+                           // 13: return; 14: astore_2; 15: goto 3; 18: return
+                           b.method(kPublic, "run", "()V")
+                               .attributes.push_back(b.code(
+                                   1, 3,
+                                   {Op(CvOp::Ldc), Low(count), Op(CvOp::Istore1), Op(CvOp::Iinc), 1,
+                                    0xFF, Op(CvOp::Iload1), Op(CvOp::Ifle), 0, 11, Op(CvOp::Jsr), 0,
+                                    4, Op(CvOp::Return), Op(CvOp::Astore2), Op(CvOp::Goto),
+                                    High(-12), Low(-12), Op(CvOp::Return)}));
+                       }),
+         "returned"});
+
+    // Endless loops whose only way back is a taken ifgt, or a handler that covers its own throw.
+    classes.push_back({"EndlessIfgt",
+                       RunnableClass("EndlessIfgt",
+                                     [](ClassFileBuilder& b) {
+                                         b.method(kPublic, "run", "()V")
+                                             .attributes.push_back(
+                                                 b.code(1, 1,
+                                                        {Op(CvOp::Iconst1), Op(CvOp::Ifgt),
+                                                         High(-1), Low(-1), Op(CvOp::Return)}));
+                                     }),
+                       "java.lang.ThreadDeath"});
+    classes.push_back({"EndlessHandler",
+                       RunnableClass("EndlessHandler",
+                                     [](ClassFileBuilder& b) {
+                                         const uint16_t caught =
+                                             b.classRef("java/lang/NullPointerException");
+                                         b.method(kPublic, "run", "()V")
+                                             .attributes.push_back(b.code(
+                                                 1, 1, {Op(CvOp::AconstNull), Op(CvOp::Athrow)},
+                                                 {{1, 2, 1, caught}}));
+                                     }),
+                       "java.lang.ThreadDeath"});
+    return classes;
+}
+
+TEST(HostileClasses, EachGivesItsJavaErrorEveryTimeItRuns) {
+    char folderTemplate[] = "/tmp/hostile-classes-XXXXXX";
+    ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+    const std::filesystem::path folder = folderTemplate;
+    std::string names;
+    std::string expected;
+    for (const HostileClass& hostile : HostileClasses()) {
+        const ByteVector bytes = hostile.file.build();
+        std::ofstream(folder / (std::string(hostile.name) + ".class"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        names += std::string(" ") + hostile.name;
+        expected += std::string(hostile.name) + ": " + hostile.ending +
+                    ", again: " + hostile.ending + "\r\n";
+    }
+    const ProgramRun run = RunProgram(PROGRAM_DIR "/javarun -cp " + folder.string() +
+                                          " -cp " PROGRAM_CLASS_DIR " Hostile" + names,
+                                      Stream::Output);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.text, "cvlib_init\n" + expected);
+}
+
+}  // namespace
