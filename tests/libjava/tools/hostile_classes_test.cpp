@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -90,6 +91,47 @@ std::vector<HostileClass> HostileClasses() {
                  }),
              "java.lang.StackOverflowError"});
     }
+
+    // The most negative long divided by -1 is itself, remainder 0, not a trap of the processor.
+    classes.push_back({"LongDivision",
+                       RunnableClass("LongDivision",
+                                     [](ClassFileBuilder& b) {
+                                         const uint16_t min = b.longValue(INT64_MIN);
+                                         const uint16_t minusOne = b.longValue(-1);
+                                         // 11 and 23: ifne to 27, which throws; 26: return
+                                         b.method(kPublic, "run", "()V")
+                                             .attributes.push_back(b.code(4, 1,
+                                                                          {Op(CvOp::Ldc2W),
+                                                                           High(min),
+                                                                           Low(min),
+                                                                           Op(CvOp::Ldc2W),
+                                                                           High(minusOne),
+                                                                           Low(minusOne),
+                                                                           Op(CvOp::Ldiv),
+                                                                           Op(CvOp::Ldc2W),
+                                                                           High(min),
+                                                                           Low(min),
+                                                                           Op(CvOp::Lcmp),
+                                                                           Op(CvOp::Ifne),
+                                                                           0,
+                                                                           16,
+                                                                           Op(CvOp::Ldc2W),
+                                                                           High(min),
+                                                                           Low(min),
+                                                                           Op(CvOp::Ldc2W),
+                                                                           High(minusOne),
+                                                                           Low(minusOne),
+                                                                           Op(CvOp::Lrem),
+                                                                           Op(CvOp::Lconst0),
+                                                                           Op(CvOp::Lcmp),
+                                                                           Op(CvOp::Ifne),
+                                                                           0,
+                                                                           4,
+                                                                           Op(CvOp::Return),
+                                                                           Op(CvOp::AconstNull),
+                                                                           Op(CvOp::Athrow)}));
+                                     }),
+                       "returned"});
 
     // A subroutine left by a jump back, a hundred thousand times, before the method returns.
     classes.push_back(
