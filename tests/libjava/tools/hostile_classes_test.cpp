@@ -151,6 +151,24 @@ std::vector<HostileClass> HostileClasses() {
                        }),
          "returned"});
 
+    // A try/catch inside a finally block compiled as a subroutine: the handler runs at the
+    // subroutine's depth, so its ret finds the record of the jsr.
+    classes.push_back(
+        {"CatchInFinally",
+         RunnableClass("CatchInFinally",
+                       [](ClassFileBuilder& b) {
+                           // 0: jsr 4; 3: return; 4: astore_1; 5: aconst_null; 6: athrow; 7: pop;
+                           // 8: ret 1
+                           b.method(kPublic, "run", "()V")
+                               .attributes.push_back(
+                                   b.code(1, 2,
+                                          {Op(CvOp::Jsr), 0, 4, Op(CvOp::Return), Op(CvOp::Astore1),
+                                           Op(CvOp::AconstNull), Op(CvOp::Athrow), Op(CvOp::Pop),
+                                           Op(CvOp::Ret), 1},
+                                          {{5, 7, 7, 0}}));
+                       }),
+         "returned"});
+
     // Endless loops whose only way back is a taken ifgt, or a handler that covers its own throw.
     classes.push_back({"EndlessIfgt",
                        RunnableClass("EndlessIfgt",
@@ -176,27 +194,44 @@ std::vector<HostileClass> HostileClasses() {
     return classes;
 }
 
-TEST(HostileClasses, EachGivesItsJavaErrorEveryTimeItRuns) {
+// Written by ecj, among the test programs: what Java source can do that is just as hostile.
+const struct {
+    const char* name;
+    const char* ending;
+} kCompiledClasses[] = {
+    {"NativeRecursion", "java.lang.StackOverflowError"},
+    {"HandlerLocals", "returned"},
+};
+
+TEST(HostileClasses, EachGivesItsJavaErrorEveryTimeItRunsAlsoCollectingAtEveryAllocation) {
     char folderTemplate[] = "/tmp/hostile-classes-XXXXXX";
     ASSERT_NE(mkdtemp(folderTemplate), nullptr);
     const std::filesystem::path folder = folderTemplate;
     std::string names;
     std::string expected;
+    auto expect = [&](const char* name, const char* ending) {
+        names += std::string(" ") + name;
+        expected += std::string(name) + ": " + ending + ", again: " + ending + "\r\n";
+    };
     for (const HostileClass& hostile : HostileClasses()) {
         const ByteVector bytes = hostile.file.build();
         std::ofstream(folder / (std::string(hostile.name) + ".class"), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
-        names += std::string(" ") + hostile.name;
-        expected += std::string(hostile.name) + ": " + hostile.ending +
-                    ", again: " + hostile.ending + "\r\n";
+        expect(hostile.name, hostile.ending);
     }
-    const ProgramRun run = RunProgram(PROGRAM_DIR "/javarun -cp " + folder.string() +
-                                          " -cp " PROGRAM_CLASS_DIR " Hostile" + names,
-                                      Stream::Output);
+    for (auto [name, ending] : kCompiledClasses)
+        expect(name, ending);
+    const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};
+    for (const char* collection : collections) {
+        const ProgramRun run =
+            RunProgram(collection + std::string(PROGRAM_DIR "/javarun -cp ") + folder.string() +
+                           " -cp " PROGRAM_CLASS_DIR " Hostile" + names,
+                       Stream::Output);
+        EXPECT_EQ(run.status, 0) << collection;
+        EXPECT_EQ(run.text, "cvlib_init\n" + expected) << collection;
+    }
     std::filesystem::remove_all(folder);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.text, "cvlib_init\n" + expected);
 }
 
 }  // namespace
