@@ -32,16 +32,17 @@ CvClass* FindClass(CvClassSource& base, CvClass* from, std::string_view name) {
     if (CvClass* library = cvFindLoaderClass(*cvRomLoader(), text.c_str()))
         return library;
     CvNativeEnv& env = *source.env;
-    CvObject* fromObject = cvClassObjectOfSlot(CvTypeWord::of(cvRefOf(from)));
-    const uint32_t loaderObject =
-        fromObject ? cvObjectWord(*fromObject, static_cast<uint32_t>(CvClassObjectField::Loader))
-                   : 0;
     if (cvNativeReserveSlots(env, 2) < 0)
         return nullptr;
     CvRef<CvObject> string = cvNativeNewStringUTF(env, text.c_str());
     if (!string)
         return nullptr;
     (void)cvNativePushRef(env, string);
+    // Read only now: making the String may have moved the loader.
+    CvObject* fromObject = cvClassObjectOfSlot(CvTypeWord::of(cvRefOf(from)));
+    const uint32_t loaderObject =
+        fromObject ? cvObjectWord(*fromObject, static_cast<uint32_t>(CvClassObjectField::Loader))
+                   : 0;
     (void)cvNativePushRef(env, CvRef<CvObject>{loaderObject});
     CvThread& thread = *env.thread;
     if (cvNativeCallJava(env, cvVmServices().forNameVm, 2) != CvNativeRequestCode::Returned) {
