@@ -9,7 +9,7 @@
 #include "core/plugin/plugin_instance.h"
 #include "core/plugin/plugin_stream.h"
 #include "layout/images/image_entry.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "markup/text_decoding.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "base/bytes.h"
-#include "base/str.h"
+#include "base/strings/bytes.h"
+#include "base/strings/str.h"
 #include "core/plugin/plugin_host.h"
 #include "platform/files.h"
 #include "port/device_paths.h"

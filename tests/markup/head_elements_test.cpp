@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/loading/network.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "markup_fixture.h"
 #include "net/resource/resource_handle.h"
 #include "tools/headless/style_dump.h"

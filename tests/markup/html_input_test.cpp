@@ -1,6 +1,6 @@
 #include <random>
 
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "markup_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "core/frame.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "net/url.h"
 #include "tools/headless/host.h"
 

@@ -10,7 +10,7 @@
 #include "core/plugin/plugin_methods.h"
 #include "core/plugin/plugin_stream.h"
 #include "image/bitmap.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "markup/text_decoding.h"
 
 namespace {

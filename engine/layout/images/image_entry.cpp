@@ -9,7 +9,7 @@
 #include "layout/images/image_decoding.h"
 #include "layout/images/image_drawing.h"
 #include "layout/images/named_resources.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "net/resource/resource_handle.h"
 
 namespace {
