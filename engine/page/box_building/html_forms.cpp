@@ -4,11 +4,11 @@
 #include "core/browser.h"
 #include "core/frame.h"
 #include "dom/form_control.h"
+#include "markup/text_decoding.h"
 #include "page/box_building/attribute_values.h"
 #include "page/box_building/element_builders.h"
 #include "page/box_building/html_handlers.h"
 #include "page/tree_building/html_builder.h"
-#include "markup/text_decoding.h"
 
 namespace {
 
