@@ -28,7 +28,7 @@ std::string ProgramOutput(const std::string& text) {
 }
 
 TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
-    const char* programs[] = {"UtilCalendars"};
+    const char* programs[] = {"UtilCalendars", "UtilCollections"};
     for (const char* program : programs) {
         const ProgramRun run =
             RunProgram(std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " ") + program,
