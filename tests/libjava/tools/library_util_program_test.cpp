@@ -28,11 +28,19 @@ std::string ProgramOutput(const std::string& text) {
 }
 
 TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
-    const char* programs[] = {"UtilCalendars", "UtilCollections"};
-    for (const char* program : programs) {
-        const ProgramRun run =
-            RunProgram(std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " ") + program,
-                       Stream::Output);
+    const struct {
+        const char* program;
+        const char* options;
+    } cases[] = {
+        {"UtilCalendars", ""},
+        {"UtilCollections", ""},
+        // Formatting the extremes of double makes much garbage: room for it.
+        {"TextNumbers", "--heap 4000000 "},
+    };
+    for (auto [program, options] : cases) {
+        const ProgramRun run = RunProgram(
+            std::string(PROGRAM_DIR "/javarun ") + options + "-cp " PROGRAM_CLASS_DIR " " + program,
+            Stream::Output);
         EXPECT_EQ(run.status, 0) << program;
         EXPECT_EQ(ProgramOutput(run.text),
                   ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
