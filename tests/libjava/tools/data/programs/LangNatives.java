@@ -17,7 +17,7 @@ public class LangNatives {
         String built = b.toString();
         show("built", built);
         show("indexOf", built.indexOf("42") + " " + built.indexOf('a', 2) + " " + built.lastIndexOf('a'));
-        show("empty", "".indexOf("") + " " + "abc".indexOf("", 9) + " " + "abc".indexOf("c", 9));
+        show("empty", "abc".indexOf("", 1) + " " + "abc".indexOf("", 0) + " " + "abc".indexOf("c", 9));
         show("case", built.toUpperCase() + " " + built.toLowerCase());
         show("replace", "banana".replace('a', 'o') + " " + "banana".replace('z', 'o'));
         show("region", "Hello".regionMatches(true, 1, "XELL", 1, 3) + " " + "Hello".regionMatches(1, "ELL", 0, 3));
