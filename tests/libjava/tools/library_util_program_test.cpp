@@ -36,6 +36,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"UtilCollections", ""},
         // Formatting the extremes of double makes much garbage: room for it.
         {"TextNumbers", "--heap 4000000 "},
+        {"TextDates", ""},
     };
     for (auto [program, options] : cases) {
         const ProgramRun run = RunProgram(
