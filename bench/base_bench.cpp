@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "base/atom.h"
-#include "base/block_heap.h"
-#include "base/elem_pool.h"
+#include "base/containers/block_heap.h"
+#include "base/containers/elem_pool.h"
+#include "base/strings/atom.h"
 #include "bench/bench.h"
 
 namespace {

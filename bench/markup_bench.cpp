@@ -3,7 +3,7 @@
 
 #include "bench/bench.h"
 #include "markup/html/html_parser.h"
-#include "markup/read/source_input.h"
+#include "page/reading/source_input.h"
 #include "tests/support/test_page.h"
 
 namespace {

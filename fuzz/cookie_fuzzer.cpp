@@ -1,8 +1,8 @@
 // The input is a URL, a line feed and a Set-Cookie value; and, as a whole, a cookie file.
 #include <cstdlib>
 
-#include "base/bytes.h"
-#include "base/text_cursor.h"
+#include "base/strings/bytes.h"
+#include "base/strings/text_cursor.h"
 #include "net/http/cookie_jar.h"
 #include "net/http/http_head.h"
 

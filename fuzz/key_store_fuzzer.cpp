@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/key_store.h"
+#include "base/key_store/key_store.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/bytes.h"
+#include "base/strings/bytes.h"
 #include "markup/html/html_parser.h"
-#include "markup/read/source_input.h"
 #include "markup/xml/xml_parser.h"
+#include "page/reading/source_input.h"
 
 namespace {
 

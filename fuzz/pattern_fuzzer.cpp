@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "base/bytes.h"
+#include "base/strings/bytes.h"
 #include "script/regexp/regexp.h"
 
 namespace {

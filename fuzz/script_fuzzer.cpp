@@ -2,9 +2,9 @@
 // that what one input leaves in the globals cannot change how the next one runs.
 #include <cstdlib>
 
-#include "base/bytes.h"
 #include "base/memory.h"
 #include "base/port/system.h"
+#include "base/strings/bytes.h"
 #include "script/script.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "base/color.h"
-#include "base/keyword_table.h"
+#include "base/strings/keyword_table.h"
 
 namespace {
 

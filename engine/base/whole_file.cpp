@@ -1,7 +1,7 @@
 #include "base/whole_file.h"
 
 #include "base/port/file.h"
-#include "base/str_writer.h"
+#include "base/strings/str_writer.h"
 
 namespace {
 

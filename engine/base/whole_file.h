@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 
 /// False when the file cannot be opened or read, or memory runs out.
 [[nodiscard]] bool TFile_ReadWhole(std::string_view path, TByteBuffer& contents);

@@ -16,7 +16,7 @@
 #include "core/loading/download_table.h"
 #include "core/loading/load_handlers.h"
 #include "core/window.h"
-#include "dom/script_engine.h"
+#include "dom/host/script_engine.h"
 #include "layout/layout.h"
 #include "markup/frame_markup.h"
 #include "net/mime_types.h"

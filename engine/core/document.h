@@ -5,18 +5,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/containers/list.h"
+#include "base/containers/node_pool.h"
+#include "base/containers/vector.h"
 #include "base/flags.h"
-#include "base/list.h"
-#include "base/node_pool.h"
 #include "base/status.h"
-#include "base/vector.h"
 #include "core/document/fonts.h"
 #include "core/document/resources.h"
 #include "core/document/style_imports.h"
 #include "core/document/timers.h"
 #include "core/host/graphics_funcs.h"
 #include "dom/doc_state.h"
-#include "dom/script_engine.h"
+#include "dom/host/script_engine.h"
 #include "style/css_parser.h"
 #include "style/declarations.h"
 

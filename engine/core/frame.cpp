@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "base/number.h"
+#include "base/strings/number.h"
 #include "core/browser.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"
-#include "dom/focus_chain.h"
-#include "markup/parse_job.h"
+#include "dom/focus/focus_chain.h"
+#include "page/parse_job.h"
 
 namespace {
 

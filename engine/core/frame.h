@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
-#include "base/atom.h"
 #include "base/charset/charset.h"
 #include "base/flags.h"
-#include "base/rect.h"
-#include "base/str_handle.h"
+#include "base/geometry/rect.h"
+#include "base/strings/atom.h"
+#include "base/strings/str_handle.h"
 #include "core/document.h"
 #include "core/frames/frameset.h"
 #include "core/host/handles.h"

@@ -4,7 +4,7 @@
 
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
-#include "dom/input.h"
+#include "dom/events/input.h"
 #include "layout/paint/paint.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "base/color.h"
 #include "base/flags.h"
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "core/frames/scroll_state.h"
 #include "core/host/handles.h"
 #include "layout/layout.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/number.h"
+#include "base/strings/number.h"
 #include "core/browser.h"
 #include "core/frames/frame_iter.h"
 #include "core/frames/frame_stop.h"

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "base/atom.h"
 #include "base/flags.h"
-#include "base/str_handle.h"
+#include "base/strings/atom.h"
+#include "base/strings/str_handle.h"
 #include "core/history/history.h"
 #include "core/history/visited_store.h"
 #include "core/host/handles.h"

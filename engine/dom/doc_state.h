@@ -1,14 +1,14 @@
 // What the object model keeps for one document.
 #pragma once
 
-#include "base/list.h"
+#include "base/containers/list.h"
 #include "base/status.h"
-#include "dom/doc_item.h"
-#include "dom/doc_name.h"
-#include "dom/doc_script.h"
 #include "dom/event.h"
-#include "dom/focus_item.h"
+#include "dom/events/doc_script.h"
+#include "dom/focus/focus_item.h"
 #include "dom/form_control.h"
+#include "dom/items/doc_item.h"
+#include "dom/items/doc_name.h"
 
 struct TDocument;
 

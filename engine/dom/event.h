@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "base/flags.h"
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 
 struct TBox;
 struct TDocItem;

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string_view>
 
-#include "base/atom.h"
 #include "base/charset/charset.h"
 #include "base/color.h"
+#include "base/containers/vector.h"
 #include "base/flags.h"
-#include "base/vector.h"
+#include "base/strings/atom.h"
 #include "core/host/control_request.h"
 
 struct TDocFont;

@@ -5,10 +5,10 @@
 #include <span>
 
 #include "base/color.h"
+#include "base/containers/vector.h"
 #include "base/flags.h"
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "base/status.h"
-#include "base/vector.h"
 
 /// The host names these numbers when it chooses a colour mode.
 enum class PixelFormat : uint8_t {

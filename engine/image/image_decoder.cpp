@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/number.h"
+#include "base/strings/number.h"
 
 TSize TImageDecoder_FitSize(TSize natural, TSize limits) {
     TSize size = natural;

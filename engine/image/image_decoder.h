@@ -4,7 +4,7 @@
 // since the last call. `complete` says that no more will come, which makes a short file an error.
 #pragma once
 
-#include "base/bytes.h"
+#include "base/strings/bytes.h"
 #include "image/image.h"
 
 enum class ProbeResult { NeedData, Known, Error };

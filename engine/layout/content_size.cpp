@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/view.h"
+#include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
-#include "style/box_style.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "core/frame.h"
 #include "core/plugin/plugin_instance.h"
 #include "core/window.h"
-#include "dom/focus_chain.h"
+#include "dom/focus/focus_chain.h"
 #include "dom/form_control.h"
-#include "layout/build/sub_documents.h"
 #include "layout/layout_pass.h"
 #include "layout/paint/paint.h"
+#include "page/box_building/sub_documents.h"
 
 namespace {
 

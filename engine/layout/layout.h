@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "base/color.h"
+#include "base/containers/node_pool.h"
+#include "base/containers/tree_walk.h"
 #include "base/flags.h"
-#include "base/node_pool.h"
 #include "base/status.h"
-#include "base/tree_walk.h"
 #include "style/style_blocks.h"
 
 struct TBox;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 
 static_assert(sizeof(TElementNode) + kMaxAttributes * sizeof(TAttr) <= kMaxHeapBlockData);
 

@@ -6,12 +6,12 @@
 #include <span>
 #include <string_view>
 
+#include "base/containers/node_pool.h"
 #include "base/flags.h"
-#include "base/node_pool.h"
 #include "markup/attributes.h"
+#include "markup/element_state.h"
 #include "markup/tags.h"
 #include "markup/text_buffer.h"
-#include "style/element_state.h"
 
 struct TDocTree;
 struct TElementBox;

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "base/charset/charset.h"
+#include "base/containers/vector.h"
 #include "base/status.h"
-#include "base/vector.h"
 #include "markup/attributes.h"
 #include "markup/tags.h"
 

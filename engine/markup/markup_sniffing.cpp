@@ -1,6 +1,6 @@
 #include "markup/markup_sniffing.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "markup/scan/scanner.h"
 #include "markup/tags.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/charset/charset.h"
-#include "base/vector.h"
+#include "base/containers/vector.h"
 
 /// A piece of a document's text buffer. It stays good when the buffer grows; a view does not.
 struct TTextSpan {

@@ -3,11 +3,11 @@
 
 #include <string_view>
 
-#include "base/atom.h"
 #include "base/charset/charset.h"
+#include "base/containers/vector.h"
 #include "base/status.h"
-#include "base/str_handle.h"
-#include "base/vector.h"
+#include "base/strings/atom.h"
+#include "base/strings/str_handle.h"
 
 struct TFrame;
 

@@ -1,7 +1,7 @@
 // The server certificates that travel with a secure response into the cache and saved pages.
 #pragma once
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 
 struct TCertList;
 

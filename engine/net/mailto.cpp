@@ -1,8 +1,8 @@
 #include "net/mailto.h"
 
-#include "base/str.h"
-#include "base/str_writer.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/str_writer.h"
+#include "base/strings/text_cursor.h"
 
 namespace {
 

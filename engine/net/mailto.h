@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "base/str_handle.h"
+#include "base/strings/str_handle.h"
 
 /// Those up to `Keywords` collect every occurrence, joined by ','; the others keep the first.
 enum class MailField { To, Cc, Bcc, From, Keywords, Subject, Comment, Body, Count };

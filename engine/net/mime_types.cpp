@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "base/keyword_table.h"
-#include "base/text_cursor.h"
+#include "base/strings/keyword_table.h"
+#include "base/strings/text_cursor.h"
 
 namespace {
 

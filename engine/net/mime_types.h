@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/containers/list.h"
 #include "base/flags.h"
-#include "base/list.h"
 
 /// The cache index and saved pages hold these numbers.
 enum class MimeType : int32_t {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "net/mime/mime_lexer.h"
 #include "net/url_schemes.h"
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/atom.h"
 #include "base/status.h"
-#include "base/str_writer.h"
+#include "base/strings/atom.h"
+#include "base/strings/str_writer.h"
 
 /// A URL is an interned text. A function that makes one gives its caller one reference.
 using TUrl = TAtom*;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/containers/list.h"
 #include "base/flags.h"
-#include "base/list.h"
 #include "net/url.h"
 
 /// Registered schemes are numbered from `FirstRegistered`.

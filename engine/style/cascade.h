@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/flags.h"
+#include "markup/element_state.h"
 #include "style/declarations.h"
-#include "style/element_state.h"
 
 struct TDocument;
 struct TElementNode;

@@ -1,6 +1,6 @@
 #include "style/css_keywords.h"
 
-#include "base/keyword_table.h"
+#include "base/strings/keyword_table.h"
 
 namespace {
 

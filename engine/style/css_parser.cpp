@@ -2,7 +2,7 @@
 
 #include "core/browser.h"
 #include "core/loading/doc_url.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "style/cascade/default_sheet.h"
 #include "style/parse/declaration_parser.h"
 #include "style/parse/longhand_values.h"

@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "base/atom.h"
 #include "base/charset/charset.h"
 #include "base/flags.h"
+#include "base/strings/atom.h"
 #include "style/css_value.h"
 
 struct TDocument;

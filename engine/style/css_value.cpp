@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "base/keyword_table.h"
-#include "base/vector.h"
+#include "base/containers/vector.h"
+#include "base/strings/keyword_table.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/atom.h"
 #include "base/color.h"
 #include "base/flags.h"
+#include "base/strings/atom.h"
 #include "style/css_keywords.h"
 #include "style/css_properties.h"
 

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "base/color.h"
-#include "layout/boxes/geometry.h"
 #include "style/css_keywords.h"
+#include "style/geometry.h"
 #include "style/intern_table.h"
 
 struct TDocFont;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/str_emit.h"
+#include "base/strings/str_emit.h"
 
 namespace {
 

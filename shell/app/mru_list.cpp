@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/key_table.h"
+#include "base/key_store/key_table.h"
 
 namespace {
 

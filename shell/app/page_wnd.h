@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "base/rect.h"
-#include "base/region.h"
+#include "base/geometry/rect.h"
+#include "base/geometry/region.h"
 #include "core/host/frame_grid.h"
 #include "core/host/handles.h"
 #include "platform/drawn_window.h"

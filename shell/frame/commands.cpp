@@ -3,7 +3,7 @@
 #include "core/document/resources.h"
 #include "core/frame.h"
 #include "core/host/entry_points.h"
-#include "dom/link_info.h"
+#include "dom/focus/link_info.h"
 #include "shell/app/app.h"
 #include "shell/app/browser_window.h"
 #include "shell/app/file_url.h"

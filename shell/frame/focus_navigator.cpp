@@ -4,7 +4,7 @@
 
 #include "core/frame.h"
 #include "core/host/entry_points.h"
-#include "dom/focus_item.h"
+#include "dom/focus/focus_item.h"
 #include "shell/app/page_wnd.h"
 
 namespace {

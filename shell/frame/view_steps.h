@@ -1,7 +1,7 @@
 // How far the view moves for one press of an arrow key. Rectangles are in page coordinates.
 #pragma once
 
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 
 enum class Direction { Up, Down, Left, Right };
 

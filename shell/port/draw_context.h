@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "core/host/handles.h"
 #include "platform/draw_context.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "base/charset/character.h"
-#include "base/date.h"
+#include "base/dates/date.h"
 #include "core/host/entry_points.h"
 #include "platform/form.h"
 #include "platform/text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "net/mailto.h"
 #include "net/url.h"
 #include "platform/process.h"

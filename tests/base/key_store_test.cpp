@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/key_store.h"
+#include "base/key_store/key_store.h"
 #include "tests/support/hex.h"
 #include "tests/support/kill_while_saving.h"
 #include "tests/support/temp_device.h"

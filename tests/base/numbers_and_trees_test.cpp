@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "base/date.h"
-#include "base/node_pool.h"
-#include "base/number.h"
-#include "base/rect.h"
+#include "base/containers/node_pool.h"
+#include "base/dates/date.h"
+#include "base/geometry/rect.h"
+#include "base/strings/number.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "base/atom.h"
 #include "base/charset/charset.h"
 #include "base/charset/codecs.h"
+#include "base/containers/vector.h"
 #include "base/memory.h"
-#include "base/str_handle.h"
-#include "base/vector.h"
+#include "base/strings/atom.h"
+#include "base/strings/str_handle.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "base/list.h"
+#include "base/containers/list.h"
+#include "base/geometry/rect.h"
+#include "base/geometry/region.h"
 #include "base/memory.h"
-#include "base/rect.h"
-#include "base/region.h"
-#include "base/str.h"
-#include "base/str_emit.h"
-#include "base/str_handle.h"
-#include "base/str_writer.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/str_emit.h"
+#include "base/strings/str_handle.h"
+#include "base/strings/str_writer.h"
+#include "base/strings/text_cursor.h"
 
 namespace {
 

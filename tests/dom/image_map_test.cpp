@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "dom/image_map.h"
+#include "dom/items/image_map.h"
 #include "tests/support/test_page.h"
 
 namespace {

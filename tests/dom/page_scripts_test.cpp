@@ -6,7 +6,7 @@
 
 #include "core/frames/focus.h"
 #include "core/host/entry_points.h"
-#include "dom/focus_item.h"
+#include "dom/focus/focus_item.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/frames/focus.h"
 #include "core/host/entry_points.h"
-#include "dom/selection.h"
+#include "dom/text/selection.h"
 #include "image/bitmap.h"
 #include "tests/support/test_page.h"
 

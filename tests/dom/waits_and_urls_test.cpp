@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "base/str_handle.h"
+#include "base/strings/str_handle.h"
 #include "dom/bindings/location.h"
 #include "tests/support/test_page.h"
 

@@ -1,6 +1,6 @@
 #include "markup_fixture.h"
 
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 
 std::string Outline(const TDocNode& node, const TTextBuffer& text) {
     if (const TTextNode* textNode = node.asText())

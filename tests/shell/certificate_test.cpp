@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "base/date.h"
+#include "base/dates/date.h"
 #include "shell/requests/certificate_dialog.h"
 
 namespace {

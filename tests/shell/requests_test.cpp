@@ -1,4 +1,4 @@
-#include "base/atom.h"
+#include "base/strings/atom.h"
 #include "net/mime/base64.h"
 #include "platform/edit.h"
 #include "shell/app/host.h"

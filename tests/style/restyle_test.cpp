@@ -1,8 +1,8 @@
 // Changing the style of a page that is already laid out, as scripts do.
 #include <gtest/gtest.h>
 
+#include "layout/box_style/box_style.h"
 #include "layout/boxes/element_boxes.h"
-#include "style/box_style.h"
 #include "tests/style/style_fixture.h"
 #include "tools/headless/box_dump.h"
 

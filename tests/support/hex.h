@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/bytes.h"
+#include "base/strings/bytes.h"
 
 /// The bytes that pairs of hexadecimal digits stand for; blanks are ignored.
 inline std::string FromHex(std::string_view digits) {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "core/frames/frame_iter.h"
-#include "dom/geometry.h"
-#include "markup/parse_job.h"
+#include "dom/focus/geometry.h"
+#include "page/parse_job.h"
 
 TestPage::TestPage(const HeadlessOptions& options) : host(options) {
     if (!host.started())

@@ -2,7 +2,7 @@
 
 #include "core/frame.h"
 #include "layout/boxes/element_boxes.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "tools/headless/page.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tools/headless/tree_dump.h"
 
 #include "core/frame.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "tools/headless/page.h"
 
 namespace {

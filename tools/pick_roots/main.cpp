@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/char_class.h"
+#include "base/strings/char_class.h"
 #include "security/cert/chain_check.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "base/charset/character.h"
 
-#include "base/char_class.h"
 #include "base/charset/codecs.h"
-#include "base/str_emit.h"
+#include "base/strings/char_class.h"
+#include "base/strings/str_emit.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/charset/codecs.h"
-#include "base/keyword_table.h"
+#include "base/strings/keyword_table.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "base/str_handle.h"
-#include "base/vector.h"
+#include "base/containers/vector.h"
+#include "base/strings/str_handle.h"
 
 /// Settings and the cache index hold these numbers.
 enum class Charset : int16_t {

@@ -1,6 +1,6 @@
 #include "base/charset/charset_text.h"
 
-#include "base/emitter.h"
+#include "base/strings/emitter.h"
 
 namespace {
 

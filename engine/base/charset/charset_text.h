@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "base/charset/character.h"
-#include "base/str_emit.h"
-#include "base/text_cursor.h"
+#include "base/strings/str_emit.h"
+#include "base/strings/text_cursor.h"
 
 /// Calls `visit(const TCharsetChar&)` for each valid character until it answers false. Answers the
 /// bytes walked, which do not include the character that was refused.

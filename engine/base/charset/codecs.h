@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "base/charset/character.h"
-#include "base/emitter.h"
+#include "base/strings/emitter.h"
 
 inline constexpr uint8_t kDelete = 0x7F;
 inline constexpr uint8_t kUpperHalf = 0x80;

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <bit>
 
-#include "base/bytes.h"
 #include "base/charset/charset_text.h"
 #include "base/charset/codecs.h"
 #include "base/charset/japanese_tables.h"
+#include "base/strings/bytes.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/bytes.h"
 #include "base/flags.h"
+#include "base/strings/bytes.h"
 
 enum class FileOpen : uint32_t {
     Read = 0x1,

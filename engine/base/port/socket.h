@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/bytes.h"
 #include "base/flags.h"
 #include "base/status.h"
+#include "base/strings/bytes.h"
 
 enum class AddrKind : uint32_t { None = 0, IPv4 = 4, IPv6 = 6 };
 

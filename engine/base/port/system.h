@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "base/bytes.h"
-#include "base/date.h"
+#include "base/dates/date.h"
 #include "base/status.h"
+#include "base/strings/bytes.h"
 
 Tick TPlat_GetTickCount();
 

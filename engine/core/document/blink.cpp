@@ -2,7 +2,7 @@
 #include "base/port/system.h"
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
-#include "dom/geometry.h"
+#include "dom/focus/geometry.h"
 #include "layout/boxes/box_tree.h"
 
 namespace {

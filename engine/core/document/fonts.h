@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "base/atom.h"
+#include "base/strings/atom.h"
 #include "core/host/font_table.h"
 
 struct TDocument;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/node_pool.h"
+#include "base/containers/node_pool.h"
 #include "base/status.h"
 #include "net/resource/resource_handle.h"
 

@@ -5,11 +5,11 @@
 
 #include <string_view>
 
-#include "base/atom.h"
 #include "base/charset/charset.h"
+#include "base/containers/vector.h"
 #include "base/flags.h"
 #include "base/status.h"
-#include "base/vector.h"
+#include "base/strings/atom.h"
 #include "net/url.h"
 #include "style/css_parser.h"
 

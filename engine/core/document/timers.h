@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "base/list.h"
-#include "base/rect.h"
+#include "base/containers/list.h"
+#include "base/containers/vector.h"
+#include "base/geometry/rect.h"
 #include "base/status.h"
-#include "base/vector.h"
 
 struct TDocMarqueeEntry;
 struct TDocument;

@@ -5,9 +5,9 @@
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
 #include "core/frames/frame_iter.h"
-#include "dom/focus_chain.h"
-#include "dom/input.h"
-#include "dom/selection.h"
+#include "dom/events/input.h"
+#include "dom/focus/focus_chain.h"
+#include "dom/text/selection.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
 

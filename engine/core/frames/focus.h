@@ -1,7 +1,7 @@
 // A window's one focus: moving it between elements and frames, and telling the host where it is.
 #pragma once
 
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 
 struct TDocument;
 struct TFocusItem;

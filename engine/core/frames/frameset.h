@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "base/atom.h"
+#include "base/strings/atom.h"
 #include "core/host/frame_grid.h"
 
 struct TFrame;

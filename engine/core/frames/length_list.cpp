@@ -1,9 +1,9 @@
 // The ROWS and COLS lists of a frameset, and the two ways of turning them into pixels.
 #include <algorithm>
 
-#include "base/char_class.h"
 #include "base/checked.h"
-#include "base/str.h"
+#include "base/strings/char_class.h"
+#include "base/strings/str.h"
 #include "core/frames/frameset.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // Moving a view over its content.
 #include <algorithm>
 
-#include "base/char_class.h"
-#include "base/str.h"
+#include "base/strings/char_class.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
 #include "core/plugin/plugin_instance.h"
-#include "dom/geometry.h"
+#include "dom/focus/geometry.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
 #include "layout/paint/paint.h"

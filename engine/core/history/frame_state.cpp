@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/browser.h"
-#include "dom/focus_chain.h"
+#include "dom/focus/focus_chain.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <compare>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "core/frames/frameset.h"
 #include "core/frames/scroll_state.h"
 #include "core/history/history.h"

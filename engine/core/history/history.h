@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "base/atom.h"
 #include "base/charset/charset.h"
+#include "base/strings/atom.h"
 #include "core/host/control_request.h"
 
 struct TFrame;

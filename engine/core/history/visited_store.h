@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/atom.h"
-#include "base/bytes.h"
 #include "base/charset/charset.h"
-#include "base/date.h"
-#include "base/hash_map.h"
-#include "base/list.h"
+#include "base/containers/hash_map.h"
+#include "base/containers/list.h"
+#include "base/dates/date.h"
+#include "base/strings/atom.h"
+#include "base/strings/bytes.h"
 
 struct TVisitedLimits {
     int maxEntries = 100;

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "base/charset/charset.h"
-#include "base/rect.h"
-#include "base/str_handle.h"
+#include "base/geometry/rect.h"
+#include "base/strings/str_handle.h"
 #include "core/host/handles.h"
 
 struct TFormControl;

@@ -8,7 +8,7 @@
 
 #include "base/charset/charset.h"
 #include "base/color.h"
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "core/host/control_request.h"
 #include "core/host/font_table.h"
 #include "core/host/handles.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/atom.h"
-#include "base/str_handle.h"
+#include "base/strings/atom.h"
+#include "base/strings/str_handle.h"
 #include "core/host/graphics_funcs.h"
 #include "net/resource/resource.h"
 #include "net/resource/resource_request.h"

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "base/list.h"
+#include "base/containers/list.h"
 #include "core/host/message.h"
 #include "core/host/script_dialog.h"
 

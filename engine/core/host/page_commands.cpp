@@ -3,10 +3,10 @@
 #include "core/frames/frame_gfx.h"
 #include "core/frames/frame_iter.h"
 #include "core/host/entry_points.h"
-#include "dom/input.h"
-#include "dom/link_info.h"
-#include "markup/parse_job.h"
+#include "dom/events/input.h"
+#include "dom/focus/link_info.h"
 #include "markup/text_decoding.h"
+#include "page/parse_job.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Where a waiting script finds the host's answer to alert, confirm, prompt or window.open.
 #pragma once
 
-#include "base/str_handle.h"
+#include "base/strings/str_handle.h"
 
 struct TFrame;
 

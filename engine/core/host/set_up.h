@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "base/bytes.h"
+#include "base/strings/bytes.h"
 #include "core/browser.h"
 #include "image/bitmap.h"
 

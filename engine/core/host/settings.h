@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/str_handle.h"
+#include "base/strings/str_handle.h"
 
 struct TBrowser;
 

@@ -7,7 +7,7 @@
 #include "core/loading/doc_url.h"
 #include "core/loading/frame_load.h"
 #include "core/loading/network.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 
 namespace {
 

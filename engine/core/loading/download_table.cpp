@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "core/loading/progress.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/list.h"
+#include "base/containers/list.h"
 #include "base/status.h"
 #include "net/mime_types.h"
 

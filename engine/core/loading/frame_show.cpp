@@ -5,7 +5,7 @@
 #include "core/frames/frame_stop.h"
 #include "core/loading/frame_load.h"
 #include "core/loading/progress.h"
-#include "dom/focus_chain.h"
+#include "dom/focus/focus_chain.h"
 
 namespace {
 

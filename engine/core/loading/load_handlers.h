@@ -1,8 +1,8 @@
 // What happens to content of each type: it becomes a document, a download, or a hook's business.
 #pragma once
 
-#include "base/hash_map.h"
-#include "base/list.h"
+#include "base/containers/hash_map.h"
+#include "base/containers/list.h"
 #include "base/status.h"
 #include "net/mime_types.h"
 

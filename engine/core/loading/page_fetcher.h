@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "base/atom.h"
+#include "base/containers/vector.h"
 #include "base/status.h"
-#include "base/vector.h"
+#include "base/strings/atom.h"
 #include "net/resource/resource_flags.h"
 
 struct TBrowser;

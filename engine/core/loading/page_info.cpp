@@ -4,7 +4,7 @@
 #include "core/frames/frame_iter.h"
 #include "core/loading/frame_load.h"
 #include "core/loading/page_fetcher.h"
-#include "dom/input.h"
+#include "dom/events/input.h"
 #include "net/certificates.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 #include "core/browser.h"
 #include "core/loading/doc_url.h"
 #include "core/loading/network.h"

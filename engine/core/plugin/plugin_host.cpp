@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/port/system.h"
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "core/host/sub_window_funcs.h"
 #include "core/loading/download_table.h"

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/atom.h"
 #include "base/color.h"
+#include "base/containers/vector.h"
 #include "base/status.h"
-#include "base/str_handle.h"
-#include "base/vector.h"
+#include "base/strings/atom.h"
+#include "base/strings/str_handle.h"
 #include "core/plugin/plugin_api.h"
 #include "core/plugin/plugin_instance.h"
 #include "net/mime_types.h"

@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "base/atom.h"
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "base/status.h"
+#include "base/strings/atom.h"
 
 struct TBox;
 struct TBrowser;

@@ -1,7 +1,7 @@
 #include "core/plugin/plugin_methods.h"
 
-#include "base/atom.h"
 #include "base/memory.h"
+#include "base/strings/atom.h"
 #include "core/plugin/plugin_host.h"
 
 Status TPluginObject_SetNodeList(TPluginHost& host, TPluginRecord& plugin,

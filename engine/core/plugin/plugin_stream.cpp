@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "base/char_class.h"
 #include "base/port/file.h"
-#include "base/str.h"
+#include "base/strings/char_class.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "core/host/sub_window_funcs.h"
 #include "core/plugin/plugin_host.h"

@@ -1,6 +1,6 @@
 #include "dom/bindings/access.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/host/message.h"
 #include "dom/host/script_host.h"
 

@@ -4,7 +4,7 @@
 #include "core/frame.h"
 #include "dom/host/members.h"
 #include "dom/host/wrapper.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "script/script.h"
 
 /// A running script and the live wrapper that it is using. What makes a value aborts the context

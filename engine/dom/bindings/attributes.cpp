@@ -1,7 +1,7 @@
 #include "dom/bindings/attributes.h"
 
-#include "base/str.h"
-#include "base/str_writer.h"
+#include "base/strings/str.h"
+#include "base/strings/str_writer.h"
 #include "core/browser.h"
 #include "markup/text_decoding.h"
 

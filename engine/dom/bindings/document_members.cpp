@@ -3,10 +3,10 @@
 #include "core/frames/frame_gfx.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
+#include "layout/box_style/box_style.h"
 #include "layout/boxes/element_boxes.h"
 #include "layout/layout.h"
 #include "net/http/cookie_jar.h"
-#include "style/box_style.h"
 
 namespace {
 

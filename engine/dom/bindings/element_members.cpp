@@ -3,12 +3,12 @@
 #include "dom/bindings/attributes.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/bindings/named_access.h"
+#include "dom/events/input.h"
 #include "dom/host/script_host.h"
-#include "dom/input.h"
+#include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
 #include "layout/layout.h"
-#include "style/box_style.h"
 
 namespace {
 

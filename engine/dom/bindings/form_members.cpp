@@ -5,7 +5,7 @@
 #include "dom/bindings/attributes.h"
 #include "dom/bindings/collections.h"
 #include "dom/bindings/member_tables.h"
-#include "dom/form_submit.h"
+#include "dom/forms/form_submit.h"
 #include "dom/host/script_host.h"
 
 namespace {

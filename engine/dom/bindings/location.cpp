@@ -1,7 +1,7 @@
 // The location and history objects, and the URL of a link.
 #include "dom/bindings/location.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "core/loading/doc_url.h"
 #include "dom/bindings/member_tables.h"

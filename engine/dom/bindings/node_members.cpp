@@ -1,9 +1,9 @@
 // What every node has, and the text of text nodes.
 #include "base/charset/charset_text.h"
-#include "base/str_writer.h"
+#include "base/strings/str_writer.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
-#include "layout/build/element_builders.h"
+#include "page/box_building/element_builders.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The properties that only mirror an attribute, and the methods and objects that reach attributes.
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "dom/bindings/attributes.h"
 #include "dom/bindings/member_tables.h"
 

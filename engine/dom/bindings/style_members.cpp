@@ -1,14 +1,14 @@
 // An element's style object. Its values are those of the element's box, so an element without one
 // has none.
-#include "base/str.h"
-#include "base/tree_walk.h"
+#include "base/containers/tree_walk.h"
+#include "base/strings/str.h"
 #include "core/frames/frame_gfx.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
-#include "dom/focus_item.h"
+#include "dom/focus/focus_item.h"
+#include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
-#include "layout/build/display_change.h"
-#include "style/box_style.h"
+#include "page/box_building/display_change.h"
 #include "style/cascade.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "core/browser.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_iter.h"
-#include "dom/form_submit.h"
-#include "dom/input.h"
+#include "dom/events/input.h"
+#include "dom/forms/form_submit.h"
 #include "layout/boxes/box_tree.h"
 #include "markup/doc_tree.h"
 

@@ -1,6 +1,6 @@
 #include "core/browser.h"
 #include "dom/doc_state.h"
-#include "dom/image_map.h"
+#include "dom/items/image_map.h"
 #include "layout/boxes/box_tree.h"
 
 namespace {

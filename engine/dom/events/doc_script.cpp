@@ -1,4 +1,4 @@
-#include "dom/doc_script.h"
+#include "dom/events/doc_script.h"
 
 #include "core/browser.h"
 #include "dom/host/script_host.h"

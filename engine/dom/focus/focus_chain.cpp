@@ -1,4 +1,4 @@
-#include "dom/focus_chain.h"
+#include "dom/focus/focus_chain.h"
 
 #include <algorithm>
 #include <tuple>
@@ -6,7 +6,7 @@
 
 #include "core/browser.h"
 #include "core/frames/focus.h"
-#include "dom/geometry.h"
+#include "dom/focus/geometry.h"
 #include "layout/boxes/box_tree.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "dom/focus_item.h"
+#include "dom/focus/focus_item.h"
 
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
 #include "core/window.h"
-#include "dom/focus_chain.h"
-#include "dom/geometry.h"
+#include "dom/focus/focus_chain.h"
+#include "dom/focus/geometry.h"
+#include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
-#include "markup/parse_job.h"
-#include "style/box_style.h"
+#include "page/parse_job.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "dom/geometry.h"
+#include "dom/focus/geometry.h"
 
 #include <algorithm>
 
-#include "base/tree_walk.h"
+#include "base/containers/tree_walk.h"
 #include "core/view.h"
 #include "layout/boxes/box_tree.h"
 

@@ -1,6 +1,6 @@
-#include "dom/link_info.h"
+#include "dom/focus/link_info.h"
 
-#include "base/str_writer.h"
+#include "base/strings/str_writer.h"
 #include "core/frame.h"
 #include "core/window.h"
 #include "layout/boxes/box_tree.h"

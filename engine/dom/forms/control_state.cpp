@@ -1,5 +1,5 @@
 // Exchanging a control's state between its record and its native control.
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
 #include "dom/form_control.h"

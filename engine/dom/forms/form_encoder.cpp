@@ -1,10 +1,10 @@
-#include "dom/form_encoder.h"
+#include "dom/forms/form_encoder.h"
 
 #include <array>
 
 #include "base/port/file.h"
 #include "base/port/system.h"
-#include "base/str.h"
+#include "base/strings/str.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "dom/form_submit.h"
+#include "dom/forms/form_submit.h"
 
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
-#include "dom/form_encoder.h"
-#include "dom/form_vocabulary.h"
+#include "dom/forms/form_encoder.h"
+#include "dom/forms/form_vocabulary.h"
 #include "dom/items/navigation.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "dom/form_vocabulary.h"
+#include "dom/forms/form_vocabulary.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/frame.h"
 #include "dom/host/script_host.h"
 #include "layout/boxes/element_boxes.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 #include "script/script.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "base/hash_map.h"
-#include "base/list.h"
+#include "base/containers/hash_map.h"
+#include "base/containers/list.h"
 #include "dom/host/host_kind.h"
 #include "script/heap/object.h"
 #include "style/css_properties.h"

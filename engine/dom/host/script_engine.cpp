@@ -1,5 +1,5 @@
 // The entry points through which documents drive their scripts.
-#include "dom/script_engine.h"
+#include "dom/host/script_engine.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "dom/host/script_host.h"
 
 #include "base/port/system.h"
-#include "base/str_writer.h"
+#include "base/strings/str_writer.h"
 #include "core/host/message_queue.h"
 #include "script/compiler/code.h"
 #include "script/script.h"

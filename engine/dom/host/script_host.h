@@ -3,9 +3,9 @@
 
 #include "core/host/script_dialog.h"
 #include "dom/host/members.h"
+#include "dom/host/script_engine.h"
 #include "dom/host/timers.h"
 #include "dom/host/wrapper.h"
-#include "dom/script_engine.h"
 #include "script/vm/function.h"
 
 /// The owner of a document's environment.

@@ -3,9 +3,9 @@
 
 #include <span>
 
-#include "base/list.h"
+#include "base/containers/list.h"
+#include "base/containers/vector.h"
 #include "base/status.h"
-#include "base/vector.h"
 #include "script/heap/object.h"
 
 struct TJsEnvironment;

@@ -6,8 +6,8 @@
 // lasts as long as its frame.
 #pragma once
 
-#include "base/hash_map.h"
-#include "base/list.h"
+#include "base/containers/hash_map.h"
+#include "base/containers/list.h"
 #include "dom/host/host_kind.h"
 #include "markup/tags.h"
 #include "script/heap/object.h"

@@ -1,10 +1,10 @@
-#include "dom/doc_item.h"
+#include "dom/items/doc_item.h"
 
 #include "core/frame.h"
 #include "dom/items/navigation.h"
+#include "layout/box_style/box_style.h"
 #include "layout/boxes/element_boxes.h"
 #include "markup/text_decoding.h"
-#include "style/box_style.h"
 #include "style/cascade.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dom/doc_name.h"
+#include "dom/items/doc_name.h"
 
 #include "core/document.h"
 

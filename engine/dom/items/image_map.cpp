@@ -1,11 +1,11 @@
-#include "dom/image_map.h"
+#include "dom/items/image_map.h"
 
 #include <algorithm>
 
-#include "base/number.h"
-#include "base/str.h"
-#include "base/str_writer.h"
-#include "base/text_cursor.h"
+#include "base/strings/number.h"
+#include "base/strings/str.h"
+#include "base/strings/str_writer.h"
+#include "base/strings/text_cursor.h"
 #include "core/frame.h"
 #include "core/window.h"
 #include "layout/boxes/box_tree.h"

@@ -1,7 +1,7 @@
 #include "dom/items/navigation.h"
 
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 #include "core/browser.h"
 #include "core/loading/frame_load.h"
 

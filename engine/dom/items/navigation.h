@@ -1,7 +1,7 @@
 // The loads that a page asks for, and which other pages it may reach.
 #pragma once
 
-#include "base/atom.h"
+#include "base/strings/atom.h"
 
 struct TDocument;
 struct TFrame;

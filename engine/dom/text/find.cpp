@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "base/charset/character.h"
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/view.h"
-#include "dom/selection.h"
+#include "dom/text/selection.h"
 #include "layout/boxes/box_tree.h"
 
 namespace {

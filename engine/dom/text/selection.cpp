@@ -1,8 +1,8 @@
-#include "dom/selection.h"
+#include "dom/text/selection.h"
 
 #include <algorithm>
 
-#include "base/str_writer.h"
+#include "base/strings/str_writer.h"
 #include "core/frame.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"

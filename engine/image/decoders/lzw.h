@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "base/bytes.h"
+#include "base/strings/bytes.h"
 
 /// The variable-width LZW coding of GIF, decoded as its bytes arrive.
 class LzwDecoder {

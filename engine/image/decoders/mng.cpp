@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/number.h"
+#include "base/strings/number.h"
 #include "image/decoders/png_chunks.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/flags.h"
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "layout/boxes/box.h"
-#include "layout/boxes/geometry.h"
+#include "style/geometry.h"
 #include "style/style_blocks.h"
 
 struct TDocMarqueeEntry;

@@ -12,7 +12,7 @@
 #include <cassert>
 #include <cstdint>
 
-#include "base/node_pool.h"
+#include "base/containers/node_pool.h"
 
 enum class BoxKind : uint8_t {
     ViewRoot,

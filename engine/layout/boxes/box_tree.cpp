@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "core/frame.h"
 

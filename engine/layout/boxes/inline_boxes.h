@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/flags.h"
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "layout/boxes/box.h"
 #include "layout/boxes/layer_boxes.h"
 #include "markup/text_buffer.h"

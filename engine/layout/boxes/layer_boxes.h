@@ -5,7 +5,7 @@
 
 #include "base/flags.h"
 #include "layout/boxes/box.h"
-#include "layout/boxes/geometry.h"
+#include "style/geometry.h"
 
 struct TBlockBox;
 struct TLayerBox;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/view.h"
+#include "layout/box_style/box_style.h"
 #include "layout/flow/content_widths.h"
 #include "layout/flow/float_bands.h"
 #include "layout/flow/vertical_flow.h"
-#include "style/box_style.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The room that a layer's floats leave. All positions are in the layer's coordinates.
 #pragma once
 
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "layout/boxes/layer_boxes.h"
 #include "style/css_keywords.h"
 

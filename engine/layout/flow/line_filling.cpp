@@ -2,11 +2,11 @@
 #include "core/browser.h"
 #include "core/frame.h"
 #include "core/window.h"
+#include "layout/box_style/box_style.h"
 #include "layout/flow/float_bands.h"
 #include "layout/flow/inline_layout.h"
 #include "layout/flow/line_builder.h"
 #include "layout/images/image_entry.h"
-#include "style/box_style.h"
 
 namespace {
 

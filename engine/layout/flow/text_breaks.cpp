@@ -1,8 +1,8 @@
 // Where a line may break within text.
 #include <climits>
 
-#include "base/char_class.h"
 #include "base/charset/japanese_tables.h"
+#include "base/strings/char_class.h"
 #include "core/document/fonts.h"
 #include "layout/flow/line_builder.h"
 

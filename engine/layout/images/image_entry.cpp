@@ -9,8 +9,8 @@
 #include "layout/images/image_decoding.h"
 #include "layout/images/image_drawing.h"
 #include "layout/images/named_resources.h"
-#include "markup/parse_job.h"
 #include "net/resource/resource_handle.h"
+#include "page/parse_job.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "base/flags.h"
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 #include "base/status.h"
-#include "base/str_handle.h"
+#include "base/strings/str_handle.h"
 #include "core/document/resources.h"
 
 struct TBox;

@@ -2,7 +2,7 @@
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
 #include "dom/event.h"
-#include "dom/geometry.h"
+#include "dom/focus/geometry.h"
 #include "image/image.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_decoding.h"

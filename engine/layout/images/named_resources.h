@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "base/atom.h"
+#include "base/containers/vector.h"
 #include "base/flags.h"
 #include "base/status.h"
-#include "base/vector.h"
+#include "base/strings/atom.h"
 #include "net/mime_types.h"
 
 struct TDocument;

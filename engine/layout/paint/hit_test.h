@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 
 struct TBox;
 struct TLayout;

@@ -3,7 +3,7 @@
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
 #include "core/window.h"
-#include "dom/focus_item.h"
+#include "dom/focus/focus_item.h"
 #include "layout/images/image_drawing.h"
 #include "layout/paint/paint_context.h"
 

@@ -4,7 +4,7 @@
 // their boxes, and it wakes images whose decoding was deferred.
 #pragma once
 
-#include "base/rect.h"
+#include "base/geometry/rect.h"
 
 struct THostDrawContext;
 struct TLayout;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <span>
 
-#include "layout/boxes/geometry.h"
+#include "style/geometry.h"
 
 constexpr int kWholePercent = 100;
 

@@ -1,11 +1,11 @@
 // Dividing a table's width among its columns.
 #include <algorithm>
 
+#include "layout/box_style/box_style.h"
 #include "layout/flow/float_bands.h"
 #include "layout/table/sharing.h"
 #include "layout/table/table_grid.h"
 #include "layout/table/table_layout.h"
-#include "style/box_style.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "layout/boxes/box_tree.h"
 
 /// A cell, however many slots it covers.

@@ -1,6 +1,6 @@
 #include "markup/html/html_parser.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "markup/scan/tag_attributes.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "markup/doc_tree.h"
 
 /// Running out of memory makes `failed()` true for good; the tree stays sound.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/keyword_table.h"
+#include "base/strings/keyword_table.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 
 struct TCharReference {
     char32_t codePoint;  ///< may lie outside Unicode

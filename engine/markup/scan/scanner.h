@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 
 enum class TokenKind : uint8_t {
     NeedInput,

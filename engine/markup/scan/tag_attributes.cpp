@@ -2,7 +2,7 @@
 
 #include <bitset>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 
 namespace {
 

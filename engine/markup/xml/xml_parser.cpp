@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "markup/doc_tree.h"
 #include "markup/scan/references.h"
 

@@ -1,7 +1,7 @@
 #include "net/archive/mime_message.h"
 
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 #include "net/mime/mime_lexer.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "base/date.h"
-#include "base/vector.h"
+#include "base/containers/vector.h"
+#include "base/dates/date.h"
 #include "net/mime_types.h"
 #include "net/net_status.h"
 #include "net/url.h"

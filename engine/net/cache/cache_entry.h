@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/date.h"
-#include "base/vector.h"
+#include "base/containers/vector.h"
+#include "base/dates/date.h"
 #include "net/certificates.h"
 #include "net/mime_types.h"
 #include "net/net_status.h"

@@ -2,8 +2,8 @@
 // that is kept within limits by evicting the oldest.
 #pragma once
 
-#include "base/hash.h"
-#include "base/list.h"
+#include "base/containers/hash.h"
+#include "base/containers/list.h"
 #include "net/cache/cache_entry.h"
 
 struct TCacheSizes {

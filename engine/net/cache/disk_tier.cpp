@@ -6,7 +6,7 @@
 
 #include "base/checked.h"
 #include "base/port/file.h"
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "base/whole_file.h"
 
 namespace {

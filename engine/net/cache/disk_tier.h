@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "net/cache/cache_tier.h"
 
 inline constexpr std::string_view kDefaultCacheFolder = "/Program Files/Brimlark3/cache";

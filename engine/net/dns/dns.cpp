@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/port/system.h"
-#include "base/str.h"
+#include "base/strings/str.h"
 
 namespace {
 

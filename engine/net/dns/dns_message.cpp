@@ -1,8 +1,8 @@
 // The packets of the name service (RFC 1035, section 4).
 #include <algorithm>
 
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 #include "net/dns/dns.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "net/http/auth_schemes.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "net/mime/base64.h"
 #include "net/mime/field_values.h"
 

@@ -1,6 +1,6 @@
 #include "net/http/auth_store.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 
 namespace {
 

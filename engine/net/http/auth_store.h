@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/list.h"
+#include "base/containers/list.h"
 #include "net/url.h"
 
 /// The host sees these numbers.

@@ -7,8 +7,8 @@
 #include <array>
 #include <string_view>
 
-#include "base/atom.h"
 #include "base/port/socket.h"
+#include "base/strings/atom.h"
 #include "net/http/http_head.h"
 #include "net/net_status.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/str.h"
-#include "base/text_cursor.h"
-#include "base/vector.h"
+#include "base/containers/vector.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 #include "net/dns/host_address.h"
 #include "net/mime/mime_lexer.h"
 #include "net/url.h"

@@ -3,11 +3,11 @@
 
 #include <string_view>
 
-#include "base/date.h"
+#include "base/containers/list.h"
+#include "base/dates/date.h"
 #include "base/flags.h"
-#include "base/list.h"
 #include "base/status.h"
-#include "base/str_handle.h"
+#include "base/strings/str_handle.h"
 
 /// The cookie file holds these bits.
 enum class CookieFlag : uint32_t { Persistent = 0x1, Secure = 0x2 };

@@ -1,6 +1,6 @@
 // The answer to a Digest challenge (RFC 2617, section 3.2.2).
 #include "base/port/system.h"
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "net/http/auth_schemes.h"
 #include "security/crypto/hash_functions.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/checked.h"
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 
 std::optional<THttpHeaderLine> THttpHead_NextHeader(std::string_view& lines) {
     while (!lines.empty()) {

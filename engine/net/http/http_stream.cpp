@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "net/http/stream_states.h"
 
 namespace {

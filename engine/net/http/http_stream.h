@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "net/http/http_context.h"
 
 /// The host is told these numbers as progress codes.

@@ -1,6 +1,6 @@
 // The text of a request, and of the CONNECT that may go before it.
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 #include "net/http/auth_schemes.h"
 #include "net/http/stream_states.h"
 #include "net/mime_types.h"

@@ -1,8 +1,8 @@
 // Reading a response's body up to its end, however that is marked (RFC 2616, 3.6.1 and 4.4).
 #include <algorithm>
 
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 #include "net/http/stream_states.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Waiting for a response, reading its head and acting on its headers.
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "net/http/auth_schemes.h"
 #include "net/http/stream_states.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/str_writer.h"
+#include "base/strings/str_writer.h"
 
 /// Answers the length; a null destination only measures. With a `lineLength`, which is a multiple
 /// of 4, every line ends in CR LF, the last one too.

@@ -1,7 +1,7 @@
 #include "net/mime/field_values.h"
 
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 
 namespace {
 

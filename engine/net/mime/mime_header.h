@@ -3,8 +3,8 @@
 
 #include <string_view>
 
+#include "base/containers/vector.h"
 #include "base/status.h"
-#include "base/vector.h"
 #include "net/mime/transfer_decoding.h"
 
 struct TMimeField {

@@ -1,6 +1,6 @@
 #include "net/mime/transfer_decoding.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "net/mime/base64.h"
 #include "net/mime/mime_lexer.h"
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
+#include "base/containers/vector.h"
 #include "base/status.h"
-#include "base/vector.h"
 
 enum class TransferEncoding {
     Text,  ///< "7bit" and "8bit". Lines come out ended by LF.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 #include "net/resource/resource_handle.h"
 
 namespace {

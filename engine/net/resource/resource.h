@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "base/bytes.h"
-#include "base/date.h"
-#include "base/list.h"
+#include "base/containers/list.h"
+#include "base/dates/date.h"
+#include "base/strings/bytes.h"
 #include "net/http/http_names.h"
 #include "net/mime_types.h"
 #include "net/net_status.h"

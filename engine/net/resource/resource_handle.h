@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/charset/charset.h"
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "net/hook.h"
 #include "net/resource/resource.h"
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "base/hash.h"
-#include "base/hash_map.h"
+#include "base/containers/hash.h"
+#include "base/containers/hash_map.h"
 #include "net/resource/resource_handle.h"
 #include "net/resource/resource_key.h"
 #include "net/resource/resource_request.h"

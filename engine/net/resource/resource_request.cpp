@@ -1,7 +1,7 @@
 #include "net/resource/resource_request.h"
 
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 #include "net/http/http_head.h"
 #include "net/resource/resource_manager.h"
 #include "net/schemes/scheme_handler.h"

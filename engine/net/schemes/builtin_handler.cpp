@@ -1,6 +1,6 @@
 #include "net/schemes/builtin_handler.h"
 
-#include "base/keyword_table.h"
+#include "base/strings/keyword_table.h"
 
 namespace {
 

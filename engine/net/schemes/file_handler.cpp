@@ -1,7 +1,7 @@
 #include "net/schemes/file_handler.h"
 
 #include "base/port/file.h"
-#include "base/str.h"
+#include "base/strings/str.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // How a load uses the document cache: serving, revalidating, resuming and storing.
 #include "base/checked.h"
-#include "base/str.h"
-#include "base/text_cursor.h"
+#include "base/strings/str.h"
+#include "base/strings/text_cursor.h"
 #include "net/mime/field_values.h"
 #include "net/schemes/http_load.h"
 

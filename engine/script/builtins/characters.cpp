@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "base/char_class.h"
 #include "base/charset/character.h"
 #include "base/memory.h"
+#include "base/strings/char_class.h"
 #include "script/builtins/string_text.h"
 
 size_t JsCharRule_Count(JsCharRule rule, std::string_view text) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "base/date.h"
+#include "base/dates/date.h"
 #include "script/builtins/builtin_setup.h"
 #include "script/value/conversions.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "base/char_class.h"
+#include "base/strings/char_class.h"
 #include "script/builtins/characters.h"
 #include "script/value/string_builder.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "script/compiler/symbols.h"
 #include "script/vm/function.h"
 

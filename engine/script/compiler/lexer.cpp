@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/char_class.h"
 #include "base/charset/character.h"
+#include "base/strings/char_class.h"
 #include "script/builtins/regexp_object.h"
 #include "script/vm/context.h"
 #include "script/vm/errors.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/charset/charset.h"
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "script/compiler/symbols.h"
 #include "script/heap/object.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "base/hash_map.h"
+#include "base/containers/hash_map.h"
 #include "script/compiler/code.h"
 #include "script/compiler/lexer.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "script/heap/object.h"
 #include "script/heap/scope_chain.h"
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "base/char_class.h"
+#include "base/strings/char_class.h"
 #include "script/builtins/characters.h"
 #include "script/regexp/program.h"
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <utility>
 
-#include "base/char_class.h"
 #include "base/memory.h"
+#include "base/strings/char_class.h"
 #include "script/builtins/characters.h"
 #include "script/regexp/program.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "base/charset/charset.h"
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "script/regexp/regexp.h"
 
 /// The most sources that the cache remembers, and the most memory that their programs may take

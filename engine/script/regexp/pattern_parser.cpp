@@ -9,8 +9,8 @@
 #include <optional>
 #include <span>
 
-#include "base/char_class.h"
 #include "base/memory.h"
+#include "base/strings/char_class.h"
 #include "script/builtins/characters.h"
 #include "script/regexp/program.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "script/regexp/regexp.h"
 
 inline constexpr uint32_t kJsNoNode = UINT32_MAX;

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "script/heap/object.h"
 #include "script/value/number_text.h"
 

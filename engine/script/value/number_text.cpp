@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "base/char_class.h"
 #include "base/checked.h"
-#include "base/str.h"
+#include "base/strings/char_class.h"
+#include "base/strings/str.h"
 
 namespace {
 

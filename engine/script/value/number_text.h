@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "script/value/conversions.h"
 
 /// A number read from the front of a text.

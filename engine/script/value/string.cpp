@@ -7,7 +7,7 @@
 
 #include "base/charset/charset_text.h"
 #include "base/memory.h"
-#include "base/str.h"
+#include "base/strings/str.h"
 
 namespace {
 

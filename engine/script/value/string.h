@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/atom.h"
 #include "base/charset/charset.h"
+#include "base/strings/atom.h"
 #include "script/value/ref.h"
 
 struct JsCharIndex;

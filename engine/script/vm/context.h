@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
 #include "script/vm/runtime.h"
 #include "script/vm/value_stack.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/char_class.h"
+#include "base/strings/char_class.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Where the certificate database keeps the bytes of its entries.
 #pragma once
 
-#include "base/list.h"
-#include "base/vector.h"
+#include "base/containers/list.h"
+#include "base/containers/vector.h"
 
 /// A certificate or a revocation list as it is stored. The names point into `der`.
 struct TCertDescriptor {

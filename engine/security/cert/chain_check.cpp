@@ -1,6 +1,6 @@
 #include "security/cert/chain_check.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 
 using namespace std::string_view_literals;
 

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "base/bytes.h"
-#include "base/date.h"
+#include "base/dates/date.h"
+#include "base/strings/bytes.h"
 #include "security/crypto/hash_functions.h"
 
 enum class DerTag : uint8_t {

@@ -1,7 +1,7 @@
 // Natural numbers as large as RSA needs them. They are held in place, so nothing here allocates.
 #pragma once
 
-#include "base/bytes.h"
+#include "base/strings/bytes.h"
 
 inline constexpr size_t kMaxModulusBits = 8192;
 inline constexpr size_t kMaxModulusSize = kMaxModulusBits / 8;

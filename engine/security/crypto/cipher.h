@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "base/bytes.h"
+#include "base/strings/bytes.h"
 
 inline constexpr size_t kCipherBlockSize = 8;
 inline constexpr size_t kDesKeySize = 8;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "base/bytes.h"
+#include "base/strings/bytes.h"
 
 /// The source of keys, nonces and padding: a counter turned into blocks by SHA-1 and RC4, and
 /// seeded anew from the system after every 512 bytes.

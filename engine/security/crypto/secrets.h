@@ -5,7 +5,7 @@
 #include <cassert>
 #include <type_traits>
 
-#include "base/bytes.h"
+#include "base/strings/bytes.h"
 
 /// Zeros that the optimiser may not leave out.
 inline void TCrypto_WipeBytes(void* memory, size_t size) {

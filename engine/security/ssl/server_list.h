@@ -1,8 +1,8 @@
 // What is remembered about servers between connections.
 #pragma once
 
-#include "base/atom.h"
 #include "base/status.h"
+#include "base/strings/atom.h"
 #include "security/cert/cert_list.h"
 #include "security/ssl/cipher_suites.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "base/number.h"
-#include "base/str.h"
+#include "base/strings/number.h"
+#include "base/strings/str.h"
 #include "core/browser.h"
 #include "markup/doc_tree.h"
-#include "markup/parse_job.h"
+#include "page/parse_job.h"
 
 namespace {
 

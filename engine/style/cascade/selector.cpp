@@ -1,6 +1,6 @@
 #include "style/cascade/selector.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "markup/doc_tree.h"
 #include "markup/text_decoding.h"
 

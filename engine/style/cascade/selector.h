@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "base/vector.h"
+#include "base/containers/vector.h"
+#include "markup/element_state.h"
 #include "markup/tags.h"
-#include "style/element_state.h"
 
 struct TElementNode;
 

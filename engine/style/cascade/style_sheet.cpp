@@ -4,7 +4,7 @@
 #include <climits>
 #include <limits>
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "markup/doc_tree.h"
 #include "style/intern_table.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "base/hash_map.h"
-#include "base/vector.h"
+#include "base/containers/hash_map.h"
+#include "base/containers/vector.h"
 #include "style/cascade/selector.h"
 #include "style/css_parser.h"
 

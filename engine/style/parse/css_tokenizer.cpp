@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/charset/character.h"
-#include "base/str.h"
+#include "base/strings/str.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/charset/charset.h"
-#include "base/vector.h"
+#include "base/containers/vector.h"
 
 enum class CssTokenType : uint8_t {
     End,

@@ -1,6 +1,6 @@
 #include "style/parse/import_rules.h"
 
-#include "base/str.h"
+#include "base/strings/str.h"
 #include "style/parse/rule_parser.h"
 
 void CssImportReader::skipStatement() {

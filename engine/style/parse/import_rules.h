@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "base/charset/charset.h"
+#include "base/containers/vector.h"
 #include "base/flags.h"
-#include "base/vector.h"
 #include "style/css_parser.h"
 #include "style/parse/css_tokenizer.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/keyword_table.h"
+#include "base/strings/keyword_table.h"
 #include "style/cascade/style_sheet.h"
 
 namespace {

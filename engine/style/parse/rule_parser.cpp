@@ -1,6 +1,6 @@
 #include "style/parse/rule_parser.h"
 
-#include "base/keyword_table.h"
+#include "base/strings/keyword_table.h"
 #include "style/parse/declaration_parser.h"
 #include "style/parse/selector_parser.h"
 

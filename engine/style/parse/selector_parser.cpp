@@ -1,6 +1,6 @@
 #include "style/parse/selector_parser.h"
 
-#include "base/keyword_table.h"
+#include "base/strings/keyword_table.h"
 
 namespace {
 

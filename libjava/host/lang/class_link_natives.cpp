@@ -13,6 +13,7 @@
 #include "libjava/kernel/vm/natives/vm_context.h"
 #include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/thread.h"
+#include "libjava/kernel/vm/type_relations.h"
 
 namespace {
 
@@ -31,9 +32,25 @@ Code Answer(CvNativeEnv& env, CvJavaError error) {
     return error == CvJavaError::Done ? Code::Returned : cvNativeRaiseError(env, error);
 }
 
+// The native record of a ClassLoader object; the library's loader for null.
+CvClassLoader* LoaderOf(CvObject* loaderObject) {
+    CvObject* handle =
+        loaderObject ? cvObjectAt(*cvObjectField(*loaderObject, "impl", "Ljp/co/ombrel/lang/CLDR;"))
+                     : nullptr;
+    return handle ? cvLoaderOfLoaderObject(*handle) : cvRomLoader();
+}
+
+// What the loader's loadClass answered; a class it could not find is no class, not an error.
 CV_NATIVE(AnswerLoaded) {
-    if (env.thread->pendingExceptionClass)
-        return Code::ExceptionPending;
+    CvThread& pending = *env.thread;
+    if (const CvClass* raised = pending.pendingExceptionClass.get()) {
+        const CvClass* notFound = cvVmExceptionClass(CvVmException::ClassNotFoundException);
+        if (!notFound || !cvIsSubclassOf(*raised, *notFound))
+            return Code::ExceptionPending;
+        pending.pendingException = {};
+        pending.pendingExceptionClass = {};
+        return cvNativeReturnRef(env, {});
+    }
     const CvThread& thread = *env.thread;
     return cvNativeReturnRef(
         env, CvRef<CvObject>{thread.resultTag == CvSlotTag::Reference ? thread.result[0] : 0});
@@ -86,15 +103,13 @@ CV_NATIVE(Java_java_lang_Class_forNameVM) {
     const CvSymbolId symbol = cvNativeInternString(env, 0);
     if (symbol == kNoSymbol)
         return Code::ExceptionPending;
-    CvObject* loaderObject = cvNativeObjectArg(env, 1);
-    CvObject* handle =
-        loaderObject ? cvObjectAt(*cvObjectField(*loaderObject, "impl", "Ljp/co/ombrel/lang/CLDR;"))
-                     : nullptr;
-    CvClassLoader* loader = handle ? cvLoaderOfLoaderObject(*handle) : cvRomLoader();
+    CvClassLoader* loader = LoaderOf(cvNativeObjectArg(env, 1));
     if (CvRef<CvObject> known = cvNativeLoadedClassObject(env, loader, symbol))
         return cvNativeReturnRef(env, known);
     if (env.thread->pendingExceptionClass)
         return Code::ExceptionPending;
+    // Read again: the look-up may have collected and moved it.
+    CvObject* loaderObject = cvNativeObjectArg(env, 1);
     if (!loaderObject || loader == cvRomLoader()) {
         CvClass* library = cvFindClassBySymbol(*cvRomLoader(), symbol);
         return cvNativeReturnObject(
@@ -102,11 +117,8 @@ CV_NATIVE(Java_java_lang_Class_forNameVM) {
     }
     // Loaded through the loader's Java: its loadClass(String), with the name in dot form.
     CvClass* loaderClass = loaderObject->classOrElement.asClass().get();
-    CvSymbolId loadName = cvMakeSymbol("loadClass");
-    CvSymbolId loadDescriptor = cvMakeSymbol("(Ljava/lang/String;)Ljava/lang/Class;");
-    CvMethod* load = cvFindVtableMethod(*loaderClass, loadName, loadDescriptor);
-    cvReleaseSymbol(loadName, 1);
-    cvReleaseSymbol(loadDescriptor, 1);
+    CvMethod* load = cvFindVtableMethod(*loaderClass, cvLookupSymbol("loadClass"),
+                                        cvLookupSymbol("(Ljava/lang/String;)Ljava/lang/Class;"));
     if (!load || cvNativeReserveSlots(env, 2) < 0)
         return cvNativeThrow(env, CvVmException::NoClassDefFoundError);
     CvRef<CvObject>* nameSlot =

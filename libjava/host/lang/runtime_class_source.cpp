@@ -18,6 +18,11 @@ CvClass* LoadedRecord(CvThread& thread) {
     return classObject ? cvClassOfClassObject(*classObject).asClass().get() : nullptr;
 }
 
+bool IsCircularity(const CvThread& thread) {
+    return thread.pendingExceptionClass.get() ==
+           cvFindLoaderClass(*cvRomLoader(), "java/lang/ClassCircularityError");
+}
+
 CvClass* FindClass(CvClassSource& base, CvClass* from, std::string_view name) {
     auto& source = static_cast<CvRuntimeClassSource&>(base);
     const std::string text(name);
@@ -27,22 +32,26 @@ CvClass* FindClass(CvClassSource& base, CvClass* from, std::string_view name) {
     if (CvClass* library = cvFindLoaderClass(*cvRomLoader(), text.c_str()))
         return library;
     CvNativeEnv& env = *source.env;
-    CvObject* fromObject = cvClassObjectOfSlot(CvTypeWord::of(cvRefOf(from)));
-    const uint32_t loaderObject =
-        fromObject ? cvObjectWord(*fromObject, static_cast<uint32_t>(CvClassObjectField::Loader))
-                   : 0;
     if (cvNativeReserveSlots(env, 2) < 0)
         return nullptr;
     CvRef<CvObject> string = cvNativeNewStringUTF(env, text.c_str());
     if (!string)
         return nullptr;
     (void)cvNativePushRef(env, string);
+    // Read only now: making the String may have moved the loader.
+    CvObject* fromObject = cvClassObjectOfSlot(CvTypeWord::of(cvRefOf(from)));
+    const uint32_t loaderObject =
+        fromObject ? cvObjectWord(*fromObject, static_cast<uint32_t>(CvClassObjectField::Loader))
+                   : 0;
     (void)cvNativePushRef(env, CvRef<CvObject>{loaderObject});
     CvThread& thread = *env.thread;
     if (cvNativeCallJava(env, cvVmServices().forNameVm, 2) != CvNativeRequestCode::Returned) {
         // The class cannot be had; the verifier or the linking step reports it as its own error.
-        thread.pendingException = {};
-        thread.pendingExceptionClass = {};
+        // A loop in the supertypes stays what it is: each class on the loop fails with it.
+        if (!IsCircularity(thread)) {
+            thread.pendingException = {};
+            thread.pendingExceptionClass = {};
+        }
         return nullptr;
     }
     return LoadedRecord(thread);

@@ -54,6 +54,7 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
         {"Hello", ""},
         {"Startup", "one 'two words'"},
         {"Linkage", ""},
+        {"Broken", ""},
     };
     for (auto [program, arguments] : cases) {
         const ProgramRun run =
@@ -62,6 +63,62 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
         EXPECT_EQ(ProgramOutput(run.text),
                   ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
             << program;
+    }
+}
+
+TEST(Javarun, ReadsClassesFromEveryFolderOfTheClassPathAndFromFoldersRelativeToTheShell) {
+    const std::string programs = PROGRAM_CLASS_DIR;
+    const std::string parent = programs.substr(0, programs.rfind('/'));
+    const std::string relative = programs.substr(parent.size() + 1);
+    const std::string commands[] = {
+        "-cp /nonexistent -cp " + programs + " Hello",
+        "-cp " + relative + " Hello",
+    };
+    for (const std::string& command : commands) {
+        const ProgramRun run =
+            RunProgram("cd " + parent + " && " PROGRAM_DIR "/javarun " + command, Stream::Output);
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Hello.expected"))
+            << command;
+    }
+}
+
+TEST(Javarun, GivesTheSameEdgeResultsWithSubroutinesAndWithACollectionAtEveryAllocation) {
+    const char* programs[] = {"EdgeResults", "Subroutines"};
+    const char* folders[] = {PROGRAM_CLASS_DIR, SUBROUTINE_PROGRAM_CLASS_DIR};
+    const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};
+    for (const char* program : programs) {
+        const std::string expected =
+            ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected");
+        for (const char* folder : folders) {
+            for (const char* collection : collections) {
+                const ProgramRun run = RunProgram(
+                    std::string(collection) + PROGRAM_DIR "/javarun -cp " + folder + " " + program,
+                    Stream::Output);
+                EXPECT_EQ(run.status, 0) << program << " " << folder << " " << collection;
+                EXPECT_EQ(ProgramOutput(run.text), expected)
+                    << program << " " << folder << " " << collection;
+            }
+        }
+    }
+}
+
+TEST(Javarun, AllocatingFarMoreThanTheHeapKeepsLiveObjectsAndUnloadsADroppedLoader) {
+    // A small heap: the program's garbage, and its filling of the heap, are many times more.
+    const ProgramRun run = Javarun("--heap 4000000 -cp " PROGRAM_CLASS_DIR " Memory");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Memory.expected"));
+}
+
+TEST(Javarun, ThreadsHandOverWaitJoinAndAreInterruptedAndStoppedInOrderAcrossCollections) {
+    const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};
+    for (const char* collection : collections) {
+        const ProgramRun run = RunProgram(
+            std::string(collection) + PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " Threads",
+            Stream::Output);
+        EXPECT_EQ(run.status, 0) << collection;
+        EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Threads.expected"))
+            << collection;
     }
 }
 

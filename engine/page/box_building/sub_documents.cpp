@@ -1,0 +1,122 @@
+#include "page/box_building/sub_documents.h"
+
+#include "core/browser.h"
+#include "core/frame.h"
+#include "core/loading/frame_load.h"
+#include "layout/layout.h"
+#include "markup/text_decoding.h"
+#include "page/parse_job.h"
+
+namespace {
+
+TAtom* InternLengthList(std::string_view text) {
+    return TAtom_Intern(text.empty() ? "*" : text);
+}
+
+/// The bar after a row or a column looks as the last frame in it says. Any can lock it.
+void FillBorders(const TFramesetBox& frameset, TSavedViewState& state) {
+    int cell = 0;
+    for (const TBox* child = frameset.first(); child && cell < state.colCount * state.rowCount;
+         child = child->next(), ++cell) {
+        const auto* frame = box_cast<TFrameBox>(child);
+        const TFrameBorder& own = frame ? frame->border : child->as<TFramesetBox>().attrs.border;
+        for (const int track : {cell % state.colCount, state.colCount + cell / state.colCount}) {
+            TFrameBorder& border = state.borders[track];
+            border = {.color = own.color,
+                      .visible = own.visible,
+                      .noResize = own.noResize || border.noResize};
+        }
+    }
+}
+
+void HandOutChildFrames(const TFramesetBox& frameset) {
+    TFrame* frame = frameset.frame->firstChild;
+    for (TBox* child = frameset.first(); child && frame;
+         child = child->next(), frame = frame->nextSibling) {
+        if (auto* nested = box_cast<TFramesetBox>(child))
+            nested->frame = frame;
+        else
+            child->as<TFrameBox>().description.frame = frame;
+    }
+}
+
+bool TFramesetBox_Layout(TLayout& layout, const TFramesetBox& frameset) {
+    const std::string_view rows = layout.text->view(frameset.attrs.rows);
+    const std::string_view columns = layout.text->view(frameset.attrs.columns);
+    TSavedViewState state;
+    const ScopeExit clear{[&] { TSavedViewState_Clear(state); }};
+    state.rowsText = InternLengthList(rows);
+    state.colsText = InternLengthList(columns);
+    state.rowCount = TLengthList_ParseAndDistribute(rows);
+    state.colCount = TLengthList_ParseAndDistribute(columns);
+    state.borderWidth = frameset.attrs.borderWidth;
+    if (!state.rowsText || !state.colsText ||
+        int64_t{state.rowCount} * state.colCount > kMaxFramesPerWindow)
+        return false;
+    FillBorders(frameset, state);
+
+    TFrame& frame = *frameset.frame;
+    TSavedViewState_Move(frame.frameset, state);
+    if (!TFrameset_Layout(frame))
+        return false;
+    HandOutChildFrames(frameset);
+    const bool nested = layout.flags.has(LayoutFlag::HoldsFrameset);
+    frame.flags.set(nested ? FrameFlag::NestedFrameset : FrameFlag::RootFrameset);
+    layout.flags.set(LayoutFlag::HoldsFrameset);
+    return true;
+}
+
+Status RequestSource(TLayout& layout, const TFrameDescription& description, ResourceFlag kind) {
+    const std::string_view source = layout.text->view(description.source);
+    if (source.empty())
+        return Status::NotFound;
+    TFrame& parent = *layout.frame;
+    ScopedAtom url;
+    Status status = TDocUrl_ResolveAttr(TParseJob_GetBaseUrl(*parent.parseJobs.current), source,
+                                        layout.text->textCharset, parent, url);
+    if (status != Status::Ok)
+        return status;
+    ScopedRequest request;
+    status =
+        TResourceRequest_Init(request, TFrame_GetCacheMode(parent) | kind, HttpMethod::Get,
+                              url.get(), TFrame_GetUrl(parent), TFrame_GetEngine(parent).resources);
+    if (status == Status::Ok) {
+        TResourceRequest_SetRequester(request, TFrame_GetUrl(parent));
+        TFrame_SetScrollbarPolicy(*description.frame, description.policy);
+        TFrame_RequestLoad(*description.frame, &parent, request);
+    }
+    return status;
+}
+
+}  // namespace
+
+bool TFrameset_LoadFrames(TLayout& layout, TFramesetBox& root) {
+    // On a move through the history, the history restores the frames as the user left them.
+    if (TFrame_GetContentFlags(*layout.frame).hasAny(kHistoryMoveFlags))
+        return true;
+    bool complete = true;
+    // Boxes beyond the cells of their frameset have no frame.
+    for (const TBox* box = &root; box; box = TNodePool_NextInOrder(box)) {
+        if (const auto* frameset = box_cast<TFramesetBox>(box)) {
+            complete &= !frameset->frame || TFramesetBox_Layout(layout, *frameset);
+        } else {
+            const TFrameDescription& description = box->as<TFrameBox>().description;
+            complete &=
+                !description.frame || TFrameBox_Load(layout, description, ResourceFlag::Frame);
+        }
+    }
+    return complete;
+}
+
+bool TFrameBox_Load(TLayout& layout, const TFrameDescription& description, ResourceFlag kind) {
+    TFrame& frame = *description.frame;
+    const ScopedAtom name{TAtom_Intern(layout.text->view(description.name))};
+    if (!name)
+        return false;
+    TAtom_Assign(frame.name, name.get());
+    const Status status = RequestSource(layout, description, kind);
+    if (status == Status::Ok || status == Status::OutOfMemory)
+        return status == Status::Ok;
+    TFrame_LoadBlankPage(frame, TFrame_GetUrl(*layout.frame));
+    return true;
+}

@@ -1,0 +1,247 @@
+#include "page/parse_job.h"
+
+#include "base/port/system.h"
+#include "core/browser.h"
+#include "core/document/timers.h"
+#include "core/loading/frame_load.h"
+#include "markup/markup_sniffing.h"
+#include "net/resource/resource_handle.h"
+
+namespace {
+
+/// How long text that a script writes waits for more before it becomes a document.
+constexpr Millis kWriteDelay = kMillisPerSecond;
+constexpr Flags<ParseJobFlag> kEnded{ParseJobFlag::Finished, ParseJobFlag::Failed};
+
+bool StartReading(TParseJob& job) {
+    if (TDocTree_Init(job.tree) && job.kind->reader->open(job))
+        return true;
+    job.flags.set(ParseJobFlag::Failed);
+    return false;
+}
+
+void StopReading(TParseJob& job) {
+    job.kind->reader->close(job);
+    job.reader = nullptr;
+    job.blockingScript = nullptr;
+    job.sourceOffset = 0;
+    job.baseUrl.reset();
+    job.defaultTarget.reset();
+    job.flags = job.flags & Flags{ParseJobFlag::ScriptStream, ParseJobFlag::Written,
+                                  ParseJobFlag::CharsetSettled};
+    TDocTree_Fin(job.tree);
+}
+
+bool StartWithBuilder(TParseJob& job) {
+    return StartReading(job) &&
+           TDocTypeHandler_Attach(job.frame->docHandler, *job.kind->builder, job, *job.frame);
+}
+
+void UseConverter(TParseJob& job, const TCharsetState& converter) {
+    job.converter = converter;
+    TTextBuffer& text = job.tree.text;
+    text.textCharset = TCharsetState_InternalCharset(converter);
+    text.sourceCharset = converter.charsetId;
+    text.charsetsFixed = true;
+}
+
+void RestartInLateCharset(TParseJobList& list) {
+    TParseJob& job = *list.current;
+    TCharsetState converter = job.converter;
+    TCharsetState_SetCharset(converter, std::exchange(job.lateCharset, Charset::Unknown));
+    UseConverter(job, converter);
+    if (!TDocTypeHandler_ReopenDocument(*list.owner) || !TParseJobList_Restart(list))
+        job.flags.set(ParseJobFlag::Failed);
+}
+
+/// False when out of memory: the frame then looks until the text is due.
+bool ScheduleWrittenDocument(TDocument& document) {
+    TDocTimer* timer = TDocument_FindTimer(document, DocTimerKind::WrittenDocument);
+    if (!timer)
+        timer = TDocument_NewTimer(document, DocTimerKind::WrittenDocument);
+    if (timer)
+        TDocument_StartTimer(document, *timer, kWriteDelay);
+    return timer != nullptr;
+}
+
+bool IsLoading(const TWrittenDocument& written, const TFrame& frame) {
+    return frame.pending && frame.pending->resource == written.load;
+}
+
+/// True when no written text is waiting, or when a timer will wake the frame for it.
+bool StartWrittenDocumentWhenDue(TWrittenDocument& written, TFrame& frame) {
+    if (written.text.empty() || written.load)
+        return true;
+    if (!written.closed && TPlat_MillisSince(written.since) < kWriteDelay)
+        return written.scheduled;
+    if (!TFrame_LoadString(frame, TFrame_GetUrl(frame), MimeType::Html, written.text.text())) {
+        written = {};
+        return true;
+    }
+    TResourceHandle_EndBody(*frame.pending);
+    written.load = frame.pending->resource;
+    return false;
+}
+
+void AdoptWrittenDocument(TParseJob& job, TWrittenDocument& written) {
+    job.writtenText.swap(written.text);
+    job.flags.set({ParseJobFlag::Written, ParseJobFlag::CharsetSettled});
+    job.flags.set(ParseJobFlag::ScriptStream, !written.closed);
+    TCharsetState converter;
+    TCharsetState_SetCharset(converter, written.charset);
+    UseConverter(job, converter);
+}
+
+}  // namespace
+
+bool TParseJob_RunsScripts(const TParseJob& job) {
+    TDocument& document = job.frame->document;
+    return !document.flags.has(DocumentFlag::ScriptsDisabled) &&
+           TDocument_GetScriptSlot(document, false);
+}
+
+void TParseJob_DeclareCharset(TParseJob& job, Charset charset) {
+    if (charset == Charset::Unknown || job.flags.has(ParseJobFlag::CharsetSettled))
+        return;
+    job.flags.set(ParseJobFlag::CharsetSettled);
+    if (charset == job.converter.charsetId || job.converter.forcedCharsetId != Charset::Unknown)
+        return;
+    // A declaration that the sniffer saw has been weighed against the bytes already.
+    const std::string_view sniffed =
+        job.source->resource->body.text().substr(0, TMimeCodec{}.window);
+    if (TMarkupSniff_FindCharset(sniffed, true) == Charset::Unknown)
+        job.lateCharset = charset;
+}
+
+bool TParseJob_Step(TParseJob& job) {
+    job.scriptHold = kTickNow;
+    if (job.flags.has(ParseJobFlag::WaitsForScript)) {
+        const Millis wait = TDocument_TickContentEngines(job.frame->document, true);
+        if (job.flags.has(ParseJobFlag::WaitsForScript)) {
+            // A script that waits for the page itself must be let go on at once.
+            if (TDocScript_AwaitsAnswer(job.frame->document) && wait != kTickIdle)
+                job.scriptHold = wait;
+            return false;
+        }
+    }
+    if (!job.flags.hasAny(kEnded) && !job.blockingScript && job.tree.text.charsetsFixed) {
+        job.kind->reader->step(job);
+        // The text grew by half again each time it filled; only scripts add to it from now on.
+        if (job.flags.hasAny(kEnded))
+            job.tree.text.bytes.fit();
+    }
+    return job.flags.hasAny(kEnded) ||
+           job.flags.hasAll({ParseJobFlag::ScriptStream, ParseJobFlag::Starved});
+}
+
+bool TParseJob_Write(TParseJob& job, std::string_view text) {
+    if (job.flags.has(ParseJobFlag::WaitsForScript))
+        return job.kind->reader->insert(job, text);
+    if (job.flags.has(ParseJobFlag::ScriptStream)) {
+        job.flags.clear(ParseJobFlag::Starved);
+        return job.writtenText.append(text);
+    }
+
+    TWrittenDocument& written = job.frame->parseJobs.written;
+    if (written.closed || (written.load && !IsLoading(written, *job.frame)))
+        written = {};
+    if (written.text.empty()) {
+        written.since = TPlat_GetTickCount();
+        written.charset = TParseJob_GetCharset(job);
+        written.scheduled = ScheduleWrittenDocument(job.frame->document);
+    }
+    return written.text.append(text);
+}
+
+void TParseJob_EndWrite(TParseJob& job) {
+    job.flags.clear({ParseJobFlag::ScriptStream, ParseJobFlag::Starved});
+    job.frame->parseJobs.written.closed = true;
+}
+
+void TParseJob_DocumentClose(TParseJob& job) {
+    if (!job.flags.has(ParseJobFlag::WaitsForScript))
+        TParseJob_EndWrite(job);
+}
+
+TElementNode* THostScriptCall(TParseJob& job, std::string_view tagName) {
+    const TTagInfo* tag = THtml_LookupTag(tagName);
+    TElementNode* element =
+        tag ? TDocTree_NewElement(job.tree, tag->id, Vocabulary::Html, {}) : nullptr;
+    if (element)
+        element->flags = {ElementFlag::Closed, ElementFlag::Built};
+    return element;
+}
+
+void TParseJobList_Init(TParseJobList& list, TFrame& owner) {
+    list.owner = &owner;
+    list.current = nullptr;
+}
+
+bool TParseJobList_Open(TParseJobList& list, TResourceHandle& source, const TDocKind& kind) {
+    TWrittenDocument written = std::exchange(list.written, {});
+    TDocTypeHandler_Detach(list.owner->docHandler);
+    TParseJobList_CloseAll(list);
+
+    TParseJob* job = list.current = TMem_New<TParseJob>();
+    if (!job)
+        return false;
+    job->frame = list.owner;
+    job->kind = &kind;
+    job->source = &source;
+    job->sourceUrl.reset(TAtom_Retain(TResourceHandle_GetUrl(source)));
+    if (source.resource == written.load && source.resource->has(ResourceFlag::Local))
+        AdoptWrittenDocument(*job, written);
+
+    if (StartWithBuilder(*job))
+        return true;
+    TParseJobList_CloseAll(list);
+    return false;
+}
+
+void TParseJobList_GetProgress(TParseJobList& list, const TCharsetState& converter) {
+    if (list.current && !list.current->flags.has(ParseJobFlag::Written))
+        UseConverter(*list.current, converter);
+}
+
+bool TParseJobList_Step(TParseJobList& list) {
+    if (!list.current)
+        return true;
+    if (list.current->lateCharset != Charset::Unknown)
+        RestartInLateCharset(list);
+    const bool idle = TParseJob_Step(*list.current);
+    return StartWrittenDocumentWhenDue(list.written, *list.owner) && idle;
+}
+
+Millis TParseJobList_ScriptHold(const TParseJobList& list) {
+    return list.current ? list.current->scriptHold : kTickNow;
+}
+
+bool TParseJobList_Restart(TParseJobList& list) {
+    if (!list.current)
+        return false;
+    TDocTypeHandler_Detach(list.owner->docHandler);
+    StopReading(*list.current);
+    list.current->flags.set(ParseJobFlag::Reparsed);
+    return StartWithBuilder(*list.current);
+}
+
+void TParseJobList_FinishAll(TParseJobList& list) {
+    if (list.current) {
+        list.current->flags.set(ParseJobFlag::InputEnded);
+        list.current->flags.clear(ParseJobFlag::ScriptStream);
+    }
+}
+
+void TParseJobList_CloseExtra(TParseJobList& list) {
+    // A written document that is loading is what the frame is being stopped for.
+    if (!list.written.load)
+        list.written = {};
+}
+
+void TParseJobList_CloseAll(TParseJobList& list) {
+    TParseJobList_CloseExtra(list);
+    if (TParseJob* job = std::exchange(list.current, nullptr)) {
+        StopReading(*job);
+        TMem_Delete(job);
+    }
+}

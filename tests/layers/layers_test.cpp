@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+
+// The engine's folders, each standing only on those that it names. A folder may always include
+// itself.
+namespace {
+
+namespace fs = std::filesystem;
+
+using Folders = std::set<std::string>;
+
+const Folders kBelowTheDocument = {"base", "net", "image", "script", "security"};
+
+// Bottom to top: each folder of the document's middle uses only those before it.
+const char* const kDocumentOrder[] = {"markup", "style", "layout", "dom", "page", "core"};
+
+std::map<std::string, Folders> AllowedUses() {
+    std::map<std::string, Folders> allowed = {
+        {"base", {}},           {"script", {"base"}},          {"image", {"base"}},
+        {"security", {"base"}}, {"net", {"base", "security"}},
+    };
+    Folders below = kBelowTheDocument;
+    for (const char* folder : kDocumentOrder) {
+        allowed[folder] = below;
+        below.insert(folder);
+    }
+    return allowed;
+}
+
+// Includes that still go upward, by folder and the folder they reach. Each row must hold the
+// count exactly, so that a row shrinks as the includes go and a new one cannot slip in; the goal
+// is an empty table.
+// clang-format off
+const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
+    {{"markup", "core"}, 3},
+    {{"style", "page"}, 2},
+    {{"style", "core"}, 5},
+    {{"layout", "dom"}, 9},
+    {{"layout", "page"}, 4},
+    {{"layout", "core"}, 54},
+    {{"dom", "page"}, 5},
+    {{"dom", "core"}, 70},
+    {{"page", "core"}, 49},
+};
+// clang-format on
+
+struct Upward {
+    std::map<std::pair<std::string, std::string>, int> counts;
+    std::map<std::pair<std::string, std::string>, std::string> firstFile;
+};
+
+Upward FindUpwardIncludes() {
+    const auto allowed = AllowedUses();
+    const std::regex include{R"re(^\s*#\s*include\s*"([a-z_]+)/)re"};
+    const fs::path engine{ENGINE_DIR};
+    Upward upward;
+    for (const auto& entry : fs::recursive_directory_iterator(engine)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+            continue;
+        const fs::path relative = fs::relative(entry.path(), engine);
+        const std::string folder = relative.begin()->string();
+        const auto uses = allowed.find(folder);
+        if (uses == allowed.end())
+            continue;
+        std::ifstream in{entry.path()};
+        std::string line;
+        std::smatch match;
+        while (std::getline(in, line)) {
+            if (!std::regex_search(line, match, include))
+                continue;
+            const std::string target = match[1];
+            if (target == folder || !allowed.contains(target) || uses->second.contains(target))
+                continue;
+            const auto key = std::make_pair(folder, target);
+            if (upward.counts[key]++ == 0)
+                upward.firstFile[key] = relative.string();
+        }
+    }
+    return upward;
+}
+
+TEST(EngineLayers, EveryFolderHasItsPlaceInTheOrder) {
+    const auto allowed = AllowedUses();
+    for (const auto& entry : fs::directory_iterator(fs::path{ENGINE_DIR})) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(!entry.is_directory() || allowed.contains(name))
+            << name << " needs a row in the order of the engine's folders";
+    }
+}
+
+TEST(EngineLayers, NoIncludeGoesUpBeyondTheKnownOnes) {
+    const Upward upward = FindUpwardIncludes();
+    for (const auto& [key, count] : upward.counts) {
+        const auto known = kKnownUpward.find(key);
+        const int expected = known == kKnownUpward.end() ? 0 : known->second;
+        EXPECT_EQ(count, expected)
+            << key.first << " includes " << key.second << " " << count << " times, first in "
+            << upward.firstFile.at(key) << (count < expected ? "; lower its row" : "");
+    }
+    for (const auto& [key, expected] : kKnownUpward) {
+        if (!upward.counts.contains(key))
+            ADD_FAILURE() << key.first << " no longer includes " << key.second
+                          << "; remove its row";
+    }
+}
+
+}  // namespace
