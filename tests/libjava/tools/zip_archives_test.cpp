@@ -135,3 +135,35 @@ TEST_F(ZipArchives, ACutOrDamagedArchiveRaisesWhatOpenJdkRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JavarunClassPath, RunsAClassFromAZipOrJarArchive) {
+    TempDevice device;
+    const std::filesystem::path classes = PROGRAM_CLASS_DIR;
+    const struct {
+        const char* archive;
+        const char* zipOptions;
+        const char* classPath;
+    } cases[] = {
+        {"app.jar", "-q", "app.jar"},
+        {"stored.zip", "-q -0", "stored.zip"},
+        // An archive that is not there holds nothing; the next entry of the path is read.
+        {"other.jar", "-q", "missing.jar -cp " PROGRAM_CLASS_DIR},
+    };
+    for (auto [archive, zipOptions, classPath] : cases) {
+        const std::filesystem::path path = device.root / archive;
+        ASSERT_EQ(RunProgram("cd " + Quoted(classes) + " && zip " + zipOptions + " " +
+                                 Quoted(path) + " Hello.class",
+                             Stream::Output)
+                      .status,
+                  0);
+        const ProgramRun run = RunProgram(
+            "cd " + Quoted(device.root) + " && " PROGRAM_DIR "/javarun -cp " + classPath + " Hello",
+            Stream::Output);
+        EXPECT_EQ(run.status, 0) << archive;
+        EXPECT_EQ(run.text, "cvlib_init\nHello, world\r\n") << archive;
+    }
+}
+
+}  // namespace
