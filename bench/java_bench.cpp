@@ -29,6 +29,8 @@ using classfile_test::ClassFileBuilder;
 /// The larger run checks the library this many times over, each copy in a loader of its own, all
 /// living until the end.
 constexpr int kLibraryCopies = 4;
+/// Four times the classes or the code may take at most this many times as long.
+constexpr double kMostCheckGrowth = 4.5;
 /// Classes of the generated applet: the larger has four times as many, all in one loader.
 constexpr uint32_t kAppletClasses = 400;
 constexpr uint32_t kClassGrowth = 4;
@@ -36,11 +38,14 @@ constexpr uint32_t kClassGrowth = 4;
 /// under the 65,535 bytes that a method may hold.
 constexpr uint32_t kShortMethodBranches = 1'000;
 constexpr uint32_t kMethodGrowth = 4;
+/// The code of one branch of the long method, and the return that ends the method.
+constexpr uint32_t kBranchBytes = 15;
+constexpr uint32_t kReturnBytes = 1;
 /// The class of the long method is checked this many times a run, so that a run is long enough to
 /// time.
 constexpr int kLongMethodChecks = 8;
 
-/// The class files of a folder by class name.
+/// Class files in memory by class name, read from a folder or generated.
 struct ClassFiles : CvClassBytes {
     std::map<std::string, ByteVector, std::less<>> files;
 
@@ -189,7 +194,7 @@ ByteVector LongMethodClass(uint32_t branches) {
     ClassFileBuilder b("LongMethod");
     const uint16_t touch = b.methodRef("LongMethod", "touch", "(Ljava/lang/Object;)V");
     // iload_0, ifeq (at 1), aload_1, astore_2, goto (at 6); aconst_null (at 9), astore_2;
-    // aload_2 (at 11), invokestatic.
+    // aload_2 (at 11), invokestatic (at 12): kBranchBytes in all.
     constexpr int32_t kToNull = 8;
     constexpr int32_t kToCall = 5;
     ByteVector code;
@@ -238,12 +243,12 @@ BENCH(java) {
     ClassFiles library = ReadLibrary();
     bool ok = CheckLibrary(library, 1);
     const std::string files = std::to_string(library.files.size()) + " classes";
-    bench::Value("check and verify " + files + " of the library, fresh loader",
+    bench::Value("check the library's " + files + ", fresh loader",
                  bench::Time([&] { ok &= CheckLibrary(library, 1); }));
     bench::Growth(
         "4x the classes: the library in 4 fresh loaders",
         [&] { ok &= CheckLibrary(library, kLibraryCopies); },
-        [&] { ok &= CheckLibrary(library, 1); }, 4.5);
+        [&] { ok &= CheckLibrary(library, 1); }, kMostCheckGrowth);
 
     ClassFiles fewClasses = AppletClasses(kAppletClasses);
     ClassFiles manyClasses = AppletClasses(kAppletClasses * kClassGrowth);
@@ -251,14 +256,16 @@ BENCH(java) {
         "4x the classes of one applet, " + std::to_string(manyClasses.files.size()) +
             " in one loader",
         [&] { ok &= CheckApplet(*image, manyClasses); },
-        [&] { ok &= CheckApplet(*image, fewClasses); }, 4.5);
+        [&] { ok &= CheckApplet(*image, fewClasses); }, kMostCheckGrowth);
 
     const ByteVector shortMethod = LongMethodClass(kShortMethodBranches);
     const ByteVector longMethod = LongMethodClass(kShortMethodBranches * kMethodGrowth);
     bench::Growth(
-        "4x the code of one method, " + std::to_string(longMethod.size() / 1024) + " KB",
+        "4x the code of one method, " +
+            std::to_string(kShortMethodBranches * kMethodGrowth * kBranchBytes + kReturnBytes) +
+            " bytes",
         [&] { ok &= CheckLongMethod(*image, longMethod); },
-        [&] { ok &= CheckLongMethod(*image, shortMethod); }, 4.5);
+        [&] { ok &= CheckLongMethod(*image, shortMethod); }, kMostCheckGrowth);
     if (!ok)
         std::printf("  FAILED: a class did not check\n");
 }

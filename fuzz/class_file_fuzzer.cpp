@@ -1,6 +1,7 @@
 // The input is one class file of an applet, taken as classcheck takes it: read and checked into a
 // loader of its own whose parent holds the class library, then linked, laid out, verified and
-// prepared against the library's classes.
+// prepared against the library's classes; and once more into a loader without the library, as
+// classcheck --fresh-loader takes it.
 #include <cstdlib>
 #include <span>
 
@@ -29,19 +30,29 @@ CvDirectLoader* Library() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CvDirectLoader* library = Library();
+namespace {
+
+/// Defines the class into a new loader over `parent` (or none) and prepares it.
+void CheckInNewLoader(std::span<const uint8_t> file, CvDirectLoader* parent, CvRootClass root) {
     CvClassLoader* record = cvArenaNew<CvClassLoader>();
     if (!record)
         std::abort();
-    CvDirectLoader applet;
-    cvInitDirectLoader(applet, *record, library, nullptr, CvRootClass::Refused);
+    CvDirectLoader loader;
+    cvInitDirectLoader(loader, *record, parent, nullptr, root);
     CvClass* defined = nullptr;
-    if (cvDirectDefine(applet, std::span{data, size}, kNoSymbol, defined) == CvJavaError::Done) {
-        // Done or a Java error: both are answers; only a crash or a sanitizer report is a finding.
-        (void)cvDirectPrepare(applet, *defined);
-    }
-    cvFreeDirectLoader(applet);
+    // Done or a Java error: both are answers; only a crash or a sanitizer report is a finding.
+    if (cvDirectDefine(loader, file, kNoSymbol, defined) == CvJavaError::Done)
+        (void)cvDirectPrepare(loader, *defined);
+    cvFreeDirectLoader(loader);
     cvArenaFree(record);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::span file{data, size};
+    CheckInNewLoader(file, Library(), CvRootClass::Refused);
+    // Alone in a loader of its own, a class may be the root class, whose checks differ.
+    CheckInNewLoader(file, nullptr, CvRootClass::Accepted);
     return 0;
 }

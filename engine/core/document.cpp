@@ -9,8 +9,8 @@
 #include "core/plugin/plugin_instance.h"
 #include "core/plugin/plugin_stream.h"
 #include "layout/images/image_entry.h"
-#include "page/parse_job.h"
 #include "markup/text_decoding.h"
+#include "page/parse_job.h"
 
 namespace {
 

@@ -163,7 +163,8 @@ void CBrowserHost::RegisterPlugins(TBrowser& engine) {
         Shell_RegisterPluginFolder(host, builtins, true);
     Shell_RegisterPluginFolder(host, Shell_ProgramFile("Plugins\\"));
     TJavaHost_Init(engine);
-    Shell_RegisterPluginDll(host, Shell_ProgramFile(kJavaPluginFile), TJavaHost_GetFuncs());
+    if (const std::string java = Shell_JavaPluginPath(kJavaPluginFile); !java.empty())
+        Shell_RegisterPluginDll(host, java, TJavaHost_GetFuncs());
     TPluginHost_SetAllDisabled(host, !Shell_GetPref().usePlugin);
 }
 

@@ -3,12 +3,14 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/strings/bytes.h"
 #include "base/strings/str.h"
 #include "core/plugin/plugin_host.h"
 #include "platform/files.h"
 #include "port/device_paths.h"
+#include "shell/app/paths.h"
 #include "shell/frame/message_box.h"
 
 /// A loaded library, as the plug-in host holds it.
@@ -361,6 +363,33 @@ void Shell_RegisterPluginFolder(TPluginHost& host, std::string_view folder, bool
         if (!file.isFolder && file.name.ends_with(kSharedObjectSuffix))
             Shell_RegisterPluginDll(host, std::string{folder}.append(file.name), nullptr, builtin);
     }
+}
+
+namespace {
+
+// The folder above the program's own: the installation's prefix, or the build tree.
+std::filesystem::path ProgramPrefix() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path{} : program.parent_path().parent_path();
+}
+
+}  // namespace
+
+std::string Shell_JavaPluginPath(std::string_view file) {
+    const std::string inProgramFolder = Shell_ProgramFile(file);
+    if (platform::FileExists(inProgramFolder))
+        return inProgramFolder;
+    const std::filesystem::path prefix = ProgramPrefix();
+    if (prefix.empty())
+        return {};
+    for (const std::filesystem::path& folder :
+         {prefix / BRIMLARK_INSTALLED_LIBRARY_FOLDER, prefix / "java-plugin"}) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(folder / file, error))
+            return platform::DevicePathOf(folder / file);
+    }
+    return {};
 }
 
 std::string Shell_BuiltinPluginFolder() {

@@ -27,6 +27,10 @@ void Shell_RegisterPluginFolder(TPluginHost& host, std::string_view folder, bool
 /// Where the plug-ins that come with the browser lie: the installed library folder, or in the build
 /// tree "plugins" beside the program's folder.
 std::string Shell_BuiltinPluginFolder();
+/// The applet plug-in `file` as the browser finds it: the copy in the program folder when there is
+/// one, else the one that comes with the browser (the installed library folder, or in the build
+/// tree "java-plugin" beside the program's folder). Empty when neither exists.
+std::string Shell_JavaPluginPath(std::string_view file);
 
 std::optional<TPluginDllInfo> Shell_ReadPluginDllInfo(std::string_view path);
 /// The registration section of a shared object, read from its file; nothing when it has none.

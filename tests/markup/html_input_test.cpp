@@ -1,7 +1,7 @@
 #include <random>
 
-#include "page/parse_job.h"
 #include "markup_fixture.h"
+#include "page/parse_job.h"
 
 namespace {
 

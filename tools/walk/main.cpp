@@ -11,8 +11,8 @@
 #include <set>
 
 #include "core/frame.h"
-#include "page/parse_job.h"
 #include "net/url.h"
+#include "page/parse_job.h"
 #include "tools/headless/host.h"
 
 namespace {

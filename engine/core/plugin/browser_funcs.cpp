@@ -10,8 +10,8 @@
 #include "core/plugin/plugin_methods.h"
 #include "core/plugin/plugin_stream.h"
 #include "image/bitmap.h"
-#include "page/parse_job.h"
 #include "markup/text_decoding.h"
+#include "page/parse_job.h"
 
 namespace {
 

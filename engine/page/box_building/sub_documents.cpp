@@ -4,8 +4,8 @@
 #include "core/frame.h"
 #include "core/loading/frame_load.h"
 #include "layout/layout.h"
-#include "page/parse_job.h"
 #include "markup/text_decoding.h"
+#include "page/parse_job.h"
 
 namespace {
 

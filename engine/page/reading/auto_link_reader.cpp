@@ -1,8 +1,8 @@
 #include "markup/html/open_elements.h"
+#include "markup/scan/references.h"
 #include "page/reading/addresses.h"
 #include "page/reading/readers.h"
 #include "page/reading/source_input.h"
-#include "markup/scan/references.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/browser.h"
 #include "markup/html/html_parser.h"
+#include "net/resource/resource_handle.h"
 #include "page/reading/readers.h"
 #include "page/reading/source_input.h"
-#include "net/resource/resource_handle.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "core/browser.h"
-#include "page/reading/source_input.h"
 #include "markup/scan/references.h"
 #include "markup/scan/tag_attributes.h"
-#include "page/wml/wml_document.h"
 #include "markup/xml/xml_parser.h"
+#include "page/reading/source_input.h"
+#include "page/wml/wml_document.h"
 
 namespace {
 

@@ -93,6 +93,40 @@ size_t WideLength(const std::string& utf8) {
     return units;
 }
 
+// The text in UTF-8, when all of it is text of `charset`.
+std::optional<std::string> InUtf8(const std::string& text, const char* charset) {
+    // No character of a code page or of UTF-8 takes more than three bytes of UTF-8.
+    constexpr size_t kMaxGrowth = 3;
+    const iconv_t converter = iconv_open("UTF-8", charset);
+    if (converter == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
+        return std::nullopt;
+    std::string in = text;
+    std::string out(in.size() * kMaxGrowth, '\0');
+    char* next = in.data();
+    char* written = out.data();
+    size_t inLeft = in.size();
+    size_t outLeft = out.size();
+    const bool converted =
+        iconv(converter, &next, &inLeft, &written, &outLeft) != static_cast<size_t>(-1) &&
+        inLeft == 0;
+    iconv_close(converter);
+    if (!converted)
+        return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// The wide characters of a device path, read as the device mapping reads it: as UTF-8 when it
+// is, else in the code page. It is the device's path that must fit the platform's buffer, not
+// the longer one that it has under the device root here.
+size_t DeviceWideLength(const char* path) {
+    const std::string text{path};
+    std::optional<std::string> utf8 = InUtf8(text, "UTF-8");
+    if (!utf8)
+        utf8 = InUtf8(text, cvOsCodePage());
+    return WideLength(utf8.value_or(text));
+}
+
 int32_t Succeeded(bool done) {
     return done ? 0 : kCvOsFailed;
 }
@@ -117,13 +151,11 @@ std::optional<std::filesystem::path> cvOsWidePath(const char* path, bool write) 
             return std::nullopt;
         path = completed;
     }
-    const auto access = write ? device::Access::Write : device::Access::Read;
-    std::optional<std::filesystem::path> native =
-        device::HostPathOf8Bit(path, access, cvOsCodePage());
     // The platform's paths hold at most this many wide characters.
-    if (native && WideLength(native->string()) >= static_cast<size_t>(kCvMaxWidePath))
+    if (DeviceWideLength(path) >= static_cast<size_t>(kCvMaxWidePath))
         return std::nullopt;
-    return native;
+    const auto access = write ? device::Access::Write : device::Access::Read;
+    return device::HostPathOf8Bit(path, access, cvOsCodePage());
 }
 
 void cvOsNarrowName(const char* hostName, char name[kCvMaxPath]) {

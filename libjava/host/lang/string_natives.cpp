@@ -56,11 +56,12 @@ int32_t FindString(CvObject& string, CvObject& pattern, int32_t start) {
     const int32_t patternLength = cvStringFieldsOf(pattern).length;
     if (start < 0)
         start = 0;
-    // The empty text occurs at every index up to the length, the length itself included.
-    if (patternLength == 0)
-        return start < length ? start : length;
+    // The start is tested before the pattern's length, so the empty text is not found at the end:
+    // "".indexOf("") and "abc".indexOf("", 3) answer -1, as the library has always answered.
     if (start >= length)
         return kNotFound;
+    if (patternLength == 0)
+        return start;
     CvStringReader first{pattern, 0};
     const char16_t lead = first.next();
     CvStringReader scan{string, start};

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr size_t kAddressBytes = 4;
+constexpr size_t kAddressBytes = kCvIpv4AddressBytes;
 constexpr size_t kHostNameBytes = 31;
 constexpr size_t kLookedUpNameCharacters = 30;
 constexpr char kLocalHost[] = "localhost";
@@ -70,7 +70,7 @@ CvHostAddr* cvHostAddrByName(const char* name) {
     return record;
 }
 
-CvHostAddr* cvHostAddrByAddr(const uint8_t address[4]) {
+CvHostAddr* cvHostAddrByAddr(const uint8_t address[kCvIpv4AddressBytes]) {
     auto* record = static_cast<CvHostAddr*>(cvMalloc(sizeof(CvHostAddr)));
     if (!record)
         return nullptr;
@@ -93,7 +93,7 @@ int32_t cvHostAddrCount(CvHostAddr* record) {
     return record->count;
 }
 
-int32_t cvHostAddrGet(CvHostAddr* record, int32_t index, uint8_t out[4]) {
+int32_t cvHostAddrGet(CvHostAddr* record, int32_t index, uint8_t out[kCvIpv4AddressBytes]) {
     const int32_t count = cvHostAddrCount(record);
     if (count < 0)
         return count;
@@ -124,7 +124,8 @@ int32_t cvHostAddrName(CvHostAddr* record, char** name) {
 }
 
 // Every IPv4 address of the name, where the Part's platform took only the first.
-int32_t cvOsLookupHost(const char* name, uint8_t addresses[kCvHostAddrMaxAddresses][4]) {
+int32_t cvOsLookupHost(const char* name,
+                       uint8_t addresses[kCvHostAddrMaxAddresses][kCvIpv4AddressBytes]) {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
@@ -148,7 +149,7 @@ int32_t cvOsLookupHost(const char* name, uint8_t addresses[kCvHostAddrMaxAddress
     return count ? count : -1;
 }
 
-int32_t cvOsLookupAddr(const uint8_t address[4], char* name) {
+int32_t cvOsLookupAddr(const uint8_t address[kCvIpv4AddressBytes], char* name) {
     sockaddr_in socketAddress{};
     socketAddress.sin_family = AF_INET;
     std::memcpy(&socketAddress.sin_addr, address, kAddressBytes);

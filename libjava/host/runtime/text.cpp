@@ -15,6 +15,8 @@ constexpr auto kFoldedCase = [] {
 }();
 
 constexpr uint32_t kDecimalBase = 10;
+// The digits of the largest magnitude, 2147483648.
+constexpr size_t kMaxDigits = 10;
 
 }  // namespace
 
@@ -38,7 +40,7 @@ uint32_t cvIntToText(char* destination, int32_t value) {
     // The magnitude is taken unsigned, so the most negative value has one.
     uint32_t magnitude =
         value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-    char digits[10];
+    char digits[kMaxDigits];
     uint32_t count = 0;
     do {
         digits[count++] = static_cast<char>('0' + magnitude % kDecimalBase);

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/re/vm_options.h"
 #include "libjava/kernel/re/cvtsetup.h"
+#include "libjava/kernel/re/vm_options.h"
 
 /// What cvCreateVm answers.
 enum class CvCreateResult : int32_t {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-
 /// True when `bytes` more may be taken without starving the device of physical memory.
 bool cvHasFreeMemory(uint32_t bytes);
 
@@ -33,4 +32,3 @@ struct CvSystemInfo {
 };
 /// Fills `info`; answers 0.
 int32_t cvGetSystemInfo(CvSystemInfo* info);
-

@@ -273,10 +273,15 @@ constexpr bool RowsStandInOpcodeOrder() {
 static_assert(RowsStandInOpcodeOrder(), "a row is missing or out of place");
 static_assert(std::size(kStandardRows) == static_cast<size_t>(CvOp::JsrWQuick) + 1);
 
+// A wide iinc carries a two-byte register and a two-byte constant; a wide load, store or ret a
+// two-byte register.
+constexpr int kWideIincLength = 6;
+constexpr int kWideLocalLength = 4;
+
 // Length of a wide instruction by the opcode that it widens.
 int WideLength(CvOp widened) {
     switch (widened) {
-    case Iinc: return 6;
+    case Iinc: return kWideIincLength;
     case Iload:
     case Lload:
     case Fload:
@@ -287,7 +292,7 @@ int WideLength(CvOp widened) {
     case Fstore:
     case Dstore:
     case Astore:
-    case Ret: return 4;
+    case Ret: return kWideLocalLength;
     default: return -1;
     }
 }

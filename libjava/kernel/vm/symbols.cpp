@@ -14,6 +14,7 @@ constexpr uint32_t kIdBucketMask = 0xFFFF;
 // Page numbers fill the id's high half; the last one would still not make kNoSymbol.
 constexpr uint32_t kMaxPages = 0xFFFF;
 constexpr uint32_t kFirstIndexCapacity = 1024;
+constexpr uint32_t kFirstPageDirectoryCapacity = 16;
 constexpr uint32_t kHashMix = 0x9E3779B1u;
 // An index entry whose symbol has gone: probing goes on past it.
 constexpr CvSymbolId kGoneSymbol = kNoSymbol;
@@ -105,11 +106,26 @@ void IndexInsert(CvSymbolId id, uint32_t hash) {
     gIndex.entries[at] = id;
 }
 
+// Entries that name a symbol, gone ones not counted.
+uint32_t LiveIndexEntries() {
+    uint32_t live = 0;
+    for (uint32_t i = 0; i < gIndex.capacity; i++)
+        live += gIndex.entries[i] != kEmptyEntry && gIndex.entries[i] != kGoneSymbol;
+    return live;
+}
+
 // Room for one more entry, keeping the index at most half full; false when memory runs out.
+// An index crowded mostly by gone entries is rebuilt at its size, so that symbols that come and
+// go, as interned Strings do, cannot grow it without end.
 bool ReserveIndexEntry() {
     if ((gIndex.used + 1) * 2 <= gIndex.capacity)
         return true;
-    uint32_t capacity = gIndex.capacity ? gIndex.capacity * 2 : kFirstIndexCapacity;
+    constexpr uint32_t kLiveShareToGrow = 4;
+    uint32_t capacity = kFirstIndexCapacity;
+    if (gIndex.capacity)
+        capacity = (LiveIndexEntries() + 1) * kLiveShareToGrow <= gIndex.capacity
+                       ? gIndex.capacity
+                       : gIndex.capacity * 2;
     auto* entries = cvArenaNew<CvSymbolId>(capacity);
     if (!entries)
         return false;
@@ -128,7 +144,7 @@ bool ReserveIndexEntry() {
 }
 
 bool GrowPageDirectory() {
-    uint32_t capacity = gIndex.pageCapacity ? gIndex.pageCapacity * 2 : 16;
+    uint32_t capacity = gIndex.pageCapacity ? gIndex.pageCapacity * 2 : kFirstPageDirectoryCapacity;
     auto* pages = cvArenaNew<CvRef<CvSymbolPage>>(capacity);
     if (!pages)
         return false;

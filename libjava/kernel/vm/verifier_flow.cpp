@@ -713,9 +713,21 @@ void MergeIntoHandlers(Step& s) {
     }
 }
 
+// The stack that an instruction leaves, as a record that its successors share.
+std::shared_ptr<const Stack> SharedStack(CvVerifierContext& v, const Stack& stack) {
+    for (const std::shared_ptr<const Stack>& recent : v.recentStacks) {
+        if (recent && *recent == stack)
+            return recent;
+    }
+    auto made = std::make_shared<const Stack>(stack);
+    v.recentStacks[v.nextRecentStack] = made;
+    v.nextRecentStack = (v.nextRecentStack + 1) % CvVerifierContext::kRecentStacks;
+    return made;
+}
+
 void MergeIntoSuccessors(Step& s) {
     ChargeState(s.v, s.stack.size());
-    auto stack = std::make_shared<const Stack>(s.stack);
+    auto stack = SharedStack(s.v, s.stack);
     const Incoming out{s.registers, stack, s.masks, s.orFlags, s.andFlags};
     const int32_t next = s.number + 1;
     switch (s.op) {
@@ -803,6 +815,7 @@ void ChargeState(CvVerifierContext& v, size_t words) {
 
 void RunDataflow(CvVerifierContext& v) {
     v.stateWords = 0;
+    std::ranges::fill(v.recentStacks, nullptr);
     bool anyChanged = true;
     while (anyChanged) {
         anyChanged = false;

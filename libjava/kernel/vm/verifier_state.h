@@ -176,6 +176,11 @@ struct CvVerifierContext {
     // Words of register and stack states made for the current method: a bound on the memory and
     // time that hostile code can make the verifier spend.
     uint64_t stateWords = 0;
+    // The stacks that instructions of the current method left last: most of a method's stacks
+    // equal one of a few, and instructions share one record for each rather than making their own.
+    static constexpr size_t kRecentStacks = 4;
+    std::shared_ptr<const Stack> recentStacks[kRecentStacks];
+    size_t nextRecentStack = 0;
 
     // The reference-map builder's marks, by instruction.
     std::vector<bool> gcPoint;

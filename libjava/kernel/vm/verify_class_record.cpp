@@ -17,6 +17,9 @@ namespace {
 
 using Kind = CvVerifierConstantKind;
 
+/// A map's size takes 32 bits; its high half is the method record's reserved word.
+constexpr uint32_t kRefMapSizeHighShift = 16;
+
 const char* TextOf(const CvClass& cls, uint32_t index) {
     if (index == 0 || index >= cls.constantPoolCount || cls.cpTag(index) != CvCpTag::Utf8)
         return "";
@@ -172,7 +175,7 @@ void StoreMaps(CvClass& cls, RecordView& record) {
         m.refMap = cvRefOf(map.map);
         // The size is held in 32 bits: its high half in the record's reserved word.
         m.refMapSize = static_cast<uint16_t>(map.size);
-        m.reserved = static_cast<uint16_t>(map.size >> 16);
+        m.reserved = static_cast<uint16_t>(map.size >> kRefMapSizeHighShift);
         m.refMapValue = map.value;
         map = {};
     }
@@ -221,7 +224,8 @@ CvJavaError cvVerifyClassRecord(CvClass& cls, CvClassSource& classes, std::span<
 
 CvMethodRefMap cvRefMapOf(const CvMethod& method) {
     return {const_cast<uint8_t*>(method.refMap.get()),
-            method.refMapSize | (uint32_t{method.reserved} << 16), method.refMapValue};
+            method.refMapSize | (uint32_t{method.reserved} << kRefMapSizeHighShift),
+            method.refMapValue};
 }
 
 CvRefMapShape cvRefMapShapeOf(const CvMethod& method) {

@@ -18,7 +18,8 @@ constexpr uint32_t kAbsentSlot = 0xFFFFFFFF;
 CvVmServices gServices;
 CvVerifierCallbacks gVerifierCallbacks;
 // What the last failed check found, for the image generator's message.
-char gFailure[160];
+constexpr size_t kFailureBytes = 160;
+char gFailure[kFailureBytes];
 
 struct FixedField {
     const char* name;

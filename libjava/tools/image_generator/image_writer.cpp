@@ -10,12 +10,16 @@
 #include "libjava/kernel/vm/ref_maps.h"
 #include "libjava/kernel/vm/rom_image.h"
 #include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/verify_class_record.h"
 #include "libjava/tools/image_generator/generator_failure.h"
 
 namespace {
 
 // Bytecode starts on this boundary, as tableswitch and lookupswitch need.
 constexpr size_t kCodeAlignment = 4;
+// Reference maps are read in 16-bit units; texts byte by byte.
+constexpr size_t kRefMapAlignment = sizeof(uint16_t);
+constexpr size_t kTextAlignment = 1;
 constexpr uint32_t kBucketMask = kSymbolBuckets - 1;
 
 /// The image being written, addressed by the offsets that its bytes will have in the arena.
@@ -131,7 +135,7 @@ void WriteSymbols(ImageBuffer& image, const std::vector<ImageSymbol>& symbols, P
     for (size_t id = 0; id < symbols.size(); id++) {
         const std::string& text = symbols[id].text;
         entries[id].hash = symbols[id].hash;
-        entries[id].text = {image.Copy(text.c_str(), text.size() + 1, 1)};
+        entries[id].text = {image.Copy(text.c_str(), text.size() + 1, kTextAlignment)};
     }
     header.symbols = {image.Copy(entries.data(), entries.size())};
     header.bucketStarts = {image.Copy(bucketStarts.data(), bucketStarts.size())};
@@ -219,12 +223,9 @@ private:
             out.code = image_.Copy(CvRef<const uint8_t>{method.code}.get(), method.codeLength,
                                    kCodeAlignment);
         out.handlers = {image_.Copy(method.handlers.get(), method.handlerCount)};
-        const CvMethodRefMap map{method.refMap.get(),
-                                 method.refMapSize | (uint32_t{method.reserved} << 16),
-                                 method.refMapValue};
-        const size_t mapBytes =
-            cvRefMapBytes(map, {method.codeLength, method.maxStack, method.maxLocals});
-        out.refMap = {image_.Copy(map.map, mapBytes, 2)};
+        const CvMethodRefMap map = cvRefMapOf(method);
+        const size_t mapBytes = cvRefMapBytes(map, cvRefMapShapeOf(method));
+        out.refMap = {image_.Copy(map.map, mapBytes, kRefMapAlignment)};
         out.checkedExceptions = {
             image_.Copy(method.checkedExceptions.get(), method.checkedExceptionCount)};
         image_.Put(at, out);

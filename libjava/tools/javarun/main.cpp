@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -27,8 +28,8 @@ enum ExitStatus : int {
 
 constexpr char kUsage[] =
     "usage: javarun [--heap BYTES] [--stack WORDS] [-cp FOLDER...] CLASS [ARG...]\n";
-/// Separates the folders of the class path that the loader reads.
-constexpr char kPathSeparator = ':';
+/// Separates the folders of the class path that the loader reads, as on the handheld.
+constexpr char kPathSeparator = ';';
 
 struct Command {
     uint32_t heapBytes = 0;
@@ -58,7 +59,11 @@ bool ParseCommand(int argc, char** argv, Command& command) {
                 return false;
             if (!command.classPath.empty())
                 command.classPath += kPathSeparator;
-            command.classPath += argv[++i];
+            // The virtual machine completes relative paths with its own user folder; a console
+            // user means the current one.
+            std::error_code error;
+            const std::filesystem::path folder = std::filesystem::absolute(argv[++i], error);
+            command.classPath += error ? argv[i] : folder.string();
         } else if (option == "--heap" && i + 1 < argc) {
             if (!ParseNumber(argv[++i], command.heapBytes))
                 return false;

@@ -219,6 +219,25 @@ TEST_F(FileLayer, MapsPathsIntoTheDeviceRootAsTheBrowserDoes) {
     EXPECT_EQ(cvFsOpen("\\My Documents", kCvFileRead), kCvNoFile);
 }
 
+// The platform's limit is on the device's path, however deep the device root lies here.
+TEST_F(FileLayer, TakesPathsUpToThePlatformsLengthOnTheDevice) {
+    const std::string folder = "\\My Documents\\";
+    const std::string longest = folder + std::string(kCvMaxWidePath - 1 - folder.size(), 'x');
+    ASSERT_GE((device.root / longest).string().size(), static_cast<size_t>(kCvMaxWidePath));
+    const int32_t descriptor = cvFsOpen(longest.c_str(), kCvFileWrite);
+    EXPECT_NE(descriptor, kCvNoFile);
+    EXPECT_TRUE(cvFsExists(longest.c_str()));
+    EXPECT_EQ(cvFsOpen((longest + "x").c_str(), kCvFileWrite), kCvNoFile);
+    {
+        // Two bytes of Shift_JIS are one character of the device's path: 94 of them, in 174 bytes.
+        const LocaleScope japanese{"ja_JP.UTF-8"};
+        std::string kanji;
+        for (int i = 0; i < 80; i++)
+            kanji += "\x93\xFA";  // 日
+        EXPECT_NE(cvFsOpen((folder + kanji).c_str(), kCvFileWrite), kCvNoFile);
+    }
+}
+
 TEST_F(FileLayer, MakesListsRenamesAndRemovesFolders) {
     EXPECT_EQ(cvFsMkdir("\\My Documents\\box"), 1);
     EXPECT_EQ(cvFsMkdir("\\My Documents\\box"), 0);

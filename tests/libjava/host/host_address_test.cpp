@@ -28,7 +28,8 @@ TEST(HostAddress, LooksANameUpOnlyWhenFirstAsked) {
 }
 
 TEST(HostAddress, KeepsAFailedLookUpOpenForAnotherTry) {
-    CvHostAddr* record = cvHostAddrByName("no such host.invalid");
+    // An empty label: the resolver refuses the name itself, and no query leaves the machine.
+    CvHostAddr* record = cvHostAddrByName("no..such.host.invalid");
     EXPECT_EQ(cvHostAddrCount(record), -1);
     uint8_t address[4] = {};
     EXPECT_EQ(cvHostAddrGet(record, 0, address), -1);

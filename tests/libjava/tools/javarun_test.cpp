@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/program_run.h"
@@ -24,6 +26,100 @@ TEST(Javarun, RefusesACommandWithoutAClassOrWithABadOption) {
 TEST(Javarun, BootsTheLibraryImageAndSaysSo) {
     const ProgramRun run = Javarun("--heap 2000000 --stack 20000 -cp /nonexistent Main");
     EXPECT_EQ(run.text.rfind("cvlib_init\n", 0), 0u) << run.text;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// The program's own output: the virtual machine's start line taken off and its line ends, which
+/// are "\r\n" here, made "\n".
+std::string ProgramOutput(std::string text) {
+    const std::string start = "cvlib_init\n";
+    if (text.rfind(start, 0) == 0)
+        text.erase(0, start.size());
+    std::string lines;
+    for (char c : text)
+        if (c != '\r')
+            lines += c;
+    return lines;
+}
+
+TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
+    const struct {
+        const char* program;
+        const char* arguments;
+    } cases[] = {
+        {"Hello", ""},
+        {"Startup", "one 'two words'"},
+        {"Linkage", ""},
+        {"Broken", ""},
+    };
+    for (auto [program, arguments] : cases) {
+        const ProgramRun run =
+            Javarun(std::string("-cp " PROGRAM_CLASS_DIR " ") + program + " " + arguments);
+        EXPECT_EQ(run.status, 0) << program;
+        EXPECT_EQ(ProgramOutput(run.text),
+                  ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
+            << program;
+    }
+}
+
+TEST(Javarun, ReadsClassesFromEveryFolderOfTheClassPathAndFromFoldersRelativeToTheShell) {
+    const std::string programs = PROGRAM_CLASS_DIR;
+    const std::string parent = programs.substr(0, programs.rfind('/'));
+    const std::string relative = programs.substr(parent.size() + 1);
+    const std::string commands[] = {
+        "-cp /nonexistent -cp " + programs + " Hello",
+        "-cp " + relative + " Hello",
+    };
+    for (const std::string& command : commands) {
+        const ProgramRun run =
+            RunProgram("cd " + parent + " && " PROGRAM_DIR "/javarun " + command, Stream::Output);
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Hello.expected"))
+            << command;
+    }
+}
+
+TEST(Javarun, GivesTheSameEdgeResultsWithSubroutinesAndWithACollectionAtEveryAllocation) {
+    const char* programs[] = {"EdgeResults", "Subroutines"};
+    const char* folders[] = {PROGRAM_CLASS_DIR, SUBROUTINE_PROGRAM_CLASS_DIR};
+    const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};
+    for (const char* program : programs) {
+        const std::string expected =
+            ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected");
+        for (const char* folder : folders) {
+            for (const char* collection : collections) {
+                const ProgramRun run = RunProgram(
+                    std::string(collection) + PROGRAM_DIR "/javarun -cp " + folder + " " + program,
+                    Stream::Output);
+                EXPECT_EQ(run.status, 0) << program << " " << folder << " " << collection;
+                EXPECT_EQ(ProgramOutput(run.text), expected)
+                    << program << " " << folder << " " << collection;
+            }
+        }
+    }
+}
+
+TEST(Javarun, AllocatingFarMoreThanTheHeapKeepsLiveObjectsAndUnloadsADroppedLoader) {
+    // A small heap: the program's garbage, and its filling of the heap, are many times more.
+    const ProgramRun run = Javarun("--heap 4000000 -cp " PROGRAM_CLASS_DIR " Memory");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Memory.expected"));
+}
+
+TEST(Javarun, ThreadsHandOverWaitJoinAndAreInterruptedAndStoppedInOrderAcrossCollections) {
+    const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};
+    for (const char* collection : collections) {
+        const ProgramRun run = RunProgram(
+            std::string(collection) + PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " Threads",
+            Stream::Output);
+        EXPECT_EQ(run.status, 0) << collection;
+        EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Threads.expected"))
+            << collection;
+    }
 }
 
 }  // namespace

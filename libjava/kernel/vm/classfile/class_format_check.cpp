@@ -48,26 +48,40 @@ int QuotedLength(std::string_view text, int limit = kQuotedBytes) {
 /// UTF-8 reads as character 128, which no identifier may hold.
 constexpr uint32_t kMalformedCharacter = 128;
 
+// The lead bytes of one-, two- and three-byte characters and the continuation byte, as (mask,
+// value) pairs, and the bits of the character that each carries.
+constexpr uint8_t kOneByteLimit = 0x80;
+constexpr uint8_t kTwoByteMask = 0xE0, kTwoByteLead = 0xC0, kTwoByteBits = 0x1F;
+constexpr uint8_t kThreeByteMask = 0xF0, kThreeByteLead = 0xE0, kThreeByteBits = 0x0F;
+constexpr uint8_t kContinuationMask = 0xC0, kContinuation = 0x80, kContinuationBits = 0x3F;
+constexpr unsigned kContinuationShift = 6;
+
 bool IsContinuationByte(std::string_view text, size_t index) {
-    return index < text.size() && (static_cast<uint8_t>(text[index]) & 0xC0) == 0x80;
+    return index < text.size() &&
+           (static_cast<uint8_t>(text[index]) & kContinuationMask) == kContinuation;
+}
+
+uint32_t ContinuationBits(std::string_view text, size_t index) {
+    return static_cast<uint8_t>(text[index]) & kContinuationBits;
 }
 
 uint32_t NextCharacter(std::string_view text, size_t& index) {
     const uint8_t lead = static_cast<uint8_t>(text[index]);
-    if (lead < 0x80) {
+    if (lead < kOneByteLimit) {
         ++index;
         return lead;
     }
-    if ((lead & 0xE0) == 0xC0 && IsContinuationByte(text, index + 1)) {
-        const uint32_t c = (lead & 0x1Fu) << 6 | (static_cast<uint8_t>(text[index + 1]) & 0x3Fu);
+    if ((lead & kTwoByteMask) == kTwoByteLead && IsContinuationByte(text, index + 1)) {
+        const uint32_t c =
+            (lead & kTwoByteBits) << kContinuationShift | ContinuationBits(text, index + 1);
         index += 2;
         return c;
     }
-    if ((lead & 0xF0) == 0xE0 && IsContinuationByte(text, index + 1) &&
+    if ((lead & kThreeByteMask) == kThreeByteLead && IsContinuationByte(text, index + 1) &&
         IsContinuationByte(text, index + 2)) {
-        const uint32_t c = (lead & 0x0Fu) << 12 |
-                           (static_cast<uint8_t>(text[index + 1]) & 0x3Fu) << 6 |
-                           (static_cast<uint8_t>(text[index + 2]) & 0x3Fu);
+        const uint32_t c = (lead & kThreeByteBits) << (2 * kContinuationShift) |
+                           ContinuationBits(text, index + 1) << kContinuationShift |
+                           ContinuationBits(text, index + 2);
         index += 3;
         return c;
     }
@@ -96,7 +110,7 @@ bool IsIdentifier(std::string_view text, bool slashes) {
         }
         afterSlash = false;
         bool allowed;
-        if (c < 0x80)
+        if (c < kOneByteLimit)
             allowed = IsAsciiLetter(c) || c == '_' || c == '$' || (!first && c >= '0' && c <= '9');
         else
             allowed = cvIdentifierClassOf(static_cast<uint16_t>(c)) &
@@ -299,8 +313,8 @@ private:
     CvCpTag tagAt(uint32_t index) const {
         return isPoolIndex(index) ? static_cast<CvCpTag>(tags_[index]) : CvCpTag::Empty;
     }
-    uint16_t highHalf(uint32_t index) const { return static_cast<uint16_t>(words_[index] >> 16); }
-    uint16_t lowHalf(uint32_t index) const { return static_cast<uint16_t>(words_[index]); }
+    uint16_t highHalf(uint32_t index) const { return cvCpHighIndex(words_[index]); }
+    uint16_t lowHalf(uint32_t index) const { return cvCpLowIndex(words_[index]); }
 
     /// The text of a UTF-8 entry, which the pool scan has already found whole.
     std::string_view utf8(uint32_t index) const {
@@ -396,8 +410,8 @@ private:
             case CvCpTag::Methodref:
             case CvCpTag::InterfaceMethodref:
             case CvCpTag::NameAndType: {
-                const uint32_t first = u16();
-                words_[index] = first << 16 | u16();
+                const uint16_t first = u16();
+                words_[index] = cvCpPack(first, u16());
                 break;
             }
             default: fail("Illegal constant pool type");

@@ -338,9 +338,12 @@ void ForwardSlot(uint32_t* slot) {
         *slot = object->forwarding;
 }
 
+// The walk follows the old places: no block has moved yet, and a forwarded head would name a
+// place that still holds another block.
 void UpdateReclaimedList() {
+    CvObject* object = gGc.reclaimed.get();
     ForwardSlot(&gGc.reclaimed.offset);
-    for (CvObject* object = gGc.reclaimed.get(); object;) {
+    while (object) {
         auto* link = reinterpret_cast<uint32_t*>(&object->lengthOrLink);
         CvObject* next = cvObjectAt(*link);
         ForwardSlot(link);

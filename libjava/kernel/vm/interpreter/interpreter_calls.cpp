@@ -39,6 +39,28 @@ CvMethod* FindByNameAndDescriptor(const CvClass& dispatch, const CvMethod& metho
                               declaring.cpEntry(method.descriptorIndex));
 }
 
+/// The receiver's method for an interface method: `missing` is raised when the receiver's class
+/// has none, IllegalAccessError when the one it has is not public.
+CvMethod* InterfaceTarget(CvThread& thread, CvMethod& method, CvObject& receiver,
+                          CvVmException missing) {
+    const CvClass* iface = method.declaringClass.get();
+    if (method.has(CvMethodAccess::Static) || !iface->isInterface() ||
+        !cvCheckInstanceOf(&receiver, CvTypeWord::of(method.declaringClass))) {
+        cvRaise(thread, CvVmException::IncompatibleClassChangeError);
+        return nullptr;
+    }
+    CvMethod* target = FindByNameAndDescriptor(*DispatchClass(method, receiver), method);
+    if (!target) {
+        cvRaise(thread, missing);
+        return nullptr;
+    }
+    if (!target->has(CvMethodAccess::Public)) {
+        cvRaise(thread, CvVmException::IllegalAccessError);
+        return nullptr;
+    }
+    return target;
+}
+
 }  // namespace
 
 CvStepOutcome cvInterpreterCall(CvThread& thread, CvMethod& target, uint32_t argumentWords,
@@ -89,15 +111,10 @@ CvObject* cvInterpreterStatics(CvThread& thread, CvClass& cls, bool& needsInit) 
 
 CvMethod* cvVirtualTarget(CvThread& thread, CvMethod& method, CvObject& receiver) {
     const CvClass* dispatch = DispatchClass(method, receiver);
-    CvMethod* target = nullptr;
     // A Methodref that resolved to an interface's method is dispatched by name and descriptor,
-    // as invokeinterface is.
-    if (method.declaringClass->isInterface()) {
-        target = FindByNameAndDescriptor(*dispatch, method);
-        if (!target)
-            cvRaise(thread, CvVmException::AbstractMethodError);
-        return target;
-    }
+    // with invokeinterface's checks, or it would reach private methods of any class.
+    if (method.declaringClass->isInterface())
+        return InterfaceTarget(thread, method, receiver, CvVmException::AbstractMethodError);
     if (method.tableIndex >= dispatch->vtableLength) {
         cvRaise(thread, CvVmException::IncompatibleClassChangeError);
         return nullptr;
@@ -106,22 +123,7 @@ CvMethod* cvVirtualTarget(CvThread& thread, CvMethod& method, CvObject& receiver
 }
 
 CvMethod* cvInterfaceTarget(CvThread& thread, CvMethod& method, CvObject& receiver) {
-    const CvClass* iface = method.declaringClass.get();
-    if (method.has(CvMethodAccess::Static) || !iface->isInterface() ||
-        !cvCheckInstanceOf(&receiver, CvTypeWord::of(method.declaringClass))) {
-        cvRaise(thread, CvVmException::IncompatibleClassChangeError);
-        return nullptr;
-    }
-    CvMethod* target = FindByNameAndDescriptor(*DispatchClass(method, receiver), method);
-    if (!target) {
-        cvRaise(thread, CvVmException::IncompatibleClassChangeError);
-        return nullptr;
-    }
-    if (!target->has(CvMethodAccess::Public)) {
-        cvRaise(thread, CvVmException::IllegalAccessError);
-        return nullptr;
-    }
-    return target;
+    return InterfaceTarget(thread, method, receiver, CvVmException::IncompatibleClassChangeError);
 }
 
 CvMethod* cvSpecialTarget(CvThread& thread, CvClass& caller, CvMethod& method) {

@@ -35,10 +35,7 @@ void DiscardMaps(CvClass& cls) {
         CvMethod& method = methods[i];
         if (!HasBytecode(method))
             continue;
-        // The size is kept in 32 bits, its high half in the record's reserved word.
-        CvMethodRefMap map{method.refMap.get(),
-                           method.refMapSize | (uint32_t{method.reserved} << 16),
-                           method.refMapValue};
+        CvMethodRefMap map = cvRefMapOf(method);
         cvFreeRefMap(map);
         method.refMap = {};
         method.refMapSize = 0;

@@ -13,6 +13,7 @@
 #include "libjava/kernel/vm/native_table.h"
 #include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/utf8.h"
+#include "libjava/kernel/vm/vm_clock.h"
 #include "tests/libjava/kernel/vm/natives/native_fixture.h"
 
 /// An argument word and its tag.
@@ -59,7 +60,12 @@ protected:
             Define({.name = name, .superclass = throwable_});
         charArrays_ = CvTypeWord::of(CvType::Char);
         cvForgetVmExceptionClasses();
+        cvStartClock({[] { return kFakeTicks; }, [] { return CvWordPair{kFakeNowLow, 0}; }});
     }
+
+    /// The fake clock: always this many milliseconds since 1970.
+    static constexpr uint32_t kFakeNowLow = 1000000;
+    static constexpr uint32_t kFakeTicks = 0;
 
     /// Calls `function` as a static native of `descriptor` (or an instance native, whose receiver
     /// is the first argument) with the argument words given.

@@ -76,10 +76,11 @@ TEST_F(StringTest, IndexOfFindsTextsFromTheStartAndTheEmptyTextAtTheStartOrTheEn
          "\xE8\xAA\x9E"
          "a",
          0, 2},
-        // Java's empty text occurs at every index up to the length.
-        {"", u"", "", 0, 0},
+        // The empty text is found at every index before the end, and not at the end itself.
         {"abc", u"abc", "", 1, 1},
-        {"abc", u"abc", "", 5, 3},
+        {"", u"", "", 0, -1},
+        {"abc", u"abc", "", 3, -1},
+        {"abc", u"abc", "", 5, -1},
     };
     for (const auto& row : cases) {
         for (CvObject* string : BothForms(row.text, row.chars)) {

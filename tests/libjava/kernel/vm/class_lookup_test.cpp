@@ -82,6 +82,24 @@ TEST_F(ClassLookupTest, FindsEachOfManyClassesAsTheChainAndTheLoadedTableGrow) {
     }
 }
 
+TEST_F(ClassLookupTest, FindsOnlyWhatTheChainHoldsOnceItIsCutAndGrowsAgain) {
+    CvClass* first = Define({.name = "app/First", .superclass = object_, .loader = applet_});
+    CvClass* second = Define({.name = "app/Second", .superclass = object_, .loader = applet_});
+    ASSERT_EQ(cvFindLoaderClass(*applet_, "app/Second"), second);
+    // Back to the first class alone, then a new one in front: the second class is gone.
+    applet_->classes = cvRefOf(first);
+    CvClass* third = Define({.name = "app/Third", .superclass = object_, .loader = applet_});
+    EXPECT_EQ(cvFindLoaderClass(*applet_, "app/Third"), third);
+    EXPECT_EQ(cvFindLoaderClass(*applet_, "app/First"), first);
+    EXPECT_EQ(cvFindLoaderClass(*applet_, "app/Second"), nullptr);
+    // Emptied and grown again from nothing.
+    applet_->classes = {};
+    CvClass* fourth = Define({.name = "app/Fourth", .superclass = object_, .loader = applet_});
+    EXPECT_EQ(cvFindLoaderClass(*applet_, "app/Fourth"), fourth);
+    EXPECT_EQ(cvFindLoaderClass(*applet_, "app/First"), nullptr);
+    EXPECT_EQ(cvFindLoaderClass(*applet_, "app/Third"), nullptr);
+}
+
 TEST_F(ClassLookupTest, HomesEveryPrimitiveArrayAtTheRomLoader) {
     CvArrayClass* ints2 = cvGetArrayClass(applet_, CvTypeWord::of(CvType::Int), 2);
     ASSERT_NE(ints2, nullptr);

@@ -1,7 +1,9 @@
 // The mark-compact collector over object graphs built by hand: what survives, where it goes,
 // finalisation, growth and shrinking, weak tables and the unloading of class loaders.
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "libjava/kernel/vm/allocator.h"
 #include "libjava/kernel/vm/symbols.h"
@@ -186,6 +188,27 @@ TEST_F(Collector, QueuesUnreachableNativeResourceObjectsAndKeepsWhatTheyReach) {
     EXPECT_EQ(cvReclaimedList(), nullptr);
     cvCollectGarbage(0, nullptr);
     EXPECT_EQ(BlockCount(), 0u);
+}
+
+TEST_F(Collector, KeepsTheQueueOfObjectsAwaitingFinalizationWhenTheyMove) {
+    // Garbage below and between them, so that every queued object moves down.
+    for (int32_t i = 0; i < 3; i++) {
+        ASSERT_NE(cvAllocHeapBlock(CvBlockKind::Instance, 30, false, 0, nullptr), nullptr);
+        ASSERT_NE(cvAllocObject(finalizable_, false, 0, nullptr), nullptr);
+    }
+    cvCollectGarbage(0, nullptr);
+    std::vector<CvObject*> kept;
+    cvForEachHeapBlock([&kept](CvObject& block) {
+        if (block.kind() == CvBlockKind::Instance)
+            kept.push_back(&block);
+    });
+    ASSERT_EQ(kept.size(), 3u);
+    std::vector<CvObject*> queued;
+    for (CvObject* object = cvReclaimedList(); object && queued.size() < kept.size();
+         object = cvObjectAt(static_cast<uint32_t>(object->lengthOrLink)))
+        queued.push_back(object);
+    std::sort(queued.begin(), queued.end());
+    EXPECT_EQ(queued, kept) << "the queue links the objects at their new places";
 }
 
 TEST_F(Collector, KeepsButDoesNotQueueAgainAnObjectHandedOutForFinalization) {

@@ -94,6 +94,12 @@ TEST_F(LinkTest, AHierarchyThatLiesGivesItsJavaError) {
           {"Sub", WithMethod(PlainClass("Sub", "Base"), kPublic, "run")}},
          "Sub",
          E::Done},
+        {"a static method named as a final method above it",
+         {},
+         {{"Base", WithMethod(PlainClass("Base"), kPublic | kFinal, "run")},
+          {"Sub", WithMethod(PlainClass("Sub", "Base"), kPublic | kStatic, "run")}},
+         "Sub",
+         E::Done},
         // The library's package method is the applet's to override only from java/lang, which an
         // applet cannot join: a middle class of the applet's package does not open the way.
         {"a final package method reached through a middle class",

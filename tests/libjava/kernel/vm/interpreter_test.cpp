@@ -499,6 +499,50 @@ TEST_F(InterpreterTest, CallsVirtualSuperAndInterfaceMethodsInline) {
     EXPECT_EQ(Pending(), "java/lang/IncompatibleClassChangeError");
 }
 
+TEST_F(InterpreterTest, CallsAnInterfaceMethodNamedByAMethodrefOnlyAsInvokeinterfaceWould) {
+    CvClass* shape = Define(
+        {.name = "Shape",
+         .interfaces = {},
+         .access = Bits(CvClassAccess::Interface) | Bits(CvClassAccess::Abstract),
+         .methods = {{"size", "()I",
+                      static_cast<uint16_t>(CvMethodAccess::Public | CvMethodAccess::Abstract)}}});
+    shape->methods.get()->argumentWords = 1;
+    const uint16_t kPrivateMethod = Bits(CvMethodAccess::Private);
+    const struct {
+        const char* name;
+        std::vector<CvClass*> interfaces;
+        uint16_t access;
+        const char* raised;
+    } cases[] = {
+        {"Square", {shape}, kPublicMethod, ""},
+        {"Hidden", {shape}, kPrivateMethod, "java/lang/IllegalAccessError"},
+        {"Stranger", {}, kPublicMethod, "java/lang/IncompatibleClassChangeError"},
+    };
+    for (const auto& [name, interfaces, access, raised] : cases) {
+        CvClass* cls = Define({.name = name,
+                               .superclass = object_,
+                               .interfaces = interfaces,
+                               .methods = {{"size", "()I", access}}});
+        MakeInitialised(cls);
+        SetCode(cls->methods.get(), {Op(O::Bipush), 30, Op(O::Ireturn)}, 1, 1);
+        const uint16_t klass = ClassEntry(owner_, cvRefOf(cls).offset);
+        // A Methodref, not an InterfaceMethodref, that names Shape.size.
+        const uint16_t size =
+            AddEntry(owner_, CvCpTag::ResolvedMethod, cvRefOf(shape->methods.get()).offset);
+        CvMethod* caller = NewMethod(owner_, "()I", kStatic,
+                                     {Op(O::New), High(klass), Low(klass), Op(O::Invokevirtual),
+                                      High(size), Low(size), Op(O::Ireturn)});
+        ClearFrames();
+        if (*raised) {
+            ASSERT_EQ(Run(caller), CV_RUN_EXCEPTION) << name;
+            EXPECT_EQ(Pending(), raised) << name;
+        } else {
+            ASSERT_EQ(Run(caller), CV_RUN_LAST_RETURN) << name << Pending();
+            EXPECT_EQ(ResultInt(), 30) << name;
+        }
+    }
+}
+
 TEST_F(InterpreterTest, EndsTheSliceAtACallOrReturnWhenTheBudgetIsSpent) {
     CvMethod* callee = NewMethod(owner_, "()I", kStatic, {Op(O::Iconst5), Op(O::Ireturn)});
     const uint16_t entry = MethodEntry(owner_, callee);

@@ -27,6 +27,12 @@ protected:
         AddConstructor(base, "java/lang/Object", "(I)V");
         Applet(base, "Base");
         Applet(PlainClass("Sub", "Base"), "Sub");
+        // A class that is not public, reached through a public subclass of its package.
+        ClassFileBuilder hidden = PlainClass("lib/Hidden", "java/lang/Object", kSuper);
+        hidden.field(kProtected, "guarded", "I");
+        hidden.field(kPublic, "open", "I");
+        Applet(hidden, "lib/Hidden");
+        Applet(PlainClass("lib/Front", "lib/Hidden"), "lib/Front");
         ClassFileBuilder constants = PlainInterface("Constants");
         constants.field(kPublic | kStatic | kFinal, "K", "I");
         Applet(constants, "Constants");
@@ -65,6 +71,9 @@ TEST_F(MemberResolution, FindsFieldsUpTheChainThenInTheInterfaces) {
         {"FastRunner", "K", E::Done, "Constants"},
         {"Sub", "missing", E::NoSuchFieldError, nullptr},
         {"Base", "secret", E::IllegalAccessError, nullptr},
+        {"lib/Front", "open", E::Done, "lib/Hidden"},
+        {"lib/Hidden", "open", E::IllegalAccessError, nullptr},
+        {"lib/Front", "guarded", E::IllegalAccessError, nullptr},
         {"Nowhere", "x", E::NoClassDefFoundError, nullptr},
         {"[I", "length", E::NoClassDefFoundError, nullptr},
     };

@@ -227,6 +227,26 @@ TEST_F(AccessTest, RefusesProtectedMembersOfAClassThatIsNotPublicToOtherPackages
               CvJavaError::Done);
 }
 
+TEST_F(AccessTest, LetsOnlySubclassesReachProtectedMembersOfAClassThatIsNotPublic) {
+    // Named through a public class of their own package, they are reached only by subclasses.
+    CvClass* front = Define({.name = "lib/Front", .superclass = hidden_, .loader = applet_});
+    CvClass* heir = Define({.name = "app/Heir", .superclass = front, .loader = applet_});
+    constexpr CvJavaError ok = CvJavaError::Done, no = CvJavaError::IllegalAccessError;
+    const struct {
+        const char* what;
+        CvJavaError got, expected;
+    } cases[] = {
+        {"a field, from a stranger",
+         cvCheckFieldVisibility(*stranger_, Field(hidden_, 0), front, CvTypeWord{}), no},
+        {"a method, from a stranger",
+         cvCheckMethodVisibility(*stranger_, Method(hidden_, 0), front, CvTypeWord{}), no},
+        {"a field, from a subclass",
+         cvCheckFieldVisibility(*heir, Field(hidden_, 0), front, CvTypeWord{}), ok},
+    };
+    for (const auto& [what, got, expected] : cases)
+        EXPECT_EQ(got, expected) << what;
+}
+
 TEST_F(AccessTest, RefusesAFieldReachedThroughAClassThatIsNotVisible) {
     // The public field of a public class, named through a class that the caller cannot see.
     CvClass* openBase = Define({.name = "lib/Open",

@@ -256,6 +256,26 @@ TEST_F(SymbolTableTest, FindsEachOfManyRunTimeSymbols) {
     }
 }
 
+TEST_F(SymbolTableTest, KeepsItsSizeWhileSymbolsComeAndGo) {
+    // Texts entered once and dropped, as the Strings of an applet that interns as it runs.
+    const CvSymbolId kept = cvMakeSymbol("kept");
+    const auto churn = [](int from, int to) {
+        for (int i = from; i < to; i++) {
+            CvSymbolId id = cvMakeSymbol("passing" + std::to_string(i));
+            ASSERT_NE(id, kNoSymbol) << i;
+            cvReleaseSymbol(id, 1);
+            if (i % 1000 == 0)
+                cvCollectGarbage(0, nullptr);
+        }
+    };
+    churn(0, 20000);
+    const size_t settled = cvArenaBytesInUse();
+    churn(20000, 120000);
+    EXPECT_EQ(cvArenaBytesInUse(), settled);
+    EXPECT_EQ(cvLookupSymbol("kept"), kept);
+    EXPECT_EQ(cvLookupSymbol("passing5"), kNoSymbol);
+}
+
 TEST_F(ClassModelTest, HeapChunkHasAtLeastItsMinimumAndNeverFillsExactly) {
     EXPECT_EQ(cvHeapTotalBytes(), kMinChunkWords * 4);
     uint32_t freeWords = cvHeapFreeBytes() / 4;

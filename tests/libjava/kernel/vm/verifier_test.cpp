@@ -207,6 +207,154 @@ const Refusal kRefusals[] = {
     {"a register beyond max locals",
      [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 1, Code{}.op(Iload1).op(Return)); },
      "Illegal local variable number"},
+    {"an exception range that ends where it starts",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 1, 0, Code{}.op(Nop).op(Nop).op(Return));
+         c.methods.back().handlers.push_back({1, 1, 2, 0});
+     },
+     "Illegal exception table range"},
+    {"a catch type that is no Throwable",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 1, 0, Code{}.op(Nop).op(Return).op(Athrow));
+         c.methods.back().handlers.push_back(
+             {0, 1, 2, static_cast<uint16_t>(c.ClassRef("java/lang/String"))});
+     },
+     "catch_type not a subclass of Throwable"},
+    {"a constructor called through invokevirtual",
+     [](TestClass& c, FakeWorld&) {
+         const int init = c.MethodRef("java/lang/Object", "<init>", "()V");
+         Simple(c, "(Ljava/lang/Object;)V", 1, 1,
+                Code{}.op(Aload0).op(Invokevirtual).u16(init).op(Return));
+     },
+     "Must call initializers using invokespecial"},
+    {"a call of a class initialiser",
+     [](TestClass& c, FakeWorld&) {
+         const int clinit = c.MethodRef("pkg/Test", "<clinit>", "()V");
+         Simple(c, "()V", 0, 0, Code{}.op(Invokestatic).u16(clinit).op(Return));
+     },
+     "Illegal call to internal method"},
+    {"invokespecial of a class outside the superclass chain",
+     [](TestClass& c, FakeWorld&) {
+         const int length = c.MethodRef("java/lang/String", "length", "()I");
+         c.Method("m", "()V", 1, 1,
+                  Code{}.op(Aload0).op(Invokespecial).u16(length).op(Pop).op(Return));
+     },
+     "Illegal use of nonvirtual function call"},
+    {"invokeinterface with a count that is not the argument words",
+     [](TestClass& c, FakeWorld&) {
+         const int run = c.MethodRef("java/lang/Cloneable", "run", "()V", true);
+         Simple(c, "(Ljava/lang/Cloneable;)V", 1, 1,
+                Code{}.op(Aload0).op(Invokeinterface).u16(run).u8(2).u8(0).op(Return));
+     },
+     "Inconsistent args_size for opc_invokeinterface"},
+    {"invokeinterface with a fourth byte",
+     [](TestClass& c, FakeWorld&) {
+         const int run = c.MethodRef("java/lang/Cloneable", "run", "()V", true);
+         Simple(c, "(Ljava/lang/Cloneable;)V", 1, 1,
+                Code{}.op(Aload0).op(Invokeinterface).u16(run).u8(1).u8(1).op(Return));
+     },
+     "Fourth operand byte of invokeinterface must be zero"},
+    {"newarray of void",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 1, 0, Code{}.op(Iconst1).op(Newarray).u8(3).op(Pop).op(Return));
+     },
+     "Bad type passed to opc_newarray"},
+    {"new of an array class",
+     [](TestClass& c, FakeWorld&) {
+         const int ints = c.ClassRef("[I");
+         Simple(c, "()V", 1, 0, Code{}.op(New).u16(ints).op(Pop).op(Return));
+     },
+     "Illegal creation of multi-dimensional array"},
+    {"anewarray beyond 255 dimensions",
+     [](TestClass& c, FakeWorld&) {
+         const int deepest = c.ClassRef(std::string(255, '[') + "Ljava/lang/Object;");
+         Simple(c, "()V", 1, 0, Code{}.op(Iconst1).op(Anewarray).u16(deepest).op(Pop).op(Return));
+     },
+     "Array with too many dimensions"},
+    {"multianewarray of more dimensions than its class has",
+     [](TestClass& c, FakeWorld&) {
+         const int ints = c.ClassRef("[I");
+         Simple(
+             c, "()V", 2, 0,
+             Code{}.op(Iconst1).op(Iconst1).op(Multianewarray).u16(ints).u8(2).op(Pop).op(Return));
+     },
+     "Illegal dimension argument"},
+    {"multianewarray of no dimensions",
+     [](TestClass& c, FakeWorld&) {
+         const int ints = c.ClassRef("[[I");
+         Simple(c, "()V", 1, 0, Code{}.op(Multianewarray).u16(ints).u8(0).op(Pop).op(Return));
+     },
+     "Illegal dimension argument"},
+    {"a lookupswitch whose keys go down",
+     [](TestClass& c, FakeWorld&) {
+         // 0 iload_0; 1 lookupswitch (default, two pairs) to 28; 28 return
+         Simple(c, "(I)V", 1, 1,
+                Code{}
+                    .op(Iload0)
+                    .op(Lookupswitch)
+                    .pad()
+                    .u32(27)
+                    .u32(2)
+                    .u32(5)
+                    .u32(27)
+                    .u32(3)
+                    .u32(27)
+                    .op(Return));
+     },
+     "Unsorted lookup switch"},
+    {"a lookupswitch whose default is outside the code",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "(I)V", 1, 1,
+                Code{}.op(Iload0).op(Lookupswitch).pad().u32(100).u32(0).op(Return));
+     },
+     "Illegal default target in switch"},
+    {"ldc of a long",
+     [](TestClass& c, FakeWorld&) {
+         const int wide = c.LongConstant();
+         Simple(c, "()V", 2, 0, Code{}.op(Ldc).u8(wide).op(Pop).op(Return));
+     },
+     "Illegal type in constant pool"},
+    {"a new object initialised by another class's constructor",
+     [](TestClass& c, FakeWorld& w) {
+         w.Add("pkg/Thing", "java/lang/Object");
+         const int thing = c.ClassRef("pkg/Thing");
+         const int init = c.MethodRef("java/lang/Object", "<init>", "()V");
+         Simple(c, "()V", 2, 0,
+                Code{}.op(New).u16(thing).op(Dup).op(Invokespecial).u16(init).op(Pop).op(Return));
+     },
+     "Call to wrong initialization method"},
+    {"an uninitialised object kept in a register across a subroutine",
+     [](TestClass& c, FakeWorld& w) {
+         w.Add("pkg/Thing", "java/lang/Object");
+         const int thing = c.ClassRef("pkg/Thing");
+         // 0 new; 3 astore_0; 4 jsr 10; 7 aload_0; 8 pop; 9 return; 10 astore_1; 11 ret 1
+         Simple(c, "()V", 1, 2,
+                Code{}
+                    .op(New)
+                    .u16(thing)
+                    .op(Astore0)
+                    .op(Jsr)
+                    .u16(6)
+                    .op(Aload0)
+                    .op(Pop)
+                    .op(Return)
+                    .op(Astore1)
+                    .op(Ret)
+                    .u8(1));
+     },
+     "Register 0 contains wrong type"},
+    {"a constructor that returns from a handler of its super() call",
+     [](TestClass& c, FakeWorld&) {
+         const int init = c.MethodRef("java/lang/Object", "<init>", "()V");
+         // 0 aload_0; 1 invokespecial; 4 return; 5 pop; 6 return; handler 0-4 at 5
+         c.Method("<init>", "()V", 1, 1,
+                  Code{}.op(Aload0).op(Invokespecial).u16(init).op(Return).op(Pop).op(Return));
+         c.methods.back().handlers.push_back({0, 4, 5, 0});
+     },
+     "Constructor must call super() or this()"},
+    {"a method public and private at once",
+     [](TestClass& c, FakeWorld&) { c.Method("m", "()V", 0, 0, Code{}.op(Return), 0x0003); },
+     "Inconsistent access bits."},
 };
 
 TEST(Verifier, RefusesMalformedCodeWithItsMessage) {

@@ -3,7 +3,9 @@
 
 #include "libjava/kernel/vm/natives/exception_dispatch.h"
 
+#include "libjava/kernel/vm/ref_maps.h"
 #include "libjava/kernel/vm/threads/monitor.h"
+#include "libjava/kernel/vm/verify_class_record.h"
 #include "tests/libjava/kernel/vm/natives/native_fixture.h"
 
 namespace {
@@ -28,12 +30,14 @@ protected:
         CvClass* catches;  // null for any
     };
 
-    /// A method of 40 nops and a return, with these handlers, pushed as the current frame at pc.
+    /// A method of 40 nops and a return, with these handlers, pushed as the current frame at pc;
+    /// its frame has room for `subroutines` subroutine records.
     CvFrame* PushMethod(std::initializer_list<Entry> entries, uint16_t pc,
-                        uint16_t access = kStatic) {
+                        uint16_t access = kStatic, uint16_t subroutines = 0) {
         Bytecode code(40, Op(CvOp::Nop));
         code.push_back(Op(CvOp::Return));
         CvMethod* method = NewMethod(owner_, "()V", access, code);
+        method->refMapValue = subroutines;
         auto* handlers = cvArenaNew<CvHandler>(entries.size());
         uint16_t i = 0;
         for (const Entry& entry : entries) {
@@ -99,6 +103,41 @@ TEST_F(DispatchTest, TheHandlerIsChosenByNestingAmongTheEntriesThatMatch) {
         ASSERT_NE(exception, nullptr) << row.name;
         EXPECT_EQ(exception->classOrElement.word, cvRefOf(row.thrown).offset) << row.name;
         EXPECT_EQ(thread_->pendingExceptionClass.offset, 0u) << row.name;
+        ClearFrames();
+    }
+}
+
+TEST_F(DispatchTest, AHandlerKeepsTheSubroutinesOpenWhereItBeginsAndCostsOneUnitOfBudget) {
+    constexpr uint16_t kDeepest = 2;
+    const struct {
+        uint16_t handler;
+        uint16_t depthThere;
+        uint16_t openBefore;
+        uint16_t openAfter;
+    } cases[] = {
+        {30, 1, 2, 1},  // a try/catch inside a finally keeps that finally's record
+        {33, 0, 2, 0},  // a handler outside every subroutine drops them all
+        {36, 2, 1, 1},  // records are cut, never invented
+    };
+    for (auto [handler, depthThere, openBefore, openAfter] : cases) {
+        CvFrame* frame = PushMethod({{0, 20, handler, nullptr}}, 12, kStatic, kDeepest);
+        CvMethod& method = *frame->common.method;
+        const CvRefMapRecord records[] = {{handler, 0, 0, {}}};
+        const CvRefMapDepth depths[] = {{handler, depthThere}};
+        CvMethodRefMap map;
+        ASSERT_TRUE(cvCompressRefMaps(cvRefMapShapeOf(method), records, kDeepest, depths, map));
+        method.refMap = cvRefOf(map.map);
+        method.refMapSize = static_cast<uint16_t>(map.size);
+        for (uint16_t i = 0; i < openBefore; i++)
+            frame->subroutines[i] = {static_cast<uint16_t>(3 + i), i, 0};
+        frame->subroutineCount = openBefore;
+        thread_->budget = 5;
+        Throw(base_);
+        ASSERT_EQ(Frame(), frame) << handler;
+        EXPECT_EQ(Frame()->resumePc, handler);
+        EXPECT_EQ(Frame()->subroutineCount, openAfter) << handler;
+        // A handler that covers itself is a loop, and must end the slice like one.
+        EXPECT_EQ(thread_->budget, 4) << handler;
         ClearFrames();
     }
 }

@@ -1,0 +1,67 @@
+#include "libjava/host/lang/runtime_class_source.h"
+
+#include <string>
+
+#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/exec/native_env.h"
+#include "libjava/kernel/vm/heap/class_objects.h"
+#include "libjava/kernel/vm/heap/objects.h"
+#include "libjava/kernel/vm/threads/thread.h"
+
+namespace {
+
+// forNameVM's answer as a class record; null for none.
+CvClass* LoadedRecord(CvThread& thread) {
+    if (thread.resultTag != CvSlotTag::Reference)
+        return nullptr;
+    CvObject* classObject = cvObjectAt(thread.result[0]);
+    return classObject ? cvClassOfClassObject(*classObject).asClass().get() : nullptr;
+}
+
+bool IsCircularity(const CvThread& thread) {
+    return thread.pendingExceptionClass.get() ==
+           cvFindLoaderClass(*cvRomLoader(), "java/lang/ClassCircularityError");
+}
+
+CvClass* FindClass(CvClassSource& base, CvClass* from, std::string_view name) {
+    auto& source = static_cast<CvRuntimeClassSource&>(base);
+    const std::string text(name);
+    CvClassLoader* loader = from ? from->loader.get() : cvRomLoader();
+    if (CvClass* known = cvFindClassByName(*loader, text.c_str()))
+        return known;
+    if (CvClass* library = cvFindLoaderClass(*cvRomLoader(), text.c_str()))
+        return library;
+    CvNativeEnv& env = *source.env;
+    if (cvNativeReserveSlots(env, 2) < 0)
+        return nullptr;
+    CvRef<CvObject> string = cvNativeNewStringUTF(env, text.c_str());
+    if (!string)
+        return nullptr;
+    (void)cvNativePushRef(env, string);
+    // Read only now: making the String may have moved the loader.
+    CvObject* fromObject = cvClassObjectOfSlot(CvTypeWord::of(cvRefOf(from)));
+    const uint32_t loaderObject =
+        fromObject ? cvObjectWord(*fromObject, static_cast<uint32_t>(CvClassObjectField::Loader))
+                   : 0;
+    (void)cvNativePushRef(env, CvRef<CvObject>{loaderObject});
+    CvThread& thread = *env.thread;
+    if (cvNativeCallJava(env, cvVmServices().forNameVm, 2) != CvNativeRequestCode::Returned) {
+        // The class cannot be had; the verifier or the linking step reports it as its own error.
+        // A loop in the supertypes stays what it is: each class on the loop fails with it.
+        if (!IsCircularity(thread)) {
+            thread.pendingException = {};
+            thread.pendingExceptionClass = {};
+        }
+        return nullptr;
+    }
+    return LoadedRecord(thread);
+}
+
+}  // namespace
+
+CvRuntimeClassSource cvRuntimeClassSource(CvNativeEnv& env) {
+    CvRuntimeClassSource source;
+    source.findClass = FindClass;
+    source.env = &env;
+    return source;
+}

@@ -1,0 +1,4 @@
+// Now below the interface that it was above.
+interface CircleB extends CircleA {}
+
+interface CircleA {}

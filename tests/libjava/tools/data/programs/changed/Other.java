@@ -1,0 +1,3 @@
+class Other {
+    private static void hidden() {}
+}
