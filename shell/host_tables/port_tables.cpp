@@ -1,9 +1,9 @@
-#include "shell/port/port_tables.h"
+#include "shell/host_tables/port_tables.h"
 
 #include "platform/drawn_window.h"
-#include "shell/port/font.h"
-#include "shell/port/font_table.h"
-#include "shell/port/glyph_cache.h"
+#include "shell/host_tables/font.h"
+#include "shell/host_tables/font_table.h"
+#include "shell/host_tables/glyph_cache.h"
 
 void Shell_InitPortTables(THostGraphicsFuncs& graphics, THostSubWindowFuncs& subWindows) {
     graphics.verticalScrollBarWidth = platform::kScrollBarThickness;

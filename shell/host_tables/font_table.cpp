@@ -1,11 +1,11 @@
-#include "shell/port/font_table.h"
+#include "shell/host_tables/font_table.h"
 
 #include <algorithm>
 #include <deque>
 #include <memory>
 
 #include "platform/text.h"
-#include "shell/port/font.h"
+#include "shell/host_tables/font.h"
 
 using platform::Script;
 

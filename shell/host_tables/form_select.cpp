@@ -1,7 +1,7 @@
 // SELECT, as a drop-down list or a list box.
 #include "platform/lists.h"
 #include "shell/app/page_wnd.h"
-#include "shell/port/form_control.h"
+#include "shell/host_tables/form_control.h"
 
 using platform::ComboBox;
 using platform::ListBox;

@@ -1,11 +1,11 @@
 // Making fonts, and measuring and drawing the engine's text.
 #include <numeric>
 
-#include "shell/port/conversion.h"
-#include "shell/port/draw_context.h"
-#include "shell/port/font.h"
-#include "shell/port/font_table.h"
-#include "shell/port/port_tables.h"
+#include "shell/host_tables/conversion.h"
+#include "shell/host_tables/draw_context.h"
+#include "shell/host_tables/font.h"
+#include "shell/host_tables/font_table.h"
+#include "shell/host_tables/port_tables.h"
 
 using platform::Script;
 

@@ -7,8 +7,8 @@
 #include "platform/files.h"
 #include "shell/app/app.h"
 #include "shell/app/page_wnd.h"
-#include "shell/port/draw_context.h"
-#include "shell/port/port_tables.h"
+#include "shell/host_tables/draw_context.h"
+#include "shell/host_tables/port_tables.h"
 
 using platform::EventKind;
 

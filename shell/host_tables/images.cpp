@@ -3,8 +3,8 @@
 
 #include "image/bitmap.h"
 #include "platform/picture.h"
-#include "shell/port/draw_context.h"
-#include "shell/port/port_tables.h"
+#include "shell/host_tables/draw_context.h"
+#include "shell/host_tables/port_tables.h"
 
 using platform::Rect;
 

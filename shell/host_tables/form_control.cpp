@@ -1,4 +1,4 @@
-#include "shell/port/form_control.h"
+#include "shell/host_tables/form_control.h"
 
 #include "base/port/system.h"
 #include "core/host/entry_points.h"
@@ -6,10 +6,10 @@
 #include "shell/app/host.h"
 #include "shell/app/page_wnd.h"
 #include "shell/frame/main_frame.h"
-#include "shell/port/conversion.h"
-#include "shell/port/draw_context.h"
-#include "shell/port/font.h"
-#include "shell/port/port_tables.h"
+#include "shell/host_tables/conversion.h"
+#include "shell/host_tables/draw_context.h"
+#include "shell/host_tables/font.h"
+#include "shell/host_tables/port_tables.h"
 
 using platform::Key;
 

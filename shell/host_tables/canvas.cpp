@@ -1,7 +1,7 @@
 // Drawing contexts, shapes, invalidation and scrolling.
 #include "shell/app/page_wnd.h"
-#include "shell/port/draw_context.h"
-#include "shell/port/port_tables.h"
+#include "shell/host_tables/draw_context.h"
+#include "shell/host_tables/port_tables.h"
 
 using platform::Point;
 

@@ -5,7 +5,7 @@
 
 #include "core/host/font_table.h"
 #include "platform/font.h"
-#include "shell/port/glyph_cache.h"
+#include "shell/host_tables/glyph_cache.h"
 
 inline constexpr std::string_view kPreferredFace = "Tahoma";
 inline constexpr std::string_view kPreferredFixedFace = "monospace";

@@ -1,7 +1,7 @@
 // Push buttons, check boxes and radio buttons.
 #include "platform/controls.h"
 #include "shell/app/page_wnd.h"
-#include "shell/port/form_control.h"
+#include "shell/host_tables/form_control.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/port/conversion.h"
+#include "shell/host_tables/conversion.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/port/glyph_cache.h"
+#include "shell/host_tables/glyph_cache.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,7 +13,7 @@
 #include "shell/app/paths.h"
 #include "shell/app/splash.h"
 #include "shell/frame/message_box.h"
-#include "shell/port/font.h"
+#include "shell/host_tables/font.h"
 
 using platform::CodePage;
 using platform::FontSpec;

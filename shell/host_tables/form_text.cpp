@@ -1,8 +1,8 @@
 // Text fields, text areas and file inputs.
 #include "platform/dialog.h"
 #include "shell/app/page_wnd.h"
-#include "shell/port/conversion.h"
-#include "shell/port/form_control.h"
+#include "shell/host_tables/conversion.h"
+#include "shell/host_tables/form_control.h"
 
 using platform::EditStyle;
 

@@ -4,9 +4,9 @@
 #include "shell/app/browser_window.h"
 #include "shell/app/host.h"
 #include "shell/frame/main_frame.h"
-#include "shell/port/conversion.h"
-#include "shell/port/draw_context.h"
-#include "shell/port/port_tables.h"
+#include "shell/host_tables/conversion.h"
+#include "shell/host_tables/draw_context.h"
+#include "shell/host_tables/port_tables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "shell/port/font.h"
+#include "shell/host_tables/font.h"
 
 #include <map>
 
-#include "shell/port/conversion.h"
+#include "shell/host_tables/conversion.h"
 
 using platform::Script;
 
