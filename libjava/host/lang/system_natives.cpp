@@ -6,6 +6,7 @@
 
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
+#include "libjava/kernel/vm/exec/exit_status.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/host_calls.h"
@@ -179,6 +180,7 @@ CV_NATIVE(Java_java_lang_System_setErr0) {
 }
 
 CV_NATIVE(Java_java_lang_Runtime_exit0) {
+    cvSetVmExitStatus(cvNativeIntArg(env, 0));
     (void)cvNativeReturnInt(env, cvNativeIntArg(env, 0));
     return CvNativeRequestCode::StopVm;
 }

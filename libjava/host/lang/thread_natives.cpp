@@ -6,6 +6,7 @@
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/lang/wake_time.h"
+#include "libjava/kernel/vm/exec/exit_status.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/thread_exit.h"
 #include "libjava/kernel/vm/gc/collector.h"
@@ -108,6 +109,10 @@ void cvNotifyThreadGroupOnExit(CvThread& thread, bool exceptionEscapes, CvMethod
     if (!groupClass || Named(method, "finalize", "()V") ||
         (Named(method, "remove", nullptr) && method.declaringClass.get() == groupClass))
         return;
+    // Only the main thread begins elsewhere than in Thread.run. As on other virtual machines, what
+    // escapes its main decides the program's status, and another thread's end does not.
+    if (exceptionEscapes && !IsThreadRun(method))
+        cvSetVmExitStatus(kVmExitUncaughtException);
     CvObject* javaThread = thread.javaThread.get();
     uint32_t* groupWord =
         javaThread ? cvObjectField(*javaThread, kGroupField, kThreadGroupDescriptor) : nullptr;

@@ -2,6 +2,7 @@
 
 #include "libjava/kernel/vm/arena.h"
 #include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/exec/exit_status.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/gc/collector.h"
 #include "libjava/kernel/vm/heap.h"
@@ -66,6 +67,7 @@ const CvVmOptions& cvRunningVmOptions() {
 
 CvSetupStage cvSetupVm(const CvVmOptions& options) {
     gRunningOptions = options;
+    cvSetVmExitStatus(kVmExitNormal);
     if (!PlaceImage())
         return Fail(CvSetupStage::Library, "need libimg version", cvRomImageVersion(), kSourcePath);
     if (cvlib_init() != 0)

@@ -1,8 +1,8 @@
 // javarun [--heap BYTES] [--stack WORDS] [-cp FOLDER...] CLASS [ARG...]: runs a Java program on
 // the plug-in's virtual machine, as the plug-in does at its first applet but on the console. The
 // standard streams are the process's own. The exit status is 0 when the program ran to its end,
-// 1 when the virtual machine could not be made or an exception was not caught, 64 for a bad
-// command.
+// 1 when the virtual machine could not be made or an exception was not caught, the program's own
+// from System.exit, 64 for a bad command.
 
 #include <unistd.h>
 
@@ -17,11 +17,11 @@
 
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/vm/vm_driver.h"
+#include "libjava/kernel/vm/exec/exit_status.h"
 
 namespace {
 
 enum ExitStatus : int {
-    kExitOk = 0,
     kExitFailed = 1,
     kExitUsage = 64,
 };
@@ -132,5 +132,5 @@ int main(int argc, char** argv) {
                      created == CvCreateResult::SetupFailed ? "set up" : "booted");
     cvStopVmHost(state);
     cvSetHostCallbacks(nullptr);
-    return created == CvCreateResult::Booted ? kExitOk : kExitFailed;
+    return created == CvCreateResult::Booted ? cvVmExitStatus() : kExitFailed;
 }

@@ -66,6 +66,26 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
     }
 }
 
+TEST(Javarun, ExitsOneAfterAnUncaughtExceptionAndWithTheStatusThatSystemExitGives) {
+    const struct {
+        const char* arguments;
+        int status;
+        Stream stream;
+        const char* line;
+    } cases[] = {
+        {"", 0, Stream::Output, "returned\n"},
+        {"throw", 1, Stream::Error, "java.lang.IllegalStateException: main gave up"},
+        {"exit 3", 3, Stream::Output, "started\n"},
+        {"exit 0", 0, Stream::Output, "started\n"},
+    };
+    for (auto [arguments, status, stream, line] : cases) {
+        const ProgramRun run =
+            Javarun(std::string("-cp " PROGRAM_CLASS_DIR " Ending ") + arguments, stream);
+        EXPECT_EQ(run.status, status) << arguments;
+        EXPECT_NE(ProgramOutput(run.text).find(line), std::string::npos) << arguments << run.text;
+    }
+}
+
 TEST(Javarun, ReadsClassesFromEveryFolderOfTheClassPathAndFromFoldersRelativeToTheShell) {
     const std::string programs = PROGRAM_CLASS_DIR;
     const std::string parent = programs.substr(0, programs.rfind('/'));

@@ -140,13 +140,17 @@ public abstract class ClassLoader {
         sys_cldr = loader;
     }
 
-    /** Boot's last step: loads the main class through the system loader and runs its main. */
-    private static void invokeMain(String className) {
+    /**
+     * Boot's last step: loads the main class through the system loader and runs its main. What
+     * main throws is reported here and then ends the thread, which sets the exit status.
+     */
+    private static void invokeMain(String className) throws Throwable {
         try {
             Class main = getSystemClassLoader().loadClass(className);
             invokeMain0(main, aAM());
         } catch (Throwable t) {
             t.printStackTrace();
+            throw t;
         }
     }
 
