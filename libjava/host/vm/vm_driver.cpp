@@ -2,6 +2,7 @@
 
 #include "libjava/kernel/vm/exec/run_loop.h"
 #include "libjava/kernel/vm/gc/collector.h"
+#include "libjava/kernel/vm/handles.h"
 #include "libjava/kernel/vm/host_calls.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
@@ -95,5 +96,7 @@ void cvStopVmHost(CvVmHostState& state) {
         cvStopVm();
     if (state.setupRan)
         (void)cvTeardownVm(state.setupStage);
+    // Files and zlib streams that the program left open, whose finalisers do not run at exit.
+    cvHandleReleaseAll();
     state = CvVmHostState{};
 }

@@ -33,5 +33,6 @@ struct CvVmHostState {
 /// virtual machine has stopped or has no thread left.
 int32_t cvRunVmSlice();
 
-/// Stops the virtual machine when it booted and tears it down from the stage that set-up reached.
+/// Stops the virtual machine when it booted, tears it down from the stage that set-up reached and
+/// closes the files and streams that Java left open.
 void cvStopVmHost(CvVmHostState& state);

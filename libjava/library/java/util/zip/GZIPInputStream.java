@@ -28,7 +28,12 @@ public class GZIPInputStream extends InflaterInputStream {
     public GZIPInputStream(InputStream in, int size) throws IOException {
         super(in, new Inflater(true), size);
         ownsInflater = true;
-        readHeader();
+        try {
+            readHeader();
+        } catch (IOException e) {
+            inf.end();
+            throw e;
+        }
     }
 
     public GZIPInputStream(InputStream in) throws IOException {
