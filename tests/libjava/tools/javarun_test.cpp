@@ -46,7 +46,7 @@ std::string ProgramOutput(std::string text) {
     return lines;
 }
 
-TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
+TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAllocation) {
     const struct {
         const char* program;
         const char* arguments;
@@ -56,13 +56,19 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFiles) {
         {"Linkage", ""},
         {"Broken", ""},
     };
+    // Startup's static initialisers run one inside the other, in the middle of a concatenation.
+    const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};
     for (auto [program, arguments] : cases) {
-        const ProgramRun run =
-            Javarun(std::string("-cp " PROGRAM_CLASS_DIR " ") + program + " " + arguments);
-        EXPECT_EQ(run.status, 0) << program;
-        EXPECT_EQ(ProgramOutput(run.text),
-                  ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
-            << program;
+        for (const char* collection : collections) {
+            const ProgramRun run = RunProgram(
+                std::string(collection) + PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " " +
+                    program + " " + arguments,
+                Stream::Output);
+            EXPECT_EQ(run.status, 0) << program << " " << collection;
+            EXPECT_EQ(ProgramOutput(run.text),
+                      ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
+                << program << " " << collection;
+        }
     }
 }
 
