@@ -35,6 +35,8 @@ ResourceFlags ShownFlags(const TFrame& frame) {
 
 void TFrameClass_Init(TFrameClass& frameClass, TBrowser& engine) {
     frameClass.engine = &engine;
+    frameClass.settings = &engine.settings;
+    frameClass.extraSettings = &engine.extraSettings;
 }
 
 bool TFrameClass_HasFreeSlot(const TFrameClass& frameClass, const TWindow& window) {

@@ -16,6 +16,7 @@
 #include "core/document.h"
 #include "core/frames/frameset.h"
 #include "core/host/handles.h"
+#include "core/host/settings.h"
 #include "core/view.h"
 #include "markup/frame_markup.h"
 #include "net/resource/resource_handle.h"
@@ -94,6 +95,9 @@ struct TFrameClass {
     static constexpr size_t kSlotCount = 48;
 
     TBrowser* engine = nullptr;
+    /// The engine's settings, so that the document's folders read them without the engine record.
+    const TSettingValues* settings = nullptr;
+    const TExtraSettingValues* extraSettings = nullptr;
     int maxFramesPerWindow = kMaxFramesPerWindow;
     /// Optional: more frames when the slots are used up.
     TFrame* (*allocHook)() = nullptr;
@@ -112,6 +116,14 @@ void TFrame_Free(TFrame& frame);
 
 inline TBrowser& TFrame_GetEngine(const TFrame& frame) {
     return *frame.frameClass->engine;
+}
+
+/// The settings in force in the frame's engine.
+inline const TSettingValues& TFrame_GetSettings(const TFrame& frame) {
+    return *frame.frameClass->settings;
+}
+inline const TExtraSettingValues& TFrame_GetExtraSettings(const TFrame& frame) {
+    return *frame.frameClass->extraSettings;
 }
 
 /// The shown URL without its fragment and without a new reference; null when nothing is shown.

@@ -1,7 +1,6 @@
 #include "page/parse_job.h"
 
 #include "base/port/system.h"
-#include "core/browser.h"
 #include "core/document/timers.h"
 #include "core/loading/frame_load.h"
 #include "markup/markup_sniffing.h"

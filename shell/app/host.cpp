@@ -20,7 +20,7 @@
 #include "shell/app/plugin_libraries.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
-#include "shell/port/port_tables.h"
+#include "shell/host_tables/port_tables.h"
 #include "shell/requests/download.h"
 #include "shell/requests/message_handler.h"
 

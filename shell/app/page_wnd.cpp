@@ -7,7 +7,7 @@
 #include "shell/app/host.h"
 #include "shell/frame/frame_border.h"
 #include "shell/frame/main_frame.h"
-#include "shell/port/draw_context.h"
+#include "shell/host_tables/draw_context.h"
 
 using platform::Point;
 using platform::Rect;

@@ -7,9 +7,9 @@
 #include "shell/app/app.h"
 #include "shell/cruise/cruise_bar.h"
 #include "shell/frame/message_box.h"
+#include "shell/host_tables/conversion.h"
 #include "shell/lists/favorites.h"
 #include "shell/lists/page_archive.h"
-#include "shell/port/conversion.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "shell/app/app.h"
 #include "shell/app/paths.h"
 #include "shell/frame/message_box.h"
-#include "shell/port/conversion.h"
+#include "shell/host_tables/conversion.h"
 
 namespace {
 

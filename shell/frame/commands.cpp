@@ -13,7 +13,7 @@
 #include "shell/frame/command_ids.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/menus.h"
-#include "shell/port/conversion.h"
+#include "shell/host_tables/conversion.h"
 #include "shell/requests/page_dialogs.h"
 
 using platform::CommandState;

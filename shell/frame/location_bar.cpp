@@ -17,8 +17,8 @@
 #include "shell/frame/command_ids.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
+#include "shell/host_tables/conversion.h"
 #include "shell/lists/favorites.h"
-#include "shell/port/conversion.h"
 
 using platform::ComboBox;
 using platform::CommandState;

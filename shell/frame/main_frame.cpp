@@ -10,8 +10,8 @@
 #include "shell/frame/artwork.h"
 #include "shell/frame/command_ids.h"
 #include "shell/frame/menus.h"
+#include "shell/host_tables/glyph_cache.h"
 #include "shell/net/dial_up.h"
-#include "shell/port/glyph_cache.h"
 
 using platform::KeyOf;
 

@@ -8,9 +8,9 @@
 #include "shell/app/paths.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
+#include "shell/host_tables/conversion.h"
 #include "shell/lists/favorites.h"
 #include "shell/lists/page_archive.h"
-#include "shell/port/conversion.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "shell/app/paths.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
-#include "shell/port/conversion.h"
+#include "shell/host_tables/conversion.h"
 
 namespace {
 

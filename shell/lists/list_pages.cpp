@@ -12,8 +12,8 @@
 #include "shell/frame/button_bar.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
+#include "shell/host_tables/conversion.h"
 #include "shell/lists/edit_dialogs.h"
-#include "shell/port/conversion.h"
 #include "shell/requests/page_dialogs.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "shell/app/app.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
-#include "shell/port/conversion.h"
+#include "shell/host_tables/conversion.h"
 #include "shell/requests/page_dialogs.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include "shell/app/host.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
+#include "shell/host_tables/conversion.h"
 #include "shell/lists/favorites.h"
 #include "shell/lists/folder_combos.h"
 #include "shell/lists/helper_apps.h"
-#include "shell/port/conversion.h"
 #include "shell/requests/download_dialogs.h"
 
 namespace {

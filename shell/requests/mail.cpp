@@ -9,7 +9,7 @@
 #include "shell/app/app.h"
 #include "shell/app/command_words.h"
 #include "shell/frame/message_box.h"
-#include "shell/port/conversion.h"
+#include "shell/host_tables/conversion.h"
 
 using platform::Mail;
 

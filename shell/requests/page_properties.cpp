@@ -12,9 +12,9 @@
 #include "shell/frame/artwork.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/message_box.h"
+#include "shell/host_tables/conversion.h"
 #include "shell/lists/favorites.h"
 #include "shell/lists/helper_apps.h"
-#include "shell/port/conversion.h"
 #include "shell/requests/page_dialogs.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "security/cert/cert_list.h"
 #include "shell/frame/message_box.h"
-#include "shell/port/conversion.h"
+#include "shell/host_tables/conversion.h"
 
 namespace {
 

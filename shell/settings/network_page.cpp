@@ -3,9 +3,9 @@
 #include "platform/form.h"
 #include "platform/text.h"
 #include "shell/app/pref.h"
+#include "shell/host_tables/conversion.h"
 #include "shell/net/dial_up.h"
 #include "shell/net/phonebook.h"
-#include "shell/port/conversion.h"
 #include "shell/settings/option_pages.h"
 
 namespace {

@@ -44,10 +44,10 @@ const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"style", "core"}, 5},
     {{"layout", "dom"}, 9},
     {{"layout", "page"}, 4},
-    {{"layout", "core"}, 54},
+    {{"layout", "core"}, 52},
     {{"dom", "page"}, 5},
-    {{"dom", "core"}, 70},
-    {{"page", "core"}, 49},
+    {{"dom", "core"}, 69},
+    {{"page", "core"}, 46},
 };
 // clang-format on
 

@@ -4,7 +4,7 @@
 #include "shell/app/host.h"
 #include "shell/frame/command_ids.h"
 #include "shell/frame/main_frame.h"
-#include "shell/port/conversion.h"
+#include "shell/host_tables/conversion.h"
 #include "tests/shell/browser_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "core/host/graphics_funcs.h"
 #include "core/host/sub_window_funcs.h"
 #include "shell/app/file_url.h"
-#include "shell/port/conversion.h"
-#include "shell/port/font.h"
-#include "shell/port/glyph_cache.h"
+#include "shell/host_tables/conversion.h"
+#include "shell/host_tables/font.h"
+#include "shell/host_tables/glyph_cache.h"
 #include "tests/shell/browser_fixture.h"
 
 namespace {

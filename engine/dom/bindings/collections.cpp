@@ -1,6 +1,5 @@
 #include "dom/bindings/collections.h"
 
-#include "core/browser.h"
 #include "dom/bindings/attributes.h"
 #include "dom/bindings/member_tables.h"
 
@@ -119,7 +118,7 @@ TJsValue GetElements(const TDomAccess& access) {
 }
 
 TJsValue GetAll(const TDomAccess& access) {
-    const bool offered = TFrame_GetEngine(access.frame()).settings.isOn(Setting::CompatibleDom);
+    const bool offered = TFrame_GetSettings(access.frame()).isOn(Setting::CompatibleDom);
     return offered ? TJsDomProp_Collection<AllElements>(access) : TJsValue{};
 }
 

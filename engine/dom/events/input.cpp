@@ -15,7 +15,7 @@ namespace {
 constexpr int kDragScrollDivisor = 5;
 
 const TSettingValues& SettingsOf(const TLayout& layout) {
-    return TFrame_GetEngine(*layout.frame).settings;
+    return TFrame_GetSettings(*layout.frame);
 }
 
 bool HasInputOption(const TLayout& layout, InputOption option) {

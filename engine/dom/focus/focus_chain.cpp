@@ -119,7 +119,7 @@ void LinkChain(TDocument& document) {
     Chain chain;
     if (!CollectShownItems(document, chain))
         return;
-    const TSettingValues& settings = TFrame_GetEngine(*document.frame).settings;
+    const TSettingValues& settings = TFrame_GetSettings(*document.frame);
     if (const auto order = static_cast<FocusOrder>(settings.get(Setting::FocusOrder));
         order != FocusOrder::Document)
         OrderByPosition(chain, order);
@@ -198,7 +198,7 @@ bool MayPlaceFocus(TDocument& document, bool focusFirst) {
         return true;
     if (frame.focusedElement)
         return false;
-    return TFrame_GetEngine(frame).settings.isOn(Setting::TabIndexOrder) ||
+    return TFrame_GetSettings(frame).isOn(Setting::TabIndexOrder) ||
            (focusFirst && frame.window->contentSwitches.has(ContentSwitch::FocusFirstVisible));
 }
 

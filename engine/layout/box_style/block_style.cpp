@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/browser.h"
+#include "core/frame.h"
 #include "layout/flow/float_bands.h"
 
 namespace {
@@ -203,7 +203,7 @@ void TStyle_NarrowEdges(const TLayout& layout, int room, TEdges& margin, TEdges&
     const auto excess = [&] { return (margin + border + padding).horizontal() - forEdges; };
     if (excess() <= 0)
         return;
-    if (TFrame_GetEngine(*layout.frame).settings.isOn(Setting::DropEdgesWhenNarrowed))
+    if (TFrame_GetSettings(*layout.frame).isOn(Setting::DropEdgesWhenNarrowed))
         border.left = border.right = padding.left = padding.right = 0;
     TakeFromSides(border, TakeFromSides(padding, TakeFromSides(margin, excess())));
 }

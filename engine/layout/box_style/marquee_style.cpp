@@ -2,7 +2,7 @@
 // lines.
 #include <algorithm>
 
-#include "core/browser.h"
+#include "core/frame.h"
 #include "layout/box_style/block_style.h"
 
 namespace {
@@ -45,7 +45,7 @@ bool TStyle_ComputeMarquee(TLayout& layout, TElementBox& element) {
     params.behavior = computed.keyword(CssProp::WapMarqueeStyle, CssKeyword::Scroll);
     params.direction = computed.keyword(CssProp::WapMarqueeDir, CssKeyword::Rtl);
     params.loops = LoopsOf(computed);
-    params.interval = TCssDecl_GetMarqueeSpeed(computed, TFrame_GetEngine(*layout.frame).settings);
+    params.interval = TCssDecl_GetMarqueeSpeed(computed, TFrame_GetSettings(*layout.frame));
 
     const BlockMetrics lines = TStyle_GetLineMetrics({layout, computed}, kAutoSize);
     return TStyleBlock_Store(layout.styleBlocks, element.layoutBox->as<TBlockBox>().group0,

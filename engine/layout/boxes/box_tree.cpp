@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/strings/str.h"
-#include "core/browser.h"
 #include "core/frame.h"
 
 namespace {
@@ -265,7 +264,7 @@ bool TBox_IsEmptyListItem(const TLayout& layout, const TInlineAreaBox& area) {
         if (!IsBlankText(layout, *item))
             return false;
     }
-    return TFrame_GetEngine(*layout.frame).settings.isOn(Setting::BreakEmptyListItems);
+    return TFrame_GetSettings(*layout.frame).isOn(Setting::BreakEmptyListItems);
 }
 
 LayoutClass TBox_GetLayoutClass(const TElementBox& element) {

@@ -1,5 +1,4 @@
 // Putting the items of an area on a line, one kind after another.
-#include "core/browser.h"
 #include "core/frame.h"
 #include "core/window.h"
 #include "layout/box_style/box_style.h"
@@ -101,7 +100,7 @@ Fill TakeInlineStart(TLineBuilder& line, TInlineBox& start) {
 }
 
 int MarkerGap(const TFrame& frame) {
-    const int setting = TFrame_GetEngine(frame).extraSettings.get(ExtraSetting::ListMarkerGap);
+    const int setting = TFrame_GetExtraSettings(frame).get(ExtraSetting::ListMarkerGap);
     const int gap = std::clamp(setting, 0, kMaxMarkerGap);
     return frame.window->viewSwitches.has(ViewSwitch::Zoomed) ? TFrame_ScaleZoom(frame, gap) : gap;
 }

@@ -71,7 +71,7 @@ void TImageUse_DrawCurrentFrame(TDocument& document, TImageUse& use, TBitmap& fr
 TBitmap* SourceOf(TDocument& document, TImageUse& use, TSize size) {
     TBitmap* frame = CurrentFrame(use.entry());
     if (!frame || !IsStill(use.entry()) || !frame->flags.has(BitmapFlag::Decoded) ||
-        !TFrame_GetEngine(*document.frame).settings.isOn(Setting::ImageDrawOption))
+        !TFrame_GetSettings(*document.frame).isOn(Setting::ImageDrawOption))
         return frame;
     TImageUse_DrawCurrentFrame(document, use, *frame, size);
     return use.copyFailed ? nullptr : use.copy ? TImage_GetFrame(*use.copy, 0) : frame;

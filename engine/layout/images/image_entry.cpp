@@ -122,7 +122,7 @@ bool TImageEntry_Start(TDocument& document, TImageEntry& entry, Flags<ImageFlag>
     TImageEntry_ReleaseImages(document, entry, true);
     const TFrame& frame = *document.frame;
     entry.flags = flags;
-    if (TFrame_GetEngine(frame).settings.isOn(Setting::DeferImageDecoding))
+    if (TFrame_GetSettings(frame).isOn(Setting::DeferImageDecoding))
         entry.flags.set(ImageFlag::Deferred);
     entry.state = frame.window->contentSwitches.has(ContentSwitch::NoImages)
                       ? ImageState::Waiting

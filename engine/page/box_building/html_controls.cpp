@@ -1,7 +1,6 @@
 // INPUT, BUTTON, TEXTAREA and SELECT.
 #include <algorithm>
 
-#include "core/browser.h"
 #include "core/document/document_class.h"
 #include "core/frame.h"
 #include "core/window.h"
@@ -40,7 +39,7 @@ constexpr TAttrKeyword<WrapMode> kWrapModes[] = {
 constexpr int kLowestAllRowsSetting = -3;
 
 int GetSetting(const THtmlBuilder& builder, Setting item) {
-    return TFrame_GetEngine(*builder.frame).settings.get(item);
+    return TFrame_GetSettings(*builder.frame).get(item);
 }
 
 /// What all controls have. The texts are good until the document's text grows.

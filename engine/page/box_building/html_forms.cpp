@@ -1,7 +1,6 @@
 // FORM, and which form a control belongs to.
 #include "page/box_building/html_forms.h"
 
-#include "core/browser.h"
 #include "core/frame.h"
 #include "dom/form_control.h"
 #include "markup/text_decoding.h"
@@ -61,7 +60,7 @@ bool ReadFormAttrs(const THtmlBuilder& builder, const TElementNode& element, TFo
 
 bool THtmlBuilder_FormTakesRoom(TFrame& frame, const TElementNode& form) {
     return !TElementNode_GetTagInfo(*form.up()).flags.has(TagFlag::TableStructure) ||
-           TFrame_GetEngine(frame).settings.isOn(Setting::FormsInTableStructure);
+           TFrame_GetSettings(frame).isOn(Setting::FormsInTableStructure);
 }
 
 bool THtmlBuilder_StartForm(THtmlBuilder& builder, TElementNode& element,

@@ -5,7 +5,7 @@
 
 #include "base/charset/character.h"
 #include "base/strings/char_class.h"
-#include "core/browser.h"
+#include "core/frame.h"
 #include "markup/text_decoding.h"
 #include "net/resource/resource_handle.h"
 
@@ -141,5 +141,5 @@ bool TParseJob_FeedScanner(TParseJob& job, TScanner& scanner) {
 }
 
 TimeSlice TParseJob_BeginSlice(const TParseJob& job) {
-    return TimeSlice{TFrame_GetEngine(*job.frame).settings.get(Setting::ParserTimeSlice)};
+    return TimeSlice{TFrame_GetSettings(*job.frame).get(Setting::ParserTimeSlice)};
 }

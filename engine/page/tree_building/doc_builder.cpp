@@ -73,7 +73,7 @@ Progress Advance(TDocBuilder& builder) {
 }
 
 Progress BuildSlice(TDocBuilder& builder) {
-    const TimeSlice slice{TFrame_GetEngine(*builder.frame).settings.get(Setting::BuilderTimeSlice)};
+    const TimeSlice slice{TFrame_GetSettings(*builder.frame).get(Setting::BuilderTimeSlice)};
     do {
         const int runLength = builder.firstScreen.runLength(kNodesPerRun, kNodesPerFirstScreenRun);
         for (int count = 0; count < runLength; ++count) {
@@ -203,7 +203,7 @@ void TDocBuilder_Init(TDocBuilder& builder, TDocTypeHandler& binding) {
     builder.parent = builder.prefetched = binding.job->tree.root;
     builder.scripting = TParseJob_RunsScripts(*binding.job);
     builder.showsTables = !frame.window->viewSwitches.has(ViewSwitch::NoTables);
-    builder.halfWidth = TFrame_GetEngine(frame).settings.isOn(Setting::MarkupOption);
+    builder.halfWidth = TFrame_GetSettings(frame).isOn(Setting::MarkupOption);
 }
 
 bool TDocBuilder_Step(TDocBuilder& builder) {

@@ -34,7 +34,7 @@ bool GivesSize(const TElementNode& element, AttrId id) {
 bool WaitsForSize(const TDocBuilder& builder, const TElementNode& element) {
     return !TImageUse_IsSettled(*element.imageUse()) &&
            !builder.job->flags.has(ParseJobFlag::InputEnded) &&
-           !TFrame_GetEngine(*builder.frame).settings.isOn(Setting::IncrementalReflow) &&
+           !TFrame_GetSettings(*builder.frame).isOn(Setting::IncrementalReflow) &&
            !(GivesSize(element, AttrId::Width) && GivesSize(element, AttrId::Height));
 }
 

@@ -4,7 +4,7 @@
 
 #include "base/strings/number.h"
 #include "base/strings/str.h"
-#include "core/browser.h"
+#include "core/frame.h"
 #include "markup/doc_tree.h"
 #include "page/parse_job.h"
 
@@ -189,7 +189,7 @@ void Center(Hints& hints) {
 /// The page margins: the frame's, else those of the settings.
 void TDefaultStyle_Body(Hints& hints) {
     const TFrame& frame = *hints.document.frame;
-    const TSettingValues& settings = TFrame_GetEngine(frame).settings;
+    const TSettingValues& settings = TFrame_GetSettings(frame);
     const auto offer = [&](int ofFrame, Setting setting,
                            std::initializer_list<CssProp> properties) {
         const CssLength margin = Pixels(ofFrame >= 0 ? ofFrame : settings.get(setting));
