@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kLibraryExceptionNames[] = {
     "java/lang/CloneNotSupportedException",
+    "java/util/zip/DataFormatException",
     "java/lang/IllegalArgumentException",
     "java/lang/IllegalAccessException",
     "java/lang/IllegalThreadStateException",

@@ -13,6 +13,7 @@
 /// kLibraryExceptionNames.
 enum class CvLibraryException : uint8_t {
     CloneNotSupportedException,
+    DataFormatException,
     IllegalArgumentException,
     IllegalAccessException,
     IllegalThreadStateException,

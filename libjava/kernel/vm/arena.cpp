@@ -92,7 +92,7 @@ struct ArenaState {
     size_t bytesInUse = 0;
 };
 
-uint8_t* gBase = nullptr;
+using cv_arena::gBase;
 size_t gPageBytes = 0;
 std::unique_ptr<ArenaState> gState;
 
@@ -248,10 +248,6 @@ void ForgetEverything() {
 }
 
 }  // namespace
-
-uint8_t* cvArenaBase() {
-    return gBase;
-}
 
 bool cvArenaContains(const void* address) {
     if (!gBase)

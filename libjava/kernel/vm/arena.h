@@ -37,8 +37,15 @@ inline constexpr uint32_t kArenaImageMaxBytes = 0x4000000u - kArenaImageOffset;
 /// Everything from here to the end of the reservation is handed out by cvArenaAlloc.
 inline constexpr uint32_t kArenaBlocksOffset = kArenaImageOffset + kArenaImageMaxBytes;
 
+namespace cv_arena {
+/// Set once, by cvArenaReserve. Every reference that is followed reads it, so it is read inline.
+inline uint8_t* gBase = nullptr;
+}  // namespace cv_arena
+
 /// The address of offset 0. Valid only after cvArenaReserve has succeeded.
-uint8_t* cvArenaBase();
+inline uint8_t* cvArenaBase() {
+    return cv_arena::gBase;
+}
 
 /// A reference as the heap, slots and image hold it: an offset into the arena, 0 for null.
 /// This is the only way between a 32-bit word and a pointer.

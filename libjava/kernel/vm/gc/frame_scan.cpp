@@ -1,9 +1,19 @@
 #include "libjava/kernel/vm/gc/frame_scan.h"
 
+#include "libjava/kernel/vm/allocator.h"
 #include "libjava/kernel/vm/ref_maps.h"
 #include "libjava/kernel/vm/verify_class_record.h"
 
 namespace {
+
+/// Open subroutines whose map entries a frame scan keeps without asking the C heap.
+constexpr uint32_t kChainEntriesOnStack = 16;
+
+/// Frees a chain that did not fit on the stack.
+struct ChainBuffer {
+    CvRefMapEntry* block;
+    ~ChainBuffer() { cvFree(block); }
+};
 
 // Where the scan stands in a frame, and how many of the topmost operand words it leaves out.
 struct ScanPoint {
@@ -85,6 +95,22 @@ void cvScanFrameRefsJsr(CvFrame& frame, void (*visit)(uint32_t* slot)) {
             records = static_cast<uint32_t>(depth);
     }
 
+    // The chain's entries, oldest first, are found once per frame, not once per slot: each
+    // look-up walks the map's groups. A chain too long for the stack goes to the C heap, and
+    // without room there each slot looks its entries up again.
+    CvRefMapEntry onStack[kChainEntriesOnStack];
+    // At most 65,535 records (the map's value): the size fits in cvMalloc's argument.
+    const auto chainBytes = static_cast<int32_t>(records * sizeof(CvRefMapEntry));
+    CvRefMapEntry* chain = records <= kChainEntriesOnStack
+                               ? onStack
+                               : static_cast<CvRefMapEntry*>(cvMalloc(chainBytes));
+    ChainBuffer owned{chain == onStack ? nullptr : chain};
+    uint32_t chained = 0;
+    for (uint32_t r = 0; chain && r < records; r++) {
+        if (cvFindRefMapEntry(map, shape, frame.subroutines[r].jsrPc, chain[chained]))
+            chained++;
+    }
+
     // Each slot takes the bit of the newest entry that knows its type.
     auto merged = [&](uint32_t slot, bool isLocal, bool& described) {
         bool reference = false;
@@ -99,7 +125,9 @@ void cvScanFrameRefsJsr(CvFrame& frame, void (*visit)(uint32_t* slot)) {
             reference = cvRefMapBit(isLocal ? entry.localBits : entry.stackBits, slot);
             described = true;
         };
-        for (uint32_t r = 0; r < records; r++) {
+        for (uint32_t r = 0; chain && r < chained; r++)
+            take(chain[r]);
+        for (uint32_t r = 0; !chain && r < records; r++) {
             CvRefMapEntry entry;
             if (cvFindRefMapEntry(map, shape, frame.subroutines[r].jsrPc, entry))
                 take(entry);

@@ -31,17 +31,27 @@ namespace {
 }
 
 // The operating-system thread's own stack, for a context that was never made by cvMakeContext.
+// Asking the system reads the process's memory map, which costs more than a native call itself,
+// so each thread asks once.
 void LearnThreadStack(CvMachineContext& context) {
-    pthread_attr_t attributes;
-    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
-        return;
-    void* low = nullptr;
-    size_t bytes = 0;
-    if (pthread_attr_getstack(&attributes, &low, &bytes) == 0) {
-        context.stackLow = static_cast<const uint8_t*>(low);
-        context.stackBytes = bytes;
-    }
-    pthread_attr_destroy(&attributes);
+    struct ThreadStack {
+        const uint8_t* low = nullptr;
+        size_t bytes = 0;
+    };
+    thread_local const ThreadStack stack = [] {
+        ThreadStack learned;
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+            return learned;
+        void* low = nullptr;
+        size_t bytes = 0;
+        if (pthread_attr_getstack(&attributes, &low, &bytes) == 0)
+            learned = {static_cast<const uint8_t*>(low), bytes};
+        pthread_attr_destroy(&attributes);
+        return learned;
+    }();
+    context.stackLow = stack.low;
+    context.stackBytes = stack.bytes;
 }
 
 void EnterStack([[maybe_unused]] void** fakeStackSave,

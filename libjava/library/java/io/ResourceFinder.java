@@ -51,13 +51,13 @@ public abstract class ResourceFinder {
         return exact;
     }
 
-    /** A finder for a directory. Archives need the zip classes, which are not part of this set. */
+    /** A finder for a zip or jar archive, by its name, or else for a directory. */
     private static ResourceFinder forEntry(String entry) {
         if (entry.length() == 0)
             return null;
         String lower = entry.toLowerCase();
         if (lower.endsWith(".jar") || lower.endsWith(".zip"))
-            return null;
+            return new ZipResourceFinder(entry);
         return new DirectoryResourceFinder(entry);
     }
 }

@@ -8,15 +8,18 @@ public final class BitSet implements Cloneable, java.io.Serializable {
     private static final int BIT_INDEX_MASK = WORD_BITS - 1;
 
     private long[] bits;
+    /** The size the caller asked for, kept until the set grows past it; else clone trims. */
+    private transient boolean sizeIsSticky;
 
     public BitSet() {
-        this(WORD_BITS);
+        bits = new long[1];
     }
 
     public BitSet(int nbits) {
         if (nbits < 0)
             throw new NegativeArraySizeException(Integer.toString(nbits));
         bits = new long[(nbits + BIT_INDEX_MASK) >> ADDRESS_BITS];
+        sizeIsSticky = true;
     }
 
     private void ensureWords(int words) {
@@ -24,7 +27,16 @@ public final class BitSet implements Cloneable, java.io.Serializable {
             long[] bigger = new long[Math.max(bits.length * 2, words)];
             System.arraycopy(bits, 0, bigger, 0, bits.length);
             bits = bigger;
+            sizeIsSticky = false;
         }
+    }
+
+    /** The words up to the last that holds a set bit. */
+    private int wordsInUse() {
+        int n = bits.length;
+        while (n > 0 && bits[n - 1] == 0)
+            n--;
+        return n;
     }
 
     private static void checkIndex(int bit) {
@@ -65,15 +77,16 @@ public final class BitSet implements Cloneable, java.io.Serializable {
     public void or(BitSet set) {
         if (this == set)
             return;
-        ensureWords(set.bits.length);
-        for (int i = 0; i < set.bits.length; i++)
+        int n = set.wordsInUse();
+        ensureWords(n);
+        for (int i = 0; i < n; i++)
             bits[i] |= set.bits[i];
     }
 
     public void xor(BitSet set) {
-        ensureWords(set.bits.length);
+        int n = set.wordsInUse();
+        ensureWords(n);
         long[] other = set.bits;
-        int n = other.length;
         for (int i = 0; i < n; i++)
             bits[i] ^= other[i];
     }
@@ -108,8 +121,9 @@ public final class BitSet implements Cloneable, java.io.Serializable {
     public Object clone() {
         try {
             BitSet copy = (BitSet) super.clone();
-            copy.bits = new long[bits.length];
-            System.arraycopy(bits, 0, copy.bits, 0, bits.length);
+            int words = sizeIsSticky ? bits.length : wordsInUse();
+            copy.bits = new long[words];
+            System.arraycopy(bits, 0, copy.bits, 0, Math.min(words, bits.length));
             return copy;
         } catch (CloneNotSupportedException e) {
             throw new InternalError();

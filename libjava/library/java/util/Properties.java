@@ -189,15 +189,20 @@ public class Properties extends Hashtable {
         }
     }
 
-    /** Writes the table (not the defaults) in the text format that load reads. */
+    /**
+     * Writes the table (not the defaults) in the text format that load reads: the header as
+     * comment lines, a comment of the date, then one "key=value" line each.
+     */
     public synchronized void store(OutputStream out, String header) throws IOException {
+        String lineEnd = System.getProperty("line.separator", "\n");
         StringBuffer text = new StringBuffer();
         if (header != null)
-            text.append('#').append(header).append('\n');
+            appendComment(text, header, lineEnd);
+        text.append('#').append(new Date().toString()).append(lineEnd);
         for (Enumeration e = keys(); e.hasMoreElements();) {
             String key = (String) e.nextElement();
             String value = (String) get(key);
-            text.append(escape(key, true)).append('=').append(escape(value, false)).append('\n');
+            text.append(escape(key, true)).append('=').append(escape(value, false)).append(lineEnd);
         }
         String s = text.toString();
         byte[] bytes = new byte[s.length()];
@@ -206,7 +211,40 @@ public class Properties extends Hashtable {
         out.flush();
     }
 
+    // Every line of the header becomes a comment, so that none can add a property; characters
+    // outside ISO 8859-1 are escaped as load would read them.
+    private static void appendComment(StringBuffer text, String header, String lineEnd) {
+        text.append('#');
+        int n = header.length();
+        for (int i = 0; i < n; i++) {
+            char c = header.charAt(i);
+            if (c == '\r' || c == '\n') {
+                if (c == '\r' && i + 1 < n && header.charAt(i + 1) == '\n')
+                    i++;
+                text.append(lineEnd);
+                char next = i + 1 < n ? header.charAt(i + 1) : 0;
+                if (next != '#' && next != '!')
+                    text.append('#');
+            } else if (c > LATIN1_MAX) {
+                appendUnicodeEscape(text, c);
+            } else {
+                text.append(c);
+            }
+        }
+        text.append(lineEnd);
+    }
+
+    private static final char LATIN1_MAX = 0xFF;
+
     private static final String HEX_CHARS = "0123456789ABCDEF";
+
+    private static void appendUnicodeEscape(StringBuffer out, char c) {
+        out.append("\\u");
+        out.append(HEX_CHARS.charAt((c >> 12) & 0xF));
+        out.append(HEX_CHARS.charAt((c >> 8) & 0xF));
+        out.append(HEX_CHARS.charAt((c >> 4) & 0xF));
+        out.append(HEX_CHARS.charAt(c & 0xF));
+    }
 
     private static String escape(String s, boolean isKey) {
         StringBuffer out = new StringBuffer(s.length() * 2);
@@ -239,11 +277,7 @@ public class Properties extends Hashtable {
                 break;
             default:
                 if (c < 0x20 || c > 0x7E) {
-                    out.append("\\u");
-                    out.append(HEX_CHARS.charAt((c >> 12) & 0xF));
-                    out.append(HEX_CHARS.charAt((c >> 8) & 0xF));
-                    out.append(HEX_CHARS.charAt((c >> 4) & 0xF));
-                    out.append(HEX_CHARS.charAt(c & 0xF));
+                    appendUnicodeEscape(out, c);
                 } else {
                     out.append(c);
                 }

@@ -511,18 +511,20 @@ TEST_F(InterpreterTest, CallsAnInterfaceMethodNamedByAMethodrefOnlyAsInvokeinter
     const struct {
         const char* name;
         std::vector<CvClass*> interfaces;
+        const char* method;
         uint16_t access;
         const char* raised;
     } cases[] = {
-        {"Square", {shape}, kPublicMethod, ""},
-        {"Hidden", {shape}, kPrivateMethod, "java/lang/IllegalAccessError"},
-        {"Stranger", {}, kPublicMethod, "java/lang/IncompatibleClassChangeError"},
+        {"Square", {shape}, "size", kPublicMethod, ""},
+        {"Hidden", {shape}, "size", kPrivateMethod, "java/lang/IllegalAccessError"},
+        {"Stranger", {}, "size", kPublicMethod, "java/lang/IncompatibleClassChangeError"},
+        {"Blank", {shape}, "area", kPublicMethod, "java/lang/AbstractMethodError"},
     };
-    for (const auto& [name, interfaces, access, raised] : cases) {
+    for (const auto& [name, interfaces, method, access, raised] : cases) {
         CvClass* cls = Define({.name = name,
                                .superclass = object_,
                                .interfaces = interfaces,
-                               .methods = {{"size", "()I", access}}});
+                               .methods = {{method, "()I", access}}});
         MakeInitialised(cls);
         SetCode(cls->methods.get(), {Op(O::Bipush), 30, Op(O::Ireturn)}, 1, 1);
         const uint16_t klass = ClassEntry(owner_, cvRefOf(cls).offset);

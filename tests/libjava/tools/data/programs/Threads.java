@@ -190,7 +190,24 @@ public class Threads {
         System.out.println("stopped, then interrupted: " + seen[0]);
     }
 
+    static class Holder {
+        synchronized String keep(String text, int[] number) {
+            return text + number[0];
+        }
+    }
+
+    // Each call makes the monitor of a new object while its arguments wait to be taken.
+    static void synchronizedCallsKeepTheirArguments() {
+        int kept = 0;
+        for (int i = 0; i < 300; i++) {
+            if (new Holder().keep("call " + i + " ", new int[] {i}).equals("call " + i + " " + i))
+                kept++;
+        }
+        System.out.println("synchronized calls that kept their arguments: " + kept);
+    }
+
     public static void main(String[] args) throws InterruptedException {
+        synchronizedCallsKeepTheirArguments();
         producerAndConsumer();
         timedWaitEndsByItself();
         notifyWakesATimedWaiter();

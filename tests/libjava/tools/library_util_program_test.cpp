@@ -1,0 +1,52 @@
+// Programs of the class library's utilities, dates and formats print under javarun what OpenJDK
+// printed for the same class files, with its 1.1-style locale data.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/program_run.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// The program's output without the virtual machine's start line and with "\r\n" made "\n".
+std::string ProgramOutput(const std::string& text) {
+    const std::string start = "cvlib_init\n";
+    std::string lines;
+    for (char c : text.substr(text.rfind(start, 0) == 0 ? start.size() : 0)) {
+        if (c != '\r')
+            lines += c;
+    }
+    return lines;
+}
+
+TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
+    const struct {
+        const char* program;
+        const char* options;
+    } cases[] = {
+        {"UtilCalendars", ""},
+        {"UtilCollections", ""},
+        // Formatting the extremes of double makes much garbage: room for it.
+        {"TextNumbers", "--heap 4000000 "},
+        {"TextDates", ""},
+    };
+    for (auto [program, options] : cases) {
+        const ProgramRun run = RunProgram(
+            std::string(PROGRAM_DIR "/javarun ") + options + "-cp " PROGRAM_CLASS_DIR " " + program,
+            Stream::Output);
+        EXPECT_EQ(run.status, 0) << program;
+        EXPECT_EQ(ProgramOutput(run.text),
+                  ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
+            << program;
+    }
+}
+
+}  // namespace
