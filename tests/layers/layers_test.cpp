@@ -43,11 +43,11 @@ const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"style", "page"}, 2},
     {{"style", "core"}, 5},
     {{"layout", "dom"}, 9},
-    {{"layout", "page"}, 4},
-    {{"layout", "core"}, 52},
+    {{"layout", "page"}, 2},
+    {{"layout", "core"}, 54},
     {{"dom", "page"}, 5},
     {{"dom", "core"}, 69},
-    {{"page", "core"}, 46},
+    {{"page", "core"}, 44},
 };
 // clang-format on
 

@@ -4,7 +4,7 @@
 
 #include "core/frame.h"
 #include "layout/boxes/box_tree.h"
-#include "page/box_building/list_marker.h"
+#include "layout/flow/list_marker.h"
 #include "tools/headless/page.h"
 
 namespace {

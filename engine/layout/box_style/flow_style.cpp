@@ -4,7 +4,7 @@
 
 #include "core/document/fonts.h"
 #include "layout/box_style/box_style.h"
-#include "page/box_building/list_marker.h"
+#include "layout/flow/list_marker.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "core/plugin/plugin_instance.h"
 #include "core/window.h"
 #include "dom/form_control.h"
+#include "layout/flow/list_marker.h"
 #include "layout/images/image_drawing.h"
 #include "layout/paint/paint_context.h"
 #include "layout/paint/run_text.h"
-#include "page/box_building/list_marker.h"
 
 namespace {
 

@@ -37,6 +37,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         // Formatting the extremes of double makes much garbage: room for it.
         {"TextNumbers", "--heap 4000000 "},
         {"TextDates", ""},
+        {"TextMessages", ""},
     };
     for (auto [program, options] : cases) {
         const ProgramRun run = RunProgram(

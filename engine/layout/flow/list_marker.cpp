@@ -1,4 +1,4 @@
-#include "page/box_building/list_marker.h"
+#include "layout/flow/list_marker.h"
 
 #include <algorithm>
 #include <charconv>
