@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "bench/bench.h"
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/heap/heap.h"
+#include "libjava/kernel/vm/image/rom_image.h"
 #include "libjava/kernel/vm/link/direct_loader.h"
+#include "libjava/kernel/vm/memory/arena.h"
 #include "libjava/kernel/vm/opcodes.h"
-#include "libjava/kernel/vm/rom_image.h"
-#include "libjava/kernel/vm/symbols.h"
 #include "tests/libjava/kernel/vm/class_file_builder.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <span>
 
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/heap/heap.h"
+#include "libjava/kernel/vm/image/rom_image.h"
 #include "libjava/kernel/vm/link/direct_loader.h"
-#include "libjava/kernel/vm/rom_image.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/memory/arena.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "libjava/kernel/vm/native_table.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 
 CvNativeFunction cvNativeFunction(CvNativeId id) {
     const std::span<const CvNativeEntry> table = cvNativeTable();

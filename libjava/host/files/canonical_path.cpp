@@ -6,7 +6,7 @@
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/files/os_files.h"
 #include "libjava/host/runtime/byte_buffer.h"
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 // Permissions are granted on canonical paths, so the canonical form must name the file that
 // opening the path reaches. The device mapping separates at '/' as well as '\' and skips empty

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "libjava/host/files/os_files.h"
-#include "libjava/kernel/vm/allocator.h"
-#include "libjava/kernel/vm/handles.h"
+#include "libjava/kernel/vm/memory/allocator.h"
+#include "libjava/kernel/vm/memory/handles.h"
 
 namespace {
 

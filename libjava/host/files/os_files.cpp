@@ -12,8 +12,8 @@
 #include <string>
 
 #include "libjava/host/files/system_language.h"
-#include "libjava/kernel/vm/allocator.h"
-#include "libjava/kernel/vm/handles.h"
+#include "libjava/kernel/vm/memory/allocator.h"
+#include "libjava/kernel/vm/memory/handles.h"
 #include "port/device_paths.h"
 
 namespace {

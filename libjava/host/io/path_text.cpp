@@ -5,9 +5,9 @@
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/lang/string_text.h"
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/member_lookup.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
 namespace {

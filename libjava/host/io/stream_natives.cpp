@@ -12,11 +12,11 @@
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/lang/string_text.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/native_table.h"
 #include "libjava/kernel/vm/natives/array_range.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "libjava/host/lang/character_properties.h"
 #include "libjava/host/lang/native_results.h"
-#include "libjava/kernel/vm/native_table.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/lang/runtime_class_source.h"
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/link/member_resolution.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/native_table.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 #include "libjava/kernel/vm/natives/vm_context.h"
-#include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/thread.h"
-#include "libjava/kernel/vm/type_relations.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/native_table.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 #include "libjava/kernel/vm/threads/thread.h"
-#include "libjava/kernel/vm/type_relations.h"
 
 namespace {
 

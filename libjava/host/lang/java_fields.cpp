@@ -1,9 +1,9 @@
 #include "libjava/host/lang/java_fields.h"
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/symbols.h"
 
 int32_t cvObjectFieldSlot(CvObject& object, const char* name, const char* descriptor) {
     return cvFieldSlot(object.classOrElement.asClass().get(), name, descriptor);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/heap/heap.h"
 
 /// A field of an object's class chain: its instance-word slot, or -1 when the class has none.
 int32_t cvObjectFieldSlot(CvObject& object, const char* name, const char* descriptor);

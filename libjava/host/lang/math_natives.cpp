@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "libjava/host/lang/native_results.h"
-#include "libjava/kernel/vm/native_table.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 
 namespace {
 

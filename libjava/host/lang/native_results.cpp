@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
 namespace {

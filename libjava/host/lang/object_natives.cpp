@@ -8,7 +8,7 @@
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/native_table.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
 

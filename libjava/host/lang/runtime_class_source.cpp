@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"

@@ -4,7 +4,7 @@
 // library, is found at once; any other is loaded through Class.forNameVM, a Java call made from
 // the native's own stack.
 
-#include "libjava/kernel/vm/class_source.h"
+#include "libjava/kernel/vm/verify/class_source.h"
 
 struct CvNativeEnv;
 

@@ -4,11 +4,11 @@
 #include "libjava/host/lang/character_properties.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/lang/string_text.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/native_table.h"
 #include "libjava/kernel/vm/natives/array_range.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/utf8.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 
 namespace {
 

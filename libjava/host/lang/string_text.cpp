@@ -1,8 +1,8 @@
 #include "libjava/host/lang/string_text.h"
 
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/utf8.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
 
 /// A String's fields as the natives read them.

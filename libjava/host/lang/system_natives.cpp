@@ -6,15 +6,15 @@
 
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/exec/exit_status.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/host_calls.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/native_table.h"
 #include "libjava/kernel/vm/natives/array_range.h"
-#include "libjava/kernel/vm/vm_clock.h"
-#include "libjava/kernel/vm/vm_messages.h"
+#include "libjava/kernel/vm/natives/native_table.h"
+#include "libjava/kernel/vm/support/vm_clock.h"
+#include "libjava/kernel/vm/support/vm_messages.h"
 
 namespace {
 

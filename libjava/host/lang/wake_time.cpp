@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "libjava/kernel/vm/vm_clock.h"
+#include "libjava/kernel/vm/support/vm_clock.h"
 
 namespace {
 constexpr int32_t kLargestNanos = 999999;

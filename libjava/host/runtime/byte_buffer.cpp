@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {
 

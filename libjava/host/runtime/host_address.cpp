@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "libjava/host/runtime/text.h"
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {
 

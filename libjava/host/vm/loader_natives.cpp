@@ -4,12 +4,12 @@
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/kernel/re/cvtsetup.h"
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/native_table.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "libjava/kernel/vm/exec/run_loop.h"
 #include "libjava/kernel/vm/gc/collector.h"
-#include "libjava/kernel/vm/handles.h"
 #include "libjava/kernel/vm/host_calls.h"
+#include "libjava/kernel/vm/memory/handles.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/zip/coder_fields.h"
-#include "libjava/kernel/vm/native_table.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 
 namespace {
 

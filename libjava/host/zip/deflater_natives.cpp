@@ -3,7 +3,7 @@
 #include "libjava/host/io/path_text.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/zip/coder_fields.h"
-#include "libjava/kernel/vm/native_table.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 
 namespace {
 

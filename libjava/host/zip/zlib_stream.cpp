@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {
 

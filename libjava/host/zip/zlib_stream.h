@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/handles.h"
+#include "libjava/kernel/vm/memory/handles.h"
 
 /// Which way a stream's bytes go. A handle of one direction finds nothing in the other's natives.
 enum class CvZlibDirection : uint8_t { Inflate, Deflate };

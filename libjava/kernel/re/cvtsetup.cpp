@@ -1,19 +1,19 @@
 #include "libjava/kernel/re/cvtsetup.h"
 
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/exec/exit_status.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/gc/collector.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
+#include "libjava/kernel/vm/image/rom_image.h"
 #include "libjava/kernel/vm/loaders/builtin_loaders.h"
+#include "libjava/kernel/vm/memory/arena.h"
 #include "libjava/kernel/vm/natives/jni_refs.h"
-#include "libjava/kernel/vm/rom_image.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/support/vm_library.h"
+#include "libjava/kernel/vm/support/vm_messages.h"
 #include "libjava/kernel/vm/threads/thread.h"
-#include "libjava/kernel/vm/vm_library.h"
-#include "libjava/kernel/vm/vm_messages.h"
 
 namespace {
 

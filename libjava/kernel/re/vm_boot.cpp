@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/exec/frames.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
 namespace {

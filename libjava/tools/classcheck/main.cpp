@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/heap/heap.h"
+#include "libjava/kernel/vm/image/rom_image.h"
 #include "libjava/kernel/vm/link/class_texts.h"
 #include "libjava/kernel/vm/link/direct_loader.h"
-#include "libjava/kernel/vm/rom_image.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/memory/arena.h"
 
 namespace {
 

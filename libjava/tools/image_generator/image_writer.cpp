@@ -6,11 +6,11 @@
 #include <map>
 #include <unordered_map>
 
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/ref_maps.h"
-#include "libjava/kernel/vm/rom_image.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/verify_class_record.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/image/rom_image.h"
+#include "libjava/kernel/vm/memory/arena.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
+#include "libjava/kernel/vm/verify/verify_class_record.h"
 #include "libjava/tools/image_generator/generator_failure.h"
 
 namespace {
@@ -287,7 +287,7 @@ std::vector<uint8_t> BuildImage(const Library& library) {
 void WriteImageSource(const std::vector<uint8_t>& image, const std::string& path) {
     std::ofstream out(path);
     out << "// The pre-linked class library: made by the image generator from the compiled "
-           "library.\n#include \"libjava/kernel/vm/rom_image.h\"\n\nnamespace {\n\n"
+           "library.\n#include \"libjava/kernel/vm/image/rom_image.h\"\n\nnamespace {\n\n"
            "alignas(8) const uint8_t kImage[] = {\n";
     constexpr size_t kBytesPerLine = 24;
     for (size_t i = 0; i < image.size(); i++) {

@@ -5,11 +5,11 @@
 #include <iterator>
 #include <map>
 
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/class_lookup.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/link/class_texts.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/memory/arena.h"
 #include "libjava/tools/image_generator/generator_failure.h"
 
 namespace {

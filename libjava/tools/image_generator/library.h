@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 #include "libjava/kernel/vm/link/direct_loader.h"
 
 /// The largest library that an image can hold: Class slots are signed 16-bit numbers.

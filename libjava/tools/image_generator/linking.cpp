@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <map>
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 #include "libjava/kernel/vm/classfile/class_file_format.h"
 #include "libjava/kernel/vm/link/member_resolution.h"
 #include "libjava/kernel/vm/link/native_binding.h"
-#include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/opcodes.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/type_relations.h"
 #include "libjava/tools/image_generator/generator_failure.h"
 
 namespace {

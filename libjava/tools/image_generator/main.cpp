@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "libjava/kernel/vm/rom_image.h"
+#include "libjava/kernel/vm/image/rom_image.h"
 
 #include "libjava/tools/image_generator/generator_failure.h"
 #include "libjava/tools/image_generator/image_writer.h"

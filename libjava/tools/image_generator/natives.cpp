@@ -56,7 +56,7 @@ void WriteNativeTable(const NativeTable& table, const std::string& path) {
            "the\n"
            "// library's native methods. A native that the host does not define is answered by\n"
            "// cvUnwrittenNative, which raises UnsatisfiedLinkError when it is called.\n"
-           "#include \"libjava/kernel/vm/native_table.h\"\n\n";
+           "#include \"libjava/kernel/vm/natives/native_table.h\"\n\n";
     for (size_t i = 1; i < table.entries.size(); i++)
         out << "[[gnu::weak]] CV_NATIVE(" << table.entries[i].function << ");\n";
     out << "\nnamespace {\n\nconst CvNativeEntry kNatives[] = {\n    {nullptr, nullptr},\n";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 
 struct NativeEntry {
     std::string function;  ///< Java_ and the mangled class and method names

@@ -5,7 +5,7 @@
 
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/files/os_files.h"
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "libjava/host/files/os_files.h"
-#include "libjava/kernel/vm/allocator.h"
-#include "libjava/kernel/vm/handles.h"
 #include "libjava/kernel/vm/host_calls.h"
+#include "libjava/kernel/vm/memory/allocator.h"
+#include "libjava/kernel/vm/memory/handles.h"
 #include "tests/support/temp_device.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {
 

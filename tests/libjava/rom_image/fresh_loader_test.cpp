@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "libjava/kernel/vm/class_lookup.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/heap/heap.h"
+#include "libjava/kernel/vm/image/rom_image.h"
 #include "libjava/kernel/vm/link/class_texts.h"
 #include "libjava/kernel/vm/link/direct_loader.h"
-#include "libjava/kernel/vm/ref_maps.h"
-#include "libjava/kernel/vm/rom_image.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The image that the build generated from the class library, placed as set-up places it and read
 // through the virtual machine's ordinary look-ups.
 
-#include "libjava/kernel/vm/rom_image.h"
+#include "libjava/kernel/vm/image/rom_image.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "libjava/kernel/vm/class_lookup.h"
-#include "libjava/kernel/vm/heap.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/native_table.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/utf8.h"
+#include "libjava/kernel/vm/heap/heap.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 #include "libjava/kernel/vm/opcodes.h"
-#include "libjava/kernel/vm/ref_maps.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/utf8.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
 
 // A native written here, as the host writes its natives: the table must pick it up.
 CV_NATIVE(Java_java_lang_Object_getClass) {

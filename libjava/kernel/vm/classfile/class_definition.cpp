@@ -1,6 +1,7 @@
 #include "libjava/kernel/vm/classfile/class_definition.h"
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/classfile/class_parser.h"
 #include "libjava/kernel/vm/classfile/class_reader.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
@@ -9,7 +10,6 @@
 #include "libjava/kernel/vm/heap/string_cache.h"
 #include "libjava/kernel/vm/link/class_layout.h"
 #include "libjava/kernel/vm/link/definition_checks.h"
-#include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
 

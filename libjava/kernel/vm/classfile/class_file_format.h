@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 
 inline constexpr uint32_t kClassFileMagic = 0xCAFEBABE;
 

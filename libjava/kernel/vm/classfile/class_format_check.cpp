@@ -8,10 +8,10 @@
 #include <memory>
 #include <string_view>
 
-#include "libjava/kernel/vm/allocator.h"
 #include "libjava/kernel/vm/classfile/byte_cursor.h"
 #include "libjava/kernel/vm/classfile/class_file_format.h"
 #include "libjava/kernel/vm/classfile/identifier_classes.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string_view>
 
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/classfile/byte_cursor.h"
 #include "libjava/kernel/vm/classfile/class_file_format.h"
 #include "libjava/kernel/vm/classfile/class_format_check.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/vm_messages.h"
+#include "libjava/kernel/vm/memory/arena.h"
+#include "libjava/kernel/vm/support/vm_messages.h"
 
 namespace {
 

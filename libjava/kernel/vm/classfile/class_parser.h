@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 #include "libjava/kernel/vm/classfile/class_reader.h"
 
 /// Parses the class file that `reader` reads into `record`, a new zeroed run-time record (access

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/classfile/byte_cursor.h"
-#include "libjava/kernel/vm/heap.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/utf8.h"
+#include "libjava/kernel/vm/heap/heap.h"
 
 namespace {
 

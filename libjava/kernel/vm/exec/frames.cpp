@@ -9,13 +9,13 @@
 #include <cstring>
 #include <utility>
 
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/thread_exit.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
-#include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/opcodes.h"
-#include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
 

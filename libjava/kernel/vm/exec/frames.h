@@ -20,7 +20,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/exec/slot_tag.h"
 

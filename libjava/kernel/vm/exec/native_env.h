@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 #include "libjava/kernel/vm/exec/run_status.h"
 #include "libjava/kernel/vm/exec/slot_tag.h"
 #include "libjava/kernel/vm/threads/context_switch.h"

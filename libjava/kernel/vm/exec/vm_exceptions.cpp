@@ -1,6 +1,6 @@
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
 namespace {

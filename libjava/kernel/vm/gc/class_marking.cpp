@@ -1,9 +1,9 @@
 #include "libjava/kernel/vm/gc/class_marking.h"
 
-#include "libjava/kernel/vm/allocator.h"
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
 #include "libjava/kernel/vm/gc/collector.h"
 #include "libjava/kernel/vm/heap/objects.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 
 /// Keeps `cls`: null and all-ones (a superclass being resolved) are ignored.
 void cvGcMarkClass(CvClass* cls);

@@ -3,17 +3,17 @@
 #include <cstddef>
 #include <cstring>
 
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/gc/class_marking.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
 #include "libjava/kernel/vm/host_calls.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/memory/allocator.h"
+#include "libjava/kernel/vm/support/vm_messages.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
-#include "libjava/kernel/vm/vm_messages.h"
 
 #ifdef BRIMLARK_SANITIZE
 #include <sanitizer/asan_interface.h>

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/heap/heap.h"
 
 struct CvThread;
 struct CvJniLocalFrame;

@@ -1,8 +1,8 @@
 #include "libjava/kernel/vm/gc/frame_scan.h"
 
-#include "libjava/kernel/vm/allocator.h"
-#include "libjava/kernel/vm/ref_maps.h"
-#include "libjava/kernel/vm/verify_class_record.h"
+#include "libjava/kernel/vm/memory/allocator.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
+#include "libjava/kernel/vm/verify/verify_class_record.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/thread.h"
-#include "libjava/kernel/vm/utf8.h"
 
 namespace {
 

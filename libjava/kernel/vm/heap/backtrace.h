@@ -2,7 +2,7 @@
 // The stack trace that a Throwable keeps: one String a frame, innermost first, made when the
 // exception is thrown and read by printStackTrace.
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 
 struct CvThread;
 

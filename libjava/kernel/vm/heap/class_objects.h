@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 
 /// Each loader's Class table grows by this many slots when full.
 inline constexpr int32_t kClassTableGrowth = 256;

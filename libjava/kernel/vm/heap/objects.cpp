@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "libjava/kernel/vm/class_lookup.h"
-#include "libjava/kernel/vm/type_relations.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/heap/heap.h"
 
 /// The classes whose instances the heap and the collector treat apart. Found once at set-up in the
 /// ROM loader; absent ones stay null.

@@ -5,10 +5,10 @@
 #include <new>
 #include <string_view>
 
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/utf8.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 
 /// Entries of one page of run-time ids.
 inline constexpr uint32_t kStringPageEntries = 1024;

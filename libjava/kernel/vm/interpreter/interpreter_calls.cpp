@@ -3,18 +3,18 @@
 
 #include "libjava/kernel/vm/interpreter/interpreter_calls.h"
 
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/opcodes.h"
-#include "libjava/kernel/vm/ref_maps.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
-#include "libjava/kernel/vm/type_relations.h"
-#include "libjava/kernel/vm/verify_class_record.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
+#include "libjava/kernel/vm/verify/verify_class_record.h"
 
 namespace {
 

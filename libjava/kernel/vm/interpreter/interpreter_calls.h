@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 #include "libjava/kernel/vm/exec/run_status.h"
 
 struct CvFrame;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "libjava/kernel/vm/class_model.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/opcodes.h"
 
 namespace cv_interpreter {

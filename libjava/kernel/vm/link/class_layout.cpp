@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "libjava/kernel/vm/arena.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 #include "libjava/kernel/vm/link/class_texts.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/type_relations.h"
+#include "libjava/kernel/vm/memory/arena.h"
 
 namespace {
 

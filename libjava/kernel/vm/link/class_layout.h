@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 
 /// Places the static fields in declaration order and gives each its type code from the first
 /// letter of its descriptor (a long or double takes two words), then builds the static type map:

@@ -7,10 +7,10 @@
 #include "libjava/kernel/vm/link/member_resolution.h"
 #include "libjava/kernel/vm/link/native_binding.h"
 #include "libjava/kernel/vm/opcodes.h"
-#include "libjava/kernel/vm/ref_maps.h"
-#include "libjava/kernel/vm/verifier.h"
-#include "libjava/kernel/vm/verify_class_record.h"
-#include "libjava/kernel/vm/vm_messages.h"
+#include "libjava/kernel/vm/support/vm_messages.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
+#include "libjava/kernel/vm/verify/verifier.h"
+#include "libjava/kernel/vm/verify/verify_class_record.h"
 
 namespace {
 

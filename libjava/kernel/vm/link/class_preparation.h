@@ -6,8 +6,8 @@
 
 #include <span>
 
-#include "libjava/kernel/vm/class_model.h"
-#include "libjava/kernel/vm/class_source.h"
+#include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/verify/class_source.h"
 
 /// Verifies every method of `cls` and stores their reference maps, finding other classes through
 /// `classes`. Done; VerifyError, whose reason goes to the trace output and into `message` when

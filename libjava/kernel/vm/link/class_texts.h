@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "libjava/kernel/vm/class_model.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/classes/symbols.h"
 
 /// The text of UTF-8 entry `index`; empty for an index that names no UTF-8 entry. A run-time
 /// symbol's text moves with a collection: copy it before anything that may allocate on the heap.

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 #include "libjava/kernel/vm/link/class_layout.h"
 #include "libjava/kernel/vm/link/class_texts.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/type_relations.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <span>
 
-#include "libjava/kernel/vm/class_model.h"
-#include "libjava/kernel/vm/class_source.h"
+#include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/verify/class_source.h"
 
 /// LinkageError when `loader` already defined a class of that name, or has returned one for it:
 /// two records of one name in one loader would be confused by everything that compares classes by

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <array>
 
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/classfile/class_format_check.h"
 #include "libjava/kernel/vm/classfile/class_parser.h"
 #include "libjava/kernel/vm/link/class_layout.h"
 #include "libjava/kernel/vm/link/class_preparation.h"
 #include "libjava/kernel/vm/link/class_texts.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/verifier.h"
+#include "libjava/kernel/vm/memory/arena.h"
+#include "libjava/kernel/vm/verify/verifier.h"
 
 namespace {
 

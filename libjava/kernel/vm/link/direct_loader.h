@@ -17,9 +17,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "libjava/kernel/vm/class_model.h"
-#include "libjava/kernel/vm/class_source.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 #include "libjava/kernel/vm/link/definition_checks.h"
+#include "libjava/kernel/vm/verify/class_source.h"
 
 /// Where a direct loader reads the class file of a name it has not defined.
 struct CvClassBytes {

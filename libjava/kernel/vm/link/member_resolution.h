@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
-#include "libjava/kernel/vm/class_source.h"
+#include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/verify/class_source.h"
 
 /// Finds Fieldref `index` of `from`, whose Class entry must be resolved or failed, along the
 /// referenced class's superclass chain and then its superinterfaces. NoClassDefFoundError for a

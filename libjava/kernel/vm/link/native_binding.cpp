@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/link/class_texts.h"
-#include "libjava/kernel/vm/utf8.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "libjava/kernel/vm/class_model.h"
-#include "libjava/kernel/vm/native_table.h"
+#include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 
 /// A native of a static table: the function of (class in slash form, method, descriptor).
 struct CvStaticNative {

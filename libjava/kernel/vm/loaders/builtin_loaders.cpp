@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "libjava/kernel/vm/class_lookup.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/rom_image.h"
-#include "libjava/kernel/vm/vm_messages.h"
+#include "libjava/kernel/vm/image/rom_image.h"
+#include "libjava/kernel/vm/support/vm_messages.h"
 
 namespace {
 

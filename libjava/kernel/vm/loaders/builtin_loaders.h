@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 
 /// What the built-in loader steps answer: the codes of the class-model routines.
 enum class CvLoaderSetupResult : int32_t {

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
-#include "libjava/kernel/vm/heap.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/heap/objects.h"
 
 namespace {

@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/thread_exit.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/heap/backtrace.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/natives/jni_refs.h"
-#include "libjava/kernel/vm/ref_maps.h"
-#include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
-#include "libjava/kernel/vm/type_relations.h"
-#include "libjava/kernel/vm/verify_class_record.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
+#include "libjava/kernel/vm/verify/verify_class_record.h"
 
 namespace {
 

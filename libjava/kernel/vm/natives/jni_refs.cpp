@@ -3,7 +3,7 @@
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/gc/collector.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/memory/arena.h"
 
 /// Bits of a reference entry's flags; both clear when the entry is free.
 enum class CvJniRefFlag : uint32_t {

@@ -3,15 +3,15 @@
 
 #include <cstring>
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/native_table.h"
 #include "libjava/kernel/vm/natives/jni_refs.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 #include "libjava/kernel/vm/natives/vm_context.h"
-#include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
 

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/native_env.h"
-#include "libjava/kernel/vm/heap.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/natives/jni_refs.h"
 
 int32_t cvFieldSlot(CvClass* cls, const char* name, const char* descriptor) {

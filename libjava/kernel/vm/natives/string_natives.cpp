@@ -1,13 +1,13 @@
 // Strings for natives: a String over a char array, and a copy with one char replaced. Both read a
 // String of either form, chars or symbol text, through cvCopyStringChars.
 
+#include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
 #include "libjava/kernel/vm/threads/thread.h"
-#include "libjava/kernel/vm/utf8.h"
 
 namespace {
 

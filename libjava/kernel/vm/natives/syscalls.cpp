@@ -5,12 +5,12 @@
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
 #include "libjava/kernel/vm/loaders/loader_tables.h"
+#include "libjava/kernel/vm/support/vm_messages.h"
 #include "libjava/kernel/vm/threads/thread.h"
-#include "libjava/kernel/vm/vm_messages.h"
 
 namespace {
 

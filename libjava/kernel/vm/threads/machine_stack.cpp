@@ -3,7 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {
 

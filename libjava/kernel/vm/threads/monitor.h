@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
 /// A monitor: a heap block of kind Monitor. The header word's DeferredNotify bit is set while a

@@ -1,10 +1,10 @@
 // Which green thread runs next, and how threads leave and rejoin the run queue.
 
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/heap/heap.h"
+#include "libjava/kernel/vm/support/vm_clock.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
-#include "libjava/kernel/vm/vm_clock.h"
 
 namespace {
 

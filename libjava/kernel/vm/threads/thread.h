@@ -15,9 +15,9 @@
 
 #include <cstdint>
 
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/class_model.h"
+#include "libjava/kernel/vm/classes/class_model.h"
 #include "libjava/kernel/vm/exec/slot_tag.h"
+#include "libjava/kernel/vm/memory/arena.h"
 #include "libjava/kernel/vm/threads/machine_stack.h"
 
 struct CvFrame;

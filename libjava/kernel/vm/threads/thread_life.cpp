@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "libjava/kernel/vm/allocator.h"
 #include "libjava/kernel/vm/exec/slot_tag.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/heap/heap.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
 

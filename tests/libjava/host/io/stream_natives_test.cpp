@@ -5,7 +5,7 @@
 
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/files/os_files.h"
-#include "libjava/kernel/vm/handles.h"
+#include "libjava/kernel/vm/memory/handles.h"
 #include "tests/libjava/host/lang/native_call_fixture.h"
 #include "tests/support/temp_device.h"
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
-#include "libjava/kernel/vm/native_table.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/utf8.h"
-#include "libjava/kernel/vm/vm_clock.h"
+#include "libjava/kernel/vm/natives/native_table.h"
+#include "libjava/kernel/vm/support/vm_clock.h"
 #include "tests/libjava/kernel/vm/natives/native_fixture.h"
 
 /// An argument word and its tag.

@@ -6,7 +6,7 @@
 #include <climits>
 #include <string>
 
-#include "libjava/kernel/vm/handles.h"
+#include "libjava/kernel/vm/memory/handles.h"
 #include "tests/libjava/host/lang/native_call_fixture.h"
 
 CV_NATIVE(Java_java_util_zip_Inflater_init);

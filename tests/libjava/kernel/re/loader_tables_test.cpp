@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "libjava/kernel/re/cvtsetup.h"
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
-#include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
 namespace {

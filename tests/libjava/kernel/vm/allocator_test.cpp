@@ -1,4 +1,4 @@
-#include "libjava/kernel/vm/allocator.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "libjava/kernel/vm/arena.h"
+#include "libjava/kernel/vm/memory/arena.h"
 
 #include <gtest/gtest.h>
 

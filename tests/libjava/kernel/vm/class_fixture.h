@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "libjava/kernel/vm/class_lookup.h"
-#include "libjava/kernel/vm/class_model.h"
-#include "libjava/kernel/vm/heap.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/heap/heap.h"
 
 struct FieldSpec {
     const char* name;

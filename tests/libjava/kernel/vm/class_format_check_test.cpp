@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "libjava/kernel/vm/allocator.h"
 #include "libjava/kernel/vm/classfile/identifier_classes.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 #include "tests/libjava/kernel/vm/class_file_builder.h"
 #include "tests/libjava/kernel/vm/compiled_classes.h"
 

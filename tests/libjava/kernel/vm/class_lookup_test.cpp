@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
 #include "tests/libjava/kernel/vm/class_fixture.h"
 
 namespace {

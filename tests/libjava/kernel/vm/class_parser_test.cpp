@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/class_lookup.h"
-#include "libjava/kernel/vm/heap.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/heap/heap.h"
+#include "libjava/kernel/vm/memory/arena.h"
 #include "tests/libjava/kernel/vm/class_file_builder.h"
 #include "tests/libjava/kernel/vm/compiled_classes.h"
 

@@ -5,7 +5,7 @@
 
 #include "libjava/kernel/vm/link/native_binding.h"
 #include "libjava/kernel/vm/opcodes.h"
-#include "libjava/kernel/vm/verifier.h"
+#include "libjava/kernel/vm/verify/verifier.h"
 #include "tests/libjava/kernel/vm/link_fixture.h"
 
 namespace link_test {

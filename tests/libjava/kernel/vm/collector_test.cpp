@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "libjava/kernel/vm/allocator.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/memory/allocator.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
 #include "tests/libjava/kernel/vm/heap_fixture.h"

@@ -1,4 +1,4 @@
-#include "libjava/kernel/vm/handles.h"
+#include "libjava/kernel/vm/memory/handles.h"
 
 #include <gtest/gtest.h>
 

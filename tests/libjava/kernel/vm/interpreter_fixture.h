@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/interpreter/interpreter.h"
-#include "libjava/kernel/vm/member_lookup.h"
 #include "libjava/kernel/vm/opcodes.h"
 #include "libjava/kernel/vm/threads/thread.h"
 #include "tests/libjava/kernel/vm/heap_fixture.h"

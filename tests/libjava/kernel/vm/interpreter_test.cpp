@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "libjava/kernel/vm/class_lookup.h"
-#include "libjava/kernel/vm/ref_maps.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
 #include "libjava/kernel/vm/threads/monitor.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
 #include "tests/libjava/kernel/vm/interpreter_fixture.h"
 
 namespace {

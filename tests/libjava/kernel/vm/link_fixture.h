@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "libjava/kernel/vm/arena.h"
-#include "libjava/kernel/vm/class_lookup.h"
-#include "libjava/kernel/vm/heap.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/link/class_texts.h"
 #include "libjava/kernel/vm/link/direct_loader.h"
-#include "libjava/kernel/vm/member_lookup.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/memory/arena.h"
 #include "tests/libjava/kernel/vm/class_file_builder.h"
 
 namespace link_test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "libjava/kernel/vm/member_lookup.h"
+#include "libjava/kernel/vm/classes/member_lookup.h"
 #include "tests/libjava/kernel/vm/class_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "libjava/kernel/vm/ref_maps.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
 
 #include <gtest/gtest.h>
 

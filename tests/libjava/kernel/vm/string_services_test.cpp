@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/heap/backtrace.h"
-#include "libjava/kernel/vm/symbols.h"
 #include "libjava/kernel/vm/threads/thread.h"
 #include "tests/libjava/kernel/vm/heap_fixture.h"
 

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "libjava/kernel/vm/gc/frame_scan.h"
-#include "libjava/kernel/vm/ref_maps.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
 #include "tests/libjava/kernel/vm/heap_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "libjava/kernel/vm/class_lookup.h"
-#include "libjava/kernel/vm/type_relations.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 #include "tests/libjava/kernel/vm/class_fixture.h"
 
 namespace {

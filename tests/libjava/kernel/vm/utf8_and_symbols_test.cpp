@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "libjava/kernel/vm/heap.h"
-#include "libjava/kernel/vm/symbols.h"
-#include "libjava/kernel/vm/utf8.h"
+#include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classes/utf8.h"
+#include "libjava/kernel/vm/heap/heap.h"
 #include "tests/libjava/kernel/vm/class_fixture.h"
 
 namespace {

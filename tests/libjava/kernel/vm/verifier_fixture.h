@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "libjava/kernel/vm/arena.h"
+#include "libjava/kernel/vm/memory/arena.h"
 #include "libjava/kernel/vm/opcodes.h"
-#include "libjava/kernel/vm/ref_maps.h"
-#include "libjava/kernel/vm/verifier.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
+#include "libjava/kernel/vm/verify/verifier.h"
 
 namespace verifier_test {
 

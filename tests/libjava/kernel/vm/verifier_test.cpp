@@ -1,4 +1,4 @@
-#include "libjava/kernel/vm/verifier.h"
+#include "libjava/kernel/vm/verify/verifier.h"
 
 #include <gtest/gtest.h>
 

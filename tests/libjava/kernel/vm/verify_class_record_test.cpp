@@ -1,9 +1,9 @@
-#include "libjava/kernel/vm/verify_class_record.h"
+#include "libjava/kernel/vm/verify/verify_class_record.h"
 
 #include <gtest/gtest.h>
 
 #include "libjava/kernel/vm/opcodes.h"
-#include "libjava/kernel/vm/ref_maps.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
 #include "tests/libjava/kernel/vm/class_fixture.h"
 
 namespace {

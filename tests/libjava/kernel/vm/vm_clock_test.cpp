@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "libjava/kernel/vm/vm_clock.h"
-#include "libjava/kernel/vm/vm_messages.h"
+#include "libjava/kernel/vm/support/vm_clock.h"
+#include "libjava/kernel/vm/support/vm_messages.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "libjava/kernel/vm/class_model.h"
-#include "libjava/kernel/vm/verifier.h"
+#include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/verify/verifier.h"
 #include "tests/libjava/kernel/vm/class_fixture.h"
 
 namespace {

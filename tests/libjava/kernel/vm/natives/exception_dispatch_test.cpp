@@ -3,9 +3,9 @@
 
 #include "libjava/kernel/vm/natives/exception_dispatch.h"
 
-#include "libjava/kernel/vm/ref_maps.h"
 #include "libjava/kernel/vm/threads/monitor.h"
-#include "libjava/kernel/vm/verify_class_record.h"
+#include "libjava/kernel/vm/verify/ref_maps.h"
+#include "libjava/kernel/vm/verify/verify_class_record.h"
 #include "tests/libjava/kernel/vm/natives/native_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Classes that natives register with a loader, and the Class objects they ask it for.
 
-#include "libjava/kernel/vm/class_lookup.h"
+#include "libjava/kernel/vm/classes/class_lookup.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
-#include "libjava/kernel/vm/native_table.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 #include "tests/libjava/kernel/vm/natives/native_fixture.h"
 
 namespace {

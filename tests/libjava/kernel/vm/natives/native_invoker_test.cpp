@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "libjava/kernel/vm/native_table.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 #include "libjava/kernel/vm/natives/vm_context.h"
 #include "tests/libjava/kernel/vm/natives/native_fixture.h"
 

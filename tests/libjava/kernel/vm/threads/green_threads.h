@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
-#include "libjava/kernel/vm/symbols.h"
+#include "libjava/kernel/vm/support/vm_clock.h"
 #include "libjava/kernel/vm/threads/context_switch.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
-#include "libjava/kernel/vm/vm_clock.h"
 #include "tests/libjava/kernel/vm/class_fixture.h"
 
 inline uint32_t gFakeTicks;
