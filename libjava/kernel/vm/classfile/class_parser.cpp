@@ -125,6 +125,21 @@ private:
         return true;
     }
 
+    /// A table of the class file: its u16 count, then that many entries, each read by
+    /// `readEntry` into the zeroed records that land in `place`.
+    template <typename T, typename ReadEntry>
+    bool readTable(CvRef<T>& place, uint16_t& countField, ReadEntry readEntry) {
+        uint16_t count;
+        if (!read(count) || !allocate(place, count))
+            return false;
+        countField = count;
+        for (uint16_t i = 0; i < count; ++i) {
+            if (!readEntry(place.get()[i]))
+                return false;
+        }
+        return true;
+    }
+
     /// Whether `index` names an entry of `tag`. The checker has seen to it, but the parser reads
     /// the bytes a second time, and follows no index on trust.
     bool hasEntry(uint32_t index, CvCpTag tag) const {
@@ -233,27 +248,13 @@ private:
     }
 
     bool readInterfaces() {
-        uint16_t count;
-        if (!read(count) || !allocate(record_.interfaces, count))
-            return false;
-        record_.interfaceCount = count;
-        for (uint16_t i = 0; i < count; ++i) {
-            if (!read(record_.interfaces.get()[i]))
-                return false;
-        }
-        return true;
+        return readTable(record_.interfaces, record_.interfaceCount,
+                         [this](uint16_t& index) { return read(index); });
     }
 
     bool readFields() {
-        uint16_t count;
-        if (!read(count) || !allocate(record_.fields, count))
-            return false;
-        record_.fieldCount = count;
-        for (uint16_t i = 0; i < count; ++i) {
-            if (!readField(record_.fields.get()[i]))
-                return false;
-        }
-        return true;
+        return readTable(record_.fields, record_.fieldCount,
+                         [this](CvField& field) { return readField(field); });
     }
 
     bool readField(CvField& field) {
@@ -283,15 +284,8 @@ private:
     }
 
     bool readMethods() {
-        uint16_t count;
-        if (!read(count) || !allocate(record_.methods, count))
-            return false;
-        record_.methodCount = count;
-        for (uint16_t i = 0; i < count; ++i) {
-            if (!readMethod(record_.methods.get()[i]))
-                return false;
-        }
-        return true;
+        return readTable(record_.methods, record_.methodCount,
+                         [this](CvMethod& method) { return readMethod(method); });
     }
 
     bool readMethod(CvMethod& method) {
@@ -423,17 +417,10 @@ private:
     }
 
     bool readHandlers(CvMethod& method) {
-        uint16_t count;
-        if (!read(count) || !allocate(method.handlers, count))
-            return false;
-        method.handlerCount = count;
-        for (uint16_t i = 0; i < count; ++i) {
-            CvHandler& handler = method.handlers.get()[i];
-            if (!read(handler.startPc) || !read(handler.endPc) || !read(handler.handlerPc) ||
-                !read(handler.catchType))
-                return false;
-        }
-        return true;
+        return readTable(method.handlers, method.handlerCount, [this](CvHandler& handler) {
+            return read(handler.startPc) && read(handler.endPc) && read(handler.handlerPc) &&
+                   read(handler.catchType);
+        });
     }
 
     bool skipCodeAttributes() {
@@ -452,15 +439,8 @@ private:
     bool readExceptions(CvMethod& method, uint32_t length) {
         if (length == 0 || method.checkedExceptions)
             return fail(CvJavaError::VerifyError);
-        uint16_t count;
-        if (!read(count) || !allocate(method.checkedExceptions, count))
-            return false;
-        method.checkedExceptionCount = count;
-        for (uint16_t i = 0; i < count; ++i) {
-            if (!read(method.checkedExceptions.get()[i]))
-                return false;
-        }
-        return true;
+        return readTable(method.checkedExceptions, method.checkedExceptionCount,
+                         [this](uint16_t& index) { return read(index); });
     }
 
     bool readClassAttributes() {
@@ -484,17 +464,11 @@ private:
     }
 
     bool readInnerClasses() {
-        uint16_t count;
-        if (!read(count) || !allocate(record_.innerClasses, count))
-            return false;
-        record_.innerClassCount = count;
-        for (uint16_t i = 0; i < count; ++i) {
-            CvInnerClass& inner = record_.innerClasses.get()[i];
-            if (!read(inner.innerClassIndex) || !read(inner.outerClassIndex) ||
-                !read(inner.innerNameIndex) || !read(inner.innerAccess))
-                return false;
-        }
-        return true;
+        return readTable(record_.innerClasses, record_.innerClassCount,
+                         [this](CvInnerClass& inner) {
+                             return read(inner.innerClassIndex) && read(inner.outerClassIndex) &&
+                                    read(inner.innerNameIndex) && read(inner.innerAccess);
+                         });
     }
 
     /// A native's frame holds its result: two words at most.

@@ -184,48 +184,39 @@ public class RandomAccessFile implements DataOutput, DataInput {
     }
 
     public final void writeShort(int v) throws IOException {
-        byte[] b = {(byte) (v >>> 8), (byte) v};
-        writeBytes(b, 0, 2);
+        DataEncoding.writeShort(this, v);
     }
 
     public final void writeChar(int v) throws IOException {
-        writeShort(v);
+        DataEncoding.writeShort(this, v);
     }
 
     public final void writeInt(int v) throws IOException {
-        byte[] b = {(byte) (v >>> 24), (byte) (v >>> 16), (byte) (v >>> 8), (byte) v};
-        writeBytes(b, 0, 4);
+        DataEncoding.writeInt(this, v);
     }
 
     public final void writeLong(long v) throws IOException {
-        writeInt((int) (v >>> 32));
-        writeInt((int) v);
+        DataEncoding.writeLong(this, v);
     }
 
     public final void writeFloat(float v) throws IOException {
-        writeInt(Float.floatToIntBits(v));
+        DataEncoding.writeInt(this, Float.floatToIntBits(v));
     }
 
     public final void writeDouble(double v) throws IOException {
-        writeLong(Double.doubleToLongBits(v));
+        DataEncoding.writeLong(this, Double.doubleToLongBits(v));
     }
 
     public final void writeBytes(String s) throws IOException {
-        int n = s.length();
-        byte[] b = new byte[n];
-        s.getBytes(0, n, b, 0);
-        writeBytes(b, 0, n);
+        DataEncoding.writeBytes(this, s);
     }
 
     public final void writeChars(String s) throws IOException {
-        for (int i = 0; i < s.length(); i++)
-            writeChar(s.charAt(i));
+        DataEncoding.writeChars(this, s);
     }
 
     public final void writeUTF(String str) throws IOException {
-        byte[] bytes = DataOutputStream.utf(str);
-        writeShort(bytes.length);
-        writeBytes(bytes, 0, bytes.length);
+        DataEncoding.writeUTF(this, str);
     }
 
     private native void open(String name, boolean writeable) throws IOException;
