@@ -26,6 +26,12 @@ struct SliceLimits {
     int32_t shortWaitMillis = kShortWaitMillis;
 };
 SliceLimits gLimits;
+CvSliceHooks gHooks{};
+
+void BeforeRunLoop() {
+    if (gHooks.beforeRunLoop)
+        gHooks.beforeRunLoop();
+}
 
 void FillDefaults(CvVmOptions& options) {
     if (options.heapBytes < kMinHeapBytes)
@@ -69,9 +75,16 @@ CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state) {
                                                     : CvCreateResult::BootFailed;
 }
 
+void cvSetSliceHooks(const CvSliceHooks& hooks) {
+    gHooks = hooks;
+}
+
 int32_t cvRunVmSlice() {
     int32_t switches = 0;
     const uint32_t start = cvOsGetSliceTickCount();
+    if (gHooks.atSliceStart)
+        gHooks.atSliceStart();
+    BeforeRunLoop();
     int32_t state = cvSchedulerState();
     if (state == kNothingLeft || state == kOnlyWaiting)
         return state;
@@ -79,6 +92,7 @@ int32_t cvRunVmSlice() {
         return AfterSlice(state);
     int32_t result = kRunnable;
     for (;;) {
+        BeforeRunLoop();
         switch (cvRunLoop(gLimits.runBudget)) {
         case CV_RUN_SLICE_END: break;
         case CV_RUN_THREAD_SWITCH: switches++; break;

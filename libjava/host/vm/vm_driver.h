@@ -27,6 +27,15 @@ struct CvVmHostState {
 /// the options' main class. `state` records how far it came, for cvStopVmHost.
 [[nodiscard]] CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state);
 
+/// Work of the host's neighbours that runs between run-loop calls, outside any native, where the
+/// heap may be allocated from: the AWT's deferred window calls at the start of each slice, and its
+/// event thread's wake-up before every run-loop call. Either may be null.
+struct CvSliceHooks {
+    void (*atSliceStart)();
+    void (*beforeRunLoop)();
+};
+void cvSetSliceHooks(const CvSliceHooks& hooks);
+
 /// One slice: run-loop calls until the switch or time limit, or until nothing can run. Answers 1
 /// when a thread can run now (or wakes within the short-wait threshold), n > 1 the milliseconds
 /// until the next wake-up, -1 when only suspended or untimed waiting threads remain, 0 when the

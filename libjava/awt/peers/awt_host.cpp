@@ -1,0 +1,46 @@
+#include "libjava/awt/peers/awt_host.h"
+
+#include "libjava/awt/peers/awt_peer.h"
+#include "libjava/awt/peers/native_event_queue.h"
+#include "libjava/host/vm/vm_driver.h"
+#include "libjava/kernel/vm/host_calls.h"
+#include "libjava/kernel/vm/memory/handles.h"
+
+namespace {
+
+CvAwtHostCalls gCalls{};
+
+}  // namespace
+
+void cvAwtSetHostCalls(const CvAwtHostCalls& calls) {
+    gCalls = calls;
+}
+
+const CvAwtHostCalls& cvAwtHostCalls() {
+    return gCalls;
+}
+
+void cvAwtInstallSliceHooks() {
+    cvSetSliceHooks(
+        {.atSliceStart = cvRunDeferredCalls, .beforeRunLoop = cvWakeEventThreadIfAsked});
+}
+
+uint32_t cvAwtTicks() {
+    return gCalls.tickCount ? gCalls.tickCount() : cvOsGetTickCount();
+}
+
+uint32_t cvAwtWindowId(platform::Window& window) {
+    // The window belongs to its owner; the table only names it.
+    const CvHandle handle =
+        cvHandleNewRecord(CvHandleKind::AwtWindow, &window, [](void* /*window*/) {});
+    return static_cast<uint32_t>(handle.word);
+}
+
+platform::Window* cvAwtFindWindow(uint32_t id) {
+    return cvHandleFind<platform::Window>(CvHandle{static_cast<int32_t>(id)},
+                                          CvHandleKind::AwtWindow);
+}
+
+void cvAwtForgetWindow(uint32_t id) {
+    (void)cvHandleTakeRecord(CvHandle{static_cast<int32_t>(id)}, CvHandleKind::AwtWindow);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the AWT asks of the applet host that drives it, and the host's window ids. The host sets
+// the calls once, before the first applet; each may be null, and then nothing happens.
+
+#include <cstdint>
+
+namespace platform {
+class Window;
+}
+
+struct CvAwtHostCalls {
+    /// The millisecond tick count; the system's when null.
+    uint32_t (*tickCount)();
+    /// Arms the host's timer for a slice as soon as the browser can run one.
+    void (*armTimerNow)();
+    /// Runs one slice of the virtual machine now, so that Java sees input at once.
+    void (*runSliceNow)();
+};
+void cvAwtSetHostCalls(const CvAwtHostCalls& calls);
+const CvAwtHostCalls& cvAwtHostCalls();
+/// Has the slice driver run the deferred window calls and wake the event thread between run-loop
+/// calls.
+void cvAwtInstallSliceHooks();
+
+/// The tick count of the host calls.
+uint32_t cvAwtTicks();
+
+/// The 32-bit id of a platform window, as Java and the applet host hold it; 0 when the table is
+/// full. The id names the window until cvAwtForgetWindow, which its owner calls before it goes.
+uint32_t cvAwtWindowId(platform::Window& window);
+/// The window of a live id, or null.
+platform::Window* cvAwtFindWindow(uint32_t id);
+void cvAwtForgetWindow(uint32_t id);

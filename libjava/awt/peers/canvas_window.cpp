@@ -1,0 +1,45 @@
+#include "libjava/awt/peers/canvas_window.h"
+
+#include "libjava/awt/peers/awt_host.h"
+#include "platform/draw_context.h"
+
+CvAwtCanvasWindow::CvAwtCanvasWindow(platform::Window& parent, int32_t peer, uint32_t foreground,
+                                     uint32_t background)
+    : DrawnWindow{parent}, CvAwtWindowClass{peer, foreground, background} {}
+
+CvAwtCanvasWindow::~CvAwtCanvasWindow() {
+    Destroy();
+}
+
+bool CvAwtCanvasWindow::OnEvent(const platform::Event& event) {
+    using platform::EventKind;
+    if (OfferToPeer(event))
+        return true;
+    switch (event.kind) {
+    case EventKind::PointerDown:
+        SetFocus();
+        SetCapture();
+        break;
+    case EventKind::PointerUp:
+        if (Captured() == this)
+            ReleaseCapture();
+        break;
+    default: break;
+    }
+    const bool taken = DrawnWindow::OnEvent(event);
+    // Java sees a tap, a drag or a key at once, without waiting for the browser's timer.
+    switch (event.kind) {
+    case EventKind::PointerDown:
+    case EventKind::PointerMove:
+    case EventKind::KeyDown:
+        if (cvAwtHostCalls().runSliceNow)
+            cvAwtHostCalls().runSliceNow();
+        break;
+    default: break;
+    }
+    return taken;
+}
+
+void CvAwtCanvasWindow::OnPaint(platform::DrawContext& context, const platform::Rect& area) {
+    context.Fill(area, cvAwtDrawColour(background()));
+}
