@@ -1,5 +1,5 @@
-// Placeholder until the font cache arrives: no FontImpl handle names a device font yet, so a
-// component keeps the platform's font.
+// Placeholder until the FontImpl natives arrive: no handle names a Java font yet, so a component
+// keeps the platform's font.
 
 #include "libjava/awt/peers/device_fonts.h"
 
@@ -8,5 +8,3 @@ std::shared_ptr<CvAwtDeviceFont> cvAwtDeviceFontFor(int32_t /*font*/,
                                                     int32_t /*size*/) {
     return nullptr;
 }
-
-void cvAwtSetWindowFont(platform::Window& /*window*/, const CvAwtDeviceFont& /*font*/) {}

@@ -1,11 +1,12 @@
 #include "libjava/awt/peers/toolkit_hooks.h"
 
 #include "libjava/awt/peers/audio_hooks.h"
-#include "libjava/awt/peers/font_map.h"
+#include "libjava/host/files/system_language.h"
+#include "libjava/awt/draw/fonts.h"
 #include "libjava/awt/peers/task_bar.h"
 
 void cvAwtToolkitStartHook() {
-    cvAwtInitFontMap();
+    cvAwtInitFontMap(cvOsUserIsJapanese());
 }
 
 void cvAwtToolkitStopHook() {}
