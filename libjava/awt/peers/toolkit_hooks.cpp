@@ -1,9 +1,9 @@
 #include "libjava/awt/peers/toolkit_hooks.h"
 
-#include "libjava/awt/peers/audio_hooks.h"
-#include "libjava/host/files/system_language.h"
 #include "libjava/awt/draw/fonts.h"
+#include "libjava/awt/peers/audio_hooks.h"
 #include "libjava/awt/peers/task_bar.h"
+#include "libjava/host/files/system_language.h"
 
 void cvAwtToolkitStartHook() {
     cvAwtInitFontMap(cvOsUserIsJapanese());
