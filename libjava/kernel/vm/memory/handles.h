@@ -15,6 +15,11 @@ enum class CvHandleKind : uint8_t {
     None,
     File,        // a file of the file layer; its Java descriptor is the handle plus 1
     ZlibStream,  // the zlib stream of an Inflater or Deflater, its `strm`
+    // The AWT's drawing records, released in this order: contexts before what they draw on.
+    Graphics,     // a GImpl's graphics context, its `id`
+    FontMetrics,  // an FMImpl's metrics, its `id`
+    Font,         // a FontImpl's font, its `id`
+    Image,        // an ImageImpl's or OffImgImpl's image record, XrwImage's `id`
 };
 
 /// A handle as Java holds it: 0 is none. Every handle is positive, so handle + 1 never wraps.
