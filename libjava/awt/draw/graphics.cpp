@@ -128,7 +128,8 @@ BlitClip ClipFor(const CvAwtDC& dc, const CvBox& drawn) {
 /// The start of a drawing of an image: the device context, the destination's pixels handed out
 /// first so that an offscreen destination is its own picture.
 CvAwtDC* BeginImage(CvAwtGraphics& g, const CvAwtImageRec& image) {
-    if (!image.image || !image.image->isValid())
+    // An offscreen image makes its picture on first use.
+    if (!image.image || !image.image->getMemoryDC() || !image.image->isValid())
         return nullptr;
     int32_t stride = 0, rows = 0;
     cvAwtGraphicsLockSurfacePixels(g, stride, rows);

@@ -281,7 +281,11 @@ bool CvAwtImage::RebuildAlpha() {
 CvAwtOffscreenImage::CvAwtOffscreenImage(int32_t w, int32_t h, CvJavaRgb backgroundRgb)
     : CvAwtImageBase{CvAwtImageKind::Offscreen, w, h}, background{backgroundRgb} {}
 
-CvAwtOffscreenImage::~CvAwtOffscreenImage() = default;
+CvAwtOffscreenImage::~CvAwtOffscreenImage() {
+    // The contexts go first: they hold the device context that is freed here.
+    cvAwtSurfaceUnbind(*this);
+    cvAwtDetachGraphics(*this);
+}
 
 bool CvAwtOffscreenImage::MakeBitmap() {
     if (bitmap)

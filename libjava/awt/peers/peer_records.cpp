@@ -2,11 +2,13 @@
 
 #include <new>
 
+#include "libjava/awt/draw/natives/native_records.h"
 #include "libjava/awt/peers/awt_peer.h"
 #include "libjava/awt/peers/component_ops.h"
 #include "libjava/awt/peers/component_window_proc.h"
 #include "libjava/awt/peers/key_release.h"
 #include "libjava/awt/peers/native_event_queue.h"
+#include "libjava/host/lang/java_fields.h"
 
 namespace {
 
@@ -55,4 +57,10 @@ void cvAwtFreePeer(CvAwtPeer* peer) {
 
 uint32_t cvAwtPeerCount() {
     return cvHandleCount(CvHandleKind::AwtPeer);
+}
+
+CvAwtWindowSurface* cvAwtComponentSurface(CvObject* component) {
+    const uint32_t* id = component ? cvObjectField(*component, "id", "I") : nullptr;
+    CvAwtPeer* peer = id ? cvAwtFindPeer(static_cast<int32_t>(*id)) : nullptr;
+    return peer ? peer->surface.get() : nullptr;
 }

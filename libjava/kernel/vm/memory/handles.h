@@ -15,8 +15,13 @@ enum class CvHandleKind : uint8_t {
     None,
     File,        // a file of the file layer; its Java descriptor is the handle plus 1
     ZlibStream,  // the zlib stream of an Inflater or Deflater, its `strm`
-    AwtPeer,     // the native peer of an AWT component, its `id`; also the target of its events
-    AwtWindow,   // a platform window, as the applet host and the peers hand it around
+    // The AWT's drawing records, released in this order: contexts before what they draw on.
+    Graphics,     // a GImpl's graphics context, its `id`
+    FontMetrics,  // an FMImpl's metrics, its `id`
+    Font,         // a FontImpl's font, its `id`
+    Image,        // an ImageImpl's or OffImgImpl's image record, XrwImage's `id`
+    AwtPeer,      // the native peer of an AWT component, its `id`; also the target of its events
+    AwtWindow,    // a platform window, as the applet host and the peers hand it around
 };
 
 /// A handle as Java holds it: 0 is none. Every handle is positive, so handle + 1 never wraps.
