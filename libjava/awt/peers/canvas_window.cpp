@@ -5,7 +5,10 @@
 
 CvAwtCanvasWindow::CvAwtCanvasWindow(platform::Window& parent, int32_t peer, uint32_t foreground,
                                      uint32_t background)
-    : DrawnWindow{parent}, CvAwtWindowClass{peer, foreground, background} {}
+    : DrawnWindow{parent}, CvAwtWindowClass{peer, foreground, background} {
+    // Java draws in 5-6-5 pixels, and reads them back for XOR and copyArea.
+    SetBackingFormat(platform::PixelFormat::Rgb565);
+}
 
 CvAwtCanvasWindow::~CvAwtCanvasWindow() {
     Destroy();

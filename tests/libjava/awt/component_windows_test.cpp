@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "libjava/awt/draw/graphics.h"
 #include "libjava/awt/peers/awt_host.h"
 #include "libjava/awt/peers/awt_peer.h"
 #include "libjava/awt/peers/component_window_proc.h"
@@ -275,7 +276,8 @@ TEST_F(ComponentWindows, ACanvasShowsItsBackgroundAndFollowsItsFlags) {
     const platform::Picture shot = page.Grab();
     ASSERT_TRUE(shot.SavePng(::testing::TempDir() + "canvas_peer.png"));
     EXPECT_EQ(shot.ColorAt({40, 40}), 0xff0000u);
-    EXPECT_EQ(shot.ColorAt({100, 40}), 0x999999u);
+    // The frame's grey in 5-6-5, its low bits filled from the high ones as it is read back.
+    EXPECT_EQ(shot.ColorAt({100, 40}), 0x9c9a9cu);
     // Red as the platform holds it: blue and red swapped.
     EXPECT_EQ(cvAwtPlatformColour(0xff0000), 0x0000ffu);
     (void)red->ops->setBackground(*red, 0x0000ff);
@@ -286,6 +288,26 @@ TEST_F(ComponentWindows, ACanvasShowsItsBackgroundAndFollowsItsFlags) {
     (void)Take();
     Click(WindowOf(hidden), {5, 5});
     EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ComponentWindows, JavaDrawsOnACanvasAtAnyTime) {
+    CvAwtPeer* canvas = Canvas(20, 30, 100, 60, 0xffffff);
+    Settle();
+    std::unique_ptr<CvAwtGraphics> graphics = cvAwtCreateGraphics(canvas->surface.get(), nullptr);
+    ASSERT_NE(graphics, nullptr);
+    cvAwtGraphicsSetColor(*graphics, 0x0000ff);
+    cvAwtFillRect(*graphics, 10, 10, 30, 20);
+    cvAwtGraphicsSetColor(*graphics, 0xff0000);
+    cvAwtFillOval(*graphics, 50, 5, 40, 40);
+    graphics.reset();
+    Settle();
+    const platform::Picture shot = page.Grab();
+    ASSERT_TRUE(shot.SavePng(::testing::TempDir() + "canvas_drawing.png"));
+    EXPECT_EQ(shot.ColorAt({20 + 10, 30 + 10}), 0x0000ffu);
+    EXPECT_EQ(shot.ColorAt({20 + 39, 30 + 29}), 0x0000ffu);
+    EXPECT_EQ(shot.ColorAt({20 + 40, 30 + 30}), 0xffffffu);
+    EXPECT_EQ(shot.ColorAt({20 + 70, 30 + 25}), 0xff0000u);
+    EXPECT_EQ(shot.ColorAt({20 + 10, 30 + 40}), 0xffffffu);
 }
 
 TEST_F(ComponentWindows, BoundsWaitForTheOutermostValidationNewestFirst) {
