@@ -173,9 +173,21 @@ void cvAwtResetValidation();
 // Deferred calls: window calls that must not run inside a Java call run at the start of the next
 // slice, oldest first.
 using CvDeferredRoutine = void (*)(CvAwtPeer* peer, int32_t a, int32_t b, int32_t c, int32_t d);
-/// False when there is no memory: the call is lost.
-bool cvQueueDeferredCall(CvAwtPeer* peer, CvDeferredRoutine routine, int32_t a = 0, int32_t b = 0,
-                         int32_t c = 0, int32_t d = 0);
+/// One postponed call: its routine and the words that it is called with.
+struct CvDeferredCall {
+    CvDeferredCall* next;
+    CvAwtPeer* peer;
+    CvDeferredRoutine routine;
+    int32_t words[4];
+};
+/// A record for the call, not yet queued; null when there is no memory, and the call is lost.
+CvDeferredCall* cvNewDeferredCall(CvAwtPeer* peer, CvDeferredRoutine routine);
+CvDeferredCall* cvNewDeferredCallArgs(CvAwtPeer* peer, CvDeferredRoutine routine, int32_t a,
+                                      int32_t b, int32_t c, int32_t d);
+/// Appends the record, which the list then owns; null is ignored.
+void cvQueueDeferredCall(CvDeferredCall* call);
+/// The oldest record, unlinked and the caller's to delete; null when none is queued.
+CvDeferredCall* cvTakeDeferredCall();
 /// Runs the queued calls, and those that they queue, until none is left.
 void cvRunDeferredCalls();
 /// Drops the calls for `peer`.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "libjava/awt/peers/canvas_window.h"
+#include "libjava/awt/peers/canvas_wnd.h"
 #include "libjava/awt/peers/component_ops.h"
 #include "libjava/awt/peers/create_args.h"
 
@@ -12,15 +12,15 @@ namespace {
 
 using Error = CvAwtPeerError;
 
-CvAwtCanvasWindow* CanvasWindowOf(CvAwtPeer& peer) {
-    return dynamic_cast<CvAwtCanvasWindow*>(cvAwtPeerWindow(peer));
+CAwtCanvasWnd* CanvasWindowOf(CvAwtPeer& peer) {
+    return dynamic_cast<CAwtCanvasWnd*>(cvAwtPeerWindow(peer));
 }
 
 Error SetForeground(CvAwtPeer& peer, CvJavaRgb rgb) {
     if (!peer.surface)
         return Error::None;
     peer.surface->foreground = rgb;
-    if (CvAwtCanvasWindow* window = CanvasWindowOf(peer))
+    if (CAwtCanvasWnd* window = CanvasWindowOf(peer))
         window->SetForeground(cvAwtPlatformColour(rgb));
     return Error::None;
 }
@@ -29,7 +29,7 @@ Error SetBackground(CvAwtPeer& peer, CvJavaRgb rgb) {
     if (!peer.surface)
         return Error::None;
     peer.surface->background = rgb;
-    if (CvAwtCanvasWindow* window = CanvasWindowOf(peer))
+    if (CAwtCanvasWnd* window = CanvasWindowOf(peer))
         window->SetBackground(cvAwtPlatformColour(rgb));
     return Error::None;
 }
@@ -45,12 +45,12 @@ Error CreateCanvasWindow(CvAwtPeer& peer, const CvAwtCreateArgs& args) {
     platform::Window* parentWindow = parent ? cvAwtPeerWindow(*parent) : nullptr;
     if (!parentWindow)
         return Error::NullPointerException;
-    auto window = std::unique_ptr<CvAwtCanvasWindow>(new (std::nothrow) CvAwtCanvasWindow{
+    auto window = std::unique_ptr<CAwtCanvasWnd>(new (std::nothrow) CAwtCanvasWnd{
         *parentWindow, peer.handle.word, cvAwtPlatformColour(args.foreground),
         cvAwtPlatformColour(args.background)});
     if (!window)
         return Error::OutOfMemoryError;
-    CvAwtCanvasWindow& made = *window;
+    CAwtCanvasWnd& made = *window;
     made.Show(false);
     const uint32_t id = cvAwtWindowId(made);
     if (id == 0)

@@ -252,15 +252,6 @@ void OnHotKey(uint32_t hotKeyId) {
     }
 }
 
-void OnAppButton(CvAwtPeer& peer, uint32_t virtualKey) {
-    int32_t keycode = -1;
-    int32_t keychar = -1;
-    cvAwtTranslateKey(peer.surface->keyBinding, virtualKey, keycode, keychar);
-    Post(peer, {.code = Code::KeyPress, .keycode = keycode, .keychar = keychar});
-    RunSliceNow();
-    cvAwtStartKeyRelease(peer, keycode, keychar, 0);
-}
-
 void OnKeyRelease(uint32_t id) {
     CvKeyReleaseRecord record{};
     if (!cvAwtTakeKeyRelease(id, record))
@@ -346,10 +337,20 @@ bool cvAwtComponentWndProc(CvAwtPeer* peer, const CvAwtMessage& message, int32_t
     case CvAwtMsg::LButtonDoubleClick: OnPress(*peer, PlaceOf(surface, message.lParam)); break;
     case CvAwtMsg::LButtonUp: OnRelease(*peer, PlaceOf(surface, message.lParam)); break;
     case CvAwtMsg::HotKey: OnHotKey(message.wParam); break;
-    case CvAwtMsg::AppButton: OnAppButton(*peer, message.wParam); break;
+    case CvAwtMsg::AppButton: cvAwtHotKeyPressed(*peer, message.wParam); break;
     case CvAwtMsg::KeyRelease: OnKeyRelease(message.wParam); break;
     }
     return false;
+}
+
+// The platform reports no release of a hot key: the release and the typed key follow later.
+void cvAwtHotKeyPressed(CvAwtPeer& peer, uint32_t virtualKey) {
+    int32_t keycode = -1;
+    int32_t keychar = -1;
+    cvAwtTranslateKey(peer.surface->keyBinding, virtualKey, keycode, keychar);
+    Post(peer, {.code = Code::KeyPress, .keycode = keycode, .keychar = keychar});
+    RunSliceNow();
+    cvAwtStartKeyRelease(peer, keycode, keychar, 0);
 }
 
 void cvAwtForgetPressedPeer(const CvAwtPeer& peer) {

@@ -72,6 +72,10 @@ bool cvAwtComponentWndProc(CvAwtPeer* peer, const CvAwtMessage& message, int32_t
 void cvAwtTranslateKey(const CvKeyBinding* binding, uint32_t virtualKey, int32_t& keycode,
                        int32_t& keychar);
 
+/// A hardware application button, as the virtual key it stands for: a press now, and a release
+/// and a typed key after the delay.
+void cvAwtHotKeyPressed(CvAwtPeer& peer, uint32_t virtualKey);
+
 /// Forgets the peer as the one that was last pressed.
 void cvAwtForgetPressedPeer(const CvAwtPeer& peer);
 /// Clears the modifier and click state, as at start.

@@ -7,40 +7,41 @@
 
 namespace {
 
-struct CvDeferredCall {
-    CvDeferredCall* next;
-    CvAwtPeer* peer;
-    CvDeferredRoutine routine;
-    int32_t words[4];
-};
-
 CvDeferredCall* gHead = nullptr;
 CvDeferredCall* gTail = nullptr;
 
-CvDeferredCall* Take() {
+}  // namespace
+
+CvDeferredCall* cvNewDeferredCall(CvAwtPeer* peer, CvDeferredRoutine routine) {
+    return cvNewDeferredCallArgs(peer, routine, 0, 0, 0, 0);
+}
+
+CvDeferredCall* cvNewDeferredCallArgs(CvAwtPeer* peer, CvDeferredRoutine routine, int32_t a,
+                                      int32_t b, int32_t c, int32_t d) {
+    return new (std::nothrow) CvDeferredCall{nullptr, peer, routine, {a, b, c, d}};
+}
+
+void cvQueueDeferredCall(CvDeferredCall* call) {
+    if (!call)
+        return;
+    call->next = nullptr;
+    (gTail ? gTail->next : gHead) = call;
+    gTail = call;
+}
+
+CvDeferredCall* cvTakeDeferredCall() {
     CvDeferredCall* call = gHead;
     if (call) {
         gHead = call->next;
         if (!gHead)
             gTail = nullptr;
+        call->next = nullptr;
     }
     return call;
 }
 
-}  // namespace
-
-bool cvQueueDeferredCall(CvAwtPeer* peer, CvDeferredRoutine routine, int32_t a, int32_t b,
-                         int32_t c, int32_t d) {
-    auto* call = new (std::nothrow) CvDeferredCall{nullptr, peer, routine, {a, b, c, d}};
-    if (!call)
-        return false;
-    (gTail ? gTail->next : gHead) = call;
-    gTail = call;
-    return true;
-}
-
 void cvRunDeferredCalls() {
-    while (CvDeferredCall* call = Take()) {
+    while (CvDeferredCall* call = cvTakeDeferredCall()) {
         const CvDeferredCall copy = *call;
         delete call;
         copy.routine(copy.peer, copy.words[0], copy.words[1], copy.words[2], copy.words[3]);
@@ -64,6 +65,6 @@ void cvDropDeferredCalls(const CvAwtPeer& peer) {
 }
 
 void cvDropAllDeferredCalls() {
-    while (CvDeferredCall* call = Take())
+    while (CvDeferredCall* call = cvTakeDeferredCall())
         delete call;
 }

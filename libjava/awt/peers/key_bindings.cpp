@@ -10,7 +10,7 @@ namespace {
 
 // Keys "-", "@", "[", ":" and "]" carry the Java codes of the keys in their places on a US
 // keyboard.
-constexpr CvKeyTableEntry kKeyTable[] = {
+constexpr CvKeyTable kKeyTable = {{
     // name      label      virtual key  Java code  character
     {"KANJI", u"漢字", 25, 25, -1},
     {"1", u"1", 49, 49, 49},
@@ -108,8 +108,7 @@ constexpr CvKeyTableEntry kKeyTable[] = {
     {"SHIFT", u"Shift", 16, 16, -1},
     {"CONTROL", u"Control", 17, 17, -1},
     {"ALT", u"Alt", 18, 18, -1},
-};
-static_assert(std::size(kKeyTable) == 96);
+}};
 
 /// The buttons' names in "keybind.conf", in CvButton order, and the keys they start with.
 struct ButtonRow {
@@ -150,9 +149,9 @@ void ApplyItem(CvKeyBinding& binding, std::string_view item) {
         binding.keys[static_cast<size_t>(row - std::begin(kButtons))] = key;
 }
 
-// A binding with the defaults and the value's items applied in order; null when the value is too
-// long or there is no memory.
-CvKeyBinding* ParseValue(std::string_view value) {
+}  // namespace
+
+CvKeyBinding* cvParseKeyBindingValue(std::string_view value) {
     if (value.size() > kMaxBindingValueLength)
         return nullptr;
     auto* binding = static_cast<CvKeyBinding*>(cvMalloc(sizeof(CvKeyBinding)));
@@ -169,20 +168,18 @@ CvKeyBinding* ParseValue(std::string_view value) {
     return binding;
 }
 
-}  // namespace
-
 const CvKeyTableEntry* cvKeyTableBegin() {
-    return std::begin(kKeyTable);
+    return kKeyTable.begin();
 }
 
 const CvKeyTableEntry* cvKeyTableEnd() {
-    return std::end(kKeyTable);
+    return kKeyTable.end();
 }
 
 const CvKeyTableEntry* cvFindKeyByName(std::string_view name) {
-    const auto* entry = std::find_if(std::begin(kKeyTable), std::end(kKeyTable),
+    const auto* entry = std::find_if(kKeyTable.begin(), kKeyTable.end(),
                                      [&](const CvKeyTableEntry& e) { return e.name == name; });
-    return entry == std::end(kKeyTable) ? nullptr : entry;
+    return entry == kKeyTable.end() ? nullptr : entry;
 }
 
 CvKeyBindingsResult cvParseKeyBindings(std::string_view data) {
@@ -201,7 +198,7 @@ CvKeyBindingsResult cvParseKeyBindings(std::string_view data) {
         const std::string_view value = data.substr(valueStart, at - valueStart);
         while (at < data.size() && (data[at] == '\r' || data[at] == '\n'))
             at++;
-        CvKeyBinding* binding = ParseValue(value);
+        CvKeyBinding* binding = cvParseKeyBindingValue(value);
         char* copy =
             binding ? static_cast<char*>(cvMalloc(static_cast<int32_t>(name.size() + 1))) : nullptr;
         if (!copy) {

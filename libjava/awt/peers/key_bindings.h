@@ -18,6 +18,10 @@ struct CvKeyTableEntry {
     int32_t character;
 };
 
+/// Keys of the table.
+inline constexpr size_t kKeyTableSize = 96;
+using CvKeyTable = std::array<CvKeyTableEntry, kKeyTableSize>;
+
 /// The buttons that a binding maps, in the order of its entries.
 enum class CvButton : uint8_t { Up, Down, Left, Right, Enter, App1, App2, App3, App4, Count };
 inline constexpr size_t kButtonCount = static_cast<size_t>(CvButton::Count);
@@ -46,6 +50,9 @@ enum class CvKeyBindingsResult : int32_t {
     Discarded = -1,
 };
 
+/// A binding with the defaults and the items of one value applied in order ("APP1>z,UP>NUM8");
+/// null when the value is too long or there is no memory.
+CvKeyBinding* cvParseKeyBindingValue(std::string_view value);
 /// Reads the content of "keybind.conf" into the list, which starts empty.
 CvKeyBindingsResult cvParseKeyBindings(std::string_view data);
 void cvFreeKeyBindings();

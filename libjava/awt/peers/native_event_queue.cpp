@@ -1,6 +1,7 @@
 #include "libjava/awt/peers/native_event_queue.h"
 
 #include <array>
+#include <utility>
 
 #include "libjava/awt/peers/awt_host.h"
 #include "libjava/awt/peers/awt_peer.h"
@@ -143,12 +144,6 @@ void ReleaseAll(CvNativeEventQueue& queue) {
     }
 }
 
-void ClearQueue(CvNativeEventQueue& queue) {
-    ReleaseAll(queue);
-    queue = CvNativeEventQueue{};
-    queue.capacity = kNativeEventCapacity;
-}
-
 // A Thread object without a constructor run, whose one frame notifies the queue's monitor.
 bool StartWakingThread() {
     CvClass* queueClass = cvLibraryClass(kEventQueueClass);
@@ -190,13 +185,8 @@ int32_t cvInitNativeEventQueue() {
     }
     if (gState.queue)
         return -1;
-    auto* queue = static_cast<CvNativeEventQueue*>(cvMalloc(sizeof(CvNativeEventQueue)));
-    if (!queue)
-        return -1;
-    *queue = CvNativeEventQueue{};
-    queue->capacity = kNativeEventCapacity;
-    gState.queue = queue;
-    return 0;
+    gState.queue = cvNewNativeEventQueue();
+    return gState.queue ? 0 : -1;
 }
 
 void cvShutdownNativeEventQueue() {
@@ -204,17 +194,13 @@ void cvShutdownNativeEventQueue() {
     gState.suspendedThread = nullptr;
     gState.wakeAsked = false;
     gState.waiting = true;
-    if (gState.queue) {
-        ReleaseAll(*gState.queue);
-        cvFree(gState.queue);
-        gState.queue = nullptr;
-    }
+    cvDeleteNativeEventQueue(std::exchange(gState.queue, nullptr));
     gPool.initialised = false;
 }
 
 void cvFlushNativeEvents() {
     if (gState.queue)
-        ClearQueue(*gState.queue);
+        cvClearNativeEventQueue(*gState.queue);
 }
 
 void cvFlushNativeEventsWhere(bool (*drop)(const CvNativeEvent&, const void*),
@@ -391,6 +377,28 @@ int32_t cvQueuedNativeEventCount() {
 
 CvNativeEventQueue* cvNativeEventQueue() {
     return gState.queue;
+}
+
+CvNativeEventQueue* cvNewNativeEventQueue() {
+    auto* queue = static_cast<CvNativeEventQueue*>(cvMalloc(sizeof(CvNativeEventQueue)));
+    if (queue) {
+        *queue = CvNativeEventQueue{};
+        queue->capacity = kNativeEventCapacity;
+    }
+    return queue;
+}
+
+void cvClearNativeEventQueue(CvNativeEventQueue& queue) {
+    ReleaseAll(queue);
+    queue = CvNativeEventQueue{};
+    queue.capacity = kNativeEventCapacity;
+}
+
+void cvDeleteNativeEventQueue(CvNativeEventQueue* queue) {
+    if (!queue)
+        return;
+    ReleaseAll(*queue);
+    cvFree(queue);
 }
 
 void cvSetEventThreadWaiting(bool waiting) {

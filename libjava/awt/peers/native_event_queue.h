@@ -142,6 +142,12 @@ int32_t cvQueuedNativeEventCount();
 
 // The queue's primitives, for the natives of XrwEvtQ.
 CvNativeEventQueue* cvNativeEventQueue();
+/// An empty queue from cvMalloc, or null.
+CvNativeEventQueue* cvNewNativeEventQueue();
+/// Releases its events and frees it; null is ignored.
+void cvDeleteNativeEventQueue(CvNativeEventQueue* queue);
+/// Releases its events and empties it.
+void cvClearNativeEventQueue(CvNativeEventQueue& queue);
 void cvPutNativeEvent(CvNativeEventQueue& queue, CvNativeEvent* event, CvCoalesce coalesce);
 /// The first ready event (of `code`, or any when 0), after due timed events are moved to the
 /// ready list; unlinked when `remove` (only the head is ever removed). Null when there is none.

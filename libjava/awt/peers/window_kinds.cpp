@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "libjava/awt/peers/applet_frame_window.h"
+#include "libjava/awt/peers/applet_frame_wnd.h"
 #include "libjava/awt/peers/component_ops.h"
 #include "libjava/awt/peers/create_args.h"
 
@@ -89,7 +89,7 @@ Error NoInsets(CvAwtPeer&, CvAwtOpArgs& args) {
 
 // The status text, each character cut to its low 8 bits as the page shows it.
 Error SetStatus(CvAwtPeer& peer, CvAwtOpArgs& args) {
-    if (auto* window = dynamic_cast<CvAwtAppletFrameWindow*>(cvAwtPeerWindow(peer))) {
+    if (auto* window = dynamic_cast<CAwtAppletFrameWnd*>(cvAwtPeerWindow(peer))) {
         std::string status;
         status.reserve(args.text.size());
         for (const char16_t c : args.text)
@@ -118,12 +118,12 @@ CvAwtPeerError cvAwtAppletFrameCreate(CvAwtPeer& peer, const CvAwtAppletFrameArg
     platform::Window* browser = cvAwtFindWindow(args.browserWindow);
     if (!browser)
         return Error::NoBrowserWindow;
-    auto window = std::unique_ptr<CvAwtAppletFrameWindow>(new (std::nothrow) CvAwtAppletFrameWindow{
+    auto window = std::unique_ptr<CAwtAppletFrameWnd>(new (std::nothrow) CAwtAppletFrameWnd{
         *browser, peer.handle.word, cvAwtPlatformColour(kFrameForeground),
         cvAwtPlatformColour(static_cast<CvJavaRgb>(kFrameBackground))});
     if (!window)
         return Error::OutOfMemoryError;
-    CvAwtAppletFrameWindow& made = *window;
+    CAwtAppletFrameWnd& made = *window;
     made.SetBounds({args.x, args.y, std::max(args.width, 0), std::max(args.height, 0)});
     const uint32_t id = cvAwtWindowId(made);
     if (id == 0)

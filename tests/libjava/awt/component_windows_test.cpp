@@ -339,10 +339,18 @@ TEST_F(ComponentWindows, FreeingAPeerLeavesNothingThatNamesIt) {
     const int32_t id = canvas->handle.word;
     static int deferredRuns = 0;
     deferredRuns = 0;
-    ASSERT_TRUE(cvQueueDeferredCall(
+    cvQueueDeferredCall(cvNewDeferredCall(
         canvas, [](CvAwtPeer*, int32_t, int32_t, int32_t, int32_t) { deferredRuns++; }));
-    ASSERT_TRUE(cvQueueDeferredCall(
-        other, [](CvAwtPeer*, int32_t, int32_t, int32_t, int32_t) { deferredRuns += 10; }));
+    // A call that queues another sees it run in the same pass.
+    cvQueueDeferredCall(cvNewDeferredCallArgs(
+        other,
+        [](CvAwtPeer* peer, int32_t a, int32_t, int32_t, int32_t) {
+            deferredRuns += a;
+            cvQueueDeferredCall(cvNewDeferredCallArgs(
+                peer, [](CvAwtPeer*, int32_t b, int32_t, int32_t, int32_t) { deferredRuns += b; },
+                100, 0, 0, 0));
+        },
+        10, 0, 0, 0));
     PointerDown(WindowOf(canvas), {5, 5});
     PointerUp(WindowOf(canvas), {5, 5});
     Message(canvas, CvAwtMsg::Char, 'q');
@@ -358,7 +366,8 @@ TEST_F(ComponentWindows, FreeingAPeerLeavesNothingThatNamesIt) {
     cvAwtEndValidate();
     cvAwtApplyPendingBounds();
     cvRunDeferredCalls();
-    EXPECT_EQ(deferredRuns, 10);
+    EXPECT_EQ(deferredRuns, 110);
+    EXPECT_EQ(cvTakeDeferredCall(), nullptr);
     for (const Seen& seen : Take(true))
         EXPECT_NE(seen.target, id) << seen;
     // No key release follows, and a press elsewhere exits nobody.

@@ -1,4 +1,4 @@
-#include "libjava/awt/peers/applet_frame_window.h"
+#include "libjava/awt/peers/applet_frame_wnd.h"
 
 #include "platform/draw_context.h"
 #include "platform/font.h"
@@ -12,16 +12,16 @@ constexpr platform::Color kTextColour = platform::kWhite;
 
 }  // namespace
 
-CvAwtAppletFrameWindow::CvAwtAppletFrameWindow(platform::Window& browser, int32_t peer,
-                                               uint32_t foreground, uint32_t background)
-    : CvAwtCanvasWindow{browser, peer, foreground, background} {}
+CAwtAppletFrameWnd::CAwtAppletFrameWnd(platform::Window& browser, int32_t peer, uint32_t foreground,
+                                       uint32_t background)
+    : CAwtCanvasWnd{browser, peer, foreground, background} {}
 
-void CvAwtAppletFrameWindow::SetStatus(std::string status) {
+void CAwtAppletFrameWnd::SetStatus(std::string status) {
     status_ = std::move(status);
     Invalidate();
 }
 
-void CvAwtAppletFrameWindow::OnPaint(platform::DrawContext& context, const platform::Rect& area) {
+void CAwtAppletFrameWnd::OnPaint(platform::DrawContext& context, const platform::Rect& area) {
     context.Fill(area, cvAwtDrawColour(background()));
     const platform::Font font;
     const int lineHeight = font.ascent() + font.descent();

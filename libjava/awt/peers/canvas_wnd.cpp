@@ -1,20 +1,20 @@
-#include "libjava/awt/peers/canvas_window.h"
+#include "libjava/awt/peers/canvas_wnd.h"
 
 #include "libjava/awt/peers/awt_host.h"
 #include "platform/draw_context.h"
 
-CvAwtCanvasWindow::CvAwtCanvasWindow(platform::Window& parent, int32_t peer, uint32_t foreground,
-                                     uint32_t background)
+CAwtCanvasWnd::CAwtCanvasWnd(platform::Window& parent, int32_t peer, uint32_t foreground,
+                             uint32_t background)
     : DrawnWindow{parent}, CvAwtWindowClass{peer, foreground, background} {
     // Java draws in 5-6-5 pixels, and reads them back for XOR and copyArea.
     SetBackingFormat(platform::PixelFormat::Rgb565);
 }
 
-CvAwtCanvasWindow::~CvAwtCanvasWindow() {
+CAwtCanvasWnd::~CAwtCanvasWnd() {
     Destroy();
 }
 
-bool CvAwtCanvasWindow::OnEvent(const platform::Event& event) {
+bool CAwtCanvasWnd::OnEvent(const platform::Event& event) {
     using platform::EventKind;
     if (OfferToPeer(event))
         return true;
@@ -43,6 +43,6 @@ bool CvAwtCanvasWindow::OnEvent(const platform::Event& event) {
     return taken;
 }
 
-void CvAwtCanvasWindow::OnPaint(platform::DrawContext& context, const platform::Rect& area) {
+void CAwtCanvasWnd::OnPaint(platform::DrawContext& context, const platform::Rect& area) {
     context.Fill(area, cvAwtDrawColour(background()));
 }

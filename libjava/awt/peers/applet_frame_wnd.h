@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "libjava/awt/peers/canvas_window.h"
+#include "libjava/awt/peers/canvas_wnd.h"
 
-class CvAwtAppletFrameWindow : public CvAwtCanvasWindow {
+class CAwtAppletFrameWnd : public CAwtCanvasWnd {
 public:
-    CvAwtAppletFrameWindow(platform::Window& browser, int32_t peer, uint32_t foreground,
-                           uint32_t background);
+    CAwtAppletFrameWnd(platform::Window& browser, int32_t peer, uint32_t foreground,
+                       uint32_t background);
 
     /// The line under "Applet:", 8-bit as the page shows it.
     void SetStatus(std::string status);

@@ -5,11 +5,10 @@
 #include "libjava/awt/peers/awt_window.h"
 #include "platform/drawn_window.h"
 
-class CvAwtCanvasWindow : public platform::DrawnWindow, public CvAwtWindowClass {
+class CAwtCanvasWnd : public platform::DrawnWindow, public CvAwtWindowClass {
 public:
-    CvAwtCanvasWindow(platform::Window& parent, int32_t peer, uint32_t foreground,
-                      uint32_t background);
-    ~CvAwtCanvasWindow() override;
+    CAwtCanvasWnd(platform::Window& parent, int32_t peer, uint32_t foreground, uint32_t background);
+    ~CAwtCanvasWnd() override;
 
     bool KeepsKeys() const override { return true; }
 
