@@ -126,8 +126,8 @@ Error KindNothing(CvAwtPeer&, CvAwtOpArgs&) {
 }
 
 Error NoInsets(CvAwtPeer&, CvAwtOpArgs& args) {
-    for (int i = 0; i < 4; i++)
-        args.words[i] = 0;
+    for (int32_t& word : args.words)
+        word = 0;
     return Error::None;
 }
 

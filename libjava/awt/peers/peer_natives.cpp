@@ -23,6 +23,22 @@ using Error = CvAwtPeerError;
 
 constexpr const char* kIdField = "id";
 
+/// The argument words of the create natives of canvas and panel, after the receiver.
+enum CreateArgument : uint32_t {
+    kParentArgument = 1,
+    kPositionArgument,
+    kSiblingArgument,
+    kVisibleArgument,
+    kEnabledArgument,
+    kXArgument,
+    kYArgument,
+    kWidthArgument,
+    kHeightArgument,
+    kForegroundArgument,
+    kBackgroundArgument,
+    kKeyBindingArgument,
+};
+
 int32_t IdOf(CvObject* object) {
     const uint32_t* id = object ? cvObjectField(*object, kIdField, "I") : nullptr;
     return id ? static_cast<int32_t>(*id) : 0;
@@ -88,22 +104,22 @@ Code CreateComponent(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtPeerKind k
     uint32_t* id = receiver.get() ? cvObjectField(*receiver.get(), kIdField, "I") : nullptr;
     if (!id)
         return cvAwtThrowPeerError(env, Error::NullPointerException);
-    CvAwtPeer* parent = PeerArg(env, 1);
+    CvAwtPeer* parent = PeerArg(env, kParentArgument);
     if (!parent)
         return cvAwtThrowPeerError(env, Error::NullPointerException);
     const CvAwtCreateArgs args{
         .parent = parent,
-        .position = cvNativeIntArg(env, 2),
-        .sibling = PeerArg(env, 3),
-        .visible = cvNativeIntArg(env, 4) != 0,
-        .enabled = cvNativeIntArg(env, 5) != 0,
-        .x = cvNativeIntArg(env, 6),
-        .y = cvNativeIntArg(env, 7),
-        .width = cvNativeIntArg(env, 8),
-        .height = cvNativeIntArg(env, 9),
-        .foreground = cvNativeIntArg(env, 10),
-        .background = cvNativeIntArg(env, 11),
-        .keyBinding = cvKeyBindingOfId(cvNativeIntArg(env, 12)),
+        .position = cvNativeIntArg(env, kPositionArgument),
+        .sibling = PeerArg(env, kSiblingArgument),
+        .visible = cvNativeIntArg(env, kVisibleArgument) != 0,
+        .enabled = cvNativeIntArg(env, kEnabledArgument) != 0,
+        .x = cvNativeIntArg(env, kXArgument),
+        .y = cvNativeIntArg(env, kYArgument),
+        .width = cvNativeIntArg(env, kWidthArgument),
+        .height = cvNativeIntArg(env, kHeightArgument),
+        .foreground = cvNativeIntArg(env, kForegroundArgument),
+        .background = cvNativeIntArg(env, kBackgroundArgument),
+        .keyBinding = cvKeyBindingOfId(cvNativeIntArg(env, kKeyBindingArgument)),
     };
     CvAwtPeer* peer = cvAwtNewPeer(kind);
     if (!peer) {
@@ -275,7 +291,7 @@ CV_NATIVE(Java_com_corvel_awt_ContImpl_getInsets0) {
         CvAwtOpArgs args;
         CvAwtKindOp op = p.ops->slot(CvAwtSlot::GetInsets);
         const Error error = op ? op(p, args) : Error::None;
-        for (int i = 0; i < 4; i++)
+        for (size_t i = 0; i < std::size(v); i++)
             v[i] = args.words[i];
         return error;
     });

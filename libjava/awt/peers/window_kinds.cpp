@@ -82,8 +82,8 @@ Error IgnoreOrder(CvAwtPeer&, CvAwtOpArgs&) {
     return Error::None;
 }
 Error NoInsets(CvAwtPeer&, CvAwtOpArgs& args) {
-    for (int i = 0; i < 4; i++)
-        args.words[i] = 0;
+    for (int32_t& word : args.words)
+        word = 0;
     return Error::None;
 }
 
