@@ -1,6 +1,7 @@
 // The natives of com/corvel/awt/XrwToolkit: starting and stopping the AWT's native side, the
 // screen's metrics, the default font size and the beep.
 
+#include "libjava/awt/draw/fonts.h"
 #include "libjava/awt/peers/awt_peer.h"
 #include "libjava/awt/peers/peer_errors.h"
 #include "libjava/host/lang/java_fields.h"
@@ -13,9 +14,6 @@ namespace {
 
 /// The task bar's height, which the screen's usable height leaves out.
 constexpr int32_t kTaskBarHeight = 25;
-/// The handheld's screen is read at this resolution.
-constexpr int32_t kScreenDotsPerInch = 96;
-constexpr int32_t kDefaultFontSize = 12;
 
 }  // namespace
 
@@ -44,11 +42,11 @@ CV_NATIVE(Java_com_corvel_awt_XrwToolkit_getScreenSize0) {
 }
 
 CV_NATIVE(Java_com_corvel_awt_XrwToolkit_getScreenResolution) {
-    return cvNativeReturnInt(env, kScreenDotsPerInch);
+    return cvNativeReturnInt(env, platform::ScreenDotsPerInch());
 }
 
 CV_NATIVE(Java_com_corvel_awt_XrwToolkit_getDefFontSize) {
-    return cvNativeReturnInt(env, kDefaultFontSize);
+    return cvNativeReturnInt(env, cvAwtDefaultFontSize());
 }
 
 CV_NATIVE(Java_com_corvel_awt_XrwToolkit_beep) {

@@ -7,6 +7,7 @@
 #include "libjava/awt/peers/awt_peer.h"
 #include "libjava/awt/peers/native_event_queue.h"
 #include "libjava/kernel/vm/threads/thread.h"
+#include "platform/testing.h"
 #include "tests/libjava/host/lang/native_call_fixture.h"
 
 CV_NATIVE(Java_com_corvel_awt_CompImpl_setVisible);
@@ -19,6 +20,9 @@ CV_NATIVE(Java_com_corvel_awt_CompImpl_getRealBg);
 CV_NATIVE(Java_com_corvel_awt_XrwEvtQ_nextNEvt);
 CV_NATIVE(Java_com_corvel_awt_XrwEvtQ_peekNEvt);
 CV_NATIVE(Java_com_corvel_awt_XrwEvtQ_hasNEvt);
+CV_NATIVE(Java_com_corvel_awt_XrwToolkit_getScreenSize0);
+CV_NATIVE(Java_com_corvel_awt_XrwToolkit_getDefFontSize);
+CV_NATIVE(Java_com_corvel_awt_XrwToolkit_getScreenResolution);
 
 namespace {
 
@@ -151,6 +155,29 @@ TEST_F(PeerNatives, APeerAnswersItsSizesAndFinalizeForgetsIt) {
     EXPECT_EQ(cvAwtFindPeer(id), nullptr);
     EXPECT_EQ(cvQueuedNativeEventCount(), 0);
     EXPECT_EQ(cvNativeEventsInUse(), 0);
+}
+
+TEST_F(PeerNatives, TheToolkitAnswersTheScreenLessItsTaskBar) {
+    platform::testing::UseOffscreen({240, 320});
+    CvObject* toolkit = NewObject(object_);
+    CvObject* size = NewObject(dimensionClass_);
+    EXPECT_EQ(Call(Java_com_corvel_awt_XrwToolkit_getScreenSize0, "(Ljava/awt/Dimension;)V",
+                   {RefArg(toolkit), RefArg(size)}, false)
+                  .exception,
+              nullptr);
+    EXPECT_EQ(Word(size, 0), 240);
+    EXPECT_EQ(Word(size, 1), 295);
+    EXPECT_EQ(Call(Java_com_corvel_awt_XrwToolkit_getScreenSize0, "(Ljava/awt/Dimension;)V",
+                   {RefArg(toolkit), RefArg(nullptr)}, false)
+                  .exception,
+              Exception("java/lang/NullPointerException"));
+    EXPECT_EQ(Call(Java_com_corvel_awt_XrwToolkit_getDefFontSize, "()I", {RefArg(toolkit)}, false)
+                  .asInt(),
+              12);
+    EXPECT_GT(
+        Call(Java_com_corvel_awt_XrwToolkit_getScreenResolution, "()I", {RefArg(toolkit)}, false)
+            .asInt(),
+        0);
 }
 
 TEST_F(PeerNatives, TheRealBackgroundIsTheComponentsOwn) {
