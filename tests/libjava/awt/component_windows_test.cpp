@@ -9,11 +9,13 @@
 #include "libjava/awt/draw/graphics.h"
 #include "libjava/awt/peers/awt_host.h"
 #include "libjava/awt/peers/awt_peer.h"
+#include "libjava/awt/peers/canvas_wnd.h"
 #include "libjava/awt/peers/component_window_proc.h"
 #include "libjava/awt/peers/create_args.h"
 #include "libjava/awt/peers/key_bindings.h"
 #include "libjava/awt/peers/key_release.h"
 #include "libjava/awt/peers/native_event_queue.h"
+#include "platform/application.h"
 #include "platform/drawn_window.h"
 #include "platform/frame_window.h"
 #include "platform/picture.h"
@@ -391,6 +393,32 @@ TEST_F(ComponentWindows, AnAppletFrameNeedsItsBrowserWindow) {
     EXPECT_EQ(applet->ops->slot(CvAwtSlot::SetStatus)(*applet, status), CvAwtPeerError::None);
     Settle();
     ASSERT_TRUE(page.Grab().SavePng(::testing::TempDir() + "applet_frame.png"));
+}
+
+TEST_F(ComponentWindows, ATopLevelWindowActivatedOffTheScreenComesBackToItsCorner) {
+    CvAwtPeer* window = cvAwtNewPeer(CvAwtPeerKind::Window);
+    made.push_back(window);
+    auto owned = std::make_unique<CAwtCanvasWnd>(platform::Screen(), window->handle.word, 0, 0);
+    CAwtCanvasWnd& wnd = *owned;
+    const uint32_t id = cvAwtWindowId(wnd);
+    window->surface =
+        std::make_unique<CvAwtWindowSurface>(std::move(owned), id, nullptr, 0, 0, nullptr);
+    // Screen coordinates, whatever the parent says.
+    (void)window->ops->setBounds(*window, applet, 300, 10, 100, 50);
+    EXPECT_EQ(wnd.Bounds(), (platform::Rect{300, 10, 100, 50}));
+    (void)Take();
+    Message(window, CvAwtMsg::Activate, 1);
+    EXPECT_EQ(wnd.Bounds(), (platform::Rect{0, 0, 400, 60}));
+    Message(window, CvAwtMsg::Activate, 0);
+    const std::vector<Seen> expected = {
+        {window->handle.word, Code::WindowActivate, 0, 0, -1, -1, 0, 0, 0},
+        {window->handle.word, Code::WindowDeactivate, 0, 0, -1, -1, 0, 0, 0},
+    };
+    EXPECT_EQ(Take(), expected);
+    // A window's activation elsewhere on the screen moves nothing.
+    (void)window->ops->setBounds(*window, nullptr, 200, 250, 40, 40);
+    Message(window, CvAwtMsg::Activate, 1);
+    EXPECT_EQ(wnd.Bounds(), (platform::Rect{200, 250, 40, 40}));
 }
 
 }  // namespace
