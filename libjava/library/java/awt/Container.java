@@ -100,10 +100,10 @@ public abstract class Container extends Component {
             if (comp instanceof Window)
                 throw new IllegalArgumentException("adding a window to a container");
             if (comp.parent != null) {
-                // Taking a child out of this very container moves the later ones up by one.
-                if (comp.parent == this && index > indexOf(comp))
-                    index--;
                 comp.parent.remove(comp);
+                // Taking a child out of this very container may leave the index past the end.
+                if (index > ncomponents)
+                    throw new IllegalArgumentException("illegal component position");
             }
             if (ncomponents == component.length) {
                 Component newcomponents[] = new Component[ncomponents * 2];

@@ -71,7 +71,8 @@ public class DirectColorModel extends ColorModel {
 
     private static int scaled(int pixel, int mask, int offset, int scale) {
         int value = (pixel & mask) >>> offset;
-        return scale == 0 ? value : (int) ((value * (long) FULL) / scale);
+        // Rounded to the nearest, so that a field's middle value comes out at the middle.
+        return scale == 0 ? value : (int) ((2L * value * FULL + scale) / (2L * scale));
     }
 
     public final int getRed(int pixel) {

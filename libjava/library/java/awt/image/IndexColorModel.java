@@ -32,6 +32,7 @@ public class IndexColorModel extends ColorModel {
         for (int i = 0; i < size; i++)
             rgb[i] = ((a[i] & 0xff) << 24) | ((r[i] & 0xff) << 16) | ((g[i] & 0xff) << 8)
                 | (b[i] & 0xff);
+        findTransparentPixel();
     }
 
     public IndexColorModel(int bits, int size, byte cmap[], int start, boolean hasalpha) {
@@ -55,6 +56,8 @@ public class IndexColorModel extends ColorModel {
             rgb[i] = value;
         }
         setTransparentPixel(trans);
+        if (transparent_index < 0)
+            findTransparentPixel();
     }
 
     private void setUp(int bits, int size) {
@@ -70,6 +73,16 @@ public class IndexColorModel extends ColorModel {
         if (trans >= 0 && trans < map_size) {
             rgb[trans] &= ~OPAQUE;
             transparent_index = trans;
+        }
+    }
+
+    /** Without an index given, the first entry of no alpha is the transparent one. */
+    private void findTransparentPixel() {
+        for (int i = 0; i < map_size; i++) {
+            if ((rgb[i] & OPAQUE) == 0) {
+                transparent_index = i;
+                return;
+            }
         }
     }
 
