@@ -1,6 +1,5 @@
 #include "libjava/awt/peers/awt_host.h"
 
-#include "libjava/awt/peers/awt_peer.h"
 #include "libjava/awt/peers/native_event_queue.h"
 #include "libjava/host/vm/vm_driver.h"
 #include "libjava/kernel/vm/host_calls.h"
@@ -21,8 +20,7 @@ const CvAwtHostCalls& cvAwtHostCalls() {
 }
 
 void cvAwtInstallSliceHooks() {
-    cvSetSliceHooks(
-        {.atSliceStart = cvRunDeferredCalls, .beforeRunLoop = cvWakeEventThreadIfAsked});
+    cvSetRunLoopHook(cvWakeEventThreadIfAsked);
 }
 
 uint32_t cvAwtTicks() {

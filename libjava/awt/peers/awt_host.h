@@ -18,8 +18,8 @@ struct CvAwtHostCalls {
 };
 void cvAwtSetHostCalls(const CvAwtHostCalls& calls);
 const CvAwtHostCalls& cvAwtHostCalls();
-/// Has the slice driver run the deferred window calls and wake the event thread between run-loop
-/// calls.
+/// Has the slice driver wake the event thread between run-loop calls. The applet host has it run
+/// the deferred window calls (cvRunDeferredCalls) at the start of each slice.
 void cvAwtInstallSliceHooks();
 
 /// The tick count of the host calls.

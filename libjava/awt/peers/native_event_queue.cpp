@@ -304,6 +304,21 @@ bool cvPostNativeEvent(const CvNativeEventFields& fields, CvCoalesce coalesce) {
     return true;
 }
 
+bool cvPostAppletEvent(CvNativeEventCode code, int32_t applet) {
+    return cvPostNativeEvent({.target = 0, .code = code, .x = applet}, CvCoalesce::No);
+}
+
+void cvFlushAppletEvents(int32_t applet) {
+    cvFlushNativeEventsWhere(
+        [](const CvNativeEvent& event, const void* context) {
+            const bool appletEvent = event.code > CvNativeEventCode::AppletEventStart &&
+                                     event.code < CvNativeEventCode::AppletEventEnd;
+            return appletEvent && event.target == 0 &&
+                   event.x == *static_cast<const int32_t*>(context);
+        },
+        &applet);
+}
+
 void cvWakeEventThreadIfAsked() {
     if (!gState.wakeAsked)
         return;

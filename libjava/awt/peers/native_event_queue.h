@@ -121,6 +121,11 @@ CvNativeEvent* cvNewNativeEvent(const CvNativeEventFields& fields);
 /// Queues the event, or releases it when there is no queue; the event thread is woken if it waits.
 /// Answers 0.
 int32_t cvQueueNativeEvent(CvNativeEvent* event, CvCoalesce coalesce);
+/// Queues an applet event (APPLET_NEW to APPLET_SIZE) for the applet record `applet`, without
+/// coalescing; false when the pool was exhausted.
+bool cvPostAppletEvent(CvNativeEventCode code, int32_t applet);
+/// Drops the queued applet events of one applet only, so that a page's other applets still start.
+void cvFlushAppletEvents(int32_t applet);
 /// Makes and queues an event; false when the pool was exhausted.
 bool cvPostNativeEvent(const CvNativeEventFields& fields, CvCoalesce coalesce);
 void cvFreeNativeEvent(CvNativeEvent* event);

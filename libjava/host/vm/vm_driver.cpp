@@ -26,11 +26,12 @@ struct SliceLimits {
     int32_t shortWaitMillis = kShortWaitMillis;
 };
 SliceLimits gLimits;
-CvSliceHooks gHooks{};
+void (*gSliceStartHook)() = nullptr;
+void (*gRunLoopHook)() = nullptr;
 
 void BeforeRunLoop() {
-    if (gHooks.beforeRunLoop)
-        gHooks.beforeRunLoop();
+    if (gRunLoopHook)
+        gRunLoopHook();
 }
 
 void FillDefaults(CvVmOptions& options) {
@@ -75,15 +76,19 @@ CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state) {
                                                     : CvCreateResult::BootFailed;
 }
 
-void cvSetSliceHooks(const CvSliceHooks& hooks) {
-    gHooks = hooks;
+void cvSetSliceStartHook(void (*hook)()) {
+    gSliceStartHook = hook;
+}
+
+void cvSetRunLoopHook(void (*hook)()) {
+    gRunLoopHook = hook;
 }
 
 int32_t cvRunVmSlice() {
     int32_t switches = 0;
     const uint32_t start = cvOsGetSliceTickCount();
-    if (gHooks.atSliceStart)
-        gHooks.atSliceStart();
+    if (gSliceStartHook)
+        gSliceStartHook();
     BeforeRunLoop();
     int32_t state = cvSchedulerState();
     if (state == kNothingLeft || state == kOnlyWaiting)

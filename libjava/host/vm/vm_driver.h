@@ -27,14 +27,13 @@ struct CvVmHostState {
 /// the options' main class. `state` records how far it came, for cvStopVmHost.
 [[nodiscard]] CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state);
 
-/// Work of the host's neighbours that runs between run-loop calls, outside any native, where the
-/// heap may be allocated from: the AWT's deferred window calls at the start of each slice, and its
-/// event thread's wake-up before every run-loop call. Either may be null.
-struct CvSliceHooks {
-    void (*atSliceStart)();
-    void (*beforeRunLoop)();
-};
-void cvSetSliceHooks(const CvSliceHooks& hooks);
+/// Called at the start of every slice, before any Java runs: the window calls that natives put
+/// off. Null calls nothing.
+void cvSetSliceStartHook(void (*hook)());
+/// Called at the start of every slice and before every run-loop call, outside any native, where
+/// the heap may be allocated from: the AWT makes the thread that wakes its event thread there.
+/// Null calls nothing.
+void cvSetRunLoopHook(void (*hook)());
 
 /// One slice: run-loop calls until the switch or time limit, or until nothing can run. Answers 1
 /// when a thread can run now (or wakes within the short-wait threshold), n > 1 the milliseconds

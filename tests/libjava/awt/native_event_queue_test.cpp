@@ -134,6 +134,20 @@ TEST_F(Queue, PeekingFindsAnEventOfACodeWithoutTakingIt) {
     EXPECT_EQ(cvQueuedNativeEventCount(), 2);
 }
 
+TEST_F(Queue, FlushingAnAppletDropsOnlyItsOwnAppletEvents) {
+    ASSERT_TRUE(cvPostAppletEvent(Code::AppletNew, 11));
+    ASSERT_TRUE(cvPostAppletEvent(Code::AppletNew, 22));
+    ASSERT_TRUE(cvPostAppletEvent(Code::AppletSize, 11));
+    // A component event that happens to carry the same x stays.
+    Post({.target = 5, .code = Code::MouseMove, .x = 11});
+    cvFlushAppletEvents(11);
+    const auto taken = TakeAll();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0].code, Code::AppletNew);
+    EXPECT_EQ(taken[0].x, 22);
+    EXPECT_EQ(taken[1].code, Code::MouseMove);
+}
+
 TEST_F(Queue, WithoutAQueueEveryPostIsDropped) {
     cvShutdownNativeEventQueue();
     EXPECT_FALSE(Post({.target = 1, .code = Code::MouseMove}));
