@@ -76,7 +76,7 @@ class PlainDatagramSocketImpl extends DatagramSocketImpl {
         if (optID != SO_BINDADDR && optID != IP_MULTICAST_IF)
             throw new SocketException("invalid option: " + optID);
         int address = socketGetOption(optID);
-        return address == 0 ? InetAddress.anyLocalAddress : new InetAddress(null, address);
+        return new InetAddress(null, address);
     }
 
     protected native void finalize();
