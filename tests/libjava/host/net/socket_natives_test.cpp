@@ -174,8 +174,8 @@ TEST_F(SocketNativeTest, APacketLongerThanItsBufferIsRefusedBeforeAnyByteMoves) 
                 << length;
         }
     }
-    const struct { CvObject* packet; } missing[] = {{nullptr}, {Packet("four", 4, nullptr, port)}};
-    for (auto [packet] : missing) {
+    // No packet, and a packet without an address.
+    for (CvObject* packet : {static_cast<CvObject*>(nullptr), Packet("four", 4, nullptr, port)}) {
         EXPECT_EQ(Transfer(Java_java_net_PlainDatagramSocketImpl_send, impl, packet).exception,
                   Exception("java/lang/NullPointerException"));
     }
