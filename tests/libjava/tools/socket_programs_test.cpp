@@ -123,6 +123,15 @@ TEST(SocketPrograms, ThreadsOfOneProgramTalkOverTheLoopbackAsInOpenJdk) {
     EXPECT_EQ(JavaOutput(run.text), Expected("Sockets"));
 }
 
+// The checks of an installed security manager, as the 1.1 API places them. OpenJDK 17 printed
+// this but for one line: it checks a new Socket's connection twice, in the constructor and again
+// in connect, where the 1.1 API checks it once.
+TEST(SocketPrograms, SocketsAskTheSecurityManagerBeforeTheyConnectListenOrAccept) {
+    const ProgramRun run = RunProgram(kJavarun + "SocketChecks", Stream::Output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(JavaOutput(run.text), Expected("SocketChecks"));
+}
+
 // The C++ side answers each line with its length and its capitals, and each datagram with its
 // capitals, to the sender.
 TEST(SocketPrograms, AJavaClientTalksToAServerOfAnotherProgram) {
