@@ -184,6 +184,9 @@ TEST(SocketLayer, EachKindAnswersOnlyItsOwnOptions) {
         EXPECT_EQ(answer.udp, answer.udpExpected) << answer.option;
     }
     EXPECT_EQ(cvSockPeek(tcp.record, nullptr, nullptr), kCvSockFailed);
+    // An interface that is not this host's is refused, and the one before it stays.
+    constexpr CvIpv4Address kDocumentationAddress = {192, 0, 2, 1};
+    EXPECT_EQ(cvSockSetMulticastIf(udp.record, kDocumentationAddress), 0);
     CvIpv4Address chosen = {};
     EXPECT_EQ(cvSockGetMulticastIf(udp.record, chosen), 1);
     EXPECT_EQ(std::memcmp(chosen, kLoopback, sizeof chosen), 0);
