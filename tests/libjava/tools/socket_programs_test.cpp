@@ -124,8 +124,9 @@ TEST(SocketPrograms, ThreadsOfOneProgramTalkOverTheLoopbackAsInOpenJdk) {
 }
 
 // The checks of an installed security manager, as the 1.1 API places them. OpenJDK 17 printed
-// this but for one line: it checks a new Socket's connection twice, in the constructor and again
-// in connect, where the 1.1 API checks it once.
+// this but for two lines: it checks a new Socket's connection twice, in the constructor and again
+// in connect, where the 1.1 API checks it once; and the datagram that follows one from a refused
+// sender comes with that sender's bytes ("unheardh"), where the 1.1 API drops the refused one.
 TEST(SocketPrograms, SocketsAskTheSecurityManagerBeforeTheyConnectListenOrAccept) {
     const ProgramRun run = RunProgram(kJavarun + "SocketChecks", Stream::Output);
     EXPECT_EQ(run.status, 0);

@@ -10,6 +10,7 @@ import java.net.Socket;
 public class SocketChecks {
     static int forbidden = -2;
     static int listening;
+    static int refusedSender = -2;
 
     static class Recorder extends SecurityManager {
         public void checkConnect(String host, int port) {
@@ -24,6 +25,8 @@ public class SocketChecks {
 
         public void checkAccept(String host, int port) {
             System.out.println("checkAccept " + host + " " + (port > 0));
+            if (port == refusedSender)
+                throw new SecurityException("no");
         }
 
         public void checkPropertyAccess(String key) {
@@ -87,7 +90,19 @@ public class SocketChecks {
         } catch (SecurityException e) {
             System.out.println("send refused by the security manager");
         }
+
+        // A datagram from a sender that may not be heard is dropped, and the next one is taken.
+        DatagramSocket c = new DatagramSocket(0, loopback);
+        refusedSender = c.getLocalPort();
+        forbidden = -2;
+        byte[] unheard = "unheard".getBytes();
+        c.send(new DatagramPacket(unheard, unheard.length, loopback, listening));
+        a.send(new DatagramPacket(bytes, bytes.length, loopback, listening));
+        got = new DatagramPacket(new byte[8], 8);
+        b.receive(got);
+        System.out.println("received " + new String(got.getData(), 0, got.getLength()));
         a.close();
         b.close();
+        c.close();
     }
 }
