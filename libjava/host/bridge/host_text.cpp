@@ -10,10 +10,18 @@ constexpr char16_t kLastNarrowChar = 0xff;
 constexpr uint8_t kFirstPrintable = 0x20;
 constexpr uint8_t kDelete = 0x7f;
 constexpr uint8_t kTab = '\t';
+constexpr std::string_view kAuthorityMark = "://";
+/// What ends or splits a URL's host; a wide char must not narrow into one, or the host that the
+/// browser reads would end elsewhere than the host that Java saw.
+constexpr std::string_view kUrlDelimiters = ":/?#@[]\\%";
 
-bool IsAllowed(uint8_t byte, CvHostTextUse use) {
+bool IsAllowed(char16_t c, CvHostTextUse use) {
+    const auto byte = static_cast<uint8_t>(c);
     if (byte == kTab)
         return use == CvHostTextUse::HeaderField;
+    if (use == CvHostTextUse::Url && c > kLastNarrowChar &&
+        kUrlDelimiters.find(static_cast<char>(byte)) != std::string_view::npos)
+        return false;
     return byte >= kFirstPrintable && byte != kDelete;
 }
 
@@ -25,10 +33,10 @@ struct Span {
 };
 
 Span AuthorityOf(std::string_view text) {
-    const size_t separator = text.find("://");
+    const size_t separator = text.find(kAuthorityMark);
     if (separator == std::string_view::npos)
         return {};
-    const size_t begin = separator + 3;
+    const size_t begin = separator + kAuthorityMark.size();
     const size_t end = text.find_first_of("/?#", begin);
     return {static_cast<int32_t>(begin),
             static_cast<int32_t>(end == std::string_view::npos ? text.size() : end)};
@@ -47,10 +55,10 @@ CvHostTextResult cvNarrowString(CvObject* string, CvHostTextUse use, CvHostText&
     char* bytes = text.bytes.get();
     CvStringReader reader{*string, 0};
     for (int32_t i = 0; i < length; ++i) {
-        const auto byte = static_cast<uint8_t>(reader.next());
-        if (!IsAllowed(byte, use))
+        const char16_t c = reader.next();
+        if (!IsAllowed(c, use))
             return CvHostTextResult::Refused;
-        bytes[i] = static_cast<char>(byte);
+        bytes[i] = static_cast<char>(static_cast<uint8_t>(c));
     }
     bytes[length] = '\0';
     text.length = length;

@@ -2,8 +2,8 @@
 // Java text as the browser takes it: each char reduced to its low 8 bits, followed by a NUL, in a
 // block of cvMalloc that is freed with its owner. Narrowing must not make the request say what the
 // applet could not write: U+010D becomes CR and U+0100 NUL, and a host of wide chars becomes
-// another host. So control chars are refused after narrowing, and so is a host that narrowing
-// changes.
+// another host. So control chars are refused after narrowing, and so are a URL whose wide chars
+// would narrow into its delimiters and a host that narrowing changes.
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,7 @@
 
 /// What the text is for, which decides what it may hold.
 enum class CvHostTextUse : uint8_t {
-    Url,          ///< no control chars; the host only chars up to U+00FF
+    Url,          ///< no control chars or made delimiters; the host only chars up to U+00FF
     HeaderField,  ///< "Name: value", no control chars but the tab that a value may hold
 };
 

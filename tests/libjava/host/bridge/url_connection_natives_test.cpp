@@ -199,6 +199,9 @@ TEST_F(UrlConnectionNativesTest, OpensTheUrlNarrowedAndRefusesWhatNarrowingWould
         // U+0161 narrows to 'a': another host.
         {u"http://ex\u0161mple.com/", nullptr},
         {u"http://user@ex\u0161mple.com:80/", nullptr},
+        // U+012F narrows to '/' and U+0140 to '@': the host would end elsewhere.
+        {u"http://example.com\u012fevil/", nullptr},
+        {u"http://evil.example\u0140example.com/", nullptr},
     };
     for (const auto& row : cases) {
         gFake.opened.clear();
