@@ -22,12 +22,21 @@ CV_NATIVE(Java_com_corvel_net_BLURLConn_closeOut0);
 CV_NATIVE(Java_com_corvel_net_BLURLConn_finalize);
 CV_NATIVE(Java_com_corvel_net_BLURLConn_dispose0);
 
-/// The fake's connection record.
-struct TJavaConnection {
+namespace {
+
+/// The fake's connection record. The browser's record of the same name lives in this program
+/// too, so the fake hands out its own behind the opaque handle.
+struct FakeConnection {
     std::string url;
 };
 
-namespace {
+TJavaConnection* AsHandle(FakeConnection* connection) {
+    return reinterpret_cast<TJavaConnection*>(connection);
+}
+
+FakeConnection* FromHandle(TJavaConnection* connection) {
+    return reinterpret_cast<FakeConnection*>(connection);
+}
 
 /// What the fake browser was asked and what it answers.
 struct FakeBrowser {
@@ -57,12 +66,12 @@ FakeBrowser gFake;
 const TJavaNetFuncs kFakeNet = {
     .Open = [](const char* url) -> TJavaConnection* {
         gFake.opened.push_back(url);
-        return new TJavaConnection{url};
+        return AsHandle(new FakeConnection{url});
     },
     .Close =
         [](TJavaConnection* connection) {
             gFake.closed++;
-            delete connection;
+            delete FromHandle(connection);
         },
     .SendRequest =
         [](TJavaConnection*, int32_t method, int32_t noCache) {
@@ -168,7 +177,7 @@ protected:
     }
 
     NativeAnswer Read(CvObject* connection, CvObject* array, int32_t offset, int32_t count) {
-        gFake.readBase = reinterpret_cast<const char*>(array->data());
+        gFake.readBase = array ? reinterpret_cast<const char*>(array->data()) : nullptr;
         return Call(Java_com_corvel_net_BLURLConn_read0, "([BII)I",
                     {RefArg(connection), RefArg(array), IntArg(offset), IntArg(count)}, false);
     }
