@@ -108,4 +108,15 @@ TEST(JavaConnections, ReachTheServerThroughTheBrowserAndRefuseWhatTheyMustNotSen
     TJavaHost_Finalize();
 }
 
+TEST(JavaConnections, ReadArchiveEntriesByTheirAppletResourceUrls) {
+    // The file is "/", the code base, "/+/" and the name, which resolves against the code base.
+    EXPECT_EQ(RunProgram("ArchiveEntries", ""),
+              "/http://h/app//+/notes/t.txt: text/plain 4 'text'\n"
+              "/http://h/app/notes//+/t.txt: text/plain 4 'text'\n"
+              "/http://h/app//+/pic: image/gif 8 'GIF89a..'\n"
+              "/http://h/app//+/missing.txt: java.io.FileNotFoundException\n"
+              "/http://h/app//+/../app/notes/t.txt: text/plain 4 'text'\n"
+              "/no-mark: java.net.MalformedURLException\n");
+}
+
 }  // namespace
