@@ -68,7 +68,8 @@ Code ReturnHeadBytes(CvNativeEnv& env, TJavaConnection* connection, int32_t offs
         return cvNativeReturnRef(env, {});
     text.get()[length] = '\0';
     const CvRef<CvObject> string = cvNativeNewStringUTF(env, text.get());
-    return string ? cvNativeReturnRef(env, string) : Code::ExceptionPending;
+    return string ? cvNativeReturnRef(env, string)
+                  : cvNativeThrow(env, CvVmException::OutOfMemoryError);
 }
 
 /// The connection when its response head is in, else null.
