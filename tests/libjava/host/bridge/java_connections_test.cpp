@@ -73,6 +73,9 @@ TEST(JavaConnections, ReachTheServerThroughTheBrowserAndRefuseWhatTheyMustNotSen
         "/cut",
         HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly ten b").ThenClose());
     server.Serve("/missing", HttpReply::WithStatus(404));
+    server.Serve("/headers", HttpReply::Raw("HTTP/1.1 200 OK\r\nX-Content-Type-Options: nosniff\r\n"
+                                            "Content-Type: text/x-test\r\nX-Tight:value\r\n"
+                                            "Content-Length: 2\r\n\r\nok"));
 
     const std::string output = RunProgram("BridgeConnections", server.Url(""));
     EXPECT_EQ(output,
@@ -80,6 +83,7 @@ TEST(JavaConnections, ReachTheServerThroughTheBrowserAndRefuseWhatTheyMustNotSen
               "get: 'hello applet' type text/plain first 1 length 12 key0 Content-Type\n"
               "proxy false\n"
               "late property: Already connected\n"
+              "headers: type text/x-test tight value key1 Content-Type\n"
               "post: 'POST a=1&b=2'\n"
               "unclosed: 'POST left open'\n"
               "exact: 16 then -1\n"

@@ -51,6 +51,12 @@ public class BridgeConnections {
             System.out.println("late property: " + e.getMessage());
         }
 
+        // Names match whole, and a value may follow its colon without a blank.
+        URLConnection named = at("/headers").openConnection();
+        System.out.println("headers: type " + named.getContentType() + " tight "
+                + named.getHeaderField("X-Tight") + " key1 " + named.getHeaderFieldKey(1));
+        text(named.getInputStream());
+
         URLConnection post = at("/echo").openConnection();
         post.setDoOutput(true);
         post.setRequestProperty("Content-Type", "application/x-www-form-urlencoded");
