@@ -110,6 +110,9 @@ public class NetUrls {
         }
         in.close();
         System.out.println("escaped name: " + count + " bytes");
+        Object content = hello.getContent();
+        System.out.println("content: " + content.getClass().getName());
+        ((InputStream) content).close();
         String[] names = {"Hello.java", "Hello.expected"};
         for (int i = 0; i < names.length; i++) {
             URL u = new URL("file:" + new File(folder, names[i]).getAbsolutePath());
