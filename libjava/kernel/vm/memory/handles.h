@@ -13,10 +13,11 @@
 /// What a handle names. Each kind's natives check it on every look-up.
 enum class CvHandleKind : uint8_t {
     None,
-    File,        // a file of the file layer; its Java descriptor is the handle plus 1
-    ZlibStream,  // the zlib stream of an Inflater or Deflater, its `strm`
-    Socket,      // a TCP or UDP socket, in the `fd` of a FileDescriptor as it is
-    HostLookup,  // a host look-up under way on a worker thread, while its native waits
+    File,           // a file of the file layer; its Java descriptor is the handle plus 1
+    ZlibStream,     // the zlib stream of an Inflater or Deflater, its `strm`
+    UrlConnection,  // a connection of the browser's network stack, a BLURLConn's `id`
+    Socket,         // a TCP or UDP socket, in the `fd` of a FileDescriptor as it is
+    HostLookup,     // a host look-up under way on a worker thread, while its native waits
 };
 
 /// A handle as Java holds it: 0 is none. Every handle is positive, so handle + 1 never wraps.
