@@ -7,6 +7,8 @@ class EventDispatchThread extends Thread {
     EventDispatchThread(String name, EventQueue queue) {
         super(name);
         this.queue = queue;
+        // Waiting for events keeps no program alive: what does is the toolkit's windows.
+        setDaemon(true);
     }
 
     public void run() {

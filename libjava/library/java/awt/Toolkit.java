@@ -5,6 +5,7 @@ import java.awt.image.ColorModel;
 import java.awt.image.ImageObserver;
 import java.awt.image.ImageProducer;
 import java.awt.peer.*;
+import java.net.URL;
 import java.util.Properties;
 
 /**
@@ -57,6 +58,7 @@ public abstract class Toolkit {
     public abstract FontMetrics getFontMetrics(Font font);
     public abstract void sync();
     public abstract Image getImage(String filename);
+    public abstract Image getImage(URL url);
     public abstract boolean prepareImage(Image image, int width, int height,
                                          ImageObserver observer);
     public abstract int checkImage(Image image, int width, int height, ImageObserver observer);

@@ -356,12 +356,42 @@ public class AwtFirstRelease {
         System.out.println("broken a consumer: " + broken.isConsumer(bad));
     }
 
-    public static void main(String[] args) {
+    static boolean delivered;
+
+    /** A queue's own thread hands its events, in order, to their sources. */
+    static void queue() throws InterruptedException {
+        final Object lock = new Object();
+        Canvas c = new Canvas();
+        c.addMouseListener(new java.awt.event.MouseAdapter() {
+            public void mousePressed(java.awt.event.MouseEvent e) {
+                System.out.println("queued press " + e.getX());
+            }
+
+            public void mouseReleased(java.awt.event.MouseEvent e) {
+                System.out.println("queued release " + e.getX());
+                synchronized (lock) {
+                    delivered = true;
+                    lock.notifyAll();
+                }
+            }
+        });
+        java.awt.EventQueue q = new java.awt.EventQueue();
+        synchronized (lock) {
+            q.postEvent(new java.awt.event.MouseEvent(c, java.awt.event.MouseEvent.MOUSE_PRESSED, 0, 0, 1, 1, 1, false));
+            q.postEvent(new java.awt.event.MouseEvent(c, java.awt.event.MouseEvent.MOUSE_RELEASED, 0, 0, 2, 2, 1, false));
+            while (!delivered)
+                lock.wait();
+        }
+        System.out.println("both delivered");
+    }
+
+    public static void main(String[] args) throws InterruptedException {
         System.getProperties().put("awt.toolkit", "NoSuchToolkit");
         geometryAndColour();
         oldModel();
         withoutToolkit();
         controls();
         memorySource();
+        queue();
     }
 }
