@@ -9,6 +9,7 @@ import java.awt.image.DirectColorModel;
 import java.awt.image.ImageObserver;
 import java.awt.image.ImageProducer;
 import java.awt.peer.FontPeer;
+import java.net.URL;
 
 /**
  * Placeholder until the Java classes of graphics contexts, fonts and images arrive: the toolkit
@@ -42,6 +43,10 @@ final class DrawingToCome {
     }
 
     static Image image(String file) {
+        return null;
+    }
+
+    static Image image(URL url) {
         return null;
     }
 

@@ -52,6 +52,7 @@ import java.awt.peer.ScrollbarPeer;
 import java.awt.peer.TextAreaPeer;
 import java.awt.peer.TextFieldPeer;
 import java.awt.peer.WindowPeer;
+import java.net.URL;
 import java.util.Properties;
 
 /**
@@ -208,6 +209,10 @@ public class XrwToolkit extends Toolkit {
 
     public Image getImage(String file) {
         return DrawingToCome.image(file);
+    }
+
+    public Image getImage(URL url) {
+        return DrawingToCome.image(url);
     }
 
     public boolean prepareImage(Image image, int width, int height, ImageObserver observer) {
