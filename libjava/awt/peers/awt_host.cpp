@@ -1,6 +1,6 @@
 #include "libjava/awt/peers/awt_host.h"
 
-#include "libjava/awt/peers/native_event_queue.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
 #include "libjava/host/vm/vm_driver.h"
 #include "libjava/kernel/vm/host_calls.h"
 #include "libjava/kernel/vm/memory/handles.h"

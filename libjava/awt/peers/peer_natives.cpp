@@ -9,7 +9,7 @@
 
 #include "libjava/awt/peers/awt_peer.h"
 #include "libjava/awt/peers/create_args.h"
-#include "libjava/awt/peers/key_bindings.h"
+#include "libjava/awt/peers/events/key_bindings.h"
 #include "libjava/awt/peers/peer_errors.h"
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"

@@ -5,9 +5,9 @@
 #include "libjava/awt/draw/natives/native_records.h"
 #include "libjava/awt/peers/awt_peer.h"
 #include "libjava/awt/peers/component_ops.h"
-#include "libjava/awt/peers/component_window_proc.h"
-#include "libjava/awt/peers/key_release.h"
-#include "libjava/awt/peers/native_event_queue.h"
+#include "libjava/awt/peers/events/component_window_proc.h"
+#include "libjava/awt/peers/events/key_release.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
 #include "libjava/host/lang/java_fields.h"
 
 namespace {

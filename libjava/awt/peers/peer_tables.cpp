@@ -4,10 +4,10 @@
 
 #include "libjava/awt/peers/awt_host.h"
 #include "libjava/awt/peers/awt_peer.h"
-#include "libjava/awt/peers/component_window_proc.h"
-#include "libjava/awt/peers/key_release.h"
-#include "libjava/awt/peers/native_event_queue.h"
-#include "libjava/awt/peers/toolkit_hooks.h"
+#include "libjava/awt/peers/events/component_window_proc.h"
+#include "libjava/awt/peers/events/key_release.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
+#include "libjava/awt/peers/toolkit/toolkit_hooks.h"
 
 namespace {
 

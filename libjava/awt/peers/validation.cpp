@@ -2,7 +2,7 @@
 // newest for each peer, and applied when it closes; the event thread waits meanwhile.
 
 #include "libjava/awt/peers/awt_peer.h"
-#include "libjava/awt/peers/native_event_queue.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
 #include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {

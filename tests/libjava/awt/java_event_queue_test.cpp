@@ -7,7 +7,7 @@
 #include <string>
 
 #include "libjava/awt/peers/awt_peer.h"
-#include "libjava/awt/peers/native_event_queue.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/vm/vm_driver.h"
 #include "tests/support/temp_device.h"

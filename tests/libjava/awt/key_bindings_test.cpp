@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "libjava/awt/peers/key_bindings.h"
+#include "libjava/awt/peers/events/key_bindings.h"
 
 namespace {
 

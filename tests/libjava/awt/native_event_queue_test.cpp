@@ -7,7 +7,7 @@
 
 #include "libjava/awt/peers/awt_host.h"
 #include "libjava/awt/peers/awt_peer.h"
-#include "libjava/awt/peers/native_event_queue.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
 
 namespace {
 

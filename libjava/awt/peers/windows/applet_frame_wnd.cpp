@@ -1,4 +1,4 @@
-#include "libjava/awt/peers/applet_frame_wnd.h"
+#include "libjava/awt/peers/windows/applet_frame_wnd.h"
 
 #include "platform/draw_context.h"
 #include "platform/font.h"

@@ -1,4 +1,4 @@
-#include "libjava/awt/peers/key_bindings.h"
+#include "libjava/awt/peers/events/key_bindings.h"
 
 #include <algorithm>
 #include <cstring>

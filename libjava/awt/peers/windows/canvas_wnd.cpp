@@ -1,4 +1,4 @@
-#include "libjava/awt/peers/canvas_wnd.h"
+#include "libjava/awt/peers/windows/canvas_wnd.h"
 
 #include "libjava/awt/peers/awt_host.h"
 #include "platform/draw_context.h"

@@ -1,4 +1,4 @@
-#include "libjava/awt/peers/device_fonts.h"
+#include "libjava/awt/peers/toolkit/device_fonts.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "libjava/awt/peers/key_release.h"
+#include "libjava/awt/peers/events/key_release.h"
 
 #include <list>
 #include <memory>
 
 #include "libjava/awt/peers/awt_peer.h"
-#include "libjava/awt/peers/component_window_proc.h"
+#include "libjava/awt/peers/events/component_window_proc.h"
 #include "platform/application.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <new>
 
-#include "libjava/awt/peers/applet_frame_wnd.h"
 #include "libjava/awt/peers/component_ops.h"
 #include "libjava/awt/peers/create_args.h"
+#include "libjava/awt/peers/windows/applet_frame_wnd.h"
 
 namespace {
 

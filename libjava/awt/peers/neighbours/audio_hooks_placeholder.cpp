@@ -1,6 +1,6 @@
 // Placeholder until audio clip playback arrives: no device is opened, so none is freed.
 
-#include "libjava/awt/peers/audio_hooks.h"
+#include "libjava/awt/peers/neighbours/audio_hooks.h"
 
 void cvAudioFreeDevice() {}
 void cvAudioForgetPlayer() {}

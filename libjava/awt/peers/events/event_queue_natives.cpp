@@ -1,6 +1,6 @@
 // The natives of com/corvel/awt/XrwEvtQ, through which the Java event thread takes native events.
 
-#include "libjava/awt/peers/native_event_queue.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/kernel/vm/natives/native_table.h"

@@ -2,7 +2,7 @@
 // The window class of canvases and panels, and of an applet's own panel: a self-drawn window
 // that fills what is uncovered with its background, and on which Java draws at any time.
 
-#include "libjava/awt/peers/awt_window.h"
+#include "libjava/awt/peers/windows/awt_window.h"
 #include "platform/drawn_window.h"
 
 class CAwtCanvasWnd : public platform::DrawnWindow, public CvAwtWindowClass {

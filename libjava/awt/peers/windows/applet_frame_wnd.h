@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "libjava/awt/peers/canvas_wnd.h"
+#include "libjava/awt/peers/windows/canvas_wnd.h"
 
 class CAwtAppletFrameWnd : public CAwtCanvasWnd {
 public:

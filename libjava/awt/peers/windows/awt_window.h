@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "libjava/awt/peers/awt_peer.h"
-#include "libjava/awt/peers/component_window_proc.h"
+#include "libjava/awt/peers/events/component_window_proc.h"
 #include "platform/event.h"
 
 namespace platform {

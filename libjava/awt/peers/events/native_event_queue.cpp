@@ -1,4 +1,4 @@
-#include "libjava/awt/peers/native_event_queue.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
 
 #include <array>
 #include <utility>

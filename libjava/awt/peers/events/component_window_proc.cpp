@@ -1,13 +1,13 @@
-#include "libjava/awt/peers/component_window_proc.h"
+#include "libjava/awt/peers/events/component_window_proc.h"
 
 #include <cstdlib>
 
 #include "libjava/awt/peers/awt_host.h"
-#include "libjava/awt/peers/awt_window.h"
-#include "libjava/awt/peers/key_bindings.h"
-#include "libjava/awt/peers/key_release.h"
-#include "libjava/awt/peers/menu_commands.h"
-#include "libjava/awt/peers/native_event_queue.h"
+#include "libjava/awt/peers/events/key_bindings.h"
+#include "libjava/awt/peers/events/key_release.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
+#include "libjava/awt/peers/neighbours/menu_commands.h"
+#include "libjava/awt/peers/windows/awt_window.h"
 #include "platform/application.h"
 #include "platform/event.h"
 #include "platform/window.h"

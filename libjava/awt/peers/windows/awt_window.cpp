@@ -1,4 +1,4 @@
-#include "libjava/awt/peers/awt_window.h"
+#include "libjava/awt/peers/windows/awt_window.h"
 
 #include "platform/drawn_window.h"
 

@@ -1,8 +1,8 @@
-#include "libjava/awt/peers/toolkit_hooks.h"
+#include "libjava/awt/peers/toolkit/toolkit_hooks.h"
 
 #include "libjava/awt/draw/fonts.h"
-#include "libjava/awt/peers/audio_hooks.h"
-#include "libjava/awt/peers/task_bar.h"
+#include "libjava/awt/peers/neighbours/audio_hooks.h"
+#include "libjava/awt/peers/neighbours/task_bar.h"
 #include "libjava/host/files/system_language.h"
 
 void cvAwtToolkitStartHook() {
