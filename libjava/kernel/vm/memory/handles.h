@@ -20,6 +20,10 @@ enum class CvHandleKind : uint8_t {
     FontMetrics,  // an FMImpl's metrics, its `id`
     Font,         // a FontImpl's font, its `id`
     Image,        // an ImageImpl's or OffImgImpl's image record, XrwImage's `id`
+    // An ImgPImpl's decoding: the browser's decode state in its `id`, freed before the record in
+    // its `cache` that holds the browser's image context.
+    ImageDecodeState,
+    ImageProducer,
 };
 
 /// A handle as Java holds it: 0 is none. Every handle is positive, so handle + 1 never wraps.
