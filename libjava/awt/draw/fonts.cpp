@@ -11,13 +11,14 @@ namespace {
 
 constexpr int32_t kFirstPrintable = 0x20, kLastPrintable = 0x7E;
 
-struct FontMap {
+/// Java font names and the faces they stand for, for the user's language.
+struct CvAwtFontMap {
     std::map<std::string, std::string> faces;
     bool japaneseCharset = false;
 };
 
-FontMap& TheFontMap() {
-    static FontMap map;
+CvAwtFontMap& TheFontMap() {
+    static CvAwtFontMap map;
     return map;
 }
 
@@ -56,7 +57,7 @@ void cvAwtInitFontMap() {
 }
 
 void cvAwtInitFontMapFor(bool japanese) {
-    FontMap& map = TheFontMap();
+    CvAwtFontMap& map = TheFontMap();
     map.japaneseCharset = japanese;
     if (japanese)
         for (const FaceRow& row : kJapaneseFaces)
@@ -64,7 +65,7 @@ void cvAwtInitFontMapFor(bool japanese) {
 }
 
 std::string cvAwtFaceOf(const std::string& javaName) {
-    const FontMap& map = TheFontMap();
+    const CvAwtFontMap& map = TheFontMap();
     const auto found = map.faces.find(javaName);
     return found != map.faces.end() ? found->second : kDefaultFontFace;
 }
