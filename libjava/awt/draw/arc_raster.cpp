@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int32_t kDegreesInTurn = 360;
 constexpr int32_t kDegreesInHalfTurn = 180;
 constexpr int32_t kDegreesInQuarter = 90;
 constexpr int32_t kQuadrants = 4;
@@ -93,7 +94,7 @@ ArcEnds EndsOf(const EllipseOutline& outline, CvPoint centre, int32_t start, int
                                           static_cast<size_t>(outline.count)};
     ArcEnds ends;
     ends.start = cvEllipsePointAtAngle(start, centre.x, centre.y, points);
-    ends.end = cvEllipsePointAtAngle((start + arc) % 360, centre.x, centre.y, points);
+    ends.end = cvEllipsePointAtAngle((start + arc) % kDegreesInTurn, centre.x, centre.y, points);
     ends.whole = ends.start == ends.end && arc > kDegreesInHalfTurn;
     return ends;
 }

@@ -122,6 +122,7 @@ void cvAwtSetWindowFont(platform::Window& window, const CvAwtDeviceFont& font) {
     window.SetFont(font.font);
 }
 
+// UTF-16 pairs and UTF-8 sequences as RFC 2781 and RFC 3629 give them.
 std::string cvAwtUtf8Of(std::u16string_view characters) {
     constexpr uint32_t kReplacement = 0xFFFD;
     std::string text;

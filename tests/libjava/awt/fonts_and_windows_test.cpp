@@ -132,3 +132,16 @@ TEST_F(OnThePlatform, WindowPeersFindTheDeviceFontOfAFontHandle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnThePlatform, ContextsWithoutAFontDrawInTheDefaultOne) {
+    OffscreenCanvas canvas{40, 20};
+    const std::vector<uint16_t> text{'H'};
+    cvAwtDrawString(*canvas.graphics, text, 2, 15);
+    ASSERT_TRUE(canvas.graphics->dc);
+    EXPECT_EQ(canvas.graphics->dc->font, nullptr) << "the default font goes with the call";
+    EXPECT_GT(canvas.Inked(), 5);
+}
+
+}  // namespace
