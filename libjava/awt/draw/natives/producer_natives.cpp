@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "libjava/awt/draw/natives/host_images.h"
+#include "libjava/host/bridge/host_services.h"
 #include "libjava/awt/draw/natives/native_records.h"
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
