@@ -4,8 +4,8 @@
 
 #include <new>
 
-#include "libjava/host/bridge/host_services.h"
 #include "libjava/awt/draw/natives/native_records.h"
+#include "libjava/host/bridge/host_services.h"
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/kernel/vm/heap/objects.h"
