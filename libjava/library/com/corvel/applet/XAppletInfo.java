@@ -1,0 +1,118 @@
+package com.corvel.applet;
+
+import java.util.Hashtable;
+import java.util.Properties;
+
+/**
+ * What the applet manager knows of one applet: its class, code base, document, parameters,
+ * window and size, read from the plug-in's record of it. The natives name infoId; the plug-in
+ * alone frees the record, after which the getters raise NullPointerException.
+ */
+public class XAppletInfo {
+    public static final int STANDALONE = 0;
+    public static final int HTML = 1;
+
+    /** The applet's id: its record's handle, or -1 for an applet read from a document. */
+    int id;
+    /** The record's handle, 0 once the applet has reported that it finished. Read by natives. */
+    int infoId;
+    /** Lower-case parameter names to their values. */
+    Properties parameters = new Properties();
+    int topWndId;
+    int pluginWndId;
+    int width = -1;
+    int height = -1;
+    int argCount;
+    String appletClass;
+    String codeBase;
+    String documentUrl;
+    int udata;
+
+    /** An applet of the page, announced by the plug-in. */
+    XAppletInfo(int x, int y) {
+        id = x;
+        create(x);
+        topWndId = getTopWnd();
+        pluginWndId = y;
+        width = getWidth();
+        height = getHeight();
+        argCount = getArgCount();
+        udata = getUD();
+        for (int i = 0; i < argCount; i++) {
+            String arg = new String(getArg(i));
+            int eq = arg.indexOf('=');
+            if (eq < 0)
+                parameters.put(arg.toLowerCase(), "");
+            else
+                parameters.put(arg.substring(0, eq).toLowerCase(), arg.substring(eq + 1));
+        }
+        appletClass = new String(getAppletClass());
+        codeBase = new String(getCodeBase());
+        documentUrl = new String(getDocumentUrl());
+    }
+
+    /** A document to read for its first applet. */
+    XAppletInfo(int x) {
+        create(x);
+        id = x;
+        documentUrl = new String(getDocumentUrl());
+        udata = getUD();
+    }
+
+    /** An applet tag read from a document; attributes maps lower-case names to values. */
+    XAppletInfo(int id, String documentUrl, Hashtable attributes) {
+        this.id = id;
+        this.documentUrl = documentUrl;
+        if (attributes != null) {
+            width = intAttribute(attributes, "width");
+            height = intAttribute(attributes, "height");
+            appletClass = (String) attributes.get("code");
+            codeBase = (String) attributes.get("codebase");
+            Object archive = attributes.get("archive");
+            if (archive != null)
+                parameters.put("archive", archive);
+        }
+    }
+
+    private static int intAttribute(Hashtable attributes, String name) {
+        Object value = attributes.get(name);
+        if (value == null)
+            return -1;
+        try {
+            return Integer.parseInt(((String) value).trim());
+        } catch (NumberFormatException e) {
+            return -1;
+        }
+    }
+
+    void appendParam(String name, String value) {
+        parameters.put(name.toLowerCase(), value);
+    }
+
+    void updateSize() {
+        width = getWidth();
+        height = getHeight();
+    }
+
+    native void create(int record);
+
+    native int getTopWnd();
+
+    native int getWidth();
+
+    native int getHeight();
+
+    native int getUD();
+
+    native byte[] getAppletClass();
+
+    native byte[] getCodeBase();
+
+    native byte[] getDocumentUrl();
+
+    native int getArgCount();
+
+    native byte[] getArg(int index);
+
+    native void setAppletFinished();
+}

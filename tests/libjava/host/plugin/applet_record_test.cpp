@@ -1,0 +1,58 @@
+// The applet's record, as the browser's attributes and parameters make it.
+#include "libjava/host/plugin/applet_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(AppletRecord, DecodesPercentEscapesAndLeavesBrokenOnesAlone) {
+    const struct {
+        const char* text;
+        const char* decoded;
+    } cases[] = {
+        {"a%20b%2Fc", "a b/c"}, {"%41%42", "AB"}, {"a%4", "a%4"},         {"%", "%"},
+        {"%zz%41", "%zzA"},     {"%4g", "%4g"},   {"%e3%81", "\xe3\x81"},
+    };
+    for (auto [text, decoded] : cases)
+        EXPECT_EQ(cvPercentDecode(text), decoded) << text;
+}
+
+TEST(AppletRecord, TakesCodeAndCodeBaseIgnoringCaseAndKeepsTheOtherParametersInOrder) {
+    const char* names[] = {"CODE", "width", "CodeBase", "codebase2", "cod", nullptr, "code", "p"};
+    const char* values[] = {"First", "100", "a%20b", "x", "y", "v", "Applet.class", nullptr};
+    CvAppletInstance applet;
+    ASSERT_EQ(cvReadAppletParameters(applet, 8, names, values), CvAppletParamsResult::Ok);
+    EXPECT_EQ(applet.code, "Applet.class");
+    EXPECT_EQ(applet.codeBase, "a b");
+    EXPECT_EQ(applet.parameters,
+              (std::vector<std::string>{"width=100", "codebase2=x", "cod=y", "=v", "p="}));
+}
+
+TEST(AppletRecord, RefusesACodeWithoutValueAndSkipsACodeBaseWithout) {
+    const char* names[] = {"codebase", "code"};
+    const char* values[] = {nullptr, nullptr};
+    CvAppletInstance applet;
+    EXPECT_EQ(cvReadAppletParameters(applet, 1, names, values), CvAppletParamsResult::Ok);
+    EXPECT_FALSE(applet.codeBase);
+    EXPECT_EQ(cvReadAppletParameters(applet, 2, names, values),
+              CvAppletParamsResult::CodeWithoutValue);
+}
+
+TEST(AppletRecord, AFreedRecordsHandleFindsNothing) {
+    CvAppletInstance* first = cvAddApplet(std::make_unique<CvAppletInstance>());
+    CvAppletInstance* second = cvAddApplet(std::make_unique<CvAppletInstance>());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(cvAppletListHead(), second);
+    const CvHandle handle = first->handle;
+    auto taken = cvTakeApplet(first);
+    EXPECT_EQ(cvFindApplet(handle), first) << "found while it is being destroyed";
+    cvFreeApplet(std::move(taken));
+    EXPECT_EQ(cvFindApplet(handle), nullptr);
+    cvForgetApplets();
+    EXPECT_EQ(cvAppletListHead(), nullptr);
+}
+
+}  // namespace
