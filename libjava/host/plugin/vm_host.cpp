@@ -142,14 +142,6 @@ void StopDrivingTimer() {
     gTimer = {};
 }
 
-uint32_t PeriodAfter(int32_t sliceResult) {
-    if (sliceResult == kRunnable)
-        return kBusyTimerMillis;
-    if (sliceResult > kRunnable)
-        return static_cast<uint32_t>(sliceResult);
-    return cvEventQueueIdle() ? kIdleTimerMillis : kBusyTimerMillis;
-}
-
 }  // namespace
 
 bool cvReadVmOptions(const CvProxySettings* proxy) {
@@ -195,7 +187,7 @@ int32_t cvPumpVm(bool checkMemory) {
         return result;
     if (!cvBrowserExtFuncs(gTimer.owner))
         return -1;
-    SetPeriod(PeriodAfter(result));
+    SetPeriod(cvTimerPeriodAfter(result, !cvEventQueueIdle()));
     return result;
 }
 
@@ -224,6 +216,16 @@ void cvReleaseTimerOf(NPP npp) {
             return;
         }
     }
+}
+
+uint32_t cvTimerPeriodAfter(int32_t sliceResult, bool eventsWaiting) {
+    // A thread that sleeps is woken by the timer in time; running at period 0 meanwhile would
+    // keep a core busy for nothing.
+    if (sliceResult == kRunnable || eventsWaiting)
+        return kBusyTimerMillis;
+    if (sliceResult > kRunnable)
+        return static_cast<uint32_t>(sliceResult);
+    return kIdleTimerMillis;
 }
 
 std::optional<uint32_t> cvTimerPeriod() {
