@@ -42,16 +42,16 @@ CvAppletInstance* AppletOf(NPP npp) {
     return npp ? static_cast<CvAppletInstance*>(npp->pdata) : nullptr;
 }
 
-int32_t DiscardOutput(const char*, int32_t length) {
+int32_t cvStdWrite(const char*, int32_t length) {
     return length;
 }
-int32_t NoInput(char*, int32_t) {
+int32_t cvStdRead(char*, int32_t) {
     return -1;
 }
-int32_t NoInputAvailable() {
+int32_t cvStdAvailable() {
     return -1;
 }
-constexpr CvHostStreamCallbacks kStreams{DiscardOutput, DiscardOutput, NoInput, NoInputAvailable};
+constexpr CvHostStreamCallbacks kStreams{cvStdWrite, cvStdWrite, cvStdRead, cvStdAvailable};
 
 CvProxySettings ReadProxySettings(NPP npp, const TPluginExtFuncs& ext) {
     CvProxySettings proxy;
@@ -89,10 +89,10 @@ void StopAndFree(std::unique_ptr<CvAppletInstance> applet) {
            cvOsGetTickCount() - start < kAppletStopMillis)
         (void)cvRunHostSlice();
     applet->topWindow = nullptr;
-    cvFreeApplet(std::move(applet));
+    cvFreeAppletInstance(std::move(applet));
 }
 
-void ShutDown() {
+void cvNPP_Shutdown() {
     cvPluginTrace("cvNPP_Shutdown\n");
     gPutOff.destroys.clear();
     cvShutdownVmHost();
@@ -105,7 +105,7 @@ void ShutDown() {
 void AfterOutermostSlice() {
     if (gPutOff.shutdown) {
         gPutOff.shutdown = false;
-        ShutDown();
+        cvNPP_Shutdown();
         return;
     }
     while (!gPutOff.destroys.empty()) {
@@ -115,52 +115,52 @@ void AfterOutermostSlice() {
     }
 }
 
-void LoadKeyBindings() {
+void cvLoadKeyBindings() {
     if (!cvFsExists(kKeyBindingFile))
         return;
     if (const auto text = cvReadDeviceFile(kKeyBindingFile))
         cvParseKeyBindings(*text);
 }
 
-NPError NewStream(NPP, NPMIMEType, NPStream*, uint8_t, uint16_t*) {
+NPError cvNPP_NewStream(NPP, NPMIMEType, NPStream*, uint8_t, uint16_t*) {
     return NPERR_NO_ERROR;
 }
-NPError DestroyStream(NPP, NPStream*, NPReason) {
+NPError cvNPP_DestroyStream(NPP, NPStream*, NPReason) {
     return NPERR_NO_ERROR;
 }
-void StreamAsFile(NPP, NPStream*, const char*) {}
-int32_t WriteReady(NPP, NPStream*) {
+void cvNPP_StreamAsFile(NPP, NPStream*, const char*) {}
+int32_t cvNPP_WriteReady(NPP, NPStream*) {
     return kWriteReadyBytes;
 }
-int32_t Write(NPP, NPStream*, int32_t, int32_t length, void*) {
+int32_t cvNPP_Write(NPP, NPStream*, int32_t, int32_t length, void*) {
     return length;
 }
-int16_t HandleEvent(NPP, THostPluginEvent*) {
+int16_t cvNPP_HandleEvent(NPP, THostPluginEvent*) {
     return 1;
 }
 
 }  // namespace
 
 void cvFillPluginFuncs(NPPluginFuncs& funcs) {
+    cvPluginTrace("cvNPP_Initialize\n");
     funcs = NPPluginFuncs{};
     funcs.size = sizeof(NPPluginFuncs);
     funcs.version = kPluginFuncsVersion;
     funcs.newp = cvNPP_New;
     funcs.destroy = cvNPP_Destroy;
     funcs.setwindow = cvNPP_SetWindow;
-    funcs.newstream = NewStream;
-    funcs.destroystream = DestroyStream;
-    funcs.asfile = StreamAsFile;
-    funcs.writeready = WriteReady;
-    funcs.write = Write;
-    funcs.event = HandleEvent;
+    funcs.newstream = cvNPP_NewStream;
+    funcs.destroystream = cvNPP_DestroyStream;
+    funcs.asfile = cvNPP_StreamAsFile;
+    funcs.writeready = cvNPP_WriteReady;
+    funcs.write = cvNPP_Write;
+    funcs.event = cvNPP_HandleEvent;
 }
 
 NPError cvPluginInitialize(const NPNetscapeFuncs* browser) {
-    cvPluginTrace("cvNPP_Initialize\n");
     cvSaveBrowserFuncs(browser);
     cvSetAfterSliceWork(AfterOutermostSlice);
-    LoadKeyBindings();
+    cvLoadKeyBindings();
     cvSetHostCallbacks(&kStreams);
     return NPERR_NO_ERROR;
 }
@@ -169,7 +169,7 @@ NPError cvPluginShutdown() {
     if (cvInVmSlice())
         gPutOff.shutdown = true;
     else
-        ShutDown();
+        cvNPP_Shutdown();
     return NPERR_NO_ERROR;
 }
 
@@ -215,7 +215,7 @@ NPError cvNPP_SetWindow(NPP npp, NPWindow* window) {
     if (!applet || !window)
         return NPERR_GENERIC_ERROR;
     if (!cvBrowserExtFuncs(npp)) {
-        cvFreeApplet(cvTakeApplet(applet));
+        cvFreeAppletInstance(cvTakeApplet(applet));
         return Refuse(npp, nullptr);
     }
     applet->width = static_cast<int32_t>(window->width);

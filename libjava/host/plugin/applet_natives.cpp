@@ -61,6 +61,16 @@ NPP InstanceOf(int32_t id) {
     return applet ? applet->npp : nullptr;
 }
 
+/// Hands the browser a status text for the applet's instance.
+void cvShowStatus(NPP npp, const std::string& text) {
+    cvNPN_Status(npp, text.c_str());
+}
+
+/// Asks the browser to show a document in the named frame, or in a new window.
+void cvShowDocument(NPP npp, const std::string& url, const std::string& target) {
+    cvNPN_GetURL(npp, url.c_str(), target.c_str());
+}
+
 template <typename Read>
 Code WithApplet(CvNativeEnv& env, Read read) {
     CvAppletInstance* applet = AppletOf(env);
@@ -156,7 +166,7 @@ CV_NATIVE(Java_com_corvel_applet_XAppletManager_hasFocusPlugin0) {
 CV_NATIVE(Java_com_corvel_applet_XAppletContext_showStatus0) {
     const NPP npp = InstanceOf(cvNativeIntArg(env, 0));
     const std::string text = TextOf(cvNativeObjectArg(env, 1)).value_or("");
-    cvNPN_Status(npp, text.c_str());
+    cvShowStatus(npp, text);
     return Code::Returned;
 }
 
@@ -166,6 +176,6 @@ CV_NATIVE(Java_com_corvel_applet_XAppletContext_showDocument0) {
     const auto target = TextOf(cvNativeObjectArg(env, 2));
     if (!url || !target)
         return cvNativeThrow(env, CvVmException::NullPointerException);
-    cvNPN_GetURL(npp, url->c_str(), target->c_str());
+    cvShowDocument(npp, *url, *target);
     return Code::Returned;
 }

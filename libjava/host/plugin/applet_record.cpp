@@ -98,7 +98,7 @@ std::unique_ptr<CvAppletInstance> cvTakeApplet(const CvAppletInstance* applet) {
     return taken;
 }
 
-void cvFreeApplet(std::unique_ptr<CvAppletInstance> applet) {
+void cvFreeAppletInstance(std::unique_ptr<CvAppletInstance> applet) {
     if (applet)
         (void)cvHandleTakeRecord(applet->handle, CvHandleKind::Applet);
 }
@@ -112,6 +112,6 @@ void cvForgetApplets() {
     while (!records.empty()) {
         std::unique_ptr<CvAppletInstance> record = std::move(records.front());
         records.erase(records.begin());
-        cvFreeApplet(std::move(record));
+        cvFreeAppletInstance(std::move(record));
     }
 }

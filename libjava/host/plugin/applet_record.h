@@ -75,7 +75,7 @@ CvAppletInstance* cvAddApplet(std::unique_ptr<CvAppletInstance> applet);
 /// when it is not listed.
 std::unique_ptr<CvAppletInstance> cvTakeApplet(const CvAppletInstance* applet);
 /// Releases the record's handle and frees it.
-void cvFreeApplet(std::unique_ptr<CvAppletInstance> applet);
+void cvFreeAppletInstance(std::unique_ptr<CvAppletInstance> applet);
 /// The record of a handle that Java passed, listed or still being destroyed; null for a stale or
 /// forged one.
 CvAppletInstance* cvFindApplet(CvHandle handle);

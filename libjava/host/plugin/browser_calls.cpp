@@ -17,11 +17,15 @@ void cvSaveBrowserFuncs(const NPNetscapeFuncs* funcs) {
     gBrowser = funcs;
 }
 
-const TPluginExtFuncs* cvBrowserExtFuncs(NPP npp) {
+NPError cvNPN_GetValue(NPP npp, int32_t variable, void* result) {
     if (!gBrowser || !gBrowser->getvalue || !npp)
-        return nullptr;
+        return NPERR_GENERIC_ERROR;
+    return gBrowser->getvalue(npp, variable, result);
+}
+
+const TPluginExtFuncs* cvBrowserExtFuncs(NPP npp) {
     const TPluginExtFuncs* ext = nullptr;
-    if (gBrowser->getvalue(npp, kPluginExtVariable, &ext) != NPERR_NO_ERROR)
+    if (cvNPN_GetValue(npp, kPluginExtVariable, &ext) != NPERR_NO_ERROR)
         return nullptr;
     return ext;
 }

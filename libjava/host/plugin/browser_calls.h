@@ -11,7 +11,10 @@
 /// Saves the browser's table; null forgets it.
 void cvSaveBrowserFuncs(const NPNetscapeFuncs* funcs);
 
-/// The browser's extra services for `npp`; null when there is no table or the browser refuses.
+/// Asks the browser for a variable; what it answers, NPERR_GENERIC_ERROR without a table.
+NPError cvNPN_GetValue(NPP npp, int32_t variable, void* result);
+/// The browser's extra services for `npp` (variable kPluginExtVariable); null when there is no
+/// table or the browser refuses.
 const TPluginExtFuncs* cvBrowserExtFuncs(NPP npp);
 
 /// Loads `url` into the frame named `target`, or into a new window; nothing without a table.

@@ -90,7 +90,7 @@ uint32_t StackWords(int32_t kilobytes) {
 }
 
 // The sections' entries, then the proxy's, then the boot mode.
-void BuildProperties(PluginVm& vm, const CvProxySettings* proxy) {
+void cvBuildProperties(PluginVm& vm, const CvProxySettings* proxy) {
     for (const auto& [key, value] : vm.settings.sectionEntries)
         vm.properties.push_back(key + "=" + value);
     if (proxy && proxy->useProxy) {
@@ -119,7 +119,7 @@ void BuildOptions(PluginVm& vm, const CvProxySettings* proxy) {
     options.loaderClassName = kDefaultLoaderClass;
     options.switchLimit = kSwitchLimit;
     options.timeLimitMillis = kTimeLimitMillis;
-    BuildProperties(vm, proxy);
+    cvBuildProperties(vm, proxy);
     options.propertyCount = static_cast<int32_t>(vm.propertyTexts.size());
     options.properties = vm.propertyTexts.data();
 }

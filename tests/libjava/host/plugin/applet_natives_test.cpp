@@ -116,7 +116,7 @@ TEST_F(AppletNativesTest, RaiseOnceThePlugInHasFreedTheRecord) {
     EXPECT_EQ(
         Call(Java_com_corvel_applet_XAppletInfo_getWidth, "()I", {RefArg(info)}, false).asInt(),
         240);
-    cvFreeApplet(cvTakeApplet(applet_));
+    cvFreeAppletInstance(cvTakeApplet(applet_));
     for (CvNativeFunction getter : {Java_com_corvel_applet_XAppletInfo_getWidth,
                                     Java_com_corvel_applet_XAppletInfo_getTopWnd})
         EXPECT_EQ(Call(getter, "()I", {RefArg(info)}, false).exception,

@@ -49,7 +49,7 @@ TEST(AppletRecord, AFreedRecordsHandleFindsNothing) {
     const CvHandle handle = first->handle;
     auto taken = cvTakeApplet(first);
     EXPECT_EQ(cvFindApplet(handle), first) << "found while it is being destroyed";
-    cvFreeApplet(std::move(taken));
+    cvFreeAppletInstance(std::move(taken));
     EXPECT_EQ(cvFindApplet(handle), nullptr);
     cvForgetApplets();
     EXPECT_EQ(cvAppletListHead(), nullptr);
