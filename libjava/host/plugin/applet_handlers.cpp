@@ -9,6 +9,7 @@
 #include "libjava/host/plugin/applet_record.h"
 #include "libjava/host/plugin/browser_calls.h"
 #include "libjava/host/plugin/device_file.h"
+#include "libjava/host/plugin/page_text.h"
 #include "libjava/host/plugin/vm_host.h"
 #include "libjava/host/vm/vm_driver.h"
 #include "libjava/kernel/vm/host_calls.h"
@@ -70,6 +71,17 @@ CvProxySettings ReadProxySettings(NPP npp, const TPluginExtFuncs& ext) {
             proxy.port = std::to_string(port);
     }
     return proxy;
+}
+
+// Java reads every text of the record as UTF-8.
+void ToUtf8(CvAppletInstance& applet, const char* charset) {
+    if (applet.code)
+        applet.code = cvPageTextToUtf8(*applet.code, charset);
+    if (applet.codeBase)
+        applet.codeBase = cvPageTextToUtf8(*applet.codeBase, charset);
+    applet.documentUrl = cvPageTextToUtf8(applet.documentUrl, charset);
+    for (std::string& parameter : applet.parameters)
+        parameter = cvPageTextToUtf8(parameter, charset);
 }
 
 NPError Refuse(NPP npp, const char* trace) {
@@ -202,6 +214,7 @@ NPError cvNPP_New(NPMIMEType, NPP npp, uint16_t, int16_t argc, char* argn[], cha
     if (!document)
         return Refuse(npp, kNoDocumentUrl);
     made->documentUrl = cvPercentDecode(*document);
+    ToUtf8(*made, ext->GetDocumentCharset ? ext->GetDocumentCharset(npp) : nullptr);
     made->keyBinding = cvFindKeyBinding(made->code ? made->code->c_str() : nullptr);
     CvAppletInstance* applet = cvAddApplet(std::move(made));
     if (!applet)

@@ -176,6 +176,13 @@ TEST_F(AppletHandlers, BootOneVirtualMachineForThePageAndListTheNewestAppletFirs
     EXPECT_EQ(browser_.textsOut, 0) << "every text of the browser's is released";
 }
 
+TEST_F(AppletHandlers, KeepTheParametersInUtf8WhateverThePagesCharset) {
+    browser_.ext.GetDocumentCharset = [](NPP) { return "shift_jis"; };
+    NPP_t npp;
+    ASSERT_EQ(New(npp, "a", {{"code", "A"}, {"text", "\x93\xfa\x96\x7b"}}), NPERR_NO_ERROR);
+    EXPECT_EQ(Applet(npp).parameters, (std::vector<std::string>{"text=\xe6\x97\xa5\xe6\x9c\xac"}));
+}
+
 TEST_F(AppletHandlers, AnnounceTheFirstWindowAndStartTheTimerOnceThenAnnounceNewSizes) {
     NPP_t npp;
     ASSERT_EQ(New(npp, "a", {{"code", "A"}}), NPERR_NO_ERROR);

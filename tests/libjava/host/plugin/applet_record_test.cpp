@@ -1,5 +1,6 @@
 // The applet's record, as the browser's attributes and parameters make it.
 #include "libjava/host/plugin/applet_record.h"
+#include "libjava/host/plugin/page_text.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,28 @@ TEST(AppletRecord, AFreedRecordsHandleFindsNothing) {
     EXPECT_EQ(cvFindApplet(handle), nullptr);
     cvForgetApplets();
     EXPECT_EQ(cvAppletListHead(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageText, ComesToJavaInUtf8FromThePagesCharset) {
+    const struct {
+        const char* text;
+        const char* charset;
+        const char* utf8;
+    } cases[] = {
+        {"caf\xe9", "windows-1252", "caf\xc3\xa9"},
+        {"\x93\xfa\x96\x7b", "shift_jis", "\xe6\x97\xa5\xe6\x9c\xac"},
+        {"plain", "shift_jis", "plain"},
+        {"caf\xe9", nullptr, "caf\xe9"},
+        {"caf\xe9", "no-such-charset", "caf\xe9"},
+        // Not Shift_JIS: a lead byte at the end.
+        {"a\x93", "shift_jis", "a\x93"},
+    };
+    for (auto [text, charset, utf8] : cases)
+        EXPECT_EQ(cvPageTextToUtf8(text, charset), utf8) << (charset ? charset : "(none)");
 }
 
 }  // namespace

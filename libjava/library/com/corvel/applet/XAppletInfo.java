@@ -39,23 +39,23 @@ public class XAppletInfo {
         argCount = getArgCount();
         udata = getUD();
         for (int i = 0; i < argCount; i++) {
-            String arg = new String(getArg(i));
+            String arg = utf8(getArg(i));
             int eq = arg.indexOf('=');
             if (eq < 0)
                 parameters.put(arg.toLowerCase(), "");
             else
                 parameters.put(arg.substring(0, eq).toLowerCase(), arg.substring(eq + 1));
         }
-        appletClass = new String(getAppletClass());
-        codeBase = new String(getCodeBase());
-        documentUrl = new String(getDocumentUrl());
+        appletClass = utf8(getAppletClass());
+        codeBase = utf8(getCodeBase());
+        documentUrl = utf8(getDocumentUrl());
     }
 
     /** A document to read for its first applet. */
     XAppletInfo(int x) {
         create(x);
         id = x;
-        documentUrl = new String(getDocumentUrl());
+        documentUrl = utf8(getDocumentUrl());
         udata = getUD();
     }
 
@@ -71,6 +71,15 @@ public class XAppletInfo {
             Object archive = attributes.get("archive");
             if (archive != null)
                 parameters.put("archive", archive);
+        }
+    }
+
+    /** The plug-in hands every text of the page over in UTF-8, whatever the page's own set. */
+    private static String utf8(byte[] bytes) {
+        try {
+            return new String(bytes, "UTF8");
+        } catch (java.io.UnsupportedEncodingException e) {
+            return new String(bytes);
         }
     }
 
