@@ -103,6 +103,26 @@ public class XAppletInfo {
         height = getHeight();
     }
 
+    /** The applet's class, code base, size and parameters, the parameters by name. */
+    public String toString() {
+        StringBuffer text = new StringBuffer("applet " + appletClass + " codebase " + codeBase
+                + " size " + width + "x" + height);
+        String[] names = new String[parameters.size()];
+        int count = 0;
+        for (java.util.Enumeration e = parameters.keys(); e.hasMoreElements();)
+            names[count++] = (String) e.nextElement();
+        for (int i = 1; i < count; i++) {
+            for (int j = i; j > 0 && names[j - 1].compareTo(names[j]) > 0; j--) {
+                String swap = names[j];
+                names[j] = names[j - 1];
+                names[j - 1] = swap;
+            }
+        }
+        for (int i = 0; i < count; i++)
+            text.append(" " + names[i] + "=" + parameters.get(names[i]));
+        return text.toString();
+    }
+
     native void create(int record);
 
     native int getTopWnd();

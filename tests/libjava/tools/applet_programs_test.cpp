@@ -1,5 +1,6 @@
-// The applet sandbox, as a hostile applet meets it: a program defines an applet's classes with a
-// loader of its own, runs them under the sandbox, and then does the same things as the host.
+// The applet host's Java side under javarun: the sandbox, as a hostile applet meets it (a program
+// defines an applet's classes with a loader of its own, runs them under the sandbox, and then does
+// the same things as the host), and the reading of a document for its first applet.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,28 @@ TEST(AppletSandbox, RefusesAnAppletWhatTheSandboxForbidsAndLeavesTheHostFree) {
               "declared members of a library class: refused\r\n"
               "declared members of its own class: allowed\r\n"
               "host: allowed\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppletTags, ADocumentGivesItsFirstAppletWithTheParamsInsideIt) {
+    const ProgramRun run = RunProgram(
+        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " AppletTags"), Stream::Output);
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.text,
+              "cvlib_init\n"
+              "0: applet Clock.class codebase classes size 120x40 archive=a.jar,b.jar speed=5 "
+              "text=Hello there\r\n"
+              "Warning : param tag is found in out of applet tag\r\n"
+              "1: applet A codebase null size 1x2 c=d\r\n"
+              "ERROR : Can not nest applet tag.\r\n"
+              "2: none\r\n"
+              "Applet tag parse error.\r\n"
+              "3: none\r\n"
+              "4: applet A codebase null size -1x2\r\n"
+              "5: none\r\n");
 }
 
 }  // namespace
