@@ -233,10 +233,11 @@ NPError cvNPP_SetWindow(NPP npp, NPWindow* window) {
     }
     applet->width = static_cast<int32_t>(window->width);
     applet->height = static_cast<int32_t>(window->height);
-    if (applet->window) {
+    if (applet->windowAssigned) {
         (void)cvPostAppletEvent(CvAppletEventCode::Size, applet->handle);
         return NPERR_NO_ERROR;
     }
+    applet->windowAssigned = true;
     applet->window = window->window;
     applet->topWindow = window->window;
     applet->active = true;

@@ -24,6 +24,8 @@ struct CvAppletInstance {
     NPP npp = nullptr;
     /// From the first window assignment until the applet manager reports that the applet ended.
     bool active = false;
+    /// From the first window assignment on, even when the browser handed no platform window.
+    bool windowAssigned = false;
     /// The platform window of the first window assignment; null before it.
     void* window = nullptr;
     /// The same window, cleared just before the record is freed: the applet frame's parent.

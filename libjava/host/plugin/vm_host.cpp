@@ -211,7 +211,7 @@ void cvReleaseTimerOf(NPP npp) {
         return;
     StopDrivingTimer();
     for (const auto& record : cvApplets().records) {
-        if (record->npp && record->window) {
+        if (record->npp && record->windowAssigned) {
             cvDriveTimerFrom(record->npp);
             return;
         }

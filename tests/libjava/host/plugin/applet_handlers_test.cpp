@@ -110,9 +110,11 @@ protected:
                          values.data(), nullptr);
     }
 
-    static NPError Window(NPP_t& npp, uint32_t width, uint32_t height) {
+    /// A window assignment; the browser may have no platform window to hand over.
+    static NPError Window(NPP_t& npp, uint32_t width, uint32_t height, bool platformWindow = true) {
         static int windowBytes = 0;
-        NPWindow window{.window = &windowBytes, .width = width, .height = height};
+        NPWindow window{
+            .window = platformWindow ? &windowBytes : nullptr, .width = width, .height = height};
         return cvNPP_SetWindow(&npp, &window);
     }
 
@@ -186,11 +188,11 @@ TEST_F(AppletHandlers, KeepTheParametersInUtf8WhateverThePagesCharset) {
 TEST_F(AppletHandlers, AnnounceTheFirstWindowAndStartTheTimerOnceThenAnnounceNewSizes) {
     NPP_t npp;
     ASSERT_EQ(New(npp, "a", {{"code", "A"}}), NPERR_NO_ERROR);
-    ASSERT_EQ(Window(npp, 200, 100), NPERR_NO_ERROR);
+    ASSERT_EQ(Window(npp, 200, 100, false), NPERR_NO_ERROR);
     EXPECT_TRUE(Applet(npp).active);
     EXPECT_EQ(Events(), (std::vector<std::string>{"601 a"}));
     EXPECT_EQ(TakeTimerCalls(), (std::vector<std::string>{"start a 0"}));
-    ASSERT_EQ(Window(npp, 120, 80), NPERR_NO_ERROR);
+    ASSERT_EQ(Window(npp, 120, 80, false), NPERR_NO_ERROR);
     EXPECT_EQ(Events(), (std::vector<std::string>{"601 a", "607 a"}));
     EXPECT_EQ(Applet(npp).width, 120);
     EXPECT_EQ(Applet(npp).height, 80);
