@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "libjava/host/bridge/host_services.h"
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/plugin/applet_host_needs.h"
 #include "libjava/host/plugin/applet_record.h"
@@ -197,8 +198,7 @@ NPError cvNPP_New(NPMIMEType, NPP npp, uint16_t, int16_t argc, char* argn[], cha
                                : nullptr;
     if (!services)
         return Refuse(npp, kNoExtension);
-    cvSetHostNetFuncs(services->net);
-    cvSetHostImageFuncs(services->image);
+    cvSetHostServices(services);
     if (!cvVmHostRunning()) {
         const CvProxySettings proxy = ReadProxySettings(npp, *ext);
         if (!cvReadVmOptions(&proxy))

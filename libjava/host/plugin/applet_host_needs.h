@@ -1,13 +1,11 @@
 #pragma once
-// What the applet host needs of its neighbours: of the AWT's native side, the native event queue
-// that carries applet events to the Java applet manager, the window calls put off to the start of
-// a slice, the key bindings and the shut-down hooks; of the browser bridge, the browser's network
-// and image services.
+// What the applet host needs of the AWT's native side: the native event queue that carries applet
+// events to the Java applet manager, the window calls put off to the start of a slice, the key
+// bindings and the shut-down hooks.
 
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/plugin/plugin_api.h"
 #include "libjava/kernel/vm/memory/handles.h"
 
 struct CvKeyBinding;
@@ -40,7 +38,3 @@ void cvParseKeyBindings(std::string_view text);
 /// The bindings of an applet's class, or none.
 const CvKeyBinding* cvFindKeyBinding(const char* code);
 void cvFreeKeyBindings();
-
-/// The browser's services, handed over at every new applet; the browser keeps them.
-void cvSetHostNetFuncs(const TJavaNetFuncs* funcs);
-void cvSetHostImageFuncs(const TJavaImageFuncs* funcs);
