@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "tests/support/fixture_file.h"
 #include "tests/support/program_run.h"
+#include "tests/support/temp_device.h"
 
 namespace {
 
@@ -61,6 +64,36 @@ TEST(AppletTags, ADocumentGivesItsFirstAppletWithTheParamsInsideIt) {
               "3: none\r\n"
               "4: applet A codebase null size -1x2\r\n"
               "5: none\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppletLoading, LoadsAnAppletFromItsCodeBaseAndItsArchiveAndKeepsOtherPlacesOut) {
+    // The code base is a folder of the device, which the program writes its archive into.
+    TempDevice device;
+    for (const auto& entry : std::filesystem::directory_iterator(APPLET_CLASS_DIR))
+        device.Write("Windows/applet/" + entry.path().filename().string(),
+                     ReadWholeFile(entry.path()));
+    const ProgramRun run = RunProgram(
+        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " AppletLoading /Windows/applet"),
+        Stream::Output);
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.text,
+              "cvlib_init\n"
+              "applet's loader: true\r\n"
+              "part: com.corvel.applet.AppletClassLoader\r\n"
+              "archived resource: from the archive\r\n"
+              "code base resource: beside the classes\r\n"
+              "group: true\r\n"
+              "outside file: refused\r\n"
+              "escaped entry kept: false\r\n"
+              "other site's entry kept: false\r\n"
+              "other site: illegal relative URL\r\n"
+              "host class: refused\r\n"
+              "java.io.FileNotFoundException: \\Windows\\applet\\NoSuchApplet.class\r\n"
+              "missing class: NoSuchApplet\r\n");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ public class AppletSecurity extends SecurityManager {
     private static final String[] OPEN_HOST_PACKAGES = {"sun.audio."};
     /** Packages that only the class library defines. */
     private static final String[] LIBRARY_PACKAGES = {"java."};
+    private static final String LOCAL_HOST = "localhost";
     /** The system properties that any applet may read. */
     private static final String[] OPEN_PROPERTIES = {
         "java.version", "java.vendor", "java.vendor.url", "java.class.version", "os.name",
@@ -159,12 +160,14 @@ public class AppletSecurity extends SecurityManager {
         refuseApplets("delete " + file);
     }
 
+    /** A URL without a host (a "file:" one) is on the local host. */
     public void checkConnect(String host, int port) {
         ClassLoader applet = currentAppletLoader();
         if (applet == null)
             return;
         String own = codeBaseHost(applet);
-        if (own == null || host == null || !own.equalsIgnoreCase(host))
+        String target = host == null || host.length() == 0 ? LOCAL_HOST : host;
+        if (own == null || !own.equalsIgnoreCase(target))
             throw refused("connect to " + host + ":" + port);
     }
 
