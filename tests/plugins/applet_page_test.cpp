@@ -44,6 +44,9 @@ TEST_F(AppletPage, StartsTheAppletAndDrivesItUntilThePageIsLeftThenBootsAgain) {
         EXPECT_NE(instance.npp.pdata, nullptr) << "the applet was taken";
         EXPECT_TRUE(platform::testing::RunUntil([&] { return instance.timer != nullptr; }))
             << "its window arrived and the timer drives the virtual machine";
+        // Without its applet manager nothing runs after boot: the timer idles.
+        EXPECT_TRUE(platform::testing::RunUntil([&] { return instance.timerPeriod == 100; }))
+            << instance.timerPeriod;
         Open(server.Url("/b.html"));
         EXPECT_TRUE(JavaPlugin().instances.empty());
         EXPECT_EQ(JavaPlugin().info.module, nullptr) << "unloaded after its last instance";
