@@ -57,7 +57,9 @@ void cvAwtInitFontMap() {
 }
 
 void cvAwtInitFontMapFor(bool japanese) {
+    // Each start of the plug-in begins afresh: nothing of an earlier one stays.
     CvAwtFontMap& map = TheFontMap();
+    map.faces.clear();
     map.japaneseCharset = japanese;
     if (japanese)
         for (const FaceRow& row : kJapaneseFaces)

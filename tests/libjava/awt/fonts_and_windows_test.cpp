@@ -28,6 +28,8 @@ TEST_F(OnThePlatform, MapLogicalNamesToFacesOnlyForJapaneseUsers) {
     EXPECT_EQ(cvAwtFaceOf("Helvetica"), "Arial");
     CvAwtFont font{.name = "Dialog"};
     EXPECT_TRUE(cvAwtGetDeviceFont(font, "Dialog", 12)->japaneseCharset);
+    cvAwtInitFontMapFor(false);
+    EXPECT_EQ(cvAwtFaceOf("SansSerif"), "Arial");
 }
 
 TEST_F(OnThePlatform, KeepTheDeviceFontOfTheirFirstUse) {
