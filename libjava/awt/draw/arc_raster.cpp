@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int32_t kDegreesInTurn = 360;
 constexpr int32_t kDegreesInHalfTurn = 180;
 constexpr int32_t kDegreesInQuarter = 90;
 constexpr int32_t kQuadrants = 4;
@@ -21,11 +22,18 @@ struct Octant {
     bool upper;  ///< about the upper centre row, else the lower
 };
 
-constexpr Octant kEllipseOctants[kOctants] = {
-    {1, 0, 0, -1, true, true},   {0, 1, -1, 0, true, true},   {0, -1, -1, 0, false, true},
-    {-1, 0, 0, -1, false, true}, {-1, 0, 0, 1, false, false}, {0, -1, 1, 0, false, false},
-    {0, 1, 1, 0, true, false},   {1, 0, 0, 1, true, false},
-};
+/// The octants in their order round the ellipse.
+using CvEllipseOctants = std::array<Octant, kOctants>;
+constexpr CvEllipseOctants kEllipseOctants = {{
+    {1, 0, 0, -1, true, true},
+    {0, 1, -1, 0, true, true},
+    {0, -1, -1, 0, false, true},
+    {-1, 0, 0, -1, false, true},
+    {-1, 0, 0, 1, false, false},
+    {0, -1, 1, 0, false, false},
+    {0, 1, 1, 0, true, false},
+    {1, 0, 0, 1, true, false},
+}};
 
 /// The pairs (u, v) of the first octant of a midpoint circle of radius r, or only their number.
 template <typename Emit>
@@ -86,7 +94,7 @@ ArcEnds EndsOf(const EllipseOutline& outline, CvPoint centre, int32_t start, int
                                           static_cast<size_t>(outline.count)};
     ArcEnds ends;
     ends.start = cvEllipsePointAtAngle(start, centre.x, centre.y, points);
-    ends.end = cvEllipsePointAtAngle((start + arc) % 360, centre.x, centre.y, points);
+    ends.end = cvEllipsePointAtAngle((start + arc) % kDegreesInTurn, centre.x, centre.y, points);
     ends.whole = ends.start == ends.end && arc > kDegreesInHalfTurn;
     return ends;
 }
@@ -97,8 +105,8 @@ std::span<const CvPoint> Run(const EllipseOutline& outline, int64_t first, int64
 
 }  // namespace
 
-const std::array<int32_t, 180> kTan1000Table = [] {
-    std::array<int32_t, kDegreesInHalfTurn> table{};
+const CvTan1000Table kTan1000Table = [] {
+    CvTan1000Table table{};
     for (int32_t i = 0; i < kDegreesInHalfTurn; ++i) {
         const double radians = i * std::numbers::pi / kDegreesInHalfTurn;
         table[static_cast<size_t>(i)] = static_cast<int32_t>(std::tan(radians) * kTangentScale);
@@ -132,7 +140,7 @@ void cvEllipsePoints(int64_t x, int64_t y, int64_t w, int64_t h, std::span<CvPoi
         const int64_t xu = wide ? u : Scaled(u, rx, ry), xv = wide ? v : Scaled(v, rx, ry);
         const int64_t yu = wide ? Scaled(u, ry, rx) : u, yv = wide ? Scaled(v, ry, rx) : v;
         for (int64_t k = 0; k < kOctants; ++k) {
-            const Octant& o = kEllipseOctants[k];
+            const Octant& o = kEllipseOctants[static_cast<size_t>(k)];
             const int64_t slot = k * count + (k % 2 == 0 ? pair : count - 1 - pair);
             points[static_cast<size_t>(slot)] = {o.a * xv + o.b * xu + (o.right ? right : left),
                                                  o.d * yv + o.e * yu + (o.upper ? upper : lower)};

@@ -11,7 +11,8 @@
 
 /// tan(i degrees) x 1000 for i of 0 to 179, truncated, except entry 90, which stands for the
 /// vertical.
-extern const std::array<int32_t, 180> kTan1000Table;
+using CvTan1000Table = std::array<int32_t, 180>;
+extern const CvTan1000Table kTan1000Table;
 
 /// The most points that one ellipse is given; a larger one is not drawn, as when its buffer
 /// cannot be had.

@@ -13,38 +13,6 @@ bool Inside(const CvBox& box, int64_t x, int64_t y) {
     return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
 }
 
-std::string Utf8Of(std::span<const uint16_t> characters) {
-    constexpr uint32_t kReplacement = 0xFFFD;
-    std::string text;
-    text.reserve(characters.size());
-    for (size_t i = 0; i < characters.size(); ++i) {
-        uint32_t c = characters[i];
-        const bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
-        if (high && i + 1 < characters.size() && characters[i + 1] >= 0xDC00 &&
-            characters[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (characters[++i] - 0xDC00);
-        } else if (high || low) {
-            c = kReplacement;
-        }
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else if (c < 0x800) {
-            text += static_cast<char>(0xC0 | c >> 6);
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            text += static_cast<char>(0xE0 | c >> 12);
-            text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | c >> 18);
-            text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-            text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
-}
-
 platform::Rect RectOf(const CvBox& box) {
     if (box.empty())
         return {};
@@ -147,7 +115,9 @@ void cvDcText(CvAwtDC& dc, int64_t x, int64_t y, std::span<const uint16_t> chara
     if (!dc.canvas)
         dc.canvas = std::make_unique<platform::DrawContext>(dc.picture);
     dc.canvas->SetClip(RectOf(drawable));
-    dc.canvas->Text({static_cast<int>(x), static_cast<int>(y)}, Utf8Of(characters), dc.font->font,
-                    color);
+    dc.canvas->Text(
+        {static_cast<int>(x), static_cast<int>(y)},
+        cvAwtUtf8Of({reinterpret_cast<const char16_t*>(characters.data()), characters.size()}),
+        dc.font->font, color);
     dc.canvas->ResetClip();
 }

@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <map>
 
+#include "libjava/host/files/system_language.h"
+#include "libjava/kernel/vm/memory/handles.h"
+#include "platform/window.h"
+
 namespace {
 
 constexpr int32_t kFirstPrintable = 0x20, kLastPrintable = 0x7E;
 
-struct FontMap {
+/// Java font names and the faces they stand for, for the user's language.
+struct CvAwtFontMap {
     std::map<std::string, std::string> faces;
     bool japaneseCharset = false;
 };
 
-FontMap& TheFontMap() {
-    static FontMap map;
+CvAwtFontMap& TheFontMap() {
+    static CvAwtFontMap map;
     return map;
 }
 
@@ -47,8 +52,14 @@ char32_t CharacterOf(uint16_t unit) {
 
 }  // namespace
 
-void cvAwtInitFontMap(bool japanese) {
-    FontMap& map = TheFontMap();
+void cvAwtInitFontMap() {
+    cvAwtInitFontMapFor(cvOsUserIsJapanese());
+}
+
+void cvAwtInitFontMapFor(bool japanese) {
+    // Each start of the plug-in begins afresh: nothing of an earlier one stays.
+    CvAwtFontMap& map = TheFontMap();
+    map.faces.clear();
     map.japaneseCharset = japanese;
     if (japanese)
         for (const FaceRow& row : kJapaneseFaces)
@@ -56,7 +67,7 @@ void cvAwtInitFontMap(bool japanese) {
 }
 
 std::string cvAwtFaceOf(const std::string& javaName) {
-    const FontMap& map = TheFontMap();
+    const CvAwtFontMap& map = TheFontMap();
     const auto found = map.faces.find(javaName);
     return found != map.faces.end() ? found->second : kDefaultFontFace;
 }
@@ -107,4 +118,49 @@ int32_t cvAwtStringWidth(const CvAwtFontMetrics& metrics, std::span<const uint16
 
 int32_t cvAwtCharWidth(const CvAwtFontMetrics& metrics, uint16_t character) {
     return metrics.deviceFont->font.Advance(CharacterOf(character));
+}
+
+void cvAwtSetWindowFont(platform::Window& window, const CvAwtDeviceFont& font) {
+    window.SetFont(font.font);
+}
+
+// UTF-16 pairs and UTF-8 sequences as RFC 2781 and RFC 3629 give them.
+std::string cvAwtUtf8Of(std::u16string_view characters) {
+    constexpr uint32_t kReplacement = 0xFFFD;
+    std::string text;
+    text.reserve(characters.size());
+    for (size_t i = 0; i < characters.size(); ++i) {
+        uint32_t c = characters[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
+        if (high && i + 1 < characters.size() && characters[i + 1] >= 0xDC00 &&
+            characters[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (characters[++i] - 0xDC00);
+        } else if (high || low) {
+            c = kReplacement;
+        }
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | c >> 6);
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            text += static_cast<char>(0xE0 | c >> 12);
+            text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | c >> 18);
+            text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+std::shared_ptr<CvAwtDeviceFont> cvAwtDeviceFontFor(int32_t font, std::u16string_view family,
+                                                    int32_t size) {
+    CvAwtFont* record = cvHandleFind<CvAwtFont>(CvHandle{font}, CvHandleKind::Font);
+    if (!record)
+        return nullptr;
+    return cvAwtGetDeviceFont(*record, cvAwtUtf8Of(family), size);
 }

@@ -8,8 +8,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/font.h"
+
+namespace platform {
+class Window;
+}
 
 struct CvAwtGraphics;
 struct CvAwtWindowSurface;
@@ -57,7 +62,9 @@ struct CvAwtFontMetrics {
 
 /// Sets the map of Java font names to faces for the user's language; every toolkit start calls
 /// it. Japanese users get the six logical names mapped, and the Japanese character set.
-void cvAwtInitFontMap(bool japanese);
+void cvAwtInitFontMap();
+/// The same for a user who is Japanese or not, whatever the system says.
+void cvAwtInitFontMapFor(bool japanese);
 /// The face of a Java font name: the map's, else kDefaultFontFace.
 std::string cvAwtFaceOf(const std::string& javaName);
 
@@ -65,6 +72,13 @@ std::string cvAwtFaceOf(const std::string& javaName);
 /// one of the name's face and `size`. None when the platform cannot make it.
 std::shared_ptr<CvAwtDeviceFont> cvAwtGetDeviceFont(CvAwtFont& font, const std::string& name,
                                                     int32_t size);
+/// The device font of a FontImpl's handle, with its family and size in pixels, for the window
+/// peers' setFont; none when the handle names no font.
+std::shared_ptr<CvAwtDeviceFont> cvAwtDeviceFontFor(int32_t font, std::u16string_view family,
+                                                    int32_t size);
+/// Gives the window the font, and redraws it.
+void cvAwtSetWindowFont(platform::Window& window, const CvAwtDeviceFont& font);
+
 /// The metrics of the font's device font, measured where the context or the component draws;
 /// none when the device font cannot be made.
 std::unique_ptr<CvAwtFontMetrics> cvAwtNewFontMetrics(CvAwtGraphics* graphics,
@@ -73,6 +87,9 @@ std::unique_ptr<CvAwtFontMetrics> cvAwtNewFontMetrics(CvAwtGraphics* graphics,
 /// The width of the characters in the metrics' font.
 int32_t cvAwtStringWidth(const CvAwtFontMetrics& metrics, std::span<const uint16_t> characters);
 int32_t cvAwtCharWidth(const CvAwtFontMetrics& metrics, uint16_t character);
+/// Java's UTF-16 as UTF-8, a lone surrogate as the replacement character.
+std::string cvAwtUtf8Of(std::u16string_view characters);
+
 inline int32_t cvAwtDefaultFontSize() {
     return kDefaultFontSize;
 }

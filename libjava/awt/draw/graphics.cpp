@@ -25,14 +25,6 @@ int32_t WrappingAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
-/// The font that a context without one draws text in.
-const CvAwtDeviceFont& DefaultFont() {
-    static CvAwtFont font;
-    static const std::shared_ptr<CvAwtDeviceFont> device =
-        cvAwtGetDeviceFont(font, kDefaultFontFace, kDefaultFontSize);
-    return *device;
-}
-
 /// The box of (x, y, w, h) in device coordinates, with `extra` more on the right and bottom.
 CvBox DeviceBox(const CvAwtGraphics& g, int32_t x, int32_t y, int64_t w, int64_t h,
                 int64_t extra = 0) {
@@ -421,10 +413,17 @@ void cvAwtDrawString(CvAwtGraphics& g, std::span<const uint16_t> characters, int
     CvAwtDC* dc = cvAwtGraphicsGetDC(g);
     if (!dc)
         return;
-    if (!dc->font)
-        dc->font = &DefaultFont();
+    // A context without a font draws in the toolkit's default, made for the call.
+    CvAwtFont defaultFont{.name = kDefaultFontFace};
+    std::shared_ptr<CvAwtDeviceFont> fallback;
+    if (!dc->font) {
+        fallback = cvAwtGetDeviceFont(defaultFont, kDefaultFontFace, kDefaultFontSize);
+        dc->font = fallback.get();
+    }
     const int64_t top = int64_t{y} + g.translateY - dc->font->font.ascent();
     cvDcText(*dc, int64_t{x} + g.translateX, top, characters, cvPlatformDrawColorOf(g.color));
+    if (fallback)
+        dc->font = nullptr;
 }
 
 CvAwtDrawResult cvAwtDrawImage(CvAwtGraphics& g, CvAwtImageRec& record, int32_t x, int32_t y) {

@@ -150,3 +150,28 @@ struct CvAwtOffscreenImage : CvAwtImageBase {
 /// ARGB, every pixel opaque and its non-zero channels' low bits filled.
 CvAwtDrawResult cvAwtReadPixels(CvAwtOffscreenImage& image, std::span<int32_t> out, int32_t x,
                                 int32_t y, int32_t w, int32_t h);
+
+// The operations on a Java image's record, as the image natives use them.
+
+/// Makes the record a decoded image of its size, filled with the component's background (black
+/// without one). OutOfMemory when the image cannot be made; the record then holds none.
+CvAwtDrawResult cvAwtCreateImageBuffer(CvAwtImageRec& record, const CvAwtWindowSurface* component,
+                                       int32_t width, int32_t height);
+/// Makes the record an offscreen image of that size with the component's background.
+/// OutOfMemory without a component or without room for the pixels.
+CvAwtDrawResult cvAwtCreateOffscreen(CvAwtImageRec& record, const CvAwtWindowSurface* component,
+                                     int32_t width, int32_t height);
+/// Deletes the record's image.
+void cvAwtDeleteOffscreen(CvAwtImageRec& record);
+void cvAwtImageFlush(CvAwtImageRec& record);
+/// The stores and compaction of a decoded image; Done without one.
+CvAwtDrawResult cvAwtImageSetPixelsDirect(CvAwtImageRec& record, const CvPixelStore& store,
+                                          std::span<const int32_t> pixels,
+                                          const CvColorModelInfo& model);
+CvAwtDrawResult cvAwtImageSetPixelsIndexed8(CvAwtImageRec& record, const CvPixelStore& store,
+                                            std::span<const uint8_t> indexes,
+                                            const CvIndexTables& tables);
+CvAwtDrawResult cvAwtImageSetPixelsIndexed32(CvAwtImageRec& record, const CvPixelStore& store,
+                                             std::span<const int32_t> indexes,
+                                             const CvIndexTables& tables);
+CvAwtDrawResult cvAwtImageCompact(CvAwtImageRec& record);

@@ -76,14 +76,14 @@ bool IsThin(const CvBox& box) {
     return box.width() < 2 || box.height() < 2;
 }
 
-/// The first column whose pixel centre lies at or right of where the edge crosses the centre
-/// line of row y. The edge runs from `a` down to `b` (a.y < b.y).
+/// The first column at or right of where the edge crosses row y. The edge runs from `a` down to
+/// `b` (a.y < b.y). Rows and columns are sampled where the pen draws them, on the integer
+/// coordinates, so that the inside meets the outline without a gap.
 int64_t CrossingColumn(CvPoint a, CvPoint b, int64_t y) {
-    // The crossing is x = a.x + (y + 1/2 - a.y) (b.x - a.x) / (b.y - a.y); the pixel centre
-    // px + 1/2 lies at or past it when px >= x - 1/2.
+    // The crossing is x = a.x + (y - a.y) (b.x - a.x) / (b.y - a.y), rounded up.
     const CvWide span = b.y - a.y;
-    const CvWide twiceCrossing = CvWide{2} * a.x * span + (CvWide{2} * (y - a.y) + 1) * (b.x - a.x);
-    return -cvFloorDiv(-(twiceCrossing - span), CvWide{2} * span);
+    const CvWide crossing = CvWide{a.x} * span + CvWide{y - a.y} * (b.x - a.x);
+    return -cvFloorDiv(-crossing, span);
 }
 
 /// The pixels of the polygon's edges inside the drawable, each once, in row order.

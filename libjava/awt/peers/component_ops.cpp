@@ -3,8 +3,8 @@
 
 #include "libjava/awt/peers/component_ops.h"
 
+#include "libjava/awt/draw/fonts.h"
 #include "libjava/awt/peers/neighbours/disabled_windows.h"
-#include "libjava/awt/peers/toolkit/device_fonts.h"
 #include "platform/drawn_window.h"
 
 namespace {

@@ -26,8 +26,17 @@ struct SliceLimits {
     int32_t shortWaitMillis = kShortWaitMillis;
 };
 SliceLimits gLimits;
+int32_t gSliceDepth = 0;
 void (*gSliceStartHook)() = nullptr;
 void (*gRunLoopHook)() = nullptr;
+
+/// Counts a slice in progress for as long as it lives.
+struct SliceScope {
+    SliceScope() { gSliceDepth++; }
+    ~SliceScope() { gSliceDepth--; }
+    SliceScope(const SliceScope&) = delete;
+    SliceScope& operator=(const SliceScope&) = delete;
+};
 
 void BeforeRunLoop() {
     if (gRunLoopHook)
@@ -64,6 +73,8 @@ CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state) {
         gLimits.switches = options.switchLimit;
     if (options.timeLimitMillis > 0)
         gLimits.timeMillis = options.timeLimitMillis;
+    if (options.shortWaitMillis > 0)
+        gLimits.shortWaitMillis = options.shortWaitMillis;
     cvClearReclaimedList();
     state = CvVmHostState{};
     state.setupStage = cvSetupVm(options);
@@ -76,6 +87,10 @@ CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state) {
                                                     : CvCreateResult::BootFailed;
 }
 
+bool cvInVmSlice() {
+    return gSliceDepth > 0;
+}
+
 void cvSetSliceStartHook(void (*hook)()) {
     gSliceStartHook = hook;
 }
@@ -84,11 +99,16 @@ void cvSetRunLoopHook(void (*hook)()) {
     gRunLoopHook = hook;
 }
 
+CvSliceLimits cvSliceLimits() {
+    return {gLimits.switches, gLimits.timeMillis, gLimits.shortWaitMillis};
+}
+
 int32_t cvRunVmSlice() {
-    int32_t switches = 0;
-    const uint32_t start = cvOsGetSliceTickCount();
+    SliceScope scope;
     if (gSliceStartHook)
         gSliceStartHook();
+    int32_t switches = 0;
+    const uint32_t start = cvOsGetSliceTickCount();
     BeforeRunLoop();
     int32_t state = cvSchedulerState();
     if (state == kNothingLeft || state == kOnlyWaiting)

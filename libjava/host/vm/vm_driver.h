@@ -27,9 +27,6 @@ struct CvVmHostState {
 /// the options' main class. `state` records how far it came, for cvStopVmHost.
 [[nodiscard]] CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state);
 
-/// Called at the start of every slice, before any Java runs: the window calls that natives put
-/// off. Null calls nothing.
-void cvSetSliceStartHook(void (*hook)());
 /// Called at the start of every slice and before every run-loop call, outside any native, where
 /// the heap may be allocated from: the AWT makes the thread that wakes its event thread there.
 /// Null calls nothing.
@@ -40,6 +37,21 @@ void cvSetRunLoopHook(void (*hook)());
 /// until the next wake-up, -1 when only suspended or untimed waiting threads remain, 0 when the
 /// virtual machine has stopped or has no thread left.
 int32_t cvRunVmSlice();
+
+/// True while a slice runs, nested ones included.
+bool cvInVmSlice();
+
+/// Called at the start of every slice, before any Java runs: the window calls that natives put
+/// off. Null calls nothing.
+void cvSetSliceStartHook(void (*hook)());
+
+/// The slice limits in force, after cvCreateVm took the options' values.
+struct CvSliceLimits {
+    int32_t switches;
+    int32_t timeMillis;
+    int32_t shortWaitMillis;
+};
+CvSliceLimits cvSliceLimits();
 
 /// Stops the virtual machine when it booted, tears it down from the stage that set-up reached and
 /// closes the files and streams that Java left open.

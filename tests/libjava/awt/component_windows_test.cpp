@@ -225,7 +225,7 @@ TEST_F(ComponentWindows, ATypedCharacterIsPressedAtOnceAndReleasedLater) {
 }
 
 TEST_F(ComponentWindows, ButtonsTranslateThroughTheBindingOrTheBuiltInKeys) {
-    ASSERT_EQ(cvParseKeyBindings("Game=APP1>z,UP>NUM8"), CvKeyBindingsResult::Read);
+    ASSERT_TRUE(cvParseKeyBindings("Game=APP1>z,UP>NUM8"));
     CvKeyBinding* binding = cvKeyBindingOfId(1);
     CvAwtPeer* plain = Canvas(0, 0, 50, 50);
     CvAwtPeer* bound = Canvas(60, 0, 50, 50, 0xffffff, binding);

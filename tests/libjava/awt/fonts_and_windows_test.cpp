@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "libjava/awt/draw/fonts.h"
+#include "libjava/awt/draw/natives/native_records.h"
 #include "offscreen_canvas.h"
 #include "platform/application.h"
 #include "platform/draw_context.h"
@@ -14,19 +15,21 @@ namespace {
 class OnThePlatform : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { platform::testing::UseOffscreen({240, 320}); }
-    void TearDown() override { cvAwtInitFontMap(false); }
+    void TearDown() override { cvAwtInitFontMapFor(false); }
 };
 
 TEST_F(OnThePlatform, MapLogicalNamesToFacesOnlyForJapaneseUsers) {
-    cvAwtInitFontMap(false);
+    cvAwtInitFontMapFor(false);
     for (const char* name : {"Dialog", "SansSerif", "Monospaced", "Helvetica"})
         EXPECT_EQ(cvAwtFaceOf(name), "Arial") << name;
-    cvAwtInitFontMap(true);
+    cvAwtInitFontMapFor(true);
     EXPECT_EQ(cvAwtFaceOf("SansSerif"), "Courier New");
     EXPECT_EQ(cvAwtFaceOf("Monospaced"), "Tahoma");
     EXPECT_EQ(cvAwtFaceOf("Helvetica"), "Arial");
     CvAwtFont font{.name = "Dialog"};
     EXPECT_TRUE(cvAwtGetDeviceFont(font, "Dialog", 12)->japaneseCharset);
+    cvAwtInitFontMapFor(false);
+    EXPECT_EQ(cvAwtFaceOf("SansSerif"), "Arial");
 }
 
 TEST_F(OnThePlatform, KeepTheDeviceFontOfTheirFirstUse) {
@@ -112,6 +115,35 @@ TEST_F(OnThePlatform, WindowSurfacesDrawOnTheWindowWhileItShows) {
     EXPECT_EQ(surface.getWindowHandle(), 0u);
     EXPECT_EQ(g->dc, nullptr);
     cvAwtFillRect(*g, 0, 0, 40, 30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OnThePlatform, WindowPeersFindTheDeviceFontOfAFontHandle) {
+    auto* font = new CvAwtFont{.name = "Dialog"};
+    const CvHandle handle =
+        cvHandleNew<CvAwtFont, cvAwtDeleteRecord<CvAwtFont>>(CvHandleKind::Font, font);
+    const auto device = cvAwtDeviceFontFor(handle.word, u"Dialog", 14);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->size, 14);
+    delete cvHandleTake<CvAwtFont>(handle, CvHandleKind::Font);
+    EXPECT_FALSE(cvAwtDeviceFontFor(handle.word, u"Dialog", 14));
+    EXPECT_EQ(device->font.spec().height, 14);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OnThePlatform, ContextsWithoutAFontDrawInTheDefaultOne) {
+    OffscreenCanvas canvas{40, 20};
+    const std::vector<uint16_t> text{'H'};
+    cvAwtDrawString(*canvas.graphics, text, 2, 15);
+    ASSERT_TRUE(canvas.graphics->dc);
+    EXPECT_EQ(canvas.graphics->dc->font, nullptr) << "the default font goes with the call";
+    EXPECT_GT(canvas.Inked(), 5);
 }
 
 }  // namespace

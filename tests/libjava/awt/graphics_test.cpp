@@ -143,6 +143,26 @@ TEST(Graphics, XorTouchesEachPixelOnceSoThatDrawingTwiceRestores) {
     }
 }
 
+TEST(Graphics, FillsPolygonsEvenOddWithoutGapsBesideTheirEdges) {
+    OffscreenCanvas star{20, 20};
+    const int32_t xs[] = {10, 16, 1, 19, 4}, ys[] = {0, 19, 7, 7, 19};
+    cvAwtFillPolygon(*star.graphics, xs, ys);
+    // The pentagon in the middle is crossed twice, so it is outside; the points are inside.
+    EXPECT_EQ(star.At(10, 11), kWhite565);
+    EXPECT_EQ(star.At(10, 3), kBlack565);
+    EXPECT_EQ(star.At(3, 8), kBlack565);
+    EXPECT_EQ(star.At(14, 17), kBlack565);
+    // Each row crosses at most two of the star's arms: a gap between an edge and the inside
+    // would make a third run.
+    const std::string picture = star.Picture();
+    for (int y = 0; y < 20; ++y) {
+        int runs = 0;
+        for (int x = 0; x < 20; ++x)
+            runs += picture[y * 21 + x] == '#' && (x == 0 || picture[y * 21 + x - 1] != '#');
+        EXPECT_LE(runs, 2) << "row " << y << ": " << picture.substr(y * 21, 20);
+    }
+}
+
 TEST(Graphics, ClipsIntersectReplaceAndFollowTheTranslation) {
     OffscreenCanvas canvas{8, 6};
     CvAwtGraphics& g = *canvas.graphics;

@@ -17,8 +17,7 @@ struct KeyBindings : ::testing::Test {
 };
 
 TEST_F(KeyBindings, TheLastRecordForANameWinsAndTheSuffixIsIgnored) {
-    ASSERT_EQ(cvParseKeyBindings("A=UP>DOWN\r\nGame=APP1>z,APP2>x,ENTER>SPACE\n\nA=UP>LEFT\n"),
-              CvKeyBindingsResult::Read);
+    ASSERT_TRUE(cvParseKeyBindings("A=UP>DOWN\r\nGame=APP1>z,APP2>x,ENTER>SPACE\n\nA=UP>LEFT\n"));
     EXPECT_EQ(KeyOf(cvFindKeyBinding("A"), CvButton::Up), "LEFT");
     const CvKeyBinding* game = cvFindKeyBinding("Game");
     EXPECT_EQ(cvFindKeyBinding("Game.class"), game);
@@ -37,7 +36,7 @@ TEST_F(KeyBindings, TheLastRecordForANameWinsAndTheSuffixIsIgnored) {
 }
 
 TEST_F(KeyBindings, ItemsThatNameNoButtonOrKeyChangeNothing) {
-    ASSERT_EQ(cvParseKeyBindings("G=APP5>z,UPz,UP>up,LEFT>=,DOWN>ESC"), CvKeyBindingsResult::Read);
+    ASSERT_TRUE(cvParseKeyBindings("G=APP5>z,UPz,UP>up,LEFT>=,DOWN>ESC"));
     const CvKeyBinding* binding = cvFindKeyBinding("G");
     EXPECT_EQ(KeyOf(binding, CvButton::Up), "UP");
     EXPECT_EQ(KeyOf(binding, CvButton::Left), "=");
@@ -57,7 +56,7 @@ TEST_F(KeyBindings, ALineWithoutANameEndsTheFile) {
         {std::string_view("A=UP>LEFT\0B=UP>LEFT", 19), true, false},
     };
     for (const auto& [file, first, second] : cases) {
-        ASSERT_EQ(cvParseKeyBindings(file), CvKeyBindingsResult::Read);
+        ASSERT_TRUE(cvParseKeyBindings(file));
         EXPECT_EQ(cvFindKeyBinding("A") != nullptr, first) << file;
         EXPECT_EQ(cvFindKeyBinding("B") != nullptr, second) << file;
         cvFreeKeyBindings();
@@ -66,11 +65,11 @@ TEST_F(KeyBindings, ALineWithoutANameEndsTheFile) {
 
 TEST_F(KeyBindings, AValueBeyondItsLimitDiscardsEveryBinding) {
     const std::string longest = "A=UP>LEFT\nB=" + std::string(kMaxBindingValueLength, ',') + "\n";
-    ASSERT_EQ(cvParseKeyBindings(longest), CvKeyBindingsResult::Read);
+    ASSERT_TRUE(cvParseKeyBindings(longest));
     EXPECT_NE(cvFindKeyBinding("B"), nullptr);
     cvFreeKeyBindings();
     const std::string tooLong = "A=UP>LEFT\nB=" + std::string(kMaxBindingValueLength + 1, ',');
-    EXPECT_EQ(cvParseKeyBindings(tooLong), CvKeyBindingsResult::Discarded);
+    EXPECT_FALSE(cvParseKeyBindings(tooLong));
     EXPECT_EQ(cvFindKeyBinding("A"), nullptr);
 }
 

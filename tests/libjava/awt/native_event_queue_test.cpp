@@ -8,6 +8,7 @@
 #include "libjava/awt/peers/awt_host.h"
 #include "libjava/awt/peers/awt_peer.h"
 #include "libjava/awt/peers/events/native_event_queue.h"
+#include "libjava/host/plugin/applet_host_needs.h"
 
 namespace {
 
@@ -135,12 +136,12 @@ TEST_F(Queue, PeekingFindsAnEventOfACodeWithoutTakingIt) {
 }
 
 TEST_F(Queue, FlushingAnAppletDropsOnlyItsOwnAppletEvents) {
-    ASSERT_TRUE(cvPostAppletEvent(Code::AppletNew, 11));
-    ASSERT_TRUE(cvPostAppletEvent(Code::AppletNew, 22));
-    ASSERT_TRUE(cvPostAppletEvent(Code::AppletSize, 11));
+    ASSERT_TRUE(cvPostAppletEvent(CvAppletEventCode::New, CvHandle{11}));
+    ASSERT_TRUE(cvPostAppletEvent(CvAppletEventCode::New, CvHandle{22}));
+    ASSERT_TRUE(cvPostAppletEvent(CvAppletEventCode::Size, CvHandle{11}));
     // A component event that happens to carry the same x stays.
     Post({.target = 5, .code = Code::MouseMove, .x = 11});
-    cvFlushAppletEvents(11);
+    cvFlushAppletEvents(CvHandle{11});
     const auto taken = TakeAll();
     ASSERT_EQ(taken.size(), 2u);
     EXPECT_EQ(taken[0].code, Code::AppletNew);

@@ -268,12 +268,12 @@ TEST_F(PeerNatives, DuringAValidationTheEventThreadIsParkedUntilItCloses) {
     EXPECT_TRUE(thread_->has(CvThreadFlag::Suspended));
     EXPECT_EQ(parked.exception, nullptr);
     ASSERT_TRUE(cvPostNativeEvent({.target = 1, .code = Code::MouseMove}, CvCoalesce::No));
-    EXPECT_EQ(cvEventQueueIdle(), 0);
+    EXPECT_FALSE(cvEventQueueIdle());
     cvEndEventValidation();
     EXPECT_TRUE(thread_->has(CvThreadFlag::Suspended));
     cvEndEventValidation();
     EXPECT_FALSE(thread_->has(CvThreadFlag::Suspended));
-    EXPECT_EQ(cvEventQueueIdle(), 1);
+    EXPECT_TRUE(cvEventQueueIdle());
     EXPECT_EQ(Next(nevt), 1);
 }
 

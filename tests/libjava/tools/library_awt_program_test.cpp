@@ -30,7 +30,7 @@ std::string ProgramOutput(const std::string& text) {
 
 TEST(LibraryAwt, ProgramsPrintWhatOpenJdkOrTheFirstReleasesRulesGive) {
     const char* programs[] = {
-        "AwtGeometry", "AwtLayouts", "AwtEvents", "AwtImages", "AwtFirstRelease",
+        "AwtGeometry", "AwtLayouts", "AwtEvents", "AwtImages", "AwtMediaTracker", "AwtFirstRelease",
     };
     for (const char* program : programs) {
         const ProgramRun run =

@@ -17,12 +17,12 @@ CvAwtImageRec* Record(CvNativeEnv& env) {
     return cvAwtRecordOf<CvAwtImageRec>(cvNativeObjectArg(env, kReceiver), kImage);
 }
 
-/// The decoded image of the receiver, or null.
-CvAwtImage* Decoded(CvNativeEnv& env) {
+/// The receiver's record when it holds a decoded image, or null.
+CvAwtImageRec* Decoded(CvNativeEnv& env) {
     CvAwtImageRec* record = Record(env);
     if (!record || record->kind != CvAwtImageRecKind::Decoded || !record->image)
         return nullptr;
-    return static_cast<CvAwtImage*>(record->image.get());
+    return record;
 }
 
 /// A new record in the receiver's `id`, replacing any that it held.
@@ -73,15 +73,16 @@ Code StorePixels(CvNativeEnv& env, Store&& store) {
     CvObject* pixels = cvNativeObjectArg(env, 2);
     if (!pixels || !rectangle)
         return cvNativeThrow(env, CvVmException::NullPointerException);
-    CvAwtImage* image = Decoded(env);
+    CvAwtImageRec* record = Decoded(env);
     CvPixelStore where;
-    if (!image || !StoreOf(env, *rectangle, 3, where))
+    if (!record || !StoreOf(env, *rectangle, 3, where))
         return Code::Returned;
-    return cvAwtRaise(env, store(*image, where, *pixels));
+    return cvAwtRaise(env, store(*record, where, *pixels));
 }
 
 Code Flush(CvNativeEnv& env) {
-    cvAwtTakeRecord<CvAwtImageRec>(cvNativeObjectArg(env, kReceiver), kImage);
+    if (auto record = cvAwtTakeRecord<CvAwtImageRec>(cvNativeObjectArg(env, kReceiver), kImage))
+        cvAwtImageFlush(*record);
     return Code::Returned;
 }
 
@@ -94,47 +95,41 @@ CV_NATIVE(Java_com_corvel_awt_ImageImpl_createBuffer0) {
     CvAwtImageRec* record = NewRecord(env, width, height);
     if (!record)
         return cvNativeThrow(env, CvVmException::OutOfMemoryError);
-    record->kind = CvAwtImageRecKind::Decoded;
-    const CvPixel565 background = component ? cvPixelOfJavaRgb(component->background) : 0;
-    auto image = std::make_unique<CvAwtImage>(width, height, background);
-    if (!image->isValid())
-        return cvNativeThrow(env, CvVmException::OutOfMemoryError);
-    record->image = std::move(image);
-    return Code::Returned;
+    return cvAwtRaise(env, cvAwtCreateImageBuffer(*record, component, width, height));
 }
 
 // Arguments: receiver, Rectangle, pixels, offset, scansize, alpha, blue, green, red masks.
 CV_NATIVE(Java_com_corvel_awt_ImageImpl_DCMsetPixels0) {
-    return StorePixels(env, [&](CvAwtImage& image, const CvPixelStore& where, CvObject& pixels) {
+    return StorePixels(env, [&](CvAwtImageRec& image, const CvPixelStore& where, CvObject& pixels) {
         const auto mask = [&](uint32_t i) { return static_cast<uint32_t>(cvNativeIntArg(env, i)); };
         const CvColorModelInfo model = cvColorModelOf(mask(8), mask(7), mask(6), mask(5));
-        return image.setPixelsDirect(where, cvAwtIntArray(pixels), model);
+        return cvAwtImageSetPixelsDirect(image, where, cvAwtIntArray(pixels), model);
     });
 }
 
 // Arguments: receiver, Rectangle, byte indices, offset, scansize, alpha, blue, green, red tables,
 // the map's size (unused).
 CV_NATIVE(Java_com_corvel_awt_ImageImpl_ICMsetPixels0) {
-    return StorePixels(env, [&](CvAwtImage& image, const CvPixelStore& where, CvObject& pixels) {
+    return StorePixels(env, [&](CvAwtImageRec& image, const CvPixelStore& where, CvObject& pixels) {
         CvIndexTables tables;
         if (!TablesOf(env, 5, tables))
             return CvAwtDrawResult::NoContext;
-        return image.setPixelsIndexed8(where, cvAwtByteArray(pixels), tables);
+        return cvAwtImageSetPixelsIndexed8(image, where, cvAwtByteArray(pixels), tables);
     });
 }
 
 CV_NATIVE(Java_com_corvel_awt_ImageImpl_ICMsetPixels1) {
-    return StorePixels(env, [&](CvAwtImage& image, const CvPixelStore& where, CvObject& pixels) {
+    return StorePixels(env, [&](CvAwtImageRec& image, const CvPixelStore& where, CvObject& pixels) {
         CvIndexTables tables;
         if (!TablesOf(env, 5, tables))
             return CvAwtDrawResult::NoContext;
-        return image.setPixelsIndexed32(where, cvAwtIntArray(pixels), tables);
+        return cvAwtImageSetPixelsIndexed32(image, where, cvAwtIntArray(pixels), tables);
     });
 }
 
 CV_NATIVE(Java_com_corvel_awt_ImageImpl_compact0) {
-    if (CvAwtImage* image = Decoded(env))
-        image->compact();
+    if (CvAwtImageRec* record = Decoded(env))
+        cvAwtImageCompact(*record);
     return Code::Returned;
 }
 
@@ -151,15 +146,9 @@ CV_NATIVE(Java_com_corvel_awt_OffImgImpl_create0) {
     CvAwtWindowSurface* component = cvAwtComponentSurface(cvNativeObjectArg(env, 1));
     const int32_t width = cvNativeIntArg(env, 2), height = cvNativeIntArg(env, 3);
     CvAwtImageRec* record = NewRecord(env, width, height);
-    if (!record || !component)
+    if (!record)
         return cvNativeThrow(env, CvVmException::OutOfMemoryError);
-    record->kind = CvAwtImageRecKind::Offscreen;
-    auto image = std::make_unique<CvAwtOffscreenImage>(width, height, component->background);
-    // The picture is made now, so that an image too large for memory fails here.
-    if (!image->MakeBitmap())
-        return cvNativeThrow(env, CvVmException::OutOfMemoryError);
-    record->image = std::move(image);
-    return Code::Returned;
+    return cvAwtRaise(env, cvAwtCreateOffscreen(*record, component, width, height));
 }
 
 // Arguments: receiver, destination array, width, height.
@@ -178,5 +167,7 @@ CV_NATIVE(Java_com_corvel_awt_OffImgImpl_getPixels0) {
 }
 
 CV_NATIVE(Java_com_corvel_awt_OffImgImpl_finalize) {
-    return Flush(env);
+    if (auto record = cvAwtTakeRecord<CvAwtImageRec>(cvNativeObjectArg(env, kReceiver), kImage))
+        cvAwtDeleteOffscreen(*record);
+    return Code::Returned;
 }

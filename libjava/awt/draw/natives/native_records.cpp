@@ -26,23 +26,8 @@ std::vector<uint16_t> cvAwtStringChars(CvObject* string) {
 }
 
 std::string cvAwtStringUtf8(CvObject* string) {
-    std::string text;
-    for (const uint16_t c : cvAwtStringChars(string)) {
-        // Font names are the only text read this way; a name outside the basic plane finds no
-        // face, and the surrogates stand as replacement characters.
-        const uint32_t unit = c >= 0xD800 && c <= 0xDFFF ? 0xFFFD : c;
-        if (unit < 0x80) {
-            text += static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            text += static_cast<char>(0xC0 | unit >> 6);
-            text += static_cast<char>(0x80 | (unit & 0x3F));
-        } else {
-            text += static_cast<char>(0xE0 | unit >> 12);
-            text += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
-            text += static_cast<char>(0x80 | (unit & 0x3F));
-        }
-    }
-    return text;
+    const std::vector<uint16_t> chars = cvAwtStringChars(string);
+    return cvAwtUtf8Of({reinterpret_cast<const char16_t*>(chars.data()), chars.size()});
 }
 
 std::span<const int32_t> cvAwtIntArray(CvObject& array) {

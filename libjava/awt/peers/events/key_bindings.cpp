@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "libjava/host/plugin/applet_host_needs.h"
 #include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {
@@ -182,7 +183,7 @@ const CvKeyTableEntry* cvFindKeyByName(std::string_view name) {
     return entry == kKeyTable.end() ? nullptr : entry;
 }
 
-CvKeyBindingsResult cvParseKeyBindings(std::string_view data) {
+bool cvParseKeyBindings(std::string_view data) {
     size_t at = 0;
     while (at < data.size()) {
         const size_t nameStart = at;
@@ -204,7 +205,7 @@ CvKeyBindingsResult cvParseKeyBindings(std::string_view data) {
         if (!copy) {
             cvFree(binding);
             cvFreeKeyBindings();
-            return CvKeyBindingsResult::Discarded;
+            return false;
         }
         std::memcpy(copy, name.data(), name.size());
         copy[name.size()] = '\0';
@@ -212,7 +213,7 @@ CvKeyBindingsResult cvParseKeyBindings(std::string_view data) {
         binding->next = gBindings;
         gBindings = binding;
     }
-    return CvKeyBindingsResult::Read;
+    return true;
 }
 
 void cvFreeKeyBindings() {
@@ -222,7 +223,10 @@ void cvFreeKeyBindings() {
     }
 }
 
-const CvKeyBinding* cvFindKeyBinding(std::string_view code) {
+const CvKeyBinding* cvFindKeyBinding(const char* text) {
+    if (!text)
+        return nullptr;
+    std::string_view code = text;
     if (code.size() >= kClassSuffix.size() && code.ends_with(kClassSuffix))
         code.remove_suffix(kClassSuffix.size());
     for (const CvKeyBinding* binding = gBindings; binding; binding = binding->next) {

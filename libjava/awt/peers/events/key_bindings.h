@@ -43,21 +43,15 @@ const CvKeyTableEntry* cvFindKeyByName(std::string_view name);
 /// A value longer than this makes the whole file invalid.
 inline constexpr size_t kMaxBindingValueLength = 1024;
 
-/// What cvParseKeyBindings answers.
-enum class CvKeyBindingsResult : int32_t {
-    Read = 0,
-    /// An over-long value, or no memory: every binding was dropped.
-    Discarded = -1,
-};
-
 /// A binding with the defaults and the items of one value applied in order ("APP1>z,UP>NUM8");
 /// null when the value is too long or there is no memory.
 CvKeyBinding* cvParseKeyBindingValue(std::string_view value);
-/// Reads the content of "keybind.conf" into the list, which starts empty.
-CvKeyBindingsResult cvParseKeyBindings(std::string_view data);
+/// Reads the content of "keybind.conf" into the list, which starts empty; false when an over-long
+/// value or a lack of memory dropped every binding.
+bool cvParseKeyBindings(std::string_view data);
 void cvFreeKeyBindings();
-/// The binding of an applet's code ("Game" or "Game.class"), or null.
-const CvKeyBinding* cvFindKeyBinding(std::string_view code);
+/// The binding of an applet's code ("Game" or "Game.class"), or null, also for a null code.
+const CvKeyBinding* cvFindKeyBinding(const char* code);
 
 /// What cvKeyByChar found.
 struct CvKeyOfChar {

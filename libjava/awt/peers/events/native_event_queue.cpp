@@ -6,6 +6,7 @@
 #include "libjava/awt/peers/awt_host.h"
 #include "libjava/awt/peers/awt_peer.h"
 #include "libjava/host/lang/java_fields.h"
+#include "libjava/host/plugin/applet_host_needs.h"
 #include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/heap/heap.h"
@@ -304,17 +305,19 @@ bool cvPostNativeEvent(const CvNativeEventFields& fields, CvCoalesce coalesce) {
     return true;
 }
 
-bool cvPostAppletEvent(CvNativeEventCode code, int32_t applet) {
-    return cvPostNativeEvent({.target = 0, .code = code, .x = applet}, CvCoalesce::No);
+bool cvPostAppletEvent(CvAppletEventCode code, CvHandle applet) {
+    return cvPostNativeEvent(
+        {.target = 0, .code = static_cast<CvNativeEventCode>(code), .x = applet.word},
+        CvCoalesce::No);
 }
 
-void cvFlushAppletEvents(int32_t applet) {
+void cvFlushAppletEvents(CvHandle applet) {
     cvFlushNativeEventsWhere(
         [](const CvNativeEvent& event, const void* context) {
             const bool appletEvent = event.code > CvNativeEventCode::AppletEventStart &&
                                      event.code < CvNativeEventCode::AppletEventEnd;
             return appletEvent && event.target == 0 &&
-                   event.x == *static_cast<const int32_t*>(context);
+                   event.x == static_cast<const CvHandle*>(context)->word;
         },
         &applet);
 }
@@ -370,9 +373,9 @@ void cvEndEventValidation() {
     }
 }
 
-int32_t cvEventQueueIdle() {
+bool cvEventQueueIdle() {
     const bool ready = gState.queue && cvHasReadyNativeEvent(*gState.queue);
-    return gState.suspendedThread && ready ? 0 : 1;
+    return !(gState.suspendedThread && ready);
 }
 
 int32_t cvNativeEventsInUse() {

@@ -121,11 +121,8 @@ CvNativeEvent* cvNewNativeEvent(const CvNativeEventFields& fields);
 /// Queues the event, or releases it when there is no queue; the event thread is woken if it waits.
 /// Answers 0.
 int32_t cvQueueNativeEvent(CvNativeEvent* event, CvCoalesce coalesce);
-/// Queues an applet event (APPLET_NEW to APPLET_SIZE) for the applet record `applet`, without
-/// coalescing; false when the pool was exhausted.
-bool cvPostAppletEvent(CvNativeEventCode code, int32_t applet);
-/// Drops the queued applet events of one applet only, so that a page's other applets still start.
-void cvFlushAppletEvents(int32_t applet);
+// The applet events, which the applet host posts and flushes (libjava/host/plugin's
+// applet_host_needs.h): cvPostAppletEvent and cvFlushAppletEvents.
 /// Makes and queues an event; false when the pool was exhausted.
 bool cvPostNativeEvent(const CvNativeEventFields& fields, CvCoalesce coalesce);
 void cvFreeNativeEvent(CvNativeEvent* event);
@@ -134,8 +131,8 @@ void cvFreeNativeEvent(CvNativeEvent* event);
 /// it runs again when the outermost closes.
 void cvBeginEventValidation();
 void cvEndEventValidation();
-/// 0 when an event thread is suspended for a validation and an event is ready; else 1.
-int32_t cvEventQueueIdle();
+/// False when an event thread is suspended for a validation and an event is ready; else true.
+bool cvEventQueueIdle();
 
 /// Makes the thread that wakes the event thread, when a post asked for one. The slice driver calls
 /// it at the start of every slice and before every run-loop call, outside any native.

@@ -7,5 +7,6 @@ void cvAwtToolkitStartHook();
 void cvAwtToolkitStopHook();
 /// Before the virtual machine stops.
 void cvAwtPreShutdown();
-/// After it stopped: the task bar and work area come back, the audio device is freed.
+/// After it stopped: the peers' state and the event queue are reset, the task bar and work area
+/// come back, the audio device is freed.
 void cvAwtShutdown();

@@ -18,13 +18,18 @@ enum class CvHandleKind : uint8_t {
     UrlConnection,  // a connection of the browser's network stack, a BLURLConn's `id`
     Socket,         // a TCP or UDP socket, in the `fd` of a FileDescriptor as it is
     HostLookup,     // a host look-up under way on a worker thread, while its native waits
+    Applet,         // an applet of the page, its XAppletInfo's `infoId` and its events' x
     // The AWT's drawing records, released in this order: contexts before what they draw on.
     Graphics,     // a GImpl's graphics context, its `id`
     FontMetrics,  // an FMImpl's metrics, its `id`
     Font,         // a FontImpl's font, its `id`
     Image,        // an ImageImpl's or OffImgImpl's image record, XrwImage's `id`
-    AwtPeer,      // the native peer of an AWT component, its `id`; also the target of its events
-    AwtWindow,    // a platform window, as the applet host and the peers hand it around
+    // An ImgPImpl's decoding: the browser's decode state in its `id`, freed before the record in
+    // its `cache` that holds the browser's image context.
+    ImageDecodeState,
+    ImageProducer,
+    AwtPeer,    // the native peer of an AWT component, its `id`; also the target of its events
+    AwtWindow,  // a platform window, as the applet host and the peers hand it around
 };
 
 /// A handle as Java holds it: 0 is none. Every handle is positive, so handle + 1 never wraps.

@@ -8,7 +8,10 @@ import java.util.EventListener;
  * component's listeners of one kind; add and remove give back a new chain and leave the old one
  * whole, so an event being delivered meanwhile reaches the listeners it started with.
  */
-public class AWTEventMulticaster implements ComponentListener, ContainerListener, FocusListener, KeyListener, MouseListener, MouseMotionListener, WindowListener, ActionListener, ItemListener, AdjustmentListener, TextListener {
+public class AWTEventMulticaster
+    implements ComponentListener, ContainerListener, FocusListener, KeyListener, MouseListener,
+               MouseMotionListener, WindowListener, ActionListener, ItemListener,
+               AdjustmentListener, TextListener {
     protected final EventListener a;
     protected final EventListener b;
 

@@ -217,7 +217,8 @@ public class GridBagLayout implements LayoutManager2, java.io.Serializable {
                 yMax[i] = py;
             for (int i = curY; i < curY + curHeight; i++)
                 xMax[i] = px;
-            Dimension d = sizeflag == PREFERREDSIZE ? comp.getPreferredSize() : comp.getMinimumSize();
+            Dimension d = sizeflag == PREFERREDSIZE ? comp.getPreferredSize()
+                                                    : comp.getMinimumSize();
             constraints.minWidth = d.width;
             constraints.minHeight = d.height;
             // A remainder in both directions ends the row and column; in one, starts the next.

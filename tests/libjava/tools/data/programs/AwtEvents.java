@@ -54,7 +54,8 @@ public class AwtEvents {
         chain = AWTEventMulticaster.remove(chain, c);
         chain = AWTEventMulticaster.remove(chain, a);
         fire(chain, "empty");
-        System.out.println("null and null: " + AWTEventMulticaster.add((ActionListener) null, null));
+        System.out.println("null and null: "
+                           + AWTEventMulticaster.add((ActionListener) null, null));
     }
 
     /** A canvas that hears its mouse through listeners. */

@@ -29,6 +29,8 @@ import java.awt.event.ContainerAdapter;
 import java.awt.event.ContainerEvent;
 import java.awt.event.ItemEvent;
 import java.awt.event.KeyEvent;
+import java.awt.event.MouseAdapter;
+import java.awt.event.MouseEvent;
 import java.awt.image.ColorModel;
 import java.awt.image.ImageConsumer;
 import java.awt.image.MemoryImageSource;
@@ -230,7 +232,8 @@ public class AwtFirstRelease {
         list.select(4);
         list.select(1);
         list.remove(2);
-        System.out.println("list " + list.getItemCount() + " selected " + list.getSelectedIndexes()[0]
+        System.out.println("list " + list.getItemCount() + " selected "
+                           + list.getSelectedIndexes()[0]
                            + "," + list.getSelectedIndexes()[1] + " items "
                            + list.getSelectedItems()[0] + list.getSelectedItems()[1] + " rows "
                            + list.getRows());
@@ -362,12 +365,12 @@ public class AwtFirstRelease {
     static void queue() throws InterruptedException {
         final Object lock = new Object();
         Canvas c = new Canvas();
-        c.addMouseListener(new java.awt.event.MouseAdapter() {
-            public void mousePressed(java.awt.event.MouseEvent e) {
+        c.addMouseListener(new MouseAdapter() {
+            public void mousePressed(MouseEvent e) {
                 System.out.println("queued press " + e.getX());
             }
 
-            public void mouseReleased(java.awt.event.MouseEvent e) {
+            public void mouseReleased(MouseEvent e) {
                 System.out.println("queued release " + e.getX());
                 synchronized (lock) {
                     delivered = true;
@@ -377,8 +380,8 @@ public class AwtFirstRelease {
         });
         java.awt.EventQueue q = new java.awt.EventQueue();
         synchronized (lock) {
-            q.postEvent(new java.awt.event.MouseEvent(c, java.awt.event.MouseEvent.MOUSE_PRESSED, 0, 0, 1, 1, 1, false));
-            q.postEvent(new java.awt.event.MouseEvent(c, java.awt.event.MouseEvent.MOUSE_RELEASED, 0, 0, 2, 2, 1, false));
+            q.postEvent(new MouseEvent(c, MouseEvent.MOUSE_PRESSED, 0, 0, 1, 1, 1, false));
+            q.postEvent(new MouseEvent(c, MouseEvent.MOUSE_RELEASED, 0, 0, 2, 2, 1, false));
             while (!delivered)
                 lock.wait();
         }

@@ -79,7 +79,8 @@ public class AwtGeometry {
             System.out.print(square.inside(edges[i][0], edges[i][1]) ? "in " : "out ");
         System.out.println();
         square.translate(5, -5);
-        System.out.println("translated " + square.getBounds() + " " + square.contains(new Point(6, 0)));
+        System.out.println("translated " + square.getBounds() + " "
+                           + square.contains(new Point(6, 0)));
         System.out.println("empty " + new Polygon().getBounds() + " "
                            + new Polygon().contains(0, 0));
     }
