@@ -1,6 +1,7 @@
 #include "libjava/awt/peers/awt_host.h"
 
 #include "libjava/awt/peers/events/native_event_queue.h"
+#include "libjava/host/plugin/vm_host.h"
 #include "libjava/host/vm/vm_driver.h"
 #include "libjava/kernel/vm/host_calls.h"
 #include "libjava/kernel/vm/memory/handles.h"
@@ -15,8 +16,18 @@ void cvAwtSetHostCalls(const CvAwtHostCalls& calls) {
     gCalls = calls;
 }
 
-const CvAwtHostCalls& cvAwtHostCalls() {
-    return gCalls;
+void cvAwtArmHostTimer() {
+    if (gCalls.armTimerNow)
+        gCalls.armTimerNow();
+    else
+        cvArmHostTimerOnce();
+}
+
+void cvAwtRunSliceNow() {
+    if (gCalls.runSliceNow)
+        gCalls.runSliceNow();
+    else if (cvVmHostRunning())
+        (void)cvRunHostSlice();
 }
 
 void cvAwtInstallSliceHooks() {

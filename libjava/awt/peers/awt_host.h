@@ -1,6 +1,6 @@
 #pragma once
-// What the AWT asks of the applet host that drives it, and the host's window ids. The host sets
-// the calls once, before the first applet; each may be null, and then nothing happens.
+// What the AWT asks of the applet host that drives it, and the host's window ids. The plug-in's
+// host answers each call; a test may put calls of its own in their place.
 
 #include <cstdint>
 
@@ -8,16 +8,19 @@ namespace platform {
 class Window;
 }
 
+/// Calls in the place of the host's; a null one leaves the host's.
 struct CvAwtHostCalls {
-    /// The millisecond tick count; the system's when null.
     uint32_t (*tickCount)();
-    /// Arms the host's timer for a slice as soon as the browser can run one.
     void (*armTimerNow)();
-    /// Runs one slice of the virtual machine now, so that Java sees input at once.
     void (*runSliceNow)();
 };
 void cvAwtSetHostCalls(const CvAwtHostCalls& calls);
-const CvAwtHostCalls& cvAwtHostCalls();
+
+/// Arms the host's timer for a slice as soon as the browser can run one.
+void cvAwtArmHostTimer();
+/// Runs one slice of the virtual machine now, so that Java sees input at once; nothing while the
+/// plug-in has no virtual machine.
+void cvAwtRunSliceNow();
 /// Has the slice driver wake the event thread between run-loop calls. The applet host has it run
 /// the deferred window calls (cvRunDeferredCalls) at the start of each slice.
 void cvAwtInstallSliceHooks();

@@ -17,8 +17,8 @@ void Merge(CvAwtPeer& peer, CvNativeEvent* CvAwtPeer::*pending, CvNativeEventCod
         event->data1 = std::max(event->data1, right);
         event->data2 = std::max(event->data2, bottom);
         event->due = 0;
-        if (code == CvNativeEventCode::Paint && cvAwtHostCalls().armTimerNow)
-            cvAwtHostCalls().armTimerNow();
+        if (code == CvNativeEventCode::Paint)
+            cvAwtArmHostTimer();
         return;
     }
     CvNativeEvent* event = cvNewNativeEvent({.target = peer.handle.word,

@@ -104,8 +104,7 @@ void PostNoKey(const CvAwtPeer& peer, Code code) {
 }
 
 void RunSliceNow() {
-    if (cvAwtHostCalls().runSliceNow)
-        cvAwtHostCalls().runSliceNow();
+    cvAwtRunSliceNow();
 }
 
 int32_t ModifierOfKey(uint32_t virtualKey) {

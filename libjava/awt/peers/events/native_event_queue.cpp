@@ -50,11 +50,6 @@ bool IsLater(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)) > 0;
 }
 
-void ArmHostTimer() {
-    if (cvAwtHostCalls().armTimerNow)
-        cvAwtHostCalls().armTimerNow();
-}
-
 void Unlink(CvNativeEvent*& head, CvNativeEvent*& tail, CvNativeEvent& event) {
     (event.prev ? event.prev->next : head) = event.next;
     (event.next ? event.next->prev : tail) = event.prev;
@@ -293,7 +288,7 @@ int32_t cvQueueNativeEvent(CvNativeEvent* event, CvCoalesce coalesce) {
     cvPutNativeEvent(*gState.queue, event, coalesce);
     if (gState.waiting)
         gState.wakeAsked = true;
-    ArmHostTimer();
+    cvAwtArmHostTimer();
     return 0;
 }
 

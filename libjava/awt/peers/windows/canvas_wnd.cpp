@@ -34,10 +34,7 @@ bool CAwtCanvasWnd::OnEvent(const platform::Event& event) {
     switch (event.kind) {
     case EventKind::PointerDown:
     case EventKind::PointerMove:
-    case EventKind::KeyDown:
-        if (cvAwtHostCalls().runSliceNow)
-            cvAwtHostCalls().runSliceNow();
-        break;
+    case EventKind::KeyDown: cvAwtRunSliceNow(); break;
     default: break;
     }
     return taken;
