@@ -17,6 +17,7 @@ constexpr const char* kLibraryExceptionNames[] = {
     "java/lang/InstantiationException",
     "java/lang/InternalError",
     "java/io/IOException",
+    "java/lang/NoSuchFieldException",
     "java/lang/StringIndexOutOfBoundsException",
     "java/io/SyncFailedException",
     "java/lang/UnsupportedOperationException",

@@ -21,6 +21,7 @@ enum class CvLibraryException : uint8_t {
     InstantiationException,
     InternalError,
     IOException,
+    NoSuchFieldException,
     StringIndexOutOfBoundsException,
     SyncFailedException,
     UnsupportedOperationException,
