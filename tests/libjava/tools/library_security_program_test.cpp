@@ -38,6 +38,11 @@ TEST(LibrarySecurity, ProgramsPrintWhatTheyShould) {
         // finds it.
         {"BRIMLARK_JAVA_COLLECT_ALWAYS=1 ", "Reflection"},
         {"", "ReflectionRules"},
+        // Recorded from OpenJDK with a policy that grants the program's own folder every
+        // permission, as this virtual machine gives the class path's classes no domain; the
+        // program's restricted class comes from another code source.
+        {"", "AccessControl"},
+        {"BRIMLARK_JAVA_COLLECT_ALWAYS=1 ", "AccessControl"},
     };
     for (auto [environment, program] : cases) {
         const ProgramRun run = RunProgram(

@@ -7,6 +7,9 @@ package java.lang.reflect;
 public class AccessibleObject {
     private boolean override;
 
+    private static final ReflectPermission SUPPRESS_ACCESS_CHECKS =
+            new ReflectPermission("suppressAccessChecks");
+
     protected AccessibleObject() {
     }
 
@@ -18,7 +21,7 @@ public class AccessibleObject {
     public void setAccessible(boolean flag) throws SecurityException {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null)
-            sm.checkSecurityAccess("suppressAccessChecks");
+            sm.checkPermission(SUPPRESS_ACCESS_CHECKS);
         override = flag;
     }
 
@@ -26,7 +29,7 @@ public class AccessibleObject {
             throws SecurityException {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null)
-            sm.checkSecurityAccess("suppressAccessChecks");
+            sm.checkPermission(SUPPRESS_ACCESS_CHECKS);
         for (int i = 0; i < array.length; i++)
             array[i].override = flag;
     }
