@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "tests/support/program_run.h"
+#include "tests/support/temp_device.h"
 
 namespace {
 
@@ -53,6 +56,30 @@ TEST(LibrarySecurity, ProgramsPrintWhatTheyShould) {
                   ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
             << environment << program;
     }
+}
+
+TEST(LibrarySecurity, ResourcesOfAFolderAndAnArchiveOnTheClassPathReadAsOpenJdkReadsThem) {
+    TempDevice device;
+    device.Write("secret.txt", "secret\n");
+    device.Write("res/folder/greeting.txt", "hello from a folder\n");
+    device.Write("res/shared.txt", "from the folder\n");
+    device.Write("res/ResourceWords.properties", "hello=hello\nbye=goodbye\n");
+    device.Write("zip/zipped/inside.txt", "hello from an archive\n");
+    device.Write("zip/shared.txt", "from the archive\n");
+    device.Write("zip/ResourceWords_fr.properties", "hello=bonjour\n");
+    const std::string root = "'" + device.root.string() + "'";
+    ASSERT_EQ(std::system(("cd " + root +
+                           "/zip && zip -q -r ../res.jar zipped shared.txt "
+                           "ResourceWords_fr.properties")
+                              .c_str()),
+              0);
+    // The folder comes before the archive, so the folder's shared.txt wins.
+    const ProgramRun run =
+        RunProgram(std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " -cp ") + root +
+                       "/res -cp " + root + "/res.jar Resources",
+                   Stream::Output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(ProgramOutput(run.text), ReadFile(PROGRAM_SOURCE_DIR "/Resources.expected"));
 }
 
 }  // namespace

@@ -197,6 +197,14 @@ public final class Class implements java.io.Serializable {
         return findConstructor(getConstructors0(Member.DECLARED), parameterTypes);
     }
 
+    public java.net.URL getResource(String name) {
+        name = resolveName(name);
+        ClassLoader cl = getClassLoader();
+        if (cl == null)
+            return ClassLoader.getSystemResource(name);
+        return cl.getResource(name);
+    }
+
     public InputStream getResourceAsStream(String name) {
         name = resolveName(name);
         ClassLoader cl = getClassLoader();
@@ -208,7 +216,7 @@ public final class Class implements java.io.Serializable {
     public ProtectionDomain getProtectionDomain() {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null)
-            sm.checkSecurityAccess("getProtectionDomain");
+            sm.checkPermission(new RuntimePermission("getProtectionDomain"));
         return getProtectionDomain0();
     }
 
