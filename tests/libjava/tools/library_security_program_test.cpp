@@ -41,6 +41,7 @@ TEST(LibrarySecurity, ProgramsPrintWhatTheyShould) {
         // finds it.
         {"BRIMLARK_JAVA_COLLECT_ALWAYS=1 ", "Reflection"},
         {"", "ReflectionRules"},
+        {"", "ReflectionHostile"},
         // Recorded from OpenJDK with a policy that grants the program's own folder every
         // permission, as this virtual machine gives the class path's classes no domain; the
         // program's restricted class comes from another code source.
