@@ -66,6 +66,21 @@ public class AccessControl {
         return (String) AccessController.doPrivileged(new CheckAction(p));
     }
 
+    /** Trusted code that checks a permission on a thread that it is given to run on. */
+    public static class CheckRunnable implements Runnable {
+        private final Permission permission;
+        private final String[] answer;
+
+        public CheckRunnable(Permission permission, String[] answer) {
+            this.permission = permission;
+            this.answer = answer;
+        }
+
+        public void run() {
+            answer[0] = check(permission);
+        }
+    }
+
     public static class BaseAction implements PrivilegedAction {
         public Object run() {
             return "inherited run";
@@ -254,7 +269,7 @@ public class AccessControl {
         Probe probe = (Probe) restrictedClass.newInstance();
         print("restricted domain", "" + (restrictedClass.getProtectionDomain().getCodeSource() != null));
         String[] probes = {"direct", "own privilege", "trusted action", "trusted helper",
-                "granted file", "granted property"};
+                "granted file", "granted property", "thread"};
         for (int i = 0; i < probes.length; i++)
             print("restricted " + probes[i], probe.probe(probes[i]));
 

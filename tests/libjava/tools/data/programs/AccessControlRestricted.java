@@ -27,6 +27,17 @@ public class AccessControlRestricted implements AccessControl.Probe {
         if (what.equals("granted property"))
             return (String) AccessController.doPrivileged(
                     new AccessControl.CheckAction(new PropertyPermission("user.name", "read")));
+        if (what.equals("thread")) {
+            String[] answer = new String[1];
+            Thread t = new Thread(new AccessControl.CheckRunnable(exit, answer));
+            t.start();
+            try {
+                t.join();
+            } catch (InterruptedException e) {
+                return "interrupted";
+            }
+            return answer[0];
+        }
         try {
             System.getSecurityManager().checkPermission(new PropertyPermission("java.home", "read"));
             return "granted";
