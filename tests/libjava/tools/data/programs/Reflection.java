@@ -240,6 +240,12 @@ public class Reflection {
         attempt("private constructor of another class", new Action() {
             public Object run() throws Exception { return ReflectionVault.class.getDeclaredConstructor(new Class[] {String.class}).newInstance(new Object[] {"x"}); }
         });
+        attempt("private field of another package", new Action() {
+            public Object run() throws Exception { return String.class.getDeclaredField("value").get("text"); }
+        });
+        attempt("protected method of another package", new Action() {
+            public Object run() throws Exception { return Object.class.getDeclaredMethod("clone", new Class[0]).invoke(new Object(), null); }
+        });
         attempt("package field of another class", new Action() {
             public Object run() throws Exception { return ReflectionVault.class.getDeclaredField("shelf").get(vault); }
         });
