@@ -47,6 +47,7 @@ TEST(LibrarySecurity, ProgramsPrintWhatTheyShould) {
         // program's restricted class comes from another code source.
         {"", "AccessControl"},
         {"BRIMLARK_JAVA_COLLECT_ALWAYS=1 ", "AccessControl"},
+        {"", "SecurityRecursion"},
     };
     for (auto [environment, program] : cases) {
         const ProgramRun run = RunProgram(
