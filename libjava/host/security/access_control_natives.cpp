@@ -60,7 +60,9 @@ CvNativeRequestCode WrapCheckedException(CvNativeEnv& env) {
     if (!thrown || !constructor || !IsInstanceOfLibraryClass(*thrown, "java/lang/Exception") ||
         IsInstanceOfLibraryClass(*thrown, "java/lang/RuntimeException"))
         return CvNativeRequestCode::ExceptionPending;
-    if (cvNativeReserveSlots(env, 3) < 0)
+    // The thrown exception, then the wrapper in its place, and the constructor's two arguments.
+    constexpr uint32_t kWrapSlots = 3;
+    if (cvNativeReserveSlots(env, kWrapSlots) < 0)
         return cvNativeThrow(env, CvVmException::StackOverflowError);
     CvRef<CvObject>* kept = cvNativePushRef(env, thread.pendingException);
     thread.pendingException = {};
