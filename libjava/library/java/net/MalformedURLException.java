@@ -1,15 +1,11 @@
 package java.net;
 
-import java.io.IOException;
-
-/** A URL's text could not be parsed. */
-public class MalformedURLException extends IOException {
-    private static final long serialVersionUID = -182787522200415866L;
-
+/** Thrown when a URL's text cannot be parsed or names no known protocol. */
+public class MalformedURLException extends java.io.IOException {
     public MalformedURLException() {
     }
 
-    public MalformedURLException(String msg) {
-        super(msg);
+    public MalformedURLException(String message) {
+        super(message);
     }
 }

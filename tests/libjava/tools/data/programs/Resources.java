@@ -33,6 +33,8 @@ public class Resources {
         print("found in folder", "" + (Resources.class.getResource("/folder/greeting.txt") != null));
         print("found in archive", "" + (ClassLoader.getSystemResource("zipped/inside.txt") != null));
         print("not found", "" + (Resources.class.getResource("/nothing.txt") == null));
+        print("folder by URL", read(Resources.class.getResource("/folder/greeting.txt").openStream()));
+        print("archive by URL", read(loader.getResource("zipped/inside.txt").openStream()));
         ResourceBundle words = ResourceBundle.getBundle("ResourceWords", Locale.FRANCE);
         print("bundle from archive", words.getString("hello") + " " + words.getString("bye"));
         print("bundle locale", words.getLocale().toString());
