@@ -216,7 +216,7 @@ public final class Class implements java.io.Serializable {
     public ProtectionDomain getProtectionDomain() {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null)
-            sm.checkPermission(new RuntimePermission("getProtectionDomain"));
+            sm.checkSecurityAccess("getProtectionDomain");
         return getProtectionDomain0();
     }
 

@@ -2,7 +2,8 @@ package java.security;
 
 /**
  * What code from each source may do. The installed policy gives the permissions of the domains
- * that secure class loaders make; without one, code from anywhere gets none.
+ * that secure class loaders make; without one, code from anywhere gets none. Reading or changing
+ * the policy is the security manager's security action "getPolicy" or "setPolicy".
  */
 public abstract class Policy {
     private static Policy policy;
@@ -13,7 +14,7 @@ public abstract class Policy {
     public static Policy getPolicy() {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null)
-            sm.checkPermission(new SecurityPermission("getPolicy"));
+            sm.checkSecurityAccess("getPolicy");
         return installed();
     }
 
@@ -26,7 +27,7 @@ public abstract class Policy {
     public static void setPolicy(Policy p) {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null)
-            sm.checkPermission(new SecurityPermission("setPolicy"));
+            sm.checkSecurityAccess("setPolicy");
         synchronized (Policy.class) {
             policy = p;
         }

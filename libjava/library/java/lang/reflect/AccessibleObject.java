@@ -7,9 +7,6 @@ package java.lang.reflect;
 public class AccessibleObject {
     private boolean override;
 
-    private static final ReflectPermission SUPPRESS_ACCESS_CHECKS =
-            new ReflectPermission("suppressAccessChecks");
-
     protected AccessibleObject() {
     }
 
@@ -21,7 +18,7 @@ public class AccessibleObject {
     public void setAccessible(boolean flag) throws SecurityException {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null)
-            sm.checkPermission(SUPPRESS_ACCESS_CHECKS);
+            sm.checkSecurityAccess("suppressAccessChecks");
         override = flag;
     }
 
@@ -29,7 +26,7 @@ public class AccessibleObject {
             throws SecurityException {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null)
-            sm.checkPermission(SUPPRESS_ACCESS_CHECKS);
+            sm.checkSecurityAccess("suppressAccessChecks");
         for (int i = 0; i < array.length; i++)
             array[i].override = flag;
     }
