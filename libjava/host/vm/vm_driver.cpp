@@ -1,5 +1,6 @@
 #include "libjava/host/vm/vm_driver.h"
 
+#include "libjava/host/jni/jni_bridge.h"
 #include "libjava/kernel/vm/exec/run_loop.h"
 #include "libjava/kernel/vm/gc/collector.h"
 #include "libjava/kernel/vm/host_calls.h"
@@ -58,6 +59,7 @@ CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state) {
     if (options.timeLimitMillis > 0)
         gLimits.timeMillis = options.timeLimitMillis;
     cvClearReclaimedList();
+    cvInstallJni();
     state = CvVmHostState{};
     state.setupStage = cvSetupVm(options);
     state.setupRan = true;

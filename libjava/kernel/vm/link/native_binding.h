@@ -30,8 +30,11 @@ struct CvStaticNative {
 
 /// The natives in the virtual machine's convention that classes defined at run time may bind.
 std::span<const CvStaticNative> cvStaticNatives();
-/// The JNI natives that classes defined at run time may bind.
+/// The JNI natives that classes defined at run time may bind: the class library's own.
 std::span<const CvStaticNative> cvStaticJniNatives();
+/// Replaces that table (a host with JNI natives of its own, or tests); an empty one brings back
+/// the library's. The table must outlive its use.
+void cvSetStaticJniNatives(std::span<const CvStaticNative> table);
 
 /// Hands the binding the class library's table of natives (native_table.h), which set-up does
 /// before any class is defined; until then no native is found there.

@@ -13,8 +13,9 @@
 /// What a handle names. Each kind's natives check it on every look-up.
 enum class CvHandleKind : uint8_t {
     None,
-    File,        // a file of the file layer; its Java descriptor is the handle plus 1
-    ZlibStream,  // the zlib stream of an Inflater or Deflater, its `strm`
+    File,              // a file of the file layer; its Java descriptor is the handle plus 1
+    ZlibStream,        // the zlib stream of an Inflater or Deflater, its `strm`
+    NativeClassBytes,  // a class file in a native's memory, lent by JNI DefineClass
 };
 
 /// A handle as Java holds it: 0 is none. Every handle is positive, so handle + 1 never wraps.
