@@ -9,6 +9,7 @@
 #include "libjava/host/jni/jni_java_calls.h"
 #include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
 namespace {
@@ -97,17 +98,32 @@ jvalue ReadResult(JNIEnv* env, const CvMethod& method) {
     return result;
 }
 
-// Runs `target` with the arguments of `method` (the same descriptor).
-jvalue Invoke(JNIEnv* env, CvMethod& method, CvMethod& target, CvRef<CvObject> receiver,
+// Runs the static initialiser of `cls` when it still has to run before this thread uses it;
+// false when it threw.
+bool Initialised(JNIEnv* env, const CvClass& cls) {
+    CvObject* classObject = cvClassNeedsInit(cls, cvJniNativeEnv(env).thread->javaThread);
+    if (!classObject)
+        return true;
+    const jobject held = cvJniNewLocal(env, cvRefOf(classObject));
+    if (held)
+        (void)cvJniCallDirect(env, cvVmServices().initClass, held, {});
+    return held && !cvJniExceptionPending(env);
+}
+
+// Runs `target` with the arguments of `method` (the same descriptor), its class initialised
+// first, as bytecode that calls it would.
+jvalue Invoke(JNIEnv* env, CvMethod& method, CvMethod& target, jobject receiver,
               const CvJniArgumentSource& arguments) {
     CvNativeEnv& native = cvJniNativeEnv(env);
     const bool isStatic = method.has(CvMethodAccess::Static);
+    if (!Initialised(env, *target.declaringClass.get()))
+        return {};
     if (cvNativeReserveSlots(native, method.argumentWords) < 0) {
         cvJniRaise(env, CvVmException::StackOverflowError);
         return {};
     }
     if (!isStatic)
-        (void)cvNativePushRef(native, receiver);
+        (void)cvNativePushRef(native, cvJniObjectRef(env, receiver));
     PushArguments(native, env, method, arguments);
     if (cvNativeCallJava(native, &target, method.argumentWords) != CvNativeRequestCode::Returned)
         return {};
@@ -168,7 +184,7 @@ jvalue Call(JNIEnv* env, CallKind kind, jobject object, jclass cls, jmethodID id
     if (kind == CallKind::Virtual && !isStatic &&
         !(target = VirtualTarget(env, *method, *receiver)))
         return {};
-    return Invoke(env, *method, *target, cvRefOf(receiver), arguments);
+    return Invoke(env, *method, *target, kind == CallKind::Static ? cls : object, arguments);
 }
 
 // The three argument forms of one call family.
@@ -339,12 +355,11 @@ jobject NewObjectA(JNIEnv* env, jclass cls, jmethodID id, const jvalue* args) {
 
 jvalue cvJniCallDirect(JNIEnv* env, CvMethod* method, jobject receiver,
                        const CvJniArgumentSource& arguments) {
-    CvRef<CvObject> object = cvJniObjectRef(env, receiver);
-    if (!method->has(CvMethodAccess::Static) && !object) {
+    if (!method->has(CvMethodAccess::Static) && !cvJniObject(env, receiver)) {
         cvJniRaise(env, CvVmException::NullPointerException);
         return {};
     }
-    return Invoke(env, *method, *method, object, arguments);
+    return Invoke(env, *method, *method, receiver, arguments);
 }
 
 #define CV_JNI_CALL_FAMILY(Type, type)                                 \

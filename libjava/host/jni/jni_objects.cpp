@@ -113,6 +113,9 @@ jclass FindClass(JNIEnv* env, const char* name) {
         thread.pendingExceptionClass = {};
         cvJniRaise(env, CvVmException::NoClassDefFoundError);
     }
+    // The loaders answer null for a class that none of them has.
+    if (!cvJniExceptionPending(env) && !found.l)
+        cvJniRaise(env, CvVmException::NoClassDefFoundError);
     if (cvJniExceptionPending(env))
         return nullptr;
     (void)cvJniCallDirect(env, cvVmServices().initClass, found.l, {});

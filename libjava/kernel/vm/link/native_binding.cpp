@@ -138,6 +138,13 @@ CvJavaError cvBindNatives(CvClass& cls) {
     return CvJavaError::Done;
 }
 
+bool cvBindJniNative(const CvClass& cls, CvMethod& method) {
+    method.jniFunction =
+        FindStatic(cvStaticJniNatives(), cvClassNameText(cls), cvPoolText(cls, method.nameIndex),
+                   cvPoolText(cls, method.descriptorIndex));
+    return static_cast<bool>(method.jniFunction);
+}
+
 CvJavaError cvRegisterNative(CvClass& cls, const CvNativeRegistration& record) {
     CvMethod* methods = cls.methods.get();
     for (uint32_t i = 0; i < cls.methodCount; i++) {

@@ -56,6 +56,10 @@ bool cvIsSystemClass(const char* name);
 /// the system packages becomes a JNI native and loses what RegisterNatives gave it. Answers Done.
 CvJavaError cvBindNatives(CvClass& cls);
 
+/// Binds one JNI native of `cls` from the static JNI table, leaving the others, and what
+/// RegisterNatives gave them, as they are; true when it found a function.
+bool cvBindJniNative(const CvClass& cls, CvMethod& method);
+
 /// What JNI RegisterNatives hands over for one method.
 struct CvNativeRegistration {
     const char* name;
