@@ -55,8 +55,12 @@ void PushArgument(CvNativeEnv& env, JNIEnv* jenv, char letter, const CvJniArgume
     }
 }
 
-void PushArguments(CvNativeEnv& env, JNIEnv* jenv, const CvMethod& method,
-                   const CvJniArgumentSource& source) {
+// The receiver of an instance method, then each argument by the method's descriptor.
+void PushArgs(JNIEnv* env, const CvMethod& method, jobject receiver,
+              const CvJniArgumentSource& source) {
+    CvNativeEnv& native = cvJniNativeEnv(env);
+    if (!method.has(CvMethodAccess::Static))
+        (void)cvNativePushRef(native, cvJniObjectRef(env, receiver));
     const char* type = DescriptorOf(method);
     if (!type || *type != '(')
         return;
@@ -65,7 +69,7 @@ void PushArguments(CvNativeEnv& env, JNIEnv* jenv, const CvMethod& method,
         const char letter = *type;
         type = cvSkipDescriptorType(type);
         if (source.array || source.list)
-            PushArgument(env, jenv, letter, source, i);
+            PushArgument(native, env, letter, source, i);
     }
 }
 
@@ -114,20 +118,19 @@ bool Initialised(JNIEnv* env, const CvClass& cls) {
 // first, as bytecode that calls it would.
 jvalue Invoke(JNIEnv* env, CvMethod& method, CvMethod& target, jobject receiver,
               const CvJniArgumentSource& arguments) {
-    CvNativeEnv& native = cvJniNativeEnv(env);
-    const bool isStatic = method.has(CvMethodAccess::Static);
     if (!Initialised(env, *target.declaringClass.get()))
         return {};
-    if (cvNativeReserveSlots(native, method.argumentWords) < 0) {
+    if (cvNativeReserveSlots(cvJniNativeEnv(env), method.argumentWords) < 0) {
         cvJniRaise(env, CvVmException::StackOverflowError);
         return {};
     }
-    if (!isStatic)
-        (void)cvNativePushRef(native, cvJniObjectRef(env, receiver));
-    PushArguments(native, env, method, arguments);
-    if (cvNativeCallJava(native, &target, method.argumentWords) != CvNativeRequestCode::Returned)
-        return {};
-    return ReadResult(env, method);
+    if (arguments.list)
+        cvJniPushArgsV(env, method, receiver, arguments.list);
+    else
+        cvJniPushArgsA(env, method, receiver, arguments.array);
+    jvalue result{};
+    cvJniInvoke(env, target, result);
+    return result;
 }
 
 // The target of a virtual call on `object`: by name and descriptor for an interface method, else
@@ -352,6 +355,21 @@ jobject NewObjectA(JNIEnv* env, jclass cls, jmethodID id, const jvalue* args) {
 }
 
 }  // namespace
+
+void cvJniPushArgsA(JNIEnv* env, const CvMethod& method, jobject receiver, const jvalue* args) {
+    PushArgs(env, method, receiver, {.array = args});
+}
+
+void cvJniPushArgsV(JNIEnv* env, const CvMethod& method, jobject receiver, va_list* args) {
+    PushArgs(env, method, receiver, {.list = args});
+}
+
+void cvJniInvoke(JNIEnv* env, CvMethod& method, jvalue& result) {
+    result = {};
+    if (cvNativeCallJava(cvJniNativeEnv(env), &method, method.argumentWords) ==
+        CvNativeRequestCode::Returned)
+        result = ReadResult(env, method);
+}
 
 jvalue cvJniCallDirect(JNIEnv* env, CvMethod* method, jobject receiver,
                        const CvJniArgumentSource& arguments) {

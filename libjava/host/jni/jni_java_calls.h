@@ -12,6 +12,14 @@ struct CvJniArgumentSource {
     va_list* list = nullptr;
 };
 
+/// Push the receiver of an instance method and the arguments of `method`, from a jvalue array
+/// or a variable argument list, onto the native's slots, which have room for them.
+void cvJniPushArgsA(JNIEnv* env, const CvMethod& method, jobject receiver, const jvalue* args);
+void cvJniPushArgsV(JNIEnv* env, const CvMethod& method, jobject receiver, va_list* args);
+/// Calls `method` with the pushed arguments and stores its result: zero when it threw; an
+/// object result is a new local reference.
+void cvJniInvoke(JNIEnv* env, CvMethod& method, jvalue& result);
+
 /// Calls `method` directly, with `receiver` first when it is not static: NullPointerException for
 /// a null receiver, StackOverflowError when its argument slots cannot be had. The result, zero
 /// when an exception is left pending; an object result is a new local reference.

@@ -241,6 +241,10 @@ void Raise(JNIEnv* env, jclass, jint which, jthrowable given) {
         EXPECT_TRUE(JNI(IsSameObject, JNI0(ExceptionOccurred), given));
         return;
     case 2: (void)JNI(FindClass, "Missing"); return;
+    case 4:
+        JNI(FatalError, "given up");
+        ADD_FAILURE() << "FatalError returned";
+        return;
     default:
         EXPECT_EQ(JNI(ThrowNew, Class(env, "java/lang/String"), "not a throwable"), JNI_ERR);
         EXPECT_EQ(JNI(Throw, static_cast<jthrowable>(static_cast<jobject>(JNI(NewStringUTF, "x")))),

@@ -22,6 +22,7 @@ constexpr const char* kExpected =
     "raise 1 java.lang.IllegalStateException given (the same object)\n"
     "raise 2 java.lang.NoClassDefFoundError null\n"
     "raise 3 returned\n"
+    "raise 4 java.lang.VirtualMachineError null\n"
     "many 1234567\n"
     "instance seven\n"
     "new string 4 true\n"

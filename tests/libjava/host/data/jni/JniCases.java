@@ -82,7 +82,7 @@ public class JniCases {
         fields(new Target(), new Derived());
         print("byte " + Target.lastByte + " char " + (int) Target.lastChar);
         IllegalStateException given = new IllegalStateException("given");
-        for (int which = 0; which < 4; which++) {
+        for (int which = 0; which < 5; which++) {
             try {
                 raise(which, given);
                 print("raise " + which + " returned");
