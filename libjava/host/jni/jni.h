@@ -78,6 +78,8 @@ inline constexpr jboolean JNI_TRUE = 1;
 /// What JNI functions answer.
 inline constexpr jint JNI_OK = 0;
 inline constexpr jint JNI_ERR = -1;
+/// GetEnv on a thread where no JNI native runs.
+inline constexpr jint JNI_EDETACHED = -2;
 inline constexpr jint JNI_EVERSION = -3;
 
 inline constexpr jint JNI_VERSION_1_1 = 0x00010001;

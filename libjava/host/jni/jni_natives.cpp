@@ -8,10 +8,20 @@
 
 namespace {
 
+// The natives of the class library's image are bound in the image, which is never written: a
+// class of its own names no native that registration could bind.
+bool IsImageClass(const CvClass& cls) {
+    return !cls.has(CvClassAccess::RunTimeRecord);
+}
+
 jint RegisterNatives(JNIEnv* env, jclass cls, const JNINativeMethod* methods, jint count) {
     CvClass* named = cvJniOrdinaryClass(env, cls);
     if (!named || count < 1 || !methods)
         return JNI_OK;
+    if (IsImageClass(*named)) {
+        cvJniRaise(env, CvVmException::NoSuchMethodError);
+        return JNI_ERR;
+    }
     for (jint i = 0; i < count; i++) {
         const JNINativeMethod& record = methods[i];
         // A JNI native's address comes as a data pointer, as the interface passes it.
@@ -27,7 +37,7 @@ jint RegisterNatives(JNIEnv* env, jclass cls, const JNINativeMethod* methods, ji
 }
 
 jint UnregisterNatives(JNIEnv* env, jclass cls) {
-    if (CvClass* named = cvJniOrdinaryClass(env, cls))
+    if (CvClass* named = cvJniOrdinaryClass(env, cls); named && !IsImageClass(*named))
         (void)cvBindNatives(*named);
     return JNI_OK;
 }

@@ -308,6 +308,9 @@ jfieldID GetStaticFieldID(JNIEnv* env, jclass cls, const char* name, const char*
     return FindField(env, cls, name, signature, true);
 }
 
+/// A boolean field keeps only the low byte of what a native stores.
+constexpr uint32_t kBooleanBits = 0xFF;
+
 // Fields. An accessor reads or writes a field only of its own type, so that no word past the
 // object is touched and no reference field takes an int.
 
@@ -346,7 +349,7 @@ void WriteField(JNIEnv* env, uint32_t* words, T value) {
     } else if constexpr (std::is_same_v<T, jfloat>) {
         words[0] = std::bit_cast<uint32_t>(value);
     } else if constexpr (std::is_same_v<T, jboolean>) {
-        words[0] = value & 0xFFu;
+        words[0] = value & kBooleanBits;
     } else if constexpr (std::is_same_v<T, jchar>) {
         words[0] = value;
     } else {

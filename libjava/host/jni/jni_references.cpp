@@ -90,9 +90,6 @@ jint GetJavaVM(JNIEnv*, JavaVM** vm) {
     return JNI_OK;
 }
 
-/// GetEnv's answer when no JNI native runs on the current thread.
-constexpr jint kJniDetached = -2;
-
 // The environment of the JNI native that runs now, never one of a call that has ended.
 jint GetEnv(JavaVM*, void** env, jint version) {
     if (!env)
@@ -104,7 +101,7 @@ jint GetEnv(JavaVM*, void** env, jint version) {
     CvFrame* frame = thread ? thread->currentFrame : nullptr;
     if (!frame || cvFrameKind(*frame) != CvFrameKind::Native ||
         !frame->common.method->has(CvMethodAccess::JniNative))
-        return kJniDetached;
+        return JNI_EDETACHED;
     *env = cvJniEnvOf(cvAsNativeFrame(*frame).env);
     return JNI_OK;
 }

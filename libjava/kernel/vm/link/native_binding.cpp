@@ -139,10 +139,13 @@ CvJavaError cvBindNatives(CvClass& cls) {
 }
 
 bool cvBindJniNative(const CvClass& cls, CvMethod& method) {
-    method.jniFunction =
+    const CvNativeId function =
         FindStatic(cvStaticJniNatives(), cvClassNameText(cls), cvPoolText(cls, method.nameIndex),
                    cvPoolText(cls, method.descriptorIndex));
-    return static_cast<bool>(method.jniFunction);
+    // Only a function found is written: the image's records are never written.
+    if (function)
+        method.jniFunction = function;
+    return static_cast<bool>(function);
 }
 
 CvJavaError cvRegisterNative(CvClass& cls, const CvNativeRegistration& record) {

@@ -562,6 +562,11 @@ void Hostile(JNIEnv* env, jclass, jobject target, jstring text) {
     EXPECT_EQ(JNI(NewObjectArray, 2, static_cast<jclass>(intClass), nullptr), nullptr)
         << "a primitive type is no element class of an object array";
     EXPECT_EQ(JNI(RegisterNatives, nullptr, nullptr, 1), JNI_OK);
+    const JNINativeMethod intern[] = {{"intern", "()Ljava/lang/String;", Function(First)}};
+    EXPECT_EQ(JNI(RegisterNatives, Class(env, "java/lang/String"), intern, 1), JNI_ERR)
+        << "the library's image is never written";
+    EXPECT_EQ(TakePending(env), "java/lang/NoSuchMethodError");
+    EXPECT_EQ(JNI(UnregisterNatives, Class(env, "java/lang/String")), JNI_OK);
     EXPECT_EQ(JNI(UnregisterNatives, targetClass), JNI_OK);
     EXPECT_FALSE(JNI0(ExceptionCheck));
 }
