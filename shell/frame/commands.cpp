@@ -235,7 +235,8 @@ void CMainFrame::AddContextCommands() {
         Command_OpenInNewWindow,
         [this] {
             if (const CBrowserWindow* window = Shell_GetBrowserHost().NewWindow())
-                TBrowser_OpenUrl(Shell_GetEngine(), window->engineWindow, context_.link);
+                TBrowser_OpenUrl(Shell_GetEngine(), window->engineWindow, context_.link,
+                                 context_.page.get());
         },
         [this] {
             return CommandState{!context_.link.empty() && windows.size() < kMaxBrowserWindows};
@@ -253,7 +254,9 @@ void CMainFrame::OnPageContextMenu(CPageWnd& page, platform::Point point) {
         return;
     if (!info.url && !info.imageUrl)
         info.url = TFrame_GetContentUrl(Shell_GetEngine(), page.frame);
-    context_ = {std::string{TAtom_View(info.url)}, RetainImage(*page.frame, info)};
+    context_ = {std::string{TAtom_View(info.url)},
+                TFrame_GetContentUrl(Shell_GetEngine(), page.frame),
+                RetainImage(*page.frame, info)};
     platform::TrackPopupMenu(page, point, Shell_PageContextMenu(), commands);
     context_ = {};
 }

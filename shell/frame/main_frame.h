@@ -198,6 +198,7 @@ private:
     /// What the open context menu is about. The page may go away beneath the menu.
     struct ContextTarget {
         std::string link;
+        ScopedAtom page;  ///< the page that the link is on
         ScopedResourceHandle image;
     } context_;
 

@@ -279,6 +279,7 @@ TEST_F(Navigation, TheContextMenuOpensALinkInASecondWindowAndNoThird) {
     user::WhenMenuOpens("Open in New Window");
     user::RightClick(page(), {10, 8});
     ASSERT_TRUE(RunUntilShown(server.Url("/b.html")));
+    EXPECT_EQ(server.Requests().back().Header("Referer"), server.Url("/a.html"));
     EXPECT_EQ(app->mainFrame->windows.size(), 2u);
     EXPECT_EQ(&window(), app->mainFrame->windows[1].get());
 
@@ -291,6 +292,23 @@ TEST_F(Navigation, TheContextMenuOpensALinkInASecondWindowAndNoThird) {
     Command(Command_CloseWindow);
     ASSERT_TRUE(user::RunUntil([&] { return app->mainFrame->windows.size() == 1; }));
     EXPECT_EQ(CurrentUrl(), server.Url("/a.html"));
+}
+
+TEST_F(Navigation, TheContextMenuOpensNoLocalFileFromAWebPage) {
+    const std::filesystem::path file = device.Write("host/secret.html", "<p>a local secret");
+    user::WhenFileDialogOpens(file);
+    user::PressKey(platform::KeyOf('O'), {.control = true});
+    ASSERT_TRUE(user::RunUntil([&] { return PageText().find("secret") != std::string::npos; }));
+    const std::string fileUrl = CurrentUrl();
+    server.Serve("/lure.html", HttpReply::Ok("<a href=\"" + fileUrl + "\">OPEN OPEN OPEN</a>"));
+    Open(server.Url("/lure.html"));
+
+    user::WhenMenuOpens("Open in New Window");
+    user::RightClick(page(), {10, 8});
+    user::Settle();
+    EXPECT_EQ(app->mainFrame->windows.size(), 2u);
+    EXPECT_NE(CurrentUrl(), fileUrl);
+    EXPECT_EQ(PageText().find("secret"), std::string::npos);
 }
 
 TEST_F(Navigation, StopEndsTheLoadOfAServerThatStalls) {

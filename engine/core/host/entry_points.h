@@ -57,7 +57,8 @@ void TFrame_SetVisible(TBrowser& engine, TFrame* frame, bool visible);
 
 // Loading.
 
-/// Asks to load an absolute URL into the top frame.
+/// Asks to load an absolute URL into the top frame. A `referrer` is the page that the link was
+/// taken from: it is sent, and it decides, as for a click, whether a local file may be reached.
 bool TBrowser_OpenUrl(TBrowser& engine, TWindow* window, std::string_view text,
                       TUrl referrer = nullptr, ResourceFlags flags = ResourceFlag::Link);
 /// Keeps the scroll positions. `full` goes past the cache.

@@ -152,6 +152,9 @@ bool TBrowser_OpenUrl(TBrowser& engine, TWindow* window, std::string_view text, 
         TResourceRequest_Init(request, flags, HttpMethod::Get, url.get(), referrer,
                               engine.resources) != Status::Ok)
         return false;
+    // A link taken from a page is that page's request: a page from the web reaches no local file.
+    if (referrer)
+        TResourceRequest_SetRequester(request, referrer);
     if (request.scheme != UrlScheme::Unknown)
         return TFrame_RequestLoad(*window->topFrame, nullptr, request);
     TBrowser_PostDocumentError(engine, *window, DocumentError::UnknownScheme, url.get());
