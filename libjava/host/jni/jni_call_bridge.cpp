@@ -79,9 +79,12 @@ CvNativeRequestCode StoreResult(CvNativeEnv& env, char type, const CvJniCallWord
             env, std::bit_cast<float>(static_cast<uint32_t>(words.vectorResult.bits)));
     case 'D': return cvNativeReturnDouble(env, std::bit_cast<double>(words.vectorResult.bits));
     default: {
-        // The answer is a reference that the native holds; one that finds nothing is null.
+        // The answer is a reference that the native holds; one that finds nothing raises.
         const auto* handle = static_cast<const JniObjectTag*>(words.integerResult.pointer);
-        return cvNativeReturnRef(env, cvJniObjectRef(jenv, const_cast<JniObjectTag*>(handle)));
+        const CvRef<CvObject> object = cvJniObjectRef(jenv, const_cast<JniObjectTag*>(handle));
+        if (cvJniExceptionPending(jenv))
+            return CvNativeRequestCode::ExceptionPending;
+        return cvNativeReturnRef(env, object);
     }
     }
 }

@@ -366,8 +366,13 @@ void cvJniPushArgsV(JNIEnv* env, const CvMethod& method, jobject receiver, va_li
 
 void cvJniInvoke(JNIEnv* env, CvMethod& method, jvalue& result) {
     result = {};
-    if (cvNativeCallJava(cvJniNativeEnv(env), &method, method.argumentWords) ==
-        CvNativeRequestCode::Returned)
+    CvNativeEnv& native = cvJniNativeEnv(env);
+    // An argument that found nothing raised: no Java runs with an exception pending.
+    if (cvJniExceptionPending(env)) {
+        native.slotsInUse = static_cast<uint16_t>(native.slotsInUse - method.argumentWords);
+        return;
+    }
+    if (cvNativeCallJava(native, &method, method.argumentWords) == CvNativeRequestCode::Returned)
         result = ReadResult(env, method);
 }
 

@@ -66,13 +66,20 @@ JNIEnv* cvJniEnvOf(CvNativeEnv& env) {
 CvJniRefEntry* cvJniEntry(JNIEnv* env, jobject ref) {
     if (!ref)
         return nullptr;
-    for (CvJniLocalFrame* frame = cvJniNativeEnv(env).jniLocalFrame; frame;
-         frame = frame->previous) {
-        if (CvJniRefEntry* entry = cvJniFindEntry(frame->firstBlock, ref))
-            return entry->flags ? entry : nullptr;
-    }
-    CvJniRefEntry* entry = cvJniFindEntry(cvJniGlobalRefs(), ref);
-    return entry && entry->flags ? entry : nullptr;
+    CvJniRefEntry* entry = nullptr;
+    for (CvJniLocalFrame* frame = cvJniNativeEnv(env).jniLocalFrame; frame && !entry;
+         frame = frame->previous)
+        entry = cvJniFindEntry(frame->firstBlock, ref);
+    if (!entry)
+        entry = cvJniFindEntry(cvJniGlobalRefs(), ref);
+    if (entry && entry->flags)
+        return entry;
+    // Deleted, of a frame or call that has ended, or never a reference. The class alone is made
+    // pending: making the object could collect under the caller's feet.
+    CvThread& thread = *cvJniNativeEnv(env).thread;
+    if (!thread.pendingExceptionClass)
+        cvRaise(thread, CvVmException::NullPointerException);
+    return nullptr;
 }
 
 CvObject* cvJniObject(JNIEnv* env, jobject ref) {

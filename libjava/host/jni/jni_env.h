@@ -23,7 +23,8 @@ CvNativeEnv& cvJniNativeEnv(JNIEnv* env);
 JNIEnv* cvJniEnvOf(CvNativeEnv& env);
 
 /// The entry behind a reference: one of the call's local frames, or the global table; null for
-/// the null reference and for an address that no live block holds.
+/// the null reference, and for a reference that finds nothing, which raises NullPointerException
+/// (by class, so that nothing collects) unless an exception is pending already.
 CvJniRefEntry* cvJniEntry(JNIEnv* env, jobject ref);
 /// The object a reference holds; null for null and for a reference that finds nothing.
 CvObject* cvJniObject(JNIEnv* env, jobject ref);

@@ -49,6 +49,13 @@ void RegisterThree(JNIEnv* env, jclass cls) {
     EXPECT_EQ(TakePending(env), "java/lang/NoSuchMethodError");
 }
 
+// A reference that was deleted, outlived its frame or never was one raises NullPointerException
+// and reads as null.
+void FindsNothing(JNIEnv* env, jobject ref) {
+    EXPECT_EQ(JNI(NewLocalRef, ref), nullptr);
+    EXPECT_EQ(TakePending(env), "java/lang/NullPointerException");
+}
+
 // References and local frames.
 void References(JNIEnv* env, jclass, jobject value) {
     std::vector<jobject> locals;
@@ -68,7 +75,7 @@ void References(JNIEnv* env, jclass, jobject value) {
     EXPECT_NE(global, second);
     JNI(DeleteGlobalRef, global);
     EXPECT_TRUE(JNI(IsSameObject, second, value));
-    EXPECT_EQ(JNI(NewLocalRef, global), nullptr);
+    FindsNothing(env, global);
     JNI(DeleteLocalRef, second);
     JNI(DeleteGlobalRef, locals[0]);
     EXPECT_TRUE(JNI(IsSameObject, second, value)) << "a local delete leaves a global";
@@ -77,7 +84,7 @@ void References(JNIEnv* env, jclass, jobject value) {
 
     JNI(DeleteLocalRef, locals[1]);
     JNI(DeleteLocalRef, locals[1]);
-    EXPECT_EQ(JNI(NewLocalRef, locals[1]), nullptr);
+    FindsNothing(env, locals[1]);
 
     // A frame too large for one block still succeeds, and its references come in blocks of 32.
     ASSERT_EQ(JNI(PushLocalFrame, 70000), JNI_OK);
@@ -87,8 +94,8 @@ void References(JNIEnv* env, jclass, jobject value) {
     jobject popped = JNI(PopLocalFrame, inner);
     EXPECT_NE(popped, inner);
     EXPECT_TRUE(JNI(IsSameObject, popped, value));
-    EXPECT_EQ(JNI(NewLocalRef, inner), nullptr) << "a reference of a popped frame finds nothing";
-    EXPECT_EQ(JNI(NewLocalRef, locals[2]), nullptr) << "an outer frame's reference was deleted";
+    FindsNothing(env, inner);
+    FindsNothing(env, locals[2]);
     ASSERT_EQ(JNI(PushLocalFrame, 4), JNI_OK);
     EXPECT_EQ(JNI(PopLocalFrame, nullptr), nullptr);
 
@@ -98,9 +105,10 @@ void References(JNIEnv* env, jclass, jobject value) {
 
     int notAReference = 0;
     auto forged = reinterpret_cast<jobject>(&notAReference);
-    EXPECT_EQ(JNI(NewLocalRef, forged), nullptr);
+    FindsNothing(env, forged);
     EXPECT_FALSE(JNI(IsSameObject, forged, value));
-    EXPECT_EQ(JNI(GetObjectClass, forged), nullptr);
+    EXPECT_EQ(TakePending(env), "java/lang/NullPointerException");
+    EXPECT_EQ(JNI(GetIntField, forged, JNI(GetFieldID, Class(env, "Target"), "i", "I")), 0);
     EXPECT_EQ(TakePending(env), "java/lang/NullPointerException");
     EXPECT_TRUE(JNI(IsSameObject, nullptr, nullptr));
 }
