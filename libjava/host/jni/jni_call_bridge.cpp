@@ -5,9 +5,9 @@
 #include <bit>
 #include <cstring>
 
-#include "libjava/host/jni/jni_bridge.h"
 #include "libjava/host/jni/jni_call.h"
 #include "libjava/host/jni/jni_env.h"
+#include "libjava/host/jni/jni_host.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/classes/symbols.h"

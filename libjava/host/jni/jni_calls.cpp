@@ -23,7 +23,9 @@ const char* DescriptorOf(const CvMethod& method) {
 // Pushes one argument of type `letter` from the source, as the Java method's slots take it.
 void PushArgument(CvNativeEnv& env, JNIEnv* jenv, char letter, const CvJniArgumentSource& source,
                   uint32_t index) {
-    const jvalue* a = source.array ? &source.array[index] : nullptr;
+    // Without a source every argument is zero, so that the slots still match the method.
+    const jvalue zero{};
+    const jvalue* a = source.array ? &source.array[index] : source.list ? nullptr : &zero;
     va_list* list = source.list;
     switch (letter) {
     case 'B': cvNativePushInt(env, a ? a->b : static_cast<jbyte>(va_arg(*list, int))); return;
@@ -68,8 +70,7 @@ void PushArgs(JNIEnv* env, const CvMethod& method, jobject receiver,
     for (uint32_t i = 0; i < method.argumentCount && *type && *type != ')'; i++) {
         const char letter = *type;
         type = cvSkipDescriptorType(type);
-        if (source.array || source.list)
-            PushArgument(native, env, letter, source, i);
+        PushArgument(native, env, letter, source, i);
     }
 }
 

@@ -1,7 +1,7 @@
 // The JNI function table and its installation.
 
-#include "libjava/host/jni/jni_bridge.h"
 #include "libjava/host/jni/jni_groups.h"
+#include "libjava/host/jni/jni_host.h"
 #include "libjava/kernel/vm/link/jni_functions.h"
 #include "libjava/kernel/vm/natives/jni_refs.h"
 

@@ -1,6 +1,6 @@
 #include "libjava/host/vm/vm_driver.h"
 
-#include "libjava/host/jni/jni_bridge.h"
+#include "libjava/host/jni/jni_host.h"
 #include "libjava/kernel/vm/exec/run_loop.h"
 #include "libjava/kernel/vm/gc/collector.h"
 #include "libjava/kernel/vm/host_calls.h"

@@ -134,10 +134,13 @@ jint LocalAcrossCollection(JNIEnv* env, jclass, jobject value) {
     return JNI(GetIntField, value, i);
 }
 
+JavaVM* gVm;
+
 void Environments(JNIEnv* env, jclass) {
     EXPECT_EQ(JNI0(GetVersion), JNI_VERSION_1_2);
     JavaVM* vm = nullptr;
     ASSERT_EQ(JNI(GetJavaVM, &vm), JNI_OK);
+    gVm = vm;
     void* found = nullptr;
     EXPECT_EQ((*vm)->GetEnv(vm, &found, JNI_VERSION_1_2), JNI_OK);
     EXPECT_EQ(found, env);
@@ -148,6 +151,10 @@ void Environments(JNIEnv* env, jclass) {
 
 // Classes, objects and exceptions.
 void Classes(JNIEnv* env, jclass) {
+    void* running = nullptr;
+    ASSERT_NE(gVm, nullptr);
+    EXPECT_EQ((*gVm)->GetEnv(gVm, &running, JNI_VERSION_1_2), JNI_OK);
+    EXPECT_EQ(running, env) << "the environment of the native that runs now";
     EXPECT_NE(JNI(FindClass, "Lazy"), nullptr);
     EXPECT_EQ(JNI(FindClass, "NoSuch"), nullptr);
     EXPECT_EQ(TakePending(env), "java/lang/NoClassDefFoundError");
