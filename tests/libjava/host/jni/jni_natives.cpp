@@ -307,6 +307,23 @@ void DefineClass(JNIEnv* env, jclass) {
     EXPECT_EQ(TakePending(env), "java/lang/ClassFormatError");
 }
 
+// The V forms, as a native's own variadic helper hands its list on.
+jint CallIntV(JNIEnv* env, jobject object, jmethodID method, ...) {
+    va_list args;
+    va_start(args, method);
+    const jint result = (*env)->CallIntMethodV(env, object, method, args);
+    va_end(args);
+    return result;
+}
+
+jfloat CallStaticFloatV(JNIEnv* env, jclass cls, jmethodID method, ...) {
+    va_list args;
+    va_start(args, method);
+    const jfloat result = (*env)->CallStaticFloatMethodV(env, cls, method, args);
+    va_end(args);
+    return result;
+}
+
 // Method calls.
 void Calls(JNIEnv* env, jclass, jobject target, jobject derived, jintArray array) {
     jclass targetClass = Class(env, "Target");
@@ -317,6 +334,10 @@ void Calls(JNIEnv* env, jclass, jobject target, jobject derived, jintArray array
     argument.i = 8;
     EXPECT_EQ(JNI(CallIntMethodA, target, twice, &argument), 16);
     EXPECT_EQ(JNI(CallNonvirtualIntMethodA, derived, targetClass, twice, &argument), 16);
+    EXPECT_EQ(CallIntV(env, target, twice, 5), 10);
+    EXPECT_EQ(CallStaticFloatV(env, targetClass,
+                               JNI(GetStaticMethodID, targetClass, "half", "(F)F"), 5.0f),
+              2.5f);
 
     // A superclass's method runs the override, unless called non-virtually.
     jmethodID name = JNI(GetMethodID, targetClass, "name", "()Ljava/lang/String;");
@@ -361,6 +382,11 @@ void Calls(JNIEnv* env, jclass, jobject target, jobject derived, jintArray array
     jmethodID constructor = JNI(GetMethodID, targetClass, "<init>", "(I)V");
     jobject made = JNI(NewObject, targetClass, constructor, 6);
     EXPECT_EQ(JNI(GetIntField, made, JNI(GetFieldID, targetClass, "i", "I")), 6);
+    jvalue six{};
+    six.i = 6;
+    EXPECT_EQ(JNI(GetIntField, JNI(NewObjectA, targetClass, constructor, &six),
+                  JNI(GetFieldID, targetClass, "i", "I")),
+              6);
     jobject refused = JNI(NewObject, targetClass, constructor, -1);
     EXPECT_NE(refused, nullptr) << "the object is answered although its constructor threw";
     EXPECT_EQ(TakePending(env), "java/lang/IllegalArgumentException");
@@ -586,6 +612,11 @@ void Hostile(JNIEnv* env, jclass, jobject target, jstring text) {
     EXPECT_FALSE(JNI0(ExceptionCheck));
 }
 
+// Drops what RegisterNatives gave the class; a native bound by name stays bound.
+void Unregister(JNIEnv* env, jclass cls) {
+    EXPECT_EQ(JNI(UnregisterNatives, cls), JNI_OK);
+}
+
 }  // namespace
 
 void JniTestInstall(JNIEnv* env, jclass cls) {
@@ -613,6 +644,7 @@ void JniTestInstall(JNIEnv* env, jclass cls) {
          Function(EnterTwiceAndCall)},
         {"enterAndNote", "(Ljava/lang/Object;)V", Function(EnterAndNote)},
         {"hostile", "(LTarget;Ljava/lang/String;)V", Function(Hostile)},
+        {"unregister", "()V", Function(Unregister)},
     };
     EXPECT_EQ(JNI(RegisterNatives, cls, natives, static_cast<jint>(std::size(natives))), JNI_OK);
 }

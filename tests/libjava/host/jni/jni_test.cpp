@@ -29,6 +29,7 @@ constexpr const char* kExpected =
     "ints 10 2 30 40\n"
     "filled 3 xxx\n"
     "monitor order ABCD\n"
+    "first unregistered\n"
     "embedded frame bound\n"
     "done\n";
 

@@ -34,6 +34,7 @@ public class JniCases {
     static native void enterTwiceAndCall(Object lock, Thread other);
     static native void enterAndNote(Object lock);
     static native void hostile(Target target, String text);
+    static native void unregister();
 
     static void note(String text) {
         log.append(text);
@@ -137,6 +138,13 @@ public class JniCases {
         print("monitor order " + log);
 
         hostile(new Target(), "text");
+        unregister();
+        try {
+            first();
+            print("first still bound");
+        } catch (UnsatisfiedLinkError e) {
+            print("first unregistered");
+        }
         new sun.awt.EmbeddedFrame().setPeer(null);
         print("embedded frame bound");
         print("done");
