@@ -1,11 +1,13 @@
 #pragma once
 // JNI references: the global reference table and the local frames of JNI native calls.
 //
-// A reference (jobject and the other reference types) is a handle: the arena offset of one entry
-// of a reference block, which holds the object. Natives never hold object addresses, so the
-// collector can move objects while a native runs and rewrites the entries. A handle fits a 32-bit
-// slot, which is how the native invoker hands a JNI native its reference arguments (tag
-// JniLocalReference). Blocks lie in the arena and form singly linked chains, newest first.
+// A reference (jobject and the other reference types) is a handle: one entry of a reference
+// block, which holds the object. Natives never hold object addresses, so the collector can move
+// objects while a native runs and rewrites the entries. In a 32-bit slot a handle is the entry's
+// arena offset, which is how the native invoker keeps a JNI native's reference arguments (tag
+// JniLocalReference); the native itself is handed the entry's address, which the JNI functions
+// check against the blocks before they follow it (libjava/host/jni). Blocks lie in the arena and
+// form singly linked chains, newest first.
 
 #include <cstdint>
 
