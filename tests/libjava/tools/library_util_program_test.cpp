@@ -1,5 +1,5 @@
-// Programs of the class library's utilities, dates and formats print under javarun what OpenJDK
-// printed for the same class files, with its 1.1-style locale data.
+// Programs of the class library's utilities, dates, formats and URLs print under javarun what
+// OpenJDK printed for the same class files, with its 1.1-style locale data.
 
 #include <gtest/gtest.h>
 
@@ -31,18 +31,21 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
     const struct {
         const char* program;
         const char* options;
+        const char* arguments;
     } cases[] = {
-        {"UtilCalendars", ""},
-        {"UtilCollections", ""},
+        {"UtilCalendars", "", ""},
+        {"UtilCollections", "", ""},
         // Formatting the extremes of double makes much garbage: room for it.
-        {"TextNumbers", "--heap 4000000 "},
-        {"TextDates", ""},
-        {"TextMessages", ""},
+        {"TextNumbers", "--heap 4000000 ", ""},
+        {"TextDates", "", ""},
+        {"TextMessages", "", ""},
+        // It reads the programs' sources through "file:" URLs.
+        {"NetUrls", "", " " PROGRAM_SOURCE_DIR},
     };
-    for (auto [program, options] : cases) {
-        const ProgramRun run = RunProgram(
-            std::string(PROGRAM_DIR "/javarun ") + options + "-cp " PROGRAM_CLASS_DIR " " + program,
-            Stream::Output);
+    for (auto [program, options, arguments] : cases) {
+        const ProgramRun run = RunProgram(std::string(PROGRAM_DIR "/javarun ") + options +
+                                              "-cp " PROGRAM_CLASS_DIR " " + program + arguments,
+                                          Stream::Output);
         EXPECT_EQ(run.status, 0) << program;
         EXPECT_EQ(ProgramOutput(run.text),
                   ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))

@@ -15,6 +15,7 @@ enum class CvHandleKind : uint8_t {
     None,
     File,              // a file of the file layer; its Java descriptor is the handle plus 1
     ZlibStream,        // the zlib stream of an Inflater or Deflater, its `strm`
+    UrlConnection,     // a connection of the browser's network stack, a BLURLConn's `id`
     NativeClassBytes,  // a class file in a native's memory, lent by JNI DefineClass
 };
 
