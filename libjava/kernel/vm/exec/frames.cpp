@@ -345,8 +345,11 @@ void cvTakeNativeCallerArgs(CvThread& thread, CvMethod& method, CvFrame& callee)
     }
     auto* newSlots = At<uint32_t>(plan.movedSlots);
     auto* newTags = reinterpret_cast<CvSlotTag*>(newSlots + plan.movedCapacity);
-    std::memmove(newTags, oldTags, kept);
-    std::memmove(newSlots, oldSlots, size_t{kept} * kWordBytes);
+    // A native that has pushed nothing yet may have no slots at all to keep.
+    if (kept > 0) {
+        std::memmove(newTags, oldTags, kept);
+        std::memmove(newSlots, oldSlots, size_t{kept} * kWordBytes);
+    }
     env.slots = newSlots;
     env.slotTags = newTags;
     env.slotCapacity = static_cast<uint16_t>(plan.movedCapacity);

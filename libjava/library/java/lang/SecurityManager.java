@@ -136,6 +136,14 @@ public abstract class SecurityManager {
         throw new SecurityException();
     }
 
+    public void checkMulticast(java.net.InetAddress maddr) {
+        throw new SecurityException();
+    }
+
+    public void checkMulticast(java.net.InetAddress maddr, byte ttl) {
+        throw new SecurityException();
+    }
+
     public void checkPropertiesAccess() {
         throw new SecurityException();
     }
