@@ -232,6 +232,14 @@ CV_NATIVE(Java_java_lang_ClassLoader_findLoadedClass) {
     return cvNativeReturnRef(env, cvNativeLoadedClassObject(env, loader, name));
 }
 
+// Class entries resolve on their first use to the classes that the loader has then, which are the
+// ones loaded now: resolving them ahead would give the same classes, so nothing is done here.
+CV_NATIVE(Java_java_lang_ClassLoader_resolveClass) {
+    if (!cvNativeObjectArg(env, kNameArg))
+        return cvNativeThrow(env, CvVmException::ClassNotFoundException);
+    return Code::Returned;
+}
+
 CV_NATIVE(Java_java_lang_ClassLoader_findClass) {
     CvObject* loader = cvNativeObjectArg(env, kReceiver);
     CvClass* corvel = cvLibraryClass(kCorvelLoader);

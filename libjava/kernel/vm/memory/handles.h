@@ -18,6 +18,7 @@ enum class CvHandleKind : uint8_t {
     UrlConnection,     // a connection of the browser's network stack, a BLURLConn's `id`
     Socket,            // a TCP or UDP socket, in the `fd` of a FileDescriptor as it is
     HostLookup,        // a host look-up under way on a worker thread, while its native waits
+    Applet,            // an applet of the page, its XAppletInfo's `infoId` and its events' x
     NativeClassBytes,  // a class file in a native's memory, lent by JNI DefineClass
 };
 
