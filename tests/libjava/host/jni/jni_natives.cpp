@@ -612,6 +612,31 @@ void Hostile(JNIEnv* env, jclass, jobject target, jstring text) {
     EXPECT_FALSE(JNI0(ExceptionCheck));
 }
 
+// The class library's two JNI natives, bound in its image, run through the bridge.
+void LibraryJniNatives(JNIEnv* env, jclass) {
+    const struct {
+        const char* cls;
+        const char* method;
+        const char* descriptor;
+        const char* instance;
+    } natives[] = {
+        {"java/awt/image/ColorModel", "deletepData", "()V", "java/awt/image/DirectColorModel"},
+        {"sun/awt/EmbeddedFrame", "setPeer", "(Ljava/awt/peer/ComponentPeer;)V", "EmbeddedProbe"},
+    };
+    for (const auto& native : natives) {
+        jclass cls = Class(env, native.cls);
+        jmethodID id = JNI(GetMethodID, cls, native.method, native.descriptor);
+        ASSERT_NE(id, nullptr) << native.method;
+        const CvMethod& method = *cvJniMethod(id);
+        EXPECT_TRUE(method.has(CvMethodAccess::JniNative)) << native.method;
+        EXPECT_EQ(method.registered, 1u) << native.method;
+        jobject object = JNI(AllocObject, Class(env, native.instance));
+        ASSERT_NE(object, nullptr) << TakePending(env);
+        JNI(CallNonvirtualVoidMethod, object, cls, id, nullptr);
+        EXPECT_EQ(TakePending(env), "") << native.method;
+    }
+}
+
 // Drops what RegisterNatives gave the class; a native bound by name stays bound.
 void Unregister(JNIEnv* env, jclass cls) {
     EXPECT_EQ(JNI(UnregisterNatives, cls), JNI_OK);
@@ -645,6 +670,7 @@ void JniTestInstall(JNIEnv* env, jclass cls) {
         {"enterAndNote", "(Ljava/lang/Object;)V", Function(EnterAndNote)},
         {"hostile", "(LTarget;Ljava/lang/String;)V", Function(Hostile)},
         {"unregister", "()V", Function(Unregister)},
+        {"libraryJniNatives", "()V", Function(LibraryJniNatives)},
     };
     EXPECT_EQ(JNI(RegisterNatives, cls, natives, static_cast<jint>(std::size(natives))), JNI_OK);
 }

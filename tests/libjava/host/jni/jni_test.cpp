@@ -29,8 +29,8 @@ constexpr const char* kExpected =
     "ints 10 2 30 40\n"
     "filled 3 xxx\n"
     "monitor order ABCD\n"
+    "library JNI natives called\n"
     "first unregistered\n"
-    "embedded frame bound\n"
     "done\n";
 
 TEST(Jni, NativesDriveEveryGroupOfFunctionsFromJava) {

@@ -35,6 +35,7 @@ public class JniCases {
     static native void enterAndNote(Object lock);
     static native void hostile(Target target, String text);
     static native void unregister();
+    static native void libraryJniNatives();
 
     static void note(String text) {
         log.append(text);
@@ -138,6 +139,8 @@ public class JniCases {
         print("monitor order " + log);
 
         hostile(new Target(), "text");
+        libraryJniNatives();
+        print("library JNI natives called");
         unregister();
         try {
             first();
@@ -145,8 +148,6 @@ public class JniCases {
         } catch (UnsatisfiedLinkError e) {
             print("first unregistered");
         }
-        new sun.awt.EmbeddedFrame().setPeer(null);
-        print("embedded frame bound");
         print("done");
     }
 }
