@@ -28,6 +28,7 @@ enum class CvHandleKind : uint8_t {
     // its `cache` that holds the browser's image context.
     ImageDecodeState,
     ImageProducer,
+    NativeClassBytes,  // a class file in a native's memory, lent by JNI DefineClass
     AwtPeer,    // the native peer of an AWT component, its `id`; also the target of its events
     AwtWindow,  // a platform window, as the applet host and the peers hand it around
 };
