@@ -40,6 +40,8 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"TextDates", "", ""},
         {"TextMessages", "", ""},
         {"Digests", "", ""},
+        // It also reads the stream that OpenJDK wrote for the same graph.
+        {"Serial", "", " " PROGRAM_SOURCE_DIR "/Serial.ser"},
         // It reads the programs' sources through "file:" URLs.
         {"NetUrls", "", " " PROGRAM_SOURCE_DIR},
     };
