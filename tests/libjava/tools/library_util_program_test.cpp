@@ -1,4 +1,4 @@
-// Programs of the class library's utilities, dates, formats and URLs print under javarun what
+// Programs of the class library's utilities, dates, formats, URLs, digests and serialization print under javarun what
 // OpenJDK printed for the same class files, with its 1.1-style locale data.
 
 #include <gtest/gtest.h>
@@ -42,6 +42,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"Digests", "", ""},
         // It also reads the stream that OpenJDK wrote for the same graph.
         {"Serial", "", " " PROGRAM_SOURCE_DIR "/Serial.ser"},
+        {"SerialHostile", "", ""},
         // It reads the programs' sources through "file:" URLs.
         {"NetUrls", "", " " PROGRAM_SOURCE_DIR},
     };

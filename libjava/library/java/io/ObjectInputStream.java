@@ -257,8 +257,6 @@ public class ObjectInputStream extends InputStream implements ObjectInput {
         Class cl = desc == null ? null : desc.forClass();
         if (cl == null || !cl.isArray())
             throw new InvalidClassException(desc == null ? null : desc.getName(), "not an array class");
-        if (length < 0)
-            throw new StreamCorruptedException("invalid array length: " + length);
         Object array = allocateNewArray(cl, length);
         handles.addElement(array);
         Class component = cl.getComponentType();
@@ -499,13 +497,22 @@ public class ObjectInputStream extends InputStream implements ObjectInput {
         int tc = readRaw();
         int length;
         if (tc == ObjectStreamConstants.TC_BLOCKDATA) {
-            length = readRaw();
+            length = readHeaderByte();
         } else {
-            length = (readRaw() << 24) | (readRaw() << 16) | (readRaw() << 8) | readRaw();
+            length = (readHeaderByte() << 24) | (readHeaderByte() << 16) | (readHeaderByte() << 8)
+                    | readHeaderByte();
             if (length < 0)
                 throw new StreamCorruptedException("illegal block data header length: " + length);
         }
         blockRemaining = length;
+    }
+
+    private int readHeaderByte() throws IOException {
+        int b = peeked == NO_BYTE ? in.read() : peeked;
+        peeked = NO_BYTE;
+        if (b < 0)
+            throw new StreamCorruptedException("unexpected EOF in block data header");
+        return b;
     }
 
     private void skipBlock() throws IOException {
@@ -537,7 +544,11 @@ public class ObjectInputStream extends InputStream implements ObjectInput {
             }
         }
         blockRemaining--;
-        return readRaw();
+        int b = peeked == NO_BYTE ? in.read() : peeked;
+        peeked = NO_BYTE;
+        if (b < 0)
+            throw new StreamCorruptedException("unexpected EOF in middle of data block");
+        return b;
     }
 
     private int readDataFully() throws IOException {
