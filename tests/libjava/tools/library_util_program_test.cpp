@@ -1,5 +1,5 @@
-// Programs of the class library's utilities, dates, formats, URLs, digests and serialization print under javarun what
-// OpenJDK printed for the same class files, with its 1.1-style locale data.
+// Programs of the class library's utilities, dates, formats, URLs, digests and serialization print
+// under javarun what OpenJDK printed for the same class files, with its 1.1-style locale data.
 
 #include <gtest/gtest.h>
 
