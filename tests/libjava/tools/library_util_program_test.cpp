@@ -43,6 +43,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         // It also reads the stream that OpenJDK wrote for the same graph.
         {"Serial", "", " " PROGRAM_SOURCE_DIR "/Serial.ser"},
         {"SerialHostile", "", ""},
+        {"Converters", "", " " PROGRAM_SOURCE_DIR "/Converters.txt"},
         // It reads the programs' sources through "file:" URLs.
         {"NetUrls", "", " " PROGRAM_SOURCE_DIR},
     };
