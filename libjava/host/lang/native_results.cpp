@@ -22,6 +22,7 @@ constexpr const char* kLibraryExceptionNames[] = {
     "java/io/InterruptedIOException",
     "java/io/InvalidClassException",
     "java/io/IOException",
+    "java/lang/NoSuchFieldException",
     "java/net/NoRouteToHostException",
     "java/net/SocketException",
     "java/lang/StringIndexOutOfBoundsException",

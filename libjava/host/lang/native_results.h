@@ -26,6 +26,7 @@ enum class CvLibraryException : uint8_t {
     InterruptedIOException,
     InvalidClassException,
     IOException,
+    NoSuchFieldException,
     NoRouteToHostException,
     SocketException,
     StringIndexOutOfBoundsException,
