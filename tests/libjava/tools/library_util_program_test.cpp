@@ -42,7 +42,8 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"Digests", "", ""},
         // It also reads the stream that OpenJDK wrote for the same graph.
         {"Serial", "", " " PROGRAM_SOURCE_DIR "/Serial.ser"},
-        {"SerialHostile", "", ""},
+        // And a stream of the first protocol version, which OpenJDK wrote.
+        {"SerialHostile", "", " " PROGRAM_SOURCE_DIR "/SerialHostile-v1.ser"},
         {"Converters", "", " " PROGRAM_SOURCE_DIR "/Converters.txt"},
         // It reads the programs' sources through "file:" URLs.
         {"NetUrls", "", " " PROGRAM_SOURCE_DIR},

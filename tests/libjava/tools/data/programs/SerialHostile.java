@@ -190,5 +190,13 @@ public class SerialHostile {
         }
         for (int i = 0; i < kinds.size(); i++)
             System.out.println("cut: " + kinds.elementAt(i) + " " + ((int[]) counts.elementAt(i))[0]);
+
+        // The first streams wrote externalizable data straight, without blocks or an end marker.
+        if (args.length > 0) {
+            java.io.FileInputStream file = new java.io.FileInputStream(args[0]);
+            Object[] old = (Object[]) new ObjectInputStream(file).readObject();
+            file.close();
+            System.out.println("first-version stream: Ext " + ((Ext) old[0]).v + ", then " + old[1]);
+        }
     }
 }
