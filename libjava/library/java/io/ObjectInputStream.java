@@ -38,11 +38,13 @@ public class ObjectInputStream extends InputStream implements ObjectInput {
         short version = readShort();
         if (magic != ObjectStreamConstants.STREAM_MAGIC
                 || version != ObjectStreamConstants.STREAM_VERSION)
-            throw new StreamCorruptedException("invalid stream header: " + hex4(magic) + hex4(version));
+            throw new StreamCorruptedException(
+                    "invalid stream header: " + hex4(magic) + hex4(version));
     }
 
     /** Reads the next object of the stream, with every object it refers to. */
-    public final Object readObject() throws OptionalDataException, ClassNotFoundException, IOException {
+    public final Object readObject()
+            throws OptionalDataException, ClassNotFoundException, IOException {
         depth++;
         try {
             Object obj = readObject0();
@@ -116,7 +118,8 @@ public class ObjectInputStream extends InputStream implements ObjectInput {
             while ((tc = peekRaw()) == ObjectStreamConstants.TC_RESET) {
                 readRaw();
                 if (depth > 1)
-                    throw new StreamCorruptedException("unexpected reset; recursion depth: " + (depth - 1));
+                    throw new StreamCorruptedException(
+                            "unexpected reset; recursion depth: " + (depth - 1));
                 handles.removeAllElements();
             }
             switch (tc) {
@@ -179,7 +182,8 @@ public class ObjectInputStream extends InputStream implements ObjectInput {
         readRaw();
         int index = readInt() - ObjectStreamConstants.baseWireHandle;
         if (index < 0 || index >= handles.size())
-            throw new StreamCorruptedException("invalid handle value: " + hex8(index + ObjectStreamConstants.baseWireHandle));
+            throw new StreamCorruptedException("invalid handle value: "
+                    + hex8(index + ObjectStreamConstants.baseWireHandle));
         Object obj = handles.elementAt(index);
         if (obj == UNUSABLE)
             throw new InvalidObjectException("reference to an object not yet read");
@@ -256,7 +260,8 @@ public class ObjectInputStream extends InputStream implements ObjectInput {
         int length = readInt();
         Class cl = desc == null ? null : desc.forClass();
         if (cl == null || !cl.isArray())
-            throw new InvalidClassException(desc == null ? null : desc.getName(), "not an array class");
+            throw new InvalidClassException(desc == null ? null : desc.getName(),
+                    "not an array class");
         Object array = allocateNewArray(cl, length);
         handles.addElement(array);
         Class component = cl.getComponentType();
@@ -429,7 +434,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput {
                     continue;
                 }
                 int tc = peekRaw();
-                if (tc == ObjectStreamConstants.TC_BLOCKDATA || tc == ObjectStreamConstants.TC_BLOCKDATALONG) {
+                if (isBlockHeader(tc)) {
                     startBlock();
                 } else if (tc == ObjectStreamConstants.TC_ENDBLOCKDATA) {
                     readRaw();
@@ -515,6 +520,11 @@ public class ObjectInputStream extends InputStream implements ObjectInput {
         return b;
     }
 
+    private static boolean isBlockHeader(int tc) {
+        return tc == ObjectStreamConstants.TC_BLOCKDATA
+                || tc == ObjectStreamConstants.TC_BLOCKDATALONG;
+    }
+
     private void skipBlock() throws IOException {
         while (blockRemaining > 0) {
             readRaw();
@@ -537,7 +547,7 @@ public class ObjectInputStream extends InputStream implements ObjectInput {
                 return -1;
             int tc = peeked == NO_BYTE ? in.read() : peeked;
             peeked = tc;
-            if (tc == ObjectStreamConstants.TC_BLOCKDATA || tc == ObjectStreamConstants.TC_BLOCKDATALONG) {
+            if (isBlockHeader(tc)) {
                 startBlock();
             } else {
                 return -1;

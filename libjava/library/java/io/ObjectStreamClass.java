@@ -237,7 +237,8 @@ public class ObjectStreamClass implements Serializable {
             String[] methods = getMethodSignatures(cl);
             int classMods = getClassAccess(cl) & CLASS_MODIFIERS;
             if ((classMods & INTERFACE) != 0)
-                classMods = hasDeclaredMethods(methods) ? classMods | ABSTRACT : classMods & ~ABSTRACT;
+                classMods = hasDeclaredMethods(methods) ? classMods | ABSTRACT
+                                                     : classMods & ~ABSTRACT;
             out.writeInt(classMods);
             if (!cl.isArray()) {
                 Class[] interfaces = cl.getInterfaces();
@@ -270,7 +271,8 @@ public class ObjectStreamClass implements Serializable {
             writeMethods(out, cl, methods, true);
             writeMethods(out, cl, methods, false);
             out.flush();
-            byte[] hash = java.security.MessageDigest.getInstance("SHA").digest(bytes.toByteArray());
+            byte[] hash =
+                    java.security.MessageDigest.getInstance("SHA").digest(bytes.toByteArray());
             long value = 0;
             for (int i = Math.min(hash.length, HASH_BYTES_USED) - 1; i >= 0; i--)
                 value = (value << 8) | (hash[i] & 0xFF);

@@ -30,7 +30,7 @@ public class SecureRandom extends java.util.Random {
         generator.setSeed(seed);
     }
 
-    /** Adds the eight bytes of seed, lowest first; 0, which Random's constructor gives, adds nothing. */
+    /** Adds the eight bytes of seed, lowest first; Random's constructor's 0 adds none. */
     public void setSeed(long seed) {
         if (seed == 0 || generator == null)
             return;

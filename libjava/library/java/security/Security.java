@@ -73,7 +73,10 @@ public final class Security {
         return null;
     }
 
-    /** A new instance of the class that implements an algorithm, from the named provider or the first that has it. */
+    /**
+     * A new instance of the class that implements an algorithm, from the named provider or else
+     * the first that has it.
+     */
     static Object newImplementation(String kind, String algorithm, String providerName)
             throws NoSuchAlgorithmException, NoSuchProviderException {
         Provider[] all;

@@ -16,7 +16,8 @@ public class CharToByteEUC_JP extends CharToByteConverter {
         }
         if (JapaneseCells.isHalfWidth(c)) {
             out[pos] = (byte) ByteToCharEUC_JP.SS2;
-            out[pos + 1] = (byte) (c - JapaneseCells.HALF_WIDTH_FIRST + JapaneseCells.HALF_WIDTH_BYTE);
+            out[pos + 1] =
+                    (byte) (c - JapaneseCells.HALF_WIDTH_FIRST + JapaneseCells.HALF_WIDTH_BYTE);
             return 2;
         }
         int cell = JapaneseCells.cellOf(c);

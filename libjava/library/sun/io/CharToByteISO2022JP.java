@@ -5,6 +5,9 @@ public class CharToByteISO2022JP extends CharToByteConverter {
     private static final byte[] TO_ASCII = {0x1B, '(', 'B'};
     private static final byte[] TO_JIS0208 = {0x1B, '$', 'B'};
     private static final int CELL_BASE = 0x21;
+    /** Shift-out and shift-in, which the encoding does not use: writing them would mislead. */
+    private static final char SHIFT_OUT = 0x0E;
+    private static final char SHIFT_IN = 0x0F;
 
     private boolean inJis;
 
@@ -19,7 +22,7 @@ public class CharToByteISO2022JP extends CharToByteConverter {
 
     int encode(char c, byte[] out, int pos) {
         if (c < 0x80) {
-            if (c == ByteToCharISO2022JP.ESC || c == 0x0E || c == 0x0F)
+            if (c == ByteToCharISO2022JP.ESC || c == SHIFT_OUT || c == SHIFT_IN)
                 return UNMAPPABLE;
             int n = inJis ? shift(TO_ASCII, out, pos) : 0;
             inJis = false;
