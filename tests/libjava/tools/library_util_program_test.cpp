@@ -44,6 +44,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"Serial", "", " " PROGRAM_SOURCE_DIR "/Serial.ser"},
         // And a stream of the first protocol version, which OpenJDK wrote.
         {"SerialHostile", "", " " PROGRAM_SOURCE_DIR "/SerialHostile-v1.ser"},
+        {"SerialLibrary", "", ""},
         {"Converters", "", " " PROGRAM_SOURCE_DIR "/Converters.txt"},
         // It reads the programs' sources through "file:" URLs.
         {"NetUrls", "", " " PROGRAM_SOURCE_DIR},
