@@ -6,8 +6,40 @@ import java.util.Date;
 import java.util.Hashtable;
 import java.util.Vector;
 
-/** The library's classes in the serialized forms that every Java writes and reads. */
+/**
+ * The library's classes in the serialized forms that every Java writes and reads, and the checks
+ * that objects register to run once their whole graph is read.
+ */
 public class SerialLibrary {
+    static class Checked implements java.io.Serializable, java.io.ObjectInputValidation {
+        int priority;
+
+        Checked(int priority) {
+            this.priority = priority;
+        }
+
+        private void readObject(ObjectInputStream in)
+                throws java.io.IOException, ClassNotFoundException {
+            in.defaultReadObject();
+            in.registerValidation(this, priority);
+            System.out.println("read " + priority);
+        }
+
+        public void validateObject() throws java.io.InvalidObjectException {
+            System.out.println("validated " + priority);
+            if (priority < 0)
+                throw new java.io.InvalidObjectException("negative");
+        }
+    }
+
+    static Object roundTrip(Object obj) throws Exception {
+        ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+        ObjectOutputStream out = new ObjectOutputStream(bytes);
+        out.writeObject(obj);
+        out.close();
+        return new ObjectInputStream(new ByteArrayInputStream(bytes.toByteArray())).readObject();
+    }
+
     static String hex(byte[] b) {
         StringBuffer s = new StringBuffer();
         for (int i = 0; i < b.length; i++) {
@@ -51,6 +83,19 @@ public class SerialLibrary {
             } else {
                 System.out.println("  " + back + " equal " + back.equals(objects[i]));
             }
+        }
+        roundTrip(new Checked[] {new Checked(1), new Checked(5), new Checked(3)});
+        try {
+            roundTrip(new Object[] {new Checked(2), new Checked(-1)});
+        } catch (java.io.InvalidObjectException e) {
+            System.out.println("refused: " + e.getMessage());
+        }
+        try {
+            ObjectInputStream idle = new ObjectInputStream(new ByteArrayInputStream(
+                    new byte[] {(byte) 0xac, (byte) 0xed, 0, 5}));
+            idle.registerValidation(new Checked(0), 0);
+        } catch (java.io.NotActiveException e) {
+            System.out.println("no validation outside readObject");
         }
     }
 }
