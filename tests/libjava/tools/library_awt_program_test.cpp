@@ -30,7 +30,8 @@ std::string ProgramOutput(const std::string& text) {
 
 TEST(LibraryAwt, ProgramsPrintWhatOpenJdkOrTheFirstReleasesRulesGive) {
     const char* programs[] = {
-        "AwtGeometry", "AwtLayouts", "AwtEvents", "AwtImages", "AwtMediaTracker", "AwtFirstRelease",
+        "AwtGeometry",     "AwtLayouts",      "AwtEvents",       "AwtImages",
+        "AwtMediaTracker", "AwtFirstRelease", "AwtNativeImages",
     };
     for (const char* program : programs) {
         const ProgramRun run =
