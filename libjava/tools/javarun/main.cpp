@@ -21,6 +21,7 @@
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/vm/vm_driver.h"
 #include "libjava/kernel/vm/exec/exit_status.h"
+#include "platform/application.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
     options.mainClassName = command.mainClass.c_str();
     options.argumentCount = static_cast<int32_t>(command.arguments.size());
     options.arguments = command.arguments.data();
+    // The AWT's fonts and pictures need a display; a console program draws off the screen.
+    platform::Application display{platform::Display::Offscreen};
     cvSetHostCallbacks(&kConsoleStreams);
     // Images decode with the browser's own decoders, as in the plug-in.
     TJavaImage_InitDecoders();

@@ -1,5 +1,7 @@
 import com.corvel.awt.ByteArrayImageSource;
+import com.corvel.awt.FMImpl;
 import com.corvel.awt.ImageImpl;
+import java.awt.Font;
 import java.awt.Image;
 import java.awt.image.ColorModel;
 import java.awt.image.ImageObserver;
@@ -9,8 +11,8 @@ import java.awt.image.PixelGrabber;
 
 /**
  * The plug-in's own image and font classes over their natives: images made from producers and
- * the flags that their observers see, bad pixel ranges, and GIF and JPEG bytes decoded by the
- * browser's decoders.
+ * the flags that their observers see, bad pixel ranges, GIF and JPEG bytes decoded by the
+ * browser's decoders, and the metrics of fonts.
  */
 public class AwtNativeImages {
     /** A GIF of 2 x 1: a red pixel and a transparent one (index 1, blue in the palette). */
@@ -136,11 +138,34 @@ public class AwtNativeImages {
         }
     }
 
+    /** Metrics of the platform's fonts, measured on the screen. */
+    static void metrics() {
+        FMImpl plain = new FMImpl(new Font("Dialog", Font.PLAIN, 12));
+        FMImpl big = new FMImpl(new Font("Dialog", Font.PLAIN, 24));
+        FMImpl bold = new FMImpl(new Font("Dialog", Font.BOLD, 24));
+        System.out.println("12 and 24: height " + plain.getHeight() + " " + big.getHeight()
+                + ", ascent + descent " + (plain.getAscent() + plain.getDescent()) + " "
+                + (big.getAscent() + big.getDescent()));
+        System.out.println("empty and null strings: " + plain.stringWidth("") + " "
+                + plain.stringWidth(null));
+        System.out.println("a string is as wide as its letters: "
+                + (plain.stringWidth("Wim") == plain.charWidth('W') + plain.charWidth('i')
+                        + plain.charWidth('m')));
+        System.out.println("W is wider than i: " + (plain.charWidth('W') > plain.charWidth('i')));
+        System.out.println("the larger font is wider: "
+                + (big.stringWidth("Brimlark") > plain.stringWidth("Brimlark")));
+        System.out.println("bold is wider: "
+                + (bold.stringWidth("Brimlark") > big.stringWidth("Brimlark")));
+        System.out.println("no advance is wider than the widest: "
+                + (big.charWidth('W') <= big.getMaxAdvance()));
+    }
+
     public static void main(String[] args) throws InterruptedException {
         producedImages();
         badRanges();
         decoded("gif", bytes(GIF));
         decoded("jpeg", bytes(JPEG));
         brokenBytes();
+        metrics();
     }
 }
