@@ -31,7 +31,8 @@ public class GImpl extends Graphics {
     GImpl(CompImpl component) {
         wnd = component;
         create0(component, null);
-        curColor = Color.black;
+        curColor = foregroundOf(component);
+        font = fontOf(component);
     }
 
     /** A context on an offscreen image, in the colours of its component (black without one). */
@@ -39,7 +40,19 @@ public class GImpl extends Graphics {
         wnd = component;
         offImg = image;
         create1(image, component, null);
-        curColor = Color.black;
+        curColor = foregroundOf(component);
+        font = fontOf(component);
+    }
+
+    /** The colour that a new context draws in: its component's, as the native side starts. */
+    private static Color foregroundOf(CompImpl component) {
+        Color colour = component == null || component.target == null ? null
+                                                                     : component.target.getForeground();
+        return colour == null ? Color.black : colour;
+    }
+
+    private static Font fontOf(CompImpl component) {
+        return component == null || component.target == null ? null : component.target.getFont();
     }
 
     /** A copy of the parent's context and state. */
