@@ -16,7 +16,6 @@ import java.awt.image.ColorModel;
 import java.awt.image.ImageObserver;
 import java.awt.image.ImageProducer;
 import java.awt.peer.ComponentPeer;
-import java.awt.peer.FontPeer;
 
 /**
  * The peer of a component: a platform window on the native side, named by `id`. Every native
@@ -135,7 +134,7 @@ public class CompImpl implements ComponentPeer, GuiObj {
     }
 
     public FontMetrics getFontMetrics(Font font) {
-        return toolkit.getFontMetrics(font);
+        return new FMImpl(font, null, this);
     }
 
     public void dispose() {
@@ -153,7 +152,7 @@ public class CompImpl implements ComponentPeer, GuiObj {
 
     public void setFont(Font font) {
         if (font != null) {
-            setFont0(font.getPeer(), font.getName(), font.getSize());
+            setFont0(FontImpl.of(font), font.getName(), font.getSize());
         }
     }
 
@@ -227,7 +226,7 @@ public class CompImpl implements ComponentPeer, GuiObj {
     native void setBackground0(int rgb);
 
     /** The font of the font's peer, of that family and size. */
-    native void setFont0(FontPeer font, String family, int size);
+    native void setFont0(FontImpl font, String family, int size);
 
     public native void setCursor(Cursor cursor);
 

@@ -29,6 +29,7 @@ import java.awt.Toolkit;
 import java.awt.Window;
 import java.awt.datatransfer.Clipboard;
 import java.awt.image.ColorModel;
+import java.awt.image.DirectColorModel;
 import java.awt.image.ImageObserver;
 import java.awt.image.ImageProducer;
 import java.awt.peer.ButtonPeer;
@@ -54,12 +55,15 @@ import java.awt.peer.TextFieldPeer;
 import java.awt.peer.WindowPeer;
 import java.net.URL;
 import java.util.Properties;
+import sun.awt.image.URLImageSource;
 
 /**
  * The toolkit of the plug-in's AWT: it starts the native side, makes the peers of components,
  * owns the system event queue and hands the browser's applet events to the applet manager.
  */
 public class XrwToolkit extends Toolkit {
+    /** The screen's pixels: 5-6-5. */
+    private static final ColorModel SCREEN_MODEL = new DirectColorModel(16, 0xF800, 0x07E0, 0x001F);
     private static SystemEventHandler systemEvents;
 
     private final XrwEvtQ queue;
@@ -181,7 +185,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected FontPeer getFontPeer(String name, int style) {
-        return DrawingToCome.fontPeer(name, style);
+        return new FontImpl(name, style);
     }
 
     public Dimension getScreenSize() {
@@ -193,7 +197,7 @@ public class XrwToolkit extends Toolkit {
     public native int getScreenResolution();
 
     public ColorModel getColorModel() {
-        return DrawingToCome.colorModel();
+        return SCREEN_MODEL;
     }
 
     public String[] getFontList() {
@@ -201,44 +205,44 @@ public class XrwToolkit extends Toolkit {
     }
 
     public FontMetrics getFontMetrics(Font font) {
-        return DrawingToCome.fontMetrics(font);
+        return new FMImpl(font);
     }
 
     public void sync() {
     }
 
     public Image getImage(String file) {
-        return DrawingToCome.image(file);
+        return new ImageImpl(new FileImageSource(file));
     }
 
     public Image getImage(URL url) {
-        return DrawingToCome.image(url);
+        return new ImageImpl(new URLImageSource(url));
     }
 
     public boolean prepareImage(Image image, int width, int height, ImageObserver observer) {
-        return DrawingToCome.prepareImage(image, width, height, observer);
+        return XrwImage.prepare(image, width, height, observer);
     }
 
     public int checkImage(Image image, int width, int height, ImageObserver observer) {
-        return DrawingToCome.checkImage(image, width, height, observer);
+        return XrwImage.check(image, width, height, observer);
     }
 
     public Image createImage(ImageProducer producer) {
-        return DrawingToCome.createImage(producer);
+        return new ImageImpl(producer);
     }
 
     public Image createImage(byte[] data, int offset, int length) {
-        return DrawingToCome.createImage(data, offset, length);
+        return new ImageImpl(new ByteArrayImageSource(data, offset, length));
     }
 
     /** A graphics context on the component's window. */
     java.awt.Graphics graphicsFor(CompImpl peer) {
-        return DrawingToCome.graphics(peer);
+        return new GImpl(peer);
     }
 
     /** An offscreen image with the component's colours. */
     Image createOffscreenImage(CompImpl peer, int width, int height) {
-        return DrawingToCome.offscreenImage(peer, width, height);
+        return new OffImgImpl(peer, width, height);
     }
 
     public PrintJob getPrintJob(Frame frame, String title, Properties properties) {
