@@ -21,6 +21,7 @@ constexpr const char* kLibraryExceptionNames[] = {
     "java/io/InterruptedIOException",
     "java/io/IOException",
     "java/net/NoRouteToHostException",
+    "java/lang/RuntimeException",
     "java/net/SocketException",
     "java/lang/StringIndexOutOfBoundsException",
     "java/io/SyncFailedException",

@@ -25,6 +25,7 @@ enum class CvLibraryException : uint8_t {
     InterruptedIOException,
     IOException,
     NoRouteToHostException,
+    RuntimeException,
     SocketException,
     StringIndexOutOfBoundsException,
     SyncFailedException,

@@ -1,12 +1,16 @@
 // The AWT's native side until its event queue, deferred calls and toolkit land: applet events
 // wait in a plain list that nothing reads, there are no deferred calls, and the shut-down hooks
-// have nothing to close. This file goes when they land.
+// free only the audio device. This file goes when they land.
 
 #include <algorithm>
 #include <vector>
 
 #include "libjava/host/plugin/applet_host_needs.h"
 #include "libjava/host/plugin/awt_placeholder.h"
+
+// The toolkit's shut-down frees the audio device and its streaming clip (libjava/awt/audio).
+void cvAudioFreeDevice();
+void cvAudioForgetPlayer();
 
 namespace {
 
@@ -40,9 +44,9 @@ void cvAwtPreShutdown() {}
 
 void cvAwtShutdown() {
     Queue().clear();
+    cvAudioFreeDevice();
+    cvAudioForgetPlayer();
 }
-
-void cvAudioCloseDevice() {}
 
 std::vector<CvPendingAppletEvent> cvPendingAppletEvents() {
     return Queue();

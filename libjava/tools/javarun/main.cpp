@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "libjava/awt/audio/audio_device.h"
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/vm/vm_driver.h"
 #include "libjava/kernel/vm/exec/exit_status.h"
@@ -131,6 +132,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "javarun: the virtual machine could not be %s\n",
                      created == CvCreateResult::SetupFailed ? "set up" : "booted");
     cvStopVmHost(state);
+    // The program's clips went with the virtual machine; the player of any left playing ends.
+    cvAudioFreeDevice();
+    cvAudioForgetPlayer();
     cvSetHostCallbacks(nullptr);
     return created == CvCreateResult::Booted ? cvVmExitStatus() : kExitFailed;
 }
