@@ -99,7 +99,8 @@ TEST(AudioPrograms, ClipsPlayLoopAndStopWhereNothingCanBeHeardAndTheProgramEnds)
     for (const char* sink : sinks) {
         const ProgramRun run = RunProgram(Javarun(sink, "AudioSilence"), Stream::Output);
         EXPECT_EQ(run.status, 0) << sink;
-        EXPECT_EQ(run.text, "cvlib_init\nround 0\r\nround 1\r\nround 2\r\nran on\r\ncv_vm_stop\n")
+        EXPECT_EQ(run.text,
+                  "cvlib_init\nround 0\r\nround 1\r\nround 2\r\ndropped\r\nran on\r\ncv_vm_stop\n")
             << sink;
     }
 }

@@ -31,6 +31,13 @@ public class AudioSilence {
             Thread.sleep(300);
             System.out.println("round " + round);
         }
+        // Clips dropped while they play are freed by their finalisers, out of the player's hands.
+        for (int i = 0; i < 40; i++)
+            new AudioC(AudioMix.au(tone, AudioMix.MULAW, AudioMix.RATE)).loop();
+        System.gc();
+        System.runFinalization();
+        Thread.sleep(200);
+        System.out.println("dropped");
         // sun/audio's player thread, a daemon, still plays this one when the program exits.
         clips[4].loop();
         System.out.println("ran on");
