@@ -20,6 +20,7 @@ constexpr const char* kLibraryExceptionNames[] = {
     "java/lang/InternalError",
     "java/io/InterruptedIOException",
     "java/io/IOException",
+    "java/lang/NoSuchFieldException",
     "java/net/NoRouteToHostException",
     "java/lang/RuntimeException",
     "java/net/SocketException",

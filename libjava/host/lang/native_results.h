@@ -24,6 +24,7 @@ enum class CvLibraryException : uint8_t {
     InternalError,
     InterruptedIOException,
     IOException,
+    NoSuchFieldException,
     NoRouteToHostException,
     RuntimeException,
     SocketException,

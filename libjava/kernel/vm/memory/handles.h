@@ -28,7 +28,8 @@ enum class CvHandleKind : uint8_t {
     // its `cache` that holds the browser's image context.
     ImageDecodeState,
     ImageProducer,
-    AudioClip,  // an AudioC's native clip, its `id`
+    NativeClassBytes,  // a class file in a native's memory, lent by JNI DefineClass
+    AudioClip,         // an AudioC's native clip, its `id`
 };
 
 /// A handle as Java holds it: 0 is none. Every handle is positive, so handle + 1 never wraps.
