@@ -10,6 +10,7 @@
 #include "libjava/kernel/vm/image/rom_image.h"
 #include "libjava/kernel/vm/loaders/builtin_loaders.h"
 #include "libjava/kernel/vm/memory/arena.h"
+#include "libjava/kernel/vm/natives/exit_finalizers.h"
 #include "libjava/kernel/vm/natives/jni_refs.h"
 #include "libjava/kernel/vm/support/vm_library.h"
 #include "libjava/kernel/vm/support/vm_messages.h"
@@ -68,6 +69,9 @@ const CvVmOptions& cvRunningVmOptions() {
 CvSetupStage cvSetupVm(const CvVmOptions& options) {
     gRunningOptions = options;
     cvSetVmExitStatus(kVmExitNormal);
+    CvGcRootHooks hooks = cvGcRootHooks();
+    hooks.runNativeFinalizer = cvRunExitFinalizer;
+    cvGcSetRootHooks(hooks);
     if (!PlaceImage())
         return Fail(CvSetupStage::Library, "need libimg version", cvRomImageVersion(), kSourcePath);
     if (cvlib_init() != 0)
