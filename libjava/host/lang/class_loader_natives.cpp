@@ -6,10 +6,12 @@
 #include "libjava/host/lang/runtime_class_source.h"
 #include "libjava/kernel/vm/classes/class_lookup.h"
 #include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 #include "libjava/kernel/vm/classfile/class_definition.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
+#include "libjava/kernel/vm/link/class_texts.h"
 #include "libjava/kernel/vm/link/definition_checks.h"
 #include "libjava/kernel/vm/natives/native_table.h"
 #include "libjava/kernel/vm/natives/vm_context.h"
@@ -26,6 +28,10 @@ constexpr uint32_t kNameArg = 1;
 constexpr uint32_t kBytesArg = 2;
 constexpr uint32_t kOffsetArg = 3;
 constexpr uint32_t kLengthArg = 4;
+
+/// Arguments of defineClass1 after the receiver: two longs, the address and the length.
+constexpr uint32_t kAddressArg = 1;
+constexpr uint32_t kBufferLengthArg = 3;
 
 constexpr const char* kCorvelLoader = "java/io/CorvelClassLoader";
 
@@ -190,6 +196,56 @@ CV_NATIVE(Java_java_lang_ClassLoader_defineClass0) {
     if (!classObject)
         return Code::ExceptionPending;
     return FinishDefinition(env, classObject);
+}
+
+// The native interface hands a class file in its own memory; the address is its pointer.
+CV_NATIVE(Java_java_lang_ClassLoader_defineClass1) {
+    const int64_t length = cvNativeLongArg(env, kBufferLengthArg);
+    if (length < 0 || length > INT32_MAX)
+        return cvNativeThrow(env, CvVmException::OutOfMemoryError);
+    const auto address = static_cast<uintptr_t>(cvNativeLongArg(env, kAddressArg));
+    if (!address)
+        return cvNativeThrow(env, CvVmException::NullPointerException);
+    const CvDefineClassRequest request{ArgSlot(env, kReceiver),
+                                       nullptr,
+                                       nullptr,
+                                       0,
+                                       0,
+                                       reinterpret_cast<const uint8_t*>(address),
+                                       static_cast<uint32_t>(length)};
+    CvRef<CvObject> classObject = cvNativeDefineClass(env, request);
+    if (!classObject)
+        return Code::ExceptionPending;
+    return FinishDefinition(env, classObject);
+}
+
+// Entries of classes that the loader already holds, defined at least, are filled in at once;
+// the others wait for their first use.
+CV_NATIVE(Java_java_lang_ClassLoader_resolveClass) {
+    CvObject* classObject = cvNativeObjectArg(env, kNameArg);
+    if (!classObject)
+        return cvNativeThrow(env, CvVmException::ClassNotFoundException);
+    CvClass* cls = cvClassOfClassObject(*classObject).asClass().get();
+    if (!cls)
+        return Code::Returned;
+    CvClassLoader* loader = cls->loader.get();
+    for (uint32_t index = 1; index < cls->constantPoolCount; index++) {
+        if (cls->cpTag(index) != CvCpTag::Class || !cvCpClassIsUnresolved(cls->cpEntry(index)))
+            continue;
+        const CvSymbolId name = cvPoolSymbol(*cls, cvCpHighIndex(cls->cpEntry(index)));
+        if (name == kNoSymbol)
+            continue;
+        CvObject* loaded = cvNativeLoadedClassObject(env, loader, name).get();
+        if (env.thread->pendingExceptionClass)
+            return Code::ExceptionPending;
+        if (!loaded || static_cast<int32_t>(cvClassInitState(*loaded)) <
+                           static_cast<int32_t>(CvClassInitState::Defined))
+            continue;
+        const CvTypeWord record = cvClassOfClassObject(*loaded);
+        if (cvClassMatchesDescriptor(name, record))
+            cls->cpEntries.get()[index] = record.word;
+    }
+    return Code::Returned;
 }
 
 CV_NATIVE(Java_java_lang_ClassLoader_findLoadedClass) {

@@ -51,9 +51,7 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAl
         const char* program;
         const char* arguments;
     } cases[] = {
-        {"Hello", ""},
-        {"Startup", "one 'two words'"},
-        {"Linkage", ""},
+        {"Hello", ""},  {"Startup", "one 'two words'"}, {"Linkage", ""}, {"ClassLoading", ""},
         {"Broken", ""},
     };
     // Startup's static initialisers run one inside the other, in the middle of a concatenation.
