@@ -198,30 +198,35 @@ CV_NATIVE(Java_java_lang_Class_forNameVM) {
     const CvSymbolId symbol = cvNativeInternString(env, 0);
     if (symbol == kNoSymbol)
         return Code::ExceptionPending;
-    // Checked before the table, whose look-up by descriptor would make an array of void.
-    const RequestedType request = RequestOf(symbol);
-    if (!request.valid)
-        return cvNativeReturnRef(env, {});
-    CvClassLoader* loader = LoaderOf(cvNativeObjectArg(env, 1));
-    if (CvRef<CvObject> known = cvNativeLoadedClassObject(env, loader, symbol))
-        return cvNativeReturnRef(env, known);
-    if (env.thread->pendingExceptionClass)
-        return Code::ExceptionPending;
-    // Read again: the look-up may have collected and moved it.
-    CvObject* loaderObject = cvNativeObjectArg(env, 1);
-    if (!loaderObject || loader == cvRomLoader() || request.primitive != CvType::None)
-        return AnswerFromLibrary(env, request);
-    // Loaded through the loader's Java: its loadClass(String), with the name in dot form.
-    CvClass* loaderClass = loaderObject->classOrElement.asClass().get();
-    CvMethod* load = cvFindVtableMethod(*loaderClass, cvLookupSymbol("loadClass"),
-                                        cvLookupSymbol("(Ljava/lang/String;)Ljava/lang/Class;"));
-    if (!load || cvNativeReserveSlots(env, 2) < 0)
-        return cvNativeThrow(env, CvVmException::NoClassDefFoundError);
-    std::string dotted = request.element;
-    std::replace(dotted.begin(), dotted.end(), '/', '.');
-    CvRef<CvObject> dottedName = cvNativeNewStringUTF(env, dotted.c_str());
-    if (!dottedName)
-        return Code::ExceptionPending;
+    CvRef<CvObject> dottedName;
+    CvMethod* load = nullptr;
+    {
+        // Only while this block lives: nothing owned may stay alive across the Java call.
+        // Checked before the table, whose look-up by descriptor would make an array of void.
+        const RequestedType request = RequestOf(symbol);
+        if (!request.valid)
+            return cvNativeReturnRef(env, {});
+        CvClassLoader* loader = LoaderOf(cvNativeObjectArg(env, 1));
+        if (CvRef<CvObject> known = cvNativeLoadedClassObject(env, loader, symbol))
+            return cvNativeReturnRef(env, known);
+        if (env.thread->pendingExceptionClass)
+            return Code::ExceptionPending;
+        // Read again: the look-up may have collected and moved it.
+        CvObject* loaderObject = cvNativeObjectArg(env, 1);
+        if (!loaderObject || loader == cvRomLoader() || request.primitive != CvType::None)
+            return AnswerFromLibrary(env, request);
+        // Loaded through the loader's Java: its loadClass(String), with the name in dot form.
+        CvClass* loaderClass = loaderObject->classOrElement.asClass().get();
+        load = cvFindVtableMethod(*loaderClass, cvLookupSymbol("loadClass"),
+                                  cvLookupSymbol("(Ljava/lang/String;)Ljava/lang/Class;"));
+        if (!load || cvNativeReserveSlots(env, 2) < 0)
+            return cvNativeThrow(env, CvVmException::NoClassDefFoundError);
+        std::string dotted = request.element;
+        std::replace(dotted.begin(), dotted.end(), '/', '.');
+        dottedName = cvNativeNewStringUTF(env, dotted.c_str());
+        if (!dottedName)
+            return Code::ExceptionPending;
+    }
     (void)cvNativePushRef(env, cvRefOf(cvNativeObjectArg(env, 1)));
     (void)cvNativePushRef(env, dottedName);
     return cvNativeCallJavaThen(env, AnswerLoaded, 0, load, 2);

@@ -74,8 +74,12 @@ CvSetupStage cvSetupVm(const CvVmOptions& options) {
     cvGcSetRootHooks(hooks);
     if (!PlaceImage())
         return Fail(CvSetupStage::Library, "need libimg version", cvRomImageVersion(), kSourcePath);
-    if (cvlib_init() != 0)
+    if (cvlib_init() != 0) {
+        // Tear-down of this stage does nothing: the placed image goes now.
+        cvForgetRomImage();
+        cvArenaReset();
         return Fail(CvSetupStage::Library, "could not initialize", 0, " lowlevel library ");
+    }
     if (cvInitHeap(options.heapBytes) != CvJavaError::Done)
         return Fail(CvSetupStage::Heap, "could not allocate", 0, " heap ");
     if (cvInitSymbols() != CvJavaError::Done)
