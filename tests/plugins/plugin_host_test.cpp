@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <iconv.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -698,6 +699,49 @@ TEST_F(PluginPage, PostsIntoAFrameButNotAFileNorIntoItsOwnStream) {
     ASSERT_THAT(page.site.requests.back().url, HasSubstr("Injected"));
     for (const MemorySite::Request& request : page.site.requests)
         EXPECT_EQ(request.url.find_first_of("\r\n"), std::string::npos) << request.url;
+}
+
+/// The text in UTF-8, from the charset of that name; "(failed)" when iconv cannot convert it.
+std::string ToUtf8(const std::string& text, const std::string& charset) {
+    iconv_t converter = iconv_open("UTF-8", charset.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return "(failed)";
+    std::string out(text.size() * 4, '\0');
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    char* to = out.data();
+    size_t outLeft = out.size();
+    const size_t converted = iconv(converter, &in, &inLeft, &to, &outLeft);
+    iconv_close(converter);
+    if (converted == static_cast<size_t>(-1))
+        return "(failed)";
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+TEST_F(PluginPage, NamesTheCharsetInWhichItsParametersArrive) {
+    const struct {
+        const char* charset;
+        const char* value;  // in that charset
+        const char* utf8;
+    } cases[] = {
+        {"windows-1252", "caf\xe9", "caf\xc3\xa9"},
+        {"shift_jis", "\x93\xfa\x96\x7b", "\xe6\x97\xa5\xe6\x9c\xac"},
+        {"euc-jp", "\xc6\xfc\xcb\xdc", "\xe6\x97\xa5\xe6\x9c\xac"},
+    };
+    for (auto [charset, value, utf8] : cases) {
+        page.Load(std::string{"<meta http-equiv=Content-Type content='text/html; charset="} +
+                  charset + "'><embed type=application/x-recorder settings=1 text='" + value +
+                  "'>");
+        const std::string got = log.take();
+        const size_t named = got.find("charset ");
+        const size_t text = got.find(" text=");
+        ASSERT_NE(named, std::string::npos) << charset;
+        ASSERT_NE(text, std::string::npos) << charset;
+        const std::string held = got.substr(named + 8, got.find('\n', named) - named - 8);
+        const std::string bytes = got.substr(text + 6, got.find('\n', text) - text - 6);
+        EXPECT_EQ(ToUtf8(bytes, held), utf8) << charset << " held as " << held;
+    }
 }
 
 TEST_F(PluginPage, GivesEmptyTextsForSettingsThatHaveNone) {

@@ -173,6 +173,17 @@ char* TPluginExt_GetDocumentUrl(NPP npp) {
                                                 : std::string_view{});
 }
 
+const char* TPluginExt_GetDocumentCharset(NPP npp) {
+    TPluginInstance* instance = InstanceOf(npp);
+    if (!instance || !instance->frame)
+        return nullptr;
+    const Charset charset = TDocument_GetCharset(instance->frame->document);
+    if (charset == Charset::Unknown || charset == Charset::Undecided)
+        return nullptr;
+    // The table's names end with a NUL: each is a literal.
+    return TCharset_GetInfo(charset).name.data();
+}
+
 char* TPluginExt_GetBaseUrl(NPP npp) {
     TPluginInstance* instance = InstanceOf(npp);
     return CopyText(instance ? TAtom_View(TPluginInstance_GetBaseUrl(*instance))
@@ -302,6 +313,7 @@ constexpr TPluginExtFuncs kExtFuncs = {
     .GetHostServices = TPluginExt_GetHostServices,
     .SetMethodList = TPluginExt_SetMethodList,
     .BlendBitmapOverBackground = BlendBitmapOverBackground,
+    .GetDocumentCharset = TPluginExt_GetDocumentCharset,
 };
 
 }  // namespace

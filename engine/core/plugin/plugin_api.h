@@ -207,6 +207,10 @@ struct TPluginExtFuncs {
     /// Lays the translucent pixels of a 32-bit bitmap over `background` (0x00RRGGBB) and makes
     /// them opaque, for the host draws no translucency. Other formats are left as they are.
     void (*BlendBitmapOverBackground)(NPP instance, TBitmap* bitmap, uint32_t background) = nullptr;
+    /// The name of the 8-bit character set in which the instance's attributes and parameters
+    /// arrive, the page's own ("shift_jis", "windows-1252"...); null when it is not known. The
+    /// text is the browser's and lives as long as it.
+    const char* (*GetDocumentCharset)(NPP instance) = nullptr;
 };
 
 // The services record of the applet plug-in, which TPluginExtFuncs::GetHostServices answers: the

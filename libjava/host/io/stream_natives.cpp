@@ -1,6 +1,7 @@
 // The natives of java/io/FileDescriptor, java/io/RandomAccessFile and the two stream classes under
 // FileInputStream and FileOutputStream, sun/io/FDInputStream and sun/io/FDOutputStream. They move
-// bytes through the file layer by Java descriptor numbers. When the layer can transfer nothing
+// bytes through the file layer by Java descriptor numbers; a socket's descriptor finds nothing
+// there, but closes. When the layer can transfer nothing
 // yet (the standard streams of the host), the native yields to other threads and tries again.
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/lang/string_text.h"
+#include "libjava/host/net/socket_layer.h"
 #include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
@@ -180,7 +182,9 @@ Code Close(CvNativeEnv& env) {
         return cvNativeThrow(env, CvVmException::NullPointerException);
     if (descriptor.number == kCvNoFile)
         return Code::Returned;
-    (void)cvFsClose(descriptor.number);
+    // A socket's streams share its FileDescriptor, and closing one closes the socket.
+    if (!cvSockCloseHandle(descriptor.number))
+        (void)cvFsClose(descriptor.number);
     *DescriptorWord(*descriptor.object) = kCvNoFile;
     return Code::Returned;
 }

@@ -13,6 +13,7 @@
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/link/class_texts.h"
 #include "libjava/kernel/vm/link/definition_checks.h"
+#include "libjava/kernel/vm/memory/handles.h"
 #include "libjava/kernel/vm/natives/native_table.h"
 #include "libjava/kernel/vm/natives/vm_context.h"
 #include "libjava/kernel/vm/threads/monitor.h"
@@ -28,10 +29,6 @@ constexpr uint32_t kNameArg = 1;
 constexpr uint32_t kBytesArg = 2;
 constexpr uint32_t kOffsetArg = 3;
 constexpr uint32_t kLengthArg = 4;
-
-/// Arguments of defineClass1 after the receiver: two longs, the address and the length.
-constexpr uint32_t kAddressArg = 1;
-constexpr uint32_t kBufferLengthArg = 3;
 
 constexpr const char* kCorvelLoader = "java/io/CorvelClassLoader";
 
@@ -198,21 +195,25 @@ CV_NATIVE(Java_java_lang_ClassLoader_defineClass0) {
     return FinishDefinition(env, classObject);
 }
 
-// The native interface hands a class file in its own memory; the address is its pointer.
+// The "address" is the handle under which JNI DefineClass lends its buffer for the call; a word
+// that Java holds never points into native memory.
 CV_NATIVE(Java_java_lang_ClassLoader_defineClass1) {
+    constexpr uint32_t kAddressArg = 1;
+    constexpr uint32_t kBufferLengthArg = 3;
+    const int64_t address = cvNativeLongArg(env, kAddressArg);
     const int64_t length = cvNativeLongArg(env, kBufferLengthArg);
-    if (length < 0 || length > INT32_MAX)
-        return cvNativeThrow(env, CvVmException::OutOfMemoryError);
-    const auto address = static_cast<uintptr_t>(cvNativeLongArg(env, kAddressArg));
-    if (!address)
+    const auto* bytes =
+        address > 0 && address <= INT32_MAX
+            ? cvHandleFind<CvNativeClassBytes>(CvHandle{static_cast<int32_t>(address)},
+                                               CvHandleKind::NativeClassBytes)
+            : nullptr;
+    if (!bytes)
         return cvNativeThrow(env, CvVmException::NullPointerException);
-    const CvDefineClassRequest request{ArgSlot(env, kReceiver),
-                                       nullptr,
-                                       nullptr,
-                                       0,
-                                       0,
-                                       reinterpret_cast<const uint8_t*>(address),
-                                       static_cast<uint32_t>(length)};
+    if (length != bytes->length)
+        return cvNativeThrow(env, CvLibraryException::IndexOutOfBoundsException);
+    CvRef<CvObject> noName;
+    const CvDefineClassRequest request{
+        ArgSlot(env, kReceiver), &noName, nullptr, 0, 0, bytes->bytes, bytes->length};
     CvRef<CvObject> classObject = cvNativeDefineClass(env, request);
     if (!classObject)
         return Code::ExceptionPending;

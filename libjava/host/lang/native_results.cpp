@@ -8,7 +8,9 @@
 namespace {
 
 constexpr const char* kLibraryExceptionNames[] = {
+    "java/net/BindException",
     "java/lang/CloneNotSupportedException",
+    "java/net/ConnectException",
     "java/util/zip/DataFormatException",
     "java/lang/IllegalArgumentException",
     "java/lang/IllegalAccessException",
@@ -16,9 +18,14 @@ constexpr const char* kLibraryExceptionNames[] = {
     "java/lang/IndexOutOfBoundsException",
     "java/lang/InstantiationException",
     "java/lang/InternalError",
+    "java/io/InterruptedIOException",
     "java/io/IOException",
+    "java/lang/NoSuchFieldException",
+    "java/net/NoRouteToHostException",
+    "java/net/SocketException",
     "java/lang/StringIndexOutOfBoundsException",
     "java/io/SyncFailedException",
+    "java/net/UnknownHostException",
     "java/lang/UnsupportedOperationException",
     "jp/co/ombrel/lang/BackTraceCall",
 };

@@ -12,7 +12,9 @@
 /// Classes of the library that natives raise and the virtual machine does not; the rows of
 /// kLibraryExceptionNames.
 enum class CvLibraryException : uint8_t {
+    BindException,
     CloneNotSupportedException,
+    ConnectException,
     DataFormatException,
     IllegalArgumentException,
     IllegalAccessException,
@@ -20,9 +22,14 @@ enum class CvLibraryException : uint8_t {
     IndexOutOfBoundsException,
     InstantiationException,
     InternalError,
+    InterruptedIOException,
     IOException,
+    NoSuchFieldException,
+    NoRouteToHostException,
+    SocketException,
     StringIndexOutOfBoundsException,
     SyncFailedException,
+    UnknownHostException,
     UnsupportedOperationException,
     BackTraceCall,
     Count,

@@ -22,14 +22,6 @@ struct AddressInfoDeleter {
     void operator()(addrinfo* list) const { freeaddrinfo(list); }
 };
 
-bool HasAddress(const uint8_t addresses[][kAddressBytes], int32_t count, const uint8_t* address) {
-    for (int32_t i = 0; i < count; ++i) {
-        if (std::memcmp(addresses[i], address, kAddressBytes) == 0)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int32_t cvOsStartWinsock() {
@@ -123,7 +115,7 @@ int32_t cvHostAddrName(CvHostAddr* record, char** name) {
     return 0;
 }
 
-// Every IPv4 address of the name, where the Part's platform took only the first.
+// The first IPv4 address of the name: a host is reached, and known to Java, by one address.
 int32_t cvOsLookupHost(const char* name,
                        uint8_t addresses[kCvHostAddrMaxAddresses][kCvIpv4AddressBytes]) {
     addrinfo hints{};
@@ -133,20 +125,15 @@ int32_t cvOsLookupHost(const char* name,
     if (getaddrinfo(name, nullptr, &hints, &found) != 0)
         return -1;
     const std::unique_ptr<addrinfo, AddressInfoDeleter> list{found};
-    int32_t count = 0;
-    for (const addrinfo* entry = found; entry && count < kCvHostAddrMaxAddresses;
-         entry = entry->ai_next) {
+    for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
         if (entry->ai_family != AF_INET || entry->ai_addrlen < sizeof(sockaddr_in))
             continue;
         sockaddr_in address{};
         std::memcpy(&address, entry->ai_addr, sizeof address);
-        uint8_t bytes[kAddressBytes];
-        std::memcpy(bytes, &address.sin_addr, kAddressBytes);
-        if (HasAddress(addresses, count, bytes))
-            continue;
-        std::memcpy(addresses[count++], bytes, kAddressBytes);
+        std::memcpy(addresses[0], &address.sin_addr, kAddressBytes);
+        return 1;
     }
-    return count ? count : -1;
+    return -1;
 }
 
 int32_t cvOsLookupAddr(const uint8_t address[kCvIpv4AddressBytes], char* name) {

@@ -41,7 +41,7 @@ int32_t cvHostAddrGet(CvHostAddr* record, int32_t index, uint8_t out[kCvIpv4Addr
 /// with null. The name stays the record's.
 int32_t cvHostAddrName(CvHostAddr* record, char** name);
 
-/// Looks `name` up; the number of IPv4 addresses copied (at most 4), or -1.
+/// Looks `name` up; 1 with its first IPv4 address, or -1.
 int32_t cvOsLookupHost(const char* name,
                        uint8_t addresses[kCvHostAddrMaxAddresses][kCvIpv4AddressBytes]);
 /// The name of an IPv4 address, cut to 30 characters, into a 32-byte buffer; 0, or -1.

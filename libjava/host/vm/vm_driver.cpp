@@ -1,5 +1,6 @@
 #include "libjava/host/vm/vm_driver.h"
 
+#include "libjava/host/jni/jni_host.h"
 #include "libjava/kernel/vm/exec/run_loop.h"
 #include "libjava/kernel/vm/gc/collector.h"
 #include "libjava/kernel/vm/host_calls.h"
@@ -26,6 +27,16 @@ struct SliceLimits {
     int32_t shortWaitMillis = kShortWaitMillis;
 };
 SliceLimits gLimits;
+int32_t gSliceDepth = 0;
+void (*gSliceStartHook)() = nullptr;
+
+/// Counts a slice in progress for as long as it lives.
+struct SliceScope {
+    SliceScope() { gSliceDepth++; }
+    ~SliceScope() { gSliceDepth--; }
+    SliceScope(const SliceScope&) = delete;
+    SliceScope& operator=(const SliceScope&) = delete;
+};
 
 void FillDefaults(CvVmOptions& options) {
     if (options.heapBytes < kMinHeapBytes)
@@ -57,7 +68,10 @@ CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state) {
         gLimits.switches = options.switchLimit;
     if (options.timeLimitMillis > 0)
         gLimits.timeMillis = options.timeLimitMillis;
+    if (options.shortWaitMillis > 0)
+        gLimits.shortWaitMillis = options.shortWaitMillis;
     cvClearReclaimedList();
+    cvInstallJni();
     state = CvVmHostState{};
     state.setupStage = cvSetupVm(options);
     state.setupRan = true;
@@ -69,7 +83,22 @@ CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state) {
                                                     : CvCreateResult::BootFailed;
 }
 
+bool cvInVmSlice() {
+    return gSliceDepth > 0;
+}
+
+void cvSetSliceStartHook(void (*hook)()) {
+    gSliceStartHook = hook;
+}
+
+CvSliceLimits cvSliceLimits() {
+    return {gLimits.switches, gLimits.timeMillis, gLimits.shortWaitMillis};
+}
+
 int32_t cvRunVmSlice() {
+    SliceScope scope;
+    if (gSliceStartHook)
+        gSliceStartHook();
     int32_t switches = 0;
     const uint32_t start = cvOsGetSliceTickCount();
     int32_t state = cvSchedulerState();

@@ -33,6 +33,21 @@ struct CvVmHostState {
 /// virtual machine has stopped or has no thread left.
 int32_t cvRunVmSlice();
 
+/// True while a slice runs, nested ones included.
+bool cvInVmSlice();
+
+/// Called at the start of every slice, before any Java runs: the window calls that natives put
+/// off. Null calls nothing.
+void cvSetSliceStartHook(void (*hook)());
+
+/// The slice limits in force, after cvCreateVm took the options' values.
+struct CvSliceLimits {
+    int32_t switches;
+    int32_t timeMillis;
+    int32_t shortWaitMillis;
+};
+CvSliceLimits cvSliceLimits();
+
 /// Stops the virtual machine when it booted, tears it down from the stage that set-up reached and
 /// closes the files and streams that Java left open.
 void cvStopVmHost(CvVmHostState& state);

@@ -79,15 +79,18 @@ CvObject* InternedString(std::string_view text) {
     return string;
 }
 
-bool FillArguments(uint32_t* slot, const CvVmOptions& options) {
+// System.init2's definitions: the host's properties, or the arguments of a console host.
+bool FillDefinitions(uint32_t* slot, const CvVmOptions& options) {
+    const bool properties = options.properties != nullptr;
+    const int32_t count = properties ? options.propertyCount : options.argumentCount;
+    const char* const* texts = properties ? options.properties : options.arguments;
     const CvClass* stringClass = cvHeapClasses().stringClass;
-    CvObject* array =
-        cvAllocArray(CvTypeWord::of(cvRefOf(stringClass)), options.argumentCount, true, 0, nullptr);
+    CvObject* array = cvAllocArray(CvTypeWord::of(cvRefOf(stringClass)), count, true, 0, nullptr);
     if (!array)
         return false;
     *slot = cvReferenceOf(array);
-    for (int32_t i = 0; i < options.argumentCount; i++) {
-        CvObject* string = InternedString(options.arguments[i]);
+    for (int32_t i = 0; i < count; i++) {
+        CvObject* string = InternedString(texts[i]);
         if (!string)
             return false;
         cvObjectWord(*cvObjectAt(*slot), static_cast<uint32_t>(i)) = cvReferenceOf(string);
@@ -134,7 +137,7 @@ CvBootResult cvBootVm(const CvVmOptions& options, const char* mainClassName) {
                                  : 0;
                      return *slot != 0;
                  }) &&
-        PushCall(*thread, kInit2, [&](uint32_t* slot) { return FillArguments(slot, options); }) &&
+        PushCall(*thread, kInit2, [&](uint32_t* slot) { return FillDefinitions(slot, options); }) &&
         PushCall(*thread, kRunBrevo, [](uint32_t*) { return true; }) &&
         PushCall(*thread, kThreadInit, [&](uint32_t* slot) {
             *slot = thread->javaThread.offset;

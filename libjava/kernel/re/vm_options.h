@@ -28,6 +28,12 @@ struct CvVmOptions {
     /// built-in limit.
     int32_t switchLimit;
     int32_t timeLimitMillis;
+    /// A wake-up nearer than this counts as runnable; 0 keeps the built-in threshold.
+    int32_t shortWaitMillis;
+    /// The system properties, each key "=" value, that System.init2 receives; without them it
+    /// receives the arguments.
+    int32_t propertyCount;
+    const char* const* properties;
 };
 
 /// The heap and stack that a virtual machine gets when its host names none.

@@ -62,6 +62,8 @@ void LogSettings(NPP npp) {
         Log(std::string{"setting "} + (text ? "'" + std::string{text} + "'" : "(null)"));
         gBrowser->memfree(text);
     }
+    const char* charset = ext->GetDocumentCharset(npp);
+    Log(std::string{"charset "} + (charset ? charset : "(null)"));
 }
 
 /// Posts a text into the page's own frame, or as a file, or into no frame at all.

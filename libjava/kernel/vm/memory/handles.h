@@ -1,6 +1,6 @@
 #pragma once
-// Host records that Java holds in an int: open files now; applets, connections, sockets, zlib
-// streams, windows, fonts, images and clips as their natives arrive. None of them lies in the
+// Host records that Java holds in an int: open files, zlib streams and sockets now; applets,
+// connections, windows, fonts, images and clips as their natives arrive. None of them lies in the
 // arena, so Java holds a handle to them instead: a slot index, the slot's generation and the
 // record's kind, packed into one positive word. A handle whose record was released, or that names
 // a record of another kind, finds nothing, so a forged or stale int from Java cannot reach the
@@ -16,6 +16,19 @@ enum class CvHandleKind : uint8_t {
     File,           // a file of the file layer; its Java descriptor is the handle plus 1
     ZlibStream,     // the zlib stream of an Inflater or Deflater, its `strm`
     UrlConnection,  // a connection of the browser's network stack, a BLURLConn's `id`
+    Socket,         // a TCP or UDP socket, in the `fd` of a FileDescriptor as it is
+    HostLookup,     // a host look-up under way on a worker thread, while its native waits
+    Applet,         // an applet of the page, its XAppletInfo's `infoId` and its events' x
+    // The AWT's drawing records, released in this order: contexts before what they draw on.
+    Graphics,     // a GImpl's graphics context, its `id`
+    FontMetrics,  // an FMImpl's metrics, its `id`
+    Font,         // a FontImpl's font, its `id`
+    Image,        // an ImageImpl's or OffImgImpl's image record, XrwImage's `id`
+    // An ImgPImpl's decoding: the browser's decode state in its `id`, freed before the record in
+    // its `cache` that holds the browser's image context.
+    ImageDecodeState,
+    ImageProducer,
+    NativeClassBytes,  // a class file in a native's memory, lent by JNI DefineClass
 };
 
 /// A handle as Java holds it: 0 is none. Every handle is positive, so handle + 1 never wraps.

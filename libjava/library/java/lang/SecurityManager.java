@@ -1,6 +1,9 @@
 package java.lang;
 
 import java.io.FileDescriptor;
+import java.security.AccessControlContext;
+import java.security.AccessController;
+import java.security.Permission;
 
 /**
  * The policy of what code may do. This base class refuses every checked operation; a subclass
@@ -72,6 +75,18 @@ public abstract class SecurityManager {
         return Thread.currentThread().getThreadGroup();
     }
 
+    /** Throws SecurityException unless the code on the stack holds the permission. */
+    public void checkPermission(Permission perm) {
+        AccessController.checkPermission(perm);
+    }
+
+    /** The same against a context that getSecurityContext answered earlier. */
+    public void checkPermission(Permission perm, Object context) {
+        if (!(context instanceof AccessControlContext))
+            throw new SecurityException();
+        ((AccessControlContext) context).checkPermission(perm);
+    }
+
     public void checkCreateClassLoader() {
         throw new SecurityException();
     }
@@ -133,6 +148,14 @@ public abstract class SecurityManager {
     }
 
     public void checkAccept(String host, int port) {
+        throw new SecurityException();
+    }
+
+    public void checkMulticast(java.net.InetAddress maddr) {
+        throw new SecurityException();
+    }
+
+    public void checkMulticast(java.net.InetAddress maddr, byte ttl) {
         throw new SecurityException();
     }
 

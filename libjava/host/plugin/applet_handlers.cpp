@@ -1,0 +1,268 @@
+#include "libjava/host/plugin/applet_handlers.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "libjava/host/bridge/host_services.h"
+#include "libjava/host/files/file_layer.h"
+#include "libjava/host/plugin/applet_host_needs.h"
+#include "libjava/host/plugin/applet_record.h"
+#include "libjava/host/plugin/browser_calls.h"
+#include "libjava/host/plugin/device_file.h"
+#include "libjava/host/plugin/page_text.h"
+#include "libjava/host/plugin/vm_host.h"
+#include "libjava/host/vm/vm_driver.h"
+#include "libjava/kernel/vm/host_calls.h"
+#include "libjava/kernel/vm/threads/thread.h"
+
+namespace {
+
+constexpr const char* kKeyBindingFile = "\\Program Files\\Brimlark3\\keybind.conf";
+/// What NPP_WriteReady answers: the plug-in takes any amount, and drops it.
+constexpr int32_t kWriteReadyBytes = 65536;
+constexpr uint16_t kPluginFuncsVersion = 0;
+/// cvSchedulerState's answer when nothing is left to run.
+constexpr int32_t kNothingLeft = 0;
+
+/// The diagnostics, exactly as the plug-in writes them.
+constexpr const char* kNoExtension = "ERROR : Cor-vel2 plugin extention is not supported.";
+constexpr const char* kStartupFailed = "Failed to startup corvel.\n";
+constexpr const char* kCodeWithoutValue = "ERROR : Illegal code tag. code=null";
+constexpr const char* kNoDocumentUrl = "ERROR : pInstance->documentUrl == nil.";
+constexpr const char* kDestroyWithoutApplet = "ERROR : cvNPP_Destroy : applet instance is null.";
+constexpr const char* kNoHandle = "ERROR : Can not alloc memory.";
+
+/// Destroys and a shutdown that came inside a slice, done when the outermost slice returns.
+struct PutOff {
+    std::vector<std::unique_ptr<CvAppletInstance>> destroys;
+    bool shutdown = false;
+};
+PutOff gPutOff;
+
+CvAppletInstance* AppletOf(NPP npp) {
+    return npp ? static_cast<CvAppletInstance*>(npp->pdata) : nullptr;
+}
+
+int32_t cvStdWrite(const char*, int32_t length) {
+    return length;
+}
+int32_t cvStdRead(char*, int32_t) {
+    return -1;
+}
+int32_t cvStdAvailable() {
+    return -1;
+}
+constexpr CvHostStreamCallbacks kStreams{cvStdWrite, cvStdWrite, cvStdRead, cvStdAvailable};
+
+CvProxySettings ReadProxySettings(NPP npp, const TPluginExtFuncs& ext) {
+    CvProxySettings proxy;
+    if (!ext.GetUseProxy || (ext.GetUseProxy(npp) & 0xFF) == 0)
+        return proxy;
+    proxy.useProxy = true;
+    auto nonEmpty = [](std::optional<std::string> text) {
+        return text && !text->empty() ? text : std::nullopt;
+    };
+    if (ext.GetProxyHost)
+        proxy.host = nonEmpty(cvTakeBrowserText(ext.GetProxyHost(npp)));
+    if (ext.GetNoProxyList)
+        proxy.noProxyHosts = nonEmpty(cvTakeBrowserText(ext.GetNoProxyList(npp)));
+    if (ext.GetHttpProxyPort) {
+        if (const int32_t port = ext.GetHttpProxyPort(npp); port != 0)
+            proxy.port = std::to_string(port);
+    }
+    return proxy;
+}
+
+// Java reads every text of the record as UTF-8.
+void ToUtf8(CvAppletInstance& applet, const char* charset) {
+    if (applet.code)
+        applet.code = cvPageTextToUtf8(*applet.code, charset);
+    if (applet.codeBase)
+        applet.codeBase = cvPageTextToUtf8(*applet.codeBase, charset);
+    applet.documentUrl = cvPageTextToUtf8(applet.documentUrl, charset);
+    for (std::string& parameter : applet.parameters)
+        parameter = cvPageTextToUtf8(parameter, charset);
+}
+
+NPError Refuse(NPP npp, const char* trace) {
+    if (trace)
+        cvPluginTrace(trace);
+    npp->pdata = nullptr;
+    return NPERR_GENERIC_ERROR;
+}
+
+// Announces the end, then runs slices until the applet reports it has ended, nothing is left to
+// run, or the time is up.
+void StopAndFree(std::unique_ptr<CvAppletInstance> applet) {
+    cvFlushAppletEvents(applet->handle);
+    (void)cvPostAppletEvent(CvAppletEventCode::Kill, applet->handle);
+    const uint32_t start = cvOsGetTickCount();
+    while (cvVmHostRunning() && applet->active && cvSchedulerState() != kNothingLeft &&
+           cvOsGetTickCount() - start < kAppletStopMillis)
+        (void)cvRunHostSlice();
+    applet->topWindow = nullptr;
+    cvFreeAppletInstance(std::move(applet));
+}
+
+void cvNPP_Shutdown() {
+    cvPluginTrace("cvNPP_Shutdown\n");
+    gPutOff.destroys.clear();
+    cvShutdownVmHost();
+    cvPluginTrace("cvNPP_Shutdown 2\n");
+    cvForgetApplets();
+    cvFreeKeyBindings();
+    cvSaveBrowserFuncs(nullptr);
+}
+
+void AfterOutermostSlice() {
+    if (gPutOff.shutdown) {
+        gPutOff.shutdown = false;
+        cvNPP_Shutdown();
+        return;
+    }
+    while (!gPutOff.destroys.empty()) {
+        std::unique_ptr<CvAppletInstance> applet = std::move(gPutOff.destroys.back());
+        gPutOff.destroys.pop_back();
+        StopAndFree(std::move(applet));
+    }
+}
+
+void cvLoadKeyBindings() {
+    if (!cvFsExists(kKeyBindingFile))
+        return;
+    if (const auto text = cvReadDeviceFile(kKeyBindingFile))
+        cvParseKeyBindings(*text);
+}
+
+NPError cvNPP_NewStream(NPP, NPMIMEType, NPStream*, uint8_t, uint16_t*) {
+    return NPERR_NO_ERROR;
+}
+NPError cvNPP_DestroyStream(NPP, NPStream*, NPReason) {
+    return NPERR_NO_ERROR;
+}
+void cvNPP_StreamAsFile(NPP, NPStream*, const char*) {}
+int32_t cvNPP_WriteReady(NPP, NPStream*) {
+    return kWriteReadyBytes;
+}
+int32_t cvNPP_Write(NPP, NPStream*, int32_t, int32_t length, void*) {
+    return length;
+}
+int16_t cvNPP_HandleEvent(NPP, THostPluginEvent*) {
+    return 1;
+}
+
+}  // namespace
+
+void cvFillPluginFuncs(NPPluginFuncs& funcs) {
+    cvPluginTrace("cvNPP_Initialize\n");
+    funcs = NPPluginFuncs{};
+    funcs.size = sizeof(NPPluginFuncs);
+    funcs.version = kPluginFuncsVersion;
+    funcs.newp = cvNPP_New;
+    funcs.destroy = cvNPP_Destroy;
+    funcs.setwindow = cvNPP_SetWindow;
+    funcs.newstream = cvNPP_NewStream;
+    funcs.destroystream = cvNPP_DestroyStream;
+    funcs.asfile = cvNPP_StreamAsFile;
+    funcs.writeready = cvNPP_WriteReady;
+    funcs.write = cvNPP_Write;
+    funcs.event = cvNPP_HandleEvent;
+}
+
+NPError cvPluginInitialize(const NPNetscapeFuncs* browser) {
+    cvSaveBrowserFuncs(browser);
+    cvSetAfterSliceWork(AfterOutermostSlice);
+    cvLoadKeyBindings();
+    cvSetHostCallbacks(&kStreams);
+    return NPERR_NO_ERROR;
+}
+
+NPError cvPluginShutdown() {
+    if (cvInVmSlice())
+        gPutOff.shutdown = true;
+    else
+        cvNPP_Shutdown();
+    return NPERR_NO_ERROR;
+}
+
+NPError cvNPP_New(NPMIMEType, NPP npp, uint16_t, int16_t argc, char* argn[], char* argv[],
+                  NPSavedData*) {
+    if (!npp)
+        return NPERR_INVALID_INSTANCE_ERROR;
+    const TPluginExtFuncs* ext = cvBrowserExtFuncs(npp);
+    if (!ext)
+        return Refuse(npp, nullptr);
+    const auto* services = ext->GetHostServices
+                               ? static_cast<const TJavaHostFuncs*>(ext->GetHostServices(npp))
+                               : nullptr;
+    if (!services)
+        return Refuse(npp, kNoExtension);
+    cvSetHostServices(services);
+    if (!cvVmHostRunning()) {
+        const CvProxySettings proxy = ReadProxySettings(npp, *ext);
+        if (!cvReadVmOptions(&proxy))
+            return Refuse(npp, kStartupFailed);
+    }
+
+    auto made = std::make_unique<CvAppletInstance>();
+    made->npp = npp;
+    if (cvReadAppletParameters(*made, argc, argn, argv) != CvAppletParamsResult::Ok)
+        return Refuse(npp, kCodeWithoutValue);
+    const auto document =
+        ext->GetDocumentUrl ? cvTakeBrowserText(ext->GetDocumentUrl(npp)) : std::nullopt;
+    if (!document)
+        return Refuse(npp, kNoDocumentUrl);
+    made->documentUrl = cvPercentDecode(*document);
+    ToUtf8(*made, ext->GetDocumentCharset ? ext->GetDocumentCharset(npp) : nullptr);
+    made->keyBinding = cvFindKeyBinding(made->code ? made->code->c_str() : nullptr);
+    CvAppletInstance* applet = cvAddApplet(std::move(made));
+    if (!applet)
+        return Refuse(npp, kNoHandle);
+    npp->pdata = applet;
+    return NPERR_NO_ERROR;
+}
+
+NPError cvNPP_SetWindow(NPP npp, NPWindow* window) {
+    CvAppletInstance* applet = AppletOf(npp);
+    if (!applet || !window)
+        return NPERR_GENERIC_ERROR;
+    if (!cvBrowserExtFuncs(npp)) {
+        cvFreeAppletInstance(cvTakeApplet(applet));
+        return Refuse(npp, nullptr);
+    }
+    applet->width = static_cast<int32_t>(window->width);
+    applet->height = static_cast<int32_t>(window->height);
+    if (applet->windowAssigned) {
+        (void)cvPostAppletEvent(CvAppletEventCode::Size, applet->handle);
+        return NPERR_NO_ERROR;
+    }
+    applet->windowAssigned = true;
+    applet->window = window->window;
+    applet->topWindow = window->window;
+    applet->active = true;
+    cvDriveTimerFrom(npp);
+    (void)cvPostAppletEvent(CvAppletEventCode::New, applet->handle);
+    return NPERR_NO_ERROR;
+}
+
+NPError cvNPP_Destroy(NPP npp, NPSavedData**) {
+    CvAppletInstance* listed = AppletOf(npp);
+    if (!listed) {
+        cvPluginTrace(kDestroyWithoutApplet);
+        return NPERR_GENERIC_ERROR;
+    }
+    std::unique_ptr<CvAppletInstance> applet = cvTakeApplet(listed);
+    npp->pdata = nullptr;
+    cvReleaseTimerOf(npp);
+    if (!applet)
+        return NPERR_NO_ERROR;
+    if (cvInVmSlice()) {
+        // The browser's instance goes when this call returns; the applet stops after the slice.
+        applet->npp = nullptr;
+        gPutOff.destroys.push_back(std::move(applet));
+        return NPERR_NO_ERROR;
+    }
+    StopAndFree(std::move(applet));
+    return NPERR_NO_ERROR;
+}

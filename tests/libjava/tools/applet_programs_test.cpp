@@ -1,0 +1,99 @@
+// The applet host's Java side under javarun: the sandbox, as a hostile applet meets it (a program
+// defines an applet's classes with a loader of its own, runs them under the sandbox, and then does
+// the same things as the host), and the reading of a document for its first applet.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/fixture_file.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_device.h"
+
+namespace {
+
+TEST(AppletSandbox, RefusesAnAppletWhatTheSandboxForbidsAndLeavesTheHostFree) {
+    const ProgramRun run = RunProgram(std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR
+                                                              " AppletSandbox " PROGRAM_CLASS_DIR),
+                                      Stream::Output);
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.text,
+              "cvlib_init\n"
+              "exit: refused\r\n"
+              "exec: refused\r\n"
+              "class loader: refused\r\n"
+              "setAccessible: refused\r\n"
+              "read granted file: allowed\r\n"
+              "read /../: refused\r\n"
+              "write: refused\r\n"
+              "connect code base: allowed\r\n"
+              "connect other host: refused\r\n"
+              "listen: refused\r\n"
+              "thread in own group: allowed\r\n"
+              "group under own: allowed\r\n"
+              "thread outside own group: refused\r\n"
+              "open property: allowed\r\n"
+              "private property: refused\r\n"
+              "reach com.corvel: refused\r\n"
+              "reach sun.audio: allowed\r\n"
+              "define java.lang: refused\r\n"
+              "public members of a library class: allowed\r\n"
+              "declared members of a library class: refused\r\n"
+              "declared members of its own class: allowed\r\n"
+              "host: allowed\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppletTags, ADocumentGivesItsFirstAppletWithTheParamsInsideIt) {
+    const ProgramRun run = RunProgram(
+        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " AppletTags"), Stream::Output);
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.text,
+              "cvlib_init\n"
+              "0: applet Clock.class codebase classes size 120x40 archive=a.jar,b.jar speed=5 "
+              "text=Hello there\r\n"
+              "Warning : param tag is found in out of applet tag\r\n"
+              "1: applet A codebase null size 1x2 c=d\r\n"
+              "ERROR : Can not nest applet tag.\r\n"
+              "2: none\r\n"
+              "Applet tag parse error.\r\n"
+              "3: none\r\n"
+              "4: applet A codebase null size -1x2\r\n"
+              "5: none\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppletLoading, LoadsAnAppletFromItsCodeBaseAndItsArchiveAndKeepsOtherPlacesOut) {
+    // The code base is a folder of the device, which the program writes its archive into.
+    TempDevice device;
+    for (const auto& entry : std::filesystem::directory_iterator(APPLET_CLASS_DIR))
+        device.Write("Windows/applet/" + entry.path().filename().string(),
+                     ReadWholeFile(entry.path()));
+    const ProgramRun run = RunProgram(
+        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " AppletLoading /Windows/applet"),
+        Stream::Output);
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.text,
+              "cvlib_init\n"
+              "applet's loader: true\r\n"
+              "part: com.corvel.applet.AppletClassLoader\r\n"
+              "archived resource: from the archive\r\n"
+              "code base resource: beside the classes\r\n"
+              "group: true\r\n"
+              "outside file: refused\r\n"
+              "escaped entry kept: false\r\n"
+              "other site's entry kept: false\r\n"
+              "other site: illegal relative URL\r\n"
+              "host class: refused\r\n"
+              "java.io.FileNotFoundException: \\Windows\\applet\\NoSuchApplet.class\r\n"
+              "missing class: NoSuchApplet\r\n");
+}
+
+}  // namespace
