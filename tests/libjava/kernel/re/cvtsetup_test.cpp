@@ -184,8 +184,10 @@ TEST_F(VmSetup, StopEndsWhatJavaLeftOpenThroughItsNativeFinalizerOnTheFinaliserT
         ASSERT_NE(stream, 0);
         cvScheduler().finaliser = hasFinaliser ? cvScheduler().allThreads : nullptr;
         cvStopVm();
-        // Without the thread the stream stays for tear-down to release.
+        // Without the thread the stream stays, for the host to release as javarun does.
         EXPECT_EQ(stream == 0, hasFinaliser);
+        if (stream)
+            (void)cvZlibStreamEnd(stream, CvZlibDirection::Inflate);
         EXPECT_EQ(cvTeardownVm(CvSetupStage::Up), 0);
         up_ = false;
     }
