@@ -3,7 +3,6 @@
 // cpoolLinkClass does, through the class's loader.
 
 #include <span>
-#include <vector>
 
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/lang/runtime_class_source.h"
@@ -76,33 +75,36 @@ CV_NATIVE(Java_java_lang_Class_getDeclaringClass) {
 CV_NATIVE(Java_java_lang_Class_getClasses0) {
     const bool all = cvNativeIntArg(env, kAllArg) != 0;
     CvClass* cls = ReceiverClass(env);
-    std::vector<uint16_t> members;
-    if (cls) {
-        for (const CvInnerClass& inner : InnerClasses(*cls)) {
-            if (inner.outerClassIndex == cls->thisClassIndex && inner.innerClassIndex != 0 &&
-                (all || (inner.innerAccess & kPublicAccess)))
-                members.push_back(inner.innerClassIndex);
-        }
-    }
-    // Resolving may run the loader's Java, so every member is resolved before the array is made.
-    for (uint16_t index : members) {
-        if (!ResolveEntry(env, *cls, index))
+    auto isMember = [&](const CvInnerClass& inner) {
+        return inner.outerClassIndex == cls->thisClassIndex && inner.innerClassIndex != 0 &&
+               (all || (inner.innerAccess & kPublicAccess));
+    };
+    // Resolving may run the loader's Java, so every member is resolved before the array is made;
+    // nothing owned lives across those calls.
+    int32_t count = 0;
+    for (const CvInnerClass& inner : cls ? InnerClasses(*cls) : std::span<const CvInnerClass>{}) {
+        if (!isMember(inner))
+            continue;
+        if (!ResolveEntry(env, *cls, inner.innerClassIndex))
             return Code::ExceptionPending;
+        count++;
     }
-    CvRef<CvObject> array =
-        cvNativeNewArray(env, CvTypeWord::of(cvRefOf(cvHeapClasses().classClass)),
-                         static_cast<int32_t>(members.size()), 0, nullptr);
+    CvRef<CvObject> array = cvNativeNewArray(
+        env, CvTypeWord::of(cvRefOf(cvHeapClasses().classClass)), count, 0, nullptr);
     if (!array)
         return Code::ExceptionPending;
     CvRef<CvObject>* kept =
         cvNativeReserveSlots(env, 1) < 0 ? nullptr : cvNativePushRef(env, array);
     if (!kept)
         return cvNativeThrow(env, CvVmException::StackOverflowError);
-    for (size_t i = 0; i < members.size(); i++) {
-        CvObject* member = EntryClassObject(*cls, members[i]);
+    uint32_t filled = 0;
+    for (const CvInnerClass& inner : cls ? InnerClasses(*cls) : std::span<const CvInnerClass>{}) {
+        if (!isMember(inner))
+            continue;
+        CvObject* member = EntryClassObject(*cls, inner.innerClassIndex);
         if (!member)
             return cvNativeThrow(env, CvVmException::OutOfMemoryError);
-        cvObjectWord(*kept->get(), static_cast<uint32_t>(i)) = cvReferenceOf(member);
+        cvObjectWord(*kept->get(), filled++) = cvReferenceOf(member);
     }
     return cvNativeReturnRef(env, *kept);
 }
