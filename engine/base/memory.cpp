@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -108,6 +109,7 @@ struct {
     uint64_t failingAllocation = 0;
     TKeptBlock* kept[kSizeClassCount] = {};
     size_t keptBytes = 0;
+    TKeptBlock* keptPages = nullptr;
 } allocator;
 
 TMemBlock* HeaderOf(const void* block) {
@@ -153,6 +155,10 @@ void FreeKeptBlocks() {
         }
     }
     allocator.keptBytes = 0;
+    while (TKeptBlock* page = allocator.keptPages) {
+        allocator.keptPages = page->next;
+        std::free(page);
+    }
 }
 
 TMemBlock* PlatformAlloc(size_t room) {
@@ -263,6 +269,37 @@ void TMem_Free(void* block) {
     TMemBlock* header = HeaderOf(block);
     allocator.inUse -= sizeof(TMemBlock) + header->size;
     GiveBack(header);
+}
+
+void* TMem_AllocPage() {
+    constexpr size_t kTotal = sizeof(TMemBlock) + kMemPageSize;
+    TKeptBlock* page = allocator.keptPages;
+    if (page && allocator.allocations + 1 != allocator.failingAllocation &&
+        allocator.inUse + kTotal <= allocator.limit) {
+        ++allocator.allocations;
+        allocator.keptPages = page->next;
+        page->size = kMemPageSize;
+        allocator.inUse += kTotal;
+        return static_cast<TMemBlock*>(page) + 1;
+    }
+    return Reallocate(nullptr, kMemPageSize);
+}
+
+// Each kept page was in use when it was freed, so that the list never outgrows the most pages that
+// were in use at once, and needs no cap of its own.
+void TMem_FreePage(void* page) {
+    if (!page)
+        return;
+    TMemBlock* header = HeaderOf(page);
+    assert(header->size == kMemPageSize);
+    if (!kKeepFreedBlocks) {
+        TMem_Free(page);
+        return;
+    }
+    allocator.inUse -= sizeof(TMemBlock) + kMemPageSize;
+    auto* block = static_cast<TKeptBlock*>(header);
+    block->next = allocator.keptPages;
+    allocator.keptPages = block;
 }
 
 size_t TMem_GetSize(const void* block) {

@@ -30,6 +30,17 @@ bool TMem_CallOutOfMemoryHandler(size_t size);
 void TMem_Free(void* block);
 size_t TMem_GetSize(const void* block);
 
+/// The pages from which the containers cut their elements.
+inline constexpr size_t kMemPageSize = 4096;
+/// A block of `kMemPageSize` bytes, counted and capped as `TMem_Alloc` counts it; null when memory
+/// has run out. A page given back with `TMem_FreePage` is kept for the next one asked for, so that
+/// the pages of a closed document serve the next without the system taking them back and faulting
+/// them in again; the kept pages are never more than the most that were in use at once, and go
+/// back to the system when it runs short.
+[[nodiscard]] void* TMem_AllocPage();
+/// Null is ignored.
+void TMem_FreePage(void* page);
+
 /// A value-initialised T from the engine's allocator, or null.
 template <typename T, typename... Args>
 [[nodiscard]] T* TMem_New(Args&&... args) {

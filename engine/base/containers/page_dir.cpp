@@ -26,7 +26,7 @@ bool AddVacantSlot(TPageDir& dir) {
 }  // namespace
 
 std::byte* TPageDir_NewPage(TPageDir& dir, uint32_t& index) {
-    Scoped<std::byte, TMem_Free> page{static_cast<std::byte*>(TMem_Alloc(kPageSize))};
+    Scoped<std::byte, TMem_FreePage> page{static_cast<std::byte*>(TMem_AllocPage())};
     if (!page || (dir.firstVacant == 0 && !AddVacantSlot(dir)))
         return nullptr;
     index = dir.firstVacant - 1;
@@ -40,7 +40,7 @@ std::byte* TPageDir_GetPage(const TPageDir& dir, uint32_t index) {
 }
 
 void TPageDir_ReleasePage(TPageDir& dir, uint32_t index) {
-    TMem_Free(dir.slots[index].page);
+    TMem_FreePage(dir.slots[index].page);
     dir.slots[index] = {nullptr, dir.firstVacant};
     dir.firstVacant = index + 1;
     --dir.pageCount;
@@ -48,7 +48,7 @@ void TPageDir_ReleasePage(TPageDir& dir, uint32_t index) {
 
 void TPageDir_Destroy(TPageDir& dir) {
     for (uint32_t index = 0; index < dir.slotCount; ++index)
-        TMem_Free(dir.slots[index].page);
+        TMem_FreePage(dir.slots[index].page);
     TMem_Free(dir.slots);
     dir = {};
 }
