@@ -155,10 +155,6 @@ void FreeKeptBlocks() {
         }
     }
     allocator.keptBytes = 0;
-    while (TKeptBlock* page = allocator.keptPages) {
-        allocator.keptPages = page->next;
-        std::free(page);
-    }
 }
 
 TMemBlock* PlatformAlloc(size_t room) {
@@ -271,22 +267,59 @@ void TMem_Free(void* block) {
     GiveBack(header);
 }
 
-void* TMem_AllocPage() {
-    constexpr size_t kTotal = sizeof(TMemBlock) + kMemPageSize;
-    TKeptBlock* page = allocator.keptPages;
-    if (page && allocator.allocations + 1 != allocator.failingAllocation &&
-        allocator.inUse + kTotal <= allocator.limit) {
-        ++allocator.allocations;
-        allocator.keptPages = page->next;
-        page->size = kMemPageSize;
-        allocator.inUse += kTotal;
-        return static_cast<TMemBlock*>(page) + 1;
+// Pages come from the platform in runs of their own, apart from the small blocks, and a freed page
+// waits for the next request: a closed document's thousands of pages would otherwise be trimmed
+// from the process one by one and faulted in again by the next document, and the small blocks
+// between them could not be trimmed at all. Each page has a header, as any block does.
+namespace {
+
+constexpr size_t kPagesPerRun = 64;
+constexpr size_t kPageStride = sizeof(TMemBlock) + kMemPageSize;
+
+// Pages are taken from the front of the list, so that a run's pages are used in address order.
+bool AddRun() {
+    auto* run = static_cast<std::byte*>(std::malloc(kPagesPerRun * kPageStride));
+    if (!run && allocator.keptBytes > 0) {
+        FreeKeptBlocks();
+        run = static_cast<std::byte*>(std::malloc(kPagesPerRun * kPageStride));
     }
-    return Reallocate(nullptr, kMemPageSize);
+    if (!run)
+        return false;
+    for (size_t page = kPagesPerRun; page-- > 0;) {
+        auto* kept = new (run + page * kPageStride) TKeptBlock{};
+        kept->next = allocator.keptPages;
+        allocator.keptPages = kept;
+    }
+    return true;
 }
 
-// Each kept page was in use when it was freed, so that the list never outgrows the most pages that
-// were in use at once, and needs no cap of its own.
+TMemBlock* TakePage() {
+    if (!allocator.keptPages && !AddRun())
+        return nullptr;
+    TKeptBlock* page = allocator.keptPages;
+    allocator.keptPages = page->next;
+    return page;
+}
+
+}  // namespace
+
+void* TMem_AllocPage() {
+    if (!kKeepFreedBlocks)
+        return TMem_Alloc(kMemPageSize);
+    if (++allocator.allocations == allocator.failingAllocation)
+        return nullptr;
+    do {
+        TMemBlock* page = allocator.inUse + kPageStride <= allocator.limit ? TakePage() : nullptr;
+        if (page) {
+            page->size = kMemPageSize;
+            allocator.inUse += kPageStride;
+            return page + 1;
+        }
+    } while (TMem_CallOutOfMemoryHandler(kMemPageSize));
+    return nullptr;
+}
+
+// Kept pages are never more than the most that were in use at once.
 void TMem_FreePage(void* page) {
     if (!page)
         return;
@@ -296,7 +329,7 @@ void TMem_FreePage(void* page) {
         TMem_Free(page);
         return;
     }
-    allocator.inUse -= sizeof(TMemBlock) + kMemPageSize;
+    allocator.inUse -= kPageStride;
     auto* block = static_cast<TKeptBlock*>(header);
     block->next = allocator.keptPages;
     allocator.keptPages = block;

@@ -33,10 +33,11 @@ size_t TMem_GetSize(const void* block);
 /// The pages from which the containers cut their elements.
 inline constexpr size_t kMemPageSize = 4096;
 /// A block of `kMemPageSize` bytes, counted and capped as `TMem_Alloc` counts it; null when memory
-/// has run out. A page given back with `TMem_FreePage` is kept for the next one asked for, so that
-/// the pages of a closed document serve the next without the system taking them back and faulting
-/// them in again; the kept pages are never more than the most that were in use at once, and go
-/// back to the system when it runs short.
+/// has run out. Pages come from the system in runs and stay with the process: a page given back
+/// with `TMem_FreePage` serves the next one asked for, so that a closed document's pages serve the
+/// next document without the system taking them back and faulting them in again. The pages kept
+/// are never more than the most that were in use at once. A page is given back only with
+/// `TMem_FreePage`, never resized or given to `TMem_Free`.
 [[nodiscard]] void* TMem_AllocPage();
 /// Null is ignored.
 void TMem_FreePage(void* page);

@@ -47,7 +47,8 @@ void TPageDir_ReleasePage(TPageDir& dir, uint32_t index) {
 }
 
 void TPageDir_Destroy(TPageDir& dir) {
-    for (uint32_t index = 0; index < dir.slotCount; ++index)
+    // From the last, so that the next pages asked for come in the order of these.
+    for (uint32_t index = dir.slotCount; index-- > 0;)
         TMem_FreePage(dir.slots[index].page);
     TMem_Free(dir.slots);
     dir = {};
