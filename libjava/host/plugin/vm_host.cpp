@@ -241,7 +241,6 @@ void cvShutdownVmHost() {
         cvAwtPreShutdown();
         cvStopVmHost(gVm.state);
         cvAwtShutdown();
-        cvAudioCloseDevice();
         cvSetSliceStartHook(nullptr);
     }
     gVm = PluginVm{};
