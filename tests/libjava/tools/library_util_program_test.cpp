@@ -39,6 +39,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"TextNumbers", "--heap 4000000 ", ""},
         {"TextDates", "", ""},
         {"TextMessages", "", ""},
+        {"TextExponents", "", ""},
         // It reads the programs' sources through "file:" URLs.
         {"NetUrls", "", " " PROGRAM_SOURCE_DIR},
     };
