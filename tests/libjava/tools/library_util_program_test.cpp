@@ -40,6 +40,9 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"TextDates", "", ""},
         {"TextMessages", "", ""},
         {"TextExponents", "", ""},
+        {"TextCollation", "", ""},
+        // Expected output worked out by hand from the published rules: see the program.
+        {"TextRulesByHand", "", ""},
         // It reads the programs' sources through "file:" URLs.
         {"NetUrls", "", " " PROGRAM_SOURCE_DIR},
     };

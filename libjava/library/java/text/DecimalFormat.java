@@ -427,7 +427,7 @@ public class DecimalFormat extends NumberFormat {
         if (point > DOUBLE_DECIMAL_REACH)
             return value("1" + zeros(DOUBLE_DECIMAL_REACH), DOUBLE_DECIMAL_REACH + 1, negative);
         if (point < -DOUBLE_DECIMAL_REACH)
-            return value("0", 0, negative);
+            return new Double(negative ? -0.0 : 0.0);
         if (point <= 0)
             return value(zeros((int) -point) + digits, 0, negative);
         if (point >= digits.length())
@@ -476,7 +476,8 @@ public class DecimalFormat extends NumberFormat {
             d = -d;
         if (multiplier != 1)
             d /= multiplier;
-        if (d == (long) d && !Double.isInfinite(d) && Math.abs(d) < 1e18 && !(d == 0 && negative))
+        // Digits that underflowed to zero stay a double, as other fractions do.
+        if (d == (long) d && d != 0 && !Double.isInfinite(d) && Math.abs(d) < 1e18)
             return new Long((long) d);
         return new Double(d);
     }
