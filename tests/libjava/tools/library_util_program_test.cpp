@@ -41,6 +41,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"TextMessages", "", ""},
         {"TextExponents", "", ""},
         {"TextCollation", "", ""},
+        {"TextBreaks", "", ""},
         // Expected output worked out by hand from the published rules: see the program.
         {"TextRulesByHand", "", ""},
         // It reads the programs' sources through "file:" URLs.

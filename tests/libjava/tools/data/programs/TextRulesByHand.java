@@ -1,3 +1,4 @@
+import java.text.BreakIterator;
 import java.text.Collator;
 import java.text.DecimalFormat;
 import java.text.DecimalFormatSymbols;
@@ -10,7 +11,8 @@ import java.util.Locale;
  * Where the collators and formats of today answer otherwise than the published rules, what the
  * rules give, worked out by hand in TextRulesByHand.expected: a reset to a text that is not
  * placed whole expands the rest of it, '@' holds wherever it stands, an open quote is refused,
- * and an exponent too large for any int still overflows to infinity.
+ * an exponent too large for any int still overflows to infinity, and a Japanese word is a run of
+ * kanji, of hiragana or of katakana.
  */
 public class TextRulesByHand {
     static String sorted(Collator c, String[] words) {
@@ -61,6 +63,14 @@ public class TextRulesByHand {
             ParsePosition at = new ParsePosition(0);
             System.out.println(texts[i] + " -> " + f.parse(texts[i], at) + " @" + at.getIndex());
         }
+
+        BreakIterator words = BreakIterator.getWordInstance(Locale.JAPAN);
+        words.setText("Java\u306f\u697d\u3057\u3044\u3002\u30b3\u30fc\u30d2\u30fc\u3092\u98f2"
+                + "\u3080\u3002\u3063\u3066\u3001\u304c\u304b\u3099\u3002");
+        StringBuffer sb = new StringBuffer("japanese words:");
+        for (int e = words.first(); e != BreakIterator.DONE; e = words.next())
+            sb.append(' ').append(e);
+        System.out.println(sb);
     }
 
     static String visible(String s) {
