@@ -14,6 +14,8 @@ public final class CollationElementIterator {
     private int position;
     private int[] pending;
     private int pendingIndex;
+    // The length of the text that the last element came from.
+    private final int[] match = new int[1];
 
     CollationElementIterator(String sourceText, RuleBasedCollator owner) {
         text = owner.decompose(sourceText);
@@ -30,7 +32,6 @@ public final class CollationElementIterator {
             return pending[pendingIndex++];
         if (position >= text.length())
             return NULLORDER;
-        int[] match = new int[1];
         int[] elements = table.elementsAt(text, position, match);
         position += match[0];
         pending = elements;

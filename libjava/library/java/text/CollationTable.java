@@ -7,6 +7,7 @@ import java.util.Vector;
  * Rules are relations between text arguments: '<' a new base letter (primary difference), ';' an
  * accent (secondary), ',' a case (tertiary), '=' the same, '&' a reset to a text already placed,
  * '@' accents compared from the end. Relations before the first '<' make ignorable characters.
+ * A table does not change once built, so collators of the same rules may share one.
  */
 final class CollationTable {
     static final int PRIMARY_SHIFT = 16;
@@ -15,8 +16,6 @@ final class CollationTable {
     private static final int MAX_PRIMARY = 0xfffe;
     // The secondary and tertiary of a base letter; accents and cases count up from it.
     private static final int BASE_WEIGHT = 1;
-    // An expansion naming texts that expand in turn stops this deep.
-    private static final int MAX_EXPANSION_DEPTH = 8;
     private static final int PAGE_SHIFT = 8;
     private static final int PAGE_SIZE = 1 << PAGE_SHIFT;
 
@@ -65,7 +64,7 @@ final class CollationTable {
         for (int i = 0; i < entries.size(); i++) {
             Entry e = (Entry) entries.elementAt(i);
             if (e.expansion != null)
-                put(e.text, expand(e.order, e.expansion, 0));
+                put(e.text, expand(e.order, e.expansion));
         }
         addDecomposedTexts(entries);
         addPrecomposed();
@@ -306,16 +305,15 @@ final class CollationTable {
         unmappedPrimary = primary + 1;
     }
 
-    private int[] expand(int order, String expansion, int depth) {
+    // The entry's own order, then the elements its expansion has in the table so far: an
+    // expansion placed earlier in the rules is already expanded, so none is read twice.
+    private int[] expand(int order, String expansion) {
         Vector tail = new Vector();
         tail.addElement(new Integer(order));
         int position = 0;
         int[] match = new int[1];
         while (position < expansion.length()) {
-            int[] elements = depth < MAX_EXPANSION_DEPTH ? elementsAt(expansion, position, match)
-                                                         : unmapped(expansion.charAt(position));
-            if (depth >= MAX_EXPANSION_DEPTH)
-                match[0] = 1;
+            int[] elements = elementsAt(expansion, position, match);
             for (int i = 0; i < elements.length; i++)
                 tail.addElement(new Integer(elements[i]));
             position += match[0];

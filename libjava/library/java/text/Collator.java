@@ -1,5 +1,6 @@
 package java.text;
 
+import java.util.Hashtable;
 import java.util.Locale;
 import java.util.MissingResourceException;
 import java.util.ResourceBundle;
@@ -28,6 +29,9 @@ public abstract class Collator implements Cloneable {
     private static final String LOCALE_ELEMENTS = "java.text.resources.LocaleElements";
     private static final String COLLATION_ELEMENTS = "CollationElements";
 
+    // The tables of the library's own rules, built once: a table does not change once built.
+    private static final Hashtable tablesByRules = new Hashtable();
+
     private int strength = TERTIARY;
     private int decmp = CANONICAL_DECOMPOSITION;
 
@@ -48,8 +52,14 @@ public abstract class Collator implements Cloneable {
         } catch (MissingResourceException e) {
             // The default rules alone.
         }
+        String rules = CollationRules.DEFAULT_RULES + additions;
         try {
-            Collator collator = new RuleBasedCollator(CollationRules.DEFAULT_RULES + additions);
+            CollationTable table = (CollationTable) tablesByRules.get(rules);
+            if (table == null) {
+                table = new CollationTable(rules);
+                tablesByRules.put(rules, table);
+            }
+            Collator collator = new RuleBasedCollator(rules, table);
             // The rules hold the precomposed letters already.
             collator.setDecomposition(NO_DECOMPOSITION);
             return collator;

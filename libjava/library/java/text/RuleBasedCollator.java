@@ -11,11 +11,15 @@ public class RuleBasedCollator extends Collator {
     private static final char LEVEL_END = 0;
 
     private final String rules;
-    private CollationTable table;
+    private final CollationTable table;
 
     public RuleBasedCollator(String rules) throws ParseException {
+        this(rules, new CollationTable(rules));
+    }
+
+    RuleBasedCollator(String rules, CollationTable table) {
         this.rules = rules;
-        table = new CollationTable(rules);
+        this.table = table;
     }
 
     public String getRules() {
