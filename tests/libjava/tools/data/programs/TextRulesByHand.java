@@ -12,7 +12,8 @@ import java.util.Locale;
  * rules give, worked out by hand in TextRulesByHand.expected: a reset to a text that is not
  * placed whole expands the rest of it, '@' holds wherever it stands, an open quote is refused,
  * an exponent too large for any int still overflows to infinity, and a Japanese word is a run of
- * kanji, of hiragana or of katakana.
+ * kanji, of hiragana or of katakana. An English collator stays English when the default locale
+ * is Japanese: it knows no kana, which then differ by their codes.
  */
 public class TextRulesByHand {
     static String sorted(Collator c, String[] words) {
@@ -63,6 +64,16 @@ public class TextRulesByHand {
             ParsePosition at = new ParsePosition(0);
             System.out.println(texts[i] + " -> " + f.parse(texts[i], at) + " @" + at.getIndex());
         }
+
+        Locale.setDefault(Locale.JAPAN);
+        String[] locales = {"US", "JAPAN"};
+        Collator[] collators = {Collator.getInstance(Locale.US), Collator.getInstance(Locale.JAPAN)};
+        for (int i = 0; i < collators.length; i++) {
+            collators[i].setStrength(Collator.PRIMARY);
+            System.out.println(locales[i] + " under a Japanese default: hiragana a against katakana a "
+                    + collators[i].compare("\u3042", "\u30a2"));
+        }
+        Locale.setDefault(Locale.US);
 
         BreakIterator words = BreakIterator.getWordInstance(Locale.JAPAN);
         words.setText("Java\u306f\u697d\u3057\u3044\u3002\u30b3\u30fc\u30d2\u30fc\u3092\u98f2"
