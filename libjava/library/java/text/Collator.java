@@ -2,8 +2,6 @@ package java.text;
 
 import java.util.Hashtable;
 import java.util.Locale;
-import java.util.MissingResourceException;
-import java.util.ResourceBundle;
 
 /**
  * Compares strings by the rules of a language. The strength says which differences count: base
@@ -26,7 +24,6 @@ public abstract class Collator implements Cloneable {
     static final int EQUAL = 0;
     static final int GREATER = 1;
 
-    private static final String LOCALE_ELEMENTS = "java.text.resources.LocaleElements";
     private static final String COLLATION_ELEMENTS = "CollationElements";
 
     // The tables of the library's own rules, built once: a table does not change once built.
@@ -45,13 +42,7 @@ public abstract class Collator implements Cloneable {
 
     /** A collator of the default rules followed by the locale's own, when it has any. */
     public static synchronized Collator getInstance(Locale desiredLocale) {
-        String additions = "";
-        try {
-            additions = ResourceBundle.getBundle(LOCALE_ELEMENTS, desiredLocale)
-                                .getString(COLLATION_ELEMENTS);
-        } catch (MissingResourceException e) {
-            // The default rules alone.
-        }
+        String additions = LocaleData.elements(desiredLocale).getString(COLLATION_ELEMENTS);
         String rules = CollationRules.DEFAULT_RULES + additions;
         try {
             CollationTable table = (CollationTable) tablesByRules.get(rules);

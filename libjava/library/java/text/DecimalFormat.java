@@ -55,7 +55,8 @@ public class DecimalFormat extends NumberFormat {
     private byte minExponentDigits;
 
     public DecimalFormat() {
-        this(LocaleData.NUMBER_PATTERN, new DecimalFormatSymbols(Locale.getDefault()));
+        this(LocaleData.numberPatterns(Locale.getDefault())[LocaleData.NUMBER],
+                new DecimalFormatSymbols(Locale.getDefault()));
     }
 
     public DecimalFormat(String pattern) {

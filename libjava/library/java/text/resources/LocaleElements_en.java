@@ -3,8 +3,8 @@ package java.text.resources;
 import java.util.ListResourceBundle;
 
 /**
- * English: the default collation rules as they stand. Its own bundle keeps an English locale
- * from taking the default locale's data.
+ * English, whose data is the root locale's. Its own bundle keeps an English locale from taking
+ * the default locale's data.
  */
 public class LocaleElements_en extends ListResourceBundle {
     private static final Object[][] CONTENTS = {

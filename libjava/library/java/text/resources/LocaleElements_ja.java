@@ -3,7 +3,7 @@ package java.text.resources;
 import java.util.ListResourceBundle;
 
 /**
- * Japanese: the kana after the Latin letters in the order of the syllabary. Hiragana, small
+ * Japanese: its number and date patterns and names of dates, and its collation: the kana after the Latin letters in the order of the syllabary. Hiragana, small
  * hiragana, katakana and small katakana of one syllable differ only as cases do; a voiced or
  * semi-voiced syllable sorts as its kana and mark, an accent's difference. The marks of
  * Japanese punctuation, iteration and length follow, then the kanji by code.
@@ -26,6 +26,27 @@ public class LocaleElements_ja extends ListResourceBundle {
             + "< \u3001 < \u3002 < \u30fb < \u3005 < \u30fc";
 
     private static final Object[][] CONTENTS = {
+        {"NumberPatterns", new String[] {"#,##0.###", "\u00a4#,##0;-\u00a4#,##0", "#,##0%"}},
+        {"DateTimePatterns", new String[] {
+            "H'\u6642'mm'\u5206'ss'\u79d2' z", "H:mm:ss z", "H:mm:ss", "H:mm",
+            "yyyy'\u5e74'M'\u6708'd'\u65e5'", "yyyy/MM/dd", "yyyy/MM/dd", "yy/MM/dd", "{1} {0}",
+        }},
+        {"Eras", new String[] {"\u7d00\u5143\u524d", "\u897f\u66a6"}},
+        {"MonthNames", new String[] {
+            "1\u6708", "2\u6708", "3\u6708", "4\u6708", "5\u6708", "6\u6708", "7\u6708",
+            "8\u6708", "9\u6708", "10\u6708", "11\u6708", "12\u6708", "",
+        }},
+        {"MonthAbbreviations", new String[] {
+            "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "",
+        }},
+        {"DayNames", new String[] {
+            "", "\u65e5\u66dc\u65e5", "\u6708\u66dc\u65e5", "\u706b\u66dc\u65e5",
+            "\u6c34\u66dc\u65e5", "\u6728\u66dc\u65e5", "\u91d1\u66dc\u65e5", "\u571f\u66dc\u65e5",
+        }},
+        {"DayAbbreviations", new String[] {
+            "", "\u65e5", "\u6708", "\u706b", "\u6c34", "\u6728", "\u91d1", "\u571f",
+        }},
+        {"AmPmMarkers", new String[] {"\u5348\u524d", "\u5348\u5f8c"}},
         {"CollationElements", KANA_RULES},
     };
 
