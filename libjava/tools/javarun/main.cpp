@@ -17,6 +17,7 @@
 
 #include "engine/core/plugin/java_image.h"
 #include "engine/core/plugin/java_services.h"
+#include "libjava/awt/audio/audio_device.h"
 #include "libjava/host/bridge/host_services.h"
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/vm/vm_driver.h"
@@ -142,6 +143,9 @@ int main(int argc, char** argv) {
     cvStopVmHost(state);
     cvSetHostImageFuncs(nullptr);
     TJavaImage_FreeStore();
+    // The program's clips went with the virtual machine; the player of any left playing ends.
+    cvAudioFreeDevice();
+    cvAudioForgetPlayer();
     cvSetHostCallbacks(nullptr);
     return created == CvCreateResult::Booted ? cvVmExitStatus() : kExitFailed;
 }
