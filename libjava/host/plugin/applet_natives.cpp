@@ -25,9 +25,6 @@ using Code = CvNativeRequestCode;
 constexpr uint32_t kReceiver = 0;
 constexpr uint32_t kFirstArgument = 1;
 constexpr const char* kCodeBaseWhenNone = ".";
-/// java/awt/Component's peer, which the applet's frame is given before its children are made.
-constexpr const char* kPeerField = "peer";
-constexpr const char* kPeerDescriptor = "Ljava/awt/peer/ComponentPeer;";
 
 int32_t* InfoIdOf(CvNativeEnv& env) {
     return reinterpret_cast<int32_t*>(
@@ -185,13 +182,5 @@ CV_NATIVE(Java_com_corvel_applet_XAppletContext_showDocument0) {
     if (!url || !target)
         return cvNativeThrow(env, CvVmException::NullPointerException);
     cvShowDocument(npp, *url, *target);
-    return Code::Returned;
-}
-
-CV_NATIVE(Java_com_corvel_awt_AppletFrame_setPeer) {
-    uint32_t* peer = cvObjectField(*receiver.get(), kPeerField, kPeerDescriptor);
-    if (!peer)
-        return cvNativeThrow(env, CvLibraryException::InternalError);
-    *peer = static_cast<uint32_t>(cvNativeArg(env, kFirstArgument));
     return Code::Returned;
 }

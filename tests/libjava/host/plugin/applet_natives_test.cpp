@@ -19,7 +19,6 @@ CV_NATIVE(Java_com_corvel_applet_XAppletInfo_getArg);
 CV_NATIVE(Java_com_corvel_applet_XAppletInfo_setAppletFinished);
 CV_NATIVE(Java_com_corvel_applet_XAppletContext_showStatus0);
 CV_NATIVE(Java_com_corvel_applet_XAppletContext_showDocument0);
-CV_NATIVE(Java_com_corvel_awt_AppletFrame_setPeer);
 
 namespace {
 
@@ -161,24 +160,6 @@ TEST_F(AppletNativesTest, RefuseADocumentWithoutTargetAndAskNothing) {
              {IntArg(applet_->handle.word), RefArg(ByteArray("http://host/")), RefArg(nullptr)});
     EXPECT_EQ(answer.exception, Exception("java/lang/NullPointerException"));
     EXPECT_TRUE(gAsked.empty());
-}
-
-TEST_F(AppletNativesTest, GiveTheAppletsFrameItsPeerInTheComponentsField) {
-    CvClass* component = Define({.name = "java/awt/Component",
-                                 .superclass = object_,
-                                 .fields = {{"peer", "Ljava/awt/peer/ComponentPeer;", 0, 0}},
-                                 .instanceWords = 1});
-    SetTypes(component, {CvType::Reference});
-    CvClass* frameClass = Define({.name = "com/corvel/awt/AppletFrame", .superclass = component});
-    SetTypes(frameClass, {CvType::Reference});
-    CvObject* frame = cvAllocObject(frameClass, false, 0, nullptr);
-    CvObject* peer = cvAllocObject(object_, false, 0, nullptr);
-    ASSERT_TRUE(frame && peer);
-    EXPECT_EQ(Call(Java_com_corvel_awt_AppletFrame_setPeer, "(Ljava/awt/peer/ComponentPeer;)V",
-                   {RefArg(frame), RefArg(peer)}, false)
-                  .status,
-              CV_RUN_LAST_RETURN);
-    EXPECT_EQ(cvObjectWord(*frame, 0), cvRefOf(peer).offset);
 }
 
 }  // namespace
