@@ -15,9 +15,9 @@
 #include "base/strings/str_handle.h"
 #include "core/document.h"
 #include "core/frames/frameset.h"
-#include "core/host/handles.h"
 #include "core/host/settings.h"
 #include "core/view.h"
+#include "layout/canvas/handles.h"
 #include "markup/frame_markup.h"
 #include "net/resource/resource_handle.h"
 
