@@ -46,8 +46,8 @@ const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"layout", "page"}, 2},
     {{"layout", "core"}, 45},
     {{"dom", "page"}, 5},
-    {{"dom", "core"}, 65},
-    {{"page", "core"}, 44},
+    {{"dom", "core"}, 64},
+    {{"page", "core"}, 43},
 };
 // clang-format on
 
