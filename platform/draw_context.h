@@ -46,6 +46,9 @@ public:
     void Copy(Point to, const Picture& source, const Rect& from);
     /// Moves the pixels inside `area`; those that are uncovered keep their colour.
     void Scroll(const Rect& area, int dx, int dy);
+    /// Says that pixels of the area were changed through the target's rows, so that a window's
+    /// screen follows them.
+    void MarkChanged(const Rect& area);
 
 private:
     struct Native;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/picture.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -29,6 +30,10 @@ public:
     /// Holds PointerDown back until the pointer moves or is lifted; when it rests instead, the
     /// window gets Hold and nothing else of that tap.
     void RecognizeTapAndHold();
+
+    /// The pixels of the backing picture: Rgb32 unless another format is asked for. What the
+    /// window shows is kept through a change.
+    void SetBackingFormat(PixelFormat format);
 
     struct Surface;
     Surface& surface() const;

@@ -290,4 +290,8 @@ void DrawContext::Scroll(const Rect& area, int dx, int dy) {
         MovePixels<uint32_t>(target(), to, dx, dy);
 }
 
+void DrawContext::MarkChanged(const Rect& area) {
+    native_->Touch(area);
+}
+
 }  // namespace platform

@@ -101,8 +101,8 @@ ScrollAction ActionOf(int sliderAction) {
 }  // namespace
 
 const Picture& DrawnWindow::Surface::Backing() {
-    if (backing_.size() != FromQt(size())) {
-        const Picture resized{FromQt(size()), PixelFormat::Rgb32};
+    if (backing_.size() != FromQt(size()) || backing_.format() != format) {
+        const Picture resized{FromQt(size()), format};
         DrawContext{resized}.Copy({}, backing_, backing_.bounds());
         backing_ = resized;
     }
@@ -127,6 +127,10 @@ DrawnWindow::DrawnWindow(Window& parent) : Window{&parent, std::make_unique<Draw
             Send({.kind = EventKind::Scroll, .axis = axis, .action = action, .position = position});
         });
     }
+}
+
+void DrawnWindow::SetBackingFormat(PixelFormat format) {
+    surface().format = format;
 }
 
 DrawnWindow::Surface& DrawnWindow::surface() const {

@@ -17,6 +17,7 @@ struct DrawnWindow::Surface : QWidget {
     void paintEvent(QPaintEvent* event) override;
 
     QRegion invalid;
+    PixelFormat format = PixelFormat::Rgb32;
 
 private:
     Picture backing_;

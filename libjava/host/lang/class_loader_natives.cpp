@@ -11,6 +11,7 @@
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/link/definition_checks.h"
+#include "libjava/kernel/vm/memory/handles.h"
 #include "libjava/kernel/vm/natives/native_table.h"
 #include "libjava/kernel/vm/natives/vm_context.h"
 #include "libjava/kernel/vm/threads/monitor.h"
@@ -186,6 +187,31 @@ CV_NATIVE(Java_java_lang_ClassLoader_defineClass0) {
                                        cvNativeIntArg(env, kLengthArg),
                                        nullptr,
                                        0};
+    CvRef<CvObject> classObject = cvNativeDefineClass(env, request);
+    if (!classObject)
+        return Code::ExceptionPending;
+    return FinishDefinition(env, classObject);
+}
+
+// The "address" is the handle under which JNI DefineClass lends its buffer for the call; a word
+// that Java holds never points into native memory.
+CV_NATIVE(Java_java_lang_ClassLoader_defineClass1) {
+    constexpr uint32_t kAddressArg = 1;
+    constexpr uint32_t kBufferLengthArg = 3;
+    const int64_t address = cvNativeLongArg(env, kAddressArg);
+    const int64_t length = cvNativeLongArg(env, kBufferLengthArg);
+    const auto* bytes =
+        address > 0 && address <= INT32_MAX
+            ? cvHandleFind<CvNativeClassBytes>(CvHandle{static_cast<int32_t>(address)},
+                                               CvHandleKind::NativeClassBytes)
+            : nullptr;
+    if (!bytes)
+        return cvNativeThrow(env, CvVmException::NullPointerException);
+    if (length != bytes->length)
+        return cvNativeThrow(env, CvLibraryException::IndexOutOfBoundsException);
+    CvRef<CvObject> noName;
+    const CvDefineClassRequest request{
+        ArgSlot(env, kReceiver), &noName, nullptr, 0, 0, bytes->bytes, bytes->length};
     CvRef<CvObject> classObject = cvNativeDefineClass(env, request);
     if (!classObject)
         return Code::ExceptionPending;

@@ -1,6 +1,7 @@
 // The stack-trace natives of java/lang/Throwable and the frame inspection of
 // java/lang/SecurityManager.
 
+#include "libjava/host/lang/class_context.h"
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/kernel/vm/classes/member_lookup.h"
@@ -31,25 +32,6 @@ CV_NATIVE(TakeBacktrace) {
     return cvNativeReturnObject(env, &throwable);
 }
 
-// The Class objects of the declaring classes of the frames from `first` outwards.
-CvNativeRequestCode ClassContext(CvNativeEnv& env, CvFrame* first) {
-    int32_t count = 0;
-    for (CvFrame* frame = first; frame; frame = frame->common.caller)
-        count++;
-    CvClass* classClass = cvHeapClasses().classClass;
-    CvRef<CvObject> array =
-        cvNativeNewArray(env, CvTypeWord::of(cvRefOf(classClass)), count, 0, nullptr);
-    if (!array)
-        return CvNativeRequestCode::ExceptionPending;
-    int32_t i = 0;
-    for (CvFrame* frame = first; frame; frame = frame->common.caller, i++) {
-        const CvTypeWord cls = CvTypeWord::of(frame->common.method->declaringClass);
-        cvObjectWord(*array.get(), static_cast<uint32_t>(i)) =
-            cvReferenceOf(cvClassObjectOfSlot(cls));
-    }
-    return cvNativeReturnRef(env, array);
-}
-
 CvFrame* CallerOf(CvFrame* frame) {
     return frame ? frame->common.caller : nullptr;
 }
@@ -73,11 +55,11 @@ CV_NATIVE(Java_java_lang_Throwable_fillInStackTrace) {
 }
 
 CV_NATIVE(Java_java_lang_SecurityManager_getClassContext) {
-    return ClassContext(env, CallerOf(env.thread->currentFrame));
+    return cvNativeClassContext(env, CallerOf(env.thread->currentFrame));
 }
 
 CV_NATIVE(Java_java_lang_SecurityManager_getClassContext0) {
-    return ClassContext(env, CallerOf(CallerOf(env.thread->currentFrame)));
+    return cvNativeClassContext(env, CallerOf(CallerOf(env.thread->currentFrame)));
 }
 
 CV_NATIVE(Java_java_lang_SecurityManager_classDepth) {

@@ -1,5 +1,6 @@
 #include "libjava/host/vm/vm_driver.h"
 
+#include "libjava/host/jni/jni_host.h"
 #include "libjava/kernel/vm/exec/run_loop.h"
 #include "libjava/kernel/vm/gc/collector.h"
 #include "libjava/kernel/vm/host_calls.h"
@@ -70,6 +71,7 @@ CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state) {
     if (options.shortWaitMillis > 0)
         gLimits.shortWaitMillis = options.shortWaitMillis;
     cvClearReclaimedList();
+    cvInstallJni();
     state = CvVmHostState{};
     state.setupStage = cvSetupVm(options);
     state.setupRan = true;

@@ -55,6 +55,15 @@ void FreeClassesAndBelow() {
     ShutDownLibrary();
 }
 
+// The collector reaches the JNI references through these hooks: the global table, and the local
+// frames of every JNI native frame.
+void InstallJniRoots() {
+    CvGcRootHooks hooks = cvGcRootHooks();
+    hooks.visitJniGlobals = cvJniMarkGlobalRefs;
+    hooks.visitJniLocals = [](CvJniLocalFrame& frame) { cvJniMarkLocalRefs(&frame); };
+    cvGcSetRootHooks(hooks);
+}
+
 }  // namespace
 
 CvVmOptions cvEmptyVmOptions() {
@@ -86,6 +95,7 @@ CvSetupStage cvSetupVm(const CvVmOptions& options) {
         return Fail(CvSetupStage::Classes, "fail-init", 0, " (alloc) ");
     if (cvInitJni() != CvJavaError::Done)
         return Fail(CvSetupStage::Classes, "fail-init", 0, " (JNI) ");
+    InstallJniRoots();
     // The scheduler's queue headers are the last allocation; without them nothing can run, which
     // boot reports.
     (void)cvInitScheduler(options.stackWords);

@@ -8,6 +8,8 @@
 #include "libjava/kernel/vm/classes/symbols.h"
 #include "libjava/kernel/vm/classes/type_relations.h"
 #include "libjava/kernel/vm/classfile/class_file_format.h"
+#include "libjava/kernel/vm/link/class_texts.h"
+#include "libjava/kernel/vm/link/jni_functions.h"
 #include "libjava/kernel/vm/link/member_resolution.h"
 #include "libjava/kernel/vm/link/native_binding.h"
 #include "libjava/kernel/vm/opcodes.h"
@@ -240,12 +242,15 @@ void BindLibraryNatives(Library& library, const NativeTable& natives) {
                 method.code = NativeIdOf(natives, *cls, method).index;
                 continue;
             }
-            // Outside the system packages natives go through JNI, bound as a class loaded at
-            // run time binds them: by RegisterNatives.
+            // Outside the system packages natives go through JNI: the library's own JNI natives
+            // at their fixed ids, any other as a class loaded at run time binds them, by
+            // RegisterNatives.
             method.code = 0;
             method.access.set(CvMethodAccess::JniNative);
-            method.jniFunction = {};
-            method.registered = 0;
+            method.jniFunction =
+                cvLibraryJniNativeId(ClassName(*cls), cvPoolText(*cls, method.nameIndex),
+                                     cvPoolText(*cls, method.descriptorIndex));
+            method.registered = method.jniFunction ? 1 : 0;
         }
     }
 }

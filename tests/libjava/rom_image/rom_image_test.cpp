@@ -223,11 +223,19 @@ TEST_F(RomImageTest, GivesEveryMethodThatCallsAReferenceMapAtItsCalls) {
 TEST_F(RomImageTest, BindsEveryNativeToItsFunctionByName) {
     const std::span<const CvNativeEntry> table = cvNativeTable();
     size_t natives = 0;
+    std::set<std::string> jniNatives;
     for (CvClass* cls : classes_) {
         for (uint32_t i = 0; i < cls->methodCount; i++) {
             const CvMethod& m = cls->methods.get()[i];
             if (!m.has(CvMethodAccess::Native))
                 continue;
+            // The AWT's two natives outside the system packages go through JNI, unbound until
+            // RegisterNatives gives them their functions.
+            if (m.has(CvMethodAccess::JniNative)) {
+                EXPECT_FALSE(m.native()) << Name(*cls);
+                jniNatives.insert(Name(*cls) + "." + Text(*cls, m.nameIndex));
+                continue;
+            }
             natives++;
             ASSERT_TRUE(m.native()) << Name(*cls);
             ASSERT_LT(m.native().index, table.size());
@@ -239,6 +247,8 @@ TEST_F(RomImageTest, BindsEveryNativeToItsFunctionByName) {
         }
     }
     EXPECT_EQ(natives, table.size() - 1);
+    EXPECT_EQ(jniNatives, (std::set<std::string>{"java/awt/image/ColorModel.deletepData",
+                                                 "sun/awt/EmbeddedFrame.setPeer"}));
 
     const CvClass* object = cvFindLoaderClass(*cvRomLoader(), "java/lang/Object");
     const CvMethod* getClass = cvFindMethod(*object, "getClass", "()Ljava/lang/Class;");

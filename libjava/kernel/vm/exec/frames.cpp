@@ -15,6 +15,7 @@
 #include "libjava/kernel/vm/exec/thread_exit.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
+#include "libjava/kernel/vm/link/jni_binding.h"
 #include "libjava/kernel/vm/opcodes.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
@@ -63,6 +64,13 @@ uint32_t LocalCount(const CvMethod& method) {
 
 bool IsNativeMethod(const CvMethod& method) {
     return method.has(CvMethodAccess::Native);
+}
+
+// A native runs its own function, or a JNI-bound one its JNI function, bound on first use.
+bool HasFunction(CvMethod& method) {
+    if (method.has(CvMethodAccess::JniNative))
+        return cvEnsureJniNativeBound(method);
+    return static_cast<bool>(method.native());
 }
 
 /// The slot area to which a native caller's slots that are not arguments move: capacity and
@@ -219,7 +227,7 @@ CvPushResult cvPushFrame(CvThread& thread, CvMethod& method, uint32_t argumentWo
         cvRaise(thread, CvVmException::AbstractMethodError);
         return CvPushResult::AbstractMethodError;
     }
-    if (IsNativeMethod(method) && !method.native()) {
+    if (IsNativeMethod(method) && !HasFunction(method)) {
         cvRaise(thread, CvVmException::UnsatisfiedLinkError);
         return CvPushResult::UnsatisfiedLinkError;
     }

@@ -5,7 +5,6 @@
 bool cvEnsureJniNativeBound(CvMethod& method) {
     if (!method.has(CvMethodAccess::JniNative) || method.jniFunction)
         return true;
-    // A class whose natives cannot all be bound still binds those it can.
-    (void)cvBindNatives(*method.declaringClass.get());
-    return static_cast<bool>(method.jniFunction);
+    // Only this method: its class's other natives keep what RegisterNatives gave them.
+    return cvBindJniNative(*method.declaringClass.get(), method);
 }

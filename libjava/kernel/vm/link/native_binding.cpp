@@ -138,6 +138,16 @@ CvJavaError cvBindNatives(CvClass& cls) {
     return CvJavaError::Done;
 }
 
+bool cvBindJniNative(const CvClass& cls, CvMethod& method) {
+    const CvNativeId function =
+        FindStatic(cvStaticJniNatives(), cvClassNameText(cls), cvPoolText(cls, method.nameIndex),
+                   cvPoolText(cls, method.descriptorIndex));
+    // Only a function found is written: the image's records are never written.
+    if (function)
+        method.jniFunction = function;
+    return static_cast<bool>(function);
+}
+
 CvJavaError cvRegisterNative(CvClass& cls, const CvNativeRegistration& record) {
     CvMethod* methods = cls.methods.get();
     for (uint32_t i = 0; i < cls.methodCount; i++) {

@@ -30,8 +30,11 @@ struct CvStaticNative {
 
 /// The natives in the virtual machine's convention that classes defined at run time may bind.
 std::span<const CvStaticNative> cvStaticNatives();
-/// The JNI natives that classes defined at run time may bind.
+/// The JNI natives that classes defined at run time may bind: the class library's own.
 std::span<const CvStaticNative> cvStaticJniNatives();
+/// Replaces that table (a host with JNI natives of its own, or tests); an empty one brings back
+/// the library's. The table must outlive its use.
+void cvSetStaticJniNatives(std::span<const CvStaticNative> table);
 
 /// Hands the binding the class library's table of natives (native_table.h), which set-up does
 /// before any class is defined; until then no native is found there.
@@ -52,6 +55,10 @@ bool cvIsSystemClass(const char* name);
 /// Binds every native method of `cls` afresh from the static tables. A native of a class outside
 /// the system packages becomes a JNI native and loses what RegisterNatives gave it. Answers Done.
 CvJavaError cvBindNatives(CvClass& cls);
+
+/// Binds one JNI native of `cls` from the static JNI table, leaving the others, and what
+/// RegisterNatives gave them, as they are; true when it found a function.
+bool cvBindJniNative(const CvClass& cls, CvMethod& method);
 
 /// What JNI RegisterNatives hands over for one method.
 struct CvNativeRegistration {

@@ -19,6 +19,16 @@ enum class CvHandleKind : uint8_t {
     Socket,         // a TCP or UDP socket, in the `fd` of a FileDescriptor as it is
     HostLookup,     // a host look-up under way on a worker thread, while its native waits
     Applet,         // an applet of the page, its XAppletInfo's `infoId` and its events' x
+    // The AWT's drawing records, released in this order: contexts before what they draw on.
+    Graphics,     // a GImpl's graphics context, its `id`
+    FontMetrics,  // an FMImpl's metrics, its `id`
+    Font,         // a FontImpl's font, its `id`
+    Image,        // an ImageImpl's or OffImgImpl's image record, XrwImage's `id`
+    // An ImgPImpl's decoding: the browser's decode state in its `id`, freed before the record in
+    // its `cache` that holds the browser's image context.
+    ImageDecodeState,
+    ImageProducer,
+    NativeClassBytes,  // a class file in a native's memory, lent by JNI DefineClass
 };
 
 /// A handle as Java holds it: 0 is none. Every handle is positive, so handle + 1 never wraps.

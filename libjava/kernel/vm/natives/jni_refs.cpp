@@ -1,5 +1,7 @@
 #include "libjava/kernel/vm/natives/jni_refs.h"
 
+#include <functional>
+
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/gc/collector.h"
@@ -8,6 +10,7 @@
 
 namespace {
 
+CvJniHost gHost;
 CvRef<CvJniRefTable> gGlobalRefs;
 CvJniRef gOomRef;
 
@@ -30,22 +33,26 @@ void FreeChain(CvRef<CvJniRefTable> head) {
     }
 }
 
-// The block of `head`'s chain whose entries hold `entry`, or null.
-CvJniRefTable* BlockHolding(CvRef<CvJniRefTable> head, const CvJniRefEntry* entry) {
+// The block of `head`'s chain whose entries hold `address` at an entry's start, or null. An
+// address from elsewhere is only compared, never followed.
+CvJniRefTable* BlockHolding(CvRef<CvJniRefTable> head, const void* address) {
+    const auto* byte = static_cast<const uint8_t*>(address);
+    const std::less<const uint8_t*> before;
     for (CvJniRefTable* block = head.get(); block; block = block->next.get()) {
-        CvJniRefEntry* first = block->entries();
-        if (entry >= first && entry < first + block->capacity)
+        const auto* first = reinterpret_cast<const uint8_t*>(block->entries());
+        const uint8_t* end = first + block->capacity * sizeof(CvJniRefEntry);
+        if (!before(byte, first) && before(byte, end) &&
+            (byte - first) % sizeof(CvJniRefEntry) == 0)
             return block;
     }
     return nullptr;
 }
 
-void DeleteIn(CvRef<CvJniRefTable> head, CvJniRef ref, CvJniRefFlag kind) {
-    CvJniRefEntry* entry = ref.get();
-    if (!entry || !(entry->flags & Bit(kind)) || !entry->object.offset)
+void DeleteIn(CvRef<CvJniRefTable> head, CvJniRefEntry* entry, CvJniRefFlag kind) {
+    if (!entry)
         return;
     CvJniRefTable* block = BlockHolding(head, entry);
-    if (!block)
+    if (!block || !(entry->flags & Bit(kind)) || !entry->object.offset)
         return;
     entry->flags = 0;
     entry->object = {};
@@ -70,6 +77,14 @@ void VisitFrames(CvJniLocalFrame* frame) {
 }
 
 }  // namespace
+
+void cvSetJniHost(const CvJniHost& host) {
+    gHost = host;
+}
+
+const CvJniHost& cvJniHost() {
+    return gHost;
+}
 
 CvJavaError cvInitJni() {
     CvClass* oomClass = cvVmExceptionClass(CvVmException::OutOfMemoryError);
@@ -142,12 +157,38 @@ CvRef<CvObject> cvJniRefObject(CvJniRef ref) {
     return entry ? entry->object : CvRef<CvObject>{};
 }
 
+CvJniRefEntry* cvJniFindEntry(CvRef<CvJniRefTable> head, const void* address) {
+    if (!address || !BlockHolding(head, address))
+        return nullptr;
+    return static_cast<CvJniRefEntry*>(const_cast<void*>(address));
+}
+
+void cvJniDeleteEntry(CvRef<CvJniRefTable> head, CvJniRefEntry* entry, CvJniRefFlag kind) {
+    DeleteIn(head, entry, kind);
+}
+
 void cvJniDeleteGlobalRef(CvJniRef ref) {
-    DeleteIn(gGlobalRefs, ref, CvJniRefFlag::Global);
+    DeleteIn(gGlobalRefs, ref.get(), CvJniRefFlag::Global);
 }
 
 void cvJniDeleteLocalRef(CvJniLocalFrame& frame, CvJniRef ref) {
-    DeleteIn(frame.firstBlock, ref, CvJniRefFlag::Local);
+    DeleteIn(frame.firstBlock, ref.get(), CvJniRefFlag::Local);
+}
+
+bool cvJniAddBlock(CvRef<CvJniRefTable>& head, uint32_t capacity) {
+    CvJniRefTable* block = capacity <= kJniMaxBlockEntries ? NewBlock(capacity) : nullptr;
+    if (!block)
+        return false;
+    block->next = head;
+    head = cvRefOf(block);
+    return true;
+}
+
+uint32_t cvJniChainCapacity(CvRef<CvJniRefTable> head) {
+    uint32_t capacity = 0;
+    for (CvJniRefTable* block = head.get(); block; block = block->next.get())
+        capacity += block->capacity;
+    return capacity;
 }
 
 CvJniLocalFrame* cvJniNewLocalFrame(uint32_t capacity) {

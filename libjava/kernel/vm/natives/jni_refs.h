@@ -1,13 +1,17 @@
 #pragma once
 // JNI references: the global reference table and the local frames of JNI native calls.
 //
-// A reference (jobject and the other reference types) is a handle: the arena offset of one entry
-// of a reference block, which holds the object. Natives never hold object addresses, so the
-// collector can move objects while a native runs and rewrites the entries. A handle fits a 32-bit
-// slot, which is how the native invoker hands a JNI native its reference arguments (tag
-// JniLocalReference). Blocks lie in the arena and form singly linked chains, newest first.
+// A reference (jobject and the other reference types) is a handle: one entry of a reference
+// block, which holds the object. Natives never hold object addresses, so the collector can move
+// objects while a native runs and rewrites the entries. In a 32-bit slot a handle is the entry's
+// arena offset, which is how the native invoker keeps a JNI native's reference arguments (tag
+// JniLocalReference); the native itself is handed the entry's address, which the JNI functions
+// check against the blocks before they follow it (libjava/host/jni). Blocks lie in the arena and
+// form singly linked chains, newest first.
 
 #include <cstdint>
+
+#include "libjava/kernel/vm/exec/native_env.h"
 
 #include "libjava/kernel/vm/classes/class_model.h"
 #include "libjava/kernel/vm/memory/arena.h"
@@ -54,6 +58,17 @@ inline constexpr uint16_t kJniBlockEntries = 32;
 inline constexpr uint32_t kJniMaxBlockEntries = 65535;
 
 struct CvNativeEnv;
+struct JNINativeInterface;
+
+/// What the host's JNI hands the native invoker, before set-up: the function table that every
+/// JNI environment starts with, and the native function that runs a JNI-bound method by calling
+/// its JNI function. Until it is installed a JNI-bound method raises UnsatisfiedLinkError.
+struct CvJniHost {
+    const JNINativeInterface* functions = nullptr;
+    CvNativeRequestCode (*callBridge)(CvNativeEnv& env, CvRef<CvObject> receiver) = nullptr;
+};
+void cvSetJniHost(const CvJniHost& host);
+const CvJniHost& cvJniHost();
 
 /// Makes the global table's first block and enters into it an OutOfMemoryError made without a
 /// constructor, cvJniOomRef. Called by set-up once the heap and the library's exception classes
@@ -76,10 +91,21 @@ void cvJniThrowClass(CvNativeEnv& env, CvClass* cls);
 [[nodiscard]] CvJniRef cvJniNewRef(CvRef<CvJniRefTable>& head, CvRef<CvObject> object, bool global);
 /// The object a handle holds; null for the null handle.
 CvRef<CvObject> cvJniRefObject(CvJniRef ref);
+/// The entry of `head`'s chain that lies at `address`, or null when no block of the chain holds
+/// an entry there: the check that turns an address a native hands back into a reference.
+CvJniRefEntry* cvJniFindEntry(CvRef<CvJniRefTable> head, const void* address);
+/// Frees an entry of a block of `head`'s chain of the given kind; any other entry is ignored.
+void cvJniDeleteEntry(CvRef<CvJniRefTable> head, CvJniRefEntry* entry, CvJniRefFlag kind);
 /// Frees a global handle; a local, free or null one is ignored.
 void cvJniDeleteGlobalRef(CvJniRef ref);
 /// Frees a local handle of `frame`; a global, free, null or foreign one is ignored.
 void cvJniDeleteLocalRef(CvJniLocalFrame& frame, CvJniRef ref);
+
+/// Links a new block of `capacity` entries (at most 65535) at the head of a chain; false when it
+/// cannot be had.
+[[nodiscard]] bool cvJniAddBlock(CvRef<CvJniRefTable>& head, uint32_t capacity);
+/// The entries of every block of a chain.
+uint32_t cvJniChainCapacity(CvRef<CvJniRefTable> head);
 
 /// A frame with no previous frame whose first block has max(capacity, 32) entries, none above
 /// 65535. Null when the record cannot be had; a frame without a block when only the block

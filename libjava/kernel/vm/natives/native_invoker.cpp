@@ -124,14 +124,20 @@ bool BeginCall(CvThread& thread, CvNativeFrame& frame) {
     env.thread = &thread;
     env.resultTag = &thread.resultTag;
     env.result = thread.result;
-    // A new frame runs its method's own function, as the table of natives binds it.
-    if (!frame.function)
+    // A new frame runs its method's own function, as the table of natives binds it; a JNI-bound
+    // method runs the host's bridge to its JNI function, with the environment as its JNIEnv.
+    const bool jni = frame.common.method->has(CvMethodAccess::JniNative);
+    if (jni) {
+        frame.function = cvJniHost().callBridge;
+        env.jniFunctions = cvJniHost().functions;
+    } else if (!frame.function) {
         frame.function = cvNativeFunction(frame.common.method->native());
+    }
     if (!frame.function) {
         cvRaise(thread, CvVmException::UnsatisfiedLinkError);
         return false;
     }
-    if (frame.common.method->has(CvMethodAccess::JniNative) && !OpenJniFrame(thread, frame))
+    if (jni && !OpenJniFrame(thread, frame))
         return false;
     thread.freeStackTop = FrameAddress(frame);
     return true;

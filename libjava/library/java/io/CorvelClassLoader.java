@@ -32,12 +32,22 @@ public class CorvelClassLoader extends ClassLoader {
         return defineClass(name, data, 0, data.length);
     }
 
+    public java.net.URL getResource(String name) {
+        java.net.URL url = super.getResource(name);
+        return url != null ? url : getSystemResource(name);
+    }
+
     public InputStream getResourceAsStream(String name) {
         InputStream in = super.getResourceAsStream(name);
         if (in != null)
             return in;
         byte[] data = find(finders, name);
         return data == null ? null : new ByteArrayInputStream(data);
+    }
+
+    /** The class path's finders, in their order. */
+    static ResourceFinder[] classPathFinders() {
+        return finders;
     }
 
     /** The class file of a class of the boot class path, by internal name, or null. */

@@ -13,8 +13,11 @@ class ZipResourceFinder extends ResourceFinder {
 
     /** Null when the archive could not be read: it then holds nothing. */
     private ZipFile zip;
+    /** The archive's name as the class path gives it. */
+    private final String archive;
 
     ZipResourceFinder(String archive) {
+        this.archive = archive;
         try {
             zip = new ZipFile(archive);
         } catch (IOException e) {
@@ -39,5 +42,27 @@ class ZipResourceFinder extends ResourceFinder {
         } finally {
             in.close();
         }
+    }
+
+    /**
+     * The archive's name when it holds the entry, else null. The resource natives call this on
+     * each archive of the class path, by name.
+     */
+    String hasEntry(String path) {
+        if (zip == null || !isSafePath(path))
+            return null;
+        ZipEntry entry = zip.getEntry(path);
+        return entry == null || entry.isDirectory() ? null : archive;
+    }
+
+    /** The bytes of an entry of the class path's archive of that name, or null. */
+    static byte[] getByteArray(String archive, String path) throws IOException {
+        ResourceFinder[] finders = CorvelClassLoader.classPathFinders();
+        for (int i = 0; finders != null && i < finders.length; i++) {
+            if (finders[i] instanceof ZipResourceFinder
+                    && ((ZipResourceFinder) finders[i]).archive.equals(archive))
+                return finders[i].getBytes(path);
+        }
+        return null;
     }
 }

@@ -197,6 +197,14 @@ public final class Class implements java.io.Serializable {
         return findConstructor(getConstructors0(Member.DECLARED), parameterTypes);
     }
 
+    public java.net.URL getResource(String name) {
+        name = resolveName(name);
+        ClassLoader cl = getClassLoader();
+        if (cl == null)
+            return ClassLoader.getSystemResource(name);
+        return cl.getResource(name);
+    }
+
     public InputStream getResourceAsStream(String name) {
         name = resolveName(name);
         ClassLoader cl = getClassLoader();

@@ -1,9 +1,12 @@
 package java.lang;
 
 import java.io.InputStream;
+import java.net.MalformedURLException;
+import java.net.URL;
 import java.security.ProtectionDomain;
 import java.util.Hashtable;
 import jp.co.ombrel.lang.CLDR;
+import sun.net.www.protocol.systemresource.SystemResourceManager;
 
 /**
  * Loads classes: finds their bytes and defines them in the virtual machine through natives.
@@ -113,6 +116,25 @@ public abstract class ClassLoader {
         if (parent != null && parent != this)
             return parent.getResourceAsStream(name);
         return null;
+    }
+
+    /** A resource of this loader; by default its parent's. */
+    public URL getResource(String name) {
+        if (parent != null && parent != this)
+            return parent.getResource(name);
+        return null;
+    }
+
+    /** A resource of the class path, as a "systemresource:" URL, or null. */
+    public static final URL getSystemResource(String name) {
+        String spec = SystemResourceManager.getResourceSpec(name);
+        if (spec == null)
+            return null;
+        try {
+            return new URL(spec);
+        } catch (MalformedURLException e) {
+            return null;
+        }
     }
 
     public static final InputStream getSystemResourceAsStream(String name) {

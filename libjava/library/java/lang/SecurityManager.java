@@ -1,6 +1,9 @@
 package java.lang;
 
 import java.io.FileDescriptor;
+import java.security.AccessControlContext;
+import java.security.AccessController;
+import java.security.Permission;
 
 /**
  * The policy of what code may do. This base class refuses every checked operation; a subclass
@@ -70,6 +73,18 @@ public abstract class SecurityManager {
 
     public ThreadGroup getThreadGroup() {
         return Thread.currentThread().getThreadGroup();
+    }
+
+    /** Throws SecurityException unless the code on the stack holds the permission. */
+    public void checkPermission(Permission perm) {
+        AccessController.checkPermission(perm);
+    }
+
+    /** The same against a context that getSecurityContext answered earlier. */
+    public void checkPermission(Permission perm, Object context) {
+        if (!(context instanceof AccessControlContext))
+            throw new SecurityException();
+        ((AccessControlContext) context).checkPermission(perm);
     }
 
     public void checkCreateClassLoader() {
@@ -186,6 +201,25 @@ public abstract class SecurityManager {
 
     public void checkSecurityAccess(String action) {
         throw new SecurityException();
+    }
+
+    /**
+     * Serialization's look-up of a stream's class (its natives call this by name): through the
+     * loader of `from`, or without one through the loader of the innermost frame whose class the
+     * library did not define, else the library's.
+     */
+    private static Class loadClass(Class from, String name) throws ClassNotFoundException {
+        ClassLoader loader = null;
+        if (from != null) {
+            loader = from.getClassLoader();
+        } else {
+            Class[] context = getClassContext0(null);
+            for (int i = 0; i < context.length && loader == null; i++) {
+                if (context[i] != null)
+                    loader = context[i].getClassLoader();
+            }
+        }
+        return Class.forName(name, false, loader);
     }
 
     /** The classes of the frames above the caller of the method that calls this. */

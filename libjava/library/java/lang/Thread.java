@@ -1,6 +1,7 @@
 package java.lang;
 
 import java.security.AccessControlContext;
+import java.security.AccessController;
 
 /**
  * A thread of execution. Threads are green: the virtual machine switches between them itself.
@@ -79,7 +80,9 @@ public class Thread implements Runnable {
         this.daemon = parent.isDaemon();
         this.priority = Math.min(parent.getPriority(), g.getMaxPriority());
         this.contextClassLoader = parent.contextClassLoader;
-        this.inheritedAccessControlContext = parent.inheritedAccessControlContext;
+        // The new thread is held to the rights of the code that made it, or restricted code
+        // could have trusted code run for it on a thread of its own.
+        this.inheritedAccessControlContext = AccessController.getContext();
     }
 
     /** Makes the object of the thread that boot created into the main thread of group "main". */

@@ -17,8 +17,8 @@ public abstract class ResourceBundle {
     /** The locale of a base bundle, which names none. */
     private static final Locale ROOT = new Locale("", "");
 
-    // Per class loader, the bundles already found and the names known to have none.
-    private static final Hashtable cachesByLoader = new Hashtable();
+    // The library's bundles already found and the names known to have none; every other loader
+    // keeps its own (cacheOf).
     private static final Hashtable systemCache = new Hashtable();
     private static final Object NOT_FOUND = new Object();
 
@@ -62,8 +62,20 @@ public abstract class ResourceBundle {
         return getBundle(baseName, Locale.getDefault());
     }
 
+    /** Looks with the loader of the class that called: an applet finds its own bundles. */
     public static final ResourceBundle getBundle(String baseName, Locale locale) {
-        return getBundle(baseName, locale, ClassLoader.getSystemClassLoader());
+        return getBundle(baseName, locale, callerLoader());
+    }
+
+    private static ClassLoader callerLoader() {
+        Class[] context = getClassContext();
+        for (int i = 0; i < context.length; i++) {
+            if (context[i] != ResourceBundle.class) {
+                ClassLoader loader = context[i].getClassLoader();
+                return loader != null ? loader : ClassLoader.getSystemClassLoader();
+            }
+        }
+        return ClassLoader.getSystemClassLoader();
     }
 
     public static ResourceBundle getBundle(String baseName, Locale locale, ClassLoader loader) {
@@ -140,17 +152,11 @@ public abstract class ResourceBundle {
         return b;
     }
 
+    /** A loader's bundles live with the loader, so that they go when it goes. */
     private static Hashtable cacheOf(ClassLoader loader) {
         if (loader == null)
             return systemCache;
-        synchronized (cachesByLoader) {
-            Hashtable cache = (Hashtable) cachesByLoader.get(loader);
-            if (cache == null) {
-                cache = new Hashtable();
-                cachesByLoader.put(loader, cache);
-            }
-            return cache;
-        }
+        return (Hashtable) getLoaderCache(loader);
     }
 
     private static Locale localeOf(String name) {
@@ -201,4 +207,10 @@ public abstract class ResourceBundle {
             return null;
         }
     }
+
+    /** The classes of the frames from the caller of this native outwards. */
+    private static native Class[] getClassContext();
+
+    /** The loader's own cache of bundles, a Hashtable. */
+    private static native Object getLoaderCache(ClassLoader loader);
 }

@@ -1,0 +1,87 @@
+package java.awt;
+
+import java.awt.peer.DialogPeer;
+
+/**
+ * A top-level window with a title that a frame owns. A modal dialog takes the input of every
+ * other window while it is shown.
+ */
+public class Dialog extends Window {
+    private static int nameCounter;
+
+    boolean resizable = true;
+    boolean modal;
+    String title;
+
+    public Dialog(Frame parent) {
+        this(parent, "", false);
+    }
+
+    public Dialog(Frame parent, boolean modal) {
+        this(parent, "", modal);
+    }
+
+    public Dialog(Frame parent, String title) {
+        this(parent, title, false);
+    }
+
+    public Dialog(Frame parent, String title, boolean modal) {
+        super(parent);
+        this.title = title;
+        this.modal = modal;
+    }
+
+    String constructComponentName() {
+        synchronized (Dialog.class) {
+            return "dialog" + nameCounter++;
+        }
+    }
+
+    public void addNotify() {
+        synchronized (getTreeLock()) {
+            Container parent = this.parent;
+            if (parent != null && parent.getPeer() == null)
+                parent.addNotify();
+            if (peer == null)
+                peer = getToolkit().createDialog(this);
+            super.addNotify();
+        }
+    }
+
+    public boolean isModal() {
+        return modal;
+    }
+
+    public void setModal(boolean b) {
+        modal = b;
+    }
+
+    public String getTitle() {
+        return title;
+    }
+
+    public synchronized void setTitle(String title) {
+        this.title = title;
+        DialogPeer peer = (DialogPeer) this.peer;
+        if (peer != null)
+            peer.setTitle(title);
+    }
+
+    public boolean isResizable() {
+        return resizable;
+    }
+
+    public synchronized void setResizable(boolean resizable) {
+        this.resizable = resizable;
+        DialogPeer peer = (DialogPeer) this.peer;
+        if (peer != null)
+            peer.setResizable(resizable);
+    }
+
+    protected String paramString() {
+        String str = super.paramString() + (modal ? ",modal" : ",modeless");
+        if (title != null)
+            str += ",title=" + title;
+        return str;
+    }
+}

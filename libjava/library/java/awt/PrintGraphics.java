@@ -1,0 +1,6 @@
+package java.awt;
+
+/** A graphics that draws one page of a print job. */
+public interface PrintGraphics {
+    PrintJob getPrintJob();
+}

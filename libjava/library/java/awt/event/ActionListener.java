@@ -1,0 +1,8 @@
+package java.awt.event;
+
+import java.util.EventListener;
+
+/** Receives ActionEvents. */
+public interface ActionListener extends EventListener {
+    void actionPerformed(ActionEvent e);
+}

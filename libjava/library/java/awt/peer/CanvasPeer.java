@@ -1,0 +1,7 @@
+package java.awt.peer;
+
+import java.awt.*;
+
+/** A canvas's native side. */
+public interface CanvasPeer extends ComponentPeer {
+}

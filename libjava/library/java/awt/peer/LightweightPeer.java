@@ -1,0 +1,7 @@
+package java.awt.peer;
+
+import java.awt.*;
+
+/** The peer of a component that draws in its native container's window. */
+public interface LightweightPeer extends ComponentPeer {
+}

@@ -1,0 +1,149 @@
+package java.io;
+
+import java.security.Permission;
+import java.util.StringTokenizer;
+
+/**
+ * The right to read, write, execute or delete files: one file, the files of a folder ("dir/*"),
+ * everything below a folder ("dir/-"), or "<<ALL FILES>>". Paths are compared in their canonical
+ * form, so that ".." cannot climb out of a folder that was granted; a path that has no canonical
+ * form grants nothing.
+ */
+public final class FilePermission extends Permission {
+    private static final long serialVersionUID = 7930732926638008763L;
+
+    private static final String ALL_FILES = "<<ALL FILES>>";
+    private static final int EXECUTE = 0x1;
+    private static final int WRITE = 0x2;
+    private static final int READ = 0x4;
+    private static final int DELETE = 0x8;
+
+    /** What the name covers. */
+    private static final int ONE_FILE = 0;
+    private static final int FOLDER = 1;
+    private static final int TREE = 2;
+    private static final int EVERY_FILE = 3;
+
+    private String actions;
+    private transient int mask;
+    private transient int kind;
+    /** The canonical path; a folder's ends with the separator. Null when it has none. */
+    private transient String cpath;
+
+    public FilePermission(String path, String actions) {
+        super(path);
+        if (path == null)
+            throw new NullPointerException("name can't be null");
+        mask = parse(actions);
+        resolve(path);
+    }
+
+    private static int parse(String actions) {
+        if (actions == null)
+            throw new IllegalArgumentException("invalid actions mask");
+        int mask = 0;
+        StringTokenizer st = new StringTokenizer(actions, ",");
+        while (st.hasMoreTokens()) {
+            String a = st.nextToken().trim().toLowerCase();
+            if (a.equals("read"))
+                mask |= READ;
+            else if (a.equals("write"))
+                mask |= WRITE;
+            else if (a.equals("execute"))
+                mask |= EXECUTE;
+            else if (a.equals("delete"))
+                mask |= DELETE;
+            else
+                throw new IllegalArgumentException("invalid permission: " + actions);
+        }
+        if (mask == 0)
+            throw new IllegalArgumentException("invalid actions mask");
+        return mask;
+    }
+
+    private void resolve(String path) {
+        if (path.equals(ALL_FILES)) {
+            kind = EVERY_FILE;
+            return;
+        }
+        String p = path.replace('/', File.separatorChar);
+        String sep = File.separator;
+        kind = ONE_FILE;
+        if (p.equals("-") || p.endsWith(sep + "-"))
+            kind = TREE;
+        else if (p.equals("*") || p.endsWith(sep + "*"))
+            kind = FOLDER;
+        if (kind != ONE_FILE)
+            p = p.length() == 1 ? "." : p.substring(0, p.length() - 1);
+        try {
+            String canonical = new File(p).getCanonicalPath();
+            if (kind != ONE_FILE && !canonical.endsWith(sep))
+                canonical += sep;
+            cpath = canonical;
+        } catch (IOException e) {
+            cpath = null;
+        }
+    }
+
+    public boolean implies(Permission p) {
+        if (!(p instanceof FilePermission))
+            return false;
+        FilePermission that = (FilePermission) p;
+        return (mask & that.mask) == that.mask && impliesPath(that);
+    }
+
+    private boolean impliesPath(FilePermission that) {
+        if (kind == EVERY_FILE)
+            return true;
+        if (that.kind == EVERY_FILE || cpath == null || that.cpath == null)
+            return false;
+        switch (kind) {
+        case TREE:
+            return that.cpath.startsWith(cpath)
+                    && (that.kind != ONE_FILE || that.cpath.length() > cpath.length());
+        case FOLDER:
+            if (that.kind == FOLDER)
+                return that.cpath.equals(cpath);
+            if (that.kind != ONE_FILE)
+                return false;
+            int last = that.cpath.lastIndexOf(File.separatorChar);
+            return that.cpath.length() > cpath.length()
+                    && that.cpath.substring(0, last + 1).equals(cpath);
+        default:
+            return that.kind == ONE_FILE && that.cpath.equals(cpath);
+        }
+    }
+
+    public boolean equals(Object obj) {
+        if (!(obj instanceof FilePermission))
+            return false;
+        FilePermission that = (FilePermission) obj;
+        return mask == that.mask && kind == that.kind
+                && (cpath == null ? getName().equals(that.getName()) && that.cpath == null
+                                  : cpath.equals(that.cpath));
+    }
+
+    public int hashCode() {
+        return cpath == null ? getName().hashCode() : cpath.hashCode();
+    }
+
+    public String getActions() {
+        if (actions == null) {
+            StringBuffer sb = new StringBuffer();
+            append(sb, READ, "read");
+            append(sb, WRITE, "write");
+            append(sb, EXECUTE, "execute");
+            append(sb, DELETE, "delete");
+            actions = sb.toString();
+        }
+        return actions;
+    }
+
+    private void append(StringBuffer sb, int bit, String name) {
+        if ((mask & bit) != 0) {
+            if (sb.length() > 0)
+                sb.append(',');
+            sb.append(name);
+        }
+    }
+}

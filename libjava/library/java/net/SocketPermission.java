@@ -1,0 +1,144 @@
+package java.net;
+
+import java.security.Permission;
+import java.util.StringTokenizer;
+
+/**
+ * The right to connect to, listen on, accept from or resolve hosts: "host[:ports]", where the
+ * host is a name, an address, "*" for every host or "*.domain" for the names in a domain, and the
+ * ports one port, "low-high", "low-", "-high" or "*". Names are compared as written: no name is
+ * looked up to decide.
+ */
+public final class SocketPermission extends Permission {
+    private static final long serialVersionUID = -7204263841984476862L;
+
+    private static final int CONNECT = 0x1;
+    private static final int LISTEN = 0x2;
+    private static final int ACCEPT = 0x4;
+    private static final int RESOLVE = 0x8;
+    private static final int HIGHEST_PORT = 65535;
+
+    private String actions;
+    private transient int mask;
+    private transient String host;
+    private transient boolean wildcard;
+    private transient int lowPort;
+    private transient int highPort;
+
+    public SocketPermission(String host, String action) {
+        super(host == null || host.length() == 0 ? "localhost" : host);
+        mask = parse(action);
+        parseHost(getName());
+    }
+
+    private static int parse(String actions) {
+        if (actions == null)
+            throw new IllegalArgumentException("invalid actions mask");
+        int mask = 0;
+        StringTokenizer st = new StringTokenizer(actions, ",");
+        while (st.hasMoreTokens()) {
+            String a = st.nextToken().trim().toLowerCase();
+            if (a.equals("connect"))
+                mask |= CONNECT;
+            else if (a.equals("listen"))
+                mask |= LISTEN;
+            else if (a.equals("accept"))
+                mask |= ACCEPT;
+            else if (a.equals("resolve"))
+                mask |= RESOLVE;
+            else
+                throw new IllegalArgumentException("invalid permission: " + actions);
+        }
+        if (mask == 0)
+            throw new IllegalArgumentException("invalid actions mask");
+        // Reaching a host needs its address.
+        return mask | RESOLVE;
+    }
+
+    private void parseHost(String name) {
+        String ports = null;
+        // An IPv6 address is in brackets, its colons its own.
+        int close = name.startsWith("[") ? name.indexOf(']') : -1;
+        int colon = close >= 0 ? name.indexOf(':', close) : name.indexOf(':');
+        if (colon >= 0 && (close >= 0 || colon == name.lastIndexOf(':'))) {
+            ports = name.substring(colon + 1);
+            name = name.substring(0, colon);
+        }
+        host = name.toLowerCase();
+        if (host.startsWith("*")) {
+            if (host.length() > 1 && !host.startsWith("*."))
+                throw new IllegalArgumentException("invalid host wildcard specification");
+            wildcard = true;
+            host = host.substring(1);
+        }
+        lowPort = 0;
+        highPort = HIGHEST_PORT;
+        if (ports == null || ports.length() == 0 || ports.equals("*"))
+            return;
+        try {
+            int dash = ports.indexOf('-');
+            if (dash < 0) {
+                lowPort = highPort = Integer.parseInt(ports);
+            } else {
+                String low = ports.substring(0, dash);
+                String high = ports.substring(dash + 1);
+                lowPort = low.length() == 0 ? 0 : Integer.parseInt(low);
+                highPort = high.length() == 0 ? HIGHEST_PORT : Integer.parseInt(high);
+            }
+        } catch (NumberFormatException e) {
+            throw new IllegalArgumentException("invalid port range: " + ports);
+        }
+        if (lowPort < 0 || highPort > HIGHEST_PORT || lowPort > highPort)
+            throw new IllegalArgumentException("invalid port range: " + ports);
+    }
+
+    public boolean implies(Permission p) {
+        if (!(p instanceof SocketPermission))
+            return false;
+        SocketPermission that = (SocketPermission) p;
+        if ((mask & that.mask) != that.mask)
+            return false;
+        // Resolving a name needs no port.
+        if ((that.mask & ~RESOLVE) != 0
+                && (that.lowPort < lowPort || that.highPort > highPort))
+            return false;
+        if (wildcard) {
+            if (host.length() == 0)
+                return true;
+            return that.host.endsWith(host);
+        }
+        return !that.wildcard && host.equals(that.host);
+    }
+
+    public boolean equals(Object obj) {
+        if (!(obj instanceof SocketPermission))
+            return false;
+        SocketPermission that = (SocketPermission) obj;
+        return mask == that.mask && wildcard == that.wildcard && host.equals(that.host)
+                && lowPort == that.lowPort && highPort == that.highPort;
+    }
+
+    public int hashCode() {
+        return host.hashCode();
+    }
+
+    public String getActions() {
+        if (actions == null) {
+            StringBuffer sb = new StringBuffer();
+            append(sb, CONNECT, "connect");
+            append(sb, LISTEN, "listen");
+            append(sb, ACCEPT, "accept");
+            append(sb, RESOLVE, "resolve");
+            actions = sb.toString();
+        }
+        return actions;
+    }
+
+    private void append(StringBuffer sb, int bit, String name) {
+        if ((mask & bit) != 0) {
+            if (sb.length() > 0)
+                sb.append(',');
+            sb.append(name);
+        }
+    }
+}

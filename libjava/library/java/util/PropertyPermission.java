@@ -1,0 +1,65 @@
+package java.util;
+
+import java.security.BasicPermission;
+import java.security.Permission;
+
+/** The right to read or write system properties, by name as BasicPermission names them. */
+public final class PropertyPermission extends BasicPermission {
+    private static final long serialVersionUID = 885438825399942851L;
+
+    private static final int READ = 0x1;
+    private static final int WRITE = 0x2;
+
+    private transient int mask;
+
+    public PropertyPermission(String name, String actions) {
+        super(name, actions);
+        mask = parse(actions);
+    }
+
+    private static int parse(String actions) {
+        if (actions == null)
+            throw new IllegalArgumentException("invalid actions mask");
+        int mask = 0;
+        StringTokenizer st = new StringTokenizer(actions, ",");
+        while (st.hasMoreTokens()) {
+            String a = st.nextToken().trim().toLowerCase();
+            if (a.equals("read"))
+                mask |= READ;
+            else if (a.equals("write"))
+                mask |= WRITE;
+            else
+                throw new IllegalArgumentException("invalid permission: " + actions);
+        }
+        if (mask == 0)
+            throw new IllegalArgumentException("invalid actions mask");
+        return mask;
+    }
+
+    public boolean implies(Permission p) {
+        if (!(p instanceof PropertyPermission))
+            return false;
+        PropertyPermission that = (PropertyPermission) p;
+        return (mask & that.mask) == that.mask && super.implies(that);
+    }
+
+    public boolean equals(Object obj) {
+        return obj instanceof PropertyPermission && ((PropertyPermission) obj).mask == mask
+                && getName().equals(((PropertyPermission) obj).getName());
+    }
+
+    public int hashCode() {
+        return getName().hashCode();
+    }
+
+    public String getActions() {
+        switch (mask) {
+        case READ:
+            return "read";
+        case WRITE:
+            return "write";
+        default:
+            return "read,write";
+        }
+    }
+}

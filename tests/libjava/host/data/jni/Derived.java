@@ -1,0 +1,7 @@
+public class Derived extends Target {
+    static int derivedCount = 9;
+
+    String name() {
+        return "derived";
+    }
+}

@@ -1,0 +1,5 @@
+public class Lazy {
+    static {
+        JniCases.print("Lazy initialised");
+    }
+}

@@ -1,0 +1,5 @@
+public interface Named {
+    int CONSTANT = 12;
+
+    String named();
+}

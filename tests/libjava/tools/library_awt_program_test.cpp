@@ -1,0 +1,46 @@
+// Programs of the AWT's geometry, colours, layouts, events and images print under javarun what
+// OpenJDK printed for the same class files; where the first release's rules differ from
+// OpenJDK's, or OpenJDK wants a display, the expected output was worked out by hand.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/program_run.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// The program's output without the virtual machine's start line and with "\r\n" made "\n".
+std::string ProgramOutput(const std::string& text) {
+    const std::string start = "cvlib_init\n";
+    std::string lines;
+    for (char c : text.substr(text.rfind(start, 0) == 0 ? start.size() : 0)) {
+        if (c != '\r')
+            lines += c;
+    }
+    return lines;
+}
+
+TEST(LibraryAwt, ProgramsPrintWhatOpenJdkOrTheFirstReleasesRulesGive) {
+    const char* programs[] = {
+        "AwtGeometry", "AwtLayouts", "AwtEvents", "AwtImages", "AwtMediaTracker", "AwtFirstRelease",
+    };
+    for (const char* program : programs) {
+        const ProgramRun run =
+            RunProgram(std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " ") + program,
+                       Stream::Output);
+        EXPECT_EQ(run.status, 0) << program;
+        EXPECT_EQ(ProgramOutput(run.text),
+                  ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
+            << program;
+    }
+}
+
+}  // namespace
