@@ -27,7 +27,9 @@ THostGraphicsFuncs RecordingTable() {
     gfx.DrawText = [](THostPage*, THostDrawContext*, THostFont*, std::string_view, Charset,
                       const TRect& box, TColor) { gDrawn.push_back({box}); };
     gfx.DrawImage = [](THostPage*, THostDrawContext*, TBitmap&, const TRect& destination, int x,
-                       int y) { gDrawn.push_back({destination, x, y}); };
+                       int y) {
+        gDrawn.push_back({destination, x, y});
+    };
     gfx.DrawFocusFrame = [](THostPage*, THostDrawContext*, const TRect& rect, int) {
         gDrawn.push_back({rect});
     };
