@@ -29,6 +29,9 @@ void THostMsgQueue_Finalize(THostMsgQueue& queue);
 THostMsg THostMsg_About(TFrame& frame, THostMsgKind kind);
 THostMsg THostMsg_About(TWindow& window, THostMsgKind kind);
 
+/// Tells a host that sleeps that there is new work.
+void TBrowser_WakeUp(TBrowser& engine);
+
 /// Queues the message and takes over what it owns; on failure that is freed.
 bool TBrowser_PostHostMsg(TBrowser& engine, THostMsg& msg);
 /// Puts a message that owns nothing at the front. It is lost while an earlier one still waits.
