@@ -113,15 +113,15 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected WindowPeer createWindow(Window target) {
-        return PeersToCome.window(this, target);
+        return WndImpl.bare(this, target);
     }
 
     protected FramePeer createFrame(Frame target) {
-        return PeersToCome.frame(target);
+        return new FrmImpl(this, target);
     }
 
     protected DialogPeer createDialog(Dialog target) {
-        return PeersToCome.dialog(target);
+        return new DlgImpl(this, target);
     }
 
     protected ButtonPeer createButton(Button target) {
