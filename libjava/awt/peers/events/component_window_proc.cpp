@@ -6,7 +6,7 @@
 #include "libjava/awt/peers/events/key_bindings.h"
 #include "libjava/awt/peers/events/key_release.h"
 #include "libjava/awt/peers/events/native_event_queue.h"
-#include "libjava/awt/peers/neighbours/menu_commands.h"
+#include "libjava/awt/peers/menus/menu_commands.h"
 #include "libjava/awt/peers/windows/awt_window.h"
 #include "platform/application.h"
 #include "platform/event.h"
