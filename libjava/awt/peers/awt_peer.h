@@ -105,6 +105,7 @@ extern const CvAwtPeerType kCvPanelType;
 extern const CvAwtPeerType kCvFrameType;
 extern const CvAwtPeerType kCvStdFrameType;
 extern const CvAwtPeerType kCvDialogType;
+extern const CvAwtPeerType kCvMenuType;
 
 /// The filled table of each concrete kind.
 enum class CvAwtPeerKind : uint8_t {
@@ -115,6 +116,8 @@ enum class CvAwtPeerKind : uint8_t {
     Frame,
     StdFrame,
     Dialog,
+    /// Menu bars, menus and items: their operations are the menu nodes' own.
+    Menu,
     Count
 };
 const CvAwtPeerOps& cvAwtPeerOps(CvAwtPeerKind kind);

@@ -96,6 +96,8 @@ bool IsMenu(const CvAwtMenuNode* node) {
 
 }  // namespace
 
+const CvAwtPeerType kCvMenuType{&kCvComponentType, nullptr};
+
 CvAwtMenuNode* cvAwtMenuNodeOf(const CvAwtPeer& peer) {
     const auto found = gNodes.find(&peer);
     return found == gNodes.end() ? nullptr : found->second.get();
@@ -226,6 +228,15 @@ void cvAwtMenuBarDelMenu(CvAwtPeer& bar, int32_t index) {
     if (CvAwtMenuNode* menuNode = cvAwtMenuNodeOf(*menu))
         menuNode->parent = nullptr;
     RepaintBar(*node);
+}
+
+void cvAwtMenuBarRemoveMenu(CvAwtPeer& bar, CvAwtPeer& menu) {
+    CvAwtMenuNode* node = cvAwtMenuNodeOf(bar);
+    if (!node || node->kind != CvAwtMenuKind::MenuBar)
+        return;
+    const auto found = std::ranges::find(node->children, &menu);
+    if (found != node->children.end())
+        cvAwtMenuBarDelMenu(bar, static_cast<int32_t>(found - node->children.begin()));
 }
 
 void cvAwtMenuDispose(CvAwtPeer& peer) {

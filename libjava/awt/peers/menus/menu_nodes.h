@@ -79,6 +79,8 @@ void cvAwtCheckboxMenuItemSetState(CvAwtPeer& peer, bool checked);
 void cvAwtMenuDeleteItem(CvAwtPeer& menu, int32_t position);
 /// Takes the menu at `index` off the bar; an index that is not there is ignored.
 void cvAwtMenuBarDelMenu(CvAwtPeer& bar, int32_t index);
+/// Takes that menu off the bar, when it lies there.
+void cvAwtMenuBarRemoveMenu(CvAwtPeer& bar, CvAwtPeer& menu);
 /// Unlinks the node both ways, gives back its command id and deletes it. Also when its peer is
 /// freed.
 void cvAwtMenuDispose(CvAwtPeer& peer);

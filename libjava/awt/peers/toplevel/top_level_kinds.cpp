@@ -84,10 +84,21 @@ Error NoIcon(CvAwtPeer&, CvAwtOpArgs&) {
     return Error::None;
 }
 
+// The menu bar window takes the bar; the insets are asked for anew, as Java lays out after it.
+Error SetMenuBar(CvAwtPeer& peer, CvAwtOpArgs& args) {
+    auto* frame = dynamic_cast<CAwtFrameWnd*>(cvAwtPeerWindow(peer));
+    if (!frame)
+        return Error::None;
+    frame->SetMenuBar(args.other);
+    CvAwtOpArgs insets;
+    return GetInsets(peer, insets);
+}
+
 void InitFrame(CvAwtPeerOps& ops) {
     ops.slot(CvAwtSlot::GetInsets) = GetInsets;
     ops.slot(Slot::kSetTitle) = SetTitle;
     ops.slot(Slot::kFrameSetIcon) = NoIcon;
+    ops.slot(Slot::kFrameSetMenuBar) = SetMenuBar;
     ops.slot(Slot::kFrameSetResizable) = SetResizable;
 }
 

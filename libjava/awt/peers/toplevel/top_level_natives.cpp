@@ -147,6 +147,13 @@ CV_NATIVE(Java_com_corvel_awt_FrmImpl_setIcon0) {
     return KindCall(env, receiver, Slot::kFrameSetIcon, {});
 }
 
+CV_NATIVE(Java_com_corvel_awt_FrmImpl_setMenuBar0) {
+    CvObject* bar = cvNativeObjectArg(env, kFirstArgument);
+    const uint32_t* barId = bar ? cvObjectField(*bar, kIdField, "I") : nullptr;
+    CvAwtPeer* barPeer = barId ? cvAwtFindPeer(static_cast<int32_t>(*barId)) : nullptr;
+    return KindCall(env, receiver, Slot::kFrameSetMenuBar, {.other = barPeer});
+}
+
 CV_NATIVE(Java_com_corvel_awt_FrmImpl_setResizable) {
     return SetFlag(env, receiver, Slot::kFrameSetResizable);
 }

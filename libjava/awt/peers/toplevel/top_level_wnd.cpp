@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <new>
+
 #include "libjava/awt/peers/events/native_event_queue.h"
+#include "libjava/awt/peers/menus/menu_bar_wnd.h"
 #include "libjava/awt/peers/toplevel/screen_layout.h"
 #include "platform/application.h"
 #include "platform/draw_context.h"
@@ -221,7 +224,37 @@ void CAwtTopLevelWnd::OnPaint(platform::DrawContext& context, const platform::Re
     context.Line({close.x + kCrossMargin, bottom}, {right, close.y + kCrossMargin}, kCaptionText);
 }
 
+CAwtFrameWnd::CAwtFrameWnd(int32_t peer, uint32_t foreground, uint32_t background,
+                           CvAwtDecoration decoration)
+    : CAwtTopLevelWnd{peer, foreground, background, decoration},
+      menuBar_{new (std::nothrow) CAwtMenuBarWnd{peer}} {}
+
+CAwtFrameWnd::~CAwtFrameWnd() {
+    menuBar_.reset();
+}
+
+void CAwtFrameWnd::SetMenuBar(CvAwtPeer* bar) {
+    if (!menuBar_)
+        return;
+    menuBar_->SetMenuBar(bar);
+    ShowMenuBar(IsActive());
+}
+
+// The strip shows only while there are menus to open.
+void CAwtFrameWnd::ShowMenuBar(bool shown) {
+    if (!menuBar_)
+        return;
+    const bool visible = shown && menuBar_->bar() != nullptr;
+    menuBar_->Show(visible);
+    if (visible) {
+        menuBar_->BringToTop();
+        menuBar_->Invalidate();
+        menuBar_->Update();
+    }
+}
+
 void CAwtFrameWnd::OnActivated(bool active) {
+    ShowMenuBar(active);
     if (!active)
         return;
     CvAwtPeer* peer = cvAwtFindPeer(this->peer());

@@ -8,6 +8,7 @@
 // one at a time, activated when shown, brought to the front or tapped.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,13 +84,26 @@ private:
     bool nonClientPress_ = false;
 };
 
-/// Windows and frames.
+class CAwtMenuBarWnd;
+
+/// Windows and frames, with the menu bar window that shows their bar while they are active.
 class CAwtFrameWnd : public CAwtTopLevelWnd {
 public:
-    using CAwtTopLevelWnd::CAwtTopLevelWnd;
+    CAwtFrameWnd(int32_t peer, uint32_t foreground, uint32_t background,
+                 CvAwtDecoration decoration);
+    ~CAwtFrameWnd() override;
+
+    void SetMenuBar(CvAwtPeer* bar);
+    /// None when it could not be made.
+    CAwtMenuBarWnd* menuBarWindow() const { return menuBar_.get(); }
 
 protected:
     void OnActivated(bool active) override;
+
+private:
+    void ShowMenuBar(bool shown);
+
+    std::unique_ptr<CAwtMenuBarWnd> menuBar_;
 };
 
 /// Dialogs: while modal they keep the input from every other window.

@@ -34,13 +34,18 @@ public class FrmImpl extends WndImpl implements FramePeer {
         }
     }
 
-    /** The menus are drawn by the menu bar's own peer, which frames do not show yet. */
+    /** The bar shows at the foot of the screen while the frame is active. */
     public void setMenuBar(MenuBar menuBar) {
+        if (menuBar != null && menuBar.getPeer() instanceof MBImpl) {
+            setMenuBar0((MBImpl) menuBar.getPeer());
+        }
     }
 
     public native void setResizable(boolean resizable);
 
     private native void setIcon0(ImageImpl image);
+
+    private native void setMenuBar0(MBImpl menuBar);
 
     private native void create(int kind, String title, ImageImpl icon, boolean resizable,
             ContImpl owner, boolean visible, boolean enabled, int x, int y, int width, int height,
