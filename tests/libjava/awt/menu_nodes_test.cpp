@@ -117,7 +117,18 @@ TEST_F(MenuNodes, DisposalUnlinksBothWaysAndBadPositionsAreIgnored) {
         cvAwtMenuBarDelMenu(*bar, bad);
     cvAwtMenuDeleteItem(*file, 7);
     EXPECT_EQ(Node(bar).children.size(), 1u);
+    EXPECT_EQ(cvAwtMenuBarEntryAt(Node(bar), 0), file);
+    EXPECT_EQ(cvAwtMenuBarEntryAt(Node(bar), 1), nullptr);
     EXPECT_EQ(Node(file).children.size(), 2u);
+    EXPECT_EQ(cvAwtMenuItemPosition(Node(recent)), 1);
+    // An item taken off its menu changes no more.
+    CvAwtPeer* gone = Item(file, u"Gone");
+    cvAwtMenuDeleteItem(*file, 2);
+    cvAwtMenuItemSetLabel(*gone, u"Back", u'B', false);
+    cvAwtMenuSetEnabled(*gone, false);
+    EXPECT_EQ(Node(gone).label, u"Gone");
+    EXPECT_TRUE(Node(gone).enabled);
+    EXPECT_EQ(cvAwtMenuItemPosition(Node(gone)), -1);
     // The menu goes: the bar forgets it, and its children forget it.
     cvAwtMenuDispose(*file);
     EXPECT_TRUE(Node(bar).children.empty());

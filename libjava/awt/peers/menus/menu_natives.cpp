@@ -137,7 +137,7 @@ CV_NATIVE(Java_com_corvel_awt_MItemImpl_setLabel0) {
     const std::u16string label = StringArg(env, kLabelText);
     const char16_t key = KeyArg(env, kLabelKey);
     const bool shift = cvNativeIntArg(env, kLabelShift) != 0;
-    return WithPeer(receiver, [&](CvAwtPeer& p) { cvAwtMenuSetLabel(p, label, key, shift); });
+    return WithPeer(receiver, [&](CvAwtPeer& p) { cvAwtMenuItemSetLabel(p, label, key, shift); });
 }
 
 CV_NATIVE(Java_com_corvel_awt_MItemImpl_setEnabled0) {
@@ -200,7 +200,7 @@ CV_NATIVE(Java_com_corvel_awt_MenuImpl_finalize) {
 
 CV_NATIVE(Java_com_corvel_awt_MenuImpl_setLabel) {
     const std::u16string label = StringArg(env, kFirstArgument);
-    return WithPeer(receiver, [&](CvAwtPeer& p) { cvAwtMenuSetLabel(p, label, 0, false); });
+    return WithPeer(receiver, [&](CvAwtPeer& p) { cvAwtMenuSetLabel(p, label); });
 }
 
 CV_NATIVE(Java_com_corvel_awt_PMenuImpl_create2) {

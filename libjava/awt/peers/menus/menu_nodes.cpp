@@ -94,6 +94,11 @@ bool IsMenu(const CvAwtMenuNode* node) {
     return node && (node->kind == CvAwtMenuKind::Menu || node->kind == CvAwtMenuKind::PopupMenu);
 }
 
+// A popup menu has no parent to be missing from.
+bool StillHeld(const CvAwtMenuNode& node) {
+    return node.kind == CvAwtMenuKind::PopupMenu || cvAwtMenuItemPosition(node) >= 0;
+}
+
 }  // namespace
 
 const CvAwtPeerType kCvMenuType{&kCvComponentType, nullptr};
@@ -181,22 +186,43 @@ std::string cvAwtMenuItemText(const CvAwtMenuNode& node) {
     return text;
 }
 
-void cvAwtMenuSetLabel(CvAwtPeer& peer, std::u16string_view label, char16_t shortcut, bool shift) {
+int32_t cvAwtMenuItemPosition(const CvAwtMenuNode& node) {
+    const CvAwtMenuNode* parent = node.parent ? cvAwtMenuNodeOf(*node.parent) : nullptr;
+    if (!parent)
+        return -1;
+    const auto found = std::ranges::find(parent->children, node.peer);
+    return found == parent->children.end() ? -1
+                                           : static_cast<int32_t>(found - parent->children.begin());
+}
+
+CvAwtPeer* cvAwtMenuBarEntryAt(const CvAwtMenuNode& bar, int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= bar.children.size())
+        return nullptr;
+    return bar.children[static_cast<size_t>(index)];
+}
+
+void cvAwtMenuSetLabel(CvAwtPeer& peer, std::u16string_view label) {
     CvAwtMenuNode* node = cvAwtMenuNodeOf(peer);
-    if (!node)
+    if (!node || !StillHeld(*node))
         return;
     node->label = label;
-    if (node->kind == CvAwtMenuKind::Item || node->kind == CvAwtMenuKind::CheckItem) {
-        node->shortcut = shortcut;
-        node->shift = shift;
-    }
     if (CvAwtMenuNode* bar = BarOf(*node))
         RepaintBar(*bar);
 }
 
+void cvAwtMenuItemSetLabel(CvAwtPeer& peer, std::u16string_view label, char16_t shortcut,
+                           bool shift) {
+    CvAwtMenuNode* node = cvAwtMenuNodeOf(peer);
+    if (!node || !StillHeld(*node))
+        return;
+    node->label = label;
+    node->shortcut = shortcut;
+    node->shift = shift;
+}
+
 void cvAwtMenuSetEnabled(CvAwtPeer& peer, bool enabled) {
     CvAwtMenuNode* node = cvAwtMenuNodeOf(peer);
-    if (!node)
+    if (!node || !StillHeld(*node))
         return;
     node->enabled = enabled;
     if (CvAwtMenuNode* bar = BarOf(*node))

@@ -69,10 +69,18 @@ CvAwtPeer* cvAwtMenuCommandPeer(int32_t commandId);
 /// How many command ids are held.
 size_t cvAwtMenuCommandsHeld();
 
+/// Where the node lies in its parent's list; -1 when it has no parent or is no longer in it.
+int32_t cvAwtMenuItemPosition(const CvAwtMenuNode& node);
+/// The menu peer at `index` of the bar, or null; the bar's count is its children's.
+CvAwtPeer* cvAwtMenuBarEntryAt(const CvAwtMenuNode& bar, int32_t index);
+
 /// The label, then for a shortcut a tab, "Shift+" when it needs Shift, "Ctrl+" and the key.
 std::string cvAwtMenuItemText(const CvAwtMenuNode& node);
 
-void cvAwtMenuSetLabel(CvAwtPeer& peer, std::u16string_view label, char16_t shortcut, bool shift);
+// These change nothing of a node that its menu no longer holds.
+void cvAwtMenuSetLabel(CvAwtPeer& peer, std::u16string_view label);
+void cvAwtMenuItemSetLabel(CvAwtPeer& peer, std::u16string_view label, char16_t shortcut,
+                           bool shift);
 void cvAwtMenuSetEnabled(CvAwtPeer& peer, bool enabled);
 void cvAwtCheckboxMenuItemSetState(CvAwtPeer& peer, bool checked);
 /// Takes the child at `position` off the menu; a position that is not there is ignored.
