@@ -174,18 +174,30 @@ public class AppletClassLoader extends SecureClassLoader {
     }
 
     /** The connection's stream, opened with the loader's rights rather than the applet's. */
-    private static InputStream streamOf(final URLConnection connection) throws IOException {
+    private static InputStream streamOf(URLConnection connection) throws IOException {
         try {
-            return (InputStream) AccessController.doPrivileged(new PrivilegedExceptionAction() {
-                public Object run() throws IOException {
-                    return connection.getInputStream();
-                }
-            });
+            return (InputStream) AccessController.doPrivileged(new StreamOpening(connection));
         } catch (PrivilegedActionException e) {
             Exception cause = e.getException();
             if (cause instanceof IOException)
                 throw (IOException) cause;
             throw new IOException(cause.toString());
+        }
+    }
+
+    /**
+     * The loader's own reading of its code base, which the sandbox lets through even where an
+     * applet's code asked for the class or resource: its URL has passed mkURL.
+     */
+    static final class StreamOpening implements PrivilegedExceptionAction {
+        private final URLConnection connection;
+
+        StreamOpening(URLConnection connection) {
+            this.connection = connection;
+        }
+
+        public Object run() throws IOException {
+            return connection.getInputStream();
         }
     }
 
@@ -200,12 +212,27 @@ public class AppletClassLoader extends SecureClassLoader {
         return bytes.toByteArray();
     }
 
-    /** The URL of spec relative to base, which must stay on base's protocol, host and port. */
+    /**
+     * The URL of spec relative to base, which must stay on base's protocol, host and port, and,
+     * for a "file:" base, inside its folder: the loader reads it with its own rights.
+     */
     public static URL mkURL(URL base, String spec) throws MalformedURLException {
         URL url = new URL(base, spec);
-        if (!sameOrigin(base, url))
+        if (!sameOrigin(base, url) || (FILE_PROTOCOL.equals(base.getProtocol())
+                && !insideFolder(base, url)))
             throw new SecurityException("illegal relative URL");
         return url;
+    }
+
+    /** Whether the file URL names a file below the base's folder, with no way back up. */
+    private static boolean insideFolder(URL base, URL url) {
+        String folder = base.toExternalForm();
+        folder = folder.substring(0, folder.lastIndexOf('/') + 1);
+        String name = url.toExternalForm();
+        if (!name.startsWith(folder))
+            return false;
+        String below = name.substring(folder.length());
+        return below.indexOf("..") < 0 && below.indexOf('%') < 0;
     }
 
     private static boolean sameOrigin(URL base, URL url) {
@@ -234,20 +261,14 @@ public class AppletClassLoader extends SecureClassLoader {
                 AppletResourceConnection.setEntries(resT);
             }
         }
-        InputStream in = null;
+        // An archive that cannot be opened is the applet's to hear of, and may be tried again.
+        InputStream in = streamOf(BLURLConn.open(archive, true, true));
         try {
-            in = streamOf(BLURLConn.open(archive, true, true));
+            readArchive(codeBase, new ZipInputStream(in));
         } catch (IOException e) {
-            in = null;
-        }
-        if (in != null) {
-            try {
-                readArchive(codeBase, new ZipInputStream(in));
-            } catch (IOException e) {
-                e.printStackTrace();
-            } finally {
-                in.close();
-            }
+            e.printStackTrace();
+        } finally {
+            in.close();
         }
         jarL.addElement(archive);
     }
@@ -281,7 +302,7 @@ public class AppletClassLoader extends SecureClassLoader {
         if (system != null)
             return system;
         try {
-            URL url = new URL(baseURL, name);
+            URL url = mkURL(baseURL, name);
             Hashtable entries = resT;
             if (entries != null && entries.get(url) != null) {
                 return new URL(ENTRY_PROTOCOL, baseURL.getHost(), baseURL.getPort(),
@@ -299,7 +320,7 @@ public class AppletClassLoader extends SecureClassLoader {
         if (in != null)
             return in;
         try {
-            URL url = new URL(baseURL, name);
+            URL url = mkURL(baseURL, name);
             in = getLocalResourceStream(url);
             if (in != null)
                 return in;
