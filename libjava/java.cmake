@@ -4,13 +4,16 @@
 find_program(ECJ ecj REQUIRED)
 
 # brimlark_java_classes(NAME [ALL] SOURCES folder OUTPUT folder [BOOT_CLASSES folder]
-#                       [DEPENDS target...]): the target NAME (built by default with ALL) compiles every .java under SOURCES into OUTPUT. Without BOOT_CLASSES the sources
-# are a class library of their own, and nothing outside them is seen (never the JDK's library);
-# with it, they are compiled against those classes. The output is replaced only when every file
-# compiled, so a failed build leaves no class files that a later step could mistake for good ones.
+#                       [GENERATED file...] [DEPENDS target...]): the target NAME (built by
+# default with ALL) compiles every .java under SOURCES, and the GENERATED ones, into OUTPUT.
+# Without BOOT_CLASSES the sources are a class library of their own, and nothing outside them is
+# seen (never the JDK's library); with it, they are compiled against those classes. The output is
+# replaced only when every file compiled, so a failed build leaves no class files that a later
+# step could mistake for good ones.
 function(brimlark_java_classes name)
-    cmake_parse_arguments(arg "ALL" "SOURCES;OUTPUT;BOOT_CLASSES" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(arg "ALL" "SOURCES;OUTPUT;BOOT_CLASSES" "DEPENDS;GENERATED" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_SOURCES}/*.java)
+    list(APPEND sources ${arg_GENERATED})
     set(staging ${arg_OUTPUT}.new)
     set(stamp ${arg_OUTPUT}.stamp)
     if(arg_BOOT_CLASSES)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "libjava/host/lang/class_modifiers.h"
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/kernel/vm/classes/member_lookup.h"
@@ -22,16 +23,6 @@ constexpr const char* kProtectionDomainField = "protectionDomain";
 constexpr const char* kProtectionDomainDescriptor = "Ljava/security/ProtectionDomain;";
 // prim_classes is java/lang/Class's first static.
 constexpr uint32_t kPrimitiveClassesStatic = 0;
-
-/// Modifier bits as Class.getModifiers answers them.
-enum Modifier : int32_t {
-    kPublic = 0x0001,
-    kFinal = 0x0010,
-    kInterface = 0x0200,
-    kAbstract = 0x0400,
-    kAccessBits = 0x0007,
-    kAnswered = 0x0631,
-};
 
 // The virtual table's first slot holds the no-argument constructor of a class that has one.
 constexpr uint32_t kConstructorVtableSlot = 0;
@@ -80,18 +71,6 @@ std::string NameOf(CvTypeWord type) {
             c = '.';
     }
     return name;
-}
-
-int32_t ModifiersOf(CvTypeWord type) {
-    if (type.isPrimitive())
-        return kPublic | kFinal;
-    const CvArrayShape shape = ShapeOf(type);
-    if (shape.dimensions == 0)
-        return shape.element.asClass()->access.bits & kAnswered;
-    if (shape.element.isPrimitive())
-        return kPublic | kFinal | kAbstract;
-    const int32_t elementAccess = shape.element.asClass()->access.bits & kAccessBits;
-    return (elementAccess | kFinal | kAbstract) & kAnswered;
 }
 
 CvNativeRequestCode ReturnClassObject(CvNativeEnv& env, CvObject* classObject) {
@@ -280,5 +259,5 @@ CV_NATIVE(Java_java_lang_Class_setProtectionDomain0) {
 }
 
 CV_NATIVE(Java_java_lang_Class_getModifiers) {
-    return cvNativeReturnInt(env, ModifiersOf(ReceiverClass(env)));
+    return cvNativeReturnInt(env, cvClassModifiers(ReceiverClass(env)));
 }

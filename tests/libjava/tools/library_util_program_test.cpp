@@ -1,5 +1,5 @@
-// Programs of the class library's utilities, dates, formats and URLs print under javarun what
-// OpenJDK printed for the same class files, with its 1.1-style locale data.
+// Programs of the class library's utilities, dates, formats, URLs, digests and serialization print
+// under javarun what OpenJDK printed for the same class files, with its 1.1-style locale data.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,13 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"TextNumbers", "--heap 4000000 ", ""},
         {"TextDates", "", ""},
         {"TextMessages", "", ""},
+        {"Digests", "", ""},
+        // It also reads the stream that OpenJDK wrote for the same graph.
+        {"Serial", "", " " PROGRAM_SOURCE_DIR "/Serial.ser"},
+        // And a stream of the first protocol version, which OpenJDK wrote.
+        {"SerialHostile", "", " " PROGRAM_SOURCE_DIR "/SerialHostile-v1.ser"},
+        {"SerialLibrary", "", ""},
+        {"Converters", "", " " PROGRAM_SOURCE_DIR "/Converters.txt"},
         // It reads the programs' sources through "file:" URLs.
         {"NetUrls", "", " " PROGRAM_SOURCE_DIR},
     };

@@ -3,8 +3,7 @@ package java.io;
 /** Reads the characters that a stream of bytes encodes. */
 public class InputStreamReader extends Reader {
     private InputStream in;
-    private final int kind;
-    private final CharEncoding decoder;
+    private final sun.io.ByteToCharConverter decoder;
     private byte[] bytes = new byte[BYTE_BUFFER];
     /** Decoded chars not yet read: a byte gives at most two (a malformed sequence and itself). */
     private char[] chars = new char[BYTE_BUFFER * 2];
@@ -12,13 +11,11 @@ public class InputStreamReader extends Reader {
     private int charEnd;
 
     private static final int BYTE_BUFFER = 1024;
-    private static final char REPLACEMENT = '\uFFFD';
 
     public InputStreamReader(InputStream in) {
         super(in);
         this.in = in;
-        kind = CharEncoding.defaultKind();
-        decoder = new CharEncoding(kind);
+        decoder = sun.io.ByteToCharConverter.getDefault();
     }
 
     public InputStreamReader(InputStream in, String enc) throws UnsupportedEncodingException {
@@ -26,13 +23,12 @@ public class InputStreamReader extends Reader {
         if (enc == null)
             throw new NullPointerException();
         this.in = in;
-        kind = CharEncoding.kindOf(enc);
-        decoder = new CharEncoding(kind);
+        decoder = sun.io.ByteToCharConverter.getConverter(enc);
     }
 
     /** The encoding's name, or null once the reader is closed. */
     public String getEncoding() {
-        return in == null ? null : CharEncoding.nameOf(kind);
+        return in == null ? null : decoder.getCharacterEncoding();
     }
 
     private void ensureOpen() throws IOException {
@@ -63,15 +59,17 @@ public class InputStreamReader extends Reader {
         int got = in.read(bytes, 0, bytes.length);
         charStart = 0;
         charEnd = 0;
-        if (got < 0) {
-            if (!decoder.pending())
-                return false;
-            // A sequence cut off by the end of the stream is one malformed character.
-            decoder.reset();
-            chars[charEnd++] = REPLACEMENT;
-            return true;
+        try {
+            if (got < 0) {
+                // A sequence cut off by the end of the stream is one malformed character.
+                charEnd = decoder.flush(chars, 0, chars.length);
+                return charEnd > 0;
+            }
+            charEnd = decoder.convert(bytes, 0, got, chars, 0, chars.length);
+        } catch (java.io.CharConversionException e) {
+            // Substitution is on, and the buffer has room for what every byte makes.
+            throw new InternalError();
         }
-        charEnd = decoder.decode(bytes, 0, got, chars, 0);
         return true;
     }
 

@@ -3,7 +3,8 @@ package java.io;
 /** Writes characters to a stream of bytes in an encoding, gathering them until a flush. */
 public class OutputStreamWriter extends Writer {
     private OutputStream out;
-    private final int kind;
+    private final sun.io.CharToByteConverter encoder;
+    private byte[] bytes;
     private char[] buf = new char[CHAR_BUFFER];
     private int count;
 
@@ -12,7 +13,7 @@ public class OutputStreamWriter extends Writer {
     public OutputStreamWriter(OutputStream out) {
         super(out);
         this.out = out;
-        kind = CharEncoding.defaultKind();
+        encoder = sun.io.CharToByteConverter.getDefault();
     }
 
     public OutputStreamWriter(OutputStream out, String enc) throws UnsupportedEncodingException {
@@ -20,11 +21,11 @@ public class OutputStreamWriter extends Writer {
         if (enc == null)
             throw new NullPointerException();
         this.out = out;
-        kind = CharEncoding.kindOf(enc);
+        encoder = sun.io.CharToByteConverter.getConverter(enc);
     }
 
     public String getEncoding() {
-        return out == null ? null : CharEncoding.nameOf(kind);
+        return out == null ? null : encoder.getCharacterEncoding();
     }
 
     private void ensureOpen() throws IOException {
@@ -33,11 +34,21 @@ public class OutputStreamWriter extends Writer {
     }
 
     private void flushChars() throws IOException {
-        if (count > 0) {
-            byte[] bytes = CharEncoding.encode(kind, buf, 0, count);
-            count = 0;
-            out.write(bytes, 0, bytes.length);
-        }
+        if (count == 0)
+            return;
+        if (bytes == null)
+            bytes = new byte[(CHAR_BUFFER + 1) * encoder.getMaxBytesPerChar()];
+        int n = encoder.convert(buf, 0, count, bytes, 0, bytes.length);
+        count = 0;
+        out.write(bytes, 0, n);
+    }
+
+    // What ends the encoding's output, a shift back to ASCII say, before the stream closes.
+    private void finishBytes() throws IOException {
+        if (bytes == null)
+            bytes = new byte[(CHAR_BUFFER + 1) * encoder.getMaxBytesPerChar()];
+        int n = encoder.flush(bytes, 0, bytes.length);
+        out.write(bytes, 0, n);
     }
 
     public void write(int c) throws IOException {
@@ -86,7 +97,9 @@ public class OutputStreamWriter extends Writer {
         synchronized (lock) {
             if (out == null)
                 return;
-            flush();
+            flushChars();
+            finishBytes();
+            out.flush();
             out.close();
             out = null;
             buf = null;

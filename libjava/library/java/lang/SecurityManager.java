@@ -203,6 +203,25 @@ public abstract class SecurityManager {
         throw new SecurityException();
     }
 
+    /**
+     * Serialization's look-up of a stream's class (its natives call this by name): through the
+     * loader of `from`, or without one through the loader of the innermost frame whose class the
+     * library did not define, else the library's.
+     */
+    private static Class loadClass(Class from, String name) throws ClassNotFoundException {
+        ClassLoader loader = null;
+        if (from != null) {
+            loader = from.getClassLoader();
+        } else {
+            Class[] context = getClassContext0(null);
+            for (int i = 0; i < context.length && loader == null; i++) {
+                if (context[i] != null)
+                    loader = context[i].getClassLoader();
+            }
+        }
+        return Class.forName(name, false, loader);
+    }
+
     /** The classes of the frames above the caller of the method that calls this. */
     private static native Class[] getClassContext0(SecurityManager sm);
 

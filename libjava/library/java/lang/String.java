@@ -69,7 +69,7 @@ public final class String implements java.io.Serializable {
         if (enc == null)
             throw new NullPointerException();
         checkBounds(bytes, offset, count);
-        value = decode(bytes, offset, count, encodingOf(enc));
+        value = decode(bytes, offset, count, enc);
         length = value.length;
     }
 
@@ -79,7 +79,11 @@ public final class String implements java.io.Serializable {
 
     public String(byte[] bytes, int offset, int count) {
         checkBounds(bytes, offset, count);
-        value = decode(bytes, offset, count, defaultEncoding());
+        try {
+            value = decode(bytes, offset, count, defaultEncoding());
+        } catch (UnsupportedEncodingException e) {
+            throw new InternalError();
+        }
         length = value.length;
     }
 
@@ -149,11 +153,15 @@ public final class String implements java.io.Serializable {
     public byte[] getBytes(String enc) throws UnsupportedEncodingException {
         if (enc == null)
             throw new NullPointerException();
-        return encode(chars(), length, encodingOf(enc));
+        return encode(chars(), length, enc);
     }
 
     public byte[] getBytes() {
-        return encode(chars(), length, defaultEncoding());
+        try {
+            return encode(chars(), length, defaultEncoding());
+        } catch (UnsupportedEncodingException e) {
+            throw new InternalError();
+        }
     }
 
     public boolean equals(Object other) {
@@ -365,25 +373,47 @@ public final class String implements java.io.Serializable {
     /** The one String of the library's String cache with this text. */
     public native String intern();
 
-    // Character encodings known without the converter classes.
+    // Character encodings known without the converter classes, and the others.
     private static final int LATIN1 = 1;
-    private static final int UTF8 = 2;
     private static final int ASCII = 3;
+    private static final int CONVERTED = 4;
 
     private static int encodingOf(String name) throws UnsupportedEncodingException {
         String n = name.toUpperCase(Locale.ENGLISH);
         if (n.equals("8859_1") || n.equals("ISO8859_1") || n.equals("ISO-8859-1")
                 || n.equals("ISO_8859_1") || n.equals("LATIN1"))
             return LATIN1;
-        if (n.equals("UTF8") || n.equals("UTF-8"))
-            return UTF8;
         if (n.equals("ASCII") || n.equals("US-ASCII"))
             return ASCII;
-        throw new UnsupportedEncodingException(name);
+        // Throws for an encoding that no converter knows.
+        sun.io.ByteToCharConverter.getConverter(name);
+        return CONVERTED;
     }
 
-    /** The encoding of "file.encoding" when it is known here, else ISO 8859-1. */
-    private static int defaultEncoding() {
+    private static char[] convert(byte[] b, int offset, int count, String enc)
+            throws UnsupportedEncodingException {
+        byte[] part = new byte[count];
+        System.arraycopy(b, offset, part, 0, count);
+        try {
+            return sun.io.ByteToCharConverter.getConverter(enc).convertAll(part);
+        } catch (java.io.CharConversionException e) {
+            // Malformed input is substituted, never reported.
+            throw new InternalError();
+        }
+    }
+
+    private static byte[] convert(char[] v, int n, String enc) throws UnsupportedEncodingException {
+        char[] part = new char[n];
+        System.arraycopy(v, 0, part, 0, n);
+        try {
+            return sun.io.CharToByteConverter.getConverter(enc).convertAll(part);
+        } catch (java.io.CharConversionException e) {
+            throw new InternalError();
+        }
+    }
+
+    /** "file.encoding" when it is known, else ISO 8859-1. */
+    private static String defaultEncoding() {
         String name = null;
         try {
             name = System.getProperty("file.encoding");
@@ -392,41 +422,22 @@ public final class String implements java.io.Serializable {
         }
         if (name != null) {
             try {
-                return encodingOf(name);
+                encodingOf(name);
+                return name;
             } catch (UnsupportedEncodingException e) {
-                return LATIN1;
+                return "8859_1";
             }
         }
-        return LATIN1;
+        return "8859_1";
     }
 
     private static final char REPLACEMENT = '\uFFFD';
     private static final byte UNMAPPABLE = (byte) '?';
 
-    private static byte[] encode(char[] v, int n, int encoding) {
-        if (encoding == UTF8) {
-            int size = 0;
-            for (int i = 0; i < n; i++) {
-                char c = v[i];
-                size += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
-            }
-            byte[] out = new byte[size];
-            int p = 0;
-            for (int i = 0; i < n; i++) {
-                char c = v[i];
-                if (c < 0x80) {
-                    out[p++] = (byte) c;
-                } else if (c < 0x800) {
-                    out[p++] = (byte) (0xC0 | (c >> 6));
-                    out[p++] = (byte) (0x80 | (c & 0x3F));
-                } else {
-                    out[p++] = (byte) (0xE0 | (c >> 12));
-                    out[p++] = (byte) (0x80 | ((c >> 6) & 0x3F));
-                    out[p++] = (byte) (0x80 | (c & 0x3F));
-                }
-            }
-            return out;
-        }
+    private static byte[] encode(char[] v, int n, String enc) throws UnsupportedEncodingException {
+        int encoding = encodingOf(enc);
+        if (encoding == CONVERTED)
+            return convert(v, n, enc);
         int limit = encoding == ASCII ? 0x7F : 0xFF;
         byte[] out = new byte[n];
         for (int i = 0; i < n; i++)
@@ -434,43 +445,17 @@ public final class String implements java.io.Serializable {
         return out;
     }
 
-    /** Malformed UTF-8 gives U+FFFD for each byte that starts no valid sequence. */
-    private static char[] decode(byte[] b, int offset, int count, int encoding) {
-        if (encoding != UTF8) {
-            char[] out = new char[count];
-            for (int i = 0; i < count; i++) {
-                int c = b[offset + i] & BYTE_MASK;
-                out[i] = encoding == ASCII && c > 0x7F ? REPLACEMENT : (char) c;
-            }
-            return out;
-        }
+    private static char[] decode(byte[] b, int offset, int count, String enc)
+            throws UnsupportedEncodingException {
+        int encoding = encodingOf(enc);
+        if (encoding == CONVERTED)
+            return convert(b, offset, count, enc);
         char[] out = new char[count];
-        int n = 0;
-        int end = offset + count;
-        int i = offset;
-        while (i < end) {
-            int c = b[i] & BYTE_MASK;
-            if (c < 0x80) {
-                out[n++] = (char) c;
-                i++;
-            } else if ((c & 0xE0) == 0xC0 && i + 1 < end && (b[i + 1] & 0xC0) == 0x80) {
-                out[n++] = (char) (((c & 0x1F) << 6) | (b[i + 1] & 0x3F));
-                i += 2;
-            } else if ((c & 0xF0) == 0xE0 && i + 2 < end && (b[i + 1] & 0xC0) == 0x80
-                    && (b[i + 2] & 0xC0) == 0x80) {
-                out[n++] = (char) (((c & 0x0F) << 12) | ((b[i + 1] & 0x3F) << 6)
-                        | (b[i + 2] & 0x3F));
-                i += 3;
-            } else {
-                out[n++] = REPLACEMENT;
-                i++;
-            }
+        for (int i = 0; i < count; i++) {
+            int c = b[offset + i] & BYTE_MASK;
+            out[i] = encoding == ASCII && c > 0x7F ? REPLACEMENT : (char) c;
         }
-        if (n == count)
-            return out;
-        char[] exact = new char[n];
-        System.arraycopy(out, 0, exact, 0, n);
-        return exact;
+        return out;
     }
 
     private static native void setupvalue1(char[] dst, byte[] src, int hibyte, int offset,

@@ -244,4 +244,17 @@ public class Date implements java.io.Serializable, Cloneable {
         GregorianCalendar cal = localCalendar();
         return -(cal.get(Calendar.ZONE_OFFSET) + cal.get(Calendar.DST_OFFSET)) / MINUTE_MS;
     }
+
+    /** The serialized form: no fields, then the time in milliseconds as a long. */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+        out.writeLong(getTime());
+    }
+
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        fastTime = in.readLong();
+        pending = null;
+    }
 }

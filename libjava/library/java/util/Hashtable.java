@@ -191,4 +191,48 @@ public class Hashtable extends Dictionary implements Cloneable, java.io.Serializ
             return keys ? e.key : e.value;
         }
     }
+
+    /**
+     * The serialized form: loadFactor and threshold, then the table's length, the count, and
+     * each key and value, the last bucket's last entry first.
+     */
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        HashtableEntry stack = null;
+        synchronized (this) {
+            out.defaultWriteObject();
+            out.writeInt(table.length);
+            out.writeInt(count);
+            for (int i = 0; i < table.length; i++) {
+                for (HashtableEntry e = table[i]; e != null; e = e.next)
+                    stack = new HashtableEntry(0, e.key, e.value, stack);
+            }
+        }
+        for (; stack != null; stack = stack.next) {
+            out.writeObject(stack.key);
+            out.writeObject(stack.value);
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (loadFactor <= 0 || loadFactor != loadFactor)
+            throw new java.io.StreamCorruptedException("Illegal load factor: " + loadFactor);
+        int length = in.readInt();
+        int elements = in.readInt();
+        if (elements < 0)
+            throw new java.io.StreamCorruptedException("Illegal # of Elements: " + elements);
+        // The stream's length is only a hint: a hostile one must not take all the memory.
+        length = Math.max(1, Math.min(length, 2 * elements + DEFAULT_CAPACITY));
+        table = new HashtableEntry[length];
+        threshold = (int) (length * loadFactor);
+        count = 0;
+        for (int i = 0; i < elements; i++) {
+            Object key = in.readObject();
+            Object value = in.readObject();
+            if (key == null || value == null)
+                throw new java.io.StreamCorruptedException("null key or value");
+            put(key, value);
+        }
+    }
 }

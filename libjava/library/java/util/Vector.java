@@ -207,4 +207,18 @@ public class Vector implements Cloneable, java.io.Serializable {
         }
         return sb.append(']').toString();
     }
+
+    /** The serialized form is the fields, the whole capacity of elementData with them. */
+    private synchronized void writeObject(java.io.ObjectOutputStream out)
+            throws java.io.IOException {
+        out.defaultWriteObject();
+    }
+
+    // A stream's count must fit its array, or every later call would fail on it.
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (elementData == null || elementCount < 0 || elementCount > elementData.length)
+            throw new java.io.StreamCorruptedException("Inappropriate array length");
+    }
 }
