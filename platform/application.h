@@ -55,5 +55,7 @@ private:
 void SetClipboardText(std::string_view text);
 std::string ClipboardText();
 void Beep();
+/// The logical resolution of the screen, in dots per inch; -1 when there is no screen.
+int ScreenDotsPerInch();
 
 }  // namespace platform

@@ -19,6 +19,10 @@ public:
     void Invalidate(const Rect& area);
     void Invalidate() { Invalidate(Rect::At({}, ClientSize())); }
     void Update();
+    /// The bounds of what is invalidated and not yet painted; empty when nothing is.
+    Rect UpdateArea() const;
+    /// Forgets what is invalidated, as if it had been painted.
+    void Validate();
     /// Moves the pixels and the child windows, and invalidates what is uncovered.
     void ScrollContents(int dx, int dy);
 

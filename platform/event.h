@@ -44,6 +44,9 @@ struct Modifiers {
     bool alt = false;
 };
 
+/// The longest time between two presses that make a double click.
+int DoubleClickMs();
+
 /// What the user asks of a scroll bar.
 enum class ScrollAction { LineBack, LineForward, PageBack, PageForward, Track, ToStart, ToEnd };
 

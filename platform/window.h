@@ -55,6 +55,10 @@ public:
     Point ToScreen(Point client) const;
     Point FromScreen(Point screen) const;
     void BringToTop();
+    /// Puts the window beneath its siblings.
+    void SendToBack();
+    /// Places the window just beneath `sibling`, a child of the same parent.
+    void PlaceBelow(const Window& sibling);
 
     void Show(bool shown = true);
     /// The window's own state, whatever its parent's.
@@ -82,6 +86,10 @@ public:
     Picture Grab();
 
     std::function<void(bool gained)> onFocus;
+    /// A window that keeps its keys sees each KeyDown, then its Character events, then KeyUp,
+    /// whatever it answers, and none of them goes on to its parent.
+    virtual bool KeepsKeys() const { return false; }
+
     /// Sees KeyDown before the window does; true takes the key.
     std::function<bool(const Event&)> onKeyDown;
 

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <csignal>
 
@@ -250,6 +251,11 @@ std::string ClipboardText() {
 
 void Beep() {
     QApplication::beep();
+}
+
+int ScreenDotsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(screen->logicalDotsPerInchX()) : -1;
 }
 
 }  // namespace platform

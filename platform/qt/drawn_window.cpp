@@ -150,6 +150,14 @@ void DrawnWindow::Update() {
         Send({.kind = EventKind::Paint, .area = FromQt(area)});
 }
 
+Rect DrawnWindow::UpdateArea() const {
+    return FromQt(surface().invalid.boundingRect());
+}
+
+void DrawnWindow::Validate() {
+    surface().invalid = {};
+}
+
 void DrawnWindow::ScrollContents(int dx, int dy) {
     const QRect all = surface().rect();
     DrawContext{*this}.Scroll(FromQt(all), dx, dy);

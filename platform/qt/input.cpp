@@ -1,5 +1,6 @@
 #include "platform/qt/input.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include "platform/qt/conversions.h"
@@ -52,6 +53,10 @@ Modifiers ModifiersOf(const QInputEvent& event) {
 }
 
 }  // namespace
+
+int DoubleClickMs() {
+    return QApplication::doubleClickInterval();
+}
 
 Event FromQt(const QKeyEvent& event) {
     return {.kind = event.type() == QEvent::KeyPress ? EventKind::KeyDown : EventKind::KeyUp,

@@ -49,6 +49,18 @@ bool RunAccelerator(Window* window, const Event& keyDown) {
 
 bool FilterKey(Window::Native& native, const QKeyEvent& keyEvent) {
     const Event event = FromQt(keyEvent);
+    if (native.owner->KeepsKeys()) {
+        const QPointer<Window::Native> alive{&native};
+        native.Deliver(event);
+        if (event.kind == EventKind::KeyDown) {
+            for (const char32_t character : keyEvent.text().toUcs4()) {
+                if (!alive)
+                    break;
+                native.Deliver({.kind = EventKind::Character, .character = character});
+            }
+        }
+        return true;
+    }
     if (event.kind == EventKind::KeyUp)
         return native.Deliver(event);
     if (RunAccelerator(native.owner, event) || native.Deliver(event))
@@ -245,6 +257,15 @@ Point Window::FromScreen(Point screen) const {
 
 void Window::BringToTop() {
     native_->widget->raise();
+}
+
+void Window::SendToBack() {
+    native_->widget->lower();
+}
+
+void Window::PlaceBelow(const Window& sibling) {
+    if (sibling.native_->widget->parentWidget() == native_->widget->parentWidget())
+        native_->widget->stackUnder(sibling.native_->widget);
 }
 
 void Window::Show(bool shown) {

@@ -6,10 +6,12 @@
 #include "libjava/host/lang/runtime_class_source.h"
 #include "libjava/kernel/vm/classes/class_lookup.h"
 #include "libjava/kernel/vm/classes/member_lookup.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 #include "libjava/kernel/vm/classfile/class_definition.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
+#include "libjava/kernel/vm/link/class_texts.h"
 #include "libjava/kernel/vm/link/definition_checks.h"
 #include "libjava/kernel/vm/memory/handles.h"
 #include "libjava/kernel/vm/natives/native_table.h"
@@ -218,6 +220,35 @@ CV_NATIVE(Java_java_lang_ClassLoader_defineClass1) {
     return FinishDefinition(env, classObject);
 }
 
+// Entries of classes that the loader already holds, defined at least, are filled in at once;
+// the others wait for their first use.
+CV_NATIVE(Java_java_lang_ClassLoader_resolveClass) {
+    CvObject* classObject = cvNativeObjectArg(env, kNameArg);
+    if (!classObject)
+        return cvNativeThrow(env, CvVmException::ClassNotFoundException);
+    CvClass* cls = cvClassOfClassObject(*classObject).asClass().get();
+    if (!cls)
+        return Code::Returned;
+    CvClassLoader* loader = cls->loader.get();
+    for (uint32_t index = 1; index < cls->constantPoolCount; index++) {
+        if (cls->cpTag(index) != CvCpTag::Class || !cvCpClassIsUnresolved(cls->cpEntry(index)))
+            continue;
+        const CvSymbolId name = cvPoolSymbol(*cls, cvCpHighIndex(cls->cpEntry(index)));
+        if (name == kNoSymbol)
+            continue;
+        CvObject* loaded = cvNativeLoadedClassObject(env, loader, name).get();
+        if (env.thread->pendingExceptionClass)
+            return Code::ExceptionPending;
+        if (!loaded || static_cast<int32_t>(cvClassInitState(*loaded)) <
+                           static_cast<int32_t>(CvClassInitState::Defined))
+            continue;
+        const CvTypeWord record = cvClassOfClassObject(*loaded);
+        if (cvClassMatchesDescriptor(name, record))
+            cls->cpEntries.get()[index] = record.word;
+    }
+    return Code::Returned;
+}
+
 CV_NATIVE(Java_java_lang_ClassLoader_findLoadedClass) {
     if (!cvNativeObjectArg(env, kNameArg))
         return cvNativeThrow(env, CvVmException::NullPointerException);
@@ -230,14 +261,6 @@ CV_NATIVE(Java_java_lang_ClassLoader_findLoadedClass) {
     if (!loader)
         return cvNativeReturnRef(env, {});
     return cvNativeReturnRef(env, cvNativeLoadedClassObject(env, loader, name));
-}
-
-// Class entries resolve on their first use to the classes that the loader has then, which are the
-// ones loaded now: resolving them ahead would give the same classes, so nothing is done here.
-CV_NATIVE(Java_java_lang_ClassLoader_resolveClass) {
-    if (!cvNativeObjectArg(env, kNameArg))
-        return cvNativeThrow(env, CvVmException::ClassNotFoundException);
-    return Code::Returned;
 }
 
 CV_NATIVE(Java_java_lang_ClassLoader_findClass) {

@@ -24,6 +24,7 @@ constexpr const char* kLibraryExceptionNames[] = {
     "java/io/IOException",
     "java/lang/NoSuchFieldException",
     "java/net/NoRouteToHostException",
+    "java/lang/RuntimeException",
     "java/net/SocketException",
     "java/lang/StringIndexOutOfBoundsException",
     "java/io/SyncFailedException",

@@ -28,6 +28,7 @@ enum class CvLibraryException : uint8_t {
     IOException,
     NoSuchFieldException,
     NoRouteToHostException,
+    RuntimeException,
     SocketException,
     StringIndexOutOfBoundsException,
     SyncFailedException,

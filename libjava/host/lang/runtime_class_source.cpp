@@ -6,6 +6,7 @@
 #include "libjava/kernel/vm/exec/native_env.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
+#include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
 namespace {
@@ -23,12 +24,31 @@ bool IsCircularity(const CvThread& thread) {
            cvFindLoaderClass(*cvRomLoader(), "java/lang/ClassCircularityError");
 }
 
+// A class that another thread is still defining is waited for: its definer holds the Class
+// object's monitor until the class is defined or has failed. This thread's own definitions are
+// answered as they are, and the linking steps find the loop.
+CvClass* AfterItsDefinition(CvNativeEnv& env, CvClass* cls) {
+    const CvTypeWord record = CvTypeWord::of(cvRefOf(cls));
+    CvObject* classObject = cls ? cvClassObjectOfSlot(record) : nullptr;
+    if (!classObject || cvClassInitState(*classObject) != CvClassInitState::BeingDefined ||
+        cvThreadOwnsMonitor(*env.thread, *classObject))
+        return cls;
+    if (cvNativeMonitorEnter(env, cvRefOf(classObject)) != CvNativeRequestCode::Returned)
+        return nullptr;
+    // Read again: the thread may have waited through collections.
+    classObject = cvClassObjectOfSlot(record);
+    const bool failed = cvClassInitState(*classObject) == CvClassInitState::Failed;
+    if (cvNativeMonitorExit(env, cvRefOf(classObject)) != CvNativeRequestCode::Returned)
+        return nullptr;
+    return failed ? nullptr : cls;
+}
+
 CvClass* FindClass(CvClassSource& base, CvClass* from, std::string_view name) {
     auto& source = static_cast<CvRuntimeClassSource&>(base);
     const std::string text(name);
     CvClassLoader* loader = from ? from->loader.get() : cvRomLoader();
     if (CvClass* known = cvFindClassByName(*loader, text.c_str()))
-        return known;
+        return AfterItsDefinition(*source.env, known);
     if (CvClass* library = cvFindLoaderClass(*cvRomLoader(), text.c_str()))
         return library;
     CvNativeEnv& env = *source.env;
@@ -54,7 +74,7 @@ CvClass* FindClass(CvClassSource& base, CvClass* from, std::string_view name) {
         }
         return nullptr;
     }
-    return LoadedRecord(thread);
+    return AfterItsDefinition(env, LoadedRecord(thread));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ enum class CvAppletEventCode : int32_t {
     Size = 607,
 };
 
-/// Makes the queue, once the virtual machine is up.
-void cvInitNativeEventQueue();
+/// Makes the queue, once the virtual machine is up; 0 when it made it.
+int32_t cvInitNativeEventQueue();
 /// Queues an applet event whose x is the applet's handle, without coalescing; false when no
 /// event record is free.
 bool cvPostAppletEvent(CvAppletEventCode code, CvHandle applet);
@@ -28,13 +28,12 @@ void cvFlushAppletEvents(CvHandle applet);
 bool cvEventQueueIdle();
 /// Runs the window calls that natives put off; called at the start of each slice.
 void cvRunDeferredCalls();
-/// The toolkit's hooks around the virtual machine's stop, and the audio device's close.
+/// The toolkit's hooks around the virtual machine's stop; the second also frees the audio device.
 void cvAwtPreShutdown();
 void cvAwtShutdown();
-void cvAudioCloseDevice();
 
-/// Reads "keybind.conf"; what it cannot read binds nothing.
-void cvParseKeyBindings(std::string_view text);
+/// Reads "keybind.conf"; what it cannot read binds nothing (false when it dropped every binding).
+bool cvParseKeyBindings(std::string_view text);
 /// The bindings of an applet's class, or none.
 const CvKeyBinding* cvFindKeyBinding(const char* code);
 void cvFreeKeyBindings();

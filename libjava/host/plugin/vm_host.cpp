@@ -238,7 +238,6 @@ void cvShutdownVmHost() {
         cvAwtPreShutdown();
         cvStopVmHost(gVm.state);
         cvAwtShutdown();
-        cvAudioCloseDevice();
         cvSetSliceStartHook(nullptr);
     }
     gVm = PluginVm{};

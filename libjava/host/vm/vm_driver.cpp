@@ -29,6 +29,7 @@ struct SliceLimits {
 SliceLimits gLimits;
 int32_t gSliceDepth = 0;
 void (*gSliceStartHook)() = nullptr;
+void (*gRunLoopHook)() = nullptr;
 
 /// Counts a slice in progress for as long as it lives.
 struct SliceScope {
@@ -37,6 +38,11 @@ struct SliceScope {
     SliceScope(const SliceScope&) = delete;
     SliceScope& operator=(const SliceScope&) = delete;
 };
+
+void BeforeRunLoop() {
+    if (gRunLoopHook)
+        gRunLoopHook();
+}
 
 void FillDefaults(CvVmOptions& options) {
     if (options.heapBytes < kMinHeapBytes)
@@ -91,6 +97,10 @@ void cvSetSliceStartHook(void (*hook)()) {
     gSliceStartHook = hook;
 }
 
+void cvSetRunLoopHook(void (*hook)()) {
+    gRunLoopHook = hook;
+}
+
 CvSliceLimits cvSliceLimits() {
     return {gLimits.switches, gLimits.timeMillis, gLimits.shortWaitMillis};
 }
@@ -101,6 +111,7 @@ int32_t cvRunVmSlice() {
         gSliceStartHook();
     int32_t switches = 0;
     const uint32_t start = cvOsGetSliceTickCount();
+    BeforeRunLoop();
     int32_t state = cvSchedulerState();
     if (state == kNothingLeft || state == kOnlyWaiting)
         return state;
@@ -108,6 +119,7 @@ int32_t cvRunVmSlice() {
         return AfterSlice(state);
     int32_t result = kRunnable;
     for (;;) {
+        BeforeRunLoop();
         switch (cvRunLoop(gLimits.runBudget)) {
         case CV_RUN_SLICE_END: break;
         case CV_RUN_THREAD_SWITCH: switches++; break;

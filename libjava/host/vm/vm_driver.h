@@ -27,6 +27,11 @@ struct CvVmHostState {
 /// the options' main class. `state` records how far it came, for cvStopVmHost.
 [[nodiscard]] CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state);
 
+/// Called at the start of every slice and before every run-loop call, outside any native, where
+/// the heap may be allocated from: the AWT makes the thread that wakes its event thread there.
+/// Null calls nothing.
+void cvSetRunLoopHook(void (*hook)());
+
 /// One slice: run-loop calls until the switch or time limit, or until nothing can run. Answers 1
 /// when a thread can run now (or wakes within the short-wait threshold), n > 1 the milliseconds
 /// until the next wake-up, -1 when only suspended or untimed waiting threads remain, 0 when the

@@ -10,6 +10,7 @@
 #include "libjava/kernel/vm/image/rom_image.h"
 #include "libjava/kernel/vm/loaders/builtin_loaders.h"
 #include "libjava/kernel/vm/memory/arena.h"
+#include "libjava/kernel/vm/natives/exit_finalizers.h"
 #include "libjava/kernel/vm/natives/jni_refs.h"
 #include "libjava/kernel/vm/support/vm_library.h"
 #include "libjava/kernel/vm/support/vm_messages.h"
@@ -77,10 +78,17 @@ const CvVmOptions& cvRunningVmOptions() {
 CvSetupStage cvSetupVm(const CvVmOptions& options) {
     gRunningOptions = options;
     cvSetVmExitStatus(kVmExitNormal);
+    CvGcRootHooks hooks = cvGcRootHooks();
+    hooks.runNativeFinalizer = cvRunExitFinalizer;
+    cvGcSetRootHooks(hooks);
     if (!PlaceImage())
         return Fail(CvSetupStage::Library, "need libimg version", cvRomImageVersion(), kSourcePath);
-    if (cvlib_init() != 0)
+    if (cvlib_init() != 0) {
+        // Tear-down of this stage does nothing: the placed image goes now.
+        cvForgetRomImage();
+        cvArenaReset();
         return Fail(CvSetupStage::Library, "could not initialize", 0, " lowlevel library ");
+    }
     if (cvInitHeap(options.heapBytes) != CvJavaError::Done)
         return Fail(CvSetupStage::Heap, "could not allocate", 0, " heap ");
     if (cvInitSymbols() != CvJavaError::Done)

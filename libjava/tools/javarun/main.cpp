@@ -15,9 +15,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/plugin/java_image.h"
+#include "engine/core/plugin/java_services.h"
+#include "libjava/awt/audio/audio_device.h"
+#include "libjava/host/bridge/host_services.h"
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/vm/vm_driver.h"
 #include "libjava/kernel/vm/exec/exit_status.h"
+#include "platform/application.h"
 
 namespace {
 
@@ -122,7 +127,12 @@ int main(int argc, char** argv) {
     options.mainClassName = command.mainClass.c_str();
     options.argumentCount = static_cast<int32_t>(command.arguments.size());
     options.arguments = command.arguments.data();
+    // The AWT's fonts and pictures need a display; a console program draws off the screen.
+    platform::Application display{platform::Display::Offscreen};
     cvSetHostCallbacks(&kConsoleStreams);
+    // Images decode with the browser's own decoders, as in the plug-in.
+    TJavaImage_InitDecoders();
+    cvSetHostImageFuncs(TJavaHost_GetImageFuncs());
     CvVmHostState state;
     const CvCreateResult created = cvCreateVm(options, state);
     if (created == CvCreateResult::Booted)
@@ -131,6 +141,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "javarun: the virtual machine could not be %s\n",
                      created == CvCreateResult::SetupFailed ? "set up" : "booted");
     cvStopVmHost(state);
+    cvSetHostImageFuncs(nullptr);
+    TJavaImage_FreeStore();
+    // The program's clips went with the virtual machine; the player of any left playing ends.
+    cvAudioFreeDevice();
+    cvAudioForgetPlayer();
     cvSetHostCallbacks(nullptr);
     return created == CvCreateResult::Booted ? cvVmExitStatus() : kExitFailed;
 }

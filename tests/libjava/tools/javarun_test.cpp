@@ -51,10 +51,8 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAl
         const char* program;
         const char* arguments;
     } cases[] = {
-        {"Hello", ""},
-        {"Startup", "one 'two words'"},
-        {"Linkage", ""},
-        {"Broken", ""},
+        {"Hello", ""},        {"Startup", "one 'two words'"}, {"Linkage", ""},
+        {"ClassLoading", ""}, {"StringRanges", ""},           {"Broken", ""},
     };
     // Startup's static initialisers run one inside the other, in the middle of a concatenation.
     const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};

@@ -30,7 +30,8 @@ std::string ProgramOutput(const std::string& text) {
 
 TEST(LibraryAwt, ProgramsPrintWhatOpenJdkOrTheFirstReleasesRulesGive) {
     const char* programs[] = {
-        "AwtGeometry", "AwtLayouts", "AwtEvents", "AwtImages", "AwtMediaTracker", "AwtFirstRelease",
+        "AwtGeometry",     "AwtLayouts",      "AwtEvents",       "AwtImages",
+        "AwtMediaTracker", "AwtFirstRelease", "AwtNativeImages",
     };
     for (const char* program : programs) {
         const ProgramRun run =
@@ -41,6 +42,18 @@ TEST(LibraryAwt, ProgramsPrintWhatOpenJdkOrTheFirstReleasesRulesGive) {
                   ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
             << program;
     }
+}
+
+// The images are hand-made: a red and a transparent pixel, two frames of one pixel (red, then
+// blue, 10 ms each) and a JPEG whose samples are all 128, which decodes exactly.
+TEST(LibraryAwt, ImagesComeFromFilesAndFileUrlsThroughTheBrowsersDecoders) {
+    const ProgramRun run =
+        RunProgram(std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR
+                                           " AwtImageFiles " PROGRAM_SOURCE_DIR "/../images"),
+                   Stream::Output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(ProgramOutput(run.text),
+              ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + "AwtImageFiles.expected"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "libjava/kernel/vm/gc/frame_scan.h"
 
+#include <algorithm>
+
 #include "libjava/kernel/vm/memory/allocator.h"
 #include "libjava/kernel/vm/verify/ref_maps.h"
 #include "libjava/kernel/vm/verify/verify_class_record.h"
@@ -44,6 +46,13 @@ uint32_t* LocalSlot(CvFrame& frame, uint32_t index) {
 // The deepest operand is just below the frame's stack base.
 uint32_t* StackSlot(CvFrame& frame, uint32_t index) {
     return frame.stackBase - 1 - index;
+}
+
+// Where cvHandlerReferenceLocals gathers the slots that a scan visits.
+std::vector<uint32_t*>* gGatheredSlots = nullptr;
+
+void GatherSlot(uint32_t* slot) {
+    gGatheredSlots->push_back(slot);
 }
 
 uint32_t StackWordsScanned(const CvRefMapEntry& entry, const ScanPoint& point) {
@@ -147,4 +156,22 @@ void cvScanFrameRefsJsr(CvFrame& frame, void (*visit)(uint32_t* slot)) {
         if (merged(i, false, described))
             visit(StackSlot(frame, i));
     }
+}
+
+std::vector<uint32_t> cvHandlerReferenceLocals(CvFrame& frame, uint32_t handlerPc) {
+    const CvFrameState state = frame.common.state;
+    const uint16_t resumePc = frame.resumePc;
+    frame.common.state = CvFrameState::EnteringHandler;
+    frame.resumePc = static_cast<uint16_t>(handlerPc);
+    std::vector<uint32_t*> slots;
+    gGatheredSlots = &slots;
+    cvScanFrameRefs(frame, GatherSlot);
+    gGatheredSlots = nullptr;
+    frame.common.state = state;
+    frame.resumePc = resumePc;
+    std::vector<uint32_t> locals;
+    for (uint32_t* slot : slots)
+        locals.push_back(static_cast<uint32_t>(frame.common.locals - slot));
+    std::sort(locals.begin(), locals.end());
+    return locals;
 }

@@ -3,6 +3,7 @@
 // references at the frame's position, read exactly from its method's reference map.
 
 #include <cstdint>
+#include <vector>
 
 #include "libjava/kernel/vm/exec/frames.h"
 
@@ -18,3 +19,7 @@ void cvScanFrameRefs(CvFrame& frame, void (*visit)(uint32_t* slot));
 /// unknown bit is set keeping what the older entries said. Only as many records are read as the
 /// method's map allows (and, at a handler, as its map recorded there).
 void cvScanFrameRefsJsr(CvFrame& frame, void (*visit)(uint32_t* slot));
+
+/// The locals that `frame` holds references in when it enters the handler at `handlerPc`, as the
+/// collector would find them there, the open subroutines' records included; in ascending order.
+std::vector<uint32_t> cvHandlerReferenceLocals(CvFrame& frame, uint32_t handlerPc);

@@ -17,7 +17,7 @@ static_assert(kIndexBits + kGenerationBits + kKindBits == 31, "a handle is a pos
 constexpr uint32_t kSlotCount = 1u << kIndexBits;
 constexpr uint32_t kGenerationMask = (1u << kGenerationBits) - 1;
 constexpr uint32_t kKindMask = (1u << kKindBits) - 1;
-static_assert(static_cast<uint32_t>(CvHandleKind::File) <= kKindMask);
+static_assert(static_cast<uint32_t>(CvHandleKind::AwtWindow) <= kKindMask);
 
 struct Slot {
     void* record = nullptr;  // null while free

@@ -11,6 +11,7 @@
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/thread_exit.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
+#include "libjava/kernel/vm/gc/frame_scan.h"
 #include "libjava/kernel/vm/heap/backtrace.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/natives/jni_refs.h"
@@ -96,14 +97,10 @@ uint32_t& Local(CvFrame& frame, uint32_t i) {
     return *(frame.common.locals - i);
 }
 
-// The references among the locals at `pc` whose type the map knows.
-bool LocalIsReference(const CvRefMapEntry& entry, uint32_t i) {
-    return i < entry.locals && cvRefMapBit(entry.localBits, i) &&
-           !cvRefMapBit(entry.localUnknown, i);
-}
-
 // Locals live at the OutOfMemoryError handler that a failed allocation would enter, but not at
-// the handler that the collection scans: they are kept as private copies and written back.
+// the handler that the collection scans: they are kept as private copies and written back. Both
+// are read as the collector reads them, so that a local whose type a subroutine's caller gave is
+// kept too.
 struct KeptLocals {
     std::vector<uint32_t> index;
     std::vector<uint32_t> value;
@@ -114,17 +111,11 @@ void KeepLocalsOfFallbackHandler(CvFrame& frame, const CvHandler* chosen, KeptLo
         FindHandler(frame, cvVmExceptionClass(CvVmException::OutOfMemoryError));
     if (!fallback || fallback == chosen)
         return;
-    const CvMethod& method = *frame.common.method;
-    CvMethodRefMap map = cvRefMapOf(method);
-    CvRefMapShape shape = cvRefMapShapeOf(method);
-    CvRefMapEntry at;
-    if (!cvFindRefMapEntry(map, shape, fallback->handlerPc, at))
-        return;
-    CvRefMapEntry scanned;
-    bool scans = chosen && cvFindRefMapEntry(map, shape, chosen->handlerPc, scanned);
-    uint32_t locals = std::min<uint32_t>(at.locals, frame.common.localCount);
-    for (uint32_t i = 0; i < locals; i++) {
-        if (!LocalIsReference(at, i) || (scans && LocalIsReference(scanned, i)))
+    const std::vector<uint32_t> wanted = cvHandlerReferenceLocals(frame, fallback->handlerPc);
+    const std::vector<uint32_t> scanned =
+        chosen ? cvHandlerReferenceLocals(frame, chosen->handlerPc) : std::vector<uint32_t>{};
+    for (uint32_t i : wanted) {
+        if (std::binary_search(scanned.begin(), scanned.end(), i))
             continue;
         kept.index.push_back(i);
         kept.value.push_back(Local(frame, i));

@@ -131,7 +131,7 @@ public final class String implements java.io.Serializable {
             throw new StringIndexOutOfBoundsException();
         int count = srcEnd - srcBegin;
         if (dstBegin < 0 || dstBegin > dst.length - count)
-            throw new ArrayIndexOutOfBoundsException();
+            throw new StringIndexOutOfBoundsException();
         if (value == null && peer != NO_SYMBOL)
             getChars0(peer, srcBegin, dst, dstBegin, count);
         else
@@ -144,7 +144,7 @@ public final class String implements java.io.Serializable {
             throw new StringIndexOutOfBoundsException();
         int count = srcEnd - srcBegin;
         if (dstBegin < 0 || dstBegin > dst.length - count)
-            throw new ArrayIndexOutOfBoundsException();
+            throw new StringIndexOutOfBoundsException();
         char[] v = chars();
         for (int i = 0; i < count; i++)
             dst[dstBegin + i] = (byte) v[srcBegin + i];

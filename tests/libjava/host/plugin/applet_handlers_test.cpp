@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "libjava/awt/peers/events/native_event_queue.h"
 #include "libjava/host/plugin/applet_record.h"
-#include "libjava/host/plugin/awt_placeholder.h"
 #include "libjava/host/plugin/browser_calls.h"
 #include "libjava/host/plugin/vm_host.h"
 #include "libjava/host/vm/vm_driver.h"
@@ -125,11 +125,14 @@ protected:
     /// The queued applet events, as code and the name of the instance whose record they name.
     std::vector<std::string> Events() {
         std::vector<std::string> events;
-        for (const CvPendingAppletEvent& event : cvPendingAppletEvents()) {
+        const CvNativeEventQueue* queue = cvNativeEventQueue();
+        for (const CvNativeEvent* event = queue ? queue->readyHead : nullptr; event;
+             event = event->next) {
             std::string name = "(freed)";
-            if (const CvAppletInstance* applet = cvFindApplet(event.applet); applet && applet->npp)
+            if (const CvAppletInstance* applet = cvFindApplet(CvHandle{event->x});
+                applet && applet->npp)
                 name = browser_.names[applet->npp];
-            events.push_back(std::to_string(static_cast<int32_t>(event.code)) + " " + name);
+            events.push_back(std::to_string(static_cast<int32_t>(event->code)) + " " + name);
         }
         return events;
     }

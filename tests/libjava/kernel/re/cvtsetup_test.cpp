@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "libjava/host/lang/java_fields.h"
+#include "libjava/host/zip/zlib_stream.h"
 #include "libjava/kernel/vm/classes/class_lookup.h"
 #include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/classes/symbols.h"
@@ -16,7 +18,11 @@
 #include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
+#include "libjava/kernel/vm/natives/native_table.h"
 #include "libjava/kernel/vm/threads/thread.h"
+
+// The image's table refers to its natives weakly: naming this one links the zip natives in.
+CV_NATIVE(Java_java_util_zip_Inflater_finalize);
 
 namespace {
 
@@ -163,6 +169,28 @@ TEST_F(VmSetup, BootGivesAnEmptyArgumentArrayAndAFakeLoaderForAnUnknownLoaderCla
     EXPECT_EQ(FirstLocal(*frames[2])->lengthOrLink, 0);
     EXPECT_EQ(ClassName(*FirstLocal(*frames[3])->classOrElement.asClass().get()),
               "java/lang/FakeLoader");
+}
+
+TEST_F(VmSetup, StopEndsWhatJavaLeftOpenThroughItsNativeFinalizerOnTheFinaliserThread) {
+    ASSERT_TRUE(&Java_java_util_zip_Inflater_finalize);
+    for (bool hasFinaliser : {true, false}) {
+        BringUp();
+        ASSERT_EQ(cvBootVm(options_, "Hello"), CvBootResult::Booted);
+        CvObject* inflater =
+            cvAllocObject(LibraryClass("java/util/zip/Inflater"), false, 0, nullptr);
+        ASSERT_TRUE(inflater);
+        auto& stream = reinterpret_cast<int32_t&>(*cvObjectField(*inflater, "strm", "I"));
+        stream = cvZlibStreamRegister(cvZlibStreamAllocate(CvZlibDirection::Inflate)).word;
+        ASSERT_NE(stream, 0);
+        cvScheduler().finaliser = hasFinaliser ? cvScheduler().allThreads : nullptr;
+        cvStopVm();
+        // Without the thread the stream stays, for the host to release as javarun does.
+        EXPECT_EQ(stream == 0, hasFinaliser);
+        if (stream)
+            (void)cvZlibStreamEnd(stream, CvZlibDirection::Inflate);
+        EXPECT_EQ(cvTeardownVm(CvSetupStage::Up), 0);
+        up_ = false;
+    }
 }
 
 TEST_F(VmSetup, AHeapThatCannotBeHadStopsAtTheHeapStage) {

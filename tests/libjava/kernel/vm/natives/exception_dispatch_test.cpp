@@ -3,9 +3,12 @@
 
 #include "libjava/kernel/vm/natives/exception_dispatch.h"
 
+#include "libjava/kernel/vm/heap/heap.h"
+#include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/threads/monitor.h"
 #include "libjava/kernel/vm/verify/ref_maps.h"
 #include "libjava/kernel/vm/verify/verify_class_record.h"
+#include "tests/libjava/kernel/vm/host_calls_fake.h"
 #include "tests/libjava/kernel/vm/natives/native_fixture.h"
 
 namespace {
@@ -159,6 +162,49 @@ TEST_F(DispatchTest, WhenTheObjectCannotBeMadeTheHandlersForOutOfMemoryErrorAreS
     Throw(huge_);
     EXPECT_EQ(Frame()->resumePc, 33);
     EXPECT_EQ(*Frame()->stackPointer, thread_->outOfMemoryError.offset);
+}
+
+TEST_F(DispatchTest,
+       AnOutOfMemoryErrorHandlerInASubroutineFindsTheCallersReferencesWhereTheyMoved) {
+    CvClass* oom = cvVmExceptionClass(CvVmException::OutOfMemoryError);
+    CvClass* big = Define({.name = "Big", .superclass = throwable_, .instanceWords = 1});
+    // Local 0 is the caller's, known only at the jsr (pc 3); at the handler (pc 33), inside the
+    // subroutine that the jsr entered, its type is unknown. Local 1 is known at both.
+    constexpr uint16_t kJsrPc = 3;
+    constexpr uint16_t kHandlerPc = 33;
+    CvFrame* frame = PushMethod({{0, 20, kHandlerPc, oom}}, 12, kStatic, 1);
+    CvMethod& method = *frame->common.method;
+    const CvRefMapRecord records[] = {{kJsrPc, 2, 0, {0xC0, 0x00}},
+                                      {kHandlerPc, 2, 0, {0x40, 0x80}}};
+    const CvRefMapDepth depths[] = {{kJsrPc, 0}, {kHandlerPc, 1}};
+    CvMethodRefMap map;
+    ASSERT_TRUE(cvCompressRefMaps(cvRefMapShapeOf(method), records, 1, depths, map));
+    method.refMap = cvRefOf(map.map);
+    method.refMapSize = static_cast<uint16_t>(map.size);
+    frame->subroutines[0] = {static_cast<uint16_t>(kJsrPc + 3), kJsrPc, 0};
+    frame->subroutineCount = 1;
+
+    // Garbage below the caller's object, so that a collection moves it; a large live array
+    // after it, so that what the collection frees is far less than the exception needs.
+    cvCollectGarbage(0, nullptr);
+    gFakeHostHasFreeMemory = false;
+    CvObject* garbage = cvAllocObject(node_, false, 0, nullptr);
+    CvObject* callers = cvAllocObject(node_, false, 0, nullptr);
+    constexpr uint32_t kMark = 1234;
+    cvObjectWord(*callers, kValue) = kMark;
+    CvObject* live = cvAllocArray(CvTypeWord::of(CvType::Int), 4000, false, 0, nullptr);
+    ASSERT_TRUE(garbage && callers && live);
+    *frame->common.locals = cvReferenceOf(callers);
+    *(frame->common.locals - 1) = cvReferenceOf(live);
+    big->instanceWords += cvHeapFreeBytes() / sizeof(uint32_t) + garbage->sizeWords;
+
+    Throw(big);
+    ASSERT_EQ(Frame(), frame);
+    EXPECT_EQ(Frame()->resumePc, kHandlerPc);
+    CvObject* found = cvObjectAt(*frame->common.locals);
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, callers);
+    EXPECT_EQ(cvObjectWord(*found, kValue), kMark);
 }
 
 TEST_F(DispatchTest, AnUncaughtExceptionEndsTheThreadWithTheExceptionPending) {

@@ -1,0 +1,25 @@
+#include "libjava/awt/peers/toolkit/toolkit_hooks.h"
+
+#include "libjava/host/plugin/applet_host_needs.h"
+
+#include "libjava/awt/draw/fonts.h"
+#include "libjava/awt/peers/awt_peer.h"
+#include "libjava/awt/peers/neighbours/audio_hooks.h"
+#include "libjava/awt/peers/neighbours/task_bar.h"
+
+void cvAwtToolkitStartHook() {
+    cvAwtInitFontMap();
+}
+
+void cvAwtToolkitStopHook() {}
+
+void cvAwtPreShutdown() {}
+
+// The plug-in may be unloaded and loaded again: nothing of this run's queue, validation, deferred
+// calls, key releases or input state may outlive it.
+void cvAwtShutdown() {
+    cvAwtStopPeers();
+    cvAwtRestoreTaskBar();
+    cvAudioFreeDevice();
+    cvAudioForgetPlayer();
+}

@@ -1,0 +1,57 @@
+#include "libjava/awt/peers/windows/awt_window.h"
+
+#include "platform/drawn_window.h"
+
+void CvAwtWindowClass::SetForeground(uint32_t colour) {
+    if (colour == foreground_)
+        return;
+    foreground_ = colour;
+    if (auto* drawn = dynamic_cast<platform::DrawnWindow*>(&window()))
+        drawn->Invalidate();
+}
+
+void CvAwtWindowClass::SetBackground(uint32_t colour) {
+    if (colour == background_)
+        return;
+    background_ = colour;
+    if (auto* drawn = dynamic_cast<platform::DrawnWindow*>(&window()))
+        drawn->Invalidate();
+}
+
+bool CvAwtWindowClass::OfferToPeer(const platform::Event& event) {
+    const std::optional<CvAwtMessage> message = cvAwtMessageOf(event);
+    int32_t result = 0;
+    return message && cvAwtComponentWndProc(cvAwtFindPeer(peer_), *message, result);
+}
+
+std::optional<CvAwtMessage> cvAwtMessageOf(const platform::Event& event) {
+    using platform::EventKind;
+    const int32_t point = cvAwtPointParam(event.point.x, event.point.y);
+    switch (event.kind) {
+    case EventKind::Destroy: return CvAwtMessage{.id = CvAwtMsg::Destroy};
+    case EventKind::Size: return CvAwtMessage{.id = CvAwtMsg::Size};
+    case EventKind::Paint: return CvAwtMessage{.id = CvAwtMsg::Paint, .update = event.area};
+    case EventKind::FocusGained: return CvAwtMessage{.id = CvAwtMsg::SetFocus};
+    case EventKind::FocusLost: return CvAwtMessage{.id = CvAwtMsg::KillFocus};
+    case EventKind::KeyDown:
+        return CvAwtMessage{.id = CvAwtMsg::KeyDown, .wParam = static_cast<uint32_t>(event.key)};
+    case EventKind::KeyUp:
+        return CvAwtMessage{.id = CvAwtMsg::KeyUp, .wParam = static_cast<uint32_t>(event.key)};
+    case EventKind::Character:
+        return CvAwtMessage{.id = CvAwtMsg::Char, .wParam = static_cast<uint32_t>(event.character)};
+    case EventKind::PointerDown:
+        return CvAwtMessage{
+            .id = CvAwtMsg::LButtonDown, .wParam = kLeftButtonHeld, .lParam = point};
+    case EventKind::PointerUp: return CvAwtMessage{.id = CvAwtMsg::LButtonUp, .lParam = point};
+    case EventKind::PointerMove:
+        return CvAwtMessage{.id = CvAwtMsg::MouseMove,
+                            .wParam = event.pressed ? kLeftButtonHeld : 0,
+                            .lParam = point};
+    default: return std::nullopt;
+    }
+}
+
+CvAwtPeer* cvAwtPeerOfWindow(platform::Window& window) {
+    const auto* awt = dynamic_cast<const CvAwtWindowClass*>(&window);
+    return awt ? cvAwtFindPeer(awt->peer()) : nullptr;
+}

@@ -1,0 +1,266 @@
+package com.corvel.awt;
+
+import java.awt.Button;
+import java.awt.Canvas;
+import java.awt.Checkbox;
+import java.awt.CheckboxMenuItem;
+import java.awt.Choice;
+import java.awt.Dialog;
+import java.awt.Dimension;
+import java.awt.EventQueue;
+import java.awt.FileDialog;
+import java.awt.Font;
+import java.awt.FontMetrics;
+import java.awt.Frame;
+import java.awt.Image;
+import java.awt.Label;
+import java.awt.List;
+import java.awt.Menu;
+import java.awt.MenuBar;
+import java.awt.MenuItem;
+import java.awt.Panel;
+import java.awt.PopupMenu;
+import java.awt.PrintJob;
+import java.awt.ScrollPane;
+import java.awt.Scrollbar;
+import java.awt.TextArea;
+import java.awt.TextField;
+import java.awt.Toolkit;
+import java.awt.Window;
+import java.awt.datatransfer.Clipboard;
+import java.awt.image.ColorModel;
+import java.awt.image.DirectColorModel;
+import java.awt.image.ImageObserver;
+import java.awt.image.ImageProducer;
+import java.awt.peer.ButtonPeer;
+import java.awt.peer.CanvasPeer;
+import java.awt.peer.CheckboxMenuItemPeer;
+import java.awt.peer.CheckboxPeer;
+import java.awt.peer.ChoicePeer;
+import java.awt.peer.DialogPeer;
+import java.awt.peer.FileDialogPeer;
+import java.awt.peer.FontPeer;
+import java.awt.peer.FramePeer;
+import java.awt.peer.LabelPeer;
+import java.awt.peer.ListPeer;
+import java.awt.peer.MenuBarPeer;
+import java.awt.peer.MenuItemPeer;
+import java.awt.peer.MenuPeer;
+import java.awt.peer.PanelPeer;
+import java.awt.peer.PopupMenuPeer;
+import java.awt.peer.ScrollPanePeer;
+import java.awt.peer.ScrollbarPeer;
+import java.awt.peer.TextAreaPeer;
+import java.awt.peer.TextFieldPeer;
+import java.awt.peer.WindowPeer;
+import java.net.URL;
+import java.util.Properties;
+import sun.awt.image.URLImageSource;
+
+/**
+ * The toolkit of the plug-in's AWT: it starts the native side, makes the peers of components,
+ * owns the system event queue and hands the browser's applet events to the applet manager.
+ */
+public class XrwToolkit extends Toolkit {
+    /** The screen's pixels: 5-6-5. */
+    private static final ColorModel SCREEN_MODEL = new DirectColorModel(16, 0xF800, 0x07E0, 0x001F);
+    private static SystemEventHandler systemEvents;
+
+    private final XrwEvtQ queue;
+
+    public XrwToolkit() {
+        start();
+        queue = new XrwEvtQ(this);
+    }
+
+    /** Where the applet events (APPLET_NEW to APPLET_SIZE) go: the applet manager. */
+    public static void setSystemEventHandler(SystemEventHandler handler) {
+        systemEvents = handler;
+    }
+
+    XrwEvtQ eventQueue() {
+        return queue;
+    }
+
+    protected EventQueue getSystemEventQueueImpl() {
+        return queue;
+    }
+
+    /** An event from the browser's side: applet events to the applet manager, low memory to gc. */
+    void systemEvent(int id, int x, int y, int data1) {
+        if (id == XrwEvtQ.LOW_MEMORY) {
+            System.gc();
+        } else if (id > XrwEvtQ.APPLET_EVENT_START && id < XrwEvtQ.APPLET_EVENT_END) {
+            SystemEventHandler handler = systemEvents;
+            if (handler != null) {
+                handler.systemEvent(id, x, y, data1);
+            }
+        }
+    }
+
+    /** The frame of an applet inside the browser window of that id. */
+    public AppletFrmImpl createAppletFrame(Window target, int browserWindow, int width, int height,
+            int keyBinding) {
+        return new AppletFrmImpl(this, target, browserWindow, width, height, keyBinding);
+    }
+
+    protected CanvasPeer createCanvas(Canvas target) {
+        return new CanvasImpl(this, target);
+    }
+
+    protected PanelPeer createPanel(Panel target) {
+        return new PnlImpl(this, target);
+    }
+
+    protected WindowPeer createWindow(Window target) {
+        return PeersToCome.window(this, target);
+    }
+
+    protected FramePeer createFrame(Frame target) {
+        return PeersToCome.frame(target);
+    }
+
+    protected DialogPeer createDialog(Dialog target) {
+        return PeersToCome.dialog(target);
+    }
+
+    protected ButtonPeer createButton(Button target) {
+        return PeersToCome.button(target);
+    }
+
+    protected TextFieldPeer createTextField(TextField target) {
+        return PeersToCome.textField(target);
+    }
+
+    protected LabelPeer createLabel(Label target) {
+        return PeersToCome.label(target);
+    }
+
+    protected ListPeer createList(List target) {
+        return PeersToCome.list(target);
+    }
+
+    protected CheckboxPeer createCheckbox(Checkbox target) {
+        return PeersToCome.checkbox(target);
+    }
+
+    protected ScrollbarPeer createScrollbar(Scrollbar target) {
+        return PeersToCome.scrollbar(target);
+    }
+
+    protected ScrollPanePeer createScrollPane(ScrollPane target) {
+        return PeersToCome.scrollPane(target);
+    }
+
+    protected TextAreaPeer createTextArea(TextArea target) {
+        return PeersToCome.textArea(target);
+    }
+
+    protected ChoicePeer createChoice(Choice target) {
+        return PeersToCome.choice(target);
+    }
+
+    protected MenuBarPeer createMenuBar(MenuBar target) {
+        return PeersToCome.menuBar(target);
+    }
+
+    protected MenuPeer createMenu(Menu target) {
+        return PeersToCome.menu(target);
+    }
+
+    protected PopupMenuPeer createPopupMenu(PopupMenu target) {
+        return PeersToCome.popupMenu(target);
+    }
+
+    protected MenuItemPeer createMenuItem(MenuItem target) {
+        return PeersToCome.menuItem(target);
+    }
+
+    protected CheckboxMenuItemPeer createCheckboxMenuItem(CheckboxMenuItem target) {
+        return PeersToCome.checkboxMenuItem(target);
+    }
+
+    protected FileDialogPeer createFileDialog(FileDialog target) {
+        return PeersToCome.fileDialog(target);
+    }
+
+    protected FontPeer getFontPeer(String name, int style) {
+        return new FontImpl(name, style);
+    }
+
+    public Dimension getScreenSize() {
+        Dimension size = new Dimension();
+        getScreenSize0(size);
+        return size;
+    }
+
+    public native int getScreenResolution();
+
+    public ColorModel getColorModel() {
+        return SCREEN_MODEL;
+    }
+
+    public String[] getFontList() {
+        return new String[] {"Dialog", "SansSerif", "Serif", "Monospaced", "DialogInput"};
+    }
+
+    public FontMetrics getFontMetrics(Font font) {
+        return new FMImpl(font);
+    }
+
+    public void sync() {
+    }
+
+    public Image getImage(String file) {
+        return new ImageImpl(new FileImageSource(file));
+    }
+
+    public Image getImage(URL url) {
+        return new ImageImpl(new URLImageSource(url));
+    }
+
+    public boolean prepareImage(Image image, int width, int height, ImageObserver observer) {
+        return XrwImage.prepare(image, width, height, observer);
+    }
+
+    public int checkImage(Image image, int width, int height, ImageObserver observer) {
+        return XrwImage.check(image, width, height, observer);
+    }
+
+    public Image createImage(ImageProducer producer) {
+        return new ImageImpl(producer);
+    }
+
+    public Image createImage(byte[] data, int offset, int length) {
+        return new ImageImpl(new ByteArrayImageSource(data, offset, length));
+    }
+
+    /** A graphics context on the component's window. */
+    java.awt.Graphics graphicsFor(CompImpl peer) {
+        return new GImpl(peer);
+    }
+
+    /** An offscreen image with the component's colours. */
+    Image createOffscreenImage(CompImpl peer, int width, int height) {
+        return new OffImgImpl(peer, width, height);
+    }
+
+    public PrintJob getPrintJob(Frame frame, String title, Properties properties) {
+        return null;
+    }
+
+    public Clipboard getSystemClipboard() {
+        return null;
+    }
+
+    /** The size of the toolkit's default font, in pixels. */
+    public native int getDefFontSize();
+
+    public native void beep();
+
+    private native void start();
+
+    protected native void finalize();
+
+    private native void getScreenSize0(Dimension size);
+}

@@ -1,0 +1,16 @@
+package sun.net.www.content.image;
+
+import java.io.IOException;
+import java.net.ContentHandler;
+import java.net.URLConnection;
+import sun.awt.image.URLImageSource;
+
+/** The content handler of "image/x-xpixmap": the content is a producer of the image. */
+public class x_xpixmap extends ContentHandler {
+    public x_xpixmap() {
+    }
+
+    public Object getContent(URLConnection connection) throws IOException {
+        return new URLImageSource(connection);
+    }
+}
