@@ -160,7 +160,11 @@ TEST(AppletLife, StartsAndStopsTheAppletsOfDocumentsAndRefusesAHostileOne) {
               "finished: true, status null\r\n"
               "-- file:/Windows/life/page.html\r\n" +
                   hostile("allowed") + "-- http://pages.example/page.html\r\n" +
-                  hostile("refused"));
+                  hostile("refused") +
+                  // An applet that failed before it had a thread group is finished at once.
+                  "-- nowhere\r\n"
+                  "Applet ERROR 0:java.net.MalformedURLException: no protocol: nowhere/\r\n"
+                  "finished: true\r\n");
 }
 
 }  // namespace

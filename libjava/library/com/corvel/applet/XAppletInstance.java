@@ -217,8 +217,12 @@ public class XAppletInstance extends WindowAdapter {
     }
 
     public synchronized void stopApplet() {
-        if (appletThreadGroup == null)
+        // An applet that never got as far as its group has nothing to stop; the plug-in need
+        // not wait for it.
+        if (appletThreadGroup == null) {
+            finish();
             return;
+        }
         new Thread(appletThreadGroup, new Runnable() {
             public void run() {
                 runStopper();
@@ -250,10 +254,15 @@ public class XAppletInstance extends WindowAdapter {
             }
             appletObj = null;
             appletPanel = null;
-            appletManager.notifyAppletFinished(this);
-            if (ai.infoId != 0)
-                ai.setAppletFinished();
+            finish();
         }
+    }
+
+    /** Leaves the manager's table and tells the plug-in, which waits for it. */
+    private void finish() {
+        appletManager.notifyAppletFinished(this);
+        if (ai.infoId != 0)
+            ai.setAppletFinished();
     }
 
     private void retireApplet() {

@@ -13,9 +13,9 @@ import com.corvel.applet.XAppletManager;
 
 /**
  * Starts applets of documents through the applet manager, as the browser's events would, and
- * stops them again: one from its code base, one from a deflated archive, a missing one, and a
- * hostile one from a file document and from a web document that names a file code base. Its
- * argument is the code base's folder, which holds the applets' classes.
+ * stops them again: one from its code base, one from a deflated archive, a missing one, a hostile
+ * one from a file document and from a web document that names a file code base, and one whose
+ * document has no URL. Its argument is the code base's folder, which holds the applets' classes.
  */
 public class AppletLife {
     /** How long, in steps of a millisecond, an applet may take to reach the state awaited. */
@@ -82,5 +82,12 @@ public class AppletLife {
         run(manager, page, hostile);
         run(manager, "http://pages.example/page.html", hostile);
         server.close();
+
+        System.out.println("-- nowhere");
+        XAppletInstance broken = manager.startDocumentApplet(new AppletTagReader(
+            new StringReader("<applet code=LifeApplet width=1 height=1></applet>"))
+            .readFirstApplet("nowhere"));
+        broken.stopApplet();
+        System.out.println("finished: " + !XAppletManager.getAppletInstances().hasMoreElements());
     }
 }
