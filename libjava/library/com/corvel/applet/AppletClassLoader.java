@@ -3,6 +3,7 @@ package com.corvel.applet;
 import java.applet.AudioClip;
 import java.awt.Image;
 import java.awt.Toolkit;
+import java.awt.image.ImageProducer;
 import java.io.BufferedInputStream;
 import java.io.ByteArrayInputStream;
 import java.io.ByteArrayOutputStream;
@@ -28,7 +29,9 @@ import java.util.Vector;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipInputStream;
 
+import com.corvel.awt.JarImageSource;
 import com.corvel.net.BLURLConn;
+import sun.awt.image.URLImageSource;
 import sun.net.www.protocol.appletresource.AppletResourceConnection;
 
 /**
@@ -350,9 +353,9 @@ public class AppletClassLoader extends SecureClassLoader {
         String type = guessType(url.getFile(), bytes);
         refuseClasses(url, type);
         if (type.startsWith("image"))
-            return Toolkit.getDefaultToolkit().createImage(bytes).getSource();
+            return new JarImageSource(url.toExternalForm(), bytes);
         if (type.startsWith("audio"))
-            return AwtToCome.audioClip(bytes);
+            return new AppletAudioClip(bytes);
         return new BufferedInputStream(new ByteArrayInputStream(bytes));
     }
 
@@ -384,7 +387,9 @@ public class AppletClassLoader extends SecureClassLoader {
         Hashtable entries = resT;
         byte[] bytes = entries == null ? null : (byte[]) entries.get(url);
         Toolkit toolkit = Toolkit.getDefaultToolkit();
-        image = bytes != null ? toolkit.createImage(bytes) : toolkit.getImage(url);
+        image = toolkit.createImage(bytes != null
+                ? (ImageProducer) new JarImageSource(url.toExternalForm(), bytes)
+                : new URLImageSource(url));
         if (url.toExternalForm().indexOf(QUERY_MARK) < 0)
             imgT.put(url, image);
         return image;
@@ -398,7 +403,7 @@ public class AppletClassLoader extends SecureClassLoader {
             return clip;
         Hashtable entries = resT;
         byte[] bytes = entries == null ? null : (byte[]) entries.get(url);
-        clip = bytes != null ? AwtToCome.audioClip(bytes) : AwtToCome.audioClip(url);
+        clip = bytes != null ? new AppletAudioClip(bytes) : new AppletAudioClip(url);
         audioT.put(url, clip);
         return clip;
     }

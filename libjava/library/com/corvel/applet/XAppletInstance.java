@@ -12,6 +12,8 @@ import java.util.Enumeration;
 import java.util.Properties;
 import java.util.StringTokenizer;
 
+import com.corvel.awt.AppletFrame;
+
 /**
  * One applet of a page: its frame, stub, class loader and thread group. It is loaded, initialised
  * and started on a thread of its group, and stopped and destroyed on another.
@@ -39,6 +41,8 @@ public class XAppletInstance extends WindowAdapter {
     Thread startingThread;
     Applet appletObj;
     int appletStatus = UNINITIALISED;
+    /** The text of the frame's status line. */
+    private String status;
 
     public XAppletInstance(XAppletInfo info, XAppletManager manager) {
         ai = info;
@@ -53,8 +57,9 @@ public class XAppletInstance extends WindowAdapter {
             appletClass = ai.appletClass != null && ai.appletClass.endsWith(CLASS_SUFFIX)
                     ? ai.appletClass.substring(0, ai.appletClass.length() - CLASS_SUFFIX.length())
                     : ai.appletClass;
-            appletPanel = ai.topWndId != 0 ? AwtToCome.appletFrame(ai)
-                                           : AwtToCome.standaloneFrame(ai);
+            appletPanel = ai.topWndId != 0
+                    ? (Frame) new AppletFrame(ai.topWndId, ai.width, ai.height, ai.udata)
+                    : new StdFrameToCome(String.valueOf(ai.appletClass));
             appletPanel.hide();
             appletStub = new XAppletStubImpl(this, appletPanel, parameters, documentBase,
                     codeBase, new Dimension(ai.width, ai.height));
@@ -138,8 +143,6 @@ public class XAppletInstance extends WindowAdapter {
             showStatus("running...");
             appletPanel.validate();
             appletObj.show();
-            if (AwtToCome.isAppletFrame(appletPanel))
-                AwtToCome.setLock(appletPanel, false);
         } catch (Exception e) {
             showStatus("ERR: " + e);
             System.out.println("Applet ERROR 1:" + e);
@@ -153,14 +156,13 @@ public class XAppletInstance extends WindowAdapter {
     }
 
     private void prepareFrame() {
-        if (AwtToCome.isAppletFrame(appletPanel)) {
+        if (appletPanel instanceof AppletFrame) {
             showStatus("loading...");
-            AwtToCome.setLock(appletPanel, true);
             appletPanel.resize(ai.width, ai.height);
         } else {
             appletPanel.hide();
             appletPanel.move(0, 0);
-            AwtToCome.makeDisplayable(appletPanel);
+            appletPanel.addNotify();
             java.awt.Insets insets = appletPanel.getInsets();
             appletPanel.resize(ai.width + insets.left + insets.right,
                     ai.height + insets.top + insets.bottom);
@@ -169,8 +171,9 @@ public class XAppletInstance extends WindowAdapter {
 
     private void placeApplet() {
         appletObj.hide();
+        // Adding makes the applet displayable where the frame is: a frame of a document's applet
+        // has no window of its own yet.
         appletPanel.add("Center", appletObj);
-        AwtToCome.makeDisplayable(appletObj);
         appletPanel.validate();
         appletObj.resize(ai.width, ai.height);
     }
@@ -246,12 +249,8 @@ public class XAppletInstance extends WindowAdapter {
             System.out.println("Applet ERROR 1:" + e);
         } finally {
             Frame frame = appletPanel;
-            if (frame != null) {
-                if (AwtToCome.isAppletFrame(frame))
-                    AwtToCome.destroyNative(frame);
-                else
-                    frame.dispose();
-            }
+            if (frame != null)
+                frame.dispose();
             appletObj = null;
             appletPanel = null;
             finish();
@@ -268,9 +267,6 @@ public class XAppletInstance extends WindowAdapter {
     private void retireApplet() {
         Frame frame = appletPanel;
         Applet applet = appletObj;
-        boolean appletFrame = frame != null && AwtToCome.isAppletFrame(frame);
-        if (appletFrame)
-            AwtToCome.setLock(frame, true);
         if (applet != null)
             applet.hide();
         if (frame != null)
@@ -295,8 +291,6 @@ public class XAppletInstance extends WindowAdapter {
         }
         if (frame != null && applet != null)
             frame.remove(applet);
-        if (appletFrame)
-            AwtToCome.setLock(frame, false);
     }
 
     public void updateSize() {
@@ -315,17 +309,19 @@ public class XAppletInstance extends WindowAdapter {
             applet.requestFocus();
     }
 
-    /** Shows the text in the frame's status line. */
-    public void showStatus(String status) {
+    /** Shows the text in the frame's status line, under "Applet:" until the applet covers it. */
+    public void showStatus(String text) {
         Frame frame = appletPanel;
-        if (frame != null)
-            AwtToCome.setStatus(frame, status);
+        if (frame == null)
+            return;
+        status = text;
+        if (frame instanceof AppletFrame)
+            ((AppletFrame) frame).showStatus(text);
     }
 
     /** The text of the frame's status line; null without a frame. */
     public String getStatus() {
-        Frame frame = appletPanel;
-        return frame == null ? null : AwtToCome.statusOf(frame);
+        return appletPanel == null ? null : status;
     }
 
     public Applet getApplet() {

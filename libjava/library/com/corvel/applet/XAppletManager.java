@@ -9,6 +9,10 @@ import java.net.URL;
 import java.util.Enumeration;
 import java.util.Hashtable;
 
+import java.awt.Toolkit;
+
+import com.corvel.awt.SystemEventHandler;
+import com.corvel.awt.XrwToolkit;
 import com.corvel.net.BLURLFactory;
 
 /**
@@ -16,7 +20,7 @@ import com.corvel.net.BLURLFactory;
  * toolkit, whose event thread then hands it the browser's applet events; it keeps the page's
  * applets by id while they live.
  */
-public class XAppletManager extends Thread {
+public class XAppletManager extends Thread implements SystemEventHandler {
     /** Applet events, as the plug-in posts them. */
     public static final int APPLET_NEW = 601;
     public static final int APPLET_KILL = 602;
@@ -39,7 +43,8 @@ public class XAppletManager extends Thread {
 
     public static void main(String[] args) {
         BLURLFactory.registerBLURL();
-        AwtToCome.startToolkit(getAppletManager());
+        XrwToolkit.setSystemEventHandler(getAppletManager());
+        Toolkit.getDefaultToolkit();
     }
 
     /** The manager; the first call installs the sandbox for the caller's thread group. */
@@ -56,6 +61,10 @@ public class XAppletManager extends Thread {
     public static Enumeration getAppletInstances() {
         XAppletManager manager = sAppletManager;
         return manager == null ? null : manager.appletTable.elements();
+    }
+
+    public void systemEvent(int id, int x, int y, int data1) {
+        processEvent(id, x, y, data1);
     }
 
     /** An applet event of the browser's side: its code, the applet's record and its words. */
