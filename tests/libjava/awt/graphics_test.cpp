@@ -303,6 +303,7 @@ TEST(Graphics, TinyAndEmptyShapesDrawAtMostAPixel) {
         {"filled oval 0 wide", [](CvAwtGraphics& g) { cvAwtFillOval(g, 2, 2, 0, 3); }, 0},
         {"arc in 1 x 1", [](CvAwtGraphics& g) { cvAwtDrawArc(g, 2, 2, 0, 0, 10, 90); }, 1},
         {"pie 1 x 1", [](CvAwtGraphics& g) { cvAwtFillArc(g, 2, 2, 1, 1, 10, 200); }, 1},
+        {"pie 1 x 1 of no extent", [](CvAwtGraphics& g) { cvAwtFillArc(g, 2, 2, 1, 1, 10, 0); }, 0},
         {"pie 0 wide", [](CvAwtGraphics& g) { cvAwtFillArc(g, 2, 2, 0, 5, 0, 300); }, 0},
         {"pie of negative size", [](CvAwtGraphics& g) { cvAwtFillArc(g, 2, 2, -4, -4, 0, 90); }, 0},
         {"polygon of one point",
@@ -315,7 +316,7 @@ TEST(Graphics, TinyAndEmptyShapesDrawAtMostAPixel) {
     for (const auto& [what, draw, inked] : cases) {
         OffscreenCanvas canvas{6, 6};
         draw(*canvas.graphics);
-        EXPECT_LE(canvas.Inked(), inked) << what;
+        EXPECT_EQ(canvas.Inked(), inked) << what;
     }
 }
 
