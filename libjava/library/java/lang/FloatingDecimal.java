@@ -480,7 +480,7 @@ final class FloatingDecimal {
         Nat num = Nat.of(0);
         for (int j = 0; j < digits.length(); j++) {
             num.multiplySmall(10);
-            num.add(Nat.of(digits.charAt(j) - '0'));
+            num.addSmall(digits.charAt(j) - '0');
         }
         Nat den = Nat.of(1);
         if (decimalExponent >= 0)
@@ -525,12 +525,13 @@ final class FloatingDecimal {
             den.shiftLeft(-k);
         // Now num / den lies in [2^(wanted - 1), 2^(wanted + 1)).
         long q = 0;
+        Nat shifted = den.copy().shiftLeft(wanted + 1);
         for (int bit = wanted + 1; bit >= 0; bit--) {
-            Nat shifted = den.copy().shiftLeft(bit);
             if (num.compareTo(shifted) >= 0) {
                 num.subtract(shifted);
                 q |= 1L << bit;
             }
+            shifted.shiftRightOne();
         }
         boolean sticky = !num.isZero();
         int length = Long.SIZE_BITS - Long.numberOfLeadingZeros0(q);
@@ -653,6 +654,31 @@ final class FloatingDecimal {
                 words[i] = 0;
             used = top + 1;
             trim();
+            return this;
+        }
+
+        /** Halves the value; only bits that an earlier shiftLeft brought in may be lost. */
+        Nat shiftRightOne() {
+            for (int i = 0; i < used; i++) {
+                int high = i + 1 < used ? words[i + 1] : 0;
+                words[i] = (words[i] >>> 1) | (high << (WORD_BITS - 1));
+            }
+            trim();
+            return this;
+        }
+
+        /** Adds a value of 0 or more. */
+        Nat addSmall(int value) {
+            long carry = value & WORD_MASK;
+            for (int i = 0; i < used && carry != 0; i++) {
+                long sum = (words[i] & WORD_MASK) + carry;
+                words[i] = (int) sum;
+                carry = sum >>> WORD_BITS;
+            }
+            if (carry != 0) {
+                reserve(used + 1);
+                words[used++] = (int) carry;
+            }
             return this;
         }
 
