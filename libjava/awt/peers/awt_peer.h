@@ -102,9 +102,24 @@ extern const CvAwtPeerType kCvWindowType;
 extern const CvAwtPeerType kCvAppletFrameType;
 extern const CvAwtPeerType kCvCanvasType;
 extern const CvAwtPeerType kCvPanelType;
+extern const CvAwtPeerType kCvFrameType;
+extern const CvAwtPeerType kCvStdFrameType;
+extern const CvAwtPeerType kCvDialogType;
+extern const CvAwtPeerType kCvMenuType;
 
 /// The filled table of each concrete kind.
-enum class CvAwtPeerKind : uint8_t { Canvas, Panel, Window, AppletFrame, Count };
+enum class CvAwtPeerKind : uint8_t {
+    Canvas,
+    Panel,
+    Window,
+    AppletFrame,
+    Frame,
+    StdFrame,
+    Dialog,
+    /// Menu bars, menus and items: their operations are the menu nodes' own.
+    Menu,
+    Count
+};
 const CvAwtPeerOps& cvAwtPeerOps(CvAwtPeerKind kind);
 
 /// The native record of one peer object. Made by its kind's create native, its window and
