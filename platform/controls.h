@@ -41,9 +41,13 @@ protected:
     Button(Window& parent, std::unique_ptr<Native> native, std::string_view text);
 };
 
+/// Who changes a check box's check when it is clicked.
+enum class Toggling { Itself, ByOwner };
+
 class CheckBox : public Button {
 public:
-    explicit CheckBox(Window& parent, std::string_view text = {});
+    explicit CheckBox(Window& parent, std::string_view text = {},
+                      Toggling toggling = Toggling::Itself);
     void SetChecked(bool checked);
     bool IsChecked() const;
 

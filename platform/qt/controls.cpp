@@ -21,6 +21,11 @@ public:
     void nextCheckState() override {}
 };
 
+class PassiveCheckBox : public QCheckBox {
+public:
+    void nextCheckState() override {}
+};
+
 class Arrows : public QSpinBox {
 public:
     Arrows() {
@@ -68,8 +73,11 @@ std::string Button::Text() const {
     return FromLiteralLabel(native().as<QAbstractButton>().text());
 }
 
-CheckBox::CheckBox(Window& parent, std::string_view text)
-    : CheckBox{parent, MakeNative<QCheckBox>(), text} {}
+CheckBox::CheckBox(Window& parent, std::string_view text, Toggling toggling)
+    : CheckBox{
+          parent,
+          toggling == Toggling::Itself ? MakeNative<QCheckBox>() : MakeNative<PassiveCheckBox>(),
+          text} {}
 
 CheckBox::CheckBox(Window& parent, std::unique_ptr<Native> widget, std::string_view text)
     : Button{parent, std::move(widget), text} {}

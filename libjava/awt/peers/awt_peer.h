@@ -102,9 +102,21 @@ extern const CvAwtPeerType kCvWindowType;
 extern const CvAwtPeerType kCvAppletFrameType;
 extern const CvAwtPeerType kCvCanvasType;
 extern const CvAwtPeerType kCvPanelType;
+extern const CvAwtPeerType kCvLabelType;
+extern const CvAwtPeerType kCvButtonType;
+extern const CvAwtPeerType kCvCheckboxType;
 
 /// The filled table of each concrete kind.
-enum class CvAwtPeerKind : uint8_t { Canvas, Panel, Window, AppletFrame, Count };
+enum class CvAwtPeerKind : uint8_t {
+    Canvas,
+    Panel,
+    Window,
+    AppletFrame,
+    Label,
+    Button,
+    Checkbox,
+    Count
+};
 const CvAwtPeerOps& cvAwtPeerOps(CvAwtPeerKind kind);
 
 /// The native record of one peer object. Made by its kind's create native, its window and

@@ -13,10 +13,8 @@ namespace {
 
 /// The concrete kinds, in CvAwtPeerKind order.
 constexpr const CvAwtPeerType* kKindTypes[] = {
-    &kCvCanvasType,
-    &kCvPanelType,
-    &kCvWindowType,
-    &kCvAppletFrameType,
+    &kCvCanvasType, &kCvPanelType,  &kCvWindowType,   &kCvAppletFrameType,
+    &kCvLabelType,  &kCvButtonType, &kCvCheckboxType,
 };
 static_assert(std::size(kKindTypes) == static_cast<size_t>(CvAwtPeerKind::Count));
 

@@ -1,13 +1,10 @@
 package com.corvel.awt;
 
-import java.awt.Button;
-import java.awt.Checkbox;
 import java.awt.CheckboxMenuItem;
 import java.awt.Choice;
 import java.awt.Dialog;
 import java.awt.FileDialog;
 import java.awt.Frame;
-import java.awt.Label;
 import java.awt.List;
 import java.awt.Menu;
 import java.awt.MenuBar;
@@ -18,14 +15,11 @@ import java.awt.Scrollbar;
 import java.awt.TextArea;
 import java.awt.TextField;
 import java.awt.Window;
-import java.awt.peer.ButtonPeer;
 import java.awt.peer.CheckboxMenuItemPeer;
-import java.awt.peer.CheckboxPeer;
 import java.awt.peer.ChoicePeer;
 import java.awt.peer.DialogPeer;
 import java.awt.peer.FileDialogPeer;
 import java.awt.peer.FramePeer;
-import java.awt.peer.LabelPeer;
 import java.awt.peer.ListPeer;
 import java.awt.peer.MenuBarPeer;
 import java.awt.peer.MenuItemPeer;
@@ -58,23 +52,11 @@ final class PeersToCome {
         return null;
     }
 
-    static ButtonPeer button(Button target) {
-        return null;
-    }
-
     static TextFieldPeer textField(TextField target) {
         return null;
     }
 
-    static LabelPeer label(Label target) {
-        return null;
-    }
-
     static ListPeer list(List target) {
-        return null;
-    }
-
-    static CheckboxPeer checkbox(Checkbox target) {
         return null;
     }
 

@@ -125,7 +125,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected ButtonPeer createButton(Button target) {
-        return PeersToCome.button(target);
+        return new BtImpl(this, target);
     }
 
     protected TextFieldPeer createTextField(TextField target) {
@@ -133,7 +133,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected LabelPeer createLabel(Label target) {
-        return PeersToCome.label(target);
+        return new LblImpl(this, target);
     }
 
     protected ListPeer createList(List target) {
@@ -141,7 +141,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected CheckboxPeer createCheckbox(Checkbox target) {
-        return PeersToCome.checkbox(target);
+        return new CbxImpl(this, target);
     }
 
     protected ScrollbarPeer createScrollbar(Scrollbar target) {

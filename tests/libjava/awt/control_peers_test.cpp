@@ -1,0 +1,241 @@
+// The peers of labels, buttons and check boxes in real platform controls: what a tap on each
+// posts, what the program's calls change, and how each is sized and painted.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "libjava/awt/peers/awt_host.h"
+#include "libjava/awt/peers/awt_peer.h"
+#include "libjava/awt/peers/controls/control_args.h"
+#include "libjava/awt/peers/controls/control_wnds.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/frame_window.h"
+#include "platform/picture.h"
+#include "platform/testing.h"
+
+namespace {
+
+using Code = CvNativeEventCode;
+using namespace platform::testing;
+
+struct ControlPeers : ::testing::Test {
+    static void SetUpTestSuite() { UseOffscreen({240, 320}); }
+
+    ControlPeers() {
+        frame.Show();
+        page.SetBounds({0, 0, 240, 280});
+        cvAwtSetHostCalls({.tickCount = [] { return uint32_t{5000}; }, .runSliceNow = [] {}});
+        EXPECT_EQ(cvAwtInitPeerOps(), 0);
+        EXPECT_EQ(cvInitNativeEventQueue(), 0);
+        pageId = cvAwtWindowId(page);
+        applet = cvAwtNewPeer(CvAwtPeerKind::AppletFrame);
+        EXPECT_EQ(cvAwtAppletFrameCreate(*applet, {pageId, 0, 0, 240, 200, nullptr}),
+                  CvAwtPeerError::None);
+        Settle();
+        (void)Actions();
+    }
+
+    ~ControlPeers() override {
+        for (CvAwtPeer* peer : made)
+            cvAwtFreePeer(peer);
+        cvAwtFreePeer(applet);
+        cvAwtForgetWindow(pageId);
+        cvAwtStopPeers();
+        cvAwtSetHostCalls({});
+    }
+
+    CvAwtCreateArgs Common(int32_t x, int32_t y, int32_t width, int32_t height, bool shown = true) {
+        return {.parent = applet,
+                .visible = shown,
+                .enabled = shown,
+                .x = x,
+                .y = y,
+                .width = width,
+                .height = height,
+                .foreground = 0,
+                .background = 0xffffff};
+    }
+
+    CvAwtPeer* Keep(CvAwtPeer* peer, CvAwtPeerError error) {
+        EXPECT_EQ(error, CvAwtPeerError::None);
+        made.push_back(peer);
+        return peer;
+    }
+
+    CvAwtPeer* Label(std::u16string_view text, CvAwtLabelAlignment alignment, int32_t width = 100) {
+        CvAwtPeer* peer = cvAwtNewPeer(CvAwtPeerKind::Label);
+        return Keep(peer, cvAwtLabelCreate(*peer, {text, static_cast<int32_t>(alignment),
+                                                   Common(10, 10, width, 20)}));
+    }
+
+    CvAwtPeer* Button(std::u16string_view label, bool shown = true) {
+        CvAwtPeer* peer = cvAwtNewPeer(CvAwtPeerKind::Button);
+        return Keep(peer, cvAwtButtonCreate(*peer, {label, Common(10, 40, 80, 24, shown)}));
+    }
+
+    CvAwtPeer* Checkbox(std::u16string_view label, bool state, bool group, int32_t y = 70) {
+        CvAwtPeer* peer = cvAwtNewPeer(CvAwtPeerKind::Checkbox);
+        return Keep(peer,
+                    cvAwtCheckboxCreate(*peer, {label, state, group, Common(10, y, 100, 24)}));
+    }
+
+    template <typename Window = platform::Window>
+    static Window& WindowOf(CvAwtPeer* peer) {
+        return dynamic_cast<Window&>(*peer->surface->window);
+    }
+
+    /// The targets of the control actions posted since the last call.
+    static std::vector<int32_t> Actions() {
+        std::vector<int32_t> targets;
+        while (CvNativeEvent* e = cvTakeNativeEvent(*cvNativeEventQueue(), true, 0)) {
+            if (e->code == Code::CtrlAction)
+                targets.push_back(e->target);
+            cvFreeNativeEvent(e);
+        }
+        return targets;
+    }
+
+    static CvAwtPeerError Call(CvAwtPeer* peer, CvAwtControlSlot slot, CvAwtOpArgs args) {
+        return cvAwtControlSlot(*peer, slot, args);
+    }
+
+    platform::FrameWindow frame{"Page"};
+    platform::Window page{frame};
+    uint32_t pageId = 0;
+    CvAwtPeer* applet = nullptr;
+    std::vector<CvAwtPeer*> made;
+};
+
+TEST_F(ControlPeers, ATapOnAButtonOrABoxPostsOneActionAndLeavesTheCheckToJava) {
+    CvAwtPeer* button = Button(u"Go");
+    CvAwtPeer* box = Checkbox(u"Sound", false, false);
+    CvAwtPeer* radio = Checkbox(u"Loud", false, true, 100);
+    ASSERT_NE(dynamic_cast<platform::RadioButton*>(&WindowOf(radio)), nullptr);
+    ASSERT_EQ(dynamic_cast<platform::RadioButton*>(&WindowOf(box)), nullptr);
+    Settle();
+    for (CvAwtPeer* peer : {button, box, radio}) {
+        Click(WindowOf(peer));
+        Settle();
+        EXPECT_EQ(Actions(), std::vector<int32_t>{peer->handle.word});
+    }
+    EXPECT_FALSE(WindowOf<platform::CheckBox>(box).IsChecked());
+    EXPECT_FALSE(WindowOf<platform::CheckBox>(radio).IsChecked());
+
+    EXPECT_EQ(Call(box, CvAwtControlSlot::SetState, {.words = {1}}), CvAwtPeerError::None);
+    EXPECT_EQ(Call(radio, CvAwtControlSlot::SetState, {.words = {1}}), CvAwtPeerError::None);
+    EXPECT_TRUE(WindowOf<platform::CheckBox>(box).IsChecked());
+    EXPECT_TRUE(WindowOf<platform::CheckBox>(radio).IsChecked());
+    // The program's own change is not the user's: nothing is posted.
+    Settle();
+    EXPECT_TRUE(Actions().empty());
+}
+
+TEST_F(ControlPeers, AHiddenDisabledButtonGetsNoTap) {
+    CvAwtPeer* button = Button(u"Off", false);
+    Settle();
+    EXPECT_FALSE(WindowOf(button).IsShown());
+    EXPECT_FALSE(WindowOf(button).IsEnabled());
+    (void)button->ops->setVisible(*button, true);
+    Click(WindowOf(button));
+    Settle();
+    EXPECT_TRUE(Actions().empty());
+}
+
+TEST_F(ControlPeers, LabelsAndButtonsChangeTheirTexts) {
+    CvAwtPeer* label = Label(u"Before", CvAwtLabelAlignment::Left);
+    CvAwtPeer* button = Button(u"Before");
+    CvAwtPeer* box = Checkbox(u"Before", true, false);
+    EXPECT_TRUE(WindowOf<platform::CheckBox>(box).IsChecked());
+    Call(label, CvAwtControlSlot::SetText, {.text = u"Caf\u00e9 & co"});
+    Call(button, CvAwtControlSlot::SetLabel, {.text = u"A & B"});
+    Call(box, CvAwtControlSlot::SetLabel, {.text = u"\u65e5\u672c"});
+    EXPECT_EQ(WindowOf<CAwtLabelWnd>(label).text(), u"Caf\u00e9 & co");
+    EXPECT_EQ(WindowOf(button).Text(), "A & B");
+    EXPECT_EQ(WindowOf(box).Text(), "\u65e5\u672c");
+}
+
+TEST_F(ControlPeers, EachControlIsSizedByItsTextAndAnEmptyOneByADigit) {
+    CvAwtPeer* empty = Label(u"", CvAwtLabelAlignment::Left);
+    CvAwtPeer* label = Label(u"Hello", CvAwtLabelAlignment::Left);
+    CvAwtPeer* button = Button(u"Press me");
+    CvAwtPeer* box = Checkbox(u"Tick", false, false);
+    const platform::Font& font = WindowOf<CAwtLabelWnd>(label).PaintFont();
+    const int lineHeight = font.ascent() + font.descent();
+    const platform::Window& buttonWindow = WindowOf(button);
+    const struct {
+        CvAwtPeer* peer;
+        int32_t width, height;
+    } cases[] = {
+        {empty, font.Width("1") + 14, lineHeight + 4},
+        {label, font.Width("Hello") + 14, lineHeight + 4},
+        {button, buttonWindow.TextWidth("Press me") + 14, buttonWindow.LineHeight() + 4},
+        {box, WindowOf(box).TextWidth("Tick") + 31, std::max(WindowOf(box).LineHeight(), 16) + 10},
+    };
+    for (const auto& c : cases) {
+        int32_t width = 0, height = 0, minWidth = 0, minHeight = 0;
+        EXPECT_EQ(c.peer->ops->getPreferredSize(*c.peer, width, height), CvAwtPeerError::None);
+        EXPECT_EQ(c.peer->ops->getMinimumSize(*c.peer, minWidth, minHeight), CvAwtPeerError::None);
+        EXPECT_EQ(width, c.width) << c.width;
+        EXPECT_EQ(height, c.height);
+        EXPECT_EQ(minWidth, width);
+        EXPECT_EQ(minHeight, height);
+    }
+}
+
+TEST_F(ControlPeers, ALabelPlacesItsTextByItsAlignment) {
+    CvAwtPeer* label = Label(u"Text", CvAwtLabelAlignment::Left);
+    const CAwtLabelWnd& window = WindowOf<CAwtLabelWnd>(label);
+    const struct { int32_t alignment, left; } cases[] = {{0, 2}, {1, 29}, {2, 57}, {7, 2}};
+    for (auto [alignment, left] : cases) {
+        Call(label, CvAwtControlSlot::SetAlignment, {.words = {alignment}});
+        EXPECT_EQ(window.TextLeft(100, 41), left) << alignment;
+    }
+}
+
+TEST_F(ControlPeers, ALabelPaintsItsTextInItsColoursWhereItsAlignmentSays) {
+    CvAwtPeer* left = Label(u"WWW", CvAwtLabelAlignment::Left, 200);
+    CvAwtPeer* right = Label(u"WWW", CvAwtLabelAlignment::Right, 200);
+    WindowOf(right).Move({10, 40});
+    (void)left->ops->setBackground(*left, 0x00ff00);
+    Settle();
+    const platform::Picture shot = page.Grab();
+    ASSERT_TRUE(shot.SavePng(::testing::TempDir() + "label_peers.png"));
+    // The first and last dark columns of each label's row of text.
+    auto inkColumns = [&](int top) {
+        int first = -1, last = -1;
+        for (int x = 0; x < 240; x++)
+            for (int y = top; y < top + 20; y++)
+                if ((shot.ColorAt({x, y}) & 0xff) < 0x40 &&
+                    (shot.ColorAt({x, y}) >> 8 & 0xff) < 0x40) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                }
+        return std::pair{first, last};
+    };
+    const int textWidth = WindowOf<CAwtLabelWnd>(left).PaintFont().Width("WWW");
+    const auto [leftFirst, leftLast] = inkColumns(10);
+    EXPECT_GE(leftFirst, 10 + 2);
+    EXPECT_LE(leftFirst, 10 + 4);
+    const auto [rightFirst, rightLast] = inkColumns(40);
+    EXPECT_GE(rightLast, 10 + 200 - 2 - 3);
+    EXPECT_LE(rightLast, 10 + 200 - 2);
+    EXPECT_GT(rightFirst, 10 + 200 - 2 - textWidth - 1);
+    EXPECT_EQ(shot.ColorAt({12, 11}), 0x00ff00u);
+    EXPECT_EQ(shot.ColorAt({12, 41}), 0xffffffu);
+}
+
+TEST_F(ControlPeers, AControlNeedsAParentWindow) {
+    CvAwtPeer* peer = cvAwtNewPeer(CvAwtPeerKind::Button);
+    CvAwtCreateArgs orphan = Common(0, 0, 10, 10);
+    orphan.parent = nullptr;
+    EXPECT_EQ(cvAwtButtonCreate(*peer, {u"x", orphan}), CvAwtPeerError::NullPointerException);
+    EXPECT_EQ(peer->surface, nullptr);
+    cvAwtFreePeer(peer);
+}
+
+}  // namespace
