@@ -105,6 +105,7 @@ extern const CvAwtPeerType kCvPanelType;
 extern const CvAwtPeerType kCvLabelType;
 extern const CvAwtPeerType kCvButtonType;
 extern const CvAwtPeerType kCvCheckboxType;
+extern const CvAwtPeerType kCvScrollbarType;
 
 /// The filled table of each concrete kind.
 enum class CvAwtPeerKind : uint8_t {
@@ -115,6 +116,7 @@ enum class CvAwtPeerKind : uint8_t {
     Label,
     Button,
     Checkbox,
+    Scrollbar,
     Count
 };
 const CvAwtPeerOps& cvAwtPeerOps(CvAwtPeerKind kind);

@@ -13,8 +13,14 @@ namespace {
 
 /// The concrete kinds, in CvAwtPeerKind order.
 constexpr const CvAwtPeerType* kKindTypes[] = {
-    &kCvCanvasType, &kCvPanelType,  &kCvWindowType,   &kCvAppletFrameType,
-    &kCvLabelType,  &kCvButtonType, &kCvCheckboxType,
+    &kCvCanvasType,       // Canvas
+    &kCvPanelType,        // Panel
+    &kCvWindowType,       // Window
+    &kCvAppletFrameType,  // AppletFrame
+    &kCvLabelType,        // Label
+    &kCvButtonType,       // Button
+    &kCvCheckboxType,     // Checkbox
+    &kCvScrollbarType,    // Scrollbar
 };
 static_assert(std::size(kKindTypes) == static_cast<size_t>(CvAwtPeerKind::Count));
 

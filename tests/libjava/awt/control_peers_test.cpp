@@ -239,3 +239,129 @@ TEST_F(ControlPeers, AControlNeedsAParentWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ScrollbarPeers : ControlPeers {
+    CvAwtPeer* Scrollbar(int32_t orientation, int32_t value, int32_t visible, int32_t minimum,
+                         int32_t maximum, int32_t line = 1, int32_t page = 10) {
+        CvAwtPeer* peer = cvAwtNewPeer(CvAwtPeerKind::Scrollbar);
+        return Keep(
+            peer, cvAwtScrollbarCreate(*peer, {orientation, value, visible, minimum, maximum, line,
+                                               page, Common(200, 10, 16, 150)}));
+    }
+
+    /// The adjustments posted since the last call, as (type, value) pairs.
+    static std::vector<std::pair<int32_t, int32_t>> Adjustments() {
+        std::vector<std::pair<int32_t, int32_t>> seen;
+        while (CvNativeEvent* e = cvTakeNativeEvent(*cvNativeEventQueue(), true, 0)) {
+            if (e->code == Code::CtrlAdjustment)
+                seen.push_back({e->data1, e->data2});
+            cvFreeNativeEvent(e);
+        }
+        return seen;
+    }
+};
+
+TEST_F(ScrollbarPeers, JavasValuesBecomeTheBarsRangePageAndPosition) {
+    auto& bar = WindowOf<CAwtScrollBarWnd>(Scrollbar(1, 5, 10, 0, 100));
+    EXPECT_EQ(bar.Minimum(), 0);
+    EXPECT_EQ(bar.Maximum(), 99);
+    EXPECT_EQ(bar.Page(), 10);
+    EXPECT_EQ(bar.Position(), 5);
+}
+
+TEST_F(ScrollbarPeers, EachRequestMovesByJavasIncrementsWithinTheLastFullPage) {
+    using platform::ScrollCode;
+    const struct {
+        int32_t from;
+        ScrollCode code;
+        int32_t requested;
+        int32_t type, to;
+    } cases[] = {
+        {0, ScrollCode::LineDown, 0, 1, 15},
+        {20, ScrollCode::LineUp, 0, 0, 5},
+        {5, ScrollCode::PageUp, 0, 2, 0},
+        {85, ScrollCode::PageDown, 0, 3, 90},
+        {10, ScrollCode::ThumbPosition, 120, 4, 90},
+    };
+    CvAwtPeer* peer = Scrollbar(1, 0, 10, 0, 100, 15, 30);
+    auto& bar = WindowOf<CAwtScrollBarWnd>(peer);
+    for (const auto& c : cases) {
+        bar.SetPosition(c.from);
+        bar.OnScroll(c.code, c.requested);
+        EXPECT_EQ(bar.Position(), c.to) << c.from;
+        EXPECT_EQ(Adjustments(), (std::vector<std::pair<int32_t, int32_t>>{{c.type, c.to}}));
+    }
+}
+
+TEST_F(ScrollbarPeers, ABarThatCannotScrollStaysAtItsMinimumAndPostsNothing) {
+    using platform::ScrollCode;
+    // A page as large as the range (0 to 9), and a page larger than it above a minimum of 10.
+    auto& full = WindowOf<CAwtScrollBarWnd>(Scrollbar(1, 0, 10, 0, 10));
+    auto& over = WindowOf<CAwtScrollBarWnd>(Scrollbar(1, 10, 10, 10, 15));
+    for (CAwtScrollBarWnd* bar : {&full, &over}) {
+        for (ScrollCode code : {ScrollCode::LineDown, ScrollCode::LineUp, ScrollCode::PageDown})
+            bar->OnScroll(code, 0);
+        EXPECT_EQ(bar->Position(), bar->Minimum());
+    }
+    EXPECT_TRUE(Adjustments().empty());
+}
+
+TEST_F(ScrollbarPeers, ADragIsHeardStepByStepAndMovesTheBarOnlyWhenReleased) {
+    using platform::ScrollCode;
+    CvAwtPeer* peer = Scrollbar(1, 5, 10, 0, 100);
+    auto& bar = WindowOf<CAwtScrollBarWnd>(peer);
+    bar.OnScroll(ScrollCode::ThumbTrack, 30);
+    EXPECT_EQ(Adjustments(), (std::vector<std::pair<int32_t, int32_t>>{{4, 30}}));
+    bar.OnScroll(ScrollCode::ThumbTrack, 40);
+    EXPECT_EQ(bar.Position(), 5);
+    // Java's answer to the drag waits for the release.
+    Call(peer, CvAwtControlSlot::SetValues, {.words = {40, 10, 0, 100}});
+    EXPECT_EQ(bar.Position(), 5);
+    bar.OnScroll(ScrollCode::ThumbPosition, 40);
+    EXPECT_EQ(bar.Position(), 40);
+    // Adjustments not yet taken merge into the newest.
+    EXPECT_EQ(Adjustments(), (std::vector<std::pair<int32_t, int32_t>>{{4, 40}}));
+    Call(peer, CvAwtControlSlot::SetValues, {.words = {50, 10, 0, 100}});
+    EXPECT_EQ(bar.Position(), 50);
+}
+
+TEST_F(ScrollbarPeers, ATapOnTheBarIsReportedAndTheBarWaitsToBeTold) {
+    platform::ScrollBar bare{page, platform::Axis::Vertical};
+    bare.SetBounds({0, 0, 16, 150});
+    bare.SetValues(0, 99, 10, 20);
+    std::vector<platform::ScrollCode> heard;
+    bare.onScroll = [&](platform::ScrollCode code, int) { heard.push_back(code); };
+    Settle();
+    Click(bare, {8, 140});
+    Settle();
+    EXPECT_EQ(bare.Position(), 20);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0] == platform::ScrollCode::LineDown ||
+                heard[0] == platform::ScrollCode::PageDown);
+
+    // The peer's bar moves, by its own increments.
+    CvAwtPeer* peer = Scrollbar(1, 20, 10, 0, 100, 15, 30);
+    Settle();
+    (void)Adjustments();
+    Click(WindowOf(peer), {8, 140});
+    Settle();
+    const auto seen = Adjustments();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].second, seen[0].first == 1 ? 35 : 50);
+    EXPECT_EQ(WindowOf<CAwtScrollBarWnd>(peer).Position(), seen[0].second);
+}
+
+TEST_F(ScrollbarPeers, AScrollbarPrefersItsThicknessAcrossAndAHundredAlong) {
+    const struct { int32_t orientation, width, height; } cases[] = {{0, 100, 16}, {1, 16, 100}};
+    for (auto [orientation, expectedWidth, expectedHeight] : cases) {
+        CvAwtPeer* peer = Scrollbar(orientation, 0, 10, 0, 100);
+        int32_t width = 0, height = 0;
+        (void)peer->ops->getPreferredSize(*peer, width, height);
+        EXPECT_EQ(width, expectedWidth);
+        EXPECT_EQ(height, expectedHeight);
+    }
+}
+
+}  // namespace

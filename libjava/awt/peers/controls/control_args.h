@@ -2,6 +2,7 @@
 // What the create natives of the controls hand their create routines: each kind's own words in
 // front of the common tail of every component.
 
+#include <memory>
 #include <string_view>
 
 #include "libjava/awt/peers/create_args.h"
@@ -26,10 +27,23 @@ struct CvAwtCheckboxArgs {
     CvAwtCreateArgs common;
 };
 
+struct CvAwtScrollbarArgs {
+    /// Java's Scrollbar.HORIZONTAL (0) or VERTICAL (any other).
+    int32_t orientation;
+    int32_t value;
+    int32_t visible;
+    int32_t minimum;
+    int32_t maximum;
+    int32_t lineIncrement;
+    int32_t pageIncrement;
+    CvAwtCreateArgs common;
+};
+
 /// Answer OutOfMemoryError when the window cannot be made.
 CvAwtPeerError cvAwtLabelCreate(CvAwtPeer& peer, const CvAwtLabelArgs& args);
 CvAwtPeerError cvAwtButtonCreate(CvAwtPeer& peer, const CvAwtButtonArgs& args);
 CvAwtPeerError cvAwtCheckboxCreate(CvAwtPeer& peer, const CvAwtCheckboxArgs& args);
+CvAwtPeerError cvAwtScrollbarCreate(CvAwtPeer& peer, const CvAwtScrollbarArgs& args);
 
 /// The slots that the control kinds add.
 enum class CvAwtControlSlot : uint8_t {
@@ -37,12 +51,26 @@ enum class CvAwtControlSlot : uint8_t {
     SetAlignment = 21,
     SetLabel = 20,
     SetState = 21,
+    /// Value, visible amount, minimum, maximum.
+    SetValues = 20,
+    SetLineIncrement = 21,
+    SetPageIncrement = 22,
 };
 constexpr CvAwtSlot cvAwtSlotOf(CvAwtControlSlot slot) {
     return static_cast<CvAwtSlot>(slot);
 }
 /// Calls the kind's slot, when it has one.
 CvAwtPeerError cvAwtControlSlot(CvAwtPeer& peer, CvAwtControlSlot slot, CvAwtOpArgs& args);
+
+/// The parent's window, or null when the parent has none.
+platform::Window* cvAwtControlParentWindow(const CvAwtCreateArgs& args);
+/// Places the new window of a control in its parent and gives the peer its surface; the window
+/// shows itself only when the component is visible. OutOfMemoryError without a window.
+CvAwtPeerError cvAwtInstallControl(CvAwtPeer& peer, std::unique_ptr<platform::Window> window,
+                                   const CvAwtCreateArgs& args);
+/// Slots 10 and 11 of every control: the colour goes to the surface and the window class.
+CvAwtPeerError cvAwtControlSetForeground(CvAwtPeer& peer, CvJavaRgb rgb);
+CvAwtPeerError cvAwtControlSetBackground(CvAwtPeer& peer, CvJavaRgb rgb);
 
 /// The background that a kind's Java peer gives its component when it has none.
 inline constexpr CvJavaRgb kButtonDefaultBackground = 0xC0C0C0;

@@ -1,4 +1,4 @@
-// The natives of com/corvel/awt's label, button and check box peers.
+// The natives of com/corvel/awt's label, button, check box and scrollbar peers.
 //
 // Each create native reads its kind's own arguments and then the common tail that every
 // component's create native ends with, makes the peer and stores its handle in `id`. The others
@@ -43,6 +43,7 @@ enum TailWord : uint32_t {
 constexpr uint32_t kLabelTail = 3;
 constexpr uint32_t kButtonTail = 2;
 constexpr uint32_t kCheckboxTail = 4;
+constexpr uint32_t kScrollbarTail = 8;
 
 int32_t IdOf(CvObject* object) {
     const uint32_t* id = object ? cvObjectField(*object, kIdField, "I") : nullptr;
@@ -120,6 +121,12 @@ Code WordSlot(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtControlSlot slot)
     return Slot(env, receiver, slot, {.words = {cvNativeIntArg(env, 1)}});
 }
 
+Code FourWordSlot(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtControlSlot slot) {
+    return Slot(env, receiver, slot,
+                {.words = {cvNativeIntArg(env, 1), cvNativeIntArg(env, 2), cvNativeIntArg(env, 3),
+                           cvNativeIntArg(env, 4)}});
+}
+
 }  // namespace
 
 // Arguments: receiver, text, alignment, common tail.
@@ -169,4 +176,30 @@ CV_NATIVE(Java_com_corvel_awt_CbxImpl_setLabel) {
 
 CV_NATIVE(Java_com_corvel_awt_CbxImpl_setState) {
     return WordSlot(env, receiver, CvAwtControlSlot::SetState);
+}
+
+// Arguments: receiver, orientation, value, visible amount, minimum, maximum, line and page
+// increments, common tail.
+CV_NATIVE(Java_com_corvel_awt_SBImpl_create) {
+    CvAwtScrollbarArgs args{.orientation = cvNativeIntArg(env, 1),
+                            .value = cvNativeIntArg(env, 2),
+                            .visible = cvNativeIntArg(env, 3),
+                            .minimum = cvNativeIntArg(env, 4),
+                            .maximum = cvNativeIntArg(env, 5),
+                            .lineIncrement = cvNativeIntArg(env, 6),
+                            .pageIncrement = cvNativeIntArg(env, 7),
+                            .common = CommonTail(env, kScrollbarTail)};
+    return CreatePeer(env, receiver, CvAwtPeerKind::Scrollbar, args, cvAwtScrollbarCreate);
+}
+
+CV_NATIVE(Java_com_corvel_awt_SBImpl_setValues) {
+    return FourWordSlot(env, receiver, CvAwtControlSlot::SetValues);
+}
+
+CV_NATIVE(Java_com_corvel_awt_SBImpl_setLineIncrement) {
+    return WordSlot(env, receiver, CvAwtControlSlot::SetLineIncrement);
+}
+
+CV_NATIVE(Java_com_corvel_awt_SBImpl_setPageIncrement) {
+    return WordSlot(env, receiver, CvAwtControlSlot::SetPageIncrement);
 }

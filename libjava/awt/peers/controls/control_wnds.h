@@ -72,3 +72,43 @@ private:
     std::shared_ptr<CvAwtDeviceFont> font_;
     platform::Font ownFont_;
 };
+
+/// What a scroll bar's CTRL_ADJUSTMENT says the user did.
+enum class CvAwtAdjustment : int32_t {
+    LineUp = 0,
+    LineDown = 1,
+    PageUp = 2,
+    PageDown = 3,
+    Track = 4
+};
+
+/// Where a scroll may go: from the minimum to the last position at which a page still fits, and
+/// never below the minimum when the page is larger than the range.
+int32_t cvAwtClampScroll(int32_t position, int32_t minimum, int32_t maximum, int32_t page);
+
+/// A scrollbar. The bar moves by the line and page increments that Java gave, and not while the
+/// thumb is dragged: Java hears each step of the drag and sees the bar move when it is released.
+class CAwtScrollBarWnd : public platform::ScrollBar, public CvAwtWindowClass {
+public:
+    CAwtScrollBarWnd(platform::Window& parent, platform::Axis axis, int32_t peer,
+                     uint32_t foreground, uint32_t background);
+    ~CAwtScrollBarWnd() override;
+
+    /// Java's value, visible amount, minimum and maximum (one past the last value). Ignored
+    /// while the thumb is dragged.
+    void SetJavaValues(int32_t value, int32_t visible, int32_t minimum, int32_t maximum);
+    void SetLineIncrement(int32_t increment) { lineIncrement_ = increment; }
+    void SetPageIncrement(int32_t increment) { pageIncrement_ = increment; }
+    bool tracking() const { return tracking_; }
+    /// The user's request, as the bar reports it.
+    void OnScroll(platform::ScrollCode code, int32_t position);
+
+protected:
+    bool OnEvent(const platform::Event& event) override;
+    platform::Window& window() override { return *this; }
+
+private:
+    int32_t lineIncrement_ = 1;
+    int32_t pageIncrement_ = 10;
+    bool tracking_ = false;
+};

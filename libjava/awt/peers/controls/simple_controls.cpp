@@ -31,23 +31,8 @@ Window* WindowOf(CvAwtPeer& peer) {
     return dynamic_cast<Window*>(cvAwtPeerWindow(peer));
 }
 
-Error SetForeground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->foreground = rgb;
-    if (CvAwtWindowClass* window = ClassOf(peer))
-        window->SetForeground(cvAwtPlatformColour(rgb));
-    return Error::None;
-}
-
-Error SetBackground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->background = rgb;
-    if (CvAwtWindowClass* window = ClassOf(peer))
-        window->SetBackground(cvAwtPlatformColour(rgb));
-    return Error::None;
-}
+constexpr auto SetForeground = cvAwtControlSetForeground;
+constexpr auto SetBackground = cvAwtControlSetBackground;
 
 /// The size of the window's text in its own font, padded; an empty text as the stand-in.
 void TextSize(const platform::Window& window, std::string_view text, int32_t padWidth,
@@ -158,15 +143,90 @@ void InitCheckbox(CvAwtPeerOps& ops) {
 
 // Creation.
 
+}  // namespace
+
+const CvAwtPeerType kCvLabelType{&kCvComponentType, InitLabel};
+const CvAwtPeerType kCvButtonType{&kCvComponentType, InitButton};
+const CvAwtPeerType kCvCheckboxType{&kCvButtonType, InitCheckbox};
+
+CvAwtPeerError cvAwtControlSlot(CvAwtPeer& peer, CvAwtControlSlot slot, CvAwtOpArgs& args) {
+    CvAwtKindOp op = peer.ops->slot(CvAwtSlot{static_cast<uint8_t>(slot)});
+    return op ? op(peer, args) : Error::None;
+}
+
+CvAwtPeerError cvAwtLabelCreate(CvAwtPeer& peer, const CvAwtLabelArgs& args) {
+    const CvAwtCreateArgs& common = args.common;
+    platform::Window* parent = cvAwtControlParentWindow(common);
+    if (!parent)
+        return Error::NullPointerException;
+    auto window = std::unique_ptr<CAwtLabelWnd>(new (std::nothrow) CAwtLabelWnd{
+        *parent, peer.handle.word, cvAwtPlatformColour(common.foreground),
+        cvAwtPlatformColour(common.background)});
+    if (window) {
+        window->SetText(args.text);
+        window->SetAlignment(AlignmentOf(args.alignment));
+    }
+    return cvAwtInstallControl(peer, std::move(window), common);
+}
+
+CvAwtPeerError cvAwtButtonCreate(CvAwtPeer& peer, const CvAwtButtonArgs& args) {
+    const CvAwtCreateArgs& common = args.common;
+    platform::Window* parent = cvAwtControlParentWindow(common);
+    if (!parent)
+        return Error::NullPointerException;
+    return cvAwtInstallControl(
+        peer,
+        std::unique_ptr<platform::Window>(new (std::nothrow) CAwtPushButtonWnd{
+            peer.handle.word, cvAwtPlatformColour(common.foreground),
+            cvAwtPlatformColour(common.background), *parent, cvAwtUtf8Of(args.label)}),
+        common);
+}
+
+CvAwtPeerError cvAwtCheckboxCreate(CvAwtPeer& peer, const CvAwtCheckboxArgs& args) {
+    const CvAwtCreateArgs& common = args.common;
+    platform::Window* parent = cvAwtControlParentWindow(common);
+    if (!parent)
+        return Error::NullPointerException;
+    const int32_t id = peer.handle.word;
+    const uint32_t foreground = cvAwtPlatformColour(common.foreground);
+    const uint32_t background = cvAwtPlatformColour(common.background);
+    const std::string label = cvAwtUtf8Of(args.label);
+    std::unique_ptr<platform::CheckBox> window;
+    if (args.group)
+        window.reset(new (std::nothrow) CAwtRadioWnd{id, foreground, background, *parent, label});
+    else
+        window.reset(new (std::nothrow) CAwtCheckWnd{id, foreground, background, *parent, label,
+                                                     platform::Toggling::ByOwner});
+    if (window)
+        window->SetChecked(args.state);
+    return cvAwtInstallControl(peer, std::move(window), common);
+}
+
+CvAwtPeerError cvAwtControlSetForeground(CvAwtPeer& peer, CvJavaRgb rgb) {
+    if (!peer.surface)
+        return Error::None;
+    peer.surface->foreground = rgb;
+    if (CvAwtWindowClass* window = ClassOf(peer))
+        window->SetForeground(cvAwtPlatformColour(rgb));
+    return Error::None;
+}
+
+CvAwtPeerError cvAwtControlSetBackground(CvAwtPeer& peer, CvJavaRgb rgb) {
+    if (!peer.surface)
+        return Error::None;
+    peer.surface->background = rgb;
+    if (CvAwtWindowClass* window = ClassOf(peer))
+        window->SetBackground(cvAwtPlatformColour(rgb));
+    return Error::None;
+}
+
 /// The parent's window, or null when the parent has none.
-platform::Window* ParentWindow(const CvAwtCreateArgs& args) {
+platform::Window* cvAwtControlParentWindow(const CvAwtCreateArgs& args) {
     return args.parent ? cvAwtPeerWindow(*args.parent) : nullptr;
 }
 
-/// Places the new window of the peer in its parent and gives the peer its surface. The window
-/// shows itself only when the component is visible.
-Error Install(CvAwtPeer& peer, std::unique_ptr<platform::Window> window,
-              const CvAwtCreateArgs& args) {
+CvAwtPeerError cvAwtInstallControl(CvAwtPeer& peer, std::unique_ptr<platform::Window> window,
+                                   const CvAwtCreateArgs& args) {
     if (!window)
         return Error::OutOfMemoryError;
     platform::Window& made = *window;
@@ -191,62 +251,4 @@ Error Install(CvAwtPeer& peer, std::unique_ptr<platform::Window> window,
         cvAwtRepaintNow(made);
     }
     return Error::None;
-}
-
-}  // namespace
-
-const CvAwtPeerType kCvLabelType{&kCvComponentType, InitLabel};
-const CvAwtPeerType kCvButtonType{&kCvComponentType, InitButton};
-const CvAwtPeerType kCvCheckboxType{&kCvButtonType, InitCheckbox};
-
-CvAwtPeerError cvAwtControlSlot(CvAwtPeer& peer, CvAwtControlSlot slot, CvAwtOpArgs& args) {
-    CvAwtKindOp op = peer.ops->slot(CvAwtSlot{static_cast<uint8_t>(slot)});
-    return op ? op(peer, args) : Error::None;
-}
-
-CvAwtPeerError cvAwtLabelCreate(CvAwtPeer& peer, const CvAwtLabelArgs& args) {
-    const CvAwtCreateArgs& common = args.common;
-    platform::Window* parent = ParentWindow(common);
-    if (!parent)
-        return Error::NullPointerException;
-    auto window = std::unique_ptr<CAwtLabelWnd>(new (std::nothrow) CAwtLabelWnd{
-        *parent, peer.handle.word, cvAwtPlatformColour(common.foreground),
-        cvAwtPlatformColour(common.background)});
-    if (window) {
-        window->SetText(args.text);
-        window->SetAlignment(AlignmentOf(args.alignment));
-    }
-    return Install(peer, std::move(window), common);
-}
-
-CvAwtPeerError cvAwtButtonCreate(CvAwtPeer& peer, const CvAwtButtonArgs& args) {
-    const CvAwtCreateArgs& common = args.common;
-    platform::Window* parent = ParentWindow(common);
-    if (!parent)
-        return Error::NullPointerException;
-    return Install(peer,
-                   std::unique_ptr<platform::Window>(new (std::nothrow) CAwtPushButtonWnd{
-                       peer.handle.word, cvAwtPlatformColour(common.foreground),
-                       cvAwtPlatformColour(common.background), *parent, cvAwtUtf8Of(args.label)}),
-                   common);
-}
-
-CvAwtPeerError cvAwtCheckboxCreate(CvAwtPeer& peer, const CvAwtCheckboxArgs& args) {
-    const CvAwtCreateArgs& common = args.common;
-    platform::Window* parent = ParentWindow(common);
-    if (!parent)
-        return Error::NullPointerException;
-    const int32_t id = peer.handle.word;
-    const uint32_t foreground = cvAwtPlatformColour(common.foreground);
-    const uint32_t background = cvAwtPlatformColour(common.background);
-    const std::string label = cvAwtUtf8Of(args.label);
-    std::unique_ptr<platform::CheckBox> window;
-    if (args.group)
-        window.reset(new (std::nothrow) CAwtRadioWnd{id, foreground, background, *parent, label});
-    else
-        window.reset(new (std::nothrow) CAwtCheckWnd{id, foreground, background, *parent, label,
-                                                     platform::Toggling::ByOwner});
-    if (window)
-        window->SetChecked(args.state);
-    return Install(peer, std::move(window), common);
 }

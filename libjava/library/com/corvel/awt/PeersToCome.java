@@ -11,7 +11,6 @@ import java.awt.MenuBar;
 import java.awt.MenuItem;
 import java.awt.PopupMenu;
 import java.awt.ScrollPane;
-import java.awt.Scrollbar;
 import java.awt.TextArea;
 import java.awt.TextField;
 import java.awt.Window;
@@ -26,7 +25,6 @@ import java.awt.peer.MenuItemPeer;
 import java.awt.peer.MenuPeer;
 import java.awt.peer.PopupMenuPeer;
 import java.awt.peer.ScrollPanePeer;
-import java.awt.peer.ScrollbarPeer;
 import java.awt.peer.TextAreaPeer;
 import java.awt.peer.TextFieldPeer;
 import java.awt.peer.WindowPeer;
@@ -57,10 +55,6 @@ final class PeersToCome {
     }
 
     static ListPeer list(List target) {
-        return null;
-    }
-
-    static ScrollbarPeer scrollbar(Scrollbar target) {
         return null;
     }
 

@@ -145,7 +145,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected ScrollbarPeer createScrollbar(Scrollbar target) {
-        return PeersToCome.scrollbar(target);
+        return new SBImpl(this, target);
     }
 
     protected ScrollPanePeer createScrollPane(ScrollPane target) {
