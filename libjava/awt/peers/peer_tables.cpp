@@ -21,6 +21,8 @@ constexpr const CvAwtPeerType* kKindTypes[] = {
     &kCvButtonType,       // Button
     &kCvCheckboxType,     // Checkbox
     &kCvScrollbarType,    // Scrollbar
+    &kCvChoiceType,       // Choice
+    &kCvListType,         // List
 };
 static_assert(std::size(kKindTypes) == static_cast<size_t>(CvAwtPeerKind::Count));
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "libjava/awt/peers/awt_host.h"
@@ -362,6 +363,173 @@ TEST_F(ScrollbarPeers, AScrollbarPrefersItsThicknessAcrossAndAHundredAlong) {
         EXPECT_EQ(width, expectedWidth);
         EXPECT_EQ(height, expectedHeight);
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct ListPeers : ControlPeers {
+    CvAwtPeer* Choice(std::vector<std::u16string> items, int32_t selected, int32_t height = 20) {
+        CvAwtPeer* peer = cvAwtNewPeer(CvAwtPeerKind::Choice);
+        return Keep(peer, cvAwtChoiceCreate(*peer, {items, selected, Common(10, 10, 120, height)}));
+    }
+
+    CvAwtPeer* List(std::vector<std::u16string> items, bool multiple,
+                    std::vector<int32_t> selected = {}) {
+        CvAwtPeer* peer = cvAwtNewPeer(CvAwtPeerKind::List);
+        return Keep(peer,
+                    cvAwtListCreate(*peer, {items, multiple, selected, Common(10, 40, 120, 100)}));
+    }
+
+    static std::string Items(CvAwtPeer* peer) {
+        const auto& list = WindowOf<platform::ListBox>(peer);
+        std::string items;
+        for (int i = 0; i < list.Count(); i++)
+            items += (i ? " " : "") + list.ItemText(i) + (list.IsSelected(i) ? "*" : "");
+        return items;
+    }
+
+    static std::vector<int32_t> Selected(CvAwtPeer* peer) {
+        CvAwtOpArgs count;
+        EXPECT_EQ(cvAwtControlSlot(*peer, CvAwtControlSlot::GetSelectedCount, count),
+                  CvAwtPeerError::None);
+        std::vector<int32_t> indexes(static_cast<size_t>(count.words[0]));
+        Call(peer, CvAwtControlSlot::GetSelectedIndexes, {.ints = indexes});
+        return indexes;
+    }
+
+    /// The item events posted since the last call, as (code, index, state).
+    static std::vector<std::tuple<Code, int32_t, int32_t>> ItemEvents() {
+        std::vector<std::tuple<Code, int32_t, int32_t>> seen;
+        while (CvNativeEvent* e = cvTakeNativeEvent(*cvNativeEventQueue(), true, 0)) {
+            if (e->code == Code::CtrlItemState || e->code == Code::CtrlAction)
+                seen.push_back({e->code, e->data1, e->data2});
+            cvFreeNativeEvent(e);
+        }
+        return seen;
+    }
+};
+
+TEST_F(ListPeers, AChoiceShowsItsItemsAndReportsTheUsersChoiceOnce) {
+    CvAwtPeer* peer = Choice({u"red", u"green", u"blue"}, 1);
+    auto& box = WindowOf<platform::ComboBox>(peer);
+    EXPECT_EQ(box.Count(), 3);
+    EXPECT_EQ(box.Selection(), 1);
+    Call(peer, CvAwtControlSlot::AddItem, {.words = {1}, .text = u"cyan"});
+    // An index beyond the end adds nothing, and raises nothing.
+    EXPECT_EQ(Call(peer, CvAwtControlSlot::AddItem, {.words = {9}, .text = u"x"}),
+              CvAwtPeerError::None);
+    Call(peer, CvAwtControlSlot::RemoveItem, {.words = {0}});
+    Call(peer, CvAwtControlSlot::SelectItem, {.words = {2}});
+    EXPECT_EQ(box.Count(), 3);
+    EXPECT_EQ(box.ItemText(0), "cyan");
+    EXPECT_EQ(box.ItemText(2), "blue");
+    EXPECT_EQ(box.Selection(), 2);
+    Settle();
+    EXPECT_TRUE(ItemEvents().empty());
+    Choose(box, 1);
+    Settle();
+    EXPECT_EQ(ItemEvents(),
+              (std::vector<std::tuple<Code, int32_t, int32_t>>{{Code::CtrlItemState, 1, 0}}));
+}
+
+TEST_F(ListPeers, AChoiceIsAsHighAsItsComponentAndAsWideAsItsWidestItem) {
+    CvAwtPeer* empty = Choice({}, -1);
+    CvAwtPeer* peer = Choice({u"a", u"much longer"}, 0);
+    int32_t width = 0, height = 0;
+    (void)empty->ops->getPreferredSize(*empty, width, height);
+    EXPECT_EQ(width, 16);
+    const auto& box = WindowOf<platform::ComboBox>(peer);
+    (void)peer->ops->getPreferredSize(*peer, width, height);
+    EXPECT_EQ(width, box.TextWidth("much longer") + 14 + 16);
+    EXPECT_EQ(height, box.LineHeight() + 4);
+    Settle();
+    EXPECT_EQ(box.Bounds().height, 20);
+    (void)peer->ops->setBounds(*peer, applet, 10, 10, 120, 24);
+    Settle();
+    EXPECT_EQ(box.Bounds().height, 24);
+}
+
+TEST_F(ListPeers, AListKeepsEveryGivenSelectionAndDeselectsOnlyTheIndexNamed) {
+    CvAwtPeer* single = List({u"a", u"b", u"c"}, false, {1});
+    CvAwtPeer* multiple = List({u"a", u"b", u"c", u"d"}, true, {0, 2, 3});
+    EXPECT_EQ(Items(single), "a b* c");
+    EXPECT_EQ(Selected(single), std::vector<int32_t>{1});
+    EXPECT_EQ(Items(multiple), "a* b c* d*");
+    EXPECT_EQ(Selected(multiple), (std::vector<int32_t>{0, 2, 3}));
+    Call(single, CvAwtControlSlot::Deselect, {.words = {2}});
+    Call(multiple, CvAwtControlSlot::Deselect, {.words = {2}});
+    EXPECT_EQ(Items(single), "a b* c");
+    EXPECT_EQ(Items(multiple), "a* b c d*");
+    Call(single, CvAwtControlSlot::Select, {.words = {0}});
+    Call(single, CvAwtControlSlot::Deselect, {.words = {0}});
+    EXPECT_EQ(Items(single), "a b c");
+    EXPECT_TRUE(Selected(single).empty());
+    // Bad indexes change nothing.
+    Call(multiple, CvAwtControlSlot::Select, {.words = {9}});
+    Call(multiple, CvAwtControlSlot::Deselect, {.words = {-1}});
+    EXPECT_EQ(Items(multiple), "a* b c d*");
+}
+
+TEST_F(ListPeers, ItemsAreAddedAndDeletedByIndex) {
+    const struct {
+        int32_t start, end;
+        const char* left;
+    } cases[] = {
+        {3, 1, "a b c d e"},
+        {1, 3, "a e"},
+        {4, 4, "a b c d"},
+        {3, 9, "a b c"},
+    };
+    for (const auto& c : cases) {
+        CvAwtPeer* list = List({u"a", u"c", u"e"}, false);
+        Call(list, CvAwtControlSlot::AddItem, {.words = {1}, .text = u"b"});
+        Call(list, CvAwtControlSlot::AddItem, {.words = {3}, .text = u"d"});
+        Call(list, CvAwtControlSlot::DeleteItems, {.words = {c.start, c.end}});
+        EXPECT_EQ(Items(list), c.left) << c.start << "-" << c.end;
+    }
+    CvAwtPeer* list = List({u"a", u"b"}, false);
+    Call(list, CvAwtControlSlot::RemoveAll, {});
+    EXPECT_EQ(Items(list), "");
+}
+
+TEST_F(ListPeers, ChangingTheModeKeepsTheItemsAndClearsTheSelection) {
+    CvAwtPeer* list = List({u"a", u"b", u"c"}, false, {2});
+    Call(list, CvAwtControlSlot::SetMultipleMode, {.words = {1}});
+    EXPECT_EQ(Items(list), "a b c");
+    Call(list, CvAwtControlSlot::Select, {.words = {0}});
+    Call(list, CvAwtControlSlot::Select, {.words = {1}});
+    EXPECT_EQ(Selected(list), (std::vector<int32_t>{0, 1}));
+    Call(list, CvAwtControlSlot::SetMultipleMode, {.words = {0}});
+    EXPECT_EQ(Items(list), "a b c");
+}
+
+TEST_F(ListPeers, TapsOnAListReportTheTappedItemAndItsNewState) {
+    CvAwtPeer* multiple = List({u"a", u"b", u"c"}, true);
+    Settle();
+    (void)ItemEvents();
+    auto& list = WindowOf<platform::ListBox>(multiple);
+    ClickItem(list, 1);
+    Settle();
+    EXPECT_EQ(ItemEvents(),
+              (std::vector<std::tuple<Code, int32_t, int32_t>>{{Code::CtrlItemState, 1, 1}}));
+    ClickItem(list, 1);
+    Settle();
+    EXPECT_EQ(ItemEvents(),
+              (std::vector<std::tuple<Code, int32_t, int32_t>>{{Code::CtrlItemState, 1, 0}}));
+    Call(multiple, CvAwtControlSlot::Select, {.words = {2}});
+    Settle();
+    EXPECT_TRUE(ItemEvents().empty());
+}
+
+TEST_F(ListPeers, AListPrefersAHundredPixelsByTwentyARow) {
+    CvAwtPeer* list = List({}, false);
+    CvAwtOpArgs args{.words = {4}};
+    EXPECT_EQ(cvAwtControlSlot(*list, CvAwtControlSlot::GetPreferredRowsSize, args),
+              CvAwtPeerError::None);
+    EXPECT_EQ(args.words[1], 100);
+    EXPECT_EQ(args.words[2], 80);
 }
 
 }  // namespace

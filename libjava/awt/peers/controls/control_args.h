@@ -3,6 +3,8 @@
 // front of the common tail of every component.
 
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "libjava/awt/peers/create_args.h"
@@ -39,11 +41,29 @@ struct CvAwtScrollbarArgs {
     CvAwtCreateArgs common;
 };
 
+/// The texts of a choice's or list's items, copied out of Java for the create call.
+using CvAwtItemList = std::span<const std::u16string>;
+
+struct CvAwtChoiceArgs {
+    CvAwtItemList items;
+    int32_t selected;
+    CvAwtCreateArgs common;
+};
+
+struct CvAwtListArgs {
+    CvAwtItemList items;
+    bool multiple;
+    std::span<const int32_t> selected;
+    CvAwtCreateArgs common;
+};
+
 /// Answer OutOfMemoryError when the window cannot be made.
 CvAwtPeerError cvAwtLabelCreate(CvAwtPeer& peer, const CvAwtLabelArgs& args);
 CvAwtPeerError cvAwtButtonCreate(CvAwtPeer& peer, const CvAwtButtonArgs& args);
 CvAwtPeerError cvAwtCheckboxCreate(CvAwtPeer& peer, const CvAwtCheckboxArgs& args);
 CvAwtPeerError cvAwtScrollbarCreate(CvAwtPeer& peer, const CvAwtScrollbarArgs& args);
+CvAwtPeerError cvAwtChoiceCreate(CvAwtPeer& peer, const CvAwtChoiceArgs& args);
+CvAwtPeerError cvAwtListCreate(CvAwtPeer& peer, const CvAwtListArgs& args);
 
 /// The slots that the control kinds add.
 enum class CvAwtControlSlot : uint8_t {
@@ -55,6 +75,24 @@ enum class CvAwtControlSlot : uint8_t {
     SetValues = 20,
     SetLineIncrement = 21,
     SetPageIncrement = 22,
+    /// A choice's and a list's: text and index.
+    AddItem = 20,
+    RemoveItem = 21,
+    SelectItem = 22,
+    /// A list's.
+    DeleteItems = 21,
+    RemoveAll = 22,
+    Select = 23,
+    Deselect = 24,
+    MakeVisible = 25,
+    SetMultipleMode = 26,
+    /// Answers the count in the first word.
+    GetSelectedCount = 27,
+    /// Fills the ints, as many as there are room for.
+    GetSelectedIndexes = 28,
+    /// The rows in the first word; the width and height come back in the next two.
+    GetPreferredRowsSize = 29,
+    GetMinimumRowsSize = 30,
 };
 constexpr CvAwtSlot cvAwtSlotOf(CvAwtControlSlot slot) {
     return static_cast<CvAwtSlot>(slot);
@@ -74,3 +112,4 @@ CvAwtPeerError cvAwtControlSetBackground(CvAwtPeer& peer, CvJavaRgb rgb);
 
 /// The background that a kind's Java peer gives its component when it has none.
 inline constexpr CvJavaRgb kButtonDefaultBackground = 0xC0C0C0;
+inline constexpr CvJavaRgb kListDefaultBackground = 0xFFFFFF;

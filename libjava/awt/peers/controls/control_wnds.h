@@ -11,6 +11,7 @@
 #include "libjava/awt/peers/windows/awt_window.h"
 #include "platform/controls.h"
 #include "platform/drawn_window.h"
+#include "platform/lists.h"
 
 /// How a label places its text across its width; Java's Label.LEFT, CENTER and RIGHT.
 enum class CvAwtLabelAlignment : int32_t { Left = 0, Center = 1, Right = 2 };
@@ -111,4 +112,28 @@ private:
     int32_t lineIncrement_ = 1;
     int32_t pageIncrement_ = 10;
     bool tracking_ = false;
+};
+
+/// A choice: a drop-down list whose field and items are as high as the component.
+class CAwtChoiceWnd : public platform::ComboBox, public CvAwtWindowClass {
+public:
+    CAwtChoiceWnd(platform::Window& parent, int32_t peer, uint32_t foreground, uint32_t background);
+    ~CAwtChoiceWnd() override;
+
+protected:
+    bool OnEvent(const platform::Event& event) override;
+    platform::Window& window() override { return *this; }
+};
+
+/// A list: its selection changes and double taps go to Java; in a multiple list the item that
+/// changed is the one last tapped.
+class CAwtListWnd : public platform::ListBox, public CvAwtWindowClass {
+public:
+    CAwtListWnd(platform::Window& parent, bool multiple, int32_t peer, uint32_t foreground,
+                uint32_t background);
+    ~CAwtListWnd() override;
+
+protected:
+    bool OnEvent(const platform::Event& event) override;
+    platform::Window& window() override { return *this; }
 };

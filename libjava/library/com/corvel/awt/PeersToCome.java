@@ -1,11 +1,9 @@
 package com.corvel.awt;
 
 import java.awt.CheckboxMenuItem;
-import java.awt.Choice;
 import java.awt.Dialog;
 import java.awt.FileDialog;
 import java.awt.Frame;
-import java.awt.List;
 import java.awt.Menu;
 import java.awt.MenuBar;
 import java.awt.MenuItem;
@@ -15,11 +13,9 @@ import java.awt.TextArea;
 import java.awt.TextField;
 import java.awt.Window;
 import java.awt.peer.CheckboxMenuItemPeer;
-import java.awt.peer.ChoicePeer;
 import java.awt.peer.DialogPeer;
 import java.awt.peer.FileDialogPeer;
 import java.awt.peer.FramePeer;
-import java.awt.peer.ListPeer;
 import java.awt.peer.MenuBarPeer;
 import java.awt.peer.MenuItemPeer;
 import java.awt.peer.MenuPeer;
@@ -54,19 +50,11 @@ final class PeersToCome {
         return null;
     }
 
-    static ListPeer list(List target) {
-        return null;
-    }
-
     static ScrollPanePeer scrollPane(ScrollPane target) {
         return null;
     }
 
     static TextAreaPeer textArea(TextArea target) {
-        return null;
-    }
-
-    static ChoicePeer choice(Choice target) {
         return null;
     }
 

@@ -137,7 +137,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected ListPeer createList(List target) {
-        return PeersToCome.list(target);
+        return new ListImpl(this, target);
     }
 
     protected CheckboxPeer createCheckbox(Checkbox target) {
@@ -157,7 +157,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected ChoicePeer createChoice(Choice target) {
-        return PeersToCome.choice(target);
+        return new ChoiceImpl(this, target);
     }
 
     protected MenuBarPeer createMenuBar(MenuBar target) {
