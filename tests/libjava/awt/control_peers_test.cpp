@@ -84,6 +84,14 @@ struct ControlPeers : ::testing::Test {
                     cvAwtCheckboxCreate(*peer, {label, state, group, Common(10, y, 100, 24)}));
     }
 
+    CvAwtPeer* Scrollbar(int32_t orientation, int32_t value, int32_t visible, int32_t minimum,
+                         int32_t maximum, int32_t line = 1, int32_t page = 10) {
+        CvAwtPeer* peer = cvAwtNewPeer(CvAwtPeerKind::Scrollbar);
+        return Keep(
+            peer, cvAwtScrollbarCreate(*peer, {orientation, value, visible, minimum, maximum, line,
+                                               page, Common(200, 10, 16, 150)}));
+    }
+
     template <typename Window = platform::Window>
     static Window& WindowOf(CvAwtPeer* peer) {
         return dynamic_cast<Window&>(*peer->surface->window);
@@ -244,14 +252,6 @@ TEST_F(ControlPeers, AControlNeedsAParentWindow) {
 namespace {
 
 struct ScrollbarPeers : ControlPeers {
-    CvAwtPeer* Scrollbar(int32_t orientation, int32_t value, int32_t visible, int32_t minimum,
-                         int32_t maximum, int32_t line = 1, int32_t page = 10) {
-        CvAwtPeer* peer = cvAwtNewPeer(CvAwtPeerKind::Scrollbar);
-        return Keep(
-            peer, cvAwtScrollbarCreate(*peer, {orientation, value, visible, minimum, maximum, line,
-                                               page, Common(200, 10, 16, 150)}));
-    }
-
     /// The adjustments posted since the last call, as (type, value) pairs.
     static std::vector<std::pair<int32_t, int32_t>> Adjustments() {
         std::vector<std::pair<int32_t, int32_t>> seen;
@@ -530,6 +530,37 @@ TEST_F(ListPeers, AListPrefersAHundredPixelsByTwentyARow) {
               CvAwtPeerError::None);
     EXPECT_EQ(args.words[1], 100);
     EXPECT_EQ(args.words[2], 80);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListPeers, EveryControlShowsInAnAppletSizedPanel) {
+    const struct {
+        CvAwtPeer* peer;
+        platform::Rect at;
+    } controls[] = {
+        {Label(u"Name:", CvAwtLabelAlignment::Left), {10, 10, 100, 20}},
+        {Button(u"Send"), {120, 10, 80, 24}},
+        {Checkbox(u"Sound", true, false), {10, 40, 100, 24}},
+        {Checkbox(u"Loud", true, true), {120, 40, 100, 24}},
+        {Choice({u"red", u"green"}, 1), {10, 70, 100, 22}},
+        {List({u"one", u"two", u"three"}, true, {0, 2}), {10, 100, 100, 90}},
+        {Scrollbar(1, 20, 10, 0, 100), {200, 70, 16, 120}},
+    };
+    for (const auto& control : controls)
+        (void)control.peer->ops->setBounds(*control.peer, applet, control.at.x, control.at.y,
+                                           control.at.width, control.at.height);
+    Settle();
+    const platform::Picture shot = page.Grab();
+    ASSERT_TRUE(shot.SavePng(::testing::TempDir() + "control_peers.png"));
+    EXPECT_NE(VisibleText(page).find("Send"), std::string::npos);
+    EXPECT_NE(VisibleText(page).find("Sound"), std::string::npos);
+    for (const auto& control : controls) {
+        EXPECT_TRUE(WindowOf(control.peer).IsShown());
+        EXPECT_EQ(WindowOf(control.peer).Bounds(), control.at);
+    }
 }
 
 }  // namespace
