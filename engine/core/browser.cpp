@@ -1,6 +1,7 @@
 #include "core/browser.h"
 #include "core/plugin/plugin_host.h"
 
+#include "core/frames/frame_gfx.h"
 #include "core/frames/frame_iter.h"
 #include "core/host/default_host.h"
 #include "core/loading/network.h"
@@ -81,6 +82,7 @@ bool TBrowser_StandardInitialize(TBrowser& engine, std::optional<std::string_vie
     TMem_SetOutOfMemoryHandler(onOutOfMemory, &engine);
     InitSniffing(engine);
     InitWindowClasses(engine);
+    engine.layoutOptions.canvas = kFrameCanvasSource;
     TDownloadTable_Init(engine.downloads, engine);
     TBrowser_InstallDefaultHostFuncs(engine);
     TScriptEngine_Register(engine.scriptEngine, engine);
@@ -108,7 +110,7 @@ void TBrowser_Finalize(TBrowser& engine) {
     TMem_SetOutOfMemoryHandler(nullptr, nullptr);
     TMem_Free(std::exchange(engine.reserveBlock, nullptr));
     TDownloadTable_Finalize(engine.downloads);
-    THostMsgQueue_Finalize(engine.hostMsgs);
+    THostMsgQueue_Fin(engine.hostMsgs);
     TWindowClass_Finalize(engine.scriptWindows);
     TWindowClass_Finalize(engine.browserWindows);
     TBrowser_FinalizePlugins(engine);

@@ -111,6 +111,3 @@ inline bool TBrowser_ExchangeImageWorkFlag(TBrowser& engine, bool atWork) {
 }
 
 TCookieJar& TBrowser_GetCookieJar(TBrowser& engine);
-
-/// Tells a host that sleeps that there is new work.
-void TBrowser_WakeUp(TBrowser& engine);

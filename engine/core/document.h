@@ -14,9 +14,9 @@
 #include "core/document/resources.h"
 #include "core/document/style_imports.h"
 #include "core/document/timers.h"
-#include "core/host/graphics_funcs.h"
 #include "dom/doc_state.h"
 #include "dom/host/script_engine.h"
+#include "layout/canvas/graphics_funcs.h"
 #include "style/css_parser.h"
 #include "style/declarations.h"
 

@@ -37,6 +37,9 @@ void TFrameClass_Init(TFrameClass& frameClass, TBrowser& engine) {
     frameClass.engine = &engine;
     frameClass.settings = &engine.settings;
     frameClass.extraSettings = &engine.extraSettings;
+    frameClass.schemes = &engine.schemes;
+    frameClass.resources = &engine.resources;
+    frameClass.mimeTypes = &engine.mimeTypes;
 }
 
 bool TFrameClass_HasFreeSlot(const TFrameClass& frameClass, const TWindow& window) {

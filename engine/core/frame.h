@@ -15,15 +15,18 @@
 #include "base/strings/str_handle.h"
 #include "core/document.h"
 #include "core/frames/frameset.h"
-#include "core/host/handles.h"
 #include "core/host/settings.h"
 #include "core/view.h"
+#include "layout/canvas/handles.h"
 #include "markup/frame_markup.h"
 #include "net/resource/resource_handle.h"
 
 struct TBrowser;
 struct TFocusItem;
 struct TFrameClass;
+struct TMimeTypes;
+struct TResourceManager;
+struct TUrlSchemeTable;
 struct TWindow;
 
 enum class FrameFlag : uint32_t {
@@ -98,6 +101,10 @@ struct TFrameClass {
     /// The engine's settings, so that the document's folders read them without the engine record.
     const TSettingValues* settings = nullptr;
     const TExtraSettingValues* extraSettings = nullptr;
+    /// The same for the engine's URL schemes, resources and MIME types.
+    TUrlSchemeTable* schemes = nullptr;
+    TResourceManager* resources = nullptr;
+    const TMimeTypes* mimeTypes = nullptr;
     int maxFramesPerWindow = kMaxFramesPerWindow;
     /// Optional: more frames when the slots are used up.
     TFrame* (*allocHook)() = nullptr;
@@ -124,6 +131,15 @@ inline const TSettingValues& TFrame_GetSettings(const TFrame& frame) {
 }
 inline const TExtraSettingValues& TFrame_GetExtraSettings(const TFrame& frame) {
     return *frame.frameClass->extraSettings;
+}
+inline TUrlSchemeTable& TFrame_GetSchemes(const TFrame& frame) {
+    return *frame.frameClass->schemes;
+}
+inline TResourceManager& TFrame_GetResources(const TFrame& frame) {
+    return *frame.frameClass->resources;
+}
+inline const TMimeTypes& TFrame_GetMimeTypes(const TFrame& frame) {
+    return *frame.frameClass->mimeTypes;
 }
 
 /// The shown URL without its fragment and without a new reference; null when nothing is shown.

@@ -117,7 +117,7 @@ void TView_Paint(TView& view, THostDrawContext* context, const TRect& rect) {
         return;
     const TRect outerClip = std::exchange(view.paintClip, rect);
     if (TLayout_GetRootBox(view.layout))
-        TPaint_PaintView(view.layout, context, &rect);
+        TPaint_PaintView(view.layout, TFrame_GetCanvas(*view.frame, context), &rect);
     else
         TFrame_GfxFillRect(*view.frame, context, rect, kWhite);
     view.paintClip = outerClip;

@@ -8,7 +8,7 @@
 #include "base/flags.h"
 #include "base/geometry/rect.h"
 #include "core/frames/scroll_state.h"
-#include "core/host/handles.h"
+#include "layout/canvas/handles.h"
 #include "layout/layout.h"
 #include "style/style_blocks.h"
 

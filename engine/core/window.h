@@ -8,7 +8,7 @@
 #include "base/strings/str_handle.h"
 #include "core/history/history.h"
 #include "core/history/visited_store.h"
-#include "core/host/handles.h"
+#include "layout/canvas/handles.h"
 #include "markup/frame_markup.h"
 
 struct TBrowser;

@@ -11,7 +11,7 @@
 #include "base/containers/vector.h"
 #include "base/flags.h"
 #include "base/strings/atom.h"
-#include "core/host/control_request.h"
+#include "layout/canvas/control_request.h"
 
 struct TDocFont;
 struct TDocument;

@@ -12,6 +12,7 @@
 #include "base/containers/tree_walk.h"
 #include "base/flags.h"
 #include "base/status.h"
+#include "layout/canvas/canvas.h"
 #include "style/style_blocks.h"
 
 struct TBox;
@@ -32,6 +33,8 @@ struct TLayoutOptions {
     bool bottomFromLastChild = false;
     /// May replace the colours that a focused link is painted in.
     void (*chooseHighlightColors)(TColor& text, TColor& highlight) = nullptr;
+    /// Where painting and measuring find the frame's canvas.
+    TCanvasSource canvas;
     /// The time of one slice; unlimited lays a document out in one go, when it is complete.
     Millis sliceBudget = kUnlimitedBudget;
     /// The same once the content reaches below the visible area.

@@ -1,7 +1,8 @@
 #include "markup/text_decoding.h"
 
 #include "base/charset/character.h"
-#include "core/browser.h"
+#include "base/strings/char_class.h"
+#include "core/frame.h"
 #include "core/frames/frame_gfx.h"
 #include "core/loading/doc_url.h"
 #include "markup/scan/references.h"
@@ -96,7 +97,7 @@ Status TDocUrl_ResolveAttr(TAtom* base, std::string_view text, Charset charset, 
     }
     ScopedAtom resolved;
     const Status status =
-        TDocUrl_Resolve(base, text, charset, TFrame_GetEngine(frame).schemes, &frame, resolved);
+        TDocUrl_Resolve(base, text, charset, TFrame_GetSchemes(frame), &frame, resolved);
     if (status == Status::Ok)
         url = std::move(resolved);
     return status;

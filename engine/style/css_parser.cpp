@@ -102,7 +102,7 @@ Status TCssParser_KeepUrl(CssParseContext& context, std::string_view text, TAtom
     const TFrame& frame = *context.parser.document->frame;
     ScopedAtom resolved;
     const Status status = TDocUrl_Resolve(context.baseUrl, text, context.tokens.charset(),
-                                          TFrame_GetEngine(frame).schemes, &frame, resolved);
+                                          TFrame_GetSchemes(frame), &frame, resolved);
     if (status != Status::Ok)
         return status;
     url = TStyleSheet_KeepText(*context.parser.sheet, resolved->text());

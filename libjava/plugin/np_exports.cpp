@@ -27,6 +27,8 @@ void PinLibrary() {
 BRIMLARK_PLUGIN_EXPORT NPError NP_GetEntryPoints(NPPluginFuncs* funcs) {
     if (!funcs)
         return NPERR_INVALID_FUNCTABLE_ERROR;
+    if (!cvNPP_Initialize())
+        return NPERR_GENERIC_ERROR;
     cvFillPluginFuncs(*funcs);
     return NPERR_NO_ERROR;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/charset/charset.h"
-#include "core/host/handles.h"
+#include "layout/canvas/handles.h"
 #include "net/resource/resource_handle.h"
 #include "platform/application.h"
 #include "platform/frame_window.h"

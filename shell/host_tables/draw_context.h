@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/geometry/rect.h"
-#include "core/host/handles.h"
+#include "layout/canvas/handles.h"
 #include "platform/draw_context.h"
 
 inline platform::Rect ToPlatform(const TRect& rect) {

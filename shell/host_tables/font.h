@@ -3,7 +3,7 @@
 #include <bitset>
 #include <optional>
 
-#include "core/host/font_table.h"
+#include "layout/canvas/font_table.h"
 #include "platform/font.h"
 #include "shell/host_tables/glyph_cache.h"
 

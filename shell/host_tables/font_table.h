@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/host/font_table.h"
+#include "layout/canvas/font_table.h"
 #include "platform/font.h"
 
 /// A family as it serves one script.

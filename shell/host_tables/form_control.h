@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/host/control_request.h"
+#include "layout/canvas/control_request.h"
 #include "platform/edit.h"
 
 class CPageWnd;

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "core/host/font_table.h"
+#include "layout/canvas/font_table.h"
 #include "platform/font.h"
 #include "platform/text.h"
 

@@ -42,12 +42,12 @@ const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"markup", "core"}, 3},
     {{"style", "page"}, 2},
     {{"style", "core"}, 5},
-    {{"layout", "dom"}, 9},
+    {{"layout", "dom"}, 8},
     {{"layout", "page"}, 2},
-    {{"layout", "core"}, 54},
+    {{"layout", "core"}, 45},
     {{"dom", "page"}, 5},
-    {{"dom", "core"}, 69},
-    {{"page", "core"}, 44},
+    {{"dom", "core"}, 64},
+    {{"page", "core"}, 43},
 };
 // clang-format on
 

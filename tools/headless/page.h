@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/host/frame_grid.h"
-#include "core/host/graphics_funcs.h"
+#include "layout/canvas/graphics_funcs.h"
 
 /// Every byte of a text is half the font's size wide, whatever its face and weight; four fifths of
 /// the size lie above the baseline. The default font has size 10: characters of 5 x 10, ascent 8.

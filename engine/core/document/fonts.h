@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/strings/atom.h"
-#include "core/host/font_table.h"
+#include "layout/canvas/font_table.h"
 
 struct TDocument;
 struct TFrame;

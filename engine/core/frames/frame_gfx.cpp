@@ -3,6 +3,7 @@
 #include "core/frame.h"
 #include "core/frames/first_screen.h"
 #include "core/window.h"
+#include "dom/focus/focus_item.h"
 
 namespace {
 
@@ -18,7 +19,42 @@ void ResetClip(TFrame& frame) {
     frame.view.paintClip = TView_GetVisibleRect(frame.view);
 }
 
+TCanvas MeasuringCanvas(TFrame& frame) {
+    return TFrame_GetCanvas(frame, nullptr);
+}
+
+// The focus frame is dom's, drawn over the page that layout painted.
+void PaintFocus(TFrame& frame, const TCanvas& canvas) {
+    if (frame.window->focusFrame == &frame && frame.focusedElement)
+        TFocusItem_PaintFocus(frame.document, *frame.focusedElement, &canvas);
+}
+
 }  // namespace
+
+TCanvas TFrame_GetCanvas(TFrame& frame, THostDrawContext* context) {
+    return {.gfx = &Gfx(frame),
+            .page = frame.hostPage,
+            .context = context,
+            .clip = &frame.view.paintClip,
+            .origin = {frame.view.scrollX, frame.view.scrollY}};
+}
+
+TCanvas TFrame_OpenCanvas(TFrame& frame) {
+    return TFrame_GetCanvas(frame, TFrame_GfxGetDrawContext(frame));
+}
+
+void TFrame_CloseCanvas(TFrame& frame, TCanvas& canvas) {
+    if (canvas.context)
+        TFrame_GfxReleaseDrawContext(frame, canvas.context);
+    canvas.context = nullptr;
+}
+
+const TCanvasSource kFrameCanvasSource = {.open = TFrame_OpenCanvas,
+                                          .close = TFrame_CloseCanvas,
+                                          .measure = MeasuringCanvas,
+                                          .paintFocus = PaintFocus,
+                                          .invalidate = TFrame_GfxInvalidateRect,
+                                          .update = TFrame_GfxUpdateWindow};
 
 const THostFontTable& TFrame_GetHostFontTable(const TFrame& frame) {
     return *Gfx(frame).fontTable;
@@ -73,60 +109,47 @@ void TFrame_GfxReleaseDrawContext(TFrame& frame, THostDrawContext* context) {
 }
 
 TRect TFrame_GfxGetViewRect(TFrame& frame, THostDrawContext* context) {
-    return frame.view.paintClip = Gfx(frame).GetViewRect(frame.hostPage, context);
+    return TCanvas_GetViewRect(TFrame_GetCanvas(frame, context));
 }
 
 void TFrame_GfxSetClipRect(TFrame& frame, THostDrawContext* context, const TRect& rect) {
-    frame.view.paintClip = rect;
-    Gfx(frame).SetClipRect(frame.hostPage, context, rect);
+    TCanvas_SetClipRect(TFrame_GetCanvas(frame, context), rect);
 }
 
 void TFrame_GfxDrawText(TFrame& frame, THostDrawContext* context, THostFont* font,
                         std::string_view text, Charset charset, const TRect& box, TColor color) {
-    if (MeetsClip(frame, box))
-        Gfx(frame).DrawText(frame.hostPage, context, font, text, charset, box, color);
+    TCanvas_DrawText(TFrame_GetCanvas(frame, context), font, text, charset, box, color);
 }
 
 void TFrame_GfxFillRect(TFrame& frame, THostDrawContext* context, const TRect& rect, TColor color) {
-    if (TRect clipped; MeetsClip(frame, rect, &clipped))
-        Gfx(frame).FillRect(frame.hostPage, context, clipped, color);
+    TCanvas_FillRect(TFrame_GetCanvas(frame, context), rect, color);
 }
 
 void TFrame_GfxDrawImage(TFrame& frame, THostDrawContext* context, TBitmap& bitmap,
                          const TRect& destination, int sourceX, int sourceY) {
-    if (TRect clipped; MeetsClip(frame, destination, &clipped)) {
-        Gfx(frame).DrawImage(frame.hostPage, context, bitmap, clipped,
-                             sourceX + (clipped.x - destination.x),
-                             sourceY + (clipped.y - destination.y));
-    }
+    TCanvas_DrawImage(TFrame_GetCanvas(frame, context), bitmap, destination, sourceX, sourceY);
 }
 
 void TFrame_GfxTileImage(TFrame& frame, THostDrawContext* context, TBitmap& bitmap,
                          const TRect& area, int offsetX, int offsetY, bool repeatX, bool repeatY) {
-    if (MeetsClip(frame, area))
-        Gfx(frame).TileImage(frame.hostPage, context, bitmap, area, offsetX, offsetY, repeatX,
-                             repeatY);
+    TCanvas_TileImage(TFrame_GetCanvas(frame, context), bitmap, area, offsetX, offsetY, repeatX,
+                      repeatY);
 }
 
 void TFrame_GfxDrawBorder(TFrame& frame, THostDrawContext* context, const TRect& outer,
                           const TRect& inner, const TBorderColors& colors,
                           const TBorderStyles& styles) {
-    if (MeetsClip(frame, outer))
-        Gfx(frame).DrawBorder(frame.hostPage, context, outer, inner, colors, styles);
+    TCanvas_DrawBorder(TFrame_GetCanvas(frame, context), outer, inner, colors, styles);
 }
 
 void TFrame_GfxDrawFocusFrame(TFrame& frame, THostDrawContext* context, const TRect& rect,
                               int penWidth) {
-    TRect grown = rect;
-    TRect_Inset(grown, -penWidth, -penWidth);
-    if (MeetsClip(frame, grown))
-        Gfx(frame).DrawFocusFrame(frame.hostPage, context, rect, penWidth);
+    TCanvas_DrawFocusFrame(TFrame_GetCanvas(frame, context), rect, penWidth);
 }
 
 void TFrame_GfxDrawListMarker(TFrame& frame, THostDrawContext* context, ListMarkerKind kind,
                               const TRect& rect, TColor color) {
-    if (MeetsClip(frame, rect))
-        Gfx(frame).DrawListMarker(frame.hostPage, context, kind, rect, color);
+    TCanvas_DrawListMarker(TFrame_GetCanvas(frame, context), kind, rect, color);
 }
 
 void TFrame_GfxScrollArea(TFrame& frame, THostDrawContext* context, const TRect& rect, int dx,

@@ -6,7 +6,16 @@
 #include <span>
 #include <string_view>
 
-#include "core/host/graphics_funcs.h"
+#include "layout/canvas/canvas.h"
+
+/// The frame's canvas, drawing through `context`, or only measuring without one.
+TCanvas TFrame_GetCanvas(TFrame&, THostDrawContext* context);
+/// A canvas with a draw context of its own, which TFrame_CloseCanvas gives back. It cannot draw
+/// while the frame holds its paint.
+TCanvas TFrame_OpenCanvas(TFrame&);
+void TFrame_CloseCanvas(TFrame&, TCanvas&);
+/// The frames' canvases, as every layout of the engine reaches them.
+extern const TCanvasSource kFrameCanvasSource;
 
 const THostFontTable& TFrame_GetHostFontTable(const TFrame&);
 /// Empty when the host has no replacement.

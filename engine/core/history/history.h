@@ -9,7 +9,7 @@
 
 #include "base/charset/charset.h"
 #include "base/strings/atom.h"
-#include "core/host/control_request.h"
+#include "layout/canvas/control_request.h"
 
 struct TFrame;
 struct THistory;

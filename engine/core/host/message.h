@@ -10,7 +10,7 @@
 
 #include "base/strings/atom.h"
 #include "base/strings/str_handle.h"
-#include "core/host/graphics_funcs.h"
+#include "layout/canvas/graphics_funcs.h"
 #include "net/resource/resource.h"
 #include "net/resource/resource_request.h"
 #include "security/cert/cert_problems.h"

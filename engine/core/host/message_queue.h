@@ -23,11 +23,14 @@ struct THostMsgQueue {
 
 [[nodiscard]] bool THostMsgQueue_Init(THostMsgQueue& queue);
 /// Abandons and frees whatever is still queued.
-void THostMsgQueue_Finalize(THostMsgQueue& queue);
+void THostMsgQueue_Fin(THostMsgQueue& queue);
 
 /// A message about a frame or a window, with an empty payload.
 THostMsg THostMsg_About(TFrame& frame, THostMsgKind kind);
 THostMsg THostMsg_About(TWindow& window, THostMsgKind kind);
+
+/// Tells a host that sleeps that there is new work.
+void TBrowser_WakeUp(TBrowser& engine);
 
 /// Queues the message and takes over what it owns; on failure that is freed.
 bool TBrowser_PostHostMsg(TBrowser& engine, THostMsg& msg);

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/host/graphics_funcs.h"
+#include "layout/canvas/graphics_funcs.h"
 
 struct TPluginInstance;
 

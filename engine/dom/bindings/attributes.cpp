@@ -2,7 +2,6 @@
 
 #include "base/strings/str.h"
 #include "base/strings/str_writer.h"
-#include "core/browser.h"
 #include "markup/text_decoding.h"
 
 namespace {
@@ -105,8 +104,7 @@ void TDomAttr_SetReflected(const TDomAccess& access, const TJsValue& value) {
 TJsValue TDomAttr_Resolve(const TDomAccess& access, TUrl base) {
     const std::string_view text = TDomAttr_Read(access, TDomAttr_NameOf(access.entry));
     ScopedAtom url;
-    if (TUrl_Resolve(base, text, &TFrame_GetEngine(access.frame()).schemes, url) ==
-        Status::OutOfMemory)
+    if (TUrl_Resolve(base, text, &TFrame_GetSchemes(access.frame()), url) == Status::OutOfMemory)
         TJsContext_Abort(access.context);
     return access.text(url ? url->text() : text);
 }

@@ -42,8 +42,8 @@ TStrHandle JoinUrl(const TUrlParts& parts) {
 ScopedAtom Resolve(const TDomScope& scope, TUrl base, std::string_view text) {
     TFrame& caller = scope.callerFrame();
     ScopedAtom url;
-    if (TDocUrl_Resolve(base, text, scope.context.charset, TFrame_GetEngine(caller).schemes,
-                        &caller, url) == Status::OutOfMemory)
+    if (TDocUrl_Resolve(base, text, scope.context.charset, TFrame_GetSchemes(caller), &caller,
+                        url) == Status::OutOfMemory)
         TJsContext_Abort(scope.context);
     return url;
 }

@@ -1,8 +1,8 @@
 // From taps and keys to events, focus moves, hover and the pointer's shape.
 #pragma once
 
-#include "core/host/control_request.h"
 #include "dom/event.h"
+#include "layout/canvas/control_request.h"
 
 struct THostInput;
 

@@ -1,7 +1,6 @@
 #include "dom/focus/focus_item.h"
 
 #include "core/frame.h"
-#include "core/frames/frame_gfx.h"
 #include "core/window.h"
 #include "dom/focus/focus_chain.h"
 #include "dom/focus/geometry.h"
@@ -119,8 +118,8 @@ void TFocusItem_RestyleAndRepaint(TDocument& document, TFocusItem& item, TCssDec
     TRect rect = TRect_Union(TDomNode_ViewRect(layout, *item.box),
                              InView(frame.view, ChainRectOf(document, item)));
     TRect_Inset(rect, -kRepaintMargin, -kRepaintMargin);
-    TFrame_GfxInvalidateRect(frame, rect);
-    TFrame_GfxUpdateWindow(frame);
+    layout.options->canvas.invalidate(frame, rect);
+    layout.options->canvas.update(frame);
 }
 
 void TFocusItem_Offset(TFocusItem& item, int dx, int dy) {
@@ -133,7 +132,7 @@ void TFocusItem_Offset(TFocusItem& item, int dx, int dy) {
     }
 }
 
-void TFocusItem_PaintFocus(TDocument& document, TFocusItem& item, THostDrawContext* context) {
+void TFocusItem_PaintFocus(TDocument& document, TFocusItem& item, const TCanvas* canvas) {
     constexpr Flags<FocusFlag> kFramed{FocusFlag::Control, FocusFlag::Button, FocusFlag::Area,
                                        FocusFlag::SubDocument};
     TFrame& frame = *document.frame;
@@ -141,8 +140,13 @@ void TFocusItem_PaintFocus(TDocument& document, TFocusItem& item, THostDrawConte
     if (!item.isShown() || !item.flags.hasAny(kFramed) || frame.window->focusFrame != &frame ||
         frame.focusedElement != &item)
         return;
-    THostDrawContext* used = context ? context : TFrame_GfxGetDrawContext(frame);
-    TFrame_GfxDrawFocusFrame(frame, used, InView(frame.view, item.rect), kFocusFrameWidth);
-    if (!context)
-        TFrame_GfxReleaseDrawContext(frame, used);
+    const TCanvasSource& source = frame.view.layout.options->canvas;
+    TCanvas own;
+    if (!canvas)
+        own = source.open(frame);
+    const TCanvas& used = canvas ? *canvas : own;
+    if (used.canDraw())
+        TCanvas_DrawFocusFrame(used, InView(frame.view, item.rect), kFocusFrameWidth);
+    if (!canvas)
+        source.close(frame, own);
 }

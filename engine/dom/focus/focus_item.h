@@ -10,7 +10,7 @@
 
 struct TCssDeclRef;
 struct TDocNode;
-struct THostDrawContext;
+struct TCanvas;
 
 enum class FocusFlag : uint16_t {
     Focusable = 0x1,
@@ -72,5 +72,5 @@ void TFocusItem_RestyleAndRepaint(TDocument& document, TFocusItem& item, TCssDec
 /// Moves a shown item, and the items of its areas.
 void TFocusItem_Offset(TFocusItem& item, int dx, int dy);
 /// Draws the focus frame when the item has the window's focus and is of a kind that gets one.
-/// Without a draw context it takes one.
-void TFocusItem_PaintFocus(TDocument& document, TFocusItem& item, THostDrawContext* context);
+/// Without a canvas it opens one of its own.
+void TFocusItem_PaintFocus(TDocument& document, TFocusItem& item, const TCanvas* canvas);

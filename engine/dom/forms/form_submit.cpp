@@ -134,10 +134,10 @@ bool TForm_PrepareSubmitRequest(TDocument& document, TResourceRequest& request, 
                           TFormEncoder{post ? form.encoding : FormEncoding::UrlEncoded}};
     const auto body = TForm_BuildSubmission(submission);
     TFrame& frame = *document.frame;
-    if (!body || TResourceRequest_Init(
-                     request, WithCacheMode(ResourceFlag::Link, CacheMode::Bypass),
-                     post ? HttpMethod::Post : HttpMethod::Get, form.action.get(),
-                     TFrame_GetUrl(frame), TFrame_GetEngine(frame).resources) != Status::Ok)
+    if (!body ||
+        TResourceRequest_Init(request, WithCacheMode(ResourceFlag::Link, CacheMode::Bypass),
+                              post ? HttpMethod::Post : HttpMethod::Get, form.action.get(),
+                              TFrame_GetUrl(frame), TFrame_GetResources(frame)) != Status::Ok)
         return false;
     request.formSubmission = true;
     const std::string_view lost = submission.lostFields.text();

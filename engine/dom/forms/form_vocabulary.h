@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/host/control_request.h"
+#include "layout/canvas/control_request.h"
 
 /// The kind of an INPUT with this TYPE; a text field for any unknown one.
 FormControlKind TInputType_FromName(std::string_view type);

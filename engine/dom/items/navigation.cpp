@@ -2,7 +2,8 @@
 
 #include "base/strings/str.h"
 #include "base/strings/text_cursor.h"
-#include "core/browser.h"
+#include "core/window.h"
+
 #include "core/loading/frame_load.h"
 
 namespace {
@@ -74,7 +75,6 @@ void TDomNavigation_FollowLink(TDocument& document, TAtom* url, TAtom* targetNam
     TFrame& frame = *document.frame;
     ScopedRequest request;
     if (TResourceRequest_Init(request, ResourceFlag::Link, HttpMethod::Get, url,
-                              TFrame_GetUrl(frame),
-                              TFrame_GetEngine(frame).resources) == Status::Ok)
+                              TFrame_GetUrl(frame), TFrame_GetResources(frame)) == Status::Ok)
         TDomNavigation_LoadInTarget(frame, targetName, request);
 }

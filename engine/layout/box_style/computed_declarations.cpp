@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "core/frame.h"
-#include "core/frames/frame_gfx.h"
 #include "core/window.h"
 #include "layout/box_style/box_style.h"
 #include "layout/box_style/element_style.h"
@@ -149,7 +148,8 @@ bool ChooseFont(TLayout& layout, TCssDeclEditor& editor, TCssDeclRef parent) {
                    .smallCaps = KeywordOf(editor, CssProp::FontVariant) == CssKeyword::SmallCaps,
                    .weight = WeightOf(KeywordOf(editor, CssProp::FontWeight))};
 
-    const auto& hostSizes = TFrame_GetHostFontTable(*layout.frame).sizes;
+    const auto& hostSizes =
+        TCanvas_GetFontTable(layout.options->canvas.measure(*layout.frame)).sizes;
     const TCssDeclEntry* size = editor.find(CssProp::FontSize);
     if (const std::optional<int> place = HostSizePlace(size)) {
         editor.font.size = static_cast<float>(hostSizes[*place]);

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "core/frame.h"
-#include "core/frames/frame_gfx.h"
 #include "dom/focus/focus_chain.h"
 #include "dom/focus/geometry.h"
 #include "layout/box_style/block_style.h"
@@ -72,8 +71,9 @@ void Repair(TLayout& layout, TElementBox& element, Damage damage) {
     const bool isInline = element.renderKind == RenderKind::Inline;
     const TRect area = damage == Damage::Repaint && isInline ? TDomNode_ViewRect(layout, element)
                                                              : TView_GetVisibleRect(frame.view);
-    TFrame_GfxInvalidateRect(frame, area);
-    TFrame_GfxUpdateWindow(frame);
+    const TCanvasSource& canvas = layout.options->canvas;
+    canvas.invalidate(frame, area);
+    canvas.update(frame);
 }
 
 bool RestyleMarker(TLayout& layout, TElementBox& element, const TBlockBox& block) {

@@ -5,7 +5,6 @@
 
 #include "base/strings/char_class.h"
 #include "core/document/fonts.h"
-#include "core/frames/frame_gfx.h"
 #include "layout/images/image_entry.h"
 #include "layout/layout.h"
 
@@ -63,9 +62,9 @@ char* WriteDigits(CssKeyword type, int value, TMarkerTextBuffer& buffer) {
 
 /// The host draws its glyphs for text of its default size. A glyph grows and shrinks with the
 /// font of its item, as the item's text does at any zoom or text size.
-TListMarkerSize ScaledToFont(const TFrame& frame, const TListMarkerSize& glyph,
+TListMarkerSize ScaledToFont(const TCanvas& canvas, const TListMarkerSize& glyph,
                              const TDocFont& font) {
-    const int defaultSize = TFrame_GetHostFontTable(frame).sizes[0];
+    const int defaultSize = TCanvas_GetFontTable(canvas).sizes[0];
     if (defaultSize <= 0 || font.pixelSize <= 0 || font.pixelSize == defaultSize)
         return glyph;
     const auto scaled = [&](int length) {
@@ -99,14 +98,14 @@ TMarkerSize TStyle_GetReplacedIntrinsicSize(TLayout& layout, CssKeyword type, in
     if (TSize size; image && TImageEntry_GetDisplaySize(*layout.document, *image, size))
         return {size.width, size.height};
     const bool settled = !image;
+    const TCanvas canvas = layout.options->canvas.measure(*layout.frame);
     if (TListMarker_IsGlyph(type)) {
         const TListMarkerSize glyph = ScaledToFont(
-            *layout.frame, TFrame_GfxGetListMarkerSize(*layout.frame, TListMarker_GetGlyph(type)),
-            *font);
+            canvas, TCanvas_GetListMarkerSize(canvas, TListMarker_GetGlyph(type)), *font);
         return {glyph.width, glyph.height, glyph.descent, settled};
     }
     TMarkerTextBuffer buffer;
     const std::string_view text = TListMarker_FormatText(type, value, buffer);
-    return {TFrame_GfxGetTextWidth(*layout.frame, font->hostFont, text, Charset::Latin1),
+    return {TCanvas_GetTextWidth(canvas, font->hostFont, text, Charset::Latin1),
             font->metrics.ascent, font->metrics.descent, settled};
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/browser.h"
-#include "core/frames/frame_gfx.h"
 #include "image/image.h"
+#include "layout/canvas/canvas.h"
 #include "layout/images/image_decoding.h"
 
 namespace {
@@ -82,17 +82,17 @@ int RowsReady(const TBitmap* frame, int height) {
                  : 0;
 }
 
-bool DrawRows(TDocument& document, THostDrawContext* context, TBitmap& frame, const TRect& box) {
+bool DrawRows(TDocument& document, const TCanvas& canvas, TBitmap& frame, const TRect& box) {
     TBitmap spare;
     TBitmap* bitmap = ForDisplay(document, frame, {box.width, box.height}, spare);
     if (bitmap)
-        TFrame_GfxDrawImage(*document.frame, context, *bitmap,
-                            {box.x, box.y, box.width, RowsReady(&frame, box.height)}, 0, 0);
+        TCanvas_DrawImage(canvas, *bitmap, {box.x, box.y, box.width, RowsReady(&frame, box.height)},
+                          0, 0);
     return bitmap;
 }
 
-bool IsWorthDrawing(const TDocument& document, const TRect& box) {
-    return box.width > 0 && box.height > 0 && TRect_Intersect(box, document.frame->view.paintClip);
+bool IsWorthDrawing(const TCanvas& canvas, const TRect& box) {
+    return box.width > 0 && box.height > 0 && TCanvas_MeetsClip(canvas, box);
 }
 
 TBitmap* IconFrame(const TDocument& document, BuiltinImage which) {
@@ -114,16 +114,15 @@ const TDocFont* PlaceholderFont(TDocument& document) {
     return document.fonts.empty() ? nullptr : &*document.fonts.begin();
 }
 
-void TImage_DrawBorder(TDocument& document, THostDrawContext* context, const TRect& box) {
+void TImage_DrawBorder(const TCanvas& canvas, const TRect& box) {
     TRect inner = box;
     TRect_Inset(inner, std::min(box.width / 2, 1), std::min(box.height / 2, 1));
     constexpr BorderStyle kSolid = BorderStyle::Solid;
-    TFrame_GfxDrawBorder(*document.frame, context, box, inner,
-                         {kSunkenShade, kSunkenLight, kSunkenLight, kSunkenShade},
-                         {kSolid, kSolid, kSolid, kSolid});
+    TCanvas_DrawBorder(canvas, box, inner, {kSunkenShade, kSunkenLight, kSunkenLight, kSunkenShade},
+                       {kSolid, kSolid, kSolid, kSolid});
 }
 
-void DrawAltText(TDocument& document, THostDrawContext* context, const TImageUse& use, TRect box,
+void DrawAltText(TDocument& document, const TCanvas& canvas, const TImageUse& use, TRect box,
                  int iconWidth) {
     const std::string_view text = TStrHandle_View(use.altText);
     const TDocFont* font = PlaceholderFont(document);
@@ -132,36 +131,34 @@ void DrawAltText(TDocument& document, THostDrawContext* context, const TImageUse
         return;
     const int height = font->metrics.height;
     TRect_Offset(box, indent, std::clamp((box.height - height) / 2, 0, kPlaceholderGap));
-    TFrame_GfxDrawText(*document.frame, context, font->hostFont, text,
-                       TDocument_GetCharset(document), {box.x, box.y, box.width - indent, height},
-                       kBlack);
+    TCanvas_DrawText(canvas, font->hostFont, text, TDocument_GetCharset(document),
+                     {box.x, box.y, box.width - indent, height}, kBlack);
 }
 
-void TImageUse_DrawPlaceholder(TDocument& document, THostDrawContext* context, const TImageUse& use,
+void TImageUse_DrawPlaceholder(TDocument& document, const TCanvas& canvas, const TImageUse& use,
                                const TRect& box, int rowsReady) {
-    TFrame& frame = *document.frame;
-    const TRect savedClip = TFrame_GfxGetViewRect(frame, context);
+    const TRect savedClip = TCanvas_GetViewRect(canvas);
     TRect missing = box;
     TRect_InsetEdges(missing, rowsReady, 0, 0, 0);
     if (!TRect_Intersect(missing, savedClip, &missing))
         return;
-    TFrame_GfxSetClipRect(frame, context, missing);
+    TCanvas_SetClipRect(canvas, missing);
     TBitmap* icon = IconFor(document, use);
     if (icon) {
         TRect place{box.x, box.y, icon->width, icon->height};
         TRect_Offset(place, kPlaceholderGap, kPlaceholderGap);
-        DrawRows(document, context, *icon, place);
+        DrawRows(document, canvas, *icon, place);
     }
-    DrawAltText(document, context, use, box, icon ? icon->width : 0);
-    TImage_DrawBorder(document, context, box);
-    TFrame_GfxSetClipRect(frame, context, savedClip);
+    DrawAltText(document, canvas, use, box, icon ? icon->width : 0);
+    TImage_DrawBorder(canvas, box);
+    TCanvas_SetClipRect(canvas, savedClip);
 }
 
 TSize Zoomed(const TFrame& frame, TSize size) {
     return {TFrame_ScaleZoom(frame, size.width), TFrame_ScaleZoom(frame, size.height)};
 }
 
-TPoint TileOffset(const TFrame& frame, const TRect& area, const TBackground& background,
+TPoint TileOffset(const TCanvas& canvas, const TRect& area, const TBackground& background,
                   TSize tile) {
     TPoint offset{
         background.xIsPercent ? PercentOf(background.x, SaturatingSub(area.width, tile.width))
@@ -169,8 +166,8 @@ TPoint TileOffset(const TFrame& frame, const TRect& area, const TBackground& bac
         background.yIsPercent ? PercentOf(background.y, SaturatingSub(area.height, tile.height))
                               : background.y};
     if (!background.image->owner && background.attachment != CssKeyword::Fixed)
-        offset = {SaturatingSub(offset.x, frame.view.scrollX),
-                  SaturatingSub(offset.y, frame.view.scrollY)};
+        offset = {SaturatingSub(offset.x, canvas.origin.x),
+                  SaturatingSub(offset.y, canvas.origin.y)};
     return offset;
 }
 
@@ -186,50 +183,49 @@ TBitmap* PreTiled(TImageUse& use, ScopedImage& spare) {
 }
 
 /// Repeats `tile`, the current frame of the background's image, over `area`.
-void TImage_DrawTiled(TDocument& document, THostDrawContext* context, TBitmap& tile,
-                      const TRect& area, const TBackground& background) {
+void TImage_DrawTiled(TDocument& document, const TCanvas& canvas, TBitmap& tile, const TRect& area,
+                      const TBackground& background) {
     TFrame& frame = *document.frame;
     const bool both = background.repeat == CssKeyword::Repeat;
-    const TPoint offset = TileOffset(frame, area, background, Zoomed(frame, SizeOf(tile)));
+    const TPoint offset = TileOffset(canvas, area, background, Zoomed(frame, SizeOf(tile)));
     TBitmap* source = &tile;
     ScopedImage spareImage;
     if (both && std::min(tile.width, tile.height) <= kTinyTile)
         source = PreTiled(*background.image, spareImage);
     TBitmap spare;
     if (source && (source = ForDisplay(document, *source, Zoomed(frame, SizeOf(*source)), spare))) {
-        TFrame_GfxTileImage(frame, context, *source, area, offset.x, offset.y,
-                            both || background.repeat == CssKeyword::RepeatX,
-                            both || background.repeat == CssKeyword::RepeatY);
+        TCanvas_TileImage(canvas, *source, area, offset.x, offset.y,
+                          both || background.repeat == CssKeyword::RepeatX,
+                          both || background.repeat == CssKeyword::RepeatY);
     }
 }
 
 }  // namespace
 
-void TImageUse_Draw(TDocument& document, THostDrawContext* context, TImageUse& use,
-                    const TRect& box) {
-    if (!IsWorthDrawing(document, box))
+void TImageUse_Draw(TDocument& document, const TCanvas& canvas, TImageUse& use, const TRect& box) {
+    if (!IsWorthDrawing(canvas, box))
         return;
     const ImageWorkScope work{document};
     TBitmap* frame = SourceOf(document, use, {box.width, box.height});
     if (const int rows = RowsReady(frame, box.height); rows < box.height)
-        TImageUse_DrawPlaceholder(document, context, use, box, rows);
+        TImageUse_DrawPlaceholder(document, canvas, use, box, rows);
     if (frame)
-        DrawRows(document, context, *frame, box);
+        DrawRows(document, canvas, *frame, box);
 }
 
-bool TImageUse_DrawMarker(TDocument& document, THostDrawContext* context, TImageUse& use,
+bool TImageUse_DrawMarker(TDocument& document, const TCanvas& canvas, TImageUse& use,
                           const TRect& box) {
-    if (!IsWorthDrawing(document, box))
+    if (!IsWorthDrawing(canvas, box))
         return false;
     const ImageWorkScope work{document};
     TBitmap* frame = SourceOf(document, use, {box.width, box.height});
     return frame && frame->flags.has(BitmapFlag::Decoded) &&
-           DrawRows(document, context, *frame, box);
+           DrawRows(document, canvas, *frame, box);
 }
 
-void TImage_DrawBackground(TDocument& document, THostDrawContext* context, const TRect& area,
+void TImage_DrawBackground(TDocument& document, const TCanvas& canvas, const TRect& area,
                            const TBackground& background) {
-    if (!background.image || !IsWorthDrawing(document, area))
+    if (!background.image || !IsWorthDrawing(canvas, area))
         return;
     TImageUse& use = *background.image;
     TImageUse_ClearPending(document, use);
@@ -238,7 +234,7 @@ void TImage_DrawBackground(TDocument& document, THostDrawContext* context, const
         return;
 
     const ImageWorkScope work{document};
-    TImage_DrawTiled(document, context, *tile, area, background);
+    TImage_DrawTiled(document, canvas, *tile, area, background);
 }
 
 TSize TImageUse_GetPlaceholderSize(TDocument& document, const TImageUse& use) {

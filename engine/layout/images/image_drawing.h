@@ -5,18 +5,17 @@
 #include "layout/images/image_entry.h"
 
 struct TBackground;
-struct THostDrawContext;
+struct TCanvas;
 
 /// Draws an element's image, scaled to `box`, with the placeholder over the rows that it lacks.
-void TImageUse_Draw(TDocument& document, THostDrawContext* context, TImageUse& use,
-                    const TRect& box);
+void TImageUse_Draw(TDocument& document, const TCanvas& canvas, TImageUse& use, const TRect& box);
 
 /// False when the marker's image cannot be drawn yet.
-bool TImageUse_DrawMarker(TDocument& document, THostDrawContext* context, TImageUse& use,
+bool TImageUse_DrawMarker(TDocument& document, const TCanvas& canvas, TImageUse& use,
                           const TRect& box);
 
 /// Tiles the background's image over `area`. Nothing without an image.
-void TImage_DrawBackground(TDocument& document, THostDrawContext* context, const TRect& area,
+void TImage_DrawBackground(TDocument& document, const TCanvas& canvas, const TRect& area,
                            const TBackground& background);
 
 /// The room that the icon and the alternate text take, before zooming.

@@ -1,6 +1,5 @@
 // Where an entry's uses are in the view: for repainting them, and for freeing those out of sight.
 #include "core/frame.h"
-#include "core/frames/frame_gfx.h"
 #include "dom/event.h"
 #include "dom/focus/geometry.h"
 #include "image/image.h"
@@ -93,14 +92,14 @@ void TImageEntry_RedrawProgress(TDocument& document, TImageEntry& entry, ImageRe
         if (onlyUse && use != onlyUse)
             continue;
         if (TRect area; TRect_Intersect(AreaToRedraw(layout, *use, what), visible, &area)) {
-            TFrame_GfxInvalidateRect(frame, area);
+            layout.options->canvas.invalidate(frame, area);
             invalidated = true;
         }
         if (fireLoad && use->kind == ImageUseKind::Element && use->owner)
             TDomEvent_DispatchFromNode(layout, use->owner, {.type = DomEventType::Load});
     }
     if (invalidated)
-        TFrame_GfxUpdateWindow(frame);
+        layout.options->canvas.update(frame);
 }
 
 bool TImageList_RedrawAll(TDocument& document, const TRect& keep) {

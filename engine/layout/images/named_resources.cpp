@@ -162,7 +162,7 @@ Status TNamedResList_LoadImage(TNamedResList& list, TDocument& document, std::st
         return Status::Ok;
 
     TResourceHandle* handle =
-        TNamedResList_Resolve(list, TFrame_GetEngine(*document.frame).resources, index);
+        TNamedResList_Resolve(list, TFrame_GetResources(*document.frame), index);
     if (!handle)
         return Status::OutOfMemory;
     if (record->flags.has(NamedResourceFlag::Truncated))

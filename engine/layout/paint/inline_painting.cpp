@@ -33,7 +33,7 @@ void DrawText(const TPaintContext& context, const TFlowBox& flow, const RunText&
               std::string_view part, TRect rect, TColor color) {
     THostFont* font = flow.group2->hostFont;
     if (!run.isSpaced()) {
-        TFrame_GfxDrawText(context.frame, context.canvas, font, part, run.charset(), rect, color);
+        TCanvas_DrawText(context.canvas, font, part, run.charset(), rect, color);
         return;
     }
     while (!part.empty()) {
@@ -41,8 +41,7 @@ void DrawText(const TPaintContext& context, const TFlowBox& flow, const RunText&
         const int advance = run.measure(character);
         rect.width = std::max(advance, advance - flow.group2->letterSpacing);
         if (character != " ")
-            TFrame_GfxDrawText(context.frame, context.canvas, font, character, run.charset(), rect,
-                               color);
+            TCanvas_DrawText(context.canvas, font, character, run.charset(), rect, color);
         TRect_Offset(rect, advance, 0);
     }
 }
@@ -118,7 +117,7 @@ void TPaint_PaintReplaced(const TPaintContext& context, const TReplacedBox& box,
     DrawItemBorder(context, box, content);
     if (HasFocusMark(context, box)) {
         TRect_Inset(content, kFocusFrameWidth, kFocusFrameWidth);
-        TFrame_GfxDrawFocusFrame(context.frame, context.canvas, content, kFocusFrameWidth);
+        TCanvas_DrawFocusFrame(context.canvas, content, kFocusFrameWidth);
     }
 }
 
@@ -200,14 +199,13 @@ void TPaint_PaintListMarker(const TPaintContext& context, const TMarkerItem& mar
     if (marker.type == CssKeyword::None || IsBlinkedOut(context, flow))
         return;
     if (TListMarker_IsGlyph(marker.type)) {
-        TFrame_GfxDrawListMarker(context.frame, context.canvas, TListMarker_GetGlyph(marker.type),
-                                 rect, flow.color);
+        TCanvas_DrawListMarker(context.canvas, TListMarker_GetGlyph(marker.type), rect, flow.color);
         return;
     }
     TMarkerTextBuffer buffer;
-    TFrame_GfxDrawText(context.frame, context.canvas, flow.group2->hostFont,
-                       TListMarker_FormatText(marker.type, marker.value, buffer), Charset::Latin1,
-                       rect, flow.color);
+    TCanvas_DrawText(context.canvas, flow.group2->hostFont,
+                     TListMarker_FormatText(marker.type, marker.value, buffer), Charset::Latin1,
+                     rect, flow.color);
 }
 
 void TPaint_PaintListMarkerImage(const TPaintContext& context, const TListMarkerImageBox& marker,

@@ -1,10 +1,7 @@
 #include "layout/paint/paint.h"
 
-#include "core/frame.h"
-#include "core/frames/frame_gfx.h"
-#include "core/window.h"
-#include "dom/focus/focus_item.h"
 #include "layout/images/image_drawing.h"
+#include "layout/layout.h"
 #include "layout/paint/paint_context.h"
 
 namespace {
@@ -36,7 +33,7 @@ public:
 
     WalkAnswer leaveBlock(TBlockBox& block) {
         if (clipDepth_ > 0 && clips_[clipDepth_ - 1].block == &block)
-            TFrame_GfxSetClipRect(context_.frame, context_.canvas, clips_[--clipDepth_].outerClip);
+            TCanvas_SetClipRect(context_.canvas, clips_[--clipDepth_].outerClip);
         return WalkAnswer::GoOn;
     }
 
@@ -65,10 +62,10 @@ private:
     }
 
     void pushClip(const TBlockBox& block, TRect inside) {
-        const TRect outer = TFrame_GfxGetViewRect(context_.frame, context_.canvas);
+        const TRect outer = TCanvas_GetViewRect(context_.canvas);
         TRect_Intersect(inside, outer, &inside);
         clips_[clipDepth_++] = {&block, outer, inside};
-        TFrame_GfxSetClipRect(context_.frame, context_.canvas, inside);
+        TCanvas_SetClipRect(context_.canvas, inside);
     }
 
     const TPaintContext& context_;
@@ -85,7 +82,7 @@ void TPaint_PaintRootBackground(const TPaintContext& context) {
 
 }  // namespace
 
-void TPaint_PaintView(TLayout& layout, THostDrawContext* canvas, const TRect* rect) {
+void TPaint_PaintView(TLayout& layout, const TCanvas& canvas, const TRect* rect) {
     if (!box_cast<TStackEntryBox>(layout.root))
         return;
     TFrame& frame = *layout.frame;
@@ -94,16 +91,16 @@ void TPaint_PaintView(TLayout& layout, THostDrawContext* canvas, const TRect* re
     TPaint_PaintRootBackground(context);
     BlockPainter painter{context};
     TLayout_WalkLayers(layout, StackOrder::BackToFront, painter);
-    if (frame.window->focusFrame == &frame && frame.focusedElement)
-        TFocusItem_PaintFocus(*layout.document, *frame.focusedElement, canvas);
+    layout.options->canvas.paintFocus(frame, canvas);
 }
 
 void TPaint_RepaintView(TLayout& layout, const TRect* rect) {
-    THostDrawContext* canvas = TFrame_GfxGetDrawContext(*layout.frame);
-    if (!canvas)
+    const TCanvasSource& source = layout.options->canvas;
+    TCanvas canvas = source.open(*layout.frame);
+    if (!canvas.canDraw())
         return;
     if (rect)
-        TFrame_GfxSetClipRect(*layout.frame, canvas, *rect);
+        TCanvas_SetClipRect(canvas, *rect);
     TPaint_PaintView(layout, canvas, rect);
-    TFrame_GfxReleaseDrawContext(*layout.frame, canvas);
+    source.close(*layout.frame, canvas);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/frames/frame_gfx.h"
 #include "layout/images/image_drawing.h"
 
 namespace {
@@ -41,7 +40,7 @@ bool TPaintContext::mayShow(const TRect& rect, const TRect& clip) const {
 
 void TPaintContext::fill(const TRect& rect, TColor color) const {
     if (color != kNoColor && rect.width > 0 && rect.height > 0)
-        TFrame_GfxFillRect(frame, canvas, rect, color);
+        TCanvas_FillRect(canvas, rect, color);
 }
 
 void TPaintContext::drawBorder(const TRect& outer, const TEdges& widths,
@@ -50,7 +49,7 @@ void TPaintContext::drawBorder(const TRect& outer, const TEdges& widths,
         return;
     TBorderStyles styles;
     std::transform(look.styles.begin(), look.styles.end(), styles.begin(), HostStyleOf);
-    TFrame_GfxDrawBorder(frame, canvas, outer, TRect_Inside(outer, widths), look.colors, styles);
+    TCanvas_DrawBorder(canvas, outer, TRect_Inside(outer, widths), look.colors, styles);
 }
 
 void TPaintContext::drawBackground(const TRect& rect, const TBoxSkin& skin) const {

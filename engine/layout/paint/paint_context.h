@@ -1,12 +1,14 @@
 // The canvas of one painting, and the shapes that every kind of box draws on it.
 #pragma once
 
+#include "layout/canvas/canvas.h"
 #include "layout/paint/layer_walk.h"
 
 struct TPaintContext {
     TLayout& layout;
+    /// For the native windows of controls, frames and plug-ins, which painting moves.
     TFrame& frame;
-    THostDrawContext* canvas;
+    const TCanvas& canvas;
     /// What is to be painted.
     TRect area;
 

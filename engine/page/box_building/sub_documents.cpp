@@ -1,6 +1,5 @@
 #include "page/box_building/sub_documents.h"
 
-#include "core/browser.h"
 #include "core/frame.h"
 #include "core/loading/frame_load.h"
 #include "layout/layout.h"
@@ -77,9 +76,8 @@ Status RequestSource(TLayout& layout, const TFrameDescription& description, Reso
     if (status != Status::Ok)
         return status;
     ScopedRequest request;
-    status =
-        TResourceRequest_Init(request, TFrame_GetCacheMode(parent) | kind, HttpMethod::Get,
-                              url.get(), TFrame_GetUrl(parent), TFrame_GetEngine(parent).resources);
+    status = TResourceRequest_Init(request, TFrame_GetCacheMode(parent) | kind, HttpMethod::Get,
+                                   url.get(), TFrame_GetUrl(parent), TFrame_GetResources(parent));
     if (status == Status::Ok) {
         TResourceRequest_SetRequester(request, TFrame_GetUrl(parent));
         TFrame_SetScrollbarPolicy(*description.frame, description.policy);

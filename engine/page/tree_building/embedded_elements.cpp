@@ -25,9 +25,8 @@ std::string_view SourceOf(const TDocBuilder& builder, const TElementNode& elemen
 }
 
 std::string_view NameOf(const TDocBuilder& builder, MimeType type) {
-    return MimeType_IsKnown(type)
-               ? TMimeTypes_GetName(TFrame_GetEngine(*builder.frame).mimeTypes, type)
-               : "";
+    return MimeType_IsKnown(type) ? TMimeTypes_GetName(TFrame_GetMimeTypes(*builder.frame), type)
+                                  : "";
 }
 
 /// The type that the element claims, or that its content was found to have; empty when neither.
@@ -48,7 +47,7 @@ EmbeddedKind KindOf(TDocBuilder& builder, std::string_view typeName) {
     if (TPluginHost_HasPluginFor(*builder.frame, typeName))
         return EmbeddedKind::Plugin;
     const MimeType type =
-        TMimeTypes_Lookup(TFrame_GetEngine(*builder.frame).mimeTypes, typeName, MimeLookup::ByName);
+        TMimeTypes_Lookup(TFrame_GetMimeTypes(*builder.frame), typeName, MimeLookup::ByName);
     if (TDocumentClass_FindDecoder(*builder.document->documentClass, type))
         return EmbeddedKind::Image;
     const bool isDocument =

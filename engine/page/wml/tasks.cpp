@@ -137,7 +137,7 @@ bool Refresh(TWmlScope& scope, const TWmlTask& task) {
     if (!TWmlScope_Check(scope) ||
         TResourceRequest_InitRelative(request, ResourceFlag::Reload, HttpMethod::Get,
                                       TFrame_GetUrl(frame), fragment.empty() ? "#" : fragment,
-                                      nullptr, TFrame_GetEngine(frame).resources) != Status::Ok)
+                                      nullptr, TFrame_GetResources(frame)) != Status::Ok)
         return false;
     return scope.context.refreshing = TFrame_RequestLoad(frame, nullptr, request);
 }

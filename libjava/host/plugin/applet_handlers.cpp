@@ -154,8 +154,12 @@ int16_t cvNPP_HandleEvent(NPP, THostPluginEvent*) {
 
 }  // namespace
 
-void cvFillPluginFuncs(NPPluginFuncs& funcs) {
+bool cvNPP_Initialize() {
     cvPluginTrace("cvNPP_Initialize\n");
+    return true;
+}
+
+void cvFillPluginFuncs(NPPluginFuncs& funcs) {
     funcs = NPPluginFuncs{};
     funcs.size = sizeof(NPPluginFuncs);
     funcs.version = kPluginFuncsVersion;

@@ -4,6 +4,10 @@
 
 #include "engine/core/plugin/plugin_api.h"
 
+/// Marks the plug-in's start in the trace, before the handlers are handed over; false when the
+/// plug-in cannot serve.
+bool cvNPP_Initialize();
+
 /// Fills the browser's table with the handlers, size word included.
 void cvFillPluginFuncs(NPPluginFuncs& funcs);
 

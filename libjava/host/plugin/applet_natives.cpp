@@ -159,6 +159,11 @@ CV_NATIVE(Java_com_corvel_applet_XAppletInfo_setAppletFinished) {
     return Code::Returned;
 }
 
+// The browser's focus stays where it is: the plug-in never takes it from the page.
+CV_NATIVE(Java_com_corvel_applet_XAppletManager_exitFocus0) {
+    return Code::Returned;
+}
+
 CV_NATIVE(Java_com_corvel_applet_XAppletManager_hasFocusPlugin0) {
     return cvNativeReturnBoolean(env, false);
 }

@@ -1,5 +1,6 @@
 #include "libjava/host/plugin/config_file.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -11,18 +12,12 @@ constexpr char kTagClose = '>';
 constexpr char kEndTagMark = '/';
 constexpr char kAssign = '=';
 constexpr std::string_view kBlanks = " \t\f";
+constexpr std::string_view kLineEnds = "\r\n";
+constexpr std::string_view kKeyEnd = "=";
+/// A value runs to the end of its line.
+constexpr std::string_view kValueEnd = "";
 /// The shortest section tag, "<>" included.
 constexpr size_t kMinTagLength = 2;
-
-enum class TokenKind { Entry, SectionStart, SectionEnd };
-
-struct Token {
-    TokenKind kind = TokenKind::Entry;
-    std::string_view text;
-    std::string_view name;
-};
-
-enum class NextToken { Token, End, Malformed };
 
 std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(kBlanks);
@@ -40,84 +35,59 @@ std::optional<std::string_view> Unquote(std::string_view field) {
     return field;
 }
 
-class Cursor {
-public:
-    explicit Cursor(std::string_view text) : text_(text) {}
-
-    NextToken Next(Token& token) {
-        while (position_ < text_.size()) {
-            std::string_view line = TakeLine();
-            size_t quotes = 0;
-            size_t comment = std::string_view::npos;
-            for (size_t i = 0; i < line.size(); i++) {
-                if (line[i] == kQuote)
-                    quotes++;
-                else if (line[i] == kComment && quotes % 2 == 0)
-                    comment = i;
-            }
-            if (quotes % 2 != 0)
-                return NextToken::Malformed;
-            line = Trim(line.substr(0, comment));
-            if (line.empty())
-                continue;
-            return Classify(line, token) ? NextToken::Token : NextToken::Malformed;
-        }
-        return NextToken::End;
+std::string_view TakeLine(CvConfigCursor& cursor) {
+    const std::string_view text = cursor.text;
+    const size_t end = text.find_first_of(kLineEnds, cursor.position);
+    std::string_view line = text.substr(cursor.position, end - cursor.position);
+    if (end == std::string_view::npos) {
+        cursor.position = text.size();
+    } else {
+        cursor.position = end + 1;
+        if (text[end] == '\r' && cursor.position < text.size() && text[cursor.position] == '\n')
+            cursor.position++;
     }
+    return line;
+}
 
-private:
-    std::string_view TakeLine() {
-        const size_t end = text_.find_first_of("\r\n", position_);
-        std::string_view line = text_.substr(position_, end - position_);
-        if (end == std::string_view::npos) {
-            position_ = text_.size();
-        } else {
-            position_ = end + 1;
-            if (text_[end] == '\r' && position_ < text_.size() && text_[position_] == '\n')
-                position_++;
-        }
-        return line;
+/// The line without its comment; none when it ends inside double quotes.
+std::optional<std::string_view> StripComment(std::string_view line) {
+    size_t quotes = 0;
+    size_t comment = std::string_view::npos;
+    for (size_t i = 0; i < line.size(); i++) {
+        if (line[i] == kQuote)
+            quotes++;
+        else if (line[i] == kComment && quotes % 2 == 0)
+            comment = i;
     }
-
-    static bool Classify(std::string_view line, Token& token) {
-        token = Token{.text = line};
-        if (line.front() != kTagOpen)
-            return true;
-        const size_t close = line.find(kTagClose);
-        if (close == std::string_view::npos || line.size() < kMinTagLength)
-            return false;
-        const bool end = line.size() > 1 && line[1] == kEndTagMark;
-        const size_t nameStart = end ? 2 : 1;
-        if (close < nameStart)
-            return false;
-        const auto name = Unquote(Trim(line.substr(nameStart, close - nameStart)));
-        if (!name)
-            return false;
-        token.kind = end ? TokenKind::SectionEnd : TokenKind::SectionStart;
-        token.name = *name;
-        return true;
-    }
-
-    std::string_view text_;
-    size_t position_ = 0;
-};
-
-/// Key and value of an entry line; none when a quote is misplaced.
-std::optional<std::pair<std::string_view, std::string_view>> SplitEntry(std::string_view line) {
-    const size_t assign = line.find(kAssign);
-    const auto key = Unquote(Trim(line.substr(0, assign)));
-    const auto value = Unquote(assign == std::string_view::npos ? std::string_view{}
-                                                                : Trim(line.substr(assign + 1)));
-    if (!key || !value)
+    if (quotes % 2 != 0)
         return std::nullopt;
-    return std::pair{*key, *value};
+    return line.substr(0, comment);
+}
+
+bool Classify(std::string_view line, CvConfigToken& token) {
+    token = CvConfigToken{.text = line};
+    if (line.front() != kTagOpen)
+        return true;
+    const size_t close = line.find(kTagClose);
+    if (close == std::string_view::npos || line.size() < kMinTagLength)
+        return false;
+    const bool end = line.size() > 1 && line[1] == kEndTagMark;
+    const size_t nameStart = end ? 2 : 1;
+    if (close < nameStart)
+        return false;
+    const auto name = Unquote(Trim(line.substr(nameStart, close - nameStart)));
+    if (!name)
+        return false;
+    token.kind = end ? CvConfigTokenKind::SectionEnd : CvConfigTokenKind::SectionStart;
+    token.name = *name;
+    return true;
 }
 
 void SetKey(CvConfigSettings& settings, std::string_view key, std::string_view value) {
     if (key == "classpath")
-        settings.classPath = std::string{value};
+        settings.classPath = cvConfigCopyField(value);
     else if (key == "bootclasspath")
-        settings.bootClassPath = std::string{value};
+        settings.bootClassPath = cvConfigCopyField(value);
     else if (key == "heapsize")
         settings.heapKilobytes = cvConfigNumber(value);
     else if (key == "stacksize")
@@ -126,24 +96,77 @@ void SetKey(CvConfigSettings& settings, std::string_view key, std::string_view v
         settings.ftpProxy = cvConfigNumber(value);
 }
 
-CvConfigResult ReadSection(Cursor& cursor, std::string_view name, CvConfigSettings& settings) {
-    Token token;
+CvConfigResult ReadSection(CvConfigCursor& cursor, const CvConfigToken& start,
+                           CvConfigSettings& settings) {
+    CvConfigToken token;
     for (;;) {
-        if (cursor.Next(token) != NextToken::Token)
+        if (cvConfigNextToken(cursor, token) != CvConfigStep::Token)
             return CvConfigResult::Malformed;
-        if (token.kind == TokenKind::SectionEnd)
-            return token.name == name ? CvConfigResult::Read : CvConfigResult::Malformed;
-        if (token.kind == TokenKind::SectionStart)
+        if (token.kind == CvConfigTokenKind::SectionEnd)
+            return cvConfigSameName(token, start) ? CvConfigResult::Read
+                                                  : CvConfigResult::Malformed;
+        if (token.kind == CvConfigTokenKind::SectionStart)
             return CvConfigResult::Malformed;
-        const auto entry = SplitEntry(token.text);
-        if (!entry)
+        std::string_view key;
+        std::string_view value;
+        if (!cvConfigSplitKeyValue(token, key, value))
             return CvConfigResult::Malformed;
         settings.sectionEntries.insert(settings.sectionEntries.begin(),
-                                       {std::string{entry->first}, std::string{entry->second}});
+                                       {cvConfigCopyField(key), cvConfigCopyField(value)});
     }
 }
 
 }  // namespace
+
+void cvConfigCursorInit(CvConfigCursor& cursor, std::string_view text) {
+    cursor = CvConfigCursor{.text = text};
+}
+
+CvConfigStep cvConfigNextToken(CvConfigCursor& cursor, CvConfigToken& token) {
+    while (cursor.position < cursor.text.size()) {
+        const auto line = StripComment(TakeLine(cursor));
+        if (!line)
+            return CvConfigStep::Malformed;
+        const std::string_view text = Trim(*line);
+        if (text.empty())
+            continue;
+        return Classify(text, token) ? CvConfigStep::Token : CvConfigStep::Malformed;
+    }
+    return CvConfigStep::End;
+}
+
+bool cvConfigScanField(const CvConfigToken& token, std::string_view& field, size_t& position,
+                       std::string_view delimiters) {
+    const std::string_view text = token.text;
+    const size_t start = std::min(position, text.size());
+    const size_t end =
+        delimiters.empty() ? std::string_view::npos : text.find_first_of(delimiters, start);
+    position = end == std::string_view::npos ? text.size() : end;
+    const auto unquoted = Unquote(Trim(text.substr(start, position - start)));
+    if (!unquoted)
+        return false;
+    field = *unquoted;
+    return true;
+}
+
+bool cvConfigSplitKeyValue(const CvConfigToken& token, std::string_view& key,
+                           std::string_view& value) {
+    size_t position = 0;
+    if (!cvConfigScanField(token, key, position, kKeyEnd))
+        return false;
+    // A line without '=' is a key with an empty value.
+    if (position < token.text.size() && token.text[position] == kAssign)
+        position++;
+    return cvConfigScanField(token, value, position, kValueEnd);
+}
+
+std::string cvConfigCopyField(std::string_view field) {
+    return std::string{field};
+}
+
+bool cvConfigSameName(const CvConfigToken& a, const CvConfigToken& b) {
+    return a.name == b.name;
+}
 
 int32_t cvConfigNumber(std::string_view text) {
     size_t i = 0;
@@ -160,24 +183,30 @@ int32_t cvConfigNumber(std::string_view text) {
 }
 
 CvConfigResult cvParseConfig(std::string_view text, CvConfigSettings& settings) {
-    Cursor cursor{text};
-    Token token;
+    CvConfigCursor cursor;
+    cvConfigCursorInit(cursor, text);
+    CvConfigToken token;
     for (;;) {
-        switch (cursor.Next(token)) {
-        case NextToken::End: return CvConfigResult::Read;
-        case NextToken::Malformed: return CvConfigResult::Malformed;
-        case NextToken::Token: break;
+        switch (cvConfigNextToken(cursor, token)) {
+        case CvConfigStep::End: return CvConfigResult::Read;
+        case CvConfigStep::Malformed: return CvConfigResult::Malformed;
+        case CvConfigStep::Token: break;
         }
-        if (token.kind == TokenKind::SectionEnd)
+        if (token.kind == CvConfigTokenKind::SectionEnd)
             return CvConfigResult::Malformed;
-        if (token.kind == TokenKind::SectionStart) {
-            if (ReadSection(cursor, token.name, settings) != CvConfigResult::Read)
+        if (token.kind == CvConfigTokenKind::SectionStart) {
+            if (ReadSection(cursor, token, settings) != CvConfigResult::Read)
                 return CvConfigResult::Malformed;
             continue;
         }
-        const auto entry = SplitEntry(token.text);
-        if (!entry)
+        std::string_view key;
+        std::string_view value;
+        if (!cvConfigSplitKeyValue(token, key, value))
             return CvConfigResult::Malformed;
-        SetKey(settings, entry->first, entry->second);
+        SetKey(settings, key, value);
     }
+}
+
+void cvFreeConfigSettings(CvConfigSettings& settings) {
+    settings = CvConfigSettings{};
 }

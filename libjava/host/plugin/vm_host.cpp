@@ -13,6 +13,7 @@
 #include "libjava/host/vm/vm_driver.h"
 #include "libjava/kernel/vm/gc/collector.h"
 #include "libjava/kernel/vm/host_calls.h"
+#include "libjava/kernel/vm/threads/thread.h"
 
 namespace {
 
@@ -187,7 +188,9 @@ int32_t cvPumpVm(bool checkMemory) {
         return result;
     if (!cvBrowserExtFuncs(gTimer.owner))
         return -1;
-    SetPeriod(cvTimerPeriodAfter(result, !cvEventQueueIdle()));
+    // The slice counts a near wake-up as runnable; the timer need only come back by then.
+    const int32_t wait = result == kRunnable && gVm.running ? cvSchedulerState() : result;
+    SetPeriod(cvTimerPeriodAfter(wait, !cvEventQueueIdle()));
     return result;
 }
 
@@ -218,13 +221,13 @@ void cvReleaseTimerOf(NPP npp) {
     }
 }
 
-uint32_t cvTimerPeriodAfter(int32_t sliceResult, bool eventsWaiting) {
+uint32_t cvTimerPeriodAfter(int32_t schedulerState, bool eventsWaiting) {
     // A thread that sleeps is woken by the timer in time; running at period 0 meanwhile would
     // keep a core busy for nothing.
-    if (sliceResult == kRunnable || eventsWaiting)
+    if (schedulerState == kRunnable || eventsWaiting)
         return kBusyTimerMillis;
-    if (sliceResult > kRunnable)
-        return static_cast<uint32_t>(sliceResult);
+    if (schedulerState > kRunnable)
+        return static_cast<uint32_t>(schedulerState);
     return kIdleTimerMillis;
 }
 

@@ -47,8 +47,9 @@ void cvArmHostTimerOnce();
 void cvDriveTimerFrom(NPP npp);
 /// Stops `npp`'s timer when it is the one that drives, and hands the driving to the list's head.
 void cvReleaseTimerOf(NPP npp);
-/// The timer's period after a slice that answered `sliceResult` (cvRunVmSlice's values).
-uint32_t cvTimerPeriodAfter(int32_t sliceResult, bool eventsWaiting);
+/// The timer's period after a slice, from what the scheduler then says (cvSchedulerState's
+/// values): the slice's own answer counts a wake-up that is near as runnable.
+uint32_t cvTimerPeriodAfter(int32_t schedulerState, bool eventsWaiting);
 /// The period the timer runs at, none when stopped; for tests.
 std::optional<uint32_t> cvTimerPeriod();
 

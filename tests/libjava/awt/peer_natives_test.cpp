@@ -7,6 +7,7 @@
 #include "libjava/awt/peers/awt_peer.h"
 #include "libjava/awt/peers/events/native_event_queue.h"
 #include "libjava/kernel/vm/threads/thread.h"
+#include "platform/frame_window.h"
 #include "platform/testing.h"
 #include "tests/libjava/host/lang/native_call_fixture.h"
 
@@ -23,6 +24,9 @@ CV_NATIVE(Java_com_corvel_awt_XrwEvtQ_hasNEvt);
 CV_NATIVE(Java_com_corvel_awt_XrwToolkit_getScreenSize0);
 CV_NATIVE(Java_com_corvel_awt_XrwToolkit_getDefFontSize);
 CV_NATIVE(Java_com_corvel_awt_XrwToolkit_getScreenResolution);
+CV_NATIVE(Java_com_corvel_awt_AppletFrmImpl_create);
+CV_NATIVE(Java_com_corvel_awt_AppletFrmImpl_setStatus);
+CV_NATIVE(Java_com_corvel_awt_AppletFrame_setPeer);
 
 namespace {
 
@@ -178,6 +182,53 @@ TEST_F(PeerNatives, TheToolkitAnswersTheScreenLessItsTaskBar) {
         Call(Java_com_corvel_awt_XrwToolkit_getScreenResolution, "()I", {RefArg(toolkit)}, false)
             .asInt(),
         0);
+}
+
+TEST_F(PeerNatives, AnAppletFrameIsMadeInItsBrowserWindowAndHandedToItsJavaFrame) {
+    platform::testing::UseOffscreen({240, 320});
+    platform::FrameWindow browser{"Page"};
+    platform::Window page{browser};
+    page.SetBounds({0, 0, 240, 280});
+    const uint32_t pageId = cvAwtWindowId(page);
+    const auto create = [&](CvObject* frame, uint32_t window) {
+        return Call(Java_com_corvel_awt_AppletFrmImpl_create, "(IIII)V",
+                    {RefArg(frame), IntArg(static_cast<int32_t>(window)), IntArg(200), IntArg(150),
+                     IntArg(0)},
+                    false);
+    };
+
+    // A page window that is gone leaves no peer and raises nothing.
+    CvObject* orphan = PeerObject(77);
+    EXPECT_EQ(create(orphan, pageId + 1000).exception, nullptr);
+    EXPECT_EQ(Word(orphan, 0), 0);
+
+    CvObject* frame = PeerObject(0);
+    EXPECT_EQ(create(frame, pageId).exception, nullptr);
+    CvAwtPeer* native = cvAwtFindPeer(Word(frame, 0));
+    ASSERT_NE(native, nullptr);
+    ASSERT_NE(native->surface, nullptr);
+    EXPECT_EQ(native->surface->window->Bounds(), (platform::Rect{0, 0, 200, 150}));
+    for (CvObject* status : {RunTimeString(u"loading..."), static_cast<CvObject*>(nullptr)})
+        EXPECT_EQ(Call(Java_com_corvel_awt_AppletFrmImpl_setStatus, "(Ljava/lang/String;)V",
+                       {RefArg(frame), RefArg(status)}, false)
+                      .exception,
+                  nullptr);
+
+    CvClass* javaFrame = Define({.name = "com/corvel/awt/AppletFrame",
+                                 .superclass = object_,
+                                 .fields = {{"peer", "Ljava/awt/peer/ComponentPeer;", 0, 0}},
+                                 .instanceWords = 1});
+    SetTypes(javaFrame, {CvType::Reference});
+    CvObject* holder = NewObject(javaFrame);
+    EXPECT_EQ(Call(Java_com_corvel_awt_AppletFrame_setPeer, "(Ljava/awt/peer/ComponentPeer;)V",
+                   {RefArg(holder), RefArg(frame)}, false)
+                  .exception,
+              nullptr);
+    EXPECT_EQ(cvObjectWord(*holder, 0), cvReferenceOf(frame));
+
+    (void)Call(Java_com_corvel_awt_CompImpl_finalize, "()V", {RefArg(frame)}, false);
+    EXPECT_EQ(Word(frame, 0), 0);
+    cvAwtForgetWindow(pageId);
 }
 
 TEST_F(PeerNatives, TheRealBackgroundIsTheComponentsOwn) {

@@ -97,3 +97,28 @@ TEST(AppletLoading, LoadsAnAppletFromItsCodeBaseAndItsArchiveAndKeepsOtherPlaces
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DebugNatives, CallBackIntoTheirCallerAfterAndInsideTheNativeAndPassOnWhatItRaises) {
+    const ProgramRun run = RunProgram(
+        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " DebugNatives"), Stream::Output);
+    EXPECT_EQ(run.status, 0) << run.text;
+    // A0(5, 3) calls A(8, 2) and A1(5, 3) calls A(6, 4), A answering 100 a + b; in the loop A0
+    // answers 101 i and A1 100 i + 102, so the sum is 499500 - 102000.
+    EXPECT_EQ(run.text,
+              "cvlib_init\n"
+              "test2 70 -10\r\n"
+              "test3 null\r\n"
+              "A0 1802\r\n"
+              "A1 1605\r\n"
+              "B1 cvntest (XXXX) true\r\n"
+              "calls 3\r\n"
+              "A0 raised A -2\r\n"
+              "A1 raised A -2\r\n"
+              "B1 raised B\r\n"
+              "A0 java.lang.NoSuchMethodError\r\n"
+              "sum 397500\r\n");
+}
+
+}  // namespace

@@ -39,6 +39,11 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"TextNumbers", "--heap 4000000 ", ""},
         {"TextDates", "", ""},
         {"TextMessages", "", ""},
+        {"TextExponents", "", ""},
+        {"TextCollation", "", ""},
+        {"TextBreaks", "", ""},
+        // Expected output worked out by hand from the published rules: see the program.
+        {"TextRulesByHand", "", ""},
         {"Digests", "", ""},
         // It also reads the stream that OpenJDK wrote for the same graph.
         {"Serial", "", " " PROGRAM_SOURCE_DIR "/Serial.ser"},

@@ -88,7 +88,7 @@ Error NoInsets(CvAwtPeer&, CvAwtOpArgs& args) {
 }
 
 // The status text, each character cut to its low 8 bits as the page shows it.
-Error SetStatus(CvAwtPeer& peer, CvAwtOpArgs& args) {
+Error cvAwtAppletFrameSetStatus(CvAwtPeer& peer, CvAwtOpArgs& args) {
     if (auto* window = dynamic_cast<CAwtAppletFrameWnd*>(cvAwtPeerWindow(peer))) {
         std::string status;
         status.reserve(args.text.size());
@@ -106,7 +106,7 @@ void InitAppletFrame(CvAwtPeerOps& ops) {
     ops.slot(CvAwtSlot::GetInsets) = NoInsets;
     ops.slot(CvAwtSlot::ToFront) = IgnoreOrder;
     ops.slot(CvAwtSlot::ToBack) = IgnoreOrder;
-    ops.slot(CvAwtSlot::SetStatus) = SetStatus;
+    ops.slot(CvAwtSlot::SetStatus) = cvAwtAppletFrameSetStatus;
 }
 
 }  // namespace

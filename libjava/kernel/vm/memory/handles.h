@@ -31,7 +31,7 @@ enum class CvHandleKind : uint8_t {
     NativeClassBytes,  // a class file in a native's memory, lent by JNI DefineClass
     AwtPeer,    // the native peer of an AWT component, its `id`; also the target of its events
     AwtWindow,  // a platform window, as the applet host and the peers hand it around
-    AudioClip,         // an AudioC's native clip, its `id`
+    AudioClip,  // an AudioC's native clip, its `id`
 };
 
 /// A handle as Java holds it: 0 is none. Every handle is positive, so handle + 1 never wraps.

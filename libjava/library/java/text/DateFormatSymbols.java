@@ -1,6 +1,7 @@
 package java.text;
 
 import java.util.Locale;
+import java.util.ResourceBundle;
 
 /** The names a SimpleDateFormat writes and reads: eras, months, days, AM and PM, zones. */
 public class DateFormatSymbols implements java.io.Serializable, Cloneable {
@@ -18,51 +19,18 @@ public class DateFormatSymbols implements java.io.Serializable, Cloneable {
     String[][] zoneStrings;
     String localPatternChars = PATTERN_CHARS;
 
-    private static final String[] US_ERAS = {"BC", "AD"};
-    private static final String[] US_MONTHS = {
-        "January", "February", "March", "April", "May", "June", "July", "August", "September",
-        "October", "November", "December", "",
-    };
-    private static final String[] US_SHORT_MONTHS = {
-        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "",
-    };
-    private static final String[] US_WEEKDAYS = {
-        "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-    };
-    private static final String[] US_SHORT_WEEKDAYS = {
-        "", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat",
-    };
-    private static final String[] US_AMPMS = {"AM", "PM"};
-
-    private static final String[] JA_ERAS = {"\u7d00\u5143\u524d", "\u897f\u66a6"};
-    private static final String[] JA_MONTHS = {
-        "1\u6708", "2\u6708", "3\u6708", "4\u6708", "5\u6708", "6\u6708", "7\u6708", "8\u6708",
-        "9\u6708", "10\u6708", "11\u6708", "12\u6708", "",
-    };
-    private static final String[] JA_SHORT_MONTHS = {
-        "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "",
-    };
-    private static final String[] JA_WEEKDAYS = {
-        "", "\u65e5\u66dc\u65e5", "\u6708\u66dc\u65e5", "\u706b\u66dc\u65e5", "\u6c34\u66dc\u65e5",
-        "\u6728\u66dc\u65e5", "\u91d1\u66dc\u65e5", "\u571f\u66dc\u65e5",
-    };
-    private static final String[] JA_SHORT_WEEKDAYS = {
-        "", "\u65e5", "\u6708", "\u706b", "\u6c34", "\u6728", "\u91d1", "\u571f",
-    };
-    private static final String[] JA_AMPMS = {"\u5348\u524d", "\u5348\u5f8c"};
-
     public DateFormatSymbols() {
         this(Locale.getDefault());
     }
 
     public DateFormatSymbols(Locale locale) {
-        boolean ja = LocaleData.isJapanese(locale);
-        eras = ja ? JA_ERAS : US_ERAS;
-        months = ja ? JA_MONTHS : US_MONTHS;
-        shortMonths = ja ? JA_SHORT_MONTHS : US_SHORT_MONTHS;
-        weekdays = ja ? JA_WEEKDAYS : US_WEEKDAYS;
-        shortWeekdays = ja ? JA_SHORT_WEEKDAYS : US_SHORT_WEEKDAYS;
-        ampms = ja ? JA_AMPMS : US_AMPMS;
+        ResourceBundle elements = LocaleData.elements(locale);
+        eras = elements.getStringArray("Eras");
+        months = elements.getStringArray("MonthNames");
+        shortMonths = elements.getStringArray("MonthAbbreviations");
+        weekdays = elements.getStringArray("DayNames");
+        shortWeekdays = elements.getStringArray("DayAbbreviations");
+        ampms = elements.getStringArray("AmPmMarkers");
         zoneStrings = new String[0][];
     }
 

@@ -8,6 +8,12 @@ import java.util.Locale;
  * an optional suffix, and after ';' the negative form's prefix and suffix. '%' and '\u2030' in an
  * affix multiply by 100 and 1000, '\u00a4' stands for the currency symbol, quotes make text
  * literal. Rounding is half-even on the shortest decimal form of a double.
+ *
+ * <p>An 'E' and zeros after the digits ("0.###E0") write numbers in scientific notation with at
+ * least that many exponent digits. The mantissa keeps the minimum integer digits, its exponent
+ * adjusted to them; when the maximum integer digits exceed the minimum and one ("##0.##E0"), the
+ * exponent is a multiple of the maximum instead and the mantissa has from one to that many
+ * integer digits. Parsing reads an exponent after the digits under any pattern.
  */
 public class DecimalFormat extends NumberFormat {
     private static final long serialVersionUID = 864413376551465018L;
@@ -21,6 +27,7 @@ public class DecimalFormat extends NumberFormat {
     private static final char PATTERN_PERCENT = '%';
     private static final char PATTERN_PER_MILL = '\u2030';
     private static final char PATTERN_MINUS = '-';
+    private static final char PATTERN_EXPONENT = 'E';
     private static final char CURRENCY_SIGN = '\u00a4';
     private static final char QUOTE = '\'';
 
@@ -28,6 +35,8 @@ public class DecimalFormat extends NumberFormat {
     private static final int PER_MILL_MULTIPLIER = 1000;
     private static final int DEFAULT_GROUPING = 3;
     private static final int RADIX = 10;
+    // Beyond this many places from the point no double is other than zero or infinite.
+    private static final int DOUBLE_DECIMAL_REACH = 400;
 
     private String positivePrefix = "";
     private String positiveSuffix = "";
@@ -42,9 +51,12 @@ public class DecimalFormat extends NumberFormat {
     private boolean decimalSeparatorAlwaysShown;
     private boolean isCurrencyFormat;
     private DecimalFormatSymbols symbols;
+    private boolean useExponentialNotation;
+    private byte minExponentDigits;
 
     public DecimalFormat() {
-        this(LocaleData.NUMBER_PATTERN, new DecimalFormatSymbols(Locale.getDefault()));
+        this(LocaleData.numberPatterns(Locale.getDefault())[LocaleData.NUMBER],
+                new DecimalFormatSymbols(Locale.getDefault()));
     }
 
     public DecimalFormat(String pattern) {
@@ -155,6 +167,8 @@ public class DecimalFormat extends NumberFormat {
             return result.append(negative ? negativeSuffix : positiveSuffix);
         }
         Digits digits = Digits.ofDouble(number);
+        if (useExponentialNotation)
+            return subformatExponential(digits, negative, result, fieldPosition);
         digits.round(getMaximumFractionDigits());
         return subformat(digits, negative, result, fieldPosition);
     }
@@ -167,6 +181,8 @@ public class DecimalFormat extends NumberFormat {
         digits.multiply(multiplier);
         if (multiplier < 0)
             negative = !negative;
+        if (useExponentialNotation)
+            return subformatExponential(digits, negative, result, fieldPosition);
         return subformat(digits, negative, result, fieldPosition);
     }
 
@@ -214,6 +230,67 @@ public class DecimalFormat extends NumberFormat {
         return result.append(negative ? negativeSuffix : positiveSuffix);
     }
 
+    private StringBuffer subformatExponential(Digits digits, boolean negative, StringBuffer result,
+            FieldPosition fieldPosition) {
+        int minInt = getMinimumIntegerDigits();
+        int maxInt = getMaximumIntegerDigits();
+        boolean engineering = maxInt > minInt && maxInt > 1;
+        if (engineering)
+            minInt = 1;
+        int significant = Math.max(1, (engineering ? maxInt : minInt) + getMaximumFractionDigits());
+        digits.round(significant - digits.decimalAt);
+        int exponent = 0;
+        int integerDigits = minInt;
+        if (digits.count > 0 && engineering) {
+            exponent = floorToMultiple(digits.decimalAt - 1, maxInt);
+            integerDigits = digits.decimalAt - exponent;
+        } else if (digits.count > 0) {
+            exponent = digits.decimalAt - minInt;
+        }
+        int fractionDigits = Math.max(0, Math.max(digits.count - integerDigits,
+                minInt + getMinimumFractionDigits() - integerDigits));
+        char zero = symbols.getZeroDigit();
+        result.append(negative ? negativePrefix : positivePrefix);
+        int integerStart = result.length();
+        for (int i = 0; i < integerDigits; i++)
+            result.append(digitAt(digits, i, zero));
+        if (fieldPosition.field == INTEGER_FIELD) {
+            fieldPosition.beginIndex = integerStart;
+            fieldPosition.endIndex = result.length();
+        }
+        if (fractionDigits > 0 || decimalSeparatorAlwaysShown)
+            result.append(isCurrencyFormat ? symbols.getMonetaryDecimalSeparator()
+                                           : symbols.getDecimalSeparator());
+        int fractionStart = result.length();
+        for (int i = 0; i < fractionDigits; i++)
+            result.append(digitAt(digits, integerDigits + i, zero));
+        if (fieldPosition.field == FRACTION_FIELD) {
+            fieldPosition.beginIndex = fractionStart;
+            fieldPosition.endIndex = result.length();
+        }
+        result.append(symbols.getExponentialSymbol());
+        if (exponent < 0)
+            result.append(symbols.getMinusSign());
+        String exponentText = Integer.toString(Math.abs(exponent));
+        for (int i = exponentText.length(); i < minExponentDigits; i++)
+            result.append(zero);
+        for (int i = 0; i < exponentText.length(); i++)
+            result.append((char) (zero + exponentText.charAt(i) - '0'));
+        return result.append(negative ? negativeSuffix : positiveSuffix);
+    }
+
+    private static char digitAt(Digits digits, int index, char zero) {
+        return index < digits.count ? (char) (zero + digits.digits[index] - '0') : zero;
+    }
+
+    // The greatest multiple of step not above n, for negative n as well.
+    private static int floorToMultiple(int n, int step) {
+        int q = n / step;
+        if (n % step != 0 && n < 0)
+            q--;
+        return q * step;
+    }
+
     // How many fraction digits the value has, trailing zeros dropped.
     private static int significantFractionDigits(Digits digits) {
         return Math.max(0, digits.count - digits.decimalAt);
@@ -223,6 +300,7 @@ public class DecimalFormat extends NumberFormat {
 
     public Number parse(String text, ParsePosition parsePosition) {
         int start = parsePosition.index;
+        parsedExponent = 0;
         if (text.regionMatches(start, symbols.getNaN(), 0, symbols.getNaN().length())) {
             parsePosition.index = start + symbols.getNaN().length();
             return new Double(Double.NaN);
@@ -277,6 +355,7 @@ public class DecimalFormat extends NumberFormat {
                 parsePosition.errorIndex = start;
                 return null;
             }
+            position = readExponent(text, position);
         }
         boolean positiveEnds = positive && text.startsWith(positiveSuffix, position);
         boolean negativeEnds = negative && text.startsWith(negativeSuffix, position);
@@ -295,7 +374,73 @@ public class DecimalFormat extends NumberFormat {
                                                        : negativeSuffix.length());
         if (infinite)
             return new Double(isNegative ? Double.NEGATIVE_INFINITY : Double.POSITIVE_INFINITY);
-        return value(number.toString(), decimalAt, isNegative);
+        String all = number.toString();
+        if (parsedExponent != 0) {
+            if (decimalAt < 0)
+                decimalAt = all.length();
+            return shiftedValue(all, decimalAt + parsedExponent, isNegative);
+        }
+        return value(all, decimalAt, isNegative);
+    }
+
+    // The exponent that readExponent last read, 0 when there was none.
+    private transient long parsedExponent;
+
+    // Reads the exponent symbol, an optional minus and digits at position, returning where the
+    // number ends: past the exponent, or at position when no whole exponent is there.
+    private int readExponent(String text, int position) {
+        parsedExponent = 0;
+        int p = position;
+        if (p >= text.length() || text.charAt(p) != symbols.getExponentialSymbol())
+            return position;
+        p++;
+        boolean negative = p < text.length() && text.charAt(p) == symbols.getMinusSign();
+        if (negative)
+            p++;
+        long exponent = 0;
+        int digits = 0;
+        for (; p < text.length(); p++, digits++) {
+            char c = text.charAt(p);
+            int d = c - symbols.getZeroDigit();
+            if (d < 0 || d > 9)
+                d = Character.digit(c, RADIX);
+            if (d < 0)
+                break;
+            // Past the reach of a double the size no longer matters.
+            if (exponent <= 2 * DOUBLE_DECIMAL_REACH)
+                exponent = exponent * RADIX + d;
+        }
+        if (digits == 0)
+            return position;
+        parsedExponent = negative ? -exponent : exponent;
+        return p;
+    }
+
+    // The value of digits with the point moved to point, which may lie far outside them.
+    private Number shiftedValue(String digits, long point, boolean negative) {
+        int lead = 0;
+        while (lead < digits.length() && digits.charAt(lead) == '0')
+            lead++;
+        if (lead == digits.length())
+            return value(digits, digits.length(), negative);
+        digits = digits.substring(lead);
+        point -= lead;
+        if (point > DOUBLE_DECIMAL_REACH)
+            return value("1" + zeros(DOUBLE_DECIMAL_REACH), DOUBLE_DECIMAL_REACH + 1, negative);
+        if (point < -DOUBLE_DECIMAL_REACH)
+            return new Double(negative ? -0.0 : 0.0);
+        if (point <= 0)
+            return value(zeros((int) -point) + digits, 0, negative);
+        if (point >= digits.length())
+            return value(digits + zeros((int) point - digits.length()), (int) point, negative);
+        return value(digits, (int) point, negative);
+    }
+
+    private static String zeros(int count) {
+        StringBuffer sb = new StringBuffer(count);
+        for (int i = 0; i < count; i++)
+            sb.append('0');
+        return sb.toString();
     }
 
     private static final String LONG_MAX_DIGITS = "9223372036854775807";
@@ -316,7 +461,7 @@ public class DecimalFormat extends NumberFormat {
             if (fraction.charAt(i) != '0')
                 fractionZero = false;
         }
-        String trimmed = whole;
+        String trimmed = whole.length() == 0 ? "0" : whole;
         while (trimmed.length() > 1 && trimmed.charAt(0) == '0')
             trimmed = trimmed.substring(1);
         if (fractionZero && fitsLong(trimmed, negative)) {
@@ -332,7 +477,8 @@ public class DecimalFormat extends NumberFormat {
             d = -d;
         if (multiplier != 1)
             d /= multiplier;
-        if (d == (long) d && !Double.isInfinite(d) && Math.abs(d) < 1e18 && !(d == 0 && negative))
+        // Digits that underflowed to zero stay a double, as other fractions do.
+        if (d == (long) d && d != 0 && !Double.isInfinite(d) && Math.abs(d) < 1e18)
             return new Long((long) d);
         return new Double(d);
     }
@@ -354,6 +500,8 @@ public class DecimalFormat extends NumberFormat {
         posSuffixPattern = reader.suffix;
         multiplier = reader.multiplier;
         isCurrencyFormat = reader.currency;
+        useExponentialNotation = reader.exponentDigits > 0;
+        minExponentDigits = (byte) reader.exponentDigits;
         int digitLeft = reader.digitLeft;
         int zeroCount = reader.zeroCount;
         int digitRight = reader.digitRight;
@@ -367,7 +515,9 @@ public class DecimalFormat extends NumberFormat {
         }
         int total = digitLeft + zeroCount + digitRight;
         int effectiveDecimal = decimalPos >= 0 ? decimalPos : total;
-        setMaximumIntegerDigits(NumberFormat.doubleIntegerDigitsLimit());
+        // A mantissa's integer digits are as many as the pattern shows.
+        setMaximumIntegerDigits(useExponentialNotation ? effectiveDecimal
+                                                       : NumberFormat.doubleIntegerDigitsLimit());
         setMinimumIntegerDigits(effectiveDecimal - digitLeft);
         setMaximumFractionDigits(decimalPos >= 0 ? total - decimalPos : 0);
         setMinimumFractionDigits(decimalPos >= 0 ? digitLeft + zeroCount - decimalPos : 0);
@@ -525,6 +675,8 @@ public class DecimalFormat extends NumberFormat {
         int count = (grouped ? Math.max(groupingSize, getMinimumIntegerDigits())
                              : getMinimumIntegerDigits())
                 + 1;
+        if (useExponentialNotation && !grouped)
+            count = getMaximumIntegerDigits();
         for (int i = count; i > 0; i--) {
             if (i != count && grouped && i % groupingSize == 0)
                 sb.append(PATTERN_GROUPING);
@@ -534,6 +686,11 @@ public class DecimalFormat extends NumberFormat {
             sb.append(PATTERN_DECIMAL);
         for (int i = 0; i < getMaximumFractionDigits(); i++)
             sb.append(i < getMinimumFractionDigits() ? PATTERN_ZERO : PATTERN_DIGIT);
+        if (useExponentialNotation) {
+            sb.append(PATTERN_EXPONENT);
+            for (int i = 0; i < minExponentDigits; i++)
+                sb.append(PATTERN_ZERO);
+        }
     }
 
     public Object clone() {
@@ -551,7 +708,8 @@ public class DecimalFormat extends NumberFormat {
                 && negativeSuffix.equals(o.negativeSuffix) && multiplier == o.multiplier
                 && groupingSize == o.groupingSize
                 && decimalSeparatorAlwaysShown == o.decimalSeparatorAlwaysShown
-                && symbols.equals(o.symbols);
+                && useExponentialNotation == o.useExponentialNotation
+                && minExponentDigits == o.minExponentDigits && symbols.equals(o.symbols);
     }
 
     public int hashCode() {
@@ -567,6 +725,7 @@ public class DecimalFormat extends NumberFormat {
         private final char groupingChar;
         private final char decimalChar;
         private final char separator;
+        private final char exponentChar;
 
         String prefix;
         String suffix;
@@ -577,6 +736,8 @@ public class DecimalFormat extends NumberFormat {
         int digitRight;
         int decimalPos;
         int groupingCount;
+        /** The zeros after the exponent symbol, 0 when the pattern has none. */
+        int exponentDigits;
 
         PatternReader(String pattern, DecimalFormatSymbols localized) {
             this.pattern = pattern;
@@ -585,6 +746,7 @@ public class DecimalFormat extends NumberFormat {
             groupingChar = localized == null ? PATTERN_GROUPING : localized.getGroupingSeparator();
             decimalChar = localized == null ? PATTERN_DECIMAL : localized.getDecimalSeparator();
             separator = localized == null ? PATTERN_SEPARATOR : localized.getPatternSeparator();
+            exponentChar = localized == null ? PATTERN_EXPONENT : localized.getExponentialSymbol();
         }
 
         boolean hasNegative() {
@@ -604,6 +766,7 @@ public class DecimalFormat extends NumberFormat {
             groupingCount = -1;
             prefix = readAffix();
             readNumber(positive);
+            readExponent();
             suffix = readAffix();
         }
 
@@ -631,6 +794,19 @@ public class DecimalFormat extends NumberFormat {
                 pos++;
             }
             return sb.toString();
+        }
+
+        private void readExponent() {
+            exponentDigits = 0;
+            if (pos >= pattern.length() || pattern.charAt(pos) != exponentChar)
+                return;
+            pos++;
+            while (pos < pattern.length() && pattern.charAt(pos) == zero) {
+                exponentDigits++;
+                pos++;
+            }
+            if (exponentDigits == 0)
+                throw new IllegalArgumentException("Malformed exponential pattern \"" + pattern + '"');
         }
 
         private void readNumber(boolean positive) {
@@ -831,7 +1007,8 @@ public class DecimalFormat extends NumberFormat {
                     if (digits[i] != '0')
                         more = true;
                 }
-                int side = more || exactValue == 0 ? 1 : exactSideOfHalf(keep);
+                // A long's digits are exact: their tie is a tie.
+                int side = more ? 1 : exactValue == 0 ? 0 : exactSideOfHalf(keep);
                 boolean odd = keep > 0 && (digits[keep - 1] - '0') % 2 == 1;
                 up = side > 0 || (side == 0 && odd);
             }

@@ -1,23 +1,46 @@
 package java.text;
 
+import java.text.resources.LocaleElements;
 import java.util.Locale;
+import java.util.ResourceBundle;
 
 /**
- * The formats' data for the locales the library has: English (the default for any other
- * locale) and Japanese.
+ * Where the formats and collators find a locale's data: the LocaleElements bundles of
+ * java.text.resources, English for a language they lack; and the currency, which goes by country.
  */
 final class LocaleData {
     private LocaleData() {
     }
 
-    static boolean isJapanese(Locale locale) {
-        return locale.getLanguage().equals("ja");
+    private static final String LOCALE_ELEMENTS = "java.text.resources.LocaleElements";
+    private static final ResourceBundle ROOT_ELEMENTS = new LocaleElements();
+
+    // The rows of "NumberPatterns".
+    static final int NUMBER = 0;
+    static final int CURRENCY = 1;
+    static final int PERCENT = 2;
+
+    /** The locale's bundle, or the root's when the library has none of its language. */
+    static ResourceBundle elements(Locale locale) {
+        ResourceBundle bundle = ResourceBundle.getBundle(LOCALE_ELEMENTS, locale);
+        // Not the default locale's data for a language the library lacks.
+        Locale found = bundle.getLocale();
+        if (found == null || !found.getLanguage().equals(locale.getLanguage()))
+            return ROOT_ELEMENTS;
+        return bundle;
     }
 
-    static final String NUMBER_PATTERN = "#,##0.###";
-    static final String PERCENT_PATTERN = "#,##0%";
-    static final String US_CURRENCY_PATTERN = "\u00a4#,##0.00;(\u00a4#,##0.00)";
-    static final String JAPAN_CURRENCY_PATTERN = "\u00a4#,##0;-\u00a4#,##0";
+    static String[] numberPatterns(Locale locale) {
+        return elements(locale).getStringArray("NumberPatterns");
+    }
+
+    static String[] dateTimePatterns(Locale locale) {
+        return elements(locale).getStringArray("DateTimePatterns");
+    }
+
+    private static boolean isJapanese(Locale locale) {
+        return locale.getLanguage().equals("ja");
+    }
 
     static String currencySymbol(Locale locale) {
         if (isJapanese(locale) && locale.getCountry().equals("JP"))
@@ -33,24 +56,5 @@ final class LocaleData {
         if (locale.getCountry().equals("US"))
             return "USD";
         return "XXX";
-    }
-
-    static String currencyPattern(Locale locale) {
-        return isJapanese(locale) ? JAPAN_CURRENCY_PATTERN : US_CURRENCY_PATTERN;
-    }
-
-    // Date and time patterns: full, long, medium and short time, then the same dates, then how
-    // a date and a time are joined.
-    private static final String[] US_DATE_TIME_PATTERNS = {
-        "h:mm:ss a z", "h:mm:ss a z", "h:mm:ss a", "h:mm a",
-        "EEEE, MMMM d, yyyy", "MMMM d, yyyy", "MMM d, yyyy", "M/d/yy", "{1} {0}",
-    };
-    private static final String[] JAPAN_DATE_TIME_PATTERNS = {
-        "H'\u6642'mm'\u5206'ss'\u79d2' z", "H:mm:ss z", "H:mm:ss", "H:mm",
-        "yyyy'\u5e74'M'\u6708'd'\u65e5'", "yyyy/MM/dd", "yyyy/MM/dd", "yy/MM/dd", "{1} {0}",
-    };
-
-    static String[] dateTimePatterns(Locale locale) {
-        return isJapanese(locale) ? JAPAN_DATE_TIME_PATTERNS : US_DATE_TIME_PATTERNS;
     }
 }

@@ -80,7 +80,8 @@ public abstract class NumberFormat extends Format {
     }
 
     public static NumberFormat getNumberInstance(Locale inLocale) {
-        return new DecimalFormat(LocaleData.NUMBER_PATTERN, new DecimalFormatSymbols(inLocale));
+        return new DecimalFormat(LocaleData.numberPatterns(inLocale)[LocaleData.NUMBER],
+                new DecimalFormatSymbols(inLocale));
     }
 
     public static final NumberFormat getCurrencyInstance() {
@@ -88,7 +89,7 @@ public abstract class NumberFormat extends Format {
     }
 
     public static NumberFormat getCurrencyInstance(Locale inLocale) {
-        return new DecimalFormat(LocaleData.currencyPattern(inLocale),
+        return new DecimalFormat(LocaleData.numberPatterns(inLocale)[LocaleData.CURRENCY],
                 new DecimalFormatSymbols(inLocale));
     }
 
@@ -97,7 +98,8 @@ public abstract class NumberFormat extends Format {
     }
 
     public static NumberFormat getPercentInstance(Locale inLocale) {
-        return new DecimalFormat(LocaleData.PERCENT_PATTERN, new DecimalFormatSymbols(inLocale));
+        return new DecimalFormat(LocaleData.numberPatterns(inLocale)[LocaleData.PERCENT],
+                new DecimalFormatSymbols(inLocale));
     }
 
     public static Locale[] getAvailableLocales() {

@@ -18,6 +18,8 @@
 #include "libjava/host/plugin/browser_calls.h"
 #include "libjava/host/plugin/vm_host.h"
 #include "libjava/host/vm/vm_driver.h"
+#include "libjava/kernel/vm/support/vm_clock.h"
+#include "libjava/kernel/vm/threads/thread.h"
 #include "tests/support/temp_device.h"
 
 using testing::HasSubstr;
@@ -258,6 +260,29 @@ TEST_F(AppletHandlers, PumpTheVirtualMachineAndSlowTheTimerOnceNothingRuns) {
     EXPECT_EQ(TakeTimerCalls(), (std::vector<std::string>{"start a 100"}));
     cvArmHostTimerOnce();
     EXPECT_EQ(TakeTimerCalls(), (std::vector<std::string>{"start a 0"}));
+}
+
+TEST_F(AppletHandlers, LetTheTimerWaitForAThreadThatSleepsBrieflyInPlaceOfSpinning) {
+    NPP_t npp;
+    ASSERT_EQ(New(npp, "a", {{"code", "A"}}), NPERR_NO_ERROR);
+    ASSERT_EQ(Window(npp, 10, 10), NPERR_NO_ERROR);
+    // A thread asleep for 40 ms, nearer than the slice's short-wait threshold: the slice reports
+    // the machine runnable, but the timer need only come back when the thread wakes.
+    constexpr uint64_t kSleepMillis = 40;
+    uint32_t noJavaThread = 0;
+    CvThread* sleeper = cvNewThread(1, &noJavaThread);
+    ASSERT_NE(sleeper, nullptr);
+    uint32_t high = 0;
+    uint32_t low = 0;
+    cvCurrentTimeMillis(high, low);
+    const uint64_t wake = ((uint64_t{high} << 32) | low) + kSleepMillis;
+    cvSleepThread(*sleeper, static_cast<uint32_t>(wake >> 32), static_cast<uint32_t>(wake));
+    (void)TakeTimerCalls();
+    EXPECT_EQ(cvPumpVm(true), 1);
+    const std::optional<uint32_t> period = cvTimerPeriod();
+    ASSERT_TRUE(period);
+    EXPECT_GT(*period, 0u);
+    EXPECT_LE(*period, kSleepMillis);
 }
 
 TEST_F(AppletHandlers, ReadTheConfigurationAndTheProxyIntoTheOptions) {

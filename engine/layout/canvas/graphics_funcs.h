@@ -9,9 +9,9 @@
 #include "base/charset/charset.h"
 #include "base/color.h"
 #include "base/geometry/rect.h"
-#include "core/host/control_request.h"
-#include "core/host/font_table.h"
-#include "core/host/handles.h"
+#include "layout/canvas/control_request.h"
+#include "layout/canvas/font_table.h"
+#include "layout/canvas/handles.h"
 
 struct TBitmap;
 struct TFrame;

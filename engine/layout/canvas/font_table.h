@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/charset/charset.h"
-#include "core/host/handles.h"
+#include "layout/canvas/handles.h"
 
 enum class FontSlant : uint8_t { Normal, Italic, Oblique };
 

@@ -7,7 +7,7 @@
 #include "base/charset/charset.h"
 #include "base/geometry/rect.h"
 #include "base/strings/str_handle.h"
-#include "core/host/handles.h"
+#include "layout/canvas/handles.h"
 
 struct TFormControl;
 
