@@ -92,10 +92,8 @@ void ComboBox::SetItemHeight(int height) {
     DropDown& box = Widget(*this);
     for (int i = 0; i < Count(); ++i)
         box.setItemData(i, height > 0 ? QVariant{QSize{0, height}} : QVariant{}, Qt::SizeHintRole);
-    if (height > 0)
-        box.setFixedHeight(height);
-    else
-        box.setFixedHeight(QWIDGETSIZE_MAX);
+    box.setMinimumHeight(std::max(height, 0));
+    box.setMaximumHeight(height > 0 ? height : QWIDGETSIZE_MAX);
 }
 
 void ComboBox::SetVisibleItems(int count) {
