@@ -105,6 +105,10 @@ extern const CvAwtPeerType kCvWindowType;
 extern const CvAwtPeerType kCvAppletFrameType;
 extern const CvAwtPeerType kCvCanvasType;
 extern const CvAwtPeerType kCvPanelType;
+extern const CvAwtPeerType kCvFrameType;
+extern const CvAwtPeerType kCvStdFrameType;
+extern const CvAwtPeerType kCvDialogType;
+extern const CvAwtPeerType kCvMenuType;
 extern const CvAwtPeerType kCvLabelType;
 extern const CvAwtPeerType kCvButtonType;
 extern const CvAwtPeerType kCvCheckboxType;
@@ -118,6 +122,11 @@ enum class CvAwtPeerKind : uint8_t {
     Panel,
     Window,
     AppletFrame,
+    Frame,
+    StdFrame,
+    Dialog,
+    /// Menu bars, menus and items: their operations are the menu nodes' own.
+    Menu,
     Label,
     Button,
     Checkbox,

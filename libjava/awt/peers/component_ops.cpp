@@ -4,7 +4,7 @@
 #include "libjava/awt/peers/component_ops.h"
 
 #include "libjava/awt/draw/fonts.h"
-#include "libjava/awt/peers/neighbours/disabled_windows.h"
+#include "libjava/awt/peers/toplevel/modal_dialogs.h"
 #include "platform/drawn_window.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "libjava/awt/peers/events/component_window_proc.h"
 #include "libjava/awt/peers/events/key_release.h"
 #include "libjava/awt/peers/events/native_event_queue.h"
+#include "libjava/awt/peers/menus/menu_nodes.h"
 #include "libjava/host/lang/java_fields.h"
 
 namespace {
@@ -49,6 +50,7 @@ void cvAwtFreePeer(CvAwtPeer* peer) {
     cvAwtDropPendingBounds(*peer);
     cvAwtDropKeyReleases(*peer);
     cvAwtForgetPressedPeer(*peer);
+    cvAwtMenuDispose(*peer);
     (void)cvAwtDisposeWindow(*peer);
     if (peer->handle)
         (void)cvHandleTake<CvAwtPeer>(peer->handle, CvHandleKind::AwtPeer);

@@ -17,6 +17,10 @@ constexpr const CvAwtPeerType* kKindTypes[] = {
     &kCvPanelType,        // Panel
     &kCvWindowType,       // Window
     &kCvAppletFrameType,  // AppletFrame
+    &kCvFrameType,        // Frame
+    &kCvStdFrameType,     // StdFrame
+    &kCvDialogType,       // Dialog
+    &kCvMenuType,         // Menu
     &kCvLabelType,        // Label
     &kCvButtonType,       // Button
     &kCvCheckboxType,     // Checkbox

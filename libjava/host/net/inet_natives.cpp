@@ -101,10 +101,11 @@ CV_NATIVE(Java_java_net_InetAddressImpl_getHostByAddr) {
     CvHostAddr* done = nullptr;
     if (const Code code = LookUp(env, lookup, done); code != Code::Returned)
         return code;
-    char* name = nullptr;
-    if (cvHostAddrName(done, &name) != 0)
+    // The record's name is the worker's answer; asking cvHostAddrName would look an address
+    // without a name up again, here, on the browser's thread.
+    if (!done->name)
         return cvNativeThrow(env, CvLibraryException::UnknownHostException);
-    const CvRef<CvObject> string = cvBytesToString(env, name);
+    const CvRef<CvObject> string = cvBytesToString(env, done->name);
     return string ? cvNativeReturnRef(env, string) : Code::ExceptionPending;
 }
 

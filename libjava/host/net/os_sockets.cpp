@@ -11,12 +11,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "libjava/host/plugin/browser_calls.h"
+
 namespace {
 
 constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 /// How long cvTcpSocketIsConnectedPeer waits for a connection to be made.
 constexpr int kConnectPollMilliseconds = 1;
 constexpr int kOneDescriptor = 1;
+/// The diagnostic line of a connection attempt that has ended, made or not.
+constexpr const char* kConnectEndedTrace = "cvTcpSocketIsConnectedPeer\r\n";
 
 sockaddr_in SocketAddress(const CvIpv4Address address, int32_t port) {
     sockaddr_in socketAddress{};
@@ -126,6 +130,7 @@ int32_t cvTcpSocketIsConnectedPeer(int32_t handle) {
         return kCvSockWouldBlock;
     if (ready < 0)
         return kCvSockFailed;
+    cvPluginTrace(kConnectEndedTrace);
     int error = 0;
     socklen_t size = sizeof error;
     if (getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &size) != 0)

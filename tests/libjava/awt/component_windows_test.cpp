@@ -407,8 +407,9 @@ TEST_F(ComponentWindows, ATopLevelWindowActivatedOffTheScreenComesBackToItsCorne
     (void)window->ops->setBounds(*window, applet, 300, 10, 100, 50);
     EXPECT_EQ(wnd.Bounds(), (platform::Rect{300, 10, 100, 50}));
     (void)Take();
+    // It keeps its size.
     Message(window, CvAwtMsg::Activate, 1);
-    EXPECT_EQ(wnd.Bounds(), (platform::Rect{0, 0, 400, 60}));
+    EXPECT_EQ(wnd.Bounds(), (platform::Rect{0, 0, 100, 50}));
     Message(window, CvAwtMsg::Activate, 0);
     const std::vector<Seen> expected = {
         {window->handle.word, Code::WindowActivate, 0, 0, -1, -1, 0, 0, 0},
@@ -419,6 +420,10 @@ TEST_F(ComponentWindows, ATopLevelWindowActivatedOffTheScreenComesBackToItsCorne
     (void)window->ops->setBounds(*window, nullptr, 200, 250, 40, 40);
     Message(window, CvAwtMsg::Activate, 1);
     EXPECT_EQ(wnd.Bounds(), (platform::Rect{200, 250, 40, 40}));
+    // Past the bottom's reach on this 240 x 320 screen.
+    (void)window->ops->setBounds(*window, nullptr, 10, 301, 40, 40);
+    Message(window, CvAwtMsg::Activate, 1);
+    EXPECT_EQ(wnd.Bounds(), (platform::Rect{0, 0, 40, 40}));
 }
 
 }  // namespace

@@ -100,6 +100,77 @@ TEST(AppletLoading, LoadsAnAppletFromItsCodeBaseAndItsArchiveAndKeepsOtherPlaces
 
 namespace {
 
+TEST(AppletLife, StartsAndStopsTheAppletsOfDocumentsAndRefusesAHostileOne) {
+    TempDevice device;
+    for (const auto& entry : std::filesystem::directory_iterator(APPLET_CLASS_DIR))
+        device.Write("Windows/life/" + entry.path().filename().string(),
+                     ReadWholeFile(entry.path()));
+    const ProgramRun run = RunProgram(
+        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " AppletLife /Windows/life"),
+        Stream::Output);
+    // A file document's applet reads its own folder; a web document's may not, though it
+    // names the same "file:" code base.
+    const auto hostile = [](const char* ownFolder) {
+        return std::string("read own folder: ") + ownFolder +
+               "\r\n"
+               "read by /../: refused\r\n"
+               "permission of own folder: " +
+               ownFolder +
+               "\r\n"
+               "permission by /../: refused\r\n"
+               "doPrivileged with a library action: refused\r\n"
+               "resource by /../: refused\r\n"
+               "resource of another host: refused\r\n"
+               "URL of another host: refused\r\n"
+               "image of another host: refused\r\n"
+               "socket to another host: refused\r\n"
+               "socket to own host: allowed\r\n"
+               "group of own code base: allowed\r\n"
+               "group of the host: refused\r\n"
+               "reach com.corvel: refused\r\n"
+               "exit: refused\r\n"
+               "status: running...\r\n"
+               "finished: true, status null\r\n";
+    };
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.text,
+              "cvlib_init\n"
+              "-- file:/Windows/life/page.html\r\n"
+              "init: text Hello there, document base file:/Windows/life/, code base "
+              "file:/Windows/life/, active false\r\n"
+              "start: active true\r\n"
+              "status: running...\r\n"
+              "stop\r\n"
+              "destroy: active false\r\n"
+              "finished: true, status null\r\n"
+              "-- file:/Windows/life/page.html\r\n"
+              "ERROR : at loadApplet()  0 : java.io.FileNotFoundException: "
+              "\\Windows\\life\\absent.jar\r\n"
+              "init from the archive: packed\r\n"
+              "start: active true\r\n"
+              "status: running...\r\n"
+              "stop\r\n"
+              "destroy: active false\r\n"
+              "finished: true, status null\r\n"
+              "-- file:/Windows/life/page.html\r\n"
+              "java.io.FileNotFoundException: \\Windows\\life\\NoSuchApplet.class\r\n"
+              "ERROR : at loadApplet() 1 : java.lang.ClassNotFoundException: NoSuchApplet\r\n"
+              "Applet ERROR 1:java.io.IOException: Could not load class file : NoSuchApplet\r\n"
+              "status: ERR: java.io.IOException: Could not load class file : NoSuchApplet\r\n"
+              "finished: true, status null\r\n"
+              "-- file:/Windows/life/page.html\r\n" +
+                  hostile("allowed") + "-- http://pages.example/page.html\r\n" +
+                  hostile("refused") +
+                  // An applet that failed before it had a thread group is finished at once.
+                  "-- nowhere\r\n"
+                  "Applet ERROR 0:java.net.MalformedURLException: no protocol: nowhere/\r\n"
+                  "finished: true\r\n");
+}
+
+}  // namespace
+
+namespace {
+
 TEST(DebugNatives, CallBackIntoTheirCallerAfterAndInsideTheNativeAndPassOnWhatItRaises) {
     const ProgramRun run = RunProgram(
         std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " DebugNatives"), Stream::Output);

@@ -6,7 +6,7 @@
 #include "libjava/awt/peers/events/key_bindings.h"
 #include "libjava/awt/peers/events/key_release.h"
 #include "libjava/awt/peers/events/native_event_queue.h"
-#include "libjava/awt/peers/neighbours/menu_commands.h"
+#include "libjava/awt/peers/menus/menu_commands.h"
 #include "libjava/awt/peers/windows/awt_window.h"
 #include "platform/application.h"
 #include "platform/event.h"
@@ -36,9 +36,9 @@ constexpr char32_t kCarriageReturn = 13;
 constexpr char32_t kLineFeed = 10;
 /// Presses nearer than this to the last, in raw client pixels, count as one place.
 constexpr int32_t kClickSlop = 3;
-/// A top-level window activated beyond these edges is brought back to the corner of the screen.
-constexpr int32_t kFarthestLeft = 240;
-constexpr int32_t kFarthestTop = 300;
+/// A top-level window activated with its corner beyond the screen's right edge, or lower than
+/// this above its bottom, is brought back to the corner of the screen.
+constexpr int32_t kBottomReach = 20;
 
 /// The hot-key ids of the four application buttons, and the virtual keys they stand for.
 constexpr struct {
@@ -232,8 +232,9 @@ void BringBackToScreen(CvAwtPeer& peer) {
     if (!window || window->Parent() != &platform::Screen())
         return;
     const platform::Rect bounds = window->Bounds();
-    if (bounds.x > kFarthestLeft || bounds.y > kFarthestTop)
-        window->SetBounds({0, 0, bounds.x + bounds.width, bounds.y + bounds.height});
+    const platform::Size screen = platform::Screen().ClientSize();
+    if (bounds.x > screen.width || bounds.y > screen.height - kBottomReach)
+        window->SetBounds({0, 0, bounds.width, bounds.height});
 }
 
 void OnHotKey(uint32_t hotKeyId) {

@@ -6,6 +6,7 @@
 
 #include "libjava/awt/peers/component_ops.h"
 #include "libjava/awt/peers/create_args.h"
+#include "libjava/awt/peers/toplevel/top_level_wnd.h"
 #include "libjava/awt/peers/windows/applet_frame_wnd.h"
 
 namespace {
@@ -23,9 +24,27 @@ CvAwtWindowClass* WindowClassOf(CvAwtPeer& peer) {
 // A top-level window lies in screen coordinates: neither the parent nor the offsets count.
 Error WindowSetBounds(CvAwtPeer& peer, CvAwtPeer* /*parent*/, int32_t x, int32_t y, int32_t width,
                       int32_t height) {
-    if (platform::Window* window = cvAwtPeerWindow(peer)) {
-        window->SetBounds({x, y, std::max(width, 0), std::max(height, 0)});
-        cvAwtRepaintNow(*window);
+    platform::Window* window = cvAwtPeerWindow(peer);
+    if (!window)
+        return Error::None;
+    const platform::Rect bounds = {x, y, std::max(width, 0), std::max(height, 0)};
+    if (auto* topLevel = dynamic_cast<CAwtTopLevelWnd*>(window))
+        topLevel->Place(bounds);
+    else
+        window->SetBounds(bounds);
+    cvAwtRepaintNow(*window);
+    return Error::None;
+}
+
+// Showing a top-level window brings it to the front and activates it.
+Error WindowSetVisible(CvAwtPeer& peer, bool visible) {
+    platform::Window* window = cvAwtPeerWindow(peer);
+    if (auto* topLevel = dynamic_cast<CAwtTopLevelWnd*>(window))
+        topLevel->ShowWindow(visible);
+    else if (window) {
+        window->Show(visible);
+        if (visible)
+            cvAwtRepaintNow(*window);
     }
     return Error::None;
 }
@@ -52,6 +71,8 @@ Error ToFront(CvAwtPeer& peer, CvAwtOpArgs&) {
     if (platform::Window* window = cvAwtPeerWindow(peer)) {
         window->BringToTop();
         cvAwtRepaintNow(*window);
+        if (auto* topLevel = dynamic_cast<CAwtTopLevelWnd*>(window))
+            topLevel->Activate();
     }
     return Error::None;
 }
@@ -64,6 +85,7 @@ Error ToBack(CvAwtPeer& peer, CvAwtOpArgs&) {
 
 void InitWindow(CvAwtPeerOps& ops) {
     ops.setBounds = WindowSetBounds;
+    ops.setVisible = WindowSetVisible;
     ops.setForeground = WindowSetForeground;
     ops.setBackground = WindowSetBackground;
     ops.finalize = cvAwtDisposeWindow;

@@ -1,6 +1,7 @@
 package java.awt;
 
 import java.awt.peer.DialogPeer;
+import sun.awt.ModalDialogPeer;
 
 /**
  * A top-level window with a title that a frame owns. A modal dialog takes the input of every
@@ -45,6 +46,37 @@ public class Dialog extends Window {
             if (peer == null)
                 peer = getToolkit().createDialog(this);
             super.addNotify();
+        }
+    }
+
+    /**
+     * Shows the dialog. A modal dialog's show returns when the dialog ends; called on the event
+     * thread, it delivers the events that come meanwhile.
+     */
+    public void show() {
+        if (peer == null)
+            addNotify();
+        boolean starts = modal && !visible && peer instanceof ModalDialogPeer;
+        ModalDialogPeer waiter = starts ? (ModalDialogPeer) peer : null;
+        int count = starts ? waiter.finishedCount() : 0;
+        super.show();
+        if (!starts)
+            return;
+        if (Thread.currentThread() instanceof EventDispatchThread) {
+            EventQueue queue = Toolkit.getEventQueue();
+            while (waiter.finishedCount() == count) {
+                try {
+                    EventDispatchThread.dispatch(queue.getNextEvent());
+                } catch (InterruptedException e) {
+                    return;
+                }
+            }
+        } else {
+            try {
+                waiter.awaitFinish(count);
+            } catch (InterruptedException e) {
+                // The caller was interrupted: it goes on while the dialog stays.
+            }
         }
     }
 

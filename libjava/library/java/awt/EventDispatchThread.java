@@ -19,19 +19,24 @@ class EventDispatchThread extends Thread {
             } catch (InterruptedException e) {
                 return;
             }
-            // A program's handler that throws must not stop the delivery of later events.
-            try {
-                Object src = event.getSource();
-                if (src instanceof Component)
-                    ((Component) src).dispatchEvent(event);
-                else if (src instanceof MenuComponent)
-                    ((MenuComponent) src).dispatchEvent(event);
-            } catch (ThreadDeath death) {
-                throw death;
-            } catch (Throwable t) {
-                System.err.println("Exception occurred during event dispatching:");
-                t.printStackTrace();
-            }
+            dispatch(event);
+        }
+    }
+
+    /** Hands the event to its component or menu; also a modal dialog's show on this thread. */
+    static void dispatch(AWTEvent event) {
+        // A program's handler that throws must not stop the delivery of later events.
+        try {
+            Object src = event.getSource();
+            if (src instanceof Component)
+                ((Component) src).dispatchEvent(event);
+            else if (src instanceof MenuComponent)
+                ((MenuComponent) src).dispatchEvent(event);
+        } catch (ThreadDeath death) {
+            throw death;
+        } catch (Throwable t) {
+            System.err.println("Exception occurred during event dispatching:");
+            t.printStackTrace();
         }
     }
 }

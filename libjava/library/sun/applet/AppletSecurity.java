@@ -4,6 +4,8 @@ import java.io.File;
 import java.io.FileDescriptor;
 import java.io.IOException;
 import java.lang.reflect.Member;
+import java.net.InetAddress;
+import java.net.UnknownHostException;
 
 /**
  * The applet sandbox. Code of the class library and of the class path may do anything; while a
@@ -62,11 +64,35 @@ public class AppletSecurity extends SecurityManager {
         return inThreadGroup(t.getThreadGroup());
     }
 
-    /** The loader of the innermost applet class on the stack, or null when no applet calls. */
+    /**
+     * The group of a thread that an applet makes without naming one: the applet's own, also
+     * where the applet's code runs on a thread of the host (a paint, an event), whose group the
+     * applet may not touch.
+     */
+    public ThreadGroup getThreadGroup() {
+        ClassLoader applet = currentAppletLoader();
+        ThreadGroup own = applet == null ? null : appletThreadGroup(applet);
+        ThreadGroup current = Thread.currentThread().getThreadGroup();
+        return own == null || own.parentOf(current) ? current : own;
+    }
+
+    /** Whether the class is the applet loader's own reading of its code base, with its rights. */
+    protected boolean isLoaderWork(Class c) {
+        return false;
+    }
+
+    /**
+     * The loader of the innermost applet class on the stack, or null when no applet calls: also
+     * when the loader's own reading stands inside the applet's call.
+     */
     protected ClassLoader currentAppletLoader() {
         Class[] context = getClassContext();
         for (int i = 0; i < context.length; i++) {
-            ClassLoader loader = context[i] == null ? null : context[i].getClassLoader();
+            if (context[i] == null)
+                continue;
+            if (isLoaderWork(context[i]))
+                return null;
+            ClassLoader loader = context[i].getClassLoader();
             if (loader != null && isAppletLoader(loader))
                 return loader;
         }
@@ -167,8 +193,38 @@ public class AppletSecurity extends SecurityManager {
             return;
         String own = codeBaseHost(applet);
         String target = host == null || host.length() == 0 ? LOCAL_HOST : host;
-        if (own == null || !own.equalsIgnoreCase(target))
+        if (own == null || !(own.equalsIgnoreCase(target) || isAddressOf(own, target)))
             throw refused("connect to " + host + ":" + port);
+    }
+
+    /**
+     * Whether target is written as one of the addresses of the host named own: a socket names
+     * its peer by address. Only the code base's host is looked up, never the target's name,
+     * whose answer its owner could change.
+     */
+    private static boolean isAddressOf(String own, String target) {
+        if (!isDottedAddress(target))
+            return false;
+        InetAddress[] addresses;
+        try {
+            addresses = InetAddress.getAllByName(own);
+        } catch (UnknownHostException e) {
+            return false;
+        }
+        for (int i = 0; i < addresses.length; i++) {
+            if (addresses[i].getHostAddress().equals(target))
+                return true;
+        }
+        return false;
+    }
+
+    private static boolean isDottedAddress(String host) {
+        for (int i = 0; i < host.length(); i++) {
+            char c = host.charAt(i);
+            if (c != '.' && (c < '0' || c > '9'))
+                return false;
+        }
+        return host.length() > 0;
     }
 
     public void checkConnect(String host, int port, Object context) {

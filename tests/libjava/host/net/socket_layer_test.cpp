@@ -9,6 +9,7 @@
 #include <string>
 
 #include "libjava/host/files/file_layer.h"
+#include "libjava/host/plugin/browser_calls.h"
 
 namespace {
 
@@ -77,6 +78,13 @@ TEST(SocketLayer, AConnectionToAPortWhereNobodyListensIsRefusedNotMade) {
     if (result == kCvSockWouldBlock)
         result = UntilDone([&] { return cvSockFinishConnect(client.record); });
     EXPECT_EQ(result, kCvSockRefused);
+}
+
+TEST(SocketLayer, AnEndedConnectionAttemptLeavesItsDiagnosticLine) {
+    Connection connection;
+    (void)cvTakePluginTrace();
+    EXPECT_EQ(cvTcpSocketIsConnectedPeer(connection.client.record->handle), 0);
+    EXPECT_EQ(cvTakePluginTrace(), "cvTcpSocketIsConnectedPeer\r\n");
 }
 
 TEST(SocketLayer, AConnectionCarriesBytesBothWaysAndEndsWithZero) {

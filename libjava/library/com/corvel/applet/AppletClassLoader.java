@@ -1,39 +1,73 @@
 package com.corvel.applet;
 
+import java.applet.AudioClip;
+import java.awt.Image;
+import java.awt.Toolkit;
+import java.awt.image.ImageProducer;
+import java.io.BufferedInputStream;
 import java.io.ByteArrayInputStream;
 import java.io.ByteArrayOutputStream;
 import java.io.File;
+import java.io.FilePermission;
 import java.io.IOException;
 import java.io.InputStream;
+import java.net.InetAddress;
 import java.net.MalformedURLException;
+import java.net.SocketPermission;
 import java.net.URL;
 import java.net.URLConnection;
+import java.security.AccessControlContext;
+import java.security.AccessController;
+import java.security.CodeSource;
+import java.security.PermissionCollection;
+import java.security.PrivilegedAction;
+import java.security.PrivilegedActionException;
+import java.security.PrivilegedExceptionAction;
+import java.security.SecureClassLoader;
 import java.util.Hashtable;
 import java.util.Vector;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipInputStream;
 
+import com.corvel.awt.JarImageSource;
 import com.corvel.net.BLURLConn;
+import sun.awt.image.URLImageSource;
 import sun.net.www.protocol.appletresource.AppletResourceConnection;
 
 /**
  * Loads an applet's classes and resources from its code base, and from the archives that its
  * tag names. One loader serves every applet of a code base; their threads run in its thread
  * group. The entries of every loader's archives are kept in one table, each under its URL, which
- * can only lie under the code base of the archive that held it.
+ * can only lie under the code base of the archive that held it. Its classes get a domain of
+ * their own: they may connect to their code base's host, and read the files of a "file:" code
+ * base only when their document is a file too.
  */
-public class AppletClassLoader extends ClassLoader {
+public class AppletClassLoader extends SecureClassLoader {
     private static final int READ_STEP = 4096;
     private static final int ARCHIVES_CAPACITY = 7;
     private static final String META_INF = "META-INF/";
     private static final String CLASS_SUFFIX = ".class";
     private static final String ENTRY_PROTOCOL = "appletresource";
     private static final String ENTRY_MARK = "/+/";
-    private static final String FILE_PROTOCOL = "file";
+    static final String FILE_PROTOCOL = "file";
     private static final String LOCAL_HOST = "localhost";
+    private static final String READ = "read";
+    private static final String LOCAL_SOCKETS = "connect,accept";
+    private static final String CODE_BASE_SOCKETS = "connect, accept";
+    private static final String ALL_BELOW = "-";
+    private static final int IMAGES_CAPACITY = 33;
+    private static final int CLIPS_CAPACITY = 13;
+    /** A URL with a query names a picture that may change, so it is never kept. */
+    private static final char QUERY_MARK = '?';
 
     /** The code base. */
     URL baseURL;
+    /** The code base, without certificates: the source of the applet's classes. */
+    CodeSource codeSrc;
+    /** The access-control context of the code that made the loader. */
+    AccessControlContext acc;
+    /** Whether the applets may read the files of a "file:" code base. */
+    private final boolean readsFiles;
     /** The group of the threads of this code base's applets. */
     ThreadGroup TG;
     /** The archives already read, made with the first. */
@@ -41,10 +75,27 @@ public class AppletClassLoader extends ClassLoader {
 
     /** The archives' entries of all loaders, URL to bytes, made with the first archive. */
     static Hashtable resT;
+    /** Images by URL, for every applet. */
+    static Hashtable imgT = new Hashtable(IMAGES_CAPACITY);
+    /** Audio clips by URL, for every applet. */
+    static Hashtable audioT = new Hashtable(CLIPS_CAPACITY);
 
+    /** A loader whose applets may read the files of a "file:" code base. */
     public AppletClassLoader(URL codeBase, ThreadGroup parent) {
+        this(codeBase, parent, true);
+    }
+
+    /** A loader for the code base; readsFiles says whether a "file:" one may be read. */
+    public AppletClassLoader(URL codeBase, ThreadGroup parent, boolean readsFiles) {
         baseURL = codeBase;
+        this.readsFiles = readsFiles;
+        codeSrc = new CodeSource(codeBase, null);
+        acc = AccessController.getContext();
         TG = new ThreadGroup(parent, codeBase.toExternalForm() + "-threadGroup_");
+    }
+
+    boolean readsFiles() {
+        return readsFiles;
     }
 
     public URL getCodeBase() {
@@ -91,7 +142,7 @@ public class AppletClassLoader extends ClassLoader {
             security.checkPackageDefinition(name.substring(0, dot));
         try {
             byte[] bytes = retrCD(name.replace('.', '/') + CLASS_SUFFIX);
-            return defineClass(name, bytes, 0, bytes.length);
+            return defineClass(name, bytes, 0, bytes.length, codeSrc);
         } catch (LinkageError e) {
             throw e;
         } catch (ThreadDeath e) {
@@ -114,7 +165,7 @@ public class AppletClassLoader extends ClassLoader {
             return (byte[]) kept;
         URLConnection connection = BLURLConn.open(url, true, true);
         connection.setAllowUserInteraction(false);
-        InputStream in = connection.getInputStream();
+        InputStream in = streamOf(connection);
         try {
             int length = connection.getContentLength();
             if (length < 0)
@@ -122,6 +173,34 @@ public class AppletClassLoader extends ClassLoader {
             return readAll(in, length, url);
         } finally {
             in.close();
+        }
+    }
+
+    /** The connection's stream, opened with the loader's rights rather than the applet's. */
+    private static InputStream streamOf(URLConnection connection) throws IOException {
+        try {
+            return (InputStream) AccessController.doPrivileged(new StreamOpening(connection));
+        } catch (PrivilegedActionException e) {
+            Exception cause = e.getException();
+            if (cause instanceof IOException)
+                throw (IOException) cause;
+            throw new IOException(cause.toString());
+        }
+    }
+
+    /**
+     * The loader's own reading of its code base, which the sandbox lets through even where an
+     * applet's code asked for the class or resource: its URL has passed mkURL.
+     */
+    static final class StreamOpening implements PrivilegedExceptionAction {
+        private final URLConnection connection;
+
+        StreamOpening(URLConnection connection) {
+            this.connection = connection;
+        }
+
+        public Object run() throws IOException {
+            return connection.getInputStream();
         }
     }
 
@@ -136,12 +215,27 @@ public class AppletClassLoader extends ClassLoader {
         return bytes.toByteArray();
     }
 
-    /** The URL of spec relative to base, which must stay on base's protocol, host and port. */
+    /**
+     * The URL of spec relative to base, which must stay on base's protocol, host and port, and,
+     * for a "file:" base, inside its folder: the loader reads it with its own rights.
+     */
     public static URL mkURL(URL base, String spec) throws MalformedURLException {
         URL url = new URL(base, spec);
-        if (!sameOrigin(base, url))
+        if (!sameOrigin(base, url) || (FILE_PROTOCOL.equals(base.getProtocol())
+                && !insideFolder(base, url)))
             throw new SecurityException("illegal relative URL");
         return url;
+    }
+
+    /** Whether the file URL names a file below the base's folder, with no way back up. */
+    private static boolean insideFolder(URL base, URL url) {
+        String folder = base.toExternalForm();
+        folder = folder.substring(0, folder.lastIndexOf('/') + 1);
+        String name = url.toExternalForm();
+        if (!name.startsWith(folder))
+            return false;
+        String below = name.substring(folder.length());
+        return below.indexOf("..") < 0 && below.indexOf('%') < 0;
     }
 
     private static boolean sameOrigin(URL base, URL url) {
@@ -170,20 +264,14 @@ public class AppletClassLoader extends ClassLoader {
                 AppletResourceConnection.setEntries(resT);
             }
         }
-        InputStream in = null;
+        // An archive that cannot be opened is the applet's to hear of, and may be tried again.
+        InputStream in = streamOf(BLURLConn.open(archive, true, true));
         try {
-            in = BLURLConn.open(archive, true, true).getInputStream();
+            readArchive(codeBase, new ZipInputStream(in));
         } catch (IOException e) {
-            in = null;
-        }
-        if (in != null) {
-            try {
-                readArchive(codeBase, new ZipInputStream(in));
-            } catch (IOException e) {
-                e.printStackTrace();
-            } finally {
-                in.close();
-            }
+            e.printStackTrace();
+        } finally {
+            in.close();
         }
         jarL.addElement(archive);
     }
@@ -213,8 +301,11 @@ public class AppletClassLoader extends ClassLoader {
      * the server when it has content; null otherwise.
      */
     public URL getResource(String name) {
+        URL system = getSystemResource(name);
+        if (system != null)
+            return system;
         try {
-            URL url = new URL(baseURL, name);
+            URL url = mkURL(baseURL, name);
             Hashtable entries = resT;
             if (entries != null && entries.get(url) != null) {
                 return new URL(ENTRY_PROTOCOL, baseURL.getHost(), baseURL.getPort(),
@@ -232,11 +323,11 @@ public class AppletClassLoader extends ClassLoader {
         if (in != null)
             return in;
         try {
-            URL url = new URL(baseURL, name);
+            URL url = mkURL(baseURL, name);
             in = getLocalResourceStream(url);
             if (in != null)
                 return in;
-            return BLURLConn.open(url, true, false).getInputStream();
+            return streamOf(BLURLConn.open(url, true, false));
         } catch (Exception e) {
             return null;
         }
@@ -244,17 +335,114 @@ public class AppletClassLoader extends ClassLoader {
 
     /** An archive's entry as a stream; null when no archive held it. Classes are refused. */
     public static InputStream getLocalResourceStream(URL url) {
-        SecurityManager security = System.getSecurityManager();
-        if (security != null)
-            security.checkConnect(url.getHost(), url.getPort());
-        Hashtable entries = resT;
-        byte[] bytes = entries == null ? null : (byte[]) entries.get(url);
+        byte[] bytes = localEntry(url);
+        if (bytes == null)
+            return null;
+        refuseClasses(url, guessType(url.getFile(), bytes));
+        return new BufferedInputStream(new ByteArrayInputStream(bytes));
+    }
+
+    /**
+     * An archive's entry as what its type makes of it: an image's source, an audio clip, or a
+     * stream of its bytes; null when no archive held it. Classes are refused.
+     */
+    public static Object getLocalResource(URL url) {
+        byte[] bytes = localEntry(url);
         if (bytes == null)
             return null;
         String type = guessType(url.getFile(), bytes);
+        refuseClasses(url, type);
+        if (type.startsWith("image"))
+            return new JarImageSource(url.toExternalForm(), bytes);
+        if (type.startsWith("audio"))
+            return new AppletAudioClip(bytes);
+        return new BufferedInputStream(new ByteArrayInputStream(bytes));
+    }
+
+    /** The archive's entry at the URL, which the caller must be allowed to reach. */
+    private static byte[] localEntry(URL url) {
+        checkConnect(url);
+        Hashtable entries = resT;
+        return entries == null ? null : (byte[]) entries.get(url);
+    }
+
+    private static void checkConnect(URL url) {
+        SecurityManager security = System.getSecurityManager();
+        if (security != null)
+            security.checkConnect(url.getHost(), url.getPort());
+    }
+
+    /** An applet may not read another's classes as bytes. */
+    private static void refuseClasses(URL url, String type) {
         if (type.equals("application/java-vm") || type.equals("application/x-java-vm"))
             throw new SecurityException("could not access class : " + url);
-        return new ByteArrayInputStream(bytes);
+    }
+
+    /** The image at the URL, from an archive when one held it; kept unless the URL has a query. */
+    public static Image getImage(URL url) {
+        checkConnect(url);
+        Image image = (Image) imgT.get(url);
+        if (image != null)
+            return image;
+        Hashtable entries = resT;
+        byte[] bytes = entries == null ? null : (byte[]) entries.get(url);
+        Toolkit toolkit = Toolkit.getDefaultToolkit();
+        image = toolkit.createImage(bytes != null
+                ? (ImageProducer) new JarImageSource(url.toExternalForm(), bytes)
+                : new URLImageSource(url));
+        if (url.toExternalForm().indexOf(QUERY_MARK) < 0)
+            imgT.put(url, image);
+        return image;
+    }
+
+    /** The audio clip at the URL, from an archive when one held it; always kept. */
+    public static AudioClip getAudioClip(URL url) {
+        checkConnect(url);
+        AudioClip clip = (AudioClip) audioT.get(url);
+        if (clip != null)
+            return clip;
+        Hashtable entries = resT;
+        byte[] bytes = entries == null ? null : (byte[]) entries.get(url);
+        clip = bytes != null ? new AppletAudioClip(bytes) : new AppletAudioClip(url);
+        audioT.put(url, clip);
+        return clip;
+    }
+
+    /**
+     * What the applet's classes may do beyond the policy: connect to their code base's host,
+     * and, from a "file:" code base of a "file:" document, read the files of its folder and
+     * reach the local host.
+     */
+    protected PermissionCollection getPermissions(CodeSource source) {
+        PermissionCollection granted = super.getPermissions(source);
+        URL location = source.getLocation();
+        if (location == null)
+            return granted;
+        if (!FILE_PROTOCOL.equals(location.getProtocol())) {
+            String host = location.getHost();
+            granted.add(new SocketPermission(host == null || host.length() == 0 ? LOCAL_HOST
+                                                                                 : host,
+                    CODE_BASE_SOCKETS));
+            return granted;
+        }
+        if (!readsFiles)
+            return granted;
+        String path = location.getFile().replace('/', File.separatorChar);
+        granted.add(new FilePermission(
+                path.substring(0, path.lastIndexOf(File.separatorChar) + 1) + ALL_BELOW, READ));
+        granted.add(new SocketPermission(LOCAL_HOST, LOCAL_SOCKETS));
+        String localName = (String) AccessController.doPrivileged(new PrivilegedAction() {
+            public Object run() {
+                try {
+                    return InetAddress.getLocalHost().getHostName();
+                } catch (Exception e) {
+                    return null;
+                }
+            }
+        });
+        if (localName != null)
+            granted.add(new SocketPermission(localName, LOCAL_SOCKETS));
+        return granted;
     }
 
     /** The type of an archive's entry, from its name under META-INF or its first bytes. */
@@ -280,7 +468,7 @@ public class AppletClassLoader extends ClassLoader {
 
     /** Whether the applet may read the file: only under a "file:" code base's own folder. */
     boolean grantsReading(String canonicalFile) {
-        if (!FILE_PROTOCOL.equals(baseURL.getProtocol()))
+        if (!readsFiles || !FILE_PROTOCOL.equals(baseURL.getProtocol()))
             return false;
         try {
             String folder = new File(baseURL.getFile()).getCanonicalPath();

@@ -5,7 +5,8 @@ import sun.applet.AppletSecurity;
 /**
  * The sandbox of the applets of the page: applets' classes are those of an AppletClassLoader,
  * which names their code base, their thread group and the files they may read. The applet
- * manager's own thread group is always reachable.
+ * manager's own thread group is the host's: an applet reaches only threads under its own group,
+ * and the threads it makes from the host's threads join that group.
  */
 public class XAppletSecurityManager extends AppletSecurity {
     ThreadGroup mainThreadGroup;
@@ -16,12 +17,12 @@ public class XAppletSecurityManager extends AppletSecurity {
         mainThreadGroup = group;
     }
 
-    protected boolean inThreadGroup(ThreadGroup g) {
-        return g == mainThreadGroup || super.inThreadGroup(g);
-    }
-
     protected boolean isAppletLoader(ClassLoader loader) {
         return loader instanceof AppletClassLoader;
+    }
+
+    protected boolean isLoaderWork(Class c) {
+        return c == AppletClassLoader.StreamOpening.class;
     }
 
     protected String codeBaseHost(ClassLoader applet) {

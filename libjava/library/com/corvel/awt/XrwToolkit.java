@@ -113,15 +113,15 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected WindowPeer createWindow(Window target) {
-        return PeersToCome.window(this, target);
+        return WndImpl.bare(this, target);
     }
 
     protected FramePeer createFrame(Frame target) {
-        return PeersToCome.frame(target);
+        return new FrmImpl(this, target);
     }
 
     protected DialogPeer createDialog(Dialog target) {
-        return PeersToCome.dialog(target);
+        return new DlgImpl(this, target);
     }
 
     protected ButtonPeer createButton(Button target) {
@@ -161,23 +161,23 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected MenuBarPeer createMenuBar(MenuBar target) {
-        return PeersToCome.menuBar(target);
+        return new MBImpl(this, target);
     }
 
     protected MenuPeer createMenu(Menu target) {
-        return PeersToCome.menu(target);
+        return new MenuImpl(this, target);
     }
 
     protected PopupMenuPeer createPopupMenu(PopupMenu target) {
-        return PeersToCome.popupMenu(target);
+        return new PMenuImpl(this, target);
     }
 
     protected MenuItemPeer createMenuItem(MenuItem target) {
-        return PeersToCome.menuItem(target);
+        return new MItemImpl(this, target);
     }
 
     protected CheckboxMenuItemPeer createCheckboxMenuItem(CheckboxMenuItem target) {
-        return PeersToCome.checkboxMenuItem(target);
+        return new CbMItemImpl(this, target);
     }
 
     protected FileDialogPeer createFileDialog(FileDialog target) {

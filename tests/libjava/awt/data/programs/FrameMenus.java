@@ -1,0 +1,61 @@
+import java.awt.CheckboxMenuItem;
+import java.awt.Frame;
+import java.awt.Menu;
+import java.awt.MenuBar;
+import java.awt.MenuItem;
+import java.awt.MenuShortcut;
+import java.awt.PopupMenu;
+import java.awt.event.ActionEvent;
+import java.awt.event.ActionListener;
+import java.awt.event.ItemEvent;
+import java.awt.event.ItemListener;
+import java.awt.event.WindowAdapter;
+import java.awt.event.WindowEvent;
+
+/**
+ * A frame with a menu bar (File with an item, a separator and a check-box item; Edit, disabled)
+ * and a popup menu, which the frame's close box opens. Prints what each choice delivers.
+ */
+public class FrameMenus implements ActionListener, ItemListener {
+    public void actionPerformed(ActionEvent e) {
+        System.out.println("action " + e.getActionCommand());
+    }
+
+    public void itemStateChanged(ItemEvent e) {
+        System.out.println("item " + e.getItem() + " "
+                + (e.getStateChange() == ItemEvent.SELECTED ? "selected" : "deselected"));
+    }
+
+    public static void main(String[] args) {
+        FrameMenus listener = new FrameMenus();
+        final Frame frame = new Frame("Menus");
+        MenuBar bar = new MenuBar();
+        Menu file = new Menu("File");
+        MenuItem open = new MenuItem("Open", new MenuShortcut('O'));
+        open.addActionListener(listener);
+        file.add(open);
+        file.addSeparator();
+        CheckboxMenuItem bold = new CheckboxMenuItem("Bold");
+        bold.addItemListener(listener);
+        file.add(bold);
+        bar.add(file);
+        Menu edit = new Menu("Edit");
+        edit.add(new MenuItem("Cut"));
+        edit.setEnabled(false);
+        bar.add(edit);
+        frame.setMenuBar(bar);
+        final PopupMenu popup = new PopupMenu();
+        MenuItem zoom = new MenuItem("Zoom");
+        zoom.addActionListener(listener);
+        popup.add(zoom);
+        frame.add(popup);
+        frame.addWindowListener(new WindowAdapter() {
+            public void windowClosing(WindowEvent e) {
+                popup.show(frame, 40, 50);
+            }
+        });
+        frame.setBounds(0, 0, 240, 200);
+        frame.show();
+        System.out.println("ready");
+    }
+}

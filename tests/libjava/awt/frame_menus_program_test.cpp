@@ -1,0 +1,122 @@
+// A Java program's menus on the screen: a frame's menu bar at the foot of the screen opens its
+// menus, a chosen item and a check-box item reach their listeners, a disabled menu stays shut,
+// and a popup menu opens at its point from the next slice.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "libjava/awt/peers/awt_peer.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
+#include "libjava/awt/peers/menus/menu_bar_wnd.h"
+#include "libjava/awt/peers/toplevel/top_level_wnd.h"
+#include "libjava/host/files/file_layer.h"
+#include "libjava/host/vm/vm_driver.h"
+#include "platform/application.h"
+#include "platform/frame_window.h"
+#include "platform/picture.h"
+#include "platform/testing.h"
+#include "tests/support/temp_device.h"
+
+namespace {
+
+using namespace platform::testing;
+
+std::string gOutput;
+
+std::string Printed() {
+    std::string text;
+    for (char c : gOutput) {
+        if (c != '\r')
+            text += c;
+    }
+    return text;
+}
+
+bool Printed(const std::string& line) {
+    return Printed().find(line + "\n") != std::string::npos;
+}
+
+template <typename Condition>
+bool RunSlicesUntil(Condition&& condition) {
+    constexpr int kMostSlices = 20000;
+    for (int i = 0; i < kMostSlices && !condition(); i++) {
+        Settle();
+        if (cvRunVmSlice() < 0)
+            break;
+    }
+    return condition();
+}
+
+CAwtFrameWnd* Frame(std::string_view title) {
+    for (CAwtTopLevelWnd* window : CAwtTopLevelWnd::All())
+        if (window->Text() == title && window->IsShown())
+            return dynamic_cast<CAwtFrameWnd*>(window);
+    return nullptr;
+}
+
+void TapCell(CAwtMenuBarWnd& bar, size_t index) {
+    const platform::Rect cell = bar.Cells().at(index);
+    Click(bar, {cell.x + cell.width / 2, cell.y + cell.height / 2});
+}
+
+TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
+    UseOffscreen({240, 320});
+    platform::FrameWindow browser{"Page"};
+    browser.Show();
+    TempDevice device;
+    gOutput.clear();
+    static const CvHostStreamCallbacks streams{
+        [](const char* bytes, int32_t length) {
+            gOutput.append(bytes, static_cast<size_t>(length));
+            return length;
+        },
+        [](const char*, int32_t length) { return length; },
+        [](char*, int32_t) { return 0; },
+        nullptr,
+    };
+    cvSetHostCallbacks(&streams);
+    ASSERT_EQ(cvInitNativeEventQueue(), 0);
+    CvVmOptions options = cvEmptyVmOptions();
+    options.classPath = PROGRAM_CLASS_DIR;
+    options.mainClassName = "FrameMenus";
+    CvVmHostState state;
+    ASSERT_EQ(cvCreateVm(options, state), CvCreateResult::Booted);
+    cvSetSliceStartHook(cvRunDeferredCalls);
+
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("ready"); })) << Printed();
+    Settle();
+    CAwtFrameWnd* frame = Frame("Menus");
+    ASSERT_NE(frame, nullptr);
+    CAwtMenuBarWnd* bar = frame->menuBarWindow();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->Bounds(), (platform::Rect{25, 294, 179, 27}));
+    ASSERT_EQ(bar->Cells().size(), 2u);
+    ASSERT_TRUE(platform::Screen().Grab().SavePng(::testing::TempDir() + "frame_menus.png"));
+
+    WhenMenuOpens("Open\tCtrl+O");
+    TapCell(*bar, 0);
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("action Open"); })) << Printed();
+    WhenMenuOpens("Bold");
+    TapCell(*bar, 0);
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("item Bold selected"); })) << Printed();
+    // The disabled Edit menu does not open: the next menu that opens is the popup's.
+    TapCell(*bar, 1);
+    WhenMenuOpens("Zoom");
+    const platform::Rect close = frame->CloseBox();
+    Click(*frame, {close.x + close.width / 2, close.y + close.height / 2});
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("action Zoom"); })) << Printed();
+    EXPECT_EQ(Printed(),
+              "ready\n"
+              "action Open\n"
+              "item Bold selected\n"
+              "action Zoom\n");
+
+    cvSetSliceStartHook(nullptr);
+    cvStopVmHost(state);
+    cvAwtStopPeers();
+    cvSetHostCallbacks(nullptr);
+}
+
+}  // namespace

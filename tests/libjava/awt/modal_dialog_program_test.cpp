@@ -1,0 +1,116 @@
+// A Java program's modal dialogs on the screen: Dialog.show blocks its caller until the dialog
+// ends, from the main thread and from the event thread, while the browser's window is disabled
+// and the virtual machine's slices go on as usual.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "libjava/awt/peers/awt_peer.h"
+#include "libjava/awt/peers/events/native_event_queue.h"
+#include "libjava/awt/peers/toplevel/top_level_wnd.h"
+#include "libjava/host/files/file_layer.h"
+#include "libjava/host/vm/vm_driver.h"
+#include "platform/application.h"
+#include "platform/frame_window.h"
+#include "platform/testing.h"
+#include "tests/support/temp_device.h"
+
+namespace {
+
+using namespace platform::testing;
+
+std::string gOutput;
+
+std::string Printed() {
+    std::string text;
+    for (char c : gOutput) {
+        if (c != '\r')
+            text += c;
+    }
+    return text;
+}
+
+bool Printed(const std::string& line) {
+    return Printed().find(line + "\n") != std::string::npos;
+}
+
+template <typename Condition>
+bool RunSlicesUntil(Condition&& condition) {
+    constexpr int kMostSlices = 20000;
+    for (int i = 0; i < kMostSlices && !condition(); i++) {
+        Settle();
+        if (cvRunVmSlice() < 0)
+            break;
+    }
+    return condition();
+}
+
+/// The plug-in's top-level window with that title, shown; null when there is none.
+CAwtTopLevelWnd* Shown(std::string_view title) {
+    for (CAwtTopLevelWnd* window : CAwtTopLevelWnd::All())
+        if (window->Text() == title && window->IsShown())
+            return window;
+    return nullptr;
+}
+
+void TapCloseBox(CAwtTopLevelWnd& window) {
+    const platform::Rect close = window.CloseBox();
+    Click(window, {close.x + close.width / 2, close.y + close.height / 2});
+}
+
+TEST(ModalDialogProgram, ShowBlocksUntilTheDialogEndsAndTheBrowserIsFreedAfterwards) {
+    UseOffscreen({240, 320});
+    platform::FrameWindow browser{"Page"};
+    browser.Show();
+    TempDevice device;
+    gOutput.clear();
+    static const CvHostStreamCallbacks streams{
+        [](const char* bytes, int32_t length) {
+            gOutput.append(bytes, static_cast<size_t>(length));
+            return length;
+        },
+        [](const char*, int32_t length) { return length; },
+        [](char*, int32_t) { return 0; },
+        nullptr,
+    };
+    cvSetHostCallbacks(&streams);
+    ASSERT_EQ(cvInitNativeEventQueue(), 0);
+    CvVmOptions options = cvEmptyVmOptions();
+    options.classPath = PROGRAM_CLASS_DIR;
+    options.mainClassName = "ModalDialogs";
+    CvVmHostState state;
+    ASSERT_EQ(cvCreateVm(options, state), CvCreateResult::Booted);
+    // As the plug-in's host does.
+    cvSetSliceStartHook(cvRunDeferredCalls);
+
+    ASSERT_TRUE(RunSlicesUntil([] { return Shown("First") != nullptr; })) << Printed();
+    EXPECT_FALSE(browser.IsEnabled());
+    ASSERT_NE(Shown("Owner"), nullptr);
+    EXPECT_FALSE(Shown("Owner")->IsEnabled());
+    TapCloseBox(*Shown("First"));
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("first returned"); })) << Printed();
+    EXPECT_TRUE(browser.IsEnabled());
+
+    TapCloseBox(*Shown("Owner"));
+    ASSERT_TRUE(RunSlicesUntil([] { return Shown("Second") != nullptr; })) << Printed();
+    EXPECT_FALSE(browser.IsEnabled());
+    TapCloseBox(*Shown("Second"));
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("second returned"); })) << Printed();
+    EXPECT_TRUE(browser.IsEnabled());
+    EXPECT_EQ(Printed(),
+              "insets 3 21 3 3\n"
+              "showing first\n"
+              "closing first\n"
+              "first returned\n"
+              "showing second\n"
+              "closing second\n"
+              "second returned\n");
+
+    cvSetSliceStartHook(nullptr);
+    cvStopVmHost(state);
+    cvAwtStopPeers();
+    cvSetHostCallbacks(nullptr);
+}
+
+}  // namespace

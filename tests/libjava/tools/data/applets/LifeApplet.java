@@ -1,0 +1,21 @@
+import java.applet.Applet;
+
+/** An applet that says what the browser tells it of its page, at each step of its life. */
+public class LifeApplet extends Applet {
+    public void init() {
+        System.out.println("init: text " + getParameter("TEXT") + ", document base "
+            + getDocumentBase() + ", code base " + getCodeBase() + ", active " + isActive());
+    }
+
+    public void start() {
+        System.out.println("start: active " + isActive());
+    }
+
+    public void stop() {
+        System.out.println("stop");
+    }
+
+    public void destroy() {
+        System.out.println("destroy: active " + isActive());
+    }
+}
