@@ -28,6 +28,9 @@ public:
 
     /// A scroll bar takes its room from the client area, so Size may arrive.
     void ShowScrollBar(Axis axis, bool shown);
+    /// A line of that width in black around the client area and its scroll bars, which shrink
+    /// by it; 0 draws none.
+    void SetBorder(int width);
     /// `page` of `total` pixels are in view, from `position` on.
     void SetScrollInfo(Axis axis, int position, int page, int total);
 

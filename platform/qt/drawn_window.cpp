@@ -31,15 +31,29 @@ public:
     QScrollBar& Bar(Axis axis) { return axis == Axis::Horizontal ? horizontal : vertical; }
 
     void Place() {
-        const int right = std::max(0, width() - (vertical.isHidden() ? 0 : kScrollBarThickness));
+        const int right =
+            std::max(border, width() - border - (vertical.isHidden() ? 0 : kScrollBarThickness));
         const int bottom =
-            std::max(0, height() - (horizontal.isHidden() ? 0 : kScrollBarThickness));
-        horizontal.setGeometry(0, bottom, right, kScrollBarThickness);
-        vertical.setGeometry(right, 0, kScrollBarThickness, bottom);
-        surface.resize(right, bottom);
+            std::max(border, height() - border - (horizontal.isHidden() ? 0 : kScrollBarThickness));
+        horizontal.setGeometry(border, bottom, right - border, kScrollBarThickness);
+        vertical.setGeometry(right, border, kScrollBarThickness, bottom - border);
+        surface.setGeometry(border, border, right - border, bottom - border);
     }
 
     void resizeEvent(QResizeEvent*) override { Place(); }
+
+    void paintEvent(QPaintEvent* event) override {
+        QWidget::paintEvent(event);
+        if (border == 0)
+            return;
+        QPainter painter{this};
+        const QRect outer = rect();
+        for (const QRect& edge : QRegion{outer} - outer.adjusted(border, border, -border, -border))
+            painter.fillRect(edge, Qt::black);
+    }
+
+    /// The width of the line drawn around the client area and its scroll bars.
+    int border = 0;
 
     DrawnWindow::Surface surface{this};
     QScrollBar horizontal{Qt::Horizontal, this};
@@ -172,6 +186,16 @@ void DrawnWindow::ShowScrollBar(Axis axis, bool shown) {
     const QPointer<Native> alive{&native()};
     native().as<ScrollFrame>().Bar(axis).setVisible(shown);
     native().as<ScrollFrame>().Place();
+    if (alive)
+        native().SyncSize();
+}
+
+void DrawnWindow::SetBorder(int width) {
+    ScrollFrame& frame = native().as<ScrollFrame>();
+    frame.border = std::max(width, 0);
+    const QPointer<Native> alive{&native()};
+    frame.Place();
+    frame.update();
     if (alive)
         native().SyncSize();
 }

@@ -115,6 +115,7 @@ extern const CvAwtPeerType kCvCheckboxType;
 extern const CvAwtPeerType kCvScrollbarType;
 extern const CvAwtPeerType kCvChoiceType;
 extern const CvAwtPeerType kCvListType;
+extern const CvAwtPeerType kCvScrollPaneType;
 
 /// The filled table of each concrete kind.
 enum class CvAwtPeerKind : uint8_t {
@@ -133,6 +134,7 @@ enum class CvAwtPeerKind : uint8_t {
     Scrollbar,
     Choice,
     List,
+    ScrollPane,
     Count
 };
 const CvAwtPeerOps& cvAwtPeerOps(CvAwtPeerKind kind);

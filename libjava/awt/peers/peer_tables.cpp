@@ -27,6 +27,7 @@ constexpr const CvAwtPeerType* kKindTypes[] = {
     &kCvScrollbarType,    // Scrollbar
     &kCvChoiceType,       // Choice
     &kCvListType,         // List
+    &kCvScrollPaneType,   // ScrollPane
 };
 static_assert(std::size(kKindTypes) == static_cast<size_t>(CvAwtPeerKind::Count));
 

@@ -1,5 +1,6 @@
-// The peers of labels, buttons and check boxes in real platform controls: what a tap on each
-// posts, what the program's calls change, and how each is sized and painted.
+// The peers of labels, buttons, check boxes, scrollbars, lists and scroll panes in real platform
+// controls: what a tap on each posts, what the program's calls change, and how each is sized and
+// painted.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "libjava/awt/peers/awt_peer.h"
 #include "libjava/awt/peers/controls/control_args.h"
 #include "libjava/awt/peers/controls/control_wnds.h"
+#include "libjava/awt/peers/controls/scroll_pane_wnd.h"
+#include "libjava/awt/peers/create_args.h"
 #include "libjava/awt/peers/events/native_event_queue.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -41,8 +44,9 @@ struct ControlPeers : ::testing::Test {
     }
 
     ~ControlPeers() override {
-        for (CvAwtPeer* peer : made)
-            cvAwtFreePeer(peer);
+        // Children before their containers.
+        for (auto peer = made.rbegin(); peer != made.rend(); ++peer)
+            cvAwtFreePeer(*peer);
         cvAwtFreePeer(applet);
         cvAwtForgetWindow(pageId);
         cvAwtStopPeers();
@@ -561,6 +565,171 @@ TEST_F(ListPeers, EveryControlShowsInAnAppletSizedPanel) {
         EXPECT_TRUE(WindowOf(control.peer).IsShown());
         EXPECT_EQ(WindowOf(control.peer).Bounds(), control.at);
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct ScrollPanePeers : ControlPeers {
+    static constexpr int32_t kBar = platform::kScrollBarThickness;
+    static constexpr int32_t kBorder = CAwtScrollPaneWnd::kBorder;
+
+    /// A pane of 100 x 100 at (10, 10) of the applet, holding a child of that size.
+    CvAwtPeer* Pane(int32_t policy, int32_t childWidth, int32_t childHeight) {
+        CvAwtPeer* peer = cvAwtNewPeer(CvAwtPeerKind::ScrollPane);
+        Keep(peer, cvAwtScrollPaneCreate(*peer, {policy, 15, 15, Common(10, 10, 100, 100)}));
+        CallPane(peer, CvAwtControlSlot::ChildResized, childWidth, childHeight);
+        Settle();
+        return peer;
+    }
+
+    static CvAwtOpArgs CallPane(CvAwtPeer* peer, CvAwtControlSlot slot, int32_t a = 0,
+                                int32_t b = 0) {
+        CvAwtOpArgs args{.words = {a, b}};
+        EXPECT_EQ(cvAwtControlSlot(*peer, slot, args), CvAwtPeerError::None);
+        return args;
+    }
+
+    static CvAwtOpArgs Insets(CvAwtPeer* peer) {
+        CvAwtOpArgs args;
+        EXPECT_EQ(peer->ops->slot(CvAwtSlot::GetInsets)(*peer, args), CvAwtPeerError::None);
+        return args;
+    }
+
+    /// The adjustments posted since the last call, as (bar, type, value).
+    static std::vector<std::tuple<int32_t, int32_t, int32_t>> Adjustments() {
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> seen;
+        while (CvNativeEvent* e = cvTakeNativeEvent(*cvNativeEventQueue(), true, 0)) {
+            if (e->code == Code::CtrlAdjustment)
+                seen.emplace_back(e->x, e->data1, e->data2);
+            cvFreeNativeEvent(e);
+        }
+        return seen;
+    }
+};
+
+TEST_F(ScrollPanePeers, ThePolicyAndTheChildsSizeDecideTheBarsAndTheInsets) {
+    constexpr int32_t kAsNeeded = 0, kAlways = 1, kNever = 2, kUnknown = 9;
+    // Beside a bar 100 - 13 - 1 = 86 pixels are left.
+    const struct {
+        int32_t policy, childWidth, childHeight;
+        bool horizontal, vertical;
+    } cases[] = {
+        {kAsNeeded, 90, 50, false, false}, {kAsNeeded, 90, 150, true, true},
+        {kAsNeeded, 80, 150, false, true}, {kAsNeeded, 150, 50, true, false},
+        {kAsNeeded, 150, 90, true, true},  {kUnknown, 150, 50, true, false},
+        {kAlways, 10, 10, true, true},     {kNever, 500, 500, false, false},
+    };
+    for (auto [policy, childWidth, childHeight, horizontal, vertical] : cases) {
+        SCOPED_TRACE(testing::Message() << policy << ": " << childWidth << " x " << childHeight);
+        CvAwtPeer* peer = Pane(policy, childWidth, childHeight);
+        const auto& pane = WindowOf<CAwtScrollPaneWnd>(peer);
+        EXPECT_EQ(pane.shown(platform::Axis::Horizontal), horizontal);
+        EXPECT_EQ(pane.shown(platform::Axis::Vertical), vertical);
+        const CvAwtOpArgs insets = Insets(peer);
+        EXPECT_EQ(insets.words[0], kBorder);
+        EXPECT_EQ(insets.words[1], kBorder);
+        EXPECT_EQ(insets.words[2], vertical ? kBar : kBorder);
+        EXPECT_EQ(insets.words[3], horizontal ? kBar : kBorder);
+        // The bars and the border take their room from the window the child is shown in.
+        EXPECT_EQ(pane.ClientSize().width, 100 - 2 * kBorder - (vertical ? kBar : 0));
+        EXPECT_EQ(pane.ClientSize().height, 100 - 2 * kBorder - (horizontal ? kBar : 0));
+    }
+}
+
+TEST_F(ScrollPanePeers, EachBarSpansTheChildWithAPageOfWhatIsInView) {
+    const auto& pane = WindowOf<CAwtScrollPaneWnd>(Pane(0, 90, 150));
+    const CvAwtPaneBar& across = pane.bar(platform::Axis::Horizontal);
+    const CvAwtPaneBar& down = pane.bar(platform::Axis::Vertical);
+    EXPECT_EQ(std::tuple(across.minimum, across.maximum, across.page), std::tuple(0, 89, 86));
+    EXPECT_EQ(std::tuple(down.minimum, down.maximum, down.page), std::tuple(0, 149, 86));
+    EXPECT_EQ(CallPane(made.back(), CvAwtControlSlot::GetVScrollbarWidth).words[0], kBar);
+    EXPECT_EQ(CallPane(made.back(), CvAwtControlSlot::GetHScrollbarHeight).words[0], kBar);
+}
+
+TEST_F(ScrollPanePeers, TheUsersScrollingStopsAtTheLastFullPageAndIsPostedOnce) {
+    using platform::Axis;
+    using platform::ScrollAction;
+    constexpr int32_t kHorizontal = 0, kVertical = 1;
+    // A child of 90 x 150 in 86 x 86 of view: the last full page starts at 4 and at 64.
+    const struct {
+        Axis axis;
+        int32_t from;
+        ScrollAction action;
+        int32_t thumb;
+        int32_t bar, type, to;
+    } cases[] = {
+        {Axis::Vertical, 0, ScrollAction::LineForward, 0, kVertical, 1, 15},
+        {Axis::Vertical, 20, ScrollAction::LineBack, 0, kVertical, 0, 5},
+        {Axis::Vertical, 10, ScrollAction::PageBack, 0, kVertical, 2, 0},
+        {Axis::Vertical, 50, ScrollAction::PageForward, 0, kVertical, 3, 64},
+        {Axis::Vertical, 10, ScrollAction::Track, 200, kVertical, 4, 64},
+        {Axis::Horizontal, 0, ScrollAction::LineForward, 0, kHorizontal, 1, 4},
+    };
+    CvAwtPeer* peer = Pane(0, 90, 150);
+    auto& pane = WindowOf<CAwtScrollPaneWnd>(peer);
+    for (const auto& c : cases) {
+        pane.SetValue(c.axis, c.from);
+        (void)Adjustments();
+        pane.OnScroll(c.axis, c.action, c.thumb);
+        EXPECT_EQ(Adjustments(), (std::vector{std::tuple(c.bar, c.type, c.to)})) << c.from;
+        EXPECT_EQ(pane.bar(c.axis).position, c.to);
+    }
+    // At either end a step that goes nowhere posts nothing.
+    pane.SetScrollPosition(0, 64);
+    pane.OnScroll(Axis::Vertical, ScrollAction::LineForward, 0);
+    pane.OnScroll(Axis::Horizontal, ScrollAction::LineBack, 0);
+    pane.OnScroll(Axis::Vertical, ScrollAction::ToStart, 0);
+    EXPECT_TRUE(Adjustments().empty());
+}
+
+TEST_F(ScrollPanePeers, APageLargerThanTheRangeKeepsTheBarAtItsMinimum) {
+    auto& pane = WindowOf<CAwtScrollPaneWnd>(Pane(1, 10, 10));
+    for (auto action : {platform::ScrollAction::PageForward, platform::ScrollAction::LineForward}) {
+        pane.OnScroll(platform::Axis::Vertical, action, 0);
+        EXPECT_EQ(pane.bar(platform::Axis::Vertical).position, 0);
+    }
+    EXPECT_TRUE(Adjustments().empty());
+}
+
+TEST_F(ScrollPanePeers, JavasValuesMoveTheBarsWithoutAnEvent) {
+    CvAwtPeer* peer = Pane(0, 300, 300);
+    const auto& pane = WindowOf<CAwtScrollPaneWnd>(peer);
+    CallPane(peer, CvAwtControlSlot::SetScrollPosition, 30, 40);
+    EXPECT_EQ(pane.bar(platform::Axis::Horizontal).position, 30);
+    EXPECT_EQ(pane.bar(platform::Axis::Vertical).position, 40);
+    // A value past the range goes to its end, where a whole page still shows.
+    CallPane(peer, CvAwtControlSlot::SetValue, 1, 1000);
+    EXPECT_EQ(pane.bar(platform::Axis::Vertical).position, 300 - 86);
+    CallPane(peer, CvAwtControlSlot::SetValue, 0, 7);
+    EXPECT_EQ(pane.bar(platform::Axis::Horizontal).position, 7);
+    EXPECT_TRUE(Adjustments().empty());
+}
+
+TEST_F(ScrollPanePeers, TheChildIsPlacedInsideTheBorderAndATapOnABarIsReportedOnce) {
+    CvAwtPeer* peer = Pane(0, 90, 150);
+    auto& pane = WindowOf<CAwtScrollPaneWnd>(peer);
+    CallPane(peer, CvAwtControlSlot::SetUnitIncrement, 1, 10);
+    EXPECT_EQ(pane.unitIncrement(platform::Axis::Vertical), 10);
+    // Java puts its child at the insets less the scroll position.
+    CallPane(peer, CvAwtControlSlot::SetScrollPosition, 0, 30);
+    CvAwtPeer* child = cvAwtNewPeer(CvAwtPeerKind::Canvas);
+    CvAwtCreateArgs args = Common(kBorder, kBorder - 30, 90, 150);
+    args.parent = peer;
+    Keep(child, cvAwtCanvasCreate(*child, args));
+    EXPECT_EQ(WindowOf(child).Bounds().origin(), (platform::Point{0, -30}));
+
+    Settle();
+    (void)Adjustments();
+    Click(pane, {pane.ClientSize().width + kBar / 2, pane.ClientSize().height - 4});
+    Settle();
+    const auto seen = Adjustments();
+    ASSERT_EQ(seen.size(), 1u);
+    const auto [bar, type, to] = seen[0];
+    EXPECT_EQ(bar, 1);
+    EXPECT_EQ(to, type == 1 ? 40 : 64);
+    EXPECT_EQ(pane.bar(platform::Axis::Vertical).position, to);
 }
 
 }  // namespace

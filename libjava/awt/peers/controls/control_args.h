@@ -41,6 +41,14 @@ struct CvAwtScrollbarArgs {
     CvAwtCreateArgs common;
 };
 
+struct CvAwtScrollPaneArgs {
+    /// Java's scroll bar display policy.
+    int32_t policy;
+    int32_t horizontalUnitIncrement;
+    int32_t verticalUnitIncrement;
+    CvAwtCreateArgs common;
+};
+
 /// The texts of a choice's or list's items, copied out of Java for the create call.
 using CvAwtItemList = std::span<const std::u16string>;
 
@@ -64,6 +72,7 @@ CvAwtPeerError cvAwtCheckboxCreate(CvAwtPeer& peer, const CvAwtCheckboxArgs& arg
 CvAwtPeerError cvAwtScrollbarCreate(CvAwtPeer& peer, const CvAwtScrollbarArgs& args);
 CvAwtPeerError cvAwtChoiceCreate(CvAwtPeer& peer, const CvAwtChoiceArgs& args);
 CvAwtPeerError cvAwtListCreate(CvAwtPeer& peer, const CvAwtListArgs& args);
+CvAwtPeerError cvAwtScrollPaneCreate(CvAwtPeer& peer, const CvAwtScrollPaneArgs& args);
 
 /// The slots that the control kinds add.
 enum class CvAwtControlSlot : uint8_t {
@@ -93,6 +102,16 @@ enum class CvAwtControlSlot : uint8_t {
     /// The rows in the first word; the width and height come back in the next two.
     GetPreferredRowsSize = 29,
     GetMinimumRowsSize = 30,
+    /// A scroll pane's: the orientation (0 horizontal) and the increment or value.
+    SetUnitIncrement = 24,
+    SetValue = 25,
+    /// Answer the bar's thickness in the first word.
+    GetHScrollbarHeight = 26,
+    GetVScrollbarWidth = 27,
+    /// x and y.
+    SetScrollPosition = 28,
+    /// The child's width and height.
+    ChildResized = 29,
 };
 constexpr CvAwtSlot cvAwtSlotOf(CvAwtControlSlot slot) {
     return static_cast<CvAwtSlot>(slot);

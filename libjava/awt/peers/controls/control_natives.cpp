@@ -1,4 +1,5 @@
-// The natives of com/corvel/awt's label, button, check box, scrollbar, choice and list peers.
+// The natives of com/corvel/awt's label, button, check box, scrollbar, choice, list and scroll
+// pane peers.
 //
 // Each create native reads its kind's own arguments and then the common tail that every
 // component's create native ends with, makes the peer and stores its handle in `id`. The others
@@ -49,6 +50,7 @@ constexpr uint32_t kCheckboxTail = 4;
 constexpr uint32_t kScrollbarTail = 8;
 constexpr uint32_t kChoiceTail = 3;
 constexpr uint32_t kListTail = 4;
+constexpr uint32_t kScrollPaneTail = 4;
 
 int32_t IdOf(CvObject* object) {
     const uint32_t* id = object ? cvObjectField(*object, kIdField, "I") : nullptr;
@@ -172,6 +174,20 @@ Code TextIndexSlot(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtControlSlot 
 
 Code WordSlot(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtControlSlot slot) {
     return Slot(env, receiver, slot, {.words = {cvNativeIntArg(env, 1)}});
+}
+
+Code TwoWordSlot(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtControlSlot slot) {
+    return Slot(env, receiver, slot, {.words = {cvNativeIntArg(env, 1), cvNativeIntArg(env, 2)}});
+}
+
+/// Answers the slot's first word, 0 without a peer.
+Code IntSlot(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtControlSlot slot) {
+    CvAwtOpArgs args;
+    CvAwtPeer* peer = cvAwtFindPeer(IdOf(receiver.get()));
+    const Error error = peer ? cvAwtControlSlot(*peer, slot, args) : Error::None;
+    if (error != Error::None)
+        return cvAwtThrowPeerError(env, error);
+    return cvNativeReturnInt(env, args.words[0]);
 }
 
 Code FourWordSlot(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtControlSlot slot) {
@@ -361,4 +377,37 @@ CV_NATIVE(Java_com_corvel_awt_ListImpl_getPreferredSize0) {
 
 CV_NATIVE(Java_com_corvel_awt_ListImpl_getMinimumSize0) {
     return RowsSize(env, receiver, CvAwtControlSlot::GetMinimumRowsSize);
+}
+
+// Arguments: receiver, display policy, horizontal and vertical unit increments, common tail.
+CV_NATIVE(Java_com_corvel_awt_SPImpl_create) {
+    CvAwtScrollPaneArgs args{.policy = cvNativeIntArg(env, 1),
+                             .horizontalUnitIncrement = cvNativeIntArg(env, 2),
+                             .verticalUnitIncrement = cvNativeIntArg(env, 3),
+                             .common = CommonTail(env, kScrollPaneTail)};
+    return CreatePeer(env, receiver, CvAwtPeerKind::ScrollPane, args, cvAwtScrollPaneCreate);
+}
+
+CV_NATIVE(Java_com_corvel_awt_SPImpl_setUnitIncrement0) {
+    return TwoWordSlot(env, receiver, CvAwtControlSlot::SetUnitIncrement);
+}
+
+CV_NATIVE(Java_com_corvel_awt_SPImpl_setValue0) {
+    return TwoWordSlot(env, receiver, CvAwtControlSlot::SetValue);
+}
+
+CV_NATIVE(Java_com_corvel_awt_SPImpl_getHScrollbarHeight) {
+    return IntSlot(env, receiver, CvAwtControlSlot::GetHScrollbarHeight);
+}
+
+CV_NATIVE(Java_com_corvel_awt_SPImpl_getVScrollbarWidth) {
+    return IntSlot(env, receiver, CvAwtControlSlot::GetVScrollbarWidth);
+}
+
+CV_NATIVE(Java_com_corvel_awt_SPImpl_setScrollPosition) {
+    return TwoWordSlot(env, receiver, CvAwtControlSlot::SetScrollPosition);
+}
+
+CV_NATIVE(Java_com_corvel_awt_SPImpl_childResized) {
+    return TwoWordSlot(env, receiver, CvAwtControlSlot::ChildResized);
 }

@@ -147,6 +147,13 @@ public class ScrollPane extends Container {
         c.setLocation(i.left - hAdjustable.getValue(), i.top - vAdjustable.getValue());
     }
 
+    /** Tells the peer how far a line step of the adjustable goes; called by the adjustables. */
+    void unitIncrementChanged(ScrollPaneAdjustable adj) {
+        ScrollPanePeer peer = (ScrollPanePeer) this.peer;
+        if (peer != null)
+            peer.setUnitIncrement(adj, adj.getUnitIncrement());
+    }
+
     public void printComponents(Graphics g) {
         if (ncomponents == 0)
             return;

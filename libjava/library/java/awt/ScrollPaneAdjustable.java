@@ -53,6 +53,7 @@ class ScrollPaneAdjustable implements Adjustable, java.io.Serializable {
 
     public synchronized void setUnitIncrement(int u) {
         unitIncrement = u;
+        sp.unitIncrementChanged(this);
     }
 
     public int getUnitIncrement() {

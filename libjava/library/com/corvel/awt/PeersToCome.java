@@ -1,16 +1,14 @@
 package com.corvel.awt;
 
 import java.awt.FileDialog;
-import java.awt.ScrollPane;
 import java.awt.TextArea;
 import java.awt.TextField;
 import java.awt.peer.FileDialogPeer;
-import java.awt.peer.ScrollPanePeer;
 import java.awt.peer.TextAreaPeer;
 import java.awt.peer.TextFieldPeer;
 
 /**
- * Placeholder until the peers of scroll panes, text components and file dialogs arrive: their
+ * Placeholder until the peers of text components and file dialogs arrive: their
  * components get no native peer and stay unshown. This class goes when they land.
  */
 final class PeersToCome {
@@ -18,10 +16,6 @@ final class PeersToCome {
     }
 
     static TextFieldPeer textField(TextField target) {
-        return null;
-    }
-
-    static ScrollPanePeer scrollPane(ScrollPane target) {
         return null;
     }
 

@@ -149,7 +149,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected ScrollPanePeer createScrollPane(ScrollPane target) {
-        return PeersToCome.scrollPane(target);
+        return new SPImpl(this, target);
     }
 
     protected TextAreaPeer createTextArea(TextArea target) {
