@@ -120,6 +120,14 @@ public class ScrollPane extends Container {
     public void layout() {
         if (ncomponents == 0)
             return;
+        Insets before = getInsets();
+        placeChild();
+        // The bars that the peer shows for the child's size change the viewport.
+        if (!getInsets().equals(before))
+            placeChild();
+    }
+
+    private void placeChild() {
         Component c = getComponent(0);
         Dimension vs = getViewportSize();
         Dimension cs = c.getPreferredSize();
