@@ -23,10 +23,11 @@ constexpr struct {
     const char* program;
     const char* what;
 } kPrograms[] = {
-    {"Calls", "method calls"},    {"Fields", "field and array access"},
-    {"Longs", "long arithmetic"}, {"Strings", "string building"},
-    {"Allocation", "allocation"}, {"Exceptions", "exceptions"},
-    {"Monitors", "monitors"},
+    {"Calls", "method calls"},        {"Fields", "field and array access"},
+    {"Longs", "long arithmetic"},     {"Strings", "string building"},
+    {"Allocation", "allocation"},     {"Exceptions", "exceptions"},
+    {"Monitors", "monitors"},         {"Collections", "Hashtable and Vector work"},
+    {"Numbers", "number formatting"}, {"Serialization", "serialization of 10,000 objects"},
 };
 /// Prints one line and ends.
 constexpr const char* kBootProgram = "Boot";

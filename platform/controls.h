@@ -41,9 +41,13 @@ protected:
     Button(Window& parent, std::unique_ptr<Native> native, std::string_view text);
 };
 
+/// Who changes a check box's check when it is clicked.
+enum class Toggling { Itself, ByOwner };
+
 class CheckBox : public Button {
 public:
-    explicit CheckBox(Window& parent, std::string_view text = {});
+    explicit CheckBox(Window& parent, std::string_view text = {},
+                      Toggling toggling = Toggling::Itself);
     void SetChecked(bool checked);
     bool IsChecked() const;
 
@@ -72,6 +76,34 @@ public:
     int Position() const;
 
     std::function<void(int position)> onChange;
+};
+
+/// What the user asks of a scroll bar. The thumb follows a drag, with ThumbTrack for each step,
+/// until it is released (ThumbPosition).
+enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbPosition, ThumbTrack };
+
+/// A scroll bar that moves only when the program says: the user's requests are reported, and the
+/// thumb goes back to its position unless the program sets a new one. Positions run from the
+/// minimum to max(minimum, maximum - page + 1).
+class ScrollBar : public Window {
+public:
+    ScrollBar(Window& parent, Axis axis);
+    void SetValues(int minimum, int maximum, int page, int position);
+    void SetPosition(int position);
+    int Minimum() const { return minimum_; }
+    int Maximum() const { return maximum_; }
+    int Page() const { return page_; }
+    int Position() const;
+    Axis axis() const { return axis_; }
+
+    /// The position that the user asks for, for the thumb codes; the current one otherwise.
+    std::function<void(ScrollCode code, int position)> onScroll;
+
+private:
+    Axis axis_;
+    int minimum_ = 0;
+    int maximum_ = 0;
+    int page_ = 0;
 };
 
 class TabStrip : public Window {

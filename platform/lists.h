@@ -20,6 +20,9 @@ public:
     explicit ComboBox(Window& parent, ComboStyle style = ComboStyle::ListOnly);
 
     void Add(std::string_view text);
+    /// Puts the item before the one at `index`, or last for -1; answers its index, or -1 for an
+    /// index beyond the end.
+    int Insert(int index, std::string_view text);
     void Remove(int index);
     void Clear();
     int Count() const;
@@ -28,11 +31,18 @@ public:
     void Select(int index);
     int Selection() const;
     void ShowList(bool shown);
+    /// The height of the field and of each item of the list, in pixels; 0 for the natural one.
+    void SetItemHeight(int height);
+    /// How many items the open list shows before it scrolls.
+    void SetVisibleItems(int count);
 
     /// The list is about to open, and may be filled anew.
     std::function<void()> onDropDown;
     /// The user chose an item, perhaps the one that was selected already.
     std::function<void(int index)> onChoose;
+
+private:
+    int itemHeight_ = 0;
 };
 
 enum class SelectionMode { Single, Multiple };
@@ -42,6 +52,8 @@ public:
     explicit ListBox(Window& parent, SelectionMode mode = SelectionMode::Single);
 
     void Add(std::string_view text);
+    /// Puts the item before the one at `index`, or last when there is none.
+    void Insert(int index, std::string_view text);
     void Remove(int index);
     void Clear();
     int Count() const;
@@ -52,9 +64,18 @@ public:
     bool IsSelected(int index) const;
     /// The first selected item.
     int Selection() const;
+    /// The item that the user last tapped or moved to, selected or not; -1 for none.
+    int Current() const;
+    /// Scrolls the item to the top of the list, as far as the list scrolls.
+    void ScrollTo(int index);
+    /// Changing the mode clears the selection.
+    void SetMode(SelectionMode mode);
     SelectionMode mode() const { return mode_; }
 
+    /// After the user changed the selection, once for each tap or key.
     std::function<void()> onSelectionChange;
+    /// A double tap on an item.
+    std::function<void(int index)> onActivate;
 
 private:
     SelectionMode mode_;

@@ -79,6 +79,8 @@ public:
     void SetFont(const Font& font);
     /// The width of a text in the window's font.
     int TextWidth(std::string_view text) const;
+    /// The height of a line of text in the window's font.
+    int LineHeight() const;
     void SetPointerShape(PointerShape shape);
     /// What the window shows, for those that show a text.
     virtual std::string Text() const { return {}; }

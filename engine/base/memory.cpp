@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -108,6 +109,7 @@ struct {
     uint64_t failingAllocation = 0;
     TKeptBlock* kept[kSizeClassCount] = {};
     size_t keptBytes = 0;
+    TKeptBlock* keptPages = nullptr;
 } allocator;
 
 TMemBlock* HeaderOf(const void* block) {
@@ -263,6 +265,74 @@ void TMem_Free(void* block) {
     TMemBlock* header = HeaderOf(block);
     allocator.inUse -= sizeof(TMemBlock) + header->size;
     GiveBack(header);
+}
+
+// Pages come from the platform in runs of their own, apart from the small blocks, and a freed page
+// waits for the next request: a closed document's thousands of pages would otherwise be trimmed
+// from the process one by one and faulted in again by the next document, and the small blocks
+// between them could not be trimmed at all. Each page has a header, as any block does.
+namespace {
+
+constexpr size_t kPagesPerRun = 64;
+constexpr size_t kPageStride = sizeof(TMemBlock) + kMemPageSize;
+
+// Pages are taken from the front of the list, so that a run's pages are used in address order.
+bool AddRun() {
+    auto* run = static_cast<std::byte*>(std::malloc(kPagesPerRun * kPageStride));
+    if (!run && allocator.keptBytes > 0) {
+        FreeKeptBlocks();
+        run = static_cast<std::byte*>(std::malloc(kPagesPerRun * kPageStride));
+    }
+    if (!run)
+        return false;
+    for (size_t page = kPagesPerRun; page-- > 0;) {
+        auto* kept = new (run + page * kPageStride) TKeptBlock{};
+        kept->next = allocator.keptPages;
+        allocator.keptPages = kept;
+    }
+    return true;
+}
+
+TMemBlock* TakePage() {
+    if (!allocator.keptPages && !AddRun())
+        return nullptr;
+    TKeptBlock* page = allocator.keptPages;
+    allocator.keptPages = page->next;
+    return page;
+}
+
+}  // namespace
+
+void* TMem_AllocPage() {
+    if (!kKeepFreedBlocks)
+        return TMem_Alloc(kMemPageSize);
+    if (++allocator.allocations == allocator.failingAllocation)
+        return nullptr;
+    do {
+        TMemBlock* page = allocator.inUse + kPageStride <= allocator.limit ? TakePage() : nullptr;
+        if (page) {
+            page->size = kMemPageSize;
+            allocator.inUse += kPageStride;
+            return page + 1;
+        }
+    } while (TMem_CallOutOfMemoryHandler(kMemPageSize));
+    return nullptr;
+}
+
+// Kept pages are never more than the most that were in use at once.
+void TMem_FreePage(void* page) {
+    if (!page)
+        return;
+    TMemBlock* header = HeaderOf(page);
+    assert(header->size == kMemPageSize);
+    if (!kKeepFreedBlocks) {
+        TMem_Free(page);
+        return;
+    }
+    allocator.inUse -= kPageStride;
+    auto* block = static_cast<TKeptBlock*>(header);
+    block->next = allocator.keptPages;
+    allocator.keptPages = block;
 }
 
 size_t TMem_GetSize(const void* block) {

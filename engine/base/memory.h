@@ -30,6 +30,18 @@ bool TMem_CallOutOfMemoryHandler(size_t size);
 void TMem_Free(void* block);
 size_t TMem_GetSize(const void* block);
 
+/// The pages from which the containers cut their elements.
+inline constexpr size_t kMemPageSize = 4096;
+/// A block of `kMemPageSize` bytes, counted and capped as `TMem_Alloc` counts it; null when memory
+/// has run out. Pages come from the system in runs and stay with the process: a page given back
+/// with `TMem_FreePage` serves the next one asked for, so that a closed document's pages serve the
+/// next document without the system taking them back and faulting them in again. The pages kept
+/// are never more than the most that were in use at once. A page is given back only with
+/// `TMem_FreePage`, never resized or given to `TMem_Free`.
+[[nodiscard]] void* TMem_AllocPage();
+/// Null is ignored.
+void TMem_FreePage(void* page);
+
 /// A value-initialised T from the engine's allocator, or null.
 template <typename T, typename... Args>
 [[nodiscard]] T* TMem_New(Args&&... args) {

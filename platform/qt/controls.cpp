@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 
@@ -18,6 +19,11 @@ namespace {
 class PassiveRadioButton : public QRadioButton {
 public:
     PassiveRadioButton() { setAutoExclusive(false); }
+    void nextCheckState() override {}
+};
+
+class PassiveCheckBox : public QCheckBox {
+public:
     void nextCheckState() override {}
 };
 
@@ -68,8 +74,11 @@ std::string Button::Text() const {
     return FromLiteralLabel(native().as<QAbstractButton>().text());
 }
 
-CheckBox::CheckBox(Window& parent, std::string_view text)
-    : CheckBox{parent, MakeNative<QCheckBox>(), text} {}
+CheckBox::CheckBox(Window& parent, std::string_view text, Toggling toggling)
+    : CheckBox{
+          parent,
+          toggling == Toggling::Itself ? MakeNative<QCheckBox>() : MakeNative<PassiveCheckBox>(),
+          text} {}
 
 CheckBox::CheckBox(Window& parent, std::unique_ptr<Native> widget, std::string_view text)
     : Button{parent, std::move(widget), text} {}
@@ -112,6 +121,67 @@ void Spin::SetPosition(int position) {
 
 int Spin::Position() const {
     return native().as<Arrows>().value();
+}
+
+ScrollBar::ScrollBar(Window& parent, Axis axis)
+    : Window{&parent, std::make_unique<Native>(
+                          new QScrollBar{axis == Axis::Vertical ? Qt::Vertical : Qt::Horizontal})},
+      axis_{axis} {
+    auto& bar = native().as<QScrollBar>();
+    // The value changes only when the program sets it; the thumb alone follows a drag.
+    bar.setTracking(false);
+    // Each request puts the thumb back before it is reported, so that what the owner sets then
+    // is what stays.
+    auto report = [this](ScrollCode code) {
+        auto& bar = native().as<QScrollBar>();
+        const int requested = bar.sliderPosition();
+        bar.setSliderPosition(bar.value());
+        if (!native().quiet)
+            Notify(onScroll, code, requested);
+    };
+    QObject::connect(&bar, &QAbstractSlider::actionTriggered, &native(),
+                     [this, report](int action) {
+                         auto& bar = native().as<QScrollBar>();
+                         switch (action) {
+                         case QAbstractSlider::SliderSingleStepSub:
+                             report(ScrollCode::LineUp);
+                             break;
+                         case QAbstractSlider::SliderSingleStepAdd:
+                             report(ScrollCode::LineDown);
+                             break;
+                         case QAbstractSlider::SliderPageStepSub: report(ScrollCode::PageUp); break;
+                         case QAbstractSlider::SliderPageStepAdd:
+                             report(ScrollCode::PageDown);
+                             break;
+                         default: bar.setSliderPosition(bar.value()); break;
+                         }
+                     });
+    QObject::connect(&bar, &QAbstractSlider::sliderMoved, &native(), [this](int position) {
+        if (!native().quiet)
+            Notify(onScroll, ScrollCode::ThumbTrack, position);
+    });
+    QObject::connect(&bar, &QAbstractSlider::sliderReleased, &native(),
+                     [report] { report(ScrollCode::ThumbPosition); });
+}
+
+void ScrollBar::SetValues(int minimum, int maximum, int page, int position) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    page_ = page;
+    const QScopedValueRollback quiet{native().quiet, true};
+    auto& bar = native().as<QScrollBar>();
+    bar.setRange(minimum, std::max(minimum, maximum - std::max(page - 1, 0)));
+    bar.setPageStep(std::max(page, 0));
+    bar.setValue(position);
+}
+
+void ScrollBar::SetPosition(int position) {
+    const QScopedValueRollback quiet{native().quiet, true};
+    native().as<QScrollBar>().setValue(position);
+}
+
+int ScrollBar::Position() const {
+    return native().as<QScrollBar>().value();
 }
 
 TabStrip::TabStrip(Window& parent) : Window{&parent, MakeNative<QTabBar>()} {

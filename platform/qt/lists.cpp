@@ -74,7 +74,30 @@ ComboBox::ComboBox(Window& parent, ComboStyle style)
 }
 
 void ComboBox::Add(std::string_view text) {
-    Widget(*this).KeepingText([&] { Widget(*this).addItem(ToQt(text)); });
+    (void)Insert(-1, text);
+}
+
+int ComboBox::Insert(int index, std::string_view text) {
+    if (index < -1 || index > Count())
+        return -1;
+    const int at = index < 0 ? Count() : index;
+    Widget(*this).KeepingText([&] { Widget(*this).insertItem(at, ToQt(text)); });
+    if (itemHeight_ > 0)
+        Widget(*this).setItemData(at, QSize{0, itemHeight_}, Qt::SizeHintRole);
+    return at;
+}
+
+void ComboBox::SetItemHeight(int height) {
+    itemHeight_ = height;
+    DropDown& box = Widget(*this);
+    for (int i = 0; i < Count(); ++i)
+        box.setItemData(i, height > 0 ? QVariant{QSize{0, height}} : QVariant{}, Qt::SizeHintRole);
+    box.setMinimumHeight(std::max(height, 0));
+    box.setMaximumHeight(height > 0 ? height : QWIDGETSIZE_MAX);
+}
+
+void ComboBox::SetVisibleItems(int count) {
+    Widget(*this).setMaxVisibleItems(std::max(count, 1));
 }
 
 void ComboBox::Remove(int index) {
@@ -124,12 +147,21 @@ ListBox::ListBox(Window& parent, SelectionMode mode)
         if (!native().quiet)
             Notify(onSelectionChange);
     });
+    QObject::connect(
+        &list, &QListWidget::itemDoubleClicked, &native(),
+        [this](QListWidgetItem* item) { Notify(onActivate, Widget(*this).row(item)); });
 }
 
 void ListBox::Add(std::string_view text) {
-    auto* item = new QListWidgetItem{ToQt(text), &Widget(*this)};
+    Insert(Count(), text);
+}
+
+void ListBox::Insert(int index, std::string_view text) {
+    const QScopedValueRollback quiet{native().quiet, true};
+    auto* item = new QListWidgetItem{ToQt(text)};
     if (itemHeight_ > 0)
         item->setSizeHint({0, itemHeight_});
+    Widget(*this).insertItem(index < 0 || index > Count() ? Count() : index, item);
 }
 
 void ListBox::Remove(int index) {
@@ -182,6 +214,24 @@ int ListBox::Selection() const {
             return i;
     }
     return -1;
+}
+
+int ListBox::Current() const {
+    return Widget(*this).currentRow();
+}
+
+void ListBox::ScrollTo(int index) {
+    if (QListWidgetItem* item = Widget(*this).item(index))
+        Widget(*this).scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void ListBox::SetMode(SelectionMode mode) {
+    const QScopedValueRollback quiet{native().quiet, true};
+    mode_ = mode;
+    QListWidget& list = Widget(*this);
+    list.clearSelection();
+    list.setSelectionMode(mode == SelectionMode::Multiple ? QListWidget::MultiSelection
+                                                          : QListWidget::SingleSelection);
 }
 
 ReportList::ReportList(Window& parent, const std::vector<Column>& columns)

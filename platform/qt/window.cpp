@@ -349,6 +349,10 @@ int Window::TextWidth(std::string_view text) const {
     return native_->widget->fontMetrics().horizontalAdvance(ToQt(text));
 }
 
+int Window::LineHeight() const {
+    return native_->widget->fontMetrics().height();
+}
+
 void Window::SetPointerShape(PointerShape shape) {
     switch (shape) {
     case PointerShape::Arrow: native_->client->unsetCursor(); break;

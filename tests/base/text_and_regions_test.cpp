@@ -303,6 +303,31 @@ TEST(Memory, AFailedAllocationOfAFreedSizeChangesNothing) {
     TMem_Free(again);
     EXPECT_EQ(TMem_BytesInUse(), before);
 }
+TEST(Memory, AFreedPageServesTheNextUnderTheSameLimitAndFailures) {
+    const size_t before = TMem_BytesInUse();
+    auto* page = static_cast<unsigned char*>(TMem_AllocPage());
+    ASSERT_TRUE(page);
+    std::memset(page, 0xAB, kMemPageSize);
+    EXPECT_EQ(TMem_GetSize(page), kMemPageSize);
+    TMem_FreePage(page);
+    // A kept page counts as free.
+    EXPECT_EQ(TMem_BytesInUse(), before);
+
+    TMem_FailAllocation(1);
+    EXPECT_EQ(TMem_AllocPage(), nullptr);
+    TMem_SetLimit(before);
+    EXPECT_EQ(TMem_AllocPage(), nullptr);
+    TMem_SetLimit(kDefaultMemoryLimit);
+    EXPECT_EQ(TMem_BytesInUse(), before);
+
+    page = static_cast<unsigned char*>(TMem_AllocPage());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(TMem_GetSize(page), kMemPageSize);
+    EXPECT_GE(TMem_BytesInUse(), before + kMemPageSize);
+    TMem_FreePage(page);
+    TMem_FreePage(nullptr);
+    EXPECT_EQ(TMem_BytesInUse(), before);
+}
 
 TEST(Memory, AHandlerThatFreesOnceGetsOneMoreTry) {
     struct Calls {

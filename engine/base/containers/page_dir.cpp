@@ -26,7 +26,7 @@ bool AddVacantSlot(TPageDir& dir) {
 }  // namespace
 
 std::byte* TPageDir_NewPage(TPageDir& dir, uint32_t& index) {
-    Scoped<std::byte, TMem_Free> page{static_cast<std::byte*>(TMem_Alloc(kPageSize))};
+    Scoped<std::byte, TMem_FreePage> page{static_cast<std::byte*>(TMem_AllocPage())};
     if (!page || (dir.firstVacant == 0 && !AddVacantSlot(dir)))
         return nullptr;
     index = dir.firstVacant - 1;
@@ -40,15 +40,16 @@ std::byte* TPageDir_GetPage(const TPageDir& dir, uint32_t index) {
 }
 
 void TPageDir_ReleasePage(TPageDir& dir, uint32_t index) {
-    TMem_Free(dir.slots[index].page);
+    TMem_FreePage(dir.slots[index].page);
     dir.slots[index] = {nullptr, dir.firstVacant};
     dir.firstVacant = index + 1;
     --dir.pageCount;
 }
 
 void TPageDir_Destroy(TPageDir& dir) {
-    for (uint32_t index = 0; index < dir.slotCount; ++index)
-        TMem_Free(dir.slots[index].page);
+    // From the last, so that the next pages asked for come in the order of these.
+    for (uint32_t index = dir.slotCount; index-- > 0;)
+        TMem_FreePage(dir.slots[index].page);
     TMem_Free(dir.slots);
     dir = {};
 }

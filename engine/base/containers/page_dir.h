@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-inline constexpr size_t kPageSize = 4096;
+#include "base/memory.h"
+
+inline constexpr size_t kPageSize = kMemPageSize;
 
 /// The pages of one container, by index. All zeros is an empty directory.
 struct TPageDir {

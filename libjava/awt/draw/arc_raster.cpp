@@ -167,8 +167,24 @@ int64_t cvEllipsePointAtAngle(int32_t angle, int64_t cx, int64_t cy,
     return (quadrant + 1) * n;
 }
 
+namespace {
+
+/// A box of one pixel has all its outline points there, and a polyline or polygon through one
+/// point draws nothing: the arc or pie is that pixel, unless it has no extent.
+bool DrawnAsOnePixel(CvAwtDC& dc, int64_t x, int64_t y, int64_t w, int64_t h, int32_t arc) {
+    if (w != 1 || h != 1)
+        return false;
+    if (arc > 0)
+        cvDcRectangle(dc, {x, y, x + 1, y + 1});
+    return true;
+}
+
+}  // namespace
+
 void cvDrawArcOutline(CvAwtDC& dc, int64_t x, int64_t y, int64_t w, int64_t h, int32_t start,
                       int32_t arc) {
+    if (DrawnAsOnePixel(dc, x, y, w, h, arc))
+        return;
     EllipseOutline outline;
     if (!MakeOutline(x, y, w, h, outline))
         return;
@@ -186,6 +202,8 @@ void cvDrawArcOutline(CvAwtDC& dc, int64_t x, int64_t y, int64_t w, int64_t h, i
 
 void cvFillPie(CvAwtDC& dc, int64_t x, int64_t y, int64_t w, int64_t h, int32_t start,
                int32_t arc) {
+    if (DrawnAsOnePixel(dc, x, y, w, h, arc))
+        return;
     EllipseOutline outline;
     if (!MakeOutline(x, y, w, h, outline))
         return;

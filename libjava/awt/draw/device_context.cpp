@@ -1,6 +1,8 @@
 #include "libjava/awt/draw/device_context.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "libjava/awt/draw/fonts.h"
 #include "libjava/awt/draw/pixel_painting.h"
@@ -54,14 +56,31 @@ void cvDcPolyline(CvAwtDC& dc, std::span<const CvPoint> points) {
     if (!dc.pen || drawable.empty() || points.size() < 2)
         return;
     CvBox touched{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+    // Segments that cross or run back over each other share pixels, which XOR would restore;
+    // in XOR the pixels are gathered first and each is drawn once.
+    const bool once = dc.rop == CvBinaryRop::XorPen;
+    std::vector<CvPoint> gathered;
+    const auto paint = [&](int64_t x, int64_t y) {
+        cvPaintRun(dc, drawable, y, x, x + 1, *dc.pen, dc.rop);
+        touched = {std::min(touched.left, x), std::min(touched.top, y),
+                   std::max(touched.right, x + 1), std::max(touched.bottom, y + 1)};
+    };
     for (size_t i = 1; i < points.size(); ++i) {
         cvForEachLinePixel(drawable, points[i - 1], points[i], [&](int64_t x, int64_t y) {
             if (!Inside(drawable, x, y))
                 return;
-            cvPaintRun(dc, drawable, y, x, x + 1, *dc.pen, dc.rop);
-            touched = {std::min(touched.left, x), std::min(touched.top, y),
-                       std::max(touched.right, x + 1), std::max(touched.bottom, y + 1)};
+            if (once)
+                gathered.push_back({x, y});
+            else
+                paint(x, y);
         });
+    }
+    if (once) {
+        std::sort(gathered.begin(), gathered.end(),
+                  [](CvPoint a, CvPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        gathered.erase(std::unique(gathered.begin(), gathered.end()), gathered.end());
+        for (const CvPoint p : gathered)
+            paint(p.x, p.y);
     }
     cvDcTouched(dc, touched);
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "libjava/awt/draw/arc_raster.h"
 #include "libjava/awt/draw/device_context.h"
 #include "libjava/awt/draw/pixel_painting.h"
 
@@ -17,26 +16,40 @@ struct RowRuns {
     int64_t rightMin = INT64_MAX, rightMax = INT64_MIN;
 };
 
-/// The rows of an ellipse's outline, from its points, in coordinates of its box.
-std::vector<RowRuns> EllipseRows(int64_t w, int64_t h) {
-    const int64_t count = cvEllipsePointCount(w, h);
-    if (count == 0)
-        return {};
-    std::vector<CvPoint> points(static_cast<size_t>(count));
-    cvEllipsePoints(0, 0, w, h, points);
-    std::vector<RowRuns> rows(static_cast<size_t>(h));
-    const int64_t lastLeftColumn = (w - 1) / 2;
-    for (const CvPoint p : points) {
-        RowRuns& row = rows[static_cast<size_t>(p.y)];
-        if (p.x <= lastLeftColumn) {
-            row.leftMin = std::min(row.leftMin, p.x);
-            row.leftMax = std::max(row.leftMax, p.x);
-        } else {
-            row.rightMin = std::min(row.rightMin, p.x);
-            row.rightMax = std::max(row.rightMax, p.x);
-        }
+/// The first column of row `row` inside the ellipse inscribed in a w x h box (both at least 2):
+/// the leftmost pixel whose centre lies on or within it. In half pixels from the box's centre a
+/// pixel centre is (X, Y) = (2x + 1 - w, 2y + 1 - h), and inside when X^2 h^2 + Y^2 w^2 <= w^2 h^2.
+/// A row that no centre reaches keeps its middle pixels, so that the outline stays closed. The
+/// sides come from Java ints, under 2^33, so the products stay within 128 bits.
+int64_t FirstInsideColumn(int64_t w, int64_t h, int64_t row) {
+    const CvWide across = w, down = h, y = 2 * row + 1 - h;
+    const CvWide room = across * across * (down * down - y * y);
+    const auto inside = [&](int64_t x) {
+        const CvWide X = 2 * x + 1 - w;
+        return X * X * down * down <= room;
+    };
+    int64_t low = 0, high = (w - 1) / 2;
+    while (low < high) {
+        const int64_t middle = low + (high - low) / 2;
+        if (inside(middle))
+            high = middle;
+        else
+            low = middle + 1;
     }
-    return rows;
+    return low;
+}
+
+/// Where the outline of the ellipse inscribed in a w x h box crosses one row, in coordinates of
+/// the box: on each side from the first inside pixel to where the narrower neighbouring row
+/// begins, so that the outline is closed; the top and bottom rows are outline throughout.
+RowRuns EllipseRow(int64_t w, int64_t h, int64_t row) {
+    const int64_t first = FirstInsideColumn(w, h, row);
+    if (row == 0 || row == h - 1)
+        return {first, w - 1 - first, w - 1 - first, w - 1 - first};
+    const int64_t narrower =
+        std::max(FirstInsideColumn(w, h, row - 1), FirstInsideColumn(w, h, row + 1));
+    const int64_t leftEnd = std::max(first, narrower - 1);
+    return {first, leftEnd, w - 1 - leftEnd, w - 1 - first};
 }
 
 /// Paints one row of a convex shape: the runs with the pen, between them the brush. A row whose
@@ -111,11 +124,11 @@ void cvDcEllipse(CvAwtDC& dc, const CvBox& box) {
     if (IsThin(box)) {
         PaintThinBox(dc, drawable, box);
     } else {
-        const std::vector<RowRuns> rows = EllipseRows(box.width(), box.height());
         const int64_t top = std::max(box.top, drawable.top);
         const int64_t bottom = std::min(box.bottom, drawable.bottom);
-        for (int64_t y = top; y < bottom && !rows.empty(); ++y)
-            PaintRow(dc, drawable, y, box.left, rows[static_cast<size_t>(y - box.top)], 0);
+        for (int64_t y = top; y < bottom; ++y)
+            PaintRow(dc, drawable, y, box.left, EllipseRow(box.width(), box.height(), y - box.top),
+                     0);
     }
     cvDcTouched(dc, box);
 }
@@ -130,9 +143,6 @@ void cvDcRoundRect(CvAwtDC& dc, const CvBox& box, int64_t cornerWidth, int64_t c
         cvDcRectangle(dc, box);
         return;
     }
-    const std::vector<RowRuns> corners = EllipseRows(cw, ch);
-    if (corners.empty())
-        return;
     // The corner ellipse's halves are pulled apart by the straight edges.
     const int64_t gap = box.width() - cw;
     const int64_t topRows = ch / 2, bottomRows = ch - topRows;
@@ -141,10 +151,9 @@ void cvDcRoundRect(CvAwtDC& dc, const CvBox& box, int64_t cornerWidth, int64_t c
     const int64_t bottom = std::min(box.bottom, drawable.bottom);
     for (int64_t y = top; y < bottom; ++y) {
         const int64_t fromTop = y - box.top, fromBottom = box.bottom - 1 - y;
-        const RowRuns& runs = fromTop < topRows ? corners[static_cast<size_t>(fromTop)]
-                              : fromBottom < bottomRows
-                                  ? corners[static_cast<size_t>(ch - 1 - fromBottom)]
-                                  : straight;
+        const RowRuns runs = fromTop < topRows         ? EllipseRow(cw, ch, fromTop)
+                             : fromBottom < bottomRows ? EllipseRow(cw, ch, ch - 1 - fromBottom)
+                                                       : straight;
         PaintRow(dc, drawable, y, box.left, runs, gap);
     }
     cvDcTouched(dc, box);

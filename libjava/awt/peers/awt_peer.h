@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "libjava/awt/draw/surface.h"
@@ -36,6 +37,8 @@ struct CvAwtOpArgs {
     CvAwtPeer* other = nullptr;
     int32_t words[6] = {};
     std::u16string_view text;
+    /// Room for the ints that a slot answers, such as a list's selected indexes.
+    std::span<int32_t> ints;
 };
 using CvAwtKindOp = CvAwtPeerError (*)(CvAwtPeer& peer, CvAwtOpArgs& args);
 
@@ -106,6 +109,12 @@ extern const CvAwtPeerType kCvFrameType;
 extern const CvAwtPeerType kCvStdFrameType;
 extern const CvAwtPeerType kCvDialogType;
 extern const CvAwtPeerType kCvMenuType;
+extern const CvAwtPeerType kCvLabelType;
+extern const CvAwtPeerType kCvButtonType;
+extern const CvAwtPeerType kCvCheckboxType;
+extern const CvAwtPeerType kCvScrollbarType;
+extern const CvAwtPeerType kCvChoiceType;
+extern const CvAwtPeerType kCvListType;
 
 /// The filled table of each concrete kind.
 enum class CvAwtPeerKind : uint8_t {
@@ -118,6 +127,12 @@ enum class CvAwtPeerKind : uint8_t {
     Dialog,
     /// Menu bars, menus and items: their operations are the menu nodes' own.
     Menu,
+    Label,
+    Button,
+    Checkbox,
+    Scrollbar,
+    Choice,
+    List,
     Count
 };
 const CvAwtPeerOps& cvAwtPeerOps(CvAwtPeerKind kind);

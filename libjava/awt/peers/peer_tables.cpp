@@ -13,8 +13,20 @@ namespace {
 
 /// The concrete kinds, in CvAwtPeerKind order.
 constexpr const CvAwtPeerType* kKindTypes[] = {
-    &kCvCanvasType, &kCvPanelType,    &kCvWindowType, &kCvAppletFrameType,
-    &kCvFrameType,  &kCvStdFrameType, &kCvDialogType, &kCvMenuType,
+    &kCvCanvasType,       // Canvas
+    &kCvPanelType,        // Panel
+    &kCvWindowType,       // Window
+    &kCvAppletFrameType,  // AppletFrame
+    &kCvFrameType,        // Frame
+    &kCvStdFrameType,     // StdFrame
+    &kCvDialogType,       // Dialog
+    &kCvMenuType,         // Menu
+    &kCvLabelType,        // Label
+    &kCvButtonType,       // Button
+    &kCvCheckboxType,     // Checkbox
+    &kCvScrollbarType,    // Scrollbar
+    &kCvChoiceType,       // Choice
+    &kCvListType,         // List
 };
 static_assert(std::size(kKindTypes) == static_cast<size_t>(CvAwtPeerKind::Count));
 

@@ -8,8 +8,8 @@
 namespace {
 
 // The class library's two JNI natives do nothing; they are bound through JNI all the same.
-void ColorModelDeletepData(JNIEnv*, jobject) {}
-void EmbeddedFrameSetPeer(JNIEnv*, jobject, jobject) {}
+void Java_java_awt_image_ColorModel_deletepData(JNIEnv*, jobject) {}
+void Java_sun_awt_EmbeddedFrame_setPeer(JNIEnv*, jobject, jobject) {}
 
 struct LibraryJniFunction {
     const char* className;
@@ -20,9 +20,9 @@ struct LibraryJniFunction {
 
 const LibraryJniFunction kLibraryJniFunctions[] = {
     {"java/awt/image/ColorModel", "deletepData", "()V",
-     reinterpret_cast<CvJniFunction>(ColorModelDeletepData)},
+     reinterpret_cast<CvJniFunction>(Java_java_awt_image_ColorModel_deletepData)},
     {"sun/awt/EmbeddedFrame", "setPeer", "(Ljava/awt/peer/ComponentPeer;)V",
-     reinterpret_cast<CvJniFunction>(EmbeddedFrameSetPeer)},
+     reinterpret_cast<CvJniFunction>(Java_sun_awt_EmbeddedFrame_setPeer)},
 };
 
 JNINativeInterface MakeTable() {

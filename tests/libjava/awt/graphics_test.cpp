@@ -97,6 +97,29 @@ TEST(Graphics, OvalsReachTheirBoxAndFillWhatTheirOutlineEncloses) {
     EXPECT_EQ(disc[1 * 13 + 1], '.');
 }
 
+// Ovals are the platform's ellipses: the pixels whose centres lie in the ellipse inscribed in
+// the box, the outline closed from row to row. In half pixels from the centre of a 5 x 5 box,
+// row 0 (Y = -4) holds |X| <= 2.9, columns 1 to 3; the outline of 6 x 4 has the box 7 x 5.
+TEST(Graphics, OvalsAreTheEllipsesInscribedInTheirBoxes) {
+    const struct {
+        const char* what;
+        Draw draw;
+        const char* picture;
+    } cases[] = {
+        {"a filled circle of 5", [](CvAwtGraphics& g) { cvAwtFillOval(g, 0, 0, 5, 5); },
+         ".###...\n#####..\n#####..\n#####..\n.###...\n"},
+        {"an outline of 6 x 4", [](CvAwtGraphics& g) { cvAwtDrawOval(g, 0, 0, 6, 4); },
+         ".#####.\n#.....#\n#.....#\n#.....#\n.#####.\n"},
+        {"a filled circle of 4", [](CvAwtGraphics& g) { cvAwtFillOval(g, 1, 0, 4, 4); },
+         "..##...\n.####..\n.####..\n..##...\n.......\n"},
+    };
+    for (const auto& [what, draw, picture] : cases) {
+        OffscreenCanvas canvas{7, 5};
+        draw(*canvas.graphics);
+        EXPECT_EQ(canvas.Picture(), picture) << what;
+    }
+}
+
 const struct {
     const char* what;
     Draw draw;
@@ -114,6 +137,11 @@ const struct {
      [](CvAwtGraphics& g) {
          const int32_t xs[] = {1, 18, 4, 9, 16}, ys[] = {1, 3, 10, 0, 10};
          cvAwtDrawPolygon(g, xs, ys);
+     }},
+    {"polyline running back over itself",
+     [](CvAwtGraphics& g) {
+         const int32_t xs[] = {1, 15, 3, 15}, ys[] = {2, 2, 2, 9};
+         cvAwtDrawPolyline(g, xs, ys);
      }},
     {"self-crossing filled polygon",
      [](CvAwtGraphics& g) {
@@ -275,6 +303,7 @@ TEST(Graphics, TinyAndEmptyShapesDrawAtMostAPixel) {
         {"filled oval 0 wide", [](CvAwtGraphics& g) { cvAwtFillOval(g, 2, 2, 0, 3); }, 0},
         {"arc in 1 x 1", [](CvAwtGraphics& g) { cvAwtDrawArc(g, 2, 2, 0, 0, 10, 90); }, 1},
         {"pie 1 x 1", [](CvAwtGraphics& g) { cvAwtFillArc(g, 2, 2, 1, 1, 10, 200); }, 1},
+        {"pie 1 x 1 of no extent", [](CvAwtGraphics& g) { cvAwtFillArc(g, 2, 2, 1, 1, 10, 0); }, 0},
         {"pie 0 wide", [](CvAwtGraphics& g) { cvAwtFillArc(g, 2, 2, 0, 5, 0, 300); }, 0},
         {"pie of negative size", [](CvAwtGraphics& g) { cvAwtFillArc(g, 2, 2, -4, -4, 0, 90); }, 0},
         {"polygon of one point",
@@ -287,7 +316,7 @@ TEST(Graphics, TinyAndEmptyShapesDrawAtMostAPixel) {
     for (const auto& [what, draw, inked] : cases) {
         OffscreenCanvas canvas{6, 6};
         draw(*canvas.graphics);
-        EXPECT_LE(canvas.Inked(), inked) << what;
+        EXPECT_EQ(canvas.Inked(), inked) << what;
     }
 }
 
@@ -301,8 +330,10 @@ TEST(Graphics, HugeShapesDrawOnlyWhatShowsAndReturn) {
     cvAwtGraphicsTranslate(g, -INT32_MAX, 0);
     const int32_t xs[] = {INT32_MIN, INT32_MAX, 0}, ys[] = {2, 2, INT32_MAX};
     cvAwtFillPolygon(g, xs, ys);
-    cvAwtFillOval(g, -1000000000, -1000000000, 2000000000, 2000000000);
     EXPECT_EQ(canvas.Picture().substr(0, 18), "#.......\n########\n");
+    // The picture lies near the centre of this circle, well inside it.
+    cvAwtFillOval(g, -1000000000, -1000000000, 2000000000, 2000000000);
+    EXPECT_EQ(canvas.Picture(), "########\n########\n########\n########\n");
 }
 
 TEST(Graphics, ContextsOfAGoneSurfaceDrawNothing) {

@@ -43,6 +43,31 @@ final class FloatingDecimal {
     /** Decimal exponents beyond these are zero or infinite in every format. */
     private static final int EXPONENT_LIMIT = 1000;
 
+    /**
+     * The digit loop holds r, s and the margins below 11 s, so an s below this keeps them all
+     * within a long; larger values take the exact integers of any size.
+     */
+    private static final long LONG_DIGITS_LIMIT = 1L << 59;
+    private static final int DOES_NOT_FIT = Integer.MIN_VALUE;
+
+    /**
+     * Decimals of at most this many digits, scaled by a power of ten up to the other limit, are
+     * exact in the format, so that one multiplication or division rounds them correctly.
+     */
+    private static final int EXACT_DOUBLE_DIGITS = 15;
+    private static final int EXACT_DOUBLE_POWER = 22;
+    private static final int EXACT_FLOAT_DIGITS = 7;
+    private static final int EXACT_FLOAT_POWER = 10;
+    private static final double[] EXACT_POWERS_OF_TEN = new double[EXACT_DOUBLE_POWER + 1];
+
+    static {
+        double power = 1.0;
+        for (int i = 0; i <= EXACT_DOUBLE_POWER; i++) {
+            EXACT_POWERS_OF_TEN[i] = power;
+            power *= 10;
+        }
+    }
+
     private FloatingDecimal() {
     }
 
@@ -119,6 +144,9 @@ final class FloatingDecimal {
      */
     private static int shortestDigits(long significand, int exponent, Format fmt,
             StringBuffer digits) {
+        int point = shortestDigitsInLongs(significand, exponent, fmt, digits);
+        if (point != DOES_NOT_FIT)
+            return point;
         boolean even = (significand & 1) == 0;
         long hidden = 1L << (fmt.precision - 1);
         // The gap below is half as wide when the significand is the lowest of its binade.
@@ -204,6 +232,108 @@ final class FloatingDecimal {
     }
 
     /**
+     * The same digits as shortestDigits, for the common values whose scaled quantities fit in a
+     * long; DOES_NOT_FIT, with nothing appended, for the others.
+     */
+    private static int shortestDigitsInLongs(long significand, int exponent, Format fmt,
+            StringBuffer digits) {
+        boolean even = (significand & 1) == 0;
+        long hidden = 1L << (fmt.precision - 1);
+        boolean narrowBelow = significand == hidden
+                && exponent > fmt.minExponent - (fmt.precision - 1);
+        int scale = narrowBelow ? 2 : 1;
+        int significandBits = Long.SIZE_BITS - Long.numberOfLeadingZeros0(significand);
+        long r;
+        long s;
+        long mPlus;
+        long mMinus;
+        if (exponent >= 0) {
+            if (significandBits + exponent + scale >= 59)
+                return DOES_NOT_FIT;
+            r = significand << (exponent + scale);
+            s = 1L << scale;
+            mMinus = 1L << exponent;
+        } else {
+            if (scale - exponent >= 59)
+                return DOES_NOT_FIT;
+            r = significand << scale;
+            s = 1L << (scale - exponent);
+            mMinus = 1;
+        }
+        mPlus = narrowBelow ? mMinus << 1 : mMinus;
+        int bits = significandBits + exponent;
+        int k = (int) Math.ceil((bits - 1) * 0.30102999566398114 - 1e-10);
+        if (k >= 0) {
+            s = timesPowerOfTen(s, k);
+        } else {
+            r = timesPowerOfTen(r, -k);
+            mPlus = timesPowerOfTen(mPlus, -k);
+            mMinus = timesPowerOfTen(mMinus, -k);
+        }
+        if (s < 0 || r < 0 || mPlus < 0 || mMinus < 0)
+            return DOES_NOT_FIT;
+        if (even ? r + mPlus >= s : r + mPlus > s) {
+            s = timesPowerOfTen(s, 1);
+            if (s < 0)
+                return DOES_NOT_FIT;
+            k++;
+        }
+        r *= 10;
+        mPlus *= 10;
+        mMinus *= 10;
+        long firstR = r;
+        for (;;) {
+            int d = (int) (r / s);
+            r -= d * s;
+            boolean tc1 = even ? r <= mMinus : r < mMinus;
+            boolean tc2 = even ? r + mPlus >= s : r + mPlus > s;
+            if (!tc1 && !tc2) {
+                digits.append((char) ('0' + d));
+                r *= 10;
+                mPlus *= 10;
+                mMinus *= 10;
+                continue;
+            }
+            if (tc1 && tc2) {
+                long twice = r << 1;
+                if (twice > s || (twice == s && (d & 1) != 0))
+                    d++;
+            } else if (tc2) {
+                d++;
+            }
+            digits.append((char) ('0' + d));
+            if (digits.length() > 1)
+                return k;
+            r = firstR;
+            int first = (int) (r / s);
+            r -= first * s;
+            while (first == 0) {
+                r *= 10;
+                k--;
+                first = (int) (r / s);
+                r -= first * s;
+            }
+            r *= 10;
+            int second = (int) (r / s);
+            r -= second * s;
+            long twice = r << 1;
+            if (twice > s || (twice == s && (second & 1) != 0))
+                second++;
+            return setTwoDigits(first, second, k, digits);
+        }
+    }
+
+    /** x * 10^power, or -1 where that reaches LONG_DIGITS_LIMIT. */
+    private static long timesPowerOfTen(long x, int power) {
+        for (; power > 0; power--) {
+            if (x >= LONG_DIGITS_LIMIT / 10)
+                return -1;
+            x *= 10;
+        }
+        return x;
+    }
+
+    /**
      * Replaces a single digit by the nearest decimal of two digits (ties to even), as the
      * language prints such values: 4.9E-324 rather than 5.0E-324. The nearer decimal reads back
      * as the same value, since the single digit already did. r / s is the value's first digit
@@ -222,6 +352,11 @@ final class FloatingDecimal {
         int half = r.shiftLeft(1).compareTo(s);
         if (half > 0 || (half == 0 && (second & 1) != 0))
             second++;
+        return setTwoDigits(first, second, k, digits);
+    }
+
+    /** Sets digits to first and second, the second rounded up to ten perhaps, without a last 0. */
+    private static int setTwoDigits(int first, int second, int k, StringBuffer digits) {
         int value = first * 10 + second;
         digits.setLength(0);
         if (value == 100) {
@@ -334,6 +469,9 @@ final class FloatingDecimal {
             pointShift--;
         }
         long decimalExponent = exponent + pointShift;
+        long exact = exactValue(digits, decimalExponent, negative, fmt);
+        if (exact != DOES_NOT_FIT)
+            return exact;
         long magnitude = decimalExponent + digits.length();
         if (magnitude > EXPONENT_LIMIT / 2)
             return special(fmt, negative, false);
@@ -342,7 +480,7 @@ final class FloatingDecimal {
         Nat num = Nat.of(0);
         for (int j = 0; j < digits.length(); j++) {
             num.multiplySmall(10);
-            num.add(Nat.of(digits.charAt(j) - '0'));
+            num.addSmall(digits.charAt(j) - '0');
         }
         Nat den = Nat.of(1);
         if (decimalExponent >= 0)
@@ -350,6 +488,31 @@ final class FloatingDecimal {
         else
             den.multiplyPow10((int) -decimalExponent);
         return round(num, den, negative, fmt);
+    }
+
+    /**
+     * The bits of the decimal digits * 10^decimalExponent where both are exact in the format, by
+     * one correctly rounded operation; DOES_NOT_FIT for other decimals.
+     */
+    private static long exactValue(StringBuffer digits, long decimalExponent, boolean negative,
+            Format fmt) {
+        int n = digits.length();
+        long power = decimalExponent < 0 ? -decimalExponent : decimalExponent;
+        boolean isDouble = fmt == DOUBLE;
+        if (n > (isDouble ? EXACT_DOUBLE_DIGITS : EXACT_FLOAT_DIGITS)
+                || power > (isDouble ? EXACT_DOUBLE_POWER : EXACT_FLOAT_POWER))
+            return DOES_NOT_FIT;
+        long whole = 0;
+        for (int i = 0; i < n; i++)
+            whole = whole * 10 + (digits.charAt(i) - '0');
+        if (isDouble) {
+            double scale = EXACT_POWERS_OF_TEN[(int) power];
+            double v = decimalExponent < 0 ? whole / scale : whole * scale;
+            return Double.doubleToLongBits(negative ? -v : v);
+        }
+        float scale = (float) EXACT_POWERS_OF_TEN[(int) power];
+        float v = decimalExponent < 0 ? (float) whole / scale : (float) whole * scale;
+        return Float.floatToIntBits(negative ? -v : v) & 0xFFFFFFFFL;
     }
 
     /** The bits of num / den in the format, rounded to nearest, ties to even. */
@@ -362,12 +525,13 @@ final class FloatingDecimal {
             den.shiftLeft(-k);
         // Now num / den lies in [2^(wanted - 1), 2^(wanted + 1)).
         long q = 0;
+        Nat shifted = den.copy().shiftLeft(wanted + 1);
         for (int bit = wanted + 1; bit >= 0; bit--) {
-            Nat shifted = den.copy().shiftLeft(bit);
             if (num.compareTo(shifted) >= 0) {
                 num.subtract(shifted);
                 q |= 1L << bit;
             }
+            shifted.shiftRightOne();
         }
         boolean sticky = !num.isZero();
         int length = Long.SIZE_BITS - Long.numberOfLeadingZeros0(q);
@@ -490,6 +654,31 @@ final class FloatingDecimal {
                 words[i] = 0;
             used = top + 1;
             trim();
+            return this;
+        }
+
+        /** Halves the value; only bits that an earlier shiftLeft brought in may be lost. */
+        Nat shiftRightOne() {
+            for (int i = 0; i < used; i++) {
+                int high = i + 1 < used ? words[i + 1] : 0;
+                words[i] = (words[i] >>> 1) | (high << (WORD_BITS - 1));
+            }
+            trim();
+            return this;
+        }
+
+        /** Adds a value of 0 or more. */
+        Nat addSmall(int value) {
+            long carry = value & WORD_MASK;
+            for (int i = 0; i < used && carry != 0; i++) {
+                long sum = (words[i] & WORD_MASK) + carry;
+                words[i] = (int) sum;
+                carry = sum >>> WORD_BITS;
+            }
+            if (carry != 0) {
+                reserve(used + 1);
+                words[used++] = (int) carry;
+            }
             return this;
         }
 

@@ -125,7 +125,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected ButtonPeer createButton(Button target) {
-        return PeersToCome.button(target);
+        return new BtImpl(this, target);
     }
 
     protected TextFieldPeer createTextField(TextField target) {
@@ -133,19 +133,19 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected LabelPeer createLabel(Label target) {
-        return PeersToCome.label(target);
+        return new LblImpl(this, target);
     }
 
     protected ListPeer createList(List target) {
-        return PeersToCome.list(target);
+        return new ListImpl(this, target);
     }
 
     protected CheckboxPeer createCheckbox(Checkbox target) {
-        return PeersToCome.checkbox(target);
+        return new CbxImpl(this, target);
     }
 
     protected ScrollbarPeer createScrollbar(Scrollbar target) {
-        return PeersToCome.scrollbar(target);
+        return new SBImpl(this, target);
     }
 
     protected ScrollPanePeer createScrollPane(ScrollPane target) {
@@ -157,7 +157,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected ChoicePeer createChoice(Choice target) {
-        return PeersToCome.choice(target);
+        return new ChoiceImpl(this, target);
     }
 
     protected MenuBarPeer createMenuBar(MenuBar target) {

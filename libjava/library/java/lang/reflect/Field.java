@@ -19,6 +19,8 @@ public final class Field extends AccessibleObject implements Member {
     static final int T_SHORT = 9;
     static final int T_INT = 10;
     static final int T_LONG = 11;
+    /** A value of no primitive type, which no field accepts. */
+    static final int T_NONE = 0;
 
     /** Field objects are made only by the natives of Class. */
     private Field() {
@@ -150,7 +152,9 @@ public final class Field extends AccessibleObject implements Member {
         } else if (value == null) {
             throw new NullPointerException();
         } else {
-            throw new IllegalArgumentException();
+            // No box: the native checks the object and the access first, then refuses the
+            // value with IllegalArgumentException.
+            setInt0(obj, T_NONE, 0);
         }
     }
 
