@@ -717,8 +717,22 @@ TEST_F(ScrollPanePeers, TheChildIsPlacedInsideTheBorderAndATapOnABarIsReportedOn
     CvAwtPeer* child = cvAwtNewPeer(CvAwtPeerKind::Canvas);
     CvAwtCreateArgs args = Common(kBorder, kBorder - 30, 90, 150);
     args.parent = peer;
+    args.background = 0x00ff00;
     Keep(child, cvAwtCanvasCreate(*child, args));
     EXPECT_EQ(WindowOf(child).Bounds().origin(), (platform::Point{0, -30}));
+    Settle();
+    const platform::Picture shot = page.Grab();
+    ASSERT_TRUE(shot.SavePng(::testing::TempDir() + "scroll_pane_peers.png"));
+    constexpr uint32_t kBlack = 0, kGreen = 0x00ff00;
+    const struct {
+        platform::Point at;
+        uint32_t colour;
+    } pixels[] = {
+        {{10, 10}, kBlack}, {{109, 60}, kBlack},          {{60, 109}, kBlack},
+        {{11, 11}, kGreen}, {{10 + 85, 10 + 85}, kGreen},
+    };
+    for (auto [at, colour] : pixels)
+        EXPECT_EQ(shot.ColorAt(at) & 0xffffff, colour) << at.x << ", " << at.y;
 
     Settle();
     (void)Adjustments();
