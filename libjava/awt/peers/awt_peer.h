@@ -115,6 +115,9 @@ extern const CvAwtPeerType kCvCheckboxType;
 extern const CvAwtPeerType kCvScrollbarType;
 extern const CvAwtPeerType kCvChoiceType;
 extern const CvAwtPeerType kCvListType;
+extern const CvAwtPeerType kCvTextComponentType;
+extern const CvAwtPeerType kCvTextFieldType;
+extern const CvAwtPeerType kCvTextAreaType;
 
 /// The filled table of each concrete kind.
 enum class CvAwtPeerKind : uint8_t {
@@ -133,6 +136,8 @@ enum class CvAwtPeerKind : uint8_t {
     Scrollbar,
     Choice,
     List,
+    TextField,
+    TextArea,
     Count
 };
 const CvAwtPeerOps& cvAwtPeerOps(CvAwtPeerKind kind);

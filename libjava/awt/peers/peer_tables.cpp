@@ -27,6 +27,8 @@ constexpr const CvAwtPeerType* kKindTypes[] = {
     &kCvScrollbarType,    // Scrollbar
     &kCvChoiceType,       // Choice
     &kCvListType,         // List
+    &kCvTextFieldType,    // TextField
+    &kCvTextAreaType,     // TextArea
 };
 static_assert(std::size(kKindTypes) == static_cast<size_t>(CvAwtPeerKind::Count));
 
