@@ -8,8 +8,10 @@
 #include <string>
 
 #include "core/plugin/plugin_host.h"
+#include "platform/picture.h"
 #include "platform/testing.h"
 #include "shell/app/app.h"
+#include "shell/app/page_wnd.h"
 #include "tests/shell/browser_fixture.h"
 #include "tests/support/fixture_file.h"
 
@@ -20,6 +22,12 @@ protected:
     void InstallPlugin() {
         device.Write("Program Files/Brimlark3/cvtpe.so",
                      ReadWholeFile(std::string{JAVA_PLUGIN_DIR} + "/cvtpe.so"));
+    }
+
+    /// The page as it shows now.
+    platform::Picture Shot() {
+        platform::testing::Settle();
+        return static_cast<platform::Window&>(page()).Grab();
     }
 
     TPluginRecord& JavaPlugin() {
@@ -52,6 +60,109 @@ TEST_F(AppletPage, StartsTheAppletAndDrivesItUntilThePageIsLeftThenBootsAgain) {
         EXPECT_EQ(JavaPlugin().info.module, nullptr) << "unloaded after its last instance";
     }
     EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// TextApplet fills a blue band 40 x 10 at its corner and draws its "text" below it in black.
+constexpr platform::Color kBand = 0x0000ff;
+constexpr platform::Size kBandSize{40, 10};
+// The applet frame, which shows "Applet:" and the applet's state until the applet covers it: grey
+// 0x999999 in 5-6-5 pixels, whose low bits are filled from the high ones.
+constexpr platform::Color kFrame = 0x9c9a9c;
+constexpr platform::Color kRgb = 0xffffff;
+
+platform::Color At(const platform::Picture& shot, int x, int y) {
+    return shot.ColorAt({x, y}) & kRgb;
+}
+
+/// The bounds of every pixel of the colour; empty when there is none.
+platform::Rect BoundsOf(const platform::Picture& shot, platform::Color colour) {
+    int left = shot.size().width, top = shot.size().height, right = 0, bottom = 0;
+    for (int y = 0; y < shot.size().height; ++y) {
+        for (int x = 0; x < shot.size().width; ++x) {
+            if (At(shot, x, y) != colour)
+                continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    return right > left ? platform::Rect{left, top, right - left, bottom - top} : platform::Rect{};
+}
+
+int CountOf(const platform::Picture& shot, const platform::Rect& area,
+            bool (*wanted)(platform::Color)) {
+    int count = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x)
+            count += wanted(At(shot, x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(AppletPage, ShowsTheAppletsDrawingFromItsCodeBaseAndFromADeflatedArchive) {
+    InstallPlugin();
+    const std::string archive = ReadWholeFile(TEXT_APPLET_ARCHIVE);
+    constexpr size_t kMethodOffset = 8;
+    constexpr char kDeflated = 8;
+    ASSERT_GT(archive.size(), kMethodOffset);
+    ASSERT_EQ(archive[kMethodOffset], kDeflated) << "the archive's class is deflated";
+    server.Serve("/TextApplet.class",
+                 HttpReply::Ok(ReadWholeFile(std::string{APPLET_CLASS_DIR} + "/TextApplet.class"),
+                               "application/octet-stream"));
+    server.Serve("/packed/text.jar", HttpReply::Ok(archive, "application/octet-stream"));
+    const struct {
+        const char* path;
+        const char* markup;
+    } pages[] = {
+        {"/plain.html",
+         "<applet code=TextApplet.class width=120 height=60>"
+         "<param name=text value=Hello></applet>"},
+        {"/packed.html",
+         "<applet code=TextApplet codebase=packed archive=text.jar width=120 "
+         "height=60><param name=text value=Hello></applet>"},
+    };
+    Start();
+    for (const auto& [path, markup] : pages) {
+        server.Serve(path, HttpReply::Ok(markup));
+        Open(server.Url(path));
+        platform::Rect band;
+        EXPECT_TRUE(platform::testing::RunUntil([&] {
+            band = BoundsOf(Shot(), kBand);
+            return !band.empty();
+        })) << path
+            << ": the applet painted";
+        EXPECT_EQ(band.size(), kBandSize) << path;
+        // The text's baseline is 30 pixels down.
+        const platform::Picture shot = Shot();
+        const platform::Rect text{band.x, band.y + band.height, 120, 30};
+        EXPECT_GT(CountOf(shot, text, [](platform::Color c) { return c == 0; }), 0) << path;
+        EXPECT_EQ(BoundsOf(shot, kFrame), platform::Rect{})
+            << path << ": the applet covers its frame";
+    }
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+TEST_F(AppletPage, ShowsTheFrameWithAnErrorForAMissingClass) {
+    InstallPlugin();
+    server.Serve("/a.html", HttpReply::Ok("<applet code=Missing.class width=120 height=40>"
+                                          "</applet>"));
+    Start();
+    Open(server.Url("/a.html"));
+    platform::Rect frame;
+    EXPECT_TRUE(platform::testing::RunUntil([&] {
+        frame = BoundsOf(Shot(), kFrame);
+        return frame.size() == platform::Size{120, 40};
+    })) << frame.width
+        << "x" << frame.height;
+    // Two lines of light text, "Applet:" and "ERR: " with the reason, in both halves.
+    const platform::Picture shot = Shot();
+    const auto light = [](platform::Color c) { return c != kFrame; };
+    EXPECT_GT(CountOf(shot, {frame.x, frame.y, frame.width, frame.height / 2}, light), 0);
+    EXPECT_GT(
+        CountOf(shot, {frame.x, frame.y + frame.height / 2, frame.width, frame.height / 2}, light),
+        0);
+    EXPECT_EQ(BoundsOf(shot, kBand), platform::Rect{});
 }
 
 }  // namespace

@@ -101,7 +101,6 @@ void StopAndFree(std::unique_ptr<CvAppletInstance> applet) {
     while (cvVmHostRunning() && applet->active && cvSchedulerState() != kNothingLeft &&
            cvOsGetTickCount() - start < kAppletStopMillis)
         (void)cvRunHostSlice();
-    applet->topWindow = nullptr;
     cvFreeAppletInstance(std::move(applet));
 }
 
@@ -243,7 +242,9 @@ NPError cvNPP_SetWindow(NPP npp, NPWindow* window) {
     }
     applet->windowAssigned = true;
     applet->window = window->window;
-    applet->topWindow = window->window;
+    // A plug-in of its own library is handed its platform window, in which the AWT makes the
+    // applet frame.
+    cvNameTopWindow(*applet, window->window);
     applet->active = true;
     cvDriveTimerFrom(npp);
     (void)cvPostAppletEvent(CvAppletEventCode::New, applet->handle);
@@ -264,6 +265,7 @@ NPError cvNPP_Destroy(NPP npp, NPSavedData**) {
     if (cvInVmSlice()) {
         // The browser's instance goes when this call returns; the applet stops after the slice.
         applet->npp = nullptr;
+        cvForgetTopWindow(*applet);
         gPutOff.destroys.push_back(std::move(applet));
         return NPERR_NO_ERROR;
     }

@@ -90,9 +90,8 @@ CV_NATIVE(Java_com_corvel_applet_XAppletInfo_create) {
 }
 
 CV_NATIVE(Java_com_corvel_applet_XAppletInfo_getTopWnd) {
-    // The window's id for Java is the applet's own handle: the AWT finds the window through it.
     return WithApplet(env, [&](CvAppletInstance& applet) {
-        return cvNativeReturnInt(env, applet.topWindow ? applet.handle.word : 0);
+        return cvNativeReturnInt(env, static_cast<int32_t>(applet.topWindowId));
     });
 }
 

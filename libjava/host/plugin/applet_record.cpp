@@ -98,9 +98,28 @@ std::unique_ptr<CvAppletInstance> cvTakeApplet(const CvAppletInstance* applet) {
     return taken;
 }
 
+void cvNameTopWindow(CvAppletInstance& applet, void* window) {
+    applet.topWindow = window;
+    if (!window)
+        return;
+    // The browser owns the window; the table only names it, as the AWT's own windows are named.
+    const CvHandle id = cvHandleNewRecord(CvHandleKind::AwtWindow, window, [](void*) {});
+    applet.topWindowId = static_cast<uint32_t>(id.word);
+}
+
+void cvForgetTopWindow(CvAppletInstance& applet) {
+    if (applet.topWindowId != 0)
+        (void)cvHandleTakeRecord(CvHandle{static_cast<int32_t>(applet.topWindowId)},
+                                 CvHandleKind::AwtWindow);
+    applet.topWindowId = 0;
+    applet.topWindow = nullptr;
+}
+
 void cvFreeAppletInstance(std::unique_ptr<CvAppletInstance> applet) {
-    if (applet)
-        (void)cvHandleTakeRecord(applet->handle, CvHandleKind::Applet);
+    if (!applet)
+        return;
+    (void)cvHandleTakeRecord(applet->handle, CvHandleKind::Applet);
+    cvForgetTopWindow(*applet);
 }
 
 CvAppletInstance* cvFindApplet(CvHandle handle) {

@@ -30,6 +30,9 @@ struct CvAppletInstance {
     void* window = nullptr;
     /// The same window, cleared just before the record is freed: the applet frame's parent.
     void* topWindow = nullptr;
+    /// The AWT's window id of `topWindow`, which Java hands the applet frame; 0 while it has none.
+    /// The record names the window from the first window assignment until it is freed.
+    uint32_t topWindowId = 0;
     /// Those of the latest window assignment; -1 before the first.
     int32_t width = -1;
     int32_t height = -1;
@@ -76,7 +79,11 @@ CvAppletInstance* cvAddApplet(std::unique_ptr<CvAppletInstance> applet);
 /// Takes the record off the list; the caller now owns it, and its handle still finds it. Null
 /// when it is not listed.
 std::unique_ptr<CvAppletInstance> cvTakeApplet(const CvAppletInstance* applet);
-/// Releases the record's handle and frees it.
+/// Gives the record's page window its AWT window id; 0 when the table is full.
+void cvNameTopWindow(CvAppletInstance& applet, void* window);
+/// Forgets the page window and its id, before the browser destroys the window.
+void cvForgetTopWindow(CvAppletInstance& applet);
+/// Releases the record's handle and its window's id, and frees it.
 void cvFreeAppletInstance(std::unique_ptr<CvAppletInstance> applet);
 /// The record of a handle that Java passed, listed or still being destroyed; null for a stale or
 /// forged one.

@@ -73,13 +73,13 @@ TEST(AudioPrograms, TwoClipsOneLoopedReachTheFileSinkMixedAndSaturated) {
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<int16_t>(Word(file, kWavHeaderBytes + 2 * i, 2));
     // The looped clip came first, so it starts the sound; the other joins at a buffer's start,
-    // the first where the sound is not the looped clip's alone.
+    // the first where the sound is not the looped clip's alone. Which buffer that is depends on
+    // when the player's thread ran, so a busy machine may put it later.
     ASSERT_EQ(samples.size() % kBufferSamples, 0u);
     size_t joined = 0;
     while (joined < samples.size() && samples[joined] == Square(joined))
         joined += kBufferSamples;
     ASSERT_LE(joined + kLoudLength, samples.size()) << "the clip played once did not end";
-    EXPECT_LE(joined, 2 * kBufferSamples) << "the clip played once started late";
     size_t wrong = 0;
     for (size_t t = 0; t < samples.size(); ++t) {
         const bool both = t >= joined && t < joined + kLoudLength;

@@ -111,6 +111,22 @@ TEST_F(AppletNativesTest, RaiseForAnIndexOutsideTheParameters) {
     }
 }
 
+TEST_F(AppletNativesTest, AnswerTheAwtIdOfThePageWindowUntilTheRecordGoes) {
+    CvObject* info = NewInfo(applet_->handle.word);
+    auto topWnd = [&] {
+        return Call(Java_com_corvel_applet_XAppletInfo_getTopWnd, "()I", {RefArg(info)}, false)
+            .asInt();
+    };
+    EXPECT_EQ(topWnd(), 0) << "no window before the first assignment";
+    int pageWindow = 0;
+    cvNameTopWindow(*applet_, &pageWindow);
+    const CvHandle id{topWnd()};
+    EXPECT_NE(id.word, applet_->handle.word) << "a window id of its own, not the record's";
+    EXPECT_EQ(cvHandleFindRecord(id, CvHandleKind::AwtWindow), &pageWindow);
+    cvFreeAppletInstance(cvTakeApplet(applet_));
+    EXPECT_EQ(cvHandleFindRecord(id, CvHandleKind::AwtWindow), nullptr);
+}
+
 TEST_F(AppletNativesTest, RaiseOnceThePlugInHasFreedTheRecord) {
     CvObject* info = NewInfo(applet_->handle.word);
     EXPECT_EQ(

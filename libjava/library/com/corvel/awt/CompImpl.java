@@ -11,7 +11,9 @@ import java.awt.FontMetrics;
 import java.awt.Graphics;
 import java.awt.Image;
 import java.awt.Point;
+import java.awt.Rectangle;
 import java.awt.Toolkit;
+import java.awt.event.PaintEvent;
 import java.awt.image.ColorModel;
 import java.awt.image.ImageObserver;
 import java.awt.image.ImageProducer;
@@ -99,7 +101,25 @@ public class CompImpl implements ComponentPeer, GuiObj {
         setBounds0(parent, x, y, width, height);
     }
 
+    // The window asks for paint when it is shown or uncovered, and repaint for update; either
+    // way the component draws on a context of its window, clipped to the area asked for.
     public void handleEvent(AWTEvent event) {
+        int id = event.getID();
+        if (id != PaintEvent.PAINT && id != PaintEvent.UPDATE) {
+            return;
+        }
+        Graphics g = getGraphics();
+        try {
+            Rectangle area = ((PaintEvent) event).getUpdateRect();
+            g.clipRect(area.x, area.y, area.width, area.height);
+            if (id == PaintEvent.PAINT) {
+                target.paint(g);
+            } else {
+                target.update(g);
+            }
+        } finally {
+            g.dispose();
+        }
     }
 
     public Point getLocationOnScreen() {
