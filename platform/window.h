@@ -81,6 +81,9 @@ public:
     int TextWidth(std::string_view text) const;
     /// The height of a line of text in the window's font.
     int LineHeight() const;
+    /// The average and the widest advance of the window's font.
+    int AverageCharWidth() const;
+    int WidestCharWidth() const;
     void SetPointerShape(PointerShape shape);
     /// What the window shows, for those that show a text.
     virtual std::string Text() const { return {}; }

@@ -3,8 +3,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTextBlock>
 
 #include "platform/qt/native_window.h"
 
@@ -75,6 +78,38 @@ QWidget* NewEditor(EditStyle style) {
     return line;
 }
 
+/// Draws a password field's characters as the one that the program chose.
+class EchoStyle : public QProxyStyle {
+public:
+    explicit EchoStyle(char16_t echo) : echo_{echo} {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return echo_;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+
+private:
+    char16_t echo_;
+};
+
+// An area's positions count a line break as two; Qt's, as one. A position between the two halves
+// of a break is the end of its line.
+
+int ToControl(const QTextDocument& document, int position) {
+    return position + document.findBlock(position).blockNumber();
+}
+
+int FromControl(const QTextDocument& document, int position) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int start = block.position() + block.blockNumber();
+        const int length = block.length() - 1;
+        if (position <= start + length + 1)
+            return block.position() + std::clamp(position - start, 0, length);
+    }
+    return document.characterCount() - 1;
+}
+
 }  // namespace
 
 TextField::TextField(Window& parent, std::unique_ptr<Native> widget)
@@ -122,15 +157,22 @@ void TextField::SetText(std::string_view text) {
     length_ = LengthOf(*this);
 }
 
-std::string TextField::Text() const {
+static QString RawTextOf(const Window& field) {
     // The "plain" text would turn no-break spaces into blanks.
-    if (const QPlainTextEdit* area = AreaOf(*this)) {
+    if (const QPlainTextEdit* area = AreaOf(field)) {
         QString text = area->document()->toRawText();
-        return FromQt(
-            text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n'));
+        return text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
     }
-    const QLineEdit* line = LineOf(*this);
-    return FromQt(line ? line->text() : native().as<QComboBox>().currentText());
+    const QLineEdit* line = LineOf(field);
+    return line ? line->text() : field.native().as<QComboBox>().currentText();
+}
+
+std::string TextField::Text() const {
+    return FromQt(RawTextOf(*this));
+}
+
+std::u16string TextField::Characters() const {
+    return RawTextOf(*this).toStdU16String();
 }
 
 void TextField::SetLimit(int characters) {
@@ -181,6 +223,106 @@ void TextField::Paste() {
         if (!editor.isReadOnly())
             editor.paste();
     });
+}
+
+int TextField::SelectionStart() const {
+    if (const QPlainTextEdit* area = AreaOf(*this))
+        return ToControl(*area->document(), area->textCursor().selectionStart());
+    const QLineEdit* line = LineOf(*this);
+    if (!line)
+        return 0;
+    return line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+}
+
+int TextField::SelectionEnd() const {
+    if (const QPlainTextEdit* area = AreaOf(*this))
+        return ToControl(*area->document(), area->textCursor().selectionEnd());
+    const QLineEdit* line = LineOf(*this);
+    if (!line)
+        return 0;
+    return line->hasSelectedText()
+               ? line->selectionStart() + static_cast<int>(line->selectedText().size())
+               : line->cursorPosition();
+}
+
+void TextField::Select(int start, int end) {
+    if (QPlainTextEdit* area = AreaOf(*this)) {
+        const QTextDocument& document = *area->document();
+        QTextCursor cursor{area->document()};
+        cursor.setPosition(FromControl(document, std::max(start, 0)));
+        cursor.setPosition(FromControl(document, std::max(end, 0)), QTextCursor::KeepAnchor);
+        // Setting the cursor would scroll to it.
+        const int top = area->verticalScrollBar()->value();
+        const int left = area->horizontalScrollBar()->value();
+        area->setTextCursor(cursor);
+        area->verticalScrollBar()->setValue(top);
+        area->horizontalScrollBar()->setValue(left);
+    } else if (QLineEdit* line = LineOf(*this)) {
+        const int length = static_cast<int>(line->text().size());
+        start = std::clamp(start, 0, length);
+        end = std::clamp(end, 0, length);
+        if (start == end)
+            line->setCursorPosition(end);
+        else
+            line->setSelection(start, end - start);
+    }
+}
+
+void TextField::ReplaceSelection(std::string_view text) {
+    const QScopedValueRollback quiet{native().quiet, true};
+    if (QLineEdit* line = LineOf(*this))
+        line->insert(ToQt(text));
+    else if (QPlainTextEdit* area = AreaOf(*this)) {
+        QTextCursor cursor = area->textCursor();
+        cursor.insertText(ToQt(text).replace("\r\n", "\n"));
+        area->setTextCursor(cursor);
+    }
+    length_ = LengthOf(*this);
+}
+
+void TextField::ScrollToCaret() {
+    if (QPlainTextEdit* area = AreaOf(*this))
+        area->ensureCursorVisible();
+}
+
+int TextField::LineIndex(int line) const {
+    if (const QPlainTextEdit* area = AreaOf(*this)) {
+        const QTextBlock block = area->document()->findBlockByNumber(line);
+        return block.isValid() ? block.position() + line : -1;
+    }
+    return line == 0 ? 0 : -1;
+}
+
+int TextField::LineFromPosition(int position) const {
+    if (const QPlainTextEdit* area = AreaOf(*this)) {
+        const QTextDocument& document = *area->document();
+        return document.findBlock(FromControl(document, std::max(position, 0))).blockNumber();
+    }
+    return 0;
+}
+
+void TextField::SetEchoCharacter(char16_t echo) {
+    QLineEdit* line = LineOf(*this);
+    if (!line)
+        return;
+    if (echo == 0) {
+        line->setEchoMode(QLineEdit::Normal);
+        return;
+    }
+    auto* style = new EchoStyle{echo};
+    style->setParent(line);
+    if (QStyle* old = line->style(); old && old->parent() == line)
+        old->deleteLater();
+    line->setStyle(style);
+    line->setEchoMode(QLineEdit::Password);
+}
+
+void TextField::ShowScrollBars(bool vertical, bool horizontal) {
+    if (QPlainTextEdit* area = AreaOf(*this)) {
+        area->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        area->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
+    }
 }
 
 Edit::Edit(Window& parent, EditStyle style)

@@ -353,6 +353,14 @@ int Window::LineHeight() const {
     return native_->widget->fontMetrics().height();
 }
 
+int Window::AverageCharWidth() const {
+    return native_->widget->fontMetrics().averageCharWidth();
+}
+
+int Window::WidestCharWidth() const {
+    return native_->widget->fontMetrics().maxWidth();
+}
+
 void Window::SetPointerShape(PointerShape shape) {
     switch (shape) {
     case PointerShape::Arrow: native_->client->unsetCursor(); break;

@@ -116,6 +116,9 @@ extern const CvAwtPeerType kCvScrollbarType;
 extern const CvAwtPeerType kCvChoiceType;
 extern const CvAwtPeerType kCvListType;
 extern const CvAwtPeerType kCvScrollPaneType;
+extern const CvAwtPeerType kCvTextComponentType;
+extern const CvAwtPeerType kCvTextFieldType;
+extern const CvAwtPeerType kCvTextAreaType;
 
 /// The filled table of each concrete kind.
 enum class CvAwtPeerKind : uint8_t {
@@ -135,6 +138,8 @@ enum class CvAwtPeerKind : uint8_t {
     Choice,
     List,
     ScrollPane,
+    TextField,
+    TextArea,
     Count
 };
 const CvAwtPeerOps& cvAwtPeerOps(CvAwtPeerKind kind);

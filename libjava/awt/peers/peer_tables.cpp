@@ -28,6 +28,8 @@ constexpr const CvAwtPeerType* kKindTypes[] = {
     &kCvChoiceType,       // Choice
     &kCvListType,         // List
     &kCvScrollPaneType,   // ScrollPane
+    &kCvTextFieldType,    // TextField
+    &kCvTextAreaType,     // TextArea
 };
 static_assert(std::size(kKindTypes) == static_cast<size_t>(CvAwtPeerKind::Count));
 

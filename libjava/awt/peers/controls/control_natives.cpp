@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "libjava/awt/peers/controls/control_args.h"
+#include "libjava/awt/peers/controls/native_args.h"
 #include "libjava/awt/peers/events/key_bindings.h"
 #include "libjava/awt/peers/peer_errors.h"
 #include "libjava/host/lang/java_fields.h"
@@ -24,23 +25,16 @@ namespace {
 using Code = CvNativeRequestCode;
 using Error = CvAwtPeerError;
 
-constexpr const char* kIdField = "id";
+constexpr auto IdOf = cvAwtPeerIdOf;
+constexpr auto StoreInt = cvAwtStoreInt;
+constexpr auto StringArg = cvAwtStringArg;
+constexpr auto CommonTail = cvAwtCommonTail;
 
-/// The words of the common tail, counted from its first.
-enum TailWord : uint32_t {
-    kParentWord,
-    kPositionWord,
-    kSiblingWord,
-    kVisibleWord,
-    kEnabledWord,
-    kXWord,
-    kYWord,
-    kWidthWord,
-    kHeightWord,
-    kForegroundWord,
-    kBackgroundWord,
-    kKeyBindingWord,
-};
+template <typename Args, typename Create>
+Code CreatePeer(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtPeerKind kind, Args& args,
+                Create create) {
+    return cvAwtCreatePeer(env, receiver, kind, args, create);
+}
 
 /// Where the common tail starts in each create native's arguments, after the receiver and the
 /// kind's own words.
@@ -51,29 +45,6 @@ constexpr uint32_t kScrollbarTail = 8;
 constexpr uint32_t kChoiceTail = 3;
 constexpr uint32_t kListTail = 4;
 constexpr uint32_t kScrollPaneTail = 4;
-
-int32_t IdOf(CvObject* object) {
-    const uint32_t* id = object ? cvObjectField(*object, kIdField, "I") : nullptr;
-    return id ? static_cast<int32_t>(*id) : 0;
-}
-
-CvAwtPeer* PeerArg(CvNativeEnv& env, uint32_t i) {
-    return cvAwtFindPeer(IdOf(cvNativeObjectArg(env, i)));
-}
-
-void StoreInt(CvObject& object, const char* name, int32_t value) {
-    if (uint32_t* word = cvObjectField(object, name, "I"))
-        *word = static_cast<uint32_t>(value);
-}
-
-std::u16string StringArg(CvNativeEnv& env, uint32_t i) {
-    CvObject* string = cvNativeObjectArg(env, i);
-    if (!string)
-        return {};
-    std::u16string text(static_cast<size_t>(cvStringLength(*string)), u'\0');
-    text.resize(cvCopyStringChars(*string, text.data(), static_cast<uint32_t>(text.size())));
-    return text;
-}
 
 /// The texts of an array of Strings; a null element is an empty text.
 std::vector<std::u16string> ItemsOf(CvObject& array) {
@@ -110,49 +81,6 @@ Code RowsSize(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtControlSlot slot)
         error = cvAwtControlSlot(*peer, slot, args);
     StoreInt(*dimension, "width", args.words[1]);
     StoreInt(*dimension, "height", args.words[2]);
-    return cvAwtThrowPeerError(env, error);
-}
-
-CvAwtCreateArgs CommonTail(CvNativeEnv& env, uint32_t first) {
-    return {
-        .parent = PeerArg(env, first + kParentWord),
-        .position = cvNativeIntArg(env, first + kPositionWord),
-        .sibling = PeerArg(env, first + kSiblingWord),
-        .visible = cvNativeIntArg(env, first + kVisibleWord) != 0,
-        .enabled = cvNativeIntArg(env, first + kEnabledWord) != 0,
-        .x = cvNativeIntArg(env, first + kXWord),
-        .y = cvNativeIntArg(env, first + kYWord),
-        .width = cvNativeIntArg(env, first + kWidthWord),
-        .height = cvNativeIntArg(env, first + kHeightWord),
-        .foreground = cvNativeIntArg(env, first + kForegroundWord),
-        .background = cvNativeIntArg(env, first + kBackgroundWord),
-        .keyBinding = cvKeyBindingOfId(cvNativeIntArg(env, first + kKeyBindingWord)),
-    };
-}
-
-/// Makes a peer of the kind, runs the create entry on it and stores its handle, 0 on failure.
-template <typename Args, typename Create>
-Code CreatePeer(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtPeerKind kind, Args& args,
-                Create create) {
-    uint32_t* id = receiver.get() ? cvObjectField(*receiver.get(), kIdField, "I") : nullptr;
-    if (!id || !args.common.parent)
-        return cvAwtThrowPeerError(env, Error::NullPointerException);
-    CvAwtPeer* peer = cvAwtNewPeer(kind);
-    if (!peer) {
-        *id = 0;
-        return cvAwtThrowPeerError(env, Error::OutOfMemoryError);
-    }
-    const Error error = create(*peer, args);
-    if (error == Error::None) {
-        CvAwtOpArgs added{.other = peer};
-        CvAwtPeer& parent = *args.common.parent;
-        if (CvAwtKindOp childAdded = parent.ops->slot(CvAwtSlot::ChildAdded))
-            (void)childAdded(parent, added);
-    } else {
-        cvAwtFreePeer(peer);
-        peer = nullptr;
-    }
-    *id = peer ? static_cast<uint32_t>(peer->handle.word) : 0;
     return cvAwtThrowPeerError(env, error);
 }
 

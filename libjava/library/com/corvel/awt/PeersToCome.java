@@ -1,26 +1,14 @@
 package com.corvel.awt;
 
 import java.awt.FileDialog;
-import java.awt.TextArea;
-import java.awt.TextField;
 import java.awt.peer.FileDialogPeer;
-import java.awt.peer.TextAreaPeer;
-import java.awt.peer.TextFieldPeer;
 
 /**
- * Placeholder until the peers of text components and file dialogs arrive: their
+ * Placeholder until the peer of file dialogs arrives: their
  * components get no native peer and stay unshown. This class goes when they land.
  */
 final class PeersToCome {
     private PeersToCome() {
-    }
-
-    static TextFieldPeer textField(TextField target) {
-        return null;
-    }
-
-    static TextAreaPeer textArea(TextArea target) {
-        return null;
     }
 
     static FileDialogPeer fileDialog(FileDialog target) {

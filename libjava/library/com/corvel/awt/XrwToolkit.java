@@ -129,7 +129,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected TextFieldPeer createTextField(TextField target) {
-        return PeersToCome.textField(target);
+        return new TFImpl(this, target);
     }
 
     protected LabelPeer createLabel(Label target) {
@@ -153,7 +153,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected TextAreaPeer createTextArea(TextArea target) {
-        return PeersToCome.textArea(target);
+        return new TAImpl(this, target);
     }
 
     protected ChoicePeer createChoice(Choice target) {
