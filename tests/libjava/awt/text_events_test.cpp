@@ -6,76 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "libjava/awt/peers/awt_host.h"
-#include "libjava/awt/peers/awt_peer.h"
-#include "libjava/awt/peers/events/native_event_queue.h"
 #include "libjava/awt/peers/text/edit_wnd.h"
-#include "libjava/host/files/file_layer.h"
-#include "libjava/host/vm/vm_driver.h"
-#include "platform/application.h"
-#include "platform/frame_window.h"
 #include "platform/testing.h"
-#include "tests/support/temp_device.h"
+#include "tests/libjava/awt/applet_program.h"
 
 namespace {
 
 using namespace platform::testing;
 
-std::string gOutput;
-
-bool Printed(const std::string& line) {
-    return gOutput.find(line + "\n") != std::string::npos;
-}
-
-/// Slices until the line is printed or nothing can run any more.
-bool RunSlicesUntilPrinted(const std::string& line) {
-    constexpr int kMostSlices = 5000;
-    for (int i = 0; i < kMostSlices && !Printed(line); i++) {
-        Settle();
-        if (cvRunVmSlice() <= 0 && !Printed(line))
-            Settle();
-    }
-    return Printed(line);
-}
-
 TEST(TextEvents, TypedAndPastedTextReachesTheListenersOnceEachAndGetTextAnswersIt) {
-    UseOffscreen({240, 320});
-    TempDevice device;
-    gOutput.clear();
-    static const CvHostStreamCallbacks streams{
-        [](const char* bytes, int32_t length) {
-            for (int32_t i = 0; i < length; i++)
-                if (bytes[i] != '\r')
-                    gOutput += bytes[i];
-            return length;
-        },
-        [](const char*, int32_t length) { return length; },
-        [](char*, int32_t) { return 0; },
-        nullptr,
-    };
-    cvSetHostCallbacks(&streams);
-    cvAwtSetHostCalls({.tickCount = [] { return uint32_t{5000}; }, .runSliceNow = [] {}});
-    platform::FrameWindow frame{"Page"};
-    platform::Window page{frame};
-    frame.Show();
-    page.SetBounds({0, 0, 240, 280});
-    ASSERT_EQ(cvInitNativeEventQueue(), 0);
-    const uint32_t pageId = cvAwtWindowId(page);
-    const std::string window = std::to_string(pageId);
-    const char* arguments[] = {window.c_str(), "6"};
-    CvVmOptions options = cvEmptyVmOptions();
-    options.classPath = PROGRAM_CLASS_DIR;
-    options.mainClassName = "TextEvents";
-    options.argumentCount = 2;
-    options.arguments = arguments;
-    CvVmHostState state;
-    ASSERT_EQ(cvCreateVm(options, state), CvCreateResult::Booted);
-    ASSERT_TRUE(RunSlicesUntilPrinted("ready")) << gOutput;
+    AppletProgram program{"TextEvents", "6"};
+    ASSERT_TRUE(program.booted());
+    ASSERT_TRUE(program.RunSlicesUntilPrinted("ready")) << program.output();
 
     std::vector<CAwtEditWnd*> edits;
     for (int i = 0; i < 2; i++)
         edits.push_back(Find<CAwtEditWnd>("", i));
-    ASSERT_TRUE(edits[0] && edits[1]) << gOutput;
+    ASSERT_TRUE(edits[0] && edits[1]) << program.output();
     CAwtEditWnd* field = edits[0]->multiLine() ? edits[1] : edits[0];
     CAwtEditWnd* area = edits[0]->multiLine() ? edits[0] : edits[1];
 
@@ -89,28 +36,23 @@ TEST(TextEvents, TypedAndPastedTextReachesTheListenersOnceEachAndGetTextAnswersI
     };
     field->SetFocus();
     Type("\u65e5");
-    ASSERT_TRUE(RunSlicesUntilPrinted(heard[0])) << gOutput;
+    ASSERT_TRUE(program.RunSlicesUntilPrinted(heard[0])) << program.output();
     platform::SetClipboardText("\u672c\u8a9e");
     field->Paste();
-    ASSERT_TRUE(RunSlicesUntilPrinted(heard[1])) << gOutput;
+    ASSERT_TRUE(program.RunSlicesUntilPrinted(heard[1])) << program.output();
     Type("\n");
-    ASSERT_TRUE(RunSlicesUntilPrinted(heard[2])) << gOutput;
+    ASSERT_TRUE(program.RunSlicesUntilPrinted(heard[2])) << program.output();
     area->SetFocus();
     for (const char* typed : {"x", "\n", "y"}) {
         Type(typed);
         Settle();
         (void)cvRunVmSlice();
     }
-    ASSERT_TRUE(RunSlicesUntilPrinted("done")) << gOutput;
+    ASSERT_TRUE(program.RunSlicesUntilPrinted("done")) << program.output();
     std::string expected = "ready\n";
     for (const std::string& line : heard)
         expected += line + "\n";
-    EXPECT_EQ(gOutput, expected + "done\n");
-
-    cvStopVmHost(state);
-    cvAwtStopPeers();
-    cvAwtSetHostCalls({});
-    cvSetHostCallbacks(nullptr);
+    EXPECT_EQ(program.output(), expected + "done\n");
 }
 
 }  // namespace

@@ -13,11 +13,11 @@ public abstract class URLStreamHandler {
     protected abstract URLConnection openConnection(URL u) throws IOException;
 
     /**
-     * Parses spec[start, limit), the text after the protocol and before the reference, into `u`,
-     * over what `u` already holds from its context (RFC 2396, section 5.2): "//" starts a new
-     * host and port, "/" a new path, and anything else is a path relative to the folder of the
-     * context's path; "." and ".." segments are then removed. The context's query stays only
-     * when the spec is empty.
+     * Parses the address text spec[start, limit), the text after the protocol and before the
+     * reference, into `u`, over what `u` already holds from its context (RFC 2396, section 5.2):
+     * "//" starts a new host and port, "/" a new path, and anything else is a path relative to
+     * the folder of the context's path; "." and ".." segments are then removed. The context's
+     * query stays only when the address text is empty.
      */
     protected void parseURL(URL u, String spec, int start, int limit) {
         String host = u.getHost();
@@ -25,7 +25,7 @@ public abstract class URLStreamHandler {
         String path = u.getFile();
         String query = null;
         if (path != null) {
-            // The context's query stays only when the spec gives nothing in its place.
+            // The context's query stays only when the address text gives nothing in its place.
             int question = path.indexOf('?');
             if (question >= 0) {
                 query = start < limit ? null : path.substring(question + 1);
