@@ -43,6 +43,8 @@ Color On565Screen(Color rgb) {
 
 /// The JPEG is an even grey of 0x80 (what another decoder gives too).
 const Color kGrey = On565Screen(0x808080);
+/// Its 5-6-5 pixel 0x8410 turned over by white's 0xffff: 0x7bef.
+constexpr Color kWhiteXorGrey = 0x7b7d7b;
 
 /// The GIF's pixels as the image decoder's reference gives them: 13 x 9, its first four columns
 /// transparent.
@@ -210,6 +212,13 @@ std::vector<ExpectedPixel> ExpectedScene(const GifPixels& gif) {
         {70, 56, kRed, "XOR polygon's last corner"},
         {75, 51, kRed, "XOR polygon's slope"},
         {72, 48, kWhite, "inside the XOR polygon"},
+        // The JPEG in XOR mode, once at (72, 68) and twice at (84, 68): white 0xffff over grey
+        // 0x8410 gives 0x7bef.
+        {72, 68, kWhiteXorGrey, "XOR image once"},
+        {79, 75, kWhiteXorGrey, "XOR image once, far corner"},
+        {80, 75, kWhite, "right of the XOR image"},
+        {84, 68, kWhite, "XOR image twice"},
+        {91, 75, kWhite, "XOR image twice, far corner"},
         // clipRect(2, 60, 10, 10), then clipRect(6, 64, 20, 20) narrows it, setClip replaces.
         {2, 60, kBlue, "first clip's corner"},
         {5, 69, kBlue, "first clip only"},

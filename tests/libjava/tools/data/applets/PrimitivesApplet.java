@@ -107,6 +107,10 @@ public class PrimitivesApplet extends Applet {
         g.drawOval(56, 46, 10, 10);
         g.drawOval(56, 46, 10, 10);
         g.drawPolygon(new int[] {70, 80, 70}, new int[] {46, 46, 56}, 3);
+        // An image turns the pixels over by its own: the XOR colour plays no part.
+        g.drawImage(jpeg, 72, 68, this);
+        g.drawImage(jpeg, 84, 68, this);
+        g.drawImage(jpeg, 84, 68, this);
         g.setPaintMode();
     }
 
