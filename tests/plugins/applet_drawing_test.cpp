@@ -343,6 +343,16 @@ protected:
         return out.str();
     }
 
+    /// The differences once the picture has no more, or the time ran out.
+    std::string Settled(const platform::Rect& applet) {
+        std::string differences;
+        (void)platform::testing::RunUntil([&] {
+            differences = Differences(applet);
+            return differences.empty();
+        });
+        return differences;
+    }
+
     /// The applet's own window: the innermost of the page's windows that lie where it does (the
     /// applet's frame holds it).
     platform::DrawnWindow* AppletWindow(const platform::Rect& applet) {
@@ -367,7 +377,7 @@ TEST_F(AppletDrawing, DrawsEveryPrimitiveByTheRulesOnTheWindowAndOffscreen) {
     OpenScene();
     const std::optional<platform::Rect> applet = AwaitScene();
     ASSERT_TRUE(applet) << "the applet showed both cells with their images";
-    EXPECT_EQ(Differences(*applet), "");
+    EXPECT_EQ(Settled(*applet), "");
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
@@ -392,7 +402,7 @@ TEST_F(AppletDrawing, PaintsTheSameAgainAfterAnotherWindowHasCoveredIt) {
     EXPECT_TRUE(platform::testing::RunUntil([&] {
         return ColorAt(Shot(), applet->x + 18, applet->y + 82) == kGrey;
     })) << "the applet painted again";
-    EXPECT_EQ(Differences(*applet), "");
+    EXPECT_EQ(Settled(*applet), "");
 }
 
 }  // namespace
