@@ -153,12 +153,17 @@ TEST_F(AppletLife, LeavingStopsAndDestroysBothInTimeThoughOneHangsAndGoingBackBo
     ExpectBothAnimate("first visit");
 
     const Clock::time_point start = Clock::now();
+    const double cpuBefore = ProcessSeconds();
     Open(server.Url("/life/b.html"));
     const auto leaving = Clock::now() - start;
-    std::printf("leaving took %lld ms\n",
+    const double share =
+        (ProcessSeconds() - cpuBefore) / std::chrono::duration<double>(leaving).count();
+    std::printf("leaving took %lld ms at %.3f of a core\n",
                 static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(leaving).count()));
+                    std::chrono::duration_cast<std::chrono::milliseconds>(leaving).count()),
+                share);
     EXPECT_LT(leaving, kLongestLeave);
+    EXPECT_LT(share, kMostOfACore) << "the wait for the hung applet sleeps";
     EXPECT_TRUE(JavaPlugin().instances.empty());
     EXPECT_EQ(JavaPlugin().info.module, nullptr) << "the plug-in and its machine are gone";
     EXPECT_EQ(CountOfReport("left stop"), 1);
