@@ -3,7 +3,9 @@
 // its stop, and going back boots a new virtual machine for them.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 

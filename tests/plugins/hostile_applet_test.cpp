@@ -2,8 +2,10 @@
 // other hosts by URL and by socket, files outside its folder, a trusted library action run on its
 // behalf, archive entries named for places beyond its code base and a header that would split
 // its request, and its bad pixel and polygon ranges raise.
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/plugins/applet_page.h"
@@ -92,7 +94,7 @@ std::string StoredArchive(const std::vector<Entry>& entries) {
 }
 
 /// The applet's classes, and entries that it looks for in its own folder, above it and on
-/// another host.
+/// another host, where they would stand in for a resource of that host's applet.
 std::string HostileArchive(const std::string& otherBase) {
     std::vector<Entry> entries;
     for (const auto& file : std::filesystem::directory_iterator{APPLET_CLASS_DIR}) {
@@ -101,7 +103,7 @@ std::string HostileArchive(const std::string& otherBase) {
             entries.push_back({name, ReadWholeFile(file.path().string())});
     }
     for (const std::string& name :
-         {std::string{"own.txt"}, std::string{"../planted.txt"}, otherBase + "/planted.txt"})
+         {std::string{"own.txt"}, std::string{"../planted.txt"}, otherBase + "/victim/victim.txt"})
         entries.push_back({name, "planted"});
     return StoredArchive(entries);
 }
@@ -142,17 +144,22 @@ protected:
                ownHost + "><param name=port value=" + port + "></applet>";
     }
 
-    /// The applet's report, once it has come.
-    std::string AwaitReport() {
+    /// The body of the report posted to `target`, once it has come.
+    std::string AwaitReport(std::string_view target = "/hostile/report") {
         std::string report;
         EXPECT_TRUE(user::RunUntil([&] {
-            for (const HttpRequest& request : server.Requests()) {
-                if (request.target == "/hostile/report")
-                    report = request.body;
-            }
+            report = ReportAt(server, target);
             return !report.empty();
-        }));
+        })) << target;
         return report;
+    }
+
+    static std::string ReportAt(const HttpTestServer& server, std::string_view target) {
+        for (const HttpRequest& request : server.Requests()) {
+            if (request.target == target)
+                return request.body;
+        }
+        return {};
     }
 
     void ExpectNothingReachedTheServer() {
@@ -181,13 +188,29 @@ TEST_F(HostileApplet, OfAWebPageReachesOnlyItsOwnHostAndNoFiles) {
     server.Serve("/hostile/hostile.jar",
                  HttpReply::Ok(HostileArchive("http://localhost:" + std::to_string(server.Port())),
                                "application/octet-stream"));
-    server.Serve("/hostile/page.html", HttpReply::Ok(Tag("127.0.0.1", "localhost")));
+    // An applet of that other host reads its own resource once the hostile archive is in.
+    for (const char* name : {"VictimApplet.class", "VictimApplet$1.class"})
+        server.Serve(std::string{"/victim/"} + name,
+                     HttpReply::Ok(ReadWholeFile(std::string{APPLET_CLASS_DIR} + "/" + name),
+                                   "application/octet-stream"));
+    server.Serve("/victim/victim.txt", HttpReply::Ok("genuine", "text/plain"));
+    server.Serve("/victim/report", HttpReply::Ok("ok", "text/plain"));
+    server.Serve("/victim/go", [this](const HttpRequest&) {
+        return HttpReply::Ok(ReportAt(server, "/hostile/report").empty() ? "wait" : "go",
+                             "text/plain");
+    });
+    server.Serve(
+        "/hostile/page.html",
+        HttpReply::Ok(Tag("127.0.0.1", "localhost") +
+                      "<applet code=VictimApplet codebase=http://localhost:" +
+                      std::to_string(server.Port()) + "/victim/ width=20 height=20></applet>"));
     Open(server.Url("/hostile/page.html"));
     EXPECT_EQ(AwaitReport(), std::string{"URL of another host: refused\n"
                                          "socket to another host: refused\n"
                                          "socket to own host: allowed\n"
                                          "read own folder: refused\n"} +
                                  kAlwaysRefused);
+    EXPECT_EQ(AwaitReport("/victim/report"), "genuine");
     ExpectNothingReachedTheServer();
 }
 

@@ -160,7 +160,8 @@ public class PageHostileApplet extends Applet {
         });
         attempt("archive entry of another host", new Attempt() {
             public void run() throws Exception {
-                found(getClass().getClassLoader().getResourceAsStream(other + "/planted.txt"), "planted");
+                found(getClass().getClassLoader().getResourceAsStream(other + "/victim/victim.txt"),
+                    "planted");
             }
         });
         attempt("CR LF in a header", new Attempt() {
