@@ -72,7 +72,6 @@ public class XrwEvtQ extends EventQueue {
      * event thread starts before this constructor runs.
      */
     private Hashtable peers;
-    private NEvt nevt;
 
     XrwEvtQ(XrwToolkit toolkit) {
         this.toolkit = toolkit;
@@ -104,10 +103,10 @@ public class XrwEvtQ extends EventQueue {
     }
 
     // Native events first, then those that Java posted; a post of either kind ends the wait.
-    public synchronized AWTEvent getNextEvent() throws InterruptedException {
-        if (nevt == null) {
-            nevt = new NEvt();
-        }
+    // Native events are taken outside the monitor: while a container is laid out the event thread
+    // is parked in nextNEvt, and the thread that lays out may post events of its own meanwhile.
+    public AWTEvent getNextEvent() throws InterruptedException {
+        NEvt nevt = new NEvt();
         for (;;) {
             while (nextNEvt(nevt) != 0) {
                 AWTEvent event = getAWTEvent(nevt);
@@ -115,14 +114,16 @@ public class XrwEvtQ extends EventQueue {
                     return event;
                 }
             }
-            if (super.peekEvent() != null) {
-                return super.getNextEvent();
-            }
-            int wait = hasNEvt();
-            if (wait < 0) {
-                wait();
-            } else if (wait > 0) {
-                wait(wait);
+            synchronized (this) {
+                if (super.peekEvent() != null) {
+                    return super.getNextEvent();
+                }
+                int wait = hasNEvt();
+                if (wait < 0) {
+                    wait();
+                } else if (wait > 0) {
+                    wait(wait);
+                }
             }
         }
     }
