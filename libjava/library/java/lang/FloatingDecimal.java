@@ -50,6 +50,9 @@ final class FloatingDecimal {
     private static final long LONG_DIGITS_LIMIT = 1L << 59;
     private static final int DOES_NOT_FIT = Integer.MIN_VALUE;
 
+    /** Decimals of this many digits or fewer stay below LONG_DIGITS_LIMIT, as 10^17 does. */
+    private static final int LONG_DIGITS = 17;
+
     /**
      * Decimals of at most this many digits, scaled by a power of ten up to the other limit, are
      * exact in the format, so that one multiplication or division rounds them correctly.
@@ -477,6 +480,9 @@ final class FloatingDecimal {
             return special(fmt, negative, false);
         if (magnitude < -EXPONENT_LIMIT / 2)
             return zero(fmt, negative);
+        long inLongs = roundInLongs(digits, decimalExponent, negative, fmt);
+        if (inLongs != DOES_NOT_FIT)
+            return inLongs;
         Nat num = Nat.of(0);
         for (int j = 0; j < digits.length(); j++) {
             num.multiplySmall(10);
@@ -515,6 +521,54 @@ final class FloatingDecimal {
         return Float.floatToIntBits(negative ? -v : v) & 0xFFFFFFFFL;
     }
 
+    /**
+     * As round, for the decimals whose numerator and denominator both stay below
+     * LONG_DIGITS_LIMIT, where the quotient's bits come from long division; DOES_NOT_FIT for
+     * other decimals. Most texts that toString writes are of this kind.
+     */
+    private static long roundInLongs(StringBuffer digits, long decimalExponent, boolean negative,
+            Format fmt) {
+        int n = digits.length();
+        if (n > LONG_DIGITS || decimalExponent > LONG_DIGITS || decimalExponent < -LONG_DIGITS)
+            return DOES_NOT_FIT;
+        long num = 0;
+        for (int i = 0; i < n; i++)
+            num = num * 10 + (digits.charAt(i) - '0');
+        long den = 1;
+        for (long e = decimalExponent; e < 0; e++)
+            den *= 10;
+        for (long e = decimalExponent; e > 0; e--) {
+            if (num >= LONG_DIGITS_LIMIT / 10)
+                return DOES_NOT_FIT;
+            num *= 10;
+        }
+        int wanted = fmt.precision + 2;
+        int k = wanted + bitLength(den) - bitLength(num);
+        long q = num / den;
+        long r = num % den;
+        boolean sticky;
+        if (k >= 0) {
+            // The remainder stays below den, so doubling it cannot overflow.
+            for (int bit = 0; bit < k; bit++) {
+                r <<= 1;
+                q <<= 1;
+                if (r >= den) {
+                    r -= den;
+                    q |= 1;
+                }
+            }
+            sticky = r != 0;
+        } else {
+            sticky = r != 0 || (q & ((1L << -k) - 1)) != 0;
+            q >>>= -k;
+        }
+        return pack(q, sticky, k, negative, fmt);
+    }
+
+    private static int bitLength(long v) {
+        return Long.SIZE_BITS - Long.numberOfLeadingZeros0(v);
+    }
+
     /** The bits of num / den in the format, rounded to nearest, ties to even. */
     private static long round(Nat num, Nat den, boolean negative, Format fmt) {
         int wanted = fmt.precision + 2;
@@ -533,7 +587,14 @@ final class FloatingDecimal {
             }
             shifted.shiftRightOne();
         }
-        boolean sticky = !num.isZero();
+        return pack(q, !num.isZero(), k, negative, fmt);
+    }
+
+    /**
+     * The bits of q / 2^k in the format, rounded to nearest, ties to even; q holds the quotient's
+     * leading wanted + 1 or wanted + 2 bits, and sticky says whether anything was left below.
+     */
+    private static long pack(long q, boolean sticky, int k, boolean negative, Format fmt) {
         int length = Long.SIZE_BITS - Long.numberOfLeadingZeros0(q);
         int exponent = length - 1 - k;
         int target = exponent < fmt.minExponent ? fmt.minExponent : exponent;
