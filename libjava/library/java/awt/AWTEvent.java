@@ -5,6 +5,8 @@ import java.util.EventObject;
 
 /** The root of the events of the listener model; each kind carries its own range of ids. */
 public abstract class AWTEvent extends EventObject {
+    private static final long serialVersionUID = -1825314779160409405L;
+
     protected int id;
     protected boolean consumed;
 
