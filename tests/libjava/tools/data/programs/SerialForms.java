@@ -55,21 +55,35 @@ public class SerialForms {
             InetAddress.getByName("127.0.0.1"), new EventObject("source"), new Point(3, -4),
             new Dimension(640, 480), new Rectangle(1, 2, 30, 40), new Insets(1, 2, 3, 4),
             triangle, new MenuShortcut('S', true),
-            new Event("target", 12345L, Event.KEY_PRESS, 5, 6, 'k', Event.SHIFT_MASK, "arg")};
+            new Event("target", 12345L, Event.KEY_PRESS, 5, 6, 'k', Event.SHIFT_MASK, "arg"),
+            new java.io.FilePermission("/tmp/x", "read,write"),
+            new java.util.PropertyPermission("user.*", "read"),
+            new java.net.SocketPermission("localhost:80", "connect"),
+            new RuntimePermission("exitVM"), new java.security.AllPermission()};
     }
 
     /** Objects whose form later releases changed, kept here in the first release's. */
     static Object[] firstRelease() throws Exception {
         return new Object[] {new URL("http", "example.com", 8080, "/a/b.html#part"),
-            Locale.JAPAN, new Color(10, 20, 30), new File("folder" + File.separator + "name.txt")};
+            Locale.JAPAN, new Color(10, 20, 30),
+            new java.security.CodeSource(new URL("file:/tmp/"), null),
+            new java.util.SimpleTimeZone(3600000, "Here"), new File("folder" + File.separator + "name.txt")};
     }
 
     /**
-     * Throwables: later releases added the cause and the stack trace, whose classes this library
-     * lacks, so only this library's own streams of them are read here.
+     * Throwables, where later releases added the cause and the stack trace, and calendars and
+     * date formats, whose zones they write in a class of their own: this library lacks those
+     * classes, so only its own streams of them are read here.
      */
     static Object[] ownStreamsOnly() {
-        return new Object[] {new Exception("plain"),
+        java.util.GregorianCalendar calendar =
+                new java.util.GregorianCalendar(java.util.TimeZone.getTimeZone("PST"));
+        calendar.setTime(new java.util.Date(1000000000000L));
+        calendar.set(java.util.Calendar.HOUR_OF_DAY, 7);
+        java.text.SimpleDateFormat format =
+                new java.text.SimpleDateFormat("yyyy-MM-dd HH:mm", Locale.US);
+        format.set2DigitYearStart(new java.util.Date(0));
+        return new Object[] {calendar, format, new Exception("plain"),
             new java.io.InvalidClassException("Thing", "wrong"),
             new java.io.InvalidObjectException("bad")};
     }
@@ -103,6 +117,31 @@ public class SerialForms {
             Event e = (Event) o;
             return e.id + " " + e.when + " " + e.x + "," + e.y + " " + (char) e.key + " "
                     + e.modifiers + " " + e.target + " " + e.arg;
+        }
+        if (o instanceof java.security.Permission) {
+            java.security.Permission p = (java.security.Permission) o;
+            return p + " implies itself " + p.implies(p);
+        }
+        if (o instanceof java.util.TimeZone) {
+            java.util.TimeZone z = (java.util.TimeZone) o;
+            return z.getID() + " " + z.getRawOffset() + " " + z.useDaylightTime();
+        }
+        if (o instanceof java.util.Calendar) {
+            java.util.Calendar c = (java.util.Calendar) o;
+            String fields = c.get(java.util.Calendar.YEAR) + "-" + c.get(java.util.Calendar.MONTH)
+                    + "-" + c.get(java.util.Calendar.DATE) + " " + c.get(java.util.Calendar.HOUR_OF_DAY);
+            c.add(java.util.Calendar.DATE, 1);
+            return fields + " then " + c.getTime().getTime() + " " + c.getTimeZone().getID();
+        }
+        if (o instanceof java.text.SimpleDateFormat) {
+            java.text.SimpleDateFormat f = (java.text.SimpleDateFormat) o;
+            f.setTimeZone(java.util.TimeZone.getTimeZone("GMT"));
+            try {
+                return f.toPattern() + " " + f.format(new java.util.Date(1000000000000L)) + " "
+                        + f.parse("69-01-02 03:04").getTime();
+            } catch (java.text.ParseException e) {
+                return "refused " + e.getErrorOffset();
+            }
         }
         if (o instanceof MenuShortcut)
             return ((MenuShortcut) o).getKey() + " " + ((MenuShortcut) o).usesShiftModifier();
