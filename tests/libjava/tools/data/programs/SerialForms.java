@@ -67,13 +67,15 @@ public class SerialForms {
         return new Object[] {new URL("http", "example.com", 8080, "/a/b.html#part"),
             Locale.JAPAN, new Color(10, 20, 30),
             new java.security.CodeSource(new URL("file:/tmp/"), null),
-            new java.util.SimpleTimeZone(3600000, "Here"), new File("folder" + File.separator + "name.txt")};
+            new java.util.SimpleTimeZone(3600000, "Here"),
+            new java.text.ChoiceFormat("0#none|1#one|1<many"), new File("folder" + File.separator + "name.txt")};
     }
 
     /**
-     * Throwables, where later releases added the cause and the stack trace, and calendars and
-     * date formats, whose zones they write in a class of their own: this library lacks those
-     * classes, so only its own streams of them are read here.
+     * Throwables, where later releases added the cause and the stack trace, calendars and date
+     * formats, whose zones they write in a class of their own, and decimal formats, with their
+     * rounding mode, an enum: this library lacks those classes, and enums, so only its own
+     * streams of them are read here.
      */
     static Object[] ownStreamsOnly() {
         java.util.GregorianCalendar calendar =
@@ -83,7 +85,8 @@ public class SerialForms {
         java.text.SimpleDateFormat format =
                 new java.text.SimpleDateFormat("yyyy-MM-dd HH:mm", Locale.US);
         format.set2DigitYearStart(new java.util.Date(0));
-        return new Object[] {calendar, format, new Exception("plain"),
+        return new Object[] {calendar, format, new java.text.DecimalFormat("#,##0.00"),
+            new Exception("plain"),
             new java.io.InvalidClassException("Thing", "wrong"),
             new java.io.InvalidObjectException("bad")};
     }
@@ -142,6 +145,12 @@ public class SerialForms {
             } catch (java.text.ParseException e) {
                 return "refused " + e.getErrorOffset();
             }
+        }
+        if (o instanceof java.text.ChoiceFormat)
+            return ((java.text.ChoiceFormat) o).toPattern() + " " + ((java.text.ChoiceFormat) o).format(5);
+        if (o instanceof java.text.DecimalFormat) {
+            java.text.DecimalFormat f = (java.text.DecimalFormat) o;
+            return f.toPattern() + " " + f.format(-12345.678) + " " + f.getMaximumFractionDigits();
         }
         if (o instanceof MenuShortcut)
             return ((MenuShortcut) o).getKey() + " " + ((MenuShortcut) o).usesShiftModifier();
