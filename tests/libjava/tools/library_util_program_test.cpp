@@ -52,6 +52,9 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"SerialLibrary", "", ""},
         // Each serializable class of the library, and the stream that OpenJDK wrote of them.
         {"SerialForms", "", " " PROGRAM_SOURCE_DIR "/SerialForms.ser"},
+        // Where OpenJDK lets an unchecked exception out of readObject, the expected line says
+        // InvalidObjectException instead: see the program.
+        {"SerialFormsHostile", "", ""},
         {"Converters", "", " " PROGRAM_SOURCE_DIR "/Converters.txt"},
         // It reads the programs' sources through "file:" URLs.
         {"NetUrls", "", " " PROGRAM_SOURCE_DIR},

@@ -212,8 +212,10 @@ public final class StringBuffer implements java.io.Serializable {
     private void readObject(java.io.ObjectInputStream in)
             throws java.io.IOException, ClassNotFoundException {
         in.defaultReadObject();
-        if (value == null || count < 0 || count > value.length)
-            throw new java.io.InvalidObjectException("count beyond the characters");
+        if (value == null)
+            throw new java.io.InvalidObjectException("no characters");
+        if (count < 0 || count > value.length)
+            throw new java.io.StreamCorruptedException("count beyond the characters");
         shared = false;
     }
 }
