@@ -91,6 +91,93 @@ public class SerialForms {
             new java.io.InvalidObjectException("bad")};
     }
 
+    /**
+     * Every public serializable class of the library, whose serialVersionUID must be the
+     * published one. SecureRandom is missing: it keeps its generator's state in a form of its
+     * own.
+     */
+    static final String[] SERIALIZABLE = {
+        "java.applet.Applet", "java.awt.AWTError", "java.awt.AWTEvent",
+        "java.awt.AWTException", "java.awt.BorderLayout", "java.awt.Button", "java.awt.Canvas",
+        "java.awt.CardLayout", "java.awt.Checkbox", "java.awt.CheckboxGroup",
+        "java.awt.CheckboxMenuItem", "java.awt.Choice", "java.awt.Color", "java.awt.Component",
+        "java.awt.Container", "java.awt.Cursor", "java.awt.Dialog", "java.awt.Dimension",
+        "java.awt.Event", "java.awt.FileDialog", "java.awt.FlowLayout", "java.awt.Font",
+        "java.awt.FontMetrics", "java.awt.Frame", "java.awt.GridBagConstraints",
+        "java.awt.GridBagLayout", "java.awt.GridLayout",
+        "java.awt.IllegalComponentStateException", "java.awt.Insets", "java.awt.Label",
+        "java.awt.List", "java.awt.MediaTracker", "java.awt.Menu", "java.awt.MenuBar",
+        "java.awt.MenuComponent", "java.awt.MenuItem", "java.awt.MenuShortcut",
+        "java.awt.Panel", "java.awt.Point", "java.awt.Polygon", "java.awt.PopupMenu",
+        "java.awt.Rectangle", "java.awt.ScrollPane", "java.awt.Scrollbar",
+        "java.awt.SystemColor", "java.awt.TextArea", "java.awt.TextComponent",
+        "java.awt.TextField", "java.awt.Window",
+        "java.awt.datatransfer.UnsupportedFlavorException", "java.awt.event.ActionEvent",
+        "java.awt.event.AdjustmentEvent", "java.awt.event.ComponentEvent",
+        "java.awt.event.ContainerEvent", "java.awt.event.FocusEvent",
+        "java.awt.event.InputEvent", "java.awt.event.ItemEvent", "java.awt.event.KeyEvent",
+        "java.awt.event.MouseEvent", "java.awt.event.PaintEvent", "java.awt.event.TextEvent",
+        "java.awt.event.WindowEvent", "java.io.CharConversionException",
+        "java.io.EOFException", "java.io.File", "java.io.FileNotFoundException",
+        "java.io.FilePermission", "java.io.IOException", "java.io.InterruptedIOException",
+        "java.io.InvalidClassException", "java.io.InvalidObjectException",
+        "java.io.NotActiveException", "java.io.NotSerializableException",
+        "java.io.ObjectStreamClass", "java.io.ObjectStreamException",
+        "java.io.OptionalDataException", "java.io.StreamCorruptedException",
+        "java.io.SyncFailedException", "java.io.UTFDataFormatException",
+        "java.io.UnsupportedEncodingException", "java.io.WriteAbortedException",
+        "java.lang.AbstractMethodError", "java.lang.ArithmeticException",
+        "java.lang.ArrayIndexOutOfBoundsException", "java.lang.ArrayStoreException",
+        "java.lang.Boolean", "java.lang.Byte", "java.lang.Character", "java.lang.Class",
+        "java.lang.ClassCastException", "java.lang.ClassCircularityError",
+        "java.lang.ClassFormatError", "java.lang.ClassNotFoundException",
+        "java.lang.CloneNotSupportedException", "java.lang.Double", "java.lang.Error",
+        "java.lang.Exception", "java.lang.ExceptionInInitializerError", "java.lang.Float",
+        "java.lang.IllegalAccessError", "java.lang.IllegalAccessException",
+        "java.lang.IllegalArgumentException", "java.lang.IllegalMonitorStateException",
+        "java.lang.IllegalStateException", "java.lang.IllegalThreadStateException",
+        "java.lang.IncompatibleClassChangeError", "java.lang.IndexOutOfBoundsException",
+        "java.lang.InstantiationError", "java.lang.InstantiationException",
+        "java.lang.Integer", "java.lang.InternalError", "java.lang.InterruptedException",
+        "java.lang.LinkageError", "java.lang.Long", "java.lang.NegativeArraySizeException",
+        "java.lang.NoClassDefFoundError", "java.lang.NoSuchFieldError",
+        "java.lang.NoSuchFieldException", "java.lang.NoSuchMethodError",
+        "java.lang.NoSuchMethodException", "java.lang.NullPointerException",
+        "java.lang.Number", "java.lang.NumberFormatException", "java.lang.OutOfMemoryError",
+        "java.lang.RuntimeException", "java.lang.RuntimePermission",
+        "java.lang.SecurityException", "java.lang.Short", "java.lang.StackOverflowError",
+        "java.lang.String", "java.lang.StringBuffer",
+        "java.lang.StringIndexOutOfBoundsException", "java.lang.ThreadDeath",
+        "java.lang.Throwable", "java.lang.UnknownError", "java.lang.UnsatisfiedLinkError",
+        "java.lang.UnsupportedOperationException", "java.lang.VerifyError",
+        "java.lang.VirtualMachineError", "java.lang.reflect.InvocationTargetException",
+        "java.lang.reflect.ReflectPermission", "java.net.BindException",
+        "java.net.ConnectException", "java.net.InetAddress", "java.net.MalformedURLException",
+        "java.net.NoRouteToHostException", "java.net.ProtocolException",
+        "java.net.SocketException", "java.net.SocketPermission", "java.net.URL",
+        "java.net.UnknownHostException", "java.net.UnknownServiceException",
+        "java.security.AccessControlException", "java.security.AllPermission",
+        "java.security.BasicPermission", "java.security.CodeSource",
+        "java.security.DigestException", "java.security.GeneralSecurityException",
+        "java.security.NoSuchAlgorithmException", "java.security.NoSuchProviderException",
+        "java.security.Permission", "java.security.PermissionCollection",
+        "java.security.Permissions", "java.security.PrivilegedActionException",
+        "java.security.Provider", "java.security.SecurityPermission",
+        "java.security.cert.Certificate", "java.security.cert.CertificateEncodingException",
+        "java.security.cert.CertificateException", "java.text.ChoiceFormat",
+        "java.text.DateFormat", "java.text.DateFormatSymbols", "java.text.DecimalFormat",
+        "java.text.DecimalFormatSymbols", "java.text.Format", "java.text.MessageFormat",
+        "java.text.NumberFormat", "java.text.ParseException", "java.text.SimpleDateFormat",
+        "java.util.BitSet", "java.util.Calendar", "java.util.Date",
+        "java.util.EmptyStackException", "java.util.EventObject",
+        "java.util.GregorianCalendar", "java.util.Hashtable", "java.util.Locale",
+        "java.util.MissingResourceException", "java.util.NoSuchElementException",
+        "java.util.Properties", "java.util.PropertyPermission", "java.util.Random",
+        "java.util.SimpleTimeZone", "java.util.Stack", "java.util.TimeZone",
+        "java.util.TooManyListenersException", "java.util.Vector",
+        "java.util.zip.DataFormatException", "java.util.zip.ZipException",
+    };
+
     static String describe(Object o) {
         if (o instanceof Random) {
             Random r = (Random) o;
@@ -216,6 +303,10 @@ public class SerialForms {
                         + ObjectStreamClass.lookup(list[i].getClass()).getSerialVersionUID());
                 System.out.println("  " + describe(read(write(list[i]))));
             }
+        }
+        for (int i = 0; i < SERIALIZABLE.length; i++) {
+            Class c = Class.forName(SERIALIZABLE[i]);
+            System.out.println(c.getName() + " " + ObjectStreamClass.lookup(c).getSerialVersionUID());
         }
         if (args.length == 1) {
             ObjectInputStream in = new ObjectInputStream(new FileInputStream(args[0]));
