@@ -68,7 +68,9 @@ public class SerialForms {
             Locale.JAPAN, new Color(10, 20, 30),
             new java.security.CodeSource(new URL("file:/tmp/"), null),
             new java.util.SimpleTimeZone(3600000, "Here"),
-            new java.text.ChoiceFormat("0#none|1#one|1<many"), new File("folder" + File.separator + "name.txt")};
+            new java.text.ChoiceFormat("0#none|1#one|1<many"),
+            new java.text.MessageFormat("{1} has {0,choice,0#no|1#one|1<many} files{2}"),
+            new File("folder" + File.separator + "name.txt")};
     }
 
     /**
@@ -232,6 +234,10 @@ public class SerialForms {
             } catch (java.text.ParseException e) {
                 return "refused " + e.getErrorOffset();
             }
+        }
+        if (o instanceof java.text.MessageFormat) {
+            java.text.MessageFormat f = (java.text.MessageFormat) o;
+            return f.toPattern() + " " + f.format(new Object[] {new Double(2.25), "a", "!"});
         }
         if (o instanceof java.text.ChoiceFormat)
             return ((java.text.ChoiceFormat) o).toPattern() + " " + ((java.text.ChoiceFormat) o).format(5);
