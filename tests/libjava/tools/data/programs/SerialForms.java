@@ -221,7 +221,8 @@ public class SerialForms {
         if (o instanceof java.util.Calendar) {
             java.util.Calendar c = (java.util.Calendar) o;
             String fields = c.get(java.util.Calendar.YEAR) + "-" + c.get(java.util.Calendar.MONTH)
-                    + "-" + c.get(java.util.Calendar.DATE) + " " + c.get(java.util.Calendar.HOUR_OF_DAY);
+                    + "-" + c.get(java.util.Calendar.DATE) + " "
+                    + c.get(java.util.Calendar.HOUR_OF_DAY);
             c.add(java.util.Calendar.DATE, 1);
             return fields + " then " + c.getTime().getTime() + " " + c.getTimeZone().getID();
         }
@@ -240,7 +241,8 @@ public class SerialForms {
             return f.toPattern() + " " + f.format(new Object[] {new Double(2.25), "a", "!"});
         }
         if (o instanceof java.text.ChoiceFormat)
-            return ((java.text.ChoiceFormat) o).toPattern() + " " + ((java.text.ChoiceFormat) o).format(5);
+            return ((java.text.ChoiceFormat) o).toPattern() + " "
+                    + ((java.text.ChoiceFormat) o).format(5);
         if (o instanceof java.text.DecimalFormat) {
             java.text.DecimalFormat f = (java.text.DecimalFormat) o;
             return f.toPattern() + " " + f.format(-12345.678) + " " + f.getMaximumFractionDigits();
@@ -312,7 +314,8 @@ public class SerialForms {
         }
         for (int i = 0; i < SERIALIZABLE.length; i++) {
             Class c = Class.forName(SERIALIZABLE[i]);
-            System.out.println(c.getName() + " " + ObjectStreamClass.lookup(c).getSerialVersionUID());
+            System.out.println(
+                    c.getName() + " " + ObjectStreamClass.lookup(c).getSerialVersionUID());
         }
         if (args.length == 1) {
             ObjectInputStream in = new ObjectInputStream(new FileInputStream(args[0]));

@@ -75,7 +75,8 @@ public class SerialFormsHostile {
         show("a string buffer counting more characters than it holds",
                 replace(buffer, values, new int[] {0, 0, 0, 3}, new int[] {0, 0, 0x10, 0}));
         show("a string buffer of a negative count",
-                replace(buffer, values, new int[] {0, 0, 0, 3}, new int[] {0xff, 0xff, 0xff, 0xfd}));
+                replace(buffer, values, new int[] {0, 0, 0, 3},
+                        new int[] {0xff, 0xff, 0xff, 0xfd}));
         show("a string buffer without characters",
                 replace(buffer, values, new int[] {0x75, 0x72}, new int[] {0x70}));
 
