@@ -30,6 +30,19 @@ import java.util.Stack;
  * another implementation wrote (the argument); "write FILE" writes that stream.
  */
 public class SerialForms {
+    /** The source of an item event, which the event does not write. */
+    static class Items implements java.awt.ItemSelectable {
+        public Object[] getSelectedObjects() {
+            return null;
+        }
+
+        public void addItemListener(java.awt.event.ItemListener l) {
+        }
+
+        public void removeItemListener(java.awt.event.ItemListener l) {
+        }
+    }
+
     /** Objects whose forms have not changed since the first release. */
     static Object[] sameEverywhere() throws Exception {
         Random random = new Random(42);
@@ -59,7 +72,10 @@ public class SerialForms {
             new java.io.FilePermission("/tmp/x", "read,write"),
             new java.util.PropertyPermission("user.*", "read"),
             new java.net.SocketPermission("localhost:80", "connect"),
-            new RuntimePermission("exitVM"), new java.security.AllPermission()};
+            new RuntimePermission("exitVM"), new java.security.AllPermission(),
+            new java.awt.event.ItemEvent(new Items(), java.awt.event.ItemEvent.ITEM_STATE_CHANGED,
+                    "item", java.awt.event.ItemEvent.SELECTED),
+            new java.awt.event.TextEvent("text", java.awt.event.TextEvent.TEXT_VALUE_CHANGED)};
     }
 
     /** Objects whose form later releases changed, kept here in the first release's. */
@@ -198,6 +214,12 @@ public class SerialForms {
             byte[] b = ((InetAddress) o).getAddress();
             return b.length + " bytes " + (b[0] & 0xFF) + "." + (b[3] & 0xFF) + " " + o.hashCode();
         }
+        if (o instanceof java.awt.event.ItemEvent) {
+            java.awt.event.ItemEvent e = (java.awt.event.ItemEvent) o;
+            return e.getID() + " " + e.getItem() + " " + e.getStateChange();
+        }
+        if (o instanceof java.awt.AWTEvent)
+            return "id " + ((java.awt.AWTEvent) o).getID();
         if (o instanceof EventObject)
             return "source " + ((EventObject) o).getSource();
         if (o instanceof Polygon) {
