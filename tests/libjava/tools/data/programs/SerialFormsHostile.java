@@ -7,8 +7,9 @@ import java.io.ObjectOutputStream;
  * Streams of the library's own classes whose values lie: each object is written well, then one
  * value of its bytes is changed, and reading it must fail with the exception that the class
  * gives, leaving nothing half made. The expected lines are OpenJDK 17's, except where it lets a
- * NullPointerException or IllegalArgumentException out of the class's readObject: there this
- * library refuses the stream with InvalidObjectException, the format's own error.
+ * NullPointerException or IllegalArgumentException out of the class's readObject, or gives a
+ * plain IOException for a URL's unknown protocol: there this library refuses the stream with
+ * InvalidObjectException, the format's own error.
  */
 public class SerialFormsHostile {
     static byte[] write(Object o) throws Exception {
@@ -99,6 +100,14 @@ public class SerialFormsHostile {
         byte[] runtime = write(new RuntimePermission("exitVM"));
         show("a runtime permission of an empty name",
                 replace(runtime, 0, text("exitVM"), text("")));
+
+        byte[] message = write(new java.text.MessageFormat("{0} and {1}"));
+        int messageValues = afterDescription(message);
+        show("a message format as it was written", message);
+        show("a message format of more arguments than its arrays hold", replace(message,
+                messageValues, new int[] {0, 0, 0, 1}, new int[] {0, 0, 0, 0x40}));
+        show("a message format of a negative argument count", replace(message, messageValues,
+                new int[] {0, 0, 0, 1}, new int[] {0xff, 0xff, 0xff, 0xf0}));
 
         byte[] url = write(new java.net.URL("http://example.com/a"));
         show("a URL without its protocol", replace(url, 0, text("http"), new int[] {0x70}));
