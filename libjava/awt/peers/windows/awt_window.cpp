@@ -1,21 +1,28 @@
 #include "libjava/awt/peers/windows/awt_window.h"
 
 #include "platform/drawn_window.h"
+#include "platform/window.h"
 
 void CvAwtWindowClass::SetForeground(uint32_t colour) {
     if (colour == foreground_)
         return;
     foreground_ = colour;
-    if (auto* drawn = dynamic_cast<platform::DrawnWindow*>(&window()))
-        drawn->Invalidate();
+    ShowColours();
 }
 
 void CvAwtWindowClass::SetBackground(uint32_t colour) {
     if (colour == background_)
         return;
     background_ = colour;
-    if (auto* drawn = dynamic_cast<platform::DrawnWindow*>(&window()))
+    ShowColours();
+}
+
+void CvAwtWindowClass::ShowColours() {
+    platform::Window& shown = window();
+    if (auto* drawn = dynamic_cast<platform::DrawnWindow*>(&shown))
         drawn->Invalidate();
+    else
+        shown.SetColors(cvAwtDrawColour(foreground_), cvAwtDrawColour(background_));
 }
 
 bool CvAwtWindowClass::OfferToPeer(const platform::Event& event) {
