@@ -1,7 +1,9 @@
-// An applet's controls on a page in the whole browser: taps, drags and keys on each of them reach
-// the applet's listeners, whose log the applet posts back to the server that served it.
+// Applets' controls and dialogs on a page in the whole browser: taps, drags and keys on each
+// control reach the applet's listeners, whose log the applet posts back to the server that served
+// it; a modal dialog holds the browser until it ends or its page is left.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/controls.h"
@@ -22,23 +24,20 @@ protected:
     void SetUp() override {
         device.Write("Program Files/Brimlark3/cvtpe.so",
                      ReadWholeFile(std::string{JAVA_PLUGIN_DIR} + "/cvtpe.so"));
-        const std::string classes = APPLET_CLASS_DIR;
-        for (const char* name :
-             {"ControlsApplet", "ControlsApplet$1", "ControlsApplet$2", "ControlsApplet$3",
-              "ControlsApplet$4", "ControlsApplet$5", "ControlsApplet$6", "ControlsApplet$7",
-              "ControlsApplet$8", "ControlsApplet$9", "ControlsApplet$10", "ControlsApplet$11"}) {
-            const std::string path = classes + "/" + name + ".class";
-            if (FileExists(path))
-                server.Serve(std::string{"/"} + name + ".class",
-                             HttpReply::Ok(ReadWholeFile(path), "application/octet-stream"));
+        // The applets' classes, their inner classes among them.
+        for (const auto& entry : std::filesystem::directory_iterator{APPLET_CLASS_DIR}) {
+            const std::string name = entry.path().filename().string();
+            server.Serve("/" + name, HttpReply::Ok(ReadWholeFile(entry.path().string()),
+                                                   "application/octet-stream"));
         }
         server.Serve("/log", HttpReply::Ok("logged", "text/plain"));
         server.Serve("/controls.html",
                      HttpReply::Ok("<body style='margin:0'>"
                                    "<applet code=ControlsApplet width=230 height=205></applet>"));
+        server.Serve("/dialog.html", HttpReply::Ok("<applet code=DialogApplet width=100 "
+                                                   "height=40></applet>"));
+        server.Serve("/plain.html", HttpReply::Ok("<p>plain"));
     }
-
-    static bool FileExists(const std::string& path) { return !ReadWholeFile(path).empty(); }
 
     /// The body of the first POST to the log, or nothing yet.
     std::string Posted() {
@@ -112,6 +111,39 @@ TEST_F(AppletControlsPage, EveryControlsTapsDragsAndKeysReachTheAppletsListeners
               "canvas pressed 10 12\n"
               "canvas released 30 40\n"
               "area \\u3042\\u3044\n");
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+/// The browser's own frame, which a modal dialog of an applet disables.
+platform::Window& BrowserFrame(platform::Window& page) {
+    platform::Window* top = &page;
+    while (top->Parent() && top->Parent() != &platform::Screen())
+        top = top->Parent();
+    return *top;
+}
+
+TEST_F(AppletControlsPage, AModalDialogFromAnAppletsThreadHoldsTheBrowserUntilItEnds) {
+    Start();
+    platform::Window& browser = BrowserFrame(page());
+    Open(server.Url("/dialog.html"));
+    platform::Button* close = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (close = Find<platform::Button>("Close")) != nullptr; }));
+    Settle();
+    EXPECT_FALSE(browser.IsEnabled()) << "the page is held while the dialog shows";
+    ASSERT_TRUE(platform::Screen().Grab().SavePng(::testing::TempDir() + "applet_dialog.png"));
+    Click(*close);
+    ASSERT_TRUE(RunUntil([&] { return Posted() == "closed"; })) << "show returned";
+    EXPECT_TRUE(browser.IsEnabled());
+    EXPECT_EQ(Find<platform::Button>("Close"), nullptr);
+
+    // Leaving the page while the dialog shows ends it too.
+    Open(server.Url("/plain.html"));
+    Open(server.Url("/dialog.html"));
+    ASSERT_TRUE(RunUntil([&] { return Find<platform::Button>("Close") != nullptr; }));
+    EXPECT_FALSE(browser.IsEnabled());
+    Open(server.Url("/plain.html"));
+    EXPECT_TRUE(RunUntil([&] { return browser.IsEnabled(); }));
+    EXPECT_EQ(Find<platform::Button>("Close"), nullptr);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
