@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/edit.h"
 #include "platform/lists.h"
@@ -18,6 +19,12 @@
 namespace {
 
 using namespace platform::testing;
+
+/// A scroll pane's bars are this thick, its border included.
+constexpr int kPaneBar = 13;
+/// Where a frame's menu bar starts; a tap goes this far into its first cell.
+constexpr int kMenuStripLeft = 25;
+constexpr int kIntoCell = 6;
 
 class AppletControlsPage : public BrowserTest {
 protected:
@@ -91,6 +98,8 @@ TEST_F(AppletControlsPage, EveryControlsTapsDragsAndKeysReachTheAppletsListeners
     ASSERT_NE(area, nullptr);
     Click(*area);
     platform::testing::Type("\u3042\u3044");
+    platform::SetClipboardText("\u8a9e");
+    PressKey(platform::KeyOf('V'), {.control = true});
     platform::Window* pane = ChildAt(applet, {0, 120, 100, 80});
     ASSERT_NE(pane, nullptr);
     ASSERT_EQ(pane->Children().size(), 1u);
@@ -98,6 +107,38 @@ TEST_F(AppletControlsPage, EveryControlsTapsDragsAndKeysReachTheAppletsListeners
     PointerDown(canvas, {10, 12});
     PointerMove(canvas, {20, 25});
     PointerUp(canvas, {30, 40});
+    // The pane's vertical bar, one step down by its arrow.
+    Click(*pane, {pane->Bounds().width - kPaneBar / 2 - 1,
+                  pane->Bounds().height - kPaneBar - kPaneBar / 2});
+    WhenMenuOpens("Zoom");
+    Click(*Find<platform::Button>("Pop"));
+    ASSERT_TRUE(RunUntil([&] { return ShownPopups().size() == 1; })) << "the popup opened";
+    Click(*Find<platform::Button>("Tools"));
+    // The frame, not the button that opens it.
+    const auto toolsFrame = [] {
+        return FindWindow(
+            "Tools",
+            [](platform::Window& w) {
+                return w.IsShown() && dynamic_cast<platform::Button*>(&w) == nullptr;
+            },
+            0);
+    };
+    ASSERT_TRUE(RunUntil([&] { return toolsFrame() != nullptr; }));
+    Settle();
+    ASSERT_TRUE(platform::Screen().Grab().SavePng(::testing::TempDir() + "applet_frame.png"));
+    // The frame's menu bar is the strip at the screen's foot, right of the squeezed task bar; its
+    // first menu is leftmost.
+    platform::Window* strip = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        strip = FindWindow(
+            "", [](platform::Window& w) { return w.IsShown() && w.Bounds().x == kMenuStripLeft; },
+            0);
+        return strip != nullptr;
+    })) << "the frame's menu bar shows";
+    WhenMenuOpens("Open");
+    Click(*strip, {kIntoCell, strip->Bounds().height / 2});
+    EXPECT_EQ(ShownPopups().size(), 1u) << "the menu opened";
+    ASSERT_TRUE(RunUntil([&] { return toolsFrame() == nullptr; })) << "the frame went";
     Click(*send);
     ASSERT_TRUE(RunUntil([&] { return !Posted().empty(); })) << "the log arrives";
     EXPECT_EQ(Posted(),
@@ -110,7 +151,10 @@ TEST_F(AppletControlsPage, EveryControlsTapsDragsAndKeysReachTheAppletsListeners
               "field \\u65e5\\u672c\n"
               "canvas pressed 10 12\n"
               "canvas released 30 40\n"
-              "area \\u3042\\u3044\n");
+              "pane 10\n"
+              "popup Zoom\n"
+              "menu Open\n"
+              "area \\u3042\\u3044\\u8a9e\n");
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 

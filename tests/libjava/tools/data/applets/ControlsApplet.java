@@ -5,7 +5,12 @@ import java.awt.Checkbox;
 import java.awt.CheckboxGroup;
 import java.awt.Choice;
 import java.awt.Color;
+import java.awt.Frame;
 import java.awt.List;
+import java.awt.Menu;
+import java.awt.MenuBar;
+import java.awt.MenuItem;
+import java.awt.PopupMenu;
 import java.awt.ScrollPane;
 import java.awt.Scrollbar;
 import java.awt.TextArea;
@@ -24,9 +29,10 @@ import java.net.URL;
 import java.net.URLConnection;
 
 /**
- * An applet with one of every control and a scroll pane holding a canvas. What their listeners
- * hear is logged one line each; "Send" posts the log, with the text area's text last, to "log"
- * beside the applet's code. Characters outside ASCII are logged as Java escapes.
+ * An applet with one of every control, a scroll pane holding a canvas, a popup menu ("Pop") and a
+ * frame with a menu bar ("Tools", which goes when its item is chosen). What their listeners hear
+ * is logged one line each; "Send" posts the log, with the text area's text last, to "log" beside
+ * the applet's code. Characters outside ASCII are logged as Java escapes.
  */
 public class ControlsApplet extends Applet {
     private final StringBuffer log = new StringBuffer();
@@ -113,6 +119,29 @@ public class ControlsApplet extends Applet {
                 note("canvas released " + e.getX() + " " + e.getY());
             }
         });
+        final Button pop = new Button("Pop");
+        place(pop, 185, 25, 40, 22);
+        final PopupMenu popup = new PopupMenu();
+        MenuItem zoom = new MenuItem("Zoom");
+        popup.add(zoom);
+        add(popup);
+        zoom.addActionListener(new ActionListener() {
+            public void actionPerformed(ActionEvent e) {
+                note("popup " + e.getActionCommand());
+            }
+        });
+        pop.addActionListener(new ActionListener() {
+            public void actionPerformed(ActionEvent e) {
+                popup.show(pop, 0, 22);
+            }
+        });
+        Button tools = new Button("Tools");
+        place(tools, 135, 25, 45, 22);
+        tools.addActionListener(new ActionListener() {
+            public void actionPerformed(ActionEvent e) {
+                showTools();
+            }
+        });
         Button send = new Button("Send");
         place(send, 170, 0, 55, 22);
         send.addActionListener(new ActionListener() {
@@ -121,6 +150,24 @@ public class ControlsApplet extends Applet {
                 post(log.toString());
             }
         });
+    }
+
+    private void showTools() {
+        final Frame frame = new Frame("Tools");
+        MenuBar bar = new MenuBar();
+        Menu file = new Menu("File");
+        MenuItem open = new MenuItem("Open");
+        file.add(open);
+        bar.add(file);
+        frame.setMenuBar(bar);
+        open.addActionListener(new ActionListener() {
+            public void actionPerformed(ActionEvent e) {
+                note("menu " + e.getActionCommand());
+                frame.dispose();
+            }
+        });
+        frame.setBounds(0, 0, 240, 200);
+        frame.show();
     }
 
     private void place(java.awt.Component component, int x, int y, int width, int height) {
