@@ -82,6 +82,8 @@ TEST_F(AppletControlsPage, EveryControlsTapsDragsAndKeysReachTheAppletsListeners
     ASSERT_TRUE(static_cast<platform::Window&>(page()).Grab().SavePng(::testing::TempDir() +
                                                                       "applet_controls.png"));
     platform::Window& applet = *send->Parent();
+    EXPECT_EQ(Find<platform::CheckBox>("Joins")->Mark(), platform::CheckMark::Round);
+    EXPECT_EQ(Find<platform::CheckBox>("Sound")->Mark(), platform::CheckMark::Box);
 
     Click(*Find<platform::Button>("Go"));
     Click(*Find<platform::CheckBox>("Sound"));

@@ -54,6 +54,10 @@ public class ControlsApplet extends Applet {
         Checkbox high = new Checkbox("High", loudness, false);
         place(low, 0, 25, 60, 22);
         place(high, 65, 25, 65, 22);
+        // A box made alone and put in the group afterwards shows as the group's buttons do.
+        Checkbox joins = new Checkbox("Joins");
+        place(joins, 105, 180, 120, 22);
+        joins.setCheckboxGroup(loudness);
         ItemListener boxes = new ItemListener() {
             public void itemStateChanged(ItemEvent e) {
                 note("item " + e.getItem() + " " + (e.getStateChange() == ItemEvent.SELECTED));
