@@ -64,9 +64,9 @@ using MarkedRadioButton = MarkedButton<QRadioButton>;
 
 /// A bar whose page covers its whole range is of no use: it shows grey arrows and no thumb, and
 /// takes no pointer or key, whether or not the window is enabled.
-class FullingScrollBar : public QScrollBar {
+class GreyingScrollBar : public QScrollBar {
 public:
-    explicit FullingScrollBar(Qt::Orientation orientation) : QScrollBar{orientation} {}
+    explicit GreyingScrollBar(Qt::Orientation orientation) : QScrollBar{orientation} {}
 
     void SetFull(bool full) {
         if (full == full_)
@@ -74,7 +74,6 @@ public:
         full_ = full;
         update();
     }
-    bool full() const { return full_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -85,7 +84,7 @@ protected:
         QPainter painter{this};
         QStyleOptionSlider option;
         initStyleOption(&option);
-        // Drawn as enabled, which is what shows its arrows, but in the grey of disabled text.
+        // The groove as ever, the arrows in the grey of disabled text, and no thumb.
         for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             option.palette.setColor(QPalette::Active, role,
                                     option.palette.color(QPalette::Disabled, role));
@@ -227,7 +226,7 @@ int Spin::Position() const {
 }
 
 ScrollBar::ScrollBar(Window& parent, Axis axis)
-    : Window{&parent, std::make_unique<Native>(new FullingScrollBar{
+    : Window{&parent, std::make_unique<Native>(new GreyingScrollBar{
                           axis == Axis::Vertical ? Qt::Vertical : Qt::Horizontal})},
       axis_{axis} {
     auto& bar = native().as<QScrollBar>();
@@ -276,7 +275,7 @@ void ScrollBar::SetValues(int minimum, int maximum, int page, int position) {
     bar.setRange(minimum, std::max(minimum, maximum - std::max(page - 1, 0)));
     bar.setPageStep(std::max(page, 0));
     bar.setValue(position);
-    native().as<FullingScrollBar>().SetFull(IsFull());
+    native().as<GreyingScrollBar>().SetFull(IsFull());
 }
 
 bool ScrollBar::IsFull() const {
