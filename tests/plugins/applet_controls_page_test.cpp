@@ -43,6 +43,8 @@ protected:
                                    "<applet code=ControlsApplet width=230 height=205></applet>"));
         server.Serve("/dialog.html", HttpReply::Ok("<applet code=DialogApplet width=100 "
                                                    "height=40></applet>"));
+        server.Serve("/picker.html", HttpReply::Ok("<applet code=PickerApplet width=100 "
+                                                   "height=40></applet>"));
         server.Serve("/plain.html", HttpReply::Ok("<p>plain"));
     }
 
@@ -191,6 +193,33 @@ TEST_F(AppletControlsPage, AModalDialogFromAnAppletsThreadHoldsTheBrowserUntilIt
     EXPECT_TRUE(RunUntil([&] { return browser.IsEnabled(); }));
     EXPECT_EQ(Find<platform::Button>("Close"), nullptr);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+TEST_F(AppletControlsPage, AnAppletsFileDialogListsNoFolderThatTheAppletMayNotRead) {
+    device.Write("My Documents/Letters/letter.txt", "private");
+    device.Write("My Documents/diary.txt", "private");
+    Start();
+    Open(server.Url("/picker.html"));
+    platform::Window* dialog = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        dialog = FindWindow(
+            "Pick", [](platform::Window& w) { return w.IsShown(); }, 0);
+        return dialog != nullptr;
+    }));
+    Settle();
+    ASSERT_TRUE(platform::Screen().Grab().SavePng(::testing::TempDir() + "applet_picker.png"));
+    // A tap just below the caption, where the chooser has nothing, gives it the keys. Readable,
+    // the folder would list its sub-folder second, which the keys would enter; unreadable, it
+    // lists only its parent, which they enter instead, and the name is then the typed one.
+    constexpr int kBelowCaption = 22;
+    Click(*dialog, {dialog->Bounds().width / 2, kBelowCaption});
+    PressKey(platform::Key::Down);
+    PressKey(platform::Key::Down);
+    PressKey(platform::Key::Enter);
+    platform::testing::Type("\u65e5");
+    PressKey(platform::Key::Enter);
+    ASSERT_TRUE(RunUntil([&] { return !Posted().empty(); })) << "the dialog ended";
+    EXPECT_EQ(Posted(), "picked \\ \\u65e5");
 }
 
 }  // namespace

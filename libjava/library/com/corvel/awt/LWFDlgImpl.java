@@ -382,8 +382,9 @@ public class LWFDlgImpl extends DlgImpl implements FileDialogPeer {
             g.fillRect(x, listY, width, rows * row);
             g.setColor(INK);
             g.drawRect(x, listY, width - 1, rows * row - 1);
-            if (!readable) {
-                g.drawString(UNREADABLE, x + MARGIN, listY + ascent);
+            // The note takes the row after the entries: the parent's, when there is one.
+            if (!readable && entries.length < rows) {
+                g.drawString(UNREADABLE, x + MARGIN, listY + entries.length * row + ascent);
             }
             for (int i = 0; i < rows && top + i < entries.length; i++) {
                 int index = top + i;
