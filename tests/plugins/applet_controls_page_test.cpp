@@ -13,7 +13,7 @@
 #include "platform/picture.h"
 #include "platform/testing.h"
 #include "shell/app/page_wnd.h"
-#include "tests/shell/browser_fixture.h"
+#include "tests/plugins/applet_page_fixture.h"
 #include "tests/support/fixture_file.h"
 
 namespace {
@@ -26,11 +26,10 @@ constexpr int kPaneBar = 13;
 constexpr int kMenuStripLeft = 25;
 constexpr int kIntoCell = 6;
 
-class AppletControlsPage : public BrowserTest {
+class AppletControlsPage : public AppletPageTest {
 protected:
     void SetUp() override {
-        device.Write("Program Files/Brimlark3/cvtpe.so",
-                     ReadWholeFile(std::string{JAVA_PLUGIN_DIR} + "/cvtpe.so"));
+        InstallPlugin();
         // The applets' classes, their inner classes among them.
         for (const auto& entry : std::filesystem::directory_iterator{APPLET_CLASS_DIR}) {
             const std::string name = entry.path().filename().string();
@@ -81,8 +80,7 @@ TEST_F(AppletControlsPage, EveryControlsTapsDragsAndKeysReachTheAppletsListeners
     platform::Button* send = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (send = Find<platform::Button>("Send")) != nullptr; }));
     Settle();
-    ASSERT_TRUE(static_cast<platform::Window&>(page()).Grab().SavePng(::testing::TempDir() +
-                                                                      "applet_controls.png"));
+    ASSERT_TRUE(Shot().SavePng(::testing::TempDir() + "applet_controls.png"));
     platform::Window& applet = *send->Parent();
     EXPECT_EQ(Find<platform::CheckBox>("Joins")->Mark(), platform::CheckMark::Round);
     EXPECT_EQ(Find<platform::CheckBox>("Sound")->Mark(), platform::CheckMark::Box);
