@@ -40,7 +40,8 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"TextDates", "", ""},
         {"TextMessages", "", ""},
         {"TextExponents", "", ""},
-        {"TextCollation", "", ""},
+        // It checks each canonical decomposition of the collators against the character database.
+        {"TextCollation", "", " " UNICODE_DATA_FILE},
         {"TextBreaks", "", ""},
         // Expected output worked out by hand from the published rules: see the program.
         {"TextRulesByHand", "", ""},
