@@ -36,6 +36,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         const char* options;
         const char* arguments;
     } cases[] = {
+        {"LangNumbers", "", ""},
         {"UtilCalendars", "", ""},
         {"UtilCollections", "", ""},
         // Formatting the extremes of double makes much garbage: room for it.
@@ -49,6 +50,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         // Expected output worked out by hand from the published rules: see the program.
         {"TextRulesByHand", "", ""},
         {"IoRulesByHand", "", ""},
+        {"LangNumbersByHand", "", ""},
         {"Digests", "", ""},
         // It also reads the stream that OpenJDK wrote for the same graph.
         {"Serial", "", " " PROGRAM_SOURCE_DIR "/Serial.ser"},
