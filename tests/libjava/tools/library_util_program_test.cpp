@@ -73,7 +73,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
 }
 
 TEST(LibraryUtilities, ProgramsOverFilesOfTheDevicePrintWhatOpenJdkPrints) {
-    for (const char* program : {"IoStreams", "IoTokens"}) {
+    for (const char* program : {"IoStreams", "IoTokens", "UtilZip"}) {
         TempDevice device;
         std::filesystem::create_directories(device.root / "My Documents");
         const ProgramRun run =
