@@ -37,6 +37,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         const char* arguments;
     } cases[] = {
         {"LangNumbers", "", ""},
+        {"LangStrings", "", ""},
         {"UtilCalendars", "", ""},
         {"UtilCollections", "", ""},
         // Formatting the extremes of double makes much garbage: room for it.
@@ -50,7 +51,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         // Expected output worked out by hand from the published rules: see the program.
         {"TextRulesByHand", "", ""},
         {"IoRulesByHand", "", ""},
-        {"LangNumbersByHand", "", ""},
+        {"LangRulesByHand", "", ""},
         {"Digests", "", ""},
         // It also reads the stream that OpenJDK wrote for the same graph.
         {"Serial", "", " " PROGRAM_SOURCE_DIR "/Serial.ser"},

@@ -2,7 +2,7 @@
  * Integers of every width to and from text: each radix at the extremes, one past them, signs,
  * digits of other scripts, decoding of "0x", "#" and "0", the system properties that name
  * numbers, and the wrappers' hashes, equality and conversions. A leading '+' and full-width
- * Latin letters as digits are left to LangNumbersByHand: later releases read them.
+ * Latin letters as digits are left to LangRulesByHand: later releases read them.
  */
 public class LangNumbers {
     static String visible(String s) {
