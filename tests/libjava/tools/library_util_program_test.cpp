@@ -38,6 +38,7 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
     } cases[] = {
         {"LangNumbers", "", ""},
         {"LangStrings", "", ""},
+        {"IoPipes", "", ""},
         {"UtilCalendars", "", ""},
         {"UtilCollections", "", ""},
         // Formatting the extremes of double makes much garbage: room for it.
