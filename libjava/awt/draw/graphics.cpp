@@ -349,7 +349,8 @@ void cvAwtFillOval(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h)
     });
 }
 
-// An arc covers the same pixels as the oval of its box: one more each way when outlined.
+// The rasteriser takes the box as given, so an outlined arc stays inside it, one pixel short of
+// the oval that a full turn draws on the right and at the bottom.
 void cvAwtDrawArc(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t start,
                   int32_t arc) {
     const PlainArc plain = NormaliseArc(start, arc);
@@ -358,7 +359,7 @@ void cvAwtDrawArc(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h, 
         return;
     }
     WithBrush(g, Fill::Outline, [&](CvAwtDC& dc) {
-        const CvBox box = DeviceBox(g, x, y, w, h, 1);
+        const CvBox box = DeviceBox(g, x, y, w, h);
         cvDrawArcOutline(dc, box.left, box.top, box.width(), box.height(), plain.start, plain.arc);
     });
 }
