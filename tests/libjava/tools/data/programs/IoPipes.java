@@ -132,6 +132,25 @@ public class IoPipes {
         } catch (IOException e) {
             System.out.println("writer gone: " + e.getMessage());
         }
+        final PipedInputStream sink = new PipedInputStream();
+        PipedOutputStream source = new PipedOutputStream(sink);
+        source.write(1);
+        Thread reader = new Thread() {
+            public void run() {
+                try {
+                    sink.read();
+                } catch (IOException e) {
+                    System.out.println("reader " + e.getMessage());
+                }
+            }
+        };
+        reader.start();
+        reader.join();
+        try {
+            source.write(2);
+        } catch (IOException e) {
+            System.out.println("reader gone: " + e.getMessage());
+        }
         PipedWriter w = new PipedWriter();
         try {
             w.write('x');
