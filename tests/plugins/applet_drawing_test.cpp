@@ -121,15 +121,16 @@ std::vector<ExpectedPixel> ExpectedScene(const GifPixels& gif) {
         {45, 2, kWhite, "round rect corner"},
         {51, 6, kWhite, "inside the round rect"},
         {58, 6, kWhite, "right of the round rect"},
-        // drawArc(60, 2, 20, 20, 0, 90): the oval of the box itself, centres x 69 | 70,
-        // y 12 | 11, radius 10; the points from the rightmost on the upper centre line to the top
-        // of the right half, which (70, 2) begins the left half with.
-        {79, 12, kRed, "arc at 0 degrees"},
-        {69, 2, kRed, "arc at 90 degrees"},
-        {79, 9, kRed, "arc, the fourth point"},
-        {68, 2, kWhite, "arc past 90 degrees"},
-        {79, 13, kWhite, "arc below 0 degrees"},
-        {80, 12, kWhite, "right of the arc's box"},
+        // drawArc(60, 2, 20, 20, 0, 90): as the oval of the box, one more each way, so the 21 x 21
+        // box 60..80, 2..22, centre (70, 12), radius 10; the points from the rightmost on the
+        // centre line, (80, 12), round to the top, (70, 2), which the polyline leaves as its end.
+        {80, 12, kRed, "arc at 0 degrees"},
+        {71, 2, kRed, "arc just short of 90 degrees"},
+        {80, 9, kRed, "arc, the fourth point"},
+        {70, 2, kWhite, "the polyline's end at 90 degrees"},
+        {69, 2, kWhite, "arc past 90 degrees"},
+        {80, 13, kWhite, "arc below 0 degrees"},
+        {81, 12, kWhite, "right of the arc's box"},
         {60, 12, kWhite, "the arc's left"},
         // fillRect and clearRect cover x..x+w-1, y..y+h-1.
         {2, 22, kBlue, "fill corner"},

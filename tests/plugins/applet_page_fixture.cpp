@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/testing.h"
 #include "shell/app/app.h"
@@ -42,11 +43,12 @@ platform::Color ColorAt(const platform::Picture& shot, int x, int y) {
     return shot.ColorAt({x, y}) & kRgb;
 }
 
-platform::Rect BoundsOf(const platform::Picture& shot, platform::Color colour) {
+platform::Rect BoundsWhere(const platform::Picture& shot,
+                           const std::function<bool(platform::Color)>& wanted) {
     int left = shot.size().width, top = shot.size().height, right = 0, bottom = 0;
     for (int y = 0; y < shot.size().height; ++y) {
         for (int x = 0; x < shot.size().width; ++x) {
-            if (ColorAt(shot, x, y) != colour)
+            if (!wanted(ColorAt(shot, x, y)))
                 continue;
             left = std::min(left, x);
             top = std::min(top, y);
@@ -55,6 +57,10 @@ platform::Rect BoundsOf(const platform::Picture& shot, platform::Color colour) {
         }
     }
     return right > left ? platform::Rect{left, top, right - left, bottom - top} : platform::Rect{};
+}
+
+platform::Rect BoundsOf(const platform::Picture& shot, platform::Color colour) {
+    return BoundsWhere(shot, [colour](platform::Color c) { return c == colour; });
 }
 
 int CountOf(const platform::Picture& shot, const platform::Rect& area,

@@ -2,6 +2,7 @@
 // its page window that applet tests read.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/plugin/plugin_host.h"
@@ -21,6 +22,9 @@ protected:
 
 /// The colour of the pixel, without alpha.
 platform::Color ColorAt(const platform::Picture& shot, int x, int y);
+/// The bounds of every pixel that is `wanted`; empty when there is none.
+platform::Rect BoundsWhere(const platform::Picture& shot,
+                           const std::function<bool(platform::Color)>& wanted);
 /// The bounds of every pixel of the colour; empty when there is none.
 platform::Rect BoundsOf(const platform::Picture& shot, platform::Color colour);
 /// How many pixels of the area are `wanted`.

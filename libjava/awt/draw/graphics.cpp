@@ -349,8 +349,8 @@ void cvAwtFillOval(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h)
     });
 }
 
-// The rasteriser takes the box as given, so an outlined arc stays inside it, one pixel short of
-// the oval that a full turn draws on the right and at the bottom.
+// An outlined arc covers one pixel more each way than its box, as the oval of the same box does:
+// a turn of 359 degrees and the full turn that draws the oval differ only by the missing piece.
 void cvAwtDrawArc(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t start,
                   int32_t arc) {
     const PlainArc plain = NormaliseArc(start, arc);
@@ -359,7 +359,7 @@ void cvAwtDrawArc(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h, 
         return;
     }
     WithBrush(g, Fill::Outline, [&](CvAwtDC& dc) {
-        const CvBox box = DeviceBox(g, x, y, w, h);
+        const CvBox box = DeviceBox(g, x, y, w, h, 1);
         cvDrawArcOutline(dc, box.left, box.top, box.width(), box.height(), plain.start, plain.arc);
     });
 }
