@@ -62,9 +62,8 @@ bool PushArgument(CvNativeEnv& env, std::string_view descriptor, CvObject* type,
         (void)cvNativePushRef(env, cvRefOf(value));
         return true;
     }
-    // A null has no value to unwrap: the argument is wrong, as for a box of the wrong kind.
     if (!value)
-        return cvNativeThrow(env, CvLibraryException::IllegalArgumentException), false;
+        return cvNativeThrow(env, CvVmException::NullPointerException), false;
     const CvType boxed = cvBoxedType(*value);
     if (boxed == CvType::None || !cvIsWideningConvertible(boxed, wanted))
         return cvNativeThrow(env, CvLibraryException::IllegalArgumentException), false;

@@ -149,9 +149,11 @@ public final class Field extends AccessibleObject implements Member {
             setFloat0(obj, T_FLOAT, ((Float) value).floatValue());
         } else if (value instanceof Double) {
             setDouble0(obj, T_DOUBLE, ((Double) value).doubleValue());
+        } else if (value == null) {
+            throw new NullPointerException();
         } else {
-            // No box, null included: the native checks the object and the access first, then
-            // refuses the value with IllegalArgumentException.
+            // No box: the native checks the object and the access first, then refuses the
+            // value with IllegalArgumentException.
             setInt0(obj, T_NONE, 0);
         }
     }

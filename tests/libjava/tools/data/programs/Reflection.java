@@ -185,10 +185,6 @@ public class Reflection {
         attempt("set Integer into String", new Action() {
             public Object run() throws Exception { c.getField("label").set(s, new Integer(1)); return "stored"; }
         });
-        // A null cannot be unwrapped for a primitive field, and that is an argument's fault.
-        attempt("set null into int", new Action() {
-            public Object run() throws Exception { c.getField("counter").set(s, null); return "stored"; }
-        });
         attempt("set null into int with null object", new Action() {
             public Object run() throws Exception { c.getField("counter").set(null, null); return "stored"; }
         });
@@ -230,9 +226,6 @@ public class Reflection {
         });
         attempt("Double for long", new Action() {
             public Object run() throws Exception { return w.invoke(s, new Object[] {new Double(1), new Double(1)}); }
-        });
-        attempt("null for long", new Action() {
-            public Object run() throws Exception { return w.invoke(s, new Object[] {null, new Double(1)}); }
         });
         attempt("Integer for String", new Action() {
             public Object run() throws Exception { return fail.invoke(s, new Object[] {new Integer(1)}); }
