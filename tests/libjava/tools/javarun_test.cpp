@@ -51,8 +51,14 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAl
         const char* program;
         const char* arguments;
     } cases[] = {
-        {"Hello", ""},        {"Startup", "one 'two words'"}, {"Linkage", ""},
-        {"ClassLoading", ""}, {"StringRanges", ""},           {"Broken", ""},
+        {"Hello", ""},
+        {"Startup", "one 'two words'"},
+        {"Linkage", ""},
+        {"ClassLoading", ""},
+        {"StringRanges", ""},
+        {"Broken", ""},
+        // Ends once main and its worker are done, leaving a daemon behind.
+        {"DaemonThreads", ""},
     };
     // Startup's static initialisers run one inside the other, in the middle of a concatenation.
     const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};
