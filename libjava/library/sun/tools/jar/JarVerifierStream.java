@@ -3,8 +3,10 @@ package sun.tools.jar;
 import java.io.ByteArrayOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
+import java.io.UnsupportedEncodingException;
 import java.security.MessageDigest;
 import java.security.NoSuchAlgorithmException;
+import java.util.Enumeration;
 import java.util.Hashtable;
 import java.util.Vector;
 import java.util.zip.ZipEntry;
@@ -24,8 +26,6 @@ public class JarVerifierStream extends ZipInputStream {
     public static final String MANIFEST_NAME = "META-INF/MANIFEST.MF";
     private static final String NAME_KEY = "Name";
     private static final String DIGEST_SUFFIX = "-Digest";
-    /** A manifest longer than this is no manifest: its bytes are not kept. */
-    private static final int MANIFEST_LIMIT = 1 << 20;
 
     /** Entry name to the digests that the manifest gives it. */
     private final Hashtable expected = new Hashtable();
@@ -60,11 +60,8 @@ public class JarVerifierStream extends ZipInputStream {
             finishEntry();
             return n;
         }
-        if (manifest != null) {
-            if (manifest.size() + n > MANIFEST_LIMIT)
-                throw new ZipException("manifest too long");
+        if (manifest != null)
             manifest.write(b, off, n);
-        }
         for (int i = 0; i < checks.size(); i++)
             ((DigestCheck) checks.elementAt(i)).digest.update(b, off, n);
         return n;
@@ -116,7 +113,7 @@ public class JarVerifierStream extends ZipInputStream {
             if (name == null)
                 continue;
             Vector wanted = new Vector();
-            for (java.util.Enumeration keys = section.keys(); keys.hasMoreElements();) {
+            for (Enumeration keys = section.keys(); keys.hasMoreElements();) {
                 String key = (String) keys.nextElement();
                 if (!key.endsWith(DIGEST_SUFFIX.toLowerCase()))
                     continue;
@@ -196,7 +193,7 @@ public class JarVerifierStream extends ZipInputStream {
             String text;
             try {
                 text = new String(bytes, "UTF8");
-            } catch (java.io.UnsupportedEncodingException e) {
+            } catch (UnsupportedEncodingException e) {
                 text = new String(bytes, 0);
             }
             Vector lines = new Vector();
