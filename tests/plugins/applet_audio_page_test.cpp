@@ -148,14 +148,10 @@ TEST_F(AppletAudio, TwoClipsOneLoopedReachTheSinkMixedAndSaturatedAndStopWhenThe
             "application/octet-stream"));
     // The left frame's applet keeps the virtual machine, and so the audio device, alive while
     // the right frame goes from the page that loops a clip to one that plays the loud clip alone.
-    // It opens the first of them once it has started, so that the two applets do not load at
-    // the same time.
     server.Serve("/both.html", HttpReply::Ok("<frameset cols=\"50%,*\"><frame src=keeper.html>"
-                                             "<frame name=right src=plain.html></frameset>"));
-    server.Serve("/keeper.html",
-                 HttpReply::Ok("<applet code=SoundApplet width=60 height=40><param name=leave "
-                               "value=0><param name=next value=sound.html><param name=target "
-                               "value=right></applet>"));
+                                             "<frame src=sound.html></frameset>"));
+    server.Serve("/keeper.html", HttpReply::Ok("<applet code=TextApplet width=60 height=40>"
+                                               "<param name=text value=keep></applet>"));
     server.Serve("/sound.html",
                  HttpReply::Ok("<applet code=SoundApplet archive=sounds.jar width=60 height=40>"
                                "<param name=loop value=square.au><param name=play value=loud.au>"

@@ -9,7 +9,7 @@ import java.net.URL;
  * An applet that sounds the clips of its code base named by its parameters: "loop" looped from
  * start until stop, "play" played once; with "rounds", it first plays, loops and stops both that
  * many times. Once it has started them it shows a green band; after "leave" milliseconds it
- * shows the document "next" in the frame named by "target", by default in its own place.
+ * shows the document "next" in its own place.
  */
 public class SoundApplet extends Applet {
     private AudioClip looped;
@@ -53,10 +53,9 @@ public class SoundApplet extends Applet {
         new Thread() {
             public void run() {
                 pause(Integer.parseInt(leave));
-                String target = getParameter("target");
                 try {
-                    getAppletContext().showDocument(new URL(getDocumentBase(),
-                        getParameter("next")), target == null ? "_self" : target);
+                    getAppletContext().showDocument(
+                        new URL(getDocumentBase(), getParameter("next")));
                 } catch (MalformedURLException e) {
                 }
             }
