@@ -57,6 +57,11 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAl
         {"ClassLoading", ""},
         {"StringRanges", ""},
         {"Broken", ""},
+        {"PendingInterrupts", ""},
+        // A letter beyond 0xFFFF, a Latin-1 byte, a cut sequence and an overlong NUL.
+        {"Arguments",
+         "\xF0\x9F\x98\x80 \"$(printf '\\377')\" h\xC3\xA9llo "
+         "\"a$(printf '\\346\\227')b\" \"$(printf '\\300\\200')\""},
         // Ends once main and its worker are done, leaving a daemon behind.
         {"DaemonThreads", ""},
     };
