@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/plugins/java_plugin_pages.h"
+#include "platform/testing.h"
+#include "tests/plugins/applet_page_fixture.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -111,8 +113,17 @@ Heard Listen(const std::vector<int16_t>& samples) {
     return heard;
 }
 
-class AppletAudio : public JavaPluginPage {
+class AppletAudio : public AppletPageTest {
 protected:
+    /// Serves SoundApplet's classes at the server's root.
+    void ServeSoundApplet() {
+        ServeAppletClass("/SoundApplet.class", "SoundApplet");
+        ServeAppletClass("/SoundApplet$1.class", "SoundApplet$1");
+    }
+
+    /// Whether the plug-in is loaded, that is, its virtual machine is alive.
+    bool PluginLoaded() { return JavaPlugin().info.module != nullptr; }
+
     ~AppletAudio() override {
         unsetenv("BRIMLARK_AUDIO");
         unsetenv("BRIMLARK_AUDIO_FILE");
@@ -139,7 +150,7 @@ TEST_F(AppletAudio, TwoClipsOneLoopedReachTheSinkMixedAndSaturatedAndStopWhenThe
     setenv("BRIMLARK_AUDIO", "FILE", 1);
     setenv("BRIMLARK_AUDIO_FILE", wav.c_str(), 1);
     InstallPlugin();
-    ServeApplet("SoundApplet");
+    ServeSoundApplet();
     server.Serve(
         "/sounds.jar",
         HttpReply::Ok(
@@ -200,7 +211,7 @@ TEST_F(AppletAudio, AnAppletPlaysLoopsAndStopsClipsWhereNothingCanBeHeardAndRuns
         {"FILE", "/nonexistent/folder/a.wav"},
     };
     InstallPlugin();
-    ServeApplet("SoundApplet");
+    ServeSoundApplet();
     std::string tone;
     for (int i = 0; i < 4000; ++i)
         tone += static_cast<char>(i * 7);
@@ -216,9 +227,8 @@ TEST_F(AppletAudio, AnAppletPlaysLoopsAndStopsClipsWhereNothingCanBeHeardAndRuns
         setenv("BRIMLARK_AUDIO", sink, 1);
         setenv("BRIMLARK_AUDIO_FILE", file, 1);
         Open(server.Url("/sound.html"));
-        EXPECT_TRUE(platform::testing::RunUntil([&] {
-            return !BoundsOfColour(Shot(), kRanOn).empty();
-        })) << sink;
+        EXPECT_TRUE(platform::testing::RunUntil([&] { return !BoundsOf(Shot(), kRanOn).empty(); }))
+            << sink;
         // Leaving the page stops the applet, then the virtual machine, whose player is joined.
         Open(server.Url("/plain.html"));
         EXPECT_FALSE(PluginLoaded()) << sink;

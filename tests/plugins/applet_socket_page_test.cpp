@@ -13,7 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "tests/plugins/java_plugin_pages.h"
+#include "platform/testing.h"
+#include "tests/plugins/applet_page_fixture.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ constexpr platform::Color kEchoed = 0x00ff00;
 constexpr platform::Color kRefused = 0xff0000;
 constexpr platform::Size kBandSize{40, 10};
 
-using AppletSockets = JavaPluginPage;
+using AppletSockets = AppletPageTest;
 
 TEST_F(AppletSockets, AnAppletEchoesALineWithItsOwnHostAndIsRefusedAnother) {
     EchoServer own{"127.0.0.1"};
@@ -106,7 +107,7 @@ TEST_F(AppletSockets, AnAppletEchoesALineWithItsOwnHostAndIsRefusedAnother) {
     ASSERT_NE(own.port(), 0);
     ASSERT_NE(other.port(), 0);
     InstallPlugin();
-    ServeApplet("SocketApplet");
+    ServeAppletClass("/SocketApplet.class", "SocketApplet");
     server.Serve("/sockets.html",
                  HttpReply::Ok("<applet code=SocketApplet width=60 height=20><param name=port "
                                "value=" +
@@ -119,8 +120,8 @@ TEST_F(AppletSockets, AnAppletEchoesALineWithItsOwnHostAndIsRefusedAnother) {
     platform::Rect echoed, refused;
     EXPECT_TRUE(platform::testing::RunUntil([&] {
         const platform::Picture shot = Shot();
-        echoed = BoundsOfColour(shot, kEchoed);
-        refused = BoundsOfColour(shot, kRefused);
+        echoed = BoundsOf(shot, kEchoed);
+        refused = BoundsOf(shot, kRefused);
         return !echoed.empty() && !refused.empty();
     })) << "both applets ended their attempt";
     EXPECT_EQ(echoed.size(), kBandSize);
