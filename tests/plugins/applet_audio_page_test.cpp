@@ -113,6 +113,9 @@ Heard Listen(const std::vector<int16_t>& samples) {
     return heard;
 }
 
+// TextApplet's band, which the keeper of the virtual machine paints.
+constexpr platform::Color kKeeperBand = 0x0000ff;
+
 class AppletAudio : public AppletPageTest {
 protected:
     /// Serves SoundApplet's classes at the server's root.
@@ -151,6 +154,7 @@ TEST_F(AppletAudio, TwoClipsOneLoopedReachTheSinkMixedAndSaturatedAndStopWhenThe
     setenv("BRIMLARK_AUDIO_FILE", wav.c_str(), 1);
     InstallPlugin();
     ServeSoundApplet();
+    ServeAppletClass("/TextApplet.class", "TextApplet");
     server.Serve(
         "/sounds.jar",
         HttpReply::Ok(
@@ -185,6 +189,7 @@ TEST_F(AppletAudio, TwoClipsOneLoopedReachTheSinkMixedAndSaturatedAndStopWhenThe
         30'000))
         << samples.size() << " samples, the loop ended at " << heard.loopEnd;
     EXPECT_TRUE(PluginLoaded());
+    EXPECT_FALSE(BoundsOf(Shot(), kKeeperBand).empty()) << "the keeper started beside it";
     EXPECT_GE(heard.loopEnd, heard.joined + kLoudLength) << "the clip played once ended first";
     ASSERT_LT(heard.joined, samples.size());
     // Loud plus the square's top is clipped at the top rather than wrapped round to negative.
