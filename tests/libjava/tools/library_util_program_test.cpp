@@ -50,6 +50,11 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         // And a stream of the first protocol version, which OpenJDK wrote.
         {"SerialHostile", "", " " PROGRAM_SOURCE_DIR "/SerialHostile-v1.ser"},
         {"SerialLibrary", "", ""},
+        // Each serializable class of the library, and the stream that OpenJDK wrote of them.
+        {"SerialForms", "", " " PROGRAM_SOURCE_DIR "/SerialForms.ser"},
+        // Where OpenJDK lets an unchecked exception out of readObject, the expected line says
+        // InvalidObjectException instead: see the program.
+        {"SerialFormsHostile", "", ""},
         {"Converters", "", " " PROGRAM_SOURCE_DIR "/Converters.txt"},
         // It reads the programs' sources through "file:" URLs.
         {"NetUrls", "", " " PROGRAM_SOURCE_DIR},

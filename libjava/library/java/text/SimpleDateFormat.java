@@ -505,4 +505,18 @@ public class SimpleDateFormat extends DateFormat {
         other.formatData = (DateFormatSymbols) formatData.clone();
         return other;
     }
+
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (pattern == null || formatData == null || calendar == null || numberFormat == null)
+            throw new java.io.InvalidObjectException("date format without its pattern or data");
+        if (defaultCenturyStart == null) {
+            Calendar c = (Calendar) calendar.clone();
+            c.setTime(new Date());
+            c.add(Calendar.YEAR, -CENTURY_LOOKBACK_YEARS);
+            defaultCenturyStart = c.getTime();
+        }
+        set2DigitYearStart(defaultCenturyStart);
+    }
 }

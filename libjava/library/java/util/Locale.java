@@ -10,6 +10,8 @@ public final class Locale implements Cloneable, java.io.Serializable {
     private String language;
     private String country;
     private String variant;
+    /** Unused here; the serialized form keeps it, always -1 (not yet computed). */
+    private int hashcode = -1;
 
     // Case rules for the codes themselves; only the language decides them, so this locale is
     // built by hand before the constants, whose constructor uses it.
@@ -133,5 +135,13 @@ public final class Locale implements Cloneable, java.io.Serializable {
         Locale o = (Locale) obj;
         return language.equals(o.language) && country.equals(o.country)
                 && variant.equals(o.variant);
+    }
+
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (language == null || country == null || variant == null)
+            throw new java.io.InvalidObjectException("a part of the locale is missing");
+        hashcode = -1;
     }
 }
