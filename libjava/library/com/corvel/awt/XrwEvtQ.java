@@ -102,17 +102,22 @@ public class XrwEvtQ extends EventQueue {
         return (GuiObj) peers().get(new Integer(id));
     }
 
-    // Native events first, then those that Java posted; a post of either kind ends the wait.
-    // Native events are taken outside the monitor: while a container is laid out the event thread
-    // is parked in nextNEvt, and the thread that lays out may post events of its own meanwhile.
+    /**
+     * Native events first, then those that Java posted; a post of either kind ends the wait. A
+     * native event is taken and handled without the queue's monitor: its handlers reach the
+     * components' tree lock, and a thread that holds that lock may be posting an event or
+     * registering a peer; and while a container is laid out the event thread is parked in
+     * nextNEvt, and the thread that lays it out may post events meanwhile.
+     */
     public AWTEvent getNextEvent() throws InterruptedException {
-        NEvt nevt = new NEvt();
         for (;;) {
-            while (nextNEvt(nevt) != 0) {
-                AWTEvent event = getAWTEvent(nevt);
+            NEvt taken = takeNEvt();
+            if (taken != null) {
+                AWTEvent event = getAWTEvent(taken);
                 if (event != null) {
                     return event;
                 }
+                continue;
             }
             synchronized (this) {
                 if (super.peekEvent() != null) {
@@ -126,6 +131,16 @@ public class XrwEvtQ extends EventQueue {
                 }
             }
         }
+    }
+
+    /**
+     * The next native event, or null when none is waiting. Each is a record of its own. Only the
+     * event thread takes them, so the monitor is not needed, and must not be held while it is
+     * parked.
+     */
+    private NEvt takeNEvt() {
+        NEvt taken = new NEvt();
+        return nextNEvt(taken) != 0 ? taken : null;
     }
 
     public synchronized AWTEvent peekEvent() {
