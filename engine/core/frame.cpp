@@ -40,6 +40,7 @@ void TFrameClass_Init(TFrameClass& frameClass, TBrowser& engine) {
     frameClass.schemes = &engine.schemes;
     frameClass.resources = &engine.resources;
     frameClass.mimeTypes = &engine.mimeTypes;
+    frameClass.markup = &engine.markup;
 }
 
 bool TFrameClass_HasFreeSlot(const TFrameClass& frameClass, const TWindow& window) {

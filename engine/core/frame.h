@@ -101,10 +101,11 @@ struct TFrameClass {
     /// The engine's settings, so that the document's folders read them without the engine record.
     const TSettingValues* settings = nullptr;
     const TExtraSettingValues* extraSettings = nullptr;
-    /// The same for the engine's URL schemes, resources and MIME types.
+    /// The same for the engine's URL schemes, resources, MIME types and markup options.
     TUrlSchemeTable* schemes = nullptr;
     TResourceManager* resources = nullptr;
     const TMimeTypes* mimeTypes = nullptr;
+    const TMarkupModule* markup = nullptr;
     int maxFramesPerWindow = kMaxFramesPerWindow;
     /// Optional: more frames when the slots are used up.
     TFrame* (*allocHook)() = nullptr;
@@ -140,6 +141,9 @@ inline TResourceManager& TFrame_GetResources(const TFrame& frame) {
 }
 inline const TMimeTypes& TFrame_GetMimeTypes(const TFrame& frame) {
     return *frame.frameClass->mimeTypes;
+}
+inline const TMarkupModule& TFrame_GetMarkupOptions(const TFrame& frame) {
+    return *frame.frameClass->markup;
 }
 
 /// The shown URL without its fragment and without a new reference; null when nothing is shown.

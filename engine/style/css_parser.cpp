@@ -1,7 +1,8 @@
 #include "style/css_parser.h"
 
-#include "core/browser.h"
+#include "core/frame.h"
 #include "core/loading/doc_url.h"
+#include "core/window.h"
 #include "page/parse_job.h"
 #include "style/cascade/default_sheet.h"
 #include "style/parse/declaration_parser.h"

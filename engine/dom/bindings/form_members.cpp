@@ -1,5 +1,4 @@
 // Forms and their controls. What a script writes here is shown and is submitted.
-#include "core/browser.h"
 #include "core/frames/frame_gfx.h"
 #include "core/loading/doc_url.h"
 #include "dom/bindings/attributes.h"
@@ -228,7 +227,7 @@ void TJsForm_SetActionProperty(const TDomAccess& access, const TJsValue& value) 
         return;
     ScopedAtom url;
     const Status status = TDocUrl_Resolve(access.baseUrl(), ValueText{value}, access.charset(),
-                                          access.host().browser->schemes, &access.frame(), url);
+                                          TFrame_GetSchemes(access.frame()), &access.frame(), url);
     if (status == Status::Ok)
         form->action = std::move(url);
     else if (status == Status::OutOfMemory)

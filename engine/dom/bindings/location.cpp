@@ -2,8 +2,8 @@
 #include "dom/bindings/location.h"
 
 #include "base/strings/str.h"
-#include "core/browser.h"
 #include "core/loading/doc_url.h"
+#include "core/window.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/host/script_host.h"
 #include "dom/items/navigation.h"
@@ -168,7 +168,7 @@ TJsValue LocationToString(const TDomCall& call) {
 }
 
 TJsValue TJsWindow_home(const TDomCall& call) {
-    const std::string_view url = call.host().browser->settings.text(Setting::StartPageUrl);
+    const std::string_view url = TFrame_GetSettings(call.frame()).text(Setting::StartPageUrl);
     if (!url.empty())
         TJsDomWrapper_LoadUrl(call, call.frame(), nullptr, url);
     return {};
@@ -267,7 +267,7 @@ bool TJsDom_MakeRequest(const TDomScope& scope, TUrl base, std::string_view text
         return false;
     const Status status =
         TResourceRequest_Init(request, flags | ResourceFlag::Script, HttpMethod::Get, url.get(),
-                              nullptr, scope.host().browser->resources);
+                              nullptr, TFrame_GetResources(scope.frame()));
     if (status == Status::OutOfMemory)
         TJsContext_Abort(scope.context);
     return status == Status::Ok;

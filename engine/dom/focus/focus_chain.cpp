@@ -4,8 +4,9 @@
 #include <tuple>
 #include <utility>
 
-#include "core/browser.h"
+#include "core/frame.h"
 #include "core/frames/focus.h"
+#include "core/window.h"
 #include "dom/focus/geometry.h"
 #include "layout/boxes/box_tree.h"
 

@@ -5,8 +5,11 @@
 #include "layout/images/image_decoding.h"
 
 #include "base/port/system.h"
-#include "core/browser.h"
+#include "core/document/document_class.h"
+#include "core/frame.h"
 #include "core/frames/first_screen.h"
+#include "core/host/engine_flags.h"
+#include "core/window.h"
 #include "image/image_decoder.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_drawing.h"

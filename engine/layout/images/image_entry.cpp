@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "base/port/system.h"
-#include "core/browser.h"
+#include "base/strings/str.h"
+#include "core/document/document_class.h"
+#include "core/frame.h"
+#include "core/host/message_queue.h"
+#include "core/window.h"
 #include "image/image.h"
 #include "layout/boxes/inline_boxes.h"
 #include "layout/images/image_decoding.h"
