@@ -44,10 +44,10 @@ const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"style", "core"}, 6},
     {{"layout", "dom"}, 8},
     {{"layout", "page"}, 2},
-    {{"layout", "core"}, 54},
+    {{"layout", "core"}, 45},
     {{"dom", "page"}, 5},
-    {{"dom", "core"}, 73},
-    {{"page", "core"}, 52},
+    {{"dom", "core"}, 71},
+    {{"page", "core"}, 50},
 };
 // clang-format on
 

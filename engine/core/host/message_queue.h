@@ -10,7 +10,7 @@
 
 #include "base/containers/list.h"
 #include "core/host/message.h"
-#include "core/host/script_dialog.h"
+#include "dom/host/script_dialog.h"
 
 /// Messages in the order of their posting.
 struct THostMsgQueue {

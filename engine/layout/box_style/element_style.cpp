@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/document/fonts.h"
 #include "core/frame.h"
 #include "core/window.h"
+#include "layout/canvas/doc_font.h"
 #include "layout/images/image_entry.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
-#include "core/host/sub_window_funcs.h"
 #include "core/plugin/plugin_instance.h"
 #include "core/window.h"
 #include "dom/form_control.h"
+#include "layout/canvas/sub_window_funcs.h"
 #include "layout/flow/list_marker.h"
 #include "layout/images/image_drawing.h"
 #include "layout/paint/paint_context.h"
