@@ -1,8 +1,8 @@
 #include "style/css_parser.h"
 
 #include "core/frame.h"
-#include "core/loading/doc_url.h"
 #include "core/window.h"
+#include "net/doc_url.h"
 #include "page/parse_job.h"
 #include "style/cascade/default_sheet.h"
 #include "style/parse/declaration_parser.h"
@@ -102,8 +102,9 @@ Status TCssParser_KeepUrl(CssParseContext& context, std::string_view text, TAtom
         return Status::BadArgument;
     const TFrame& frame = *context.parser.document->frame;
     ScopedAtom resolved;
-    const Status status = TDocUrl_Resolve(context.baseUrl, text, context.tokens.charset(),
-                                          TFrame_GetSchemes(frame), &frame, resolved);
+    const Status status =
+        TDocUrl_Resolve(context.baseUrl, text, context.tokens.charset(), TFrame_GetSchemes(frame),
+                        TFrame_GetDocumentCharset(frame), resolved);
     if (status != Status::Ok)
         return status;
     url = TStyleSheet_KeepText(*context.parser.sheet, resolved->text());

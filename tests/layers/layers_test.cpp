@@ -39,15 +39,15 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"markup", "core"}, 3},
+    {{"markup", "core"}, 2},
     {{"style", "page"}, 2},
-    {{"style", "core"}, 6},
+    {{"style", "core"}, 5},
     {{"layout", "dom"}, 8},
     {{"layout", "page"}, 2},
     {{"layout", "core"}, 45},
     {{"dom", "page"}, 5},
-    {{"dom", "core"}, 71},
-    {{"page", "core"}, 50},
+    {{"dom", "core"}, 69},
+    {{"page", "core"}, 49},
 };
 // clang-format on
 

@@ -2,10 +2,10 @@
 
 #include "base/strings/str.h"
 #include "base/strings/text_cursor.h"
-#include "core/loading/doc_url.h"
 #include "core/loading/frame_load.h"
 #include "core/window.h"
 #include "dom/forms/form_encoder.h"
+#include "net/doc_url.h"
 #include "net/resource/resource_handle.h"
 #include "page/parse_job.h"
 
@@ -86,7 +86,7 @@ bool PrepareGo(TWmlScope& scope, const TWmlTask& task, TResourceRequest& request
     TUrl here = TFrame_GetUrl(scope.frame);
     ScopedAtom url;
     if (TDocUrl_Resolve(here, href.text(), scope.charset, TFrame_GetSchemes(scope.frame),
-                        &scope.frame, url) != Status::Ok)
+                        TFrame_GetDocumentCharset(scope.frame), url) != Status::Ok)
         return false;
 
     const bool fetchesAnew = go.value(AttrId::CacheControl) == "no-cache";
