@@ -10,7 +10,6 @@
 #include "dom/form_control.h"
 #include "layout/layout_pass.h"
 #include "layout/paint/paint.h"
-#include "page/box_building/sub_documents.h"
 
 namespace {
 
@@ -101,7 +100,7 @@ bool LoadFramesOnce(TLayout& layout, TFramesetBox& root, LayoutRequest request) 
     if (!complete || layout.flags.has(LayoutFlag::HoldsFrameset) ||
         HasSwitch(layout, ViewSwitch::DisplayOff))
         return true;
-    return TFrameset_LoadFrames(layout, root);
+    return layout.options->loadFrames(layout, root);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"style", "page"}, 2},
     {{"style", "core"}, 5},
     {{"layout", "dom"}, 8},
-    {{"layout", "page"}, 2},
+    {{"layout", "page"}, 1},
     {{"layout", "core"}, 45},
     {{"dom", "page"}, 5},
     {{"dom", "core"}, 69},
