@@ -196,7 +196,9 @@ CV_NATIVE(Java_java_lang_ClassLoader_defineClass0) {
 }
 
 // The "address" is the handle under which JNI DefineClass lends its buffer for the call; a word
-// that Java holds never points into native memory.
+// that Java holds never points into native memory. The class file is the buffer's first `length`
+// bytes: a length that no 31-bit size holds is refused as too large, one past the buffer as out
+// of its bounds.
 CV_NATIVE(Java_java_lang_ClassLoader_defineClass1) {
     constexpr uint32_t kAddressArg = 1;
     constexpr uint32_t kBufferLengthArg = 3;
@@ -209,11 +211,14 @@ CV_NATIVE(Java_java_lang_ClassLoader_defineClass1) {
             : nullptr;
     if (!bytes)
         return cvNativeThrow(env, CvVmException::NullPointerException);
-    if (length != bytes->length)
+    if (length < 0 || length > INT32_MAX)
+        return cvNativeThrow(env, CvVmException::OutOfMemoryError);
+    if (length > bytes->length)
         return cvNativeThrow(env, CvLibraryException::IndexOutOfBoundsException);
+    const auto classFileBytes = static_cast<uint32_t>(length);
     CvRef<CvObject> noName;
     const CvDefineClassRequest request{
-        ArgSlot(env, kReceiver), &noName, nullptr, 0, 0, bytes->bytes, bytes->length};
+        ArgSlot(env, kReceiver), &noName, nullptr, 0, 0, bytes->bytes, classFileBytes};
     CvRef<CvObject> classObject = cvNativeDefineClass(env, request);
     if (!classObject)
         return Code::ExceptionPending;

@@ -103,7 +103,8 @@ CV_NATIVE(Java_java_lang_Object_notifyAll) {
     return CvNativeRequestCode::Returned;
 }
 
-// Arguments: receiver, milliseconds (two words), nanoseconds.
+// Arguments: receiver, milliseconds (two words), nanoseconds. An interrupt that came while the
+// thread ran is raised here, before any waiting, or a thread told to stop would wait for ever.
 CV_NATIVE(Java_java_lang_Object_wait) {
     const int64_t millis = cvNativeLongArg(env, 1);
     const int32_t nanos = cvNativeIntArg(env, 3);
@@ -113,6 +114,8 @@ CV_NATIVE(Java_java_lang_Object_wait) {
     CvObject& object = *cvNativeObjectArg(env, kReceiver);
     if (!OwnsMonitor(env, object))
         return cvNativeThrow(env, CvVmException::IllegalMonitorStateException);
+    if (cvTestInterrupted(*env.thread, true))
+        return cvNativeThrow(env, CvVmException::InterruptedException);
     // Both zero: no time-out at all.
     if (millis == 0 && nanos == 0)
         wake = {};

@@ -253,11 +253,14 @@ CV_NATIVE(Java_java_lang_Thread_yield) {
     return CvNativeRequestCode::Yield;
 }
 
-// Arguments: milliseconds (two words), nanoseconds.
+// Arguments: milliseconds (two words), nanoseconds. An interrupt that is pending already is
+// raised at once, as for Object.wait.
 CV_NATIVE(Java_java_lang_Thread_sleep) {
     CvWakeTime wake;
     if (!cvWakeTimeOf(cvNativeLongArg(env, 0), cvNativeIntArg(env, 2), wake))
         return cvNativeThrow(env, CvLibraryException::IllegalArgumentException);
+    if (cvTestInterrupted(*env.thread, true))
+        return cvNativeThrow(env, CvVmException::InterruptedException);
     cvSleepThread(*env.thread, wake.high, wake.low);
     return CvNativeRequestCode::MadeNotRunnable;
 }

@@ -21,6 +21,7 @@
 #include "libjava/host/bridge/host_services.h"
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/vm/vm_driver.h"
+#include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/exec/exit_status.h"
 #include "platform/application.h"
 
@@ -41,6 +42,8 @@ struct Command {
     uint32_t stackWords = 0;
     std::string classPath;
     std::string mainClass;
+    /// The class name and the arguments in the virtual machine's modified UTF-8.
+    std::vector<std::string> argumentTexts;
     std::vector<const char*> arguments;
 };
 
@@ -81,8 +84,13 @@ bool ParseCommand(int argc, char** argv, Command& command) {
     }
     if (i >= argc)
         return false;
-    command.mainClass = argv[i++];
-    command.arguments.assign(argv + i, argv + argc);
+    // The shell hands over UTF-8; whatever the virtual machine cannot hold as it stands (a char
+    // beyond 0xFFFF, a byte of another encoding) would stop it from booting.
+    command.mainClass = cvModifiedUtf8FromUtf8(argv[i++]);
+    for (; i < argc; i++)
+        command.argumentTexts.push_back(cvModifiedUtf8FromUtf8(argv[i]));
+    for (const std::string& text : command.argumentTexts)
+        command.arguments.push_back(text.c_str());
     return true;
 }
 

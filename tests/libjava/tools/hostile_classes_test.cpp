@@ -169,6 +169,33 @@ std::vector<HostileClass> HostileClasses() {
                        }),
          "returned"});
 
+    // invokespecial of SuperBase.who from below SuperMiddle, which overrides it: without the
+    // super flag the named method runs, with it the nearest superclass's.
+    const struct {
+        const char* name;
+        uint16_t access;
+        const char* ending;
+    } superCalls[] = {
+        {"NamedSuper", kPublic, "java.lang.IllegalStateException"},
+        {"NearestSuper", kPublic | kSuper, "java.lang.UnsupportedOperationException"},
+    };
+    for (auto [name, access, ending] : superCalls) {
+        ClassFileBuilder b(name, "SuperMiddle");
+        b.access = access;
+        b.interfaces.push_back(b.classRef("java/lang/Runnable"));
+        const uint16_t superInit = b.methodRef("SuperMiddle", "<init>", "()V");
+        const uint16_t who = b.methodRef("SuperBase", "who", "()V");
+        b.method(kPublic, "<init>", "()V")
+            .attributes.push_back(b.code(1, 1,
+                                         {Op(CvOp::Aload0), Op(CvOp::Invokespecial),
+                                          High(superInit), Low(superInit), Op(CvOp::Return)}));
+        b.method(kPublic, "run", "()V")
+            .attributes.push_back(b.code(1, 1,
+                                         {Op(CvOp::Aload0), Op(CvOp::Invokespecial), High(who),
+                                          Low(who), Op(CvOp::Return)}));
+        classes.push_back({name, b, ending});
+    }
+
     // Endless loops whose only way back is a taken ifgt, or a handler that covers its own throw.
     classes.push_back({"EndlessIfgt",
                        RunnableClass("EndlessIfgt",

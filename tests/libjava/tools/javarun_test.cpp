@@ -51,8 +51,17 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAl
         const char* program;
         const char* arguments;
     } cases[] = {
-        {"Hello", ""},        {"Startup", "one 'two words'"}, {"Linkage", ""},
-        {"ClassLoading", ""}, {"StringRanges", ""},           {"Broken", ""},
+        {"Hello", ""},
+        {"Startup", "one 'two words'"},
+        {"Linkage", ""},
+        {"ClassLoading", ""},
+        {"StringRanges", ""},
+        {"Broken", ""},
+        {"PendingInterrupts", ""},
+        // A letter beyond 0xFFFF, a Latin-1 byte, a cut sequence and an overlong NUL.
+        {"Arguments",
+         "\xF0\x9F\x98\x80 \"$(printf '\\377')\" h\xC3\xA9llo "
+         "\"a$(printf '\\346\\227')b\" \"$(printf '\\300\\200')\""},
     };
     // Startup's static initialisers run one inside the other, in the middle of a concatenation.
     const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};

@@ -174,3 +174,77 @@ uint32_t cvHashChars(const char16_t* chars, size_t count) {
         hash = hash * kHashMultiplier + chars[i];
     return hash;
 }
+
+namespace {
+
+constexpr char16_t kReplacementChar = 0xFFFD;
+constexpr uint32_t kFirstSupplementary = 0x10000;
+constexpr char16_t kHighSurrogateBase = 0xD800;
+constexpr char16_t kLowSurrogateBase = 0xDC00;
+constexpr unsigned kSurrogateBits = 10;
+constexpr uint32_t kLowSurrogateMask = 0x3FF;
+constexpr uint8_t kFourByteLeadBits = 0x07;
+
+// The well-formed sequences of standard UTF-8 (Unicode 15.0, table 3-7): the bytes of a lead
+// and the range that its first continuation byte must fall in; the others are 80 to BF.
+struct LeadRow {
+    uint8_t first, last;
+    int length;
+    uint8_t secondLow, secondHigh;
+};
+constexpr LeadRow kLeadRows[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+constexpr uint8_t kContinuationLow = 0x80, kContinuationHigh = 0xBF;
+
+const LeadRow* RowOf(uint8_t lead) {
+    for (const LeadRow& row : kLeadRows) {
+        if (lead >= row.first && lead <= row.last)
+            return &row;
+    }
+    return nullptr;
+}
+
+// The code point at `at`, moving `at` past it, or past the ill-formed part as a whole.
+uint32_t NextCodePoint(const uint8_t* bytes, size_t size, size_t& at) {
+    const uint8_t lead = bytes[at++];
+    if (lead <= kLastOneByteChar)
+        return lead;
+    const LeadRow* row = RowOf(lead);
+    if (!row)
+        return kReplacementChar;
+    const uint8_t leadBits = row->length == 2   ? kTwoByteLeadBits
+                             : row->length == 3 ? kThreeByteLeadBits
+                                                : kFourByteLeadBits;
+    uint32_t code = lead & leadBits;
+    for (int i = 1; i < row->length; i++) {
+        const uint8_t low = i == 1 ? row->secondLow : kContinuationLow;
+        const uint8_t high = i == 1 ? row->secondHigh : kContinuationHigh;
+        if (at >= size || bytes[at] < low || bytes[at] > high)
+            return kReplacementChar;
+        code = (code << kContinuationShift) | (bytes[at++] & kContinuationBits);
+    }
+    return code;
+}
+
+}  // namespace
+
+std::string cvModifiedUtf8FromUtf8(std::string_view text) {
+    std::u16string chars;
+    const uint8_t* bytes = Bytes(text);
+    for (size_t at = 0; at < text.size();) {
+        const uint32_t code = NextCodePoint(bytes, text.size(), at);
+        if (code < kFirstSupplementary) {
+            chars.push_back(static_cast<char16_t>(code));
+            continue;
+        }
+        const uint32_t offset = code - kFirstSupplementary;
+        chars.push_back(static_cast<char16_t>(kHighSurrogateBase + (offset >> kSurrogateBits)));
+        chars.push_back(static_cast<char16_t>(kLowSurrogateBase + (offset & kLowSurrogateMask)));
+    }
+    std::string out(cvUtf16Utf8Size(chars.data(), chars.size()), '\0');
+    cvUtf16ToUtf8(chars.data(), out.data(), chars.size());
+    return out;
+}

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 /// The number of chars in `bytes`: 0 when a lead byte is none of the three forms; a sequence cut
@@ -38,3 +39,8 @@ char16_t cvUtf8CharAt(const char* text, uint32_t index);
 
 /// The hash of UTF-16 chars; 0 for none.
 uint32_t cvHashChars(const char16_t* chars, size_t count);
+
+/// Standard UTF-8, as a host's command line and files hold text, in modified UTF-8: a char
+/// beyond 0xFFFF becomes its two surrogates, and each ill-formed part (a byte that leads nothing,
+/// a sequence cut short, an overlong form or a surrogate) becomes one U+FFFD.
+std::string cvModifiedUtf8FromUtf8(std::string_view text);

@@ -10,8 +10,6 @@
 
 struct CvThread;
 
-/// What a define request carries. The object words are slots that the collector keeps up to date
-/// (the calling native's arguments); they are read again after every step that may collect.
 /// A class file that a native lends to ClassLoader.defineClass1 under a handle of kind
 /// NativeClassBytes, for the length of one call.
 struct CvNativeClassBytes {
@@ -19,6 +17,8 @@ struct CvNativeClassBytes {
     uint32_t length;
 };
 
+/// What a define request carries. The object words are slots that the collector keeps up to date
+/// (the calling native's arguments); they are read again after every step that may collect.
 struct CvDefineClassRequest {
     /// The java/lang/ClassLoader that defines the class.
     CvRef<CvObject>* loader;

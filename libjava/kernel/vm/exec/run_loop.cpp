@@ -16,10 +16,6 @@
 
 namespace {
 
-/// Bytes of invokespecial and invokestatic; invokeinterface has two more operand bytes.
-constexpr uint16_t kInvokeLength = 3;
-constexpr uint16_t kInvokeInterfaceLength = 5;
-
 bool gRunning = false;
 
 /// Where the loop goes after acting on a status.
@@ -139,11 +135,9 @@ CvMethod* ResolvedMethod(const CvFrame& frame, CvCpTag resolvedTag) {
     return cls.cpTag(index) == resolvedTag ? CvRef<CvMethod>{cls.cpEntry(index)}.get() : nullptr;
 }
 
-Step PushTarget(CvThread& thread, CvFrame& frame, CvMethod& target, uint32_t argumentWords,
-                uint16_t length) {
-    frame.resumePc = static_cast<uint16_t>(frame.currentPc + length);
-    frame.common.state = CvFrameState::Calling;
-    frame.common.pendingArgumentWords = static_cast<uint16_t>(argumentWords);
+// cvPushFrame moves the caller on past the invoke itself, and only once a synchronized target's
+// monitor is made: that may collect, and until then the arguments are the caller's operands.
+Step PushTarget(CvThread& thread, CvMethod& target, uint32_t argumentWords) {
     return AfterPush(cvPushFrame(thread, target, argumentWords));
 }
 
@@ -163,7 +157,7 @@ Step InvokeSpecial(CvThread& thread, CvFrame& frame) {
         return kRaise;
     if (!ArgumentFromTop(frame, method->argumentWords - 1u))
         return Raise(thread, CvVmException::NullPointerException);
-    return PushTarget(thread, frame, *target, method->argumentWords, kInvokeLength);
+    return PushTarget(thread, *target, method->argumentWords);
 }
 
 Step InvokeStatic(CvThread& thread, CvFrame& frame) {
@@ -176,7 +170,7 @@ Step InvokeStatic(CvThread& thread, CvFrame& frame) {
     CvClass& owner = *method->declaringClass.get();
     if (cvClassNeedsInit(owner, thread.javaThread))
         return InitClassOf(thread, owner);
-    return PushTarget(thread, frame, *method, method->argumentWords, kInvokeLength);
+    return PushTarget(thread, *method, method->argumentWords);
 }
 
 Step InvokeInterface(CvThread& thread, CvFrame& frame) {
@@ -196,7 +190,7 @@ Step InvokeInterface(CvThread& thread, CvFrame& frame) {
     CvMethod* target = cvInterfaceTarget(thread, *method, *receiver);
     if (!target)
         return kRaise;
-    return PushTarget(thread, frame, *target, method->argumentWords, kInvokeInterfaceLength);
+    return PushTarget(thread, *target, method->argumentWords);
 }
 
 Step PopLastFrame(CvThread& thread) {
@@ -246,8 +240,7 @@ Step ActOn(CvThread& thread, CvRunStatus status) {
         if (!receiver)
             return Raise(thread, CvVmException::NullPointerException);
         CvMethod* target = cvVirtualTarget(thread, *method, *receiver);
-        return target ? PushTarget(thread, frame, *target, method->argumentWords, kInvokeLength)
-                      : kRaise;
+        return target ? PushTarget(thread, *target, method->argumentWords) : kRaise;
     }
     case CV_RUN_INVOKESPECIAL: return InvokeSpecial(thread, frame);
     case CV_RUN_INVOKESTATIC: return InvokeStatic(thread, frame);

@@ -13,7 +13,9 @@
 
 #include "libjava/host/jni/jni_env.h"
 #include "libjava/kernel/vm/classes/symbols.h"
+#include "libjava/kernel/vm/classfile/class_definition.h"
 #include "libjava/kernel/vm/heap/objects.h"
+#include "libjava/kernel/vm/memory/handles.h"
 
 namespace {
 
@@ -305,6 +307,69 @@ void DefineClass(JNIEnv* env, jclass) {
     const jbyte broken[] = {1, 2, 3, 4};
     EXPECT_EQ(JNI(DefineClass, "Broken", nullptr, broken, 4), nullptr);
     EXPECT_EQ(TakePending(env), "java/lang/ClassFormatError");
+}
+
+std::vector<char> ClassFileBytes(const char* name) {
+    std::ifstream in(std::string(JNI_CLASS_DIR "/") + name + ".class", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// ClassLoader.defineClass1 itself, as DefineClass calls it: the buffer is lent under a handle,
+// and only a live handle of that kind, with a length that the buffer holds, defines a class.
+void DefineClassFromLentBuffer(JNIEnv* env, jclass) {
+    const std::vector<char> bytes = ClassFileBytes("Lent");
+    ASSERT_FALSE(bytes.empty());
+    jclass loaderClass = Class(env, "java/lang/ClassLoader");
+    jmethodID define = JNI(GetMethodID, loaderClass, "defineClass1", "(JJ)Ljava/lang/Class;");
+    jfieldID romField = JNI(GetStaticFieldID, loaderClass, "rom_cldr", "Ljava/lang/ClassLoader;");
+    ASSERT_TRUE(define && romField);
+    jobject loader = JNI(GetStaticObjectField, loaderClass, romField);
+    const auto size = static_cast<jlong>(bytes.size());
+
+    CvNativeClassBytes lentBytes{reinterpret_cast<const uint8_t*>(bytes.data()),
+                                 static_cast<uint32_t>(bytes.size())};
+    const CvHandle lent = cvHandleNewRecord(CvHandleKind::NativeClassBytes, &lentBytes, nullptr);
+    int otherRecord = 0;
+    const CvHandle otherKind = cvHandleNewRecord(CvHandleKind::File, &otherRecord, nullptr);
+    ASSERT_TRUE(lent && otherKind);
+    const struct {
+        const char* what;
+        jlong handle;
+        jlong length;
+        const char* raised;
+    } refused[] = {
+        {"no handle", 0, size, "java/lang/NullPointerException"},
+        {"a forged handle", lent.word + 1, size, "java/lang/NullPointerException"},
+        {"a handle above 31 bits", (jlong{1} << 32) | lent.word, size,
+         "java/lang/NullPointerException"},
+        {"a handle of another kind", otherKind.word, size, "java/lang/NullPointerException"},
+        {"a negative length", lent.word, -1, "java/lang/OutOfMemoryError"},
+        {"a length above 31 bits", lent.word, (jlong{1} << 32) | size,
+         "java/lang/OutOfMemoryError"},
+        {"a length past the buffer", lent.word, size + 1, "java/lang/IndexOutOfBoundsException"},
+        // A cut class file is no class at all.
+        {"a length that cuts the class file", lent.word, size - 1,
+         "java/lang/NoClassDefFoundError"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(JNI(CallNonvirtualObjectMethod, loader, loaderClass, define, c.handle, c.length),
+                  nullptr)
+            << c.what;
+        EXPECT_EQ(TakePending(env), c.raised) << c.what;
+    }
+    (void)cvHandleTakeRecord(otherKind, CvHandleKind::File);
+
+    auto defined = static_cast<jclass>(
+        JNI(CallNonvirtualObjectMethod, loader, loaderClass, define, jlong{lent.word}, size));
+    ASSERT_NE(defined, nullptr) << TakePending(env);
+    jmethodID answer = JNI(GetStaticMethodID, defined, "answer", "()I");
+    EXPECT_EQ(JNI(CallStaticIntMethod, defined, answer), 7);
+
+    // Once the lender takes its buffer back, the handle that Java was given finds nothing.
+    (void)cvHandleTakeRecord(lent, CvHandleKind::NativeClassBytes);
+    EXPECT_EQ(JNI(CallNonvirtualObjectMethod, loader, loaderClass, define, jlong{lent.word}, size),
+              nullptr);
+    EXPECT_EQ(TakePending(env), "java/lang/NullPointerException");
 }
 
 // The V forms, as a native's own variadic helper hands its list on.
@@ -657,6 +722,7 @@ void JniTestInstall(JNIEnv* env, jclass cls) {
         {"raise", "(ILjava/lang/Throwable;)V", Function(Raise)},
         {"reflection", "()V", Function(Reflection)},
         {"defineClass", "()V", Function(DefineClass)},
+        {"defineClassFromLentBuffer", "()V", Function(DefineClassFromLentBuffer)},
         {"calls", "(LTarget;LDerived;[I)V", Function(Calls)},
         {"manyArguments", "(IJFDBCSZIJFDFDFDFDILjava/lang/String;)I", Function(ManyArguments)},
         {"instanceNative", "(I)Ljava/lang/String;", Function(InstanceNative)},

@@ -96,6 +96,33 @@ TEST(Utf8, RefusesToHashTextsThatAreNotWellFormed) {
     }
 }
 
+// Expected bytes from the Unicode standard's rules for ill-formed UTF-8 (each maximal part of
+// an ill-formed sequence is one U+FFFD, EF BF BD) and from the surrogates of U+1F600.
+TEST(Utf8, TurnsAHostsUtf8IntoModifiedUtf8) {
+    const struct {
+        std::string from;
+        std::string to;
+    } cases[] = {
+        {"A\xC3\xA9\xE6\x97\xA5", "A\xC3\xA9\xE6\x97\xA5"},
+        {Bytes({0x00}), Bytes({0xC0, 0x80})},
+        {"\xF0\x9F\x98\x80", "\xED\xA0\xBD\xED\xB8\x80"},
+        {"\xFF", "\xEF\xBF\xBD"},
+        {Bytes({0xC0, 0x80}), "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xE6\x97"
+         "A",
+         "\xEF\xBF\xBD"
+         "A"},
+        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& [from, to] : cases) {
+        const std::string converted = cvModifiedUtf8FromUtf8(from);
+        EXPECT_EQ(converted, to) << testing::PrintToString(from);
+        uint32_t hash;
+        EXPECT_TRUE(cvUtf8Hash(converted, hash)) << testing::PrintToString(from);
+    }
+}
+
 // A symbol table whose image holds a few texts, laid out by bucket as the image generator does.
 class SymbolTableTest : public ClassModelTest {
 protected:

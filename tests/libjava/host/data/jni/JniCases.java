@@ -19,6 +19,7 @@ public class JniCases {
     static native void raise(int which, Throwable given);
     static native void reflection();
     static native void defineClass();
+    static native void defineClassFromLentBuffer();
 
     static native void calls(Target target, Derived derived, int[] array);
     static native int manyArguments(int a, long b, float c, double d, byte e, char f, short g,
@@ -95,6 +96,7 @@ public class JniCases {
         }
         reflection();
         defineClass();
+        defineClassFromLentBuffer();
 
         Target target = new Target();
         calls(target, new Derived(), new int[3]);
