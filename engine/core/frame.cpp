@@ -95,6 +95,14 @@ void TFrame_Free(TFrame& frame) {
     }
 }
 
+ViewSwitches TFrame_GetViewSwitches(const TFrame& frame) {
+    return frame.window->viewSwitches;
+}
+
+ContentSwitches TFrame_GetContentSwitches(const TFrame& frame) {
+    return frame.window->contentSwitches;
+}
+
 TUrl TFrame_GetUrl(const TFrame& frame) {
     return frame.shown ? TResourceHandle_GetUrl(*frame.shown) : nullptr;
 }

@@ -20,6 +20,7 @@
 #include "layout/canvas/handles.h"
 #include "markup/frame_markup.h"
 #include "net/resource/resource_handle.h"
+#include "style/window_switches.h"
 
 struct TBrowser;
 struct TFocusItem;
@@ -145,6 +146,10 @@ inline const TMimeTypes& TFrame_GetMimeTypes(const TFrame& frame) {
 inline const TMarkupModule& TFrame_GetMarkupOptions(const TFrame& frame) {
     return *frame.frameClass->markup;
 }
+
+/// The switches of the frame's window.
+ViewSwitches TFrame_GetViewSwitches(const TFrame& frame);
+ContentSwitches TFrame_GetContentSwitches(const TFrame& frame);
 
 /// The shown URL without its fragment and without a new reference; null when nothing is shown.
 TUrl TFrame_GetUrl(const TFrame& frame);

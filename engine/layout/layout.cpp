@@ -5,7 +5,6 @@
 #include "base/port/system.h"
 #include "core/frame.h"
 #include "core/plugin/plugin_instance.h"
-#include "core/window.h"
 #include "dom/focus/focus_chain.h"
 #include "dom/form_control.h"
 #include "layout/layout_pass.h"
@@ -14,7 +13,7 @@
 namespace {
 
 bool HasSwitch(const TLayout& layout, ViewSwitch which) {
-    return layout.frame->window->viewSwitches.has(which);
+    return TFrame_GetViewSwitches(*layout.frame).has(which);
 }
 
 bool IsSliced(const TLayout& layout) {

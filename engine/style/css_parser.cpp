@@ -1,7 +1,6 @@
 #include "style/css_parser.h"
 
 #include "core/frame.h"
-#include "core/window.h"
 #include "net/doc_url.h"
 #include "page/parse_job.h"
 #include "style/cascade/default_sheet.h"
@@ -26,7 +25,7 @@ bool ParseSheet(TCssParser& parser, TAtom* url, std::string_view text, Charset c
 }
 
 bool ParseStandingSheets(TCssParser& parser) {
-    const ContentSwitches switches = parser.document->frame->window->contentSwitches;
+    const ContentSwitches switches = TFrame_GetContentSwitches(*parser.document->frame);
     const auto parse = [&](std::string_view text, CssOrigin origin) {
         return ParseSheet(parser, nullptr, text, Charset::Latin1, origin);
     };

@@ -41,13 +41,13 @@ std::map<std::string, Folders> AllowedUses() {
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"markup", "core"}, 2},
     {{"style", "page"}, 2},
-    {{"style", "core"}, 5},
+    {{"style", "core"}, 3},
     {{"layout", "dom"}, 8},
     {{"layout", "page"}, 1},
-    {{"layout", "core"}, 45},
+    {{"layout", "core"}, 41},
     {{"dom", "page"}, 5},
-    {{"dom", "core"}, 69},
-    {{"page", "core"}, 49},
+    {{"dom", "core"}, 67},
+    {{"page", "core"}, 47},
 };
 // clang-format on
 

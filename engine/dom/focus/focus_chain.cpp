@@ -200,7 +200,7 @@ bool MayPlaceFocus(TDocument& document, bool focusFirst) {
     if (frame.focusedElement)
         return false;
     return TFrame_GetSettings(frame).isOn(Setting::TabIndexOrder) ||
-           (focusFirst && frame.window->contentSwitches.has(ContentSwitch::FocusFirstVisible));
+           (focusFirst && TFrame_GetContentSwitches(frame).has(ContentSwitch::FocusFirstVisible));
 }
 
 void PlaceFocus(TDocument& document, bool focusFirst) {

@@ -92,7 +92,7 @@ float TStyle_GetTextScale(const TLayout& layout) {
 }
 
 bool TStyle_FitsToWidth(const TLayout& layout) {
-    return layout.frame->window->viewSwitches.has(ViewSwitch::FitToWidth);
+    return TFrame_GetViewSwitches(*layout.frame).has(ViewSwitch::FitToWidth);
 }
 
 ElementStyle::ElementStyle(const TLayout& layout, TCssDeclRef computed)

@@ -128,7 +128,7 @@ bool TImageEntry_Start(TDocument& document, TImageEntry& entry, Flags<ImageFlag>
     entry.flags = flags;
     if (TFrame_GetSettings(frame).isOn(Setting::DeferImageDecoding))
         entry.flags.set(ImageFlag::Deferred);
-    entry.state = frame.window->contentSwitches.has(ContentSwitch::NoImages)
+    entry.state = TFrame_GetContentSwitches(frame).has(ContentSwitch::NoImages)
                       ? ImageState::Waiting
                       : ImageState::AwaitingType;
     entry.decodedSize = entry.naturalSize = kUnknownImageSize;

@@ -26,7 +26,7 @@ bool IsBlinkedOut(const TPaintContext& context, const TFlowBox& flow) {
     return flow.decoration.has(TextDecoration::Blink) &&
            !flow.decoration.has(TextDecoration::BlinkOver) &&
            context.layout.document->flags.has(DocumentFlag::BlinkPhase) &&
-           !context.frame.window->viewSwitches.has(ViewSwitch::DisplayOff);
+           !TFrame_GetViewSwitches(context.frame).has(ViewSwitch::DisplayOff);
 }
 
 void DrawText(const TPaintContext& context, const TFlowBox& flow, const RunText& run,

@@ -2,7 +2,6 @@
 
 #include "core/frame.h"
 #include "core/host/message_queue.h"
-#include "core/window.h"
 #include "dom/events/doc_script.h"
 #include "dom/focus/focus_item.h"
 #include "layout/boxes/element_boxes.h"
@@ -195,7 +194,7 @@ void TDocBuilder_Init(TDocBuilder& builder, TDocTypeHandler& binding) {
     builder.job = binding.job;
     builder.parent = builder.prefetched = binding.job->tree.root;
     builder.scripting = TParseJob_RunsScripts(*binding.job);
-    builder.showsTables = !frame.window->viewSwitches.has(ViewSwitch::NoTables);
+    builder.showsTables = !TFrame_GetViewSwitches(frame).has(ViewSwitch::NoTables);
     builder.halfWidth = TFrame_GetSettings(frame).isOn(Setting::MarkupOption);
 }
 
