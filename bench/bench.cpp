@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,9 +21,47 @@ std::map<std::string, void (*)()>& Benchmarks() {
     return benchmarks;
 }
 
+/// `BENCH_CASE="ROW:large"` (or `:small`) runs only that side of one growth row, once, and nothing
+/// else, so that a profiler sees the one case alone.
+constexpr const char* kCaseVariable = "BENCH_CASE";
+
+enum class CaseSide { Large, Small };
+
+struct OneCase {
+    std::string row;
+    CaseSide side = CaseSide::Large;
+};
+
+/// The case that `BENCH_CASE` names, or none when it is unset or malformed.
+std::optional<OneCase> ChosenCase() {
+    const char* value = std::getenv(kCaseVariable);
+    if (!value)
+        return std::nullopt;
+    const std::string_view text{value};
+    const size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view side = text.substr(colon + 1);
+    if (side != "large" && side != "small")
+        return std::nullopt;
+    return OneCase{std::string{text.substr(0, colon)},
+                   side == "large" ? CaseSide::Large : CaseSide::Small};
+}
+
+const std::optional<OneCase>& TheCase() {
+    static const std::optional<OneCase> chosen = ChosenCase();
+    return chosen;
+}
+
+/// Whether work that a row measures runs now: always, unless one case was chosen and this is not
+/// it.
+bool g_caseRunning = false;
+
 }  // namespace
 
 double bench::Time(const std::function<void()>& work, int runs) {
+    if (TheCase() && !g_caseRunning)
+        return 0;
     using Clock = std::chrono::steady_clock;
     double best = std::numeric_limits<double>::max();
     for (int run = 0; run < runs; ++run) {
@@ -72,6 +112,8 @@ long PeakKilobytesOf(const std::string& command) {
 }  // namespace
 
 double bench::PeakMegabytes(const std::string& command) {
+    if (TheCase())
+        return 0;
     constexpr double kKilobytesPerMegabyte = 1024;
     const std::string asked = std::string{PROGRAM_DIR} + "/bench " +
                               std::string{kPeakMemoryOption} + " " + ShellQuoted(command);
@@ -86,6 +128,8 @@ double bench::PeakMegabytes(const std::string& command) {
 }
 
 void bench::Ratio(const std::string& what, double measured, double baseline, double limit) {
+    if (TheCase())
+        return;
     const double ratio = measured / baseline;
     const bool ran = measured >= 0 && baseline > 0;
     const char* verdict = ratio <= limit ? "ok" : "MISSED";
@@ -95,6 +139,16 @@ void bench::Ratio(const std::string& what, double measured, double baseline, dou
 
 void bench::Growth(const std::string& what, const std::function<void()>& large,
                    const std::function<void()>& small, double limit, int runs) {
+    if (const std::optional<OneCase>& chosen = TheCase()) {
+        if (chosen->row != what)
+            return;
+        g_caseRunning = true;
+        (chosen->side == CaseSide::Large ? large : small)();
+        g_caseRunning = false;
+        std::printf("  %s (%s side only)\n", what.c_str(),
+                    chosen->side == CaseSide::Large ? "large" : "small");
+        return;
+    }
     double largeBest = std::numeric_limits<double>::max();
     double smallBest = std::numeric_limits<double>::max();
     for (int run = 0; run < runs; ++run) {
@@ -105,6 +159,8 @@ void bench::Growth(const std::string& what, const std::function<void()>& large,
 }
 
 void bench::Excess(const std::string& what, double measured, double baseline, double limit) {
+    if (TheCase())
+        return;
     const double excess = measured - baseline;
     const bool ran = measured >= 0 && baseline >= 0;
     const char* verdict = excess <= limit ? "ok" : "MISSED";
@@ -113,6 +169,8 @@ void bench::Excess(const std::string& what, double measured, double baseline, do
 }
 
 void bench::Value(const std::string& what, double value, const std::string& unit) {
+    if (TheCase())
+        return;
     std::printf("  %-56s %9.2f %s\n", what.c_str(), value, unit.c_str());
 }
 
