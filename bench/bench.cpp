@@ -21,31 +21,38 @@ std::map<std::string, void (*)()>& Benchmarks() {
     return benchmarks;
 }
 
-/// `BENCH_CASE="ROW:large"` (or `:small`) runs only that side of one growth row, once, and nothing
-/// else, so that a profiler sees the one case alone.
+/// `BENCH_CASE="ROW"` runs one growth row alone, and nothing else; `BENCH_CASE="ROW:large"` (or
+/// `:small`) runs only that side of it, `BENCH_CASE_RUNS` times (once unless it says more), so
+/// that a profiler sees the one case alone.
 constexpr const char* kCaseVariable = "BENCH_CASE";
+constexpr const char* kCaseRunsVariable = "BENCH_CASE_RUNS";
 
-enum class CaseSide { Large, Small };
+enum class CaseSide { Both, Large, Small };
 
 struct OneCase {
     std::string row;
-    CaseSide side = CaseSide::Large;
+    CaseSide side = CaseSide::Both;
+    int runs = 1;
 };
 
-/// The case that `BENCH_CASE` names, or none when it is unset or malformed.
+/// The case that `BENCH_CASE` names, or none when it is unset.
 std::optional<OneCase> ChosenCase() {
     const char* value = std::getenv(kCaseVariable);
     if (!value)
         return std::nullopt;
-    const std::string_view text{value};
-    const size_t colon = text.rfind(':');
-    if (colon == std::string_view::npos)
-        return std::nullopt;
-    const std::string_view side = text.substr(colon + 1);
-    if (side != "large" && side != "small")
-        return std::nullopt;
-    return OneCase{std::string{text.substr(0, colon)},
-                   side == "large" ? CaseSide::Large : CaseSide::Small};
+    const char* runs = std::getenv(kCaseRunsVariable);
+    OneCase chosen{value, CaseSide::Both, runs ? std::max(1, std::atoi(runs)) : 1};
+    const struct {
+        std::string_view suffix;
+        CaseSide side;
+    } sides[] = {{":large", CaseSide::Large}, {":small", CaseSide::Small}};
+    for (auto [suffix, side] : sides) {
+        if (chosen.row.ends_with(suffix)) {
+            chosen.row.resize(chosen.row.size() - suffix.size());
+            chosen.side = side;
+        }
+    }
+    return chosen;
 }
 
 const std::optional<OneCase>& TheCase() {
@@ -53,14 +60,18 @@ const std::optional<OneCase>& TheCase() {
     return chosen;
 }
 
-/// Whether work that a row measures runs now: always, unless one case was chosen and this is not
-/// it.
+/// Whether the row that was chosen is running; other work that rows measure is skipped.
 bool g_caseRunning = false;
+
+/// Whether a row's result is printed: when all run, or when this is the one chosen.
+bool Shown() {
+    return !TheCase() || g_caseRunning;
+}
 
 }  // namespace
 
 double bench::Time(const std::function<void()>& work, int runs) {
-    if (TheCase() && !g_caseRunning)
+    if (!Shown())
         return 0;
     using Clock = std::chrono::steady_clock;
     double best = std::numeric_limits<double>::max();
@@ -128,7 +139,7 @@ double bench::PeakMegabytes(const std::string& command) {
 }
 
 void bench::Ratio(const std::string& what, double measured, double baseline, double limit) {
-    if (TheCase())
+    if (!Shown())
         return;
     const double ratio = measured / baseline;
     const bool ran = measured >= 0 && baseline > 0;
@@ -139,14 +150,14 @@ void bench::Ratio(const std::string& what, double measured, double baseline, dou
 
 void bench::Growth(const std::string& what, const std::function<void()>& large,
                    const std::function<void()>& small, double limit, int runs) {
-    if (const std::optional<OneCase>& chosen = TheCase()) {
-        if (chosen->row != what)
-            return;
-        g_caseRunning = true;
-        (chosen->side == CaseSide::Large ? large : small)();
+    const std::optional<OneCase>& chosen = TheCase();
+    if (chosen && chosen->row != what)
+        return;
+    g_caseRunning = chosen.has_value();
+    if (chosen && chosen->side != CaseSide::Both) {
+        for (int run = 0; run < chosen->runs; ++run)
+            (chosen->side == CaseSide::Large ? large : small)();
         g_caseRunning = false;
-        std::printf("  %s (%s side only)\n", what.c_str(),
-                    chosen->side == CaseSide::Large ? "large" : "small");
         return;
     }
     double largeBest = std::numeric_limits<double>::max();
@@ -156,10 +167,11 @@ void bench::Growth(const std::string& what, const std::function<void()>& large,
         smallBest = std::min(smallBest, Time(small, 1));
     }
     Ratio(what, largeBest, smallBest, limit);
+    g_caseRunning = false;
 }
 
 void bench::Excess(const std::string& what, double measured, double baseline, double limit) {
-    if (TheCase())
+    if (!Shown())
         return;
     const double excess = measured - baseline;
     const bool ran = measured >= 0 && baseline >= 0;
@@ -169,7 +181,7 @@ void bench::Excess(const std::string& what, double measured, double baseline, do
 }
 
 void bench::Value(const std::string& what, double value, const std::string& unit) {
-    if (TheCase())
+    if (!Shown())
         return;
     std::printf("  %-56s %9.2f %s\n", what.c_str(), value, unit.c_str());
 }
