@@ -1,8 +1,6 @@
 // A page with an APPLET in the whole browser, with the applet plug-in as it is installed: the
 // browser loads it, its first applet boots the virtual machine and drives it from the instance's
 // timer, and leaving the page unloads it, so that the next applet page boots afresh.
-#include <dlfcn.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,33 +8,12 @@
 #include "core/plugin/plugin_host.h"
 #include "platform/picture.h"
 #include "platform/testing.h"
-#include "shell/app/app.h"
-#include "shell/app/page_wnd.h"
-#include "tests/shell/browser_fixture.h"
+#include "tests/plugins/applet_page_fixture.h"
 #include "tests/support/fixture_file.h"
 
 namespace {
 
-class AppletPage : public BrowserTest {
-protected:
-    void InstallPlugin() {
-        device.Write("Program Files/Brimlark3/cvtpe.so",
-                     ReadWholeFile(std::string{JAVA_PLUGIN_DIR} + "/cvtpe.so"));
-    }
-
-    /// The page as it shows now.
-    platform::Picture Shot() {
-        platform::testing::Settle();
-        return static_cast<platform::Window&>(page()).Grab();
-    }
-
-    TPluginRecord& JavaPlugin() {
-        TPluginRecord* plugin = TPluginHost_FindPlugin(TBrowser_GetPluginHost(Shell_GetEngine()),
-                                                       "application/x-java", "");
-        EXPECT_NE(plugin, nullptr);
-        return *plugin;
-    }
-};
+using AppletPage = AppletPageTest;
 
 TEST_F(AppletPage, StartsTheAppletAndDrivesItUntilThePageIsLeftThenBootsAgain) {
     InstallPlugin();
@@ -68,37 +45,6 @@ constexpr platform::Size kBandSize{40, 10};
 // The applet frame, which shows "Applet:" and the applet's state until the applet covers it: grey
 // 0x999999 in 5-6-5 pixels, whose low bits are filled from the high ones.
 constexpr platform::Color kFrame = 0x9c9a9c;
-constexpr platform::Color kRgb = 0xffffff;
-
-platform::Color At(const platform::Picture& shot, int x, int y) {
-    return shot.ColorAt({x, y}) & kRgb;
-}
-
-/// The bounds of every pixel of the colour; empty when there is none.
-platform::Rect BoundsOf(const platform::Picture& shot, platform::Color colour) {
-    int left = shot.size().width, top = shot.size().height, right = 0, bottom = 0;
-    for (int y = 0; y < shot.size().height; ++y) {
-        for (int x = 0; x < shot.size().width; ++x) {
-            if (At(shot, x, y) != colour)
-                continue;
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x + 1);
-            bottom = std::max(bottom, y + 1);
-        }
-    }
-    return right > left ? platform::Rect{left, top, right - left, bottom - top} : platform::Rect{};
-}
-
-int CountOf(const platform::Picture& shot, const platform::Rect& area,
-            bool (*wanted)(platform::Color)) {
-    int count = 0;
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        for (int x = area.x; x < area.x + area.width; ++x)
-            count += wanted(At(shot, x, y)) ? 1 : 0;
-    }
-    return count;
-}
 
 TEST_F(AppletPage, ShowsTheAppletsDrawingFromItsCodeBaseAndFromADeflatedArchive) {
     InstallPlugin();
@@ -107,9 +53,7 @@ TEST_F(AppletPage, ShowsTheAppletsDrawingFromItsCodeBaseAndFromADeflatedArchive)
     constexpr char kDeflated = 8;
     ASSERT_GT(archive.size(), kMethodOffset);
     ASSERT_EQ(archive[kMethodOffset], kDeflated) << "the archive's class is deflated";
-    server.Serve("/TextApplet.class",
-                 HttpReply::Ok(ReadWholeFile(std::string{APPLET_CLASS_DIR} + "/TextApplet.class"),
-                               "application/octet-stream"));
+    ServeAppletClass("/TextApplet.class", "TextApplet");
     server.Serve("/packed/text.jar", HttpReply::Ok(archive, "application/octet-stream"));
     const struct {
         const char* path;

@@ -349,7 +349,8 @@ void cvAwtFillOval(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h)
     });
 }
 
-// An arc covers the same pixels as the oval of its box: one more each way when outlined.
+// An outlined arc covers one pixel more each way than its box, as the oval of the same box does:
+// a turn of 359 degrees and the full turn that draws the oval differ only by the missing piece.
 void cvAwtDrawArc(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t start,
                   int32_t arc) {
     const PlainArc plain = NormaliseArc(start, arc);

@@ -1,7 +1,10 @@
 #include "libjava/host/plugin/applet_handlers.h"
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "libjava/host/bridge/host_services.h"
@@ -22,8 +25,14 @@ constexpr const char* kKeyBindingFile = "\\Program Files\\Brimlark3\\keybind.con
 /// What NPP_WriteReady answers: the plug-in takes any amount, and drops it.
 constexpr int32_t kWriteReadyBytes = 65536;
 constexpr uint16_t kPluginFuncsVersion = 0;
-/// cvSchedulerState's answer when nothing is left to run.
+/// cvSchedulerState's answers: nothing is left to run; a thread can run now; only threads that
+/// wait without a time-out (or are suspended) remain.
 constexpr int32_t kNothingLeft = 0;
+constexpr int32_t kRunnable = 1;
+constexpr int32_t kOnlyWaiting = -1;
+/// How long the stop waits between looks while only untimed waiters remain: something outside
+/// the machine (a look-up's worker, say) may still wake one.
+constexpr uint32_t kWaitingLookMillis = 10;
 
 /// The diagnostics, exactly as the plug-in writes them.
 constexpr const char* kNoExtension = "ERROR : Cor-vel2 plugin extention is not supported.";
@@ -92,15 +101,32 @@ NPError Refuse(NPP npp, const char* trace) {
     return NPERR_GENERIC_ERROR;
 }
 
+// A slice answers at once while every thread sleeps. Waiting for the next wake-up, rather than
+// asking again at once, keeps an applet that hangs asleep in its stop from costing the browser a
+// whole core for all the time it is allowed.
+void WaitForWakeUp(int32_t state, uint32_t millisLeft) {
+    if (state == kRunnable || state == kNothingLeft)
+        return;
+    const uint32_t wait = state == kOnlyWaiting ? kWaitingLookMillis : static_cast<uint32_t>(state);
+    std::this_thread::sleep_for(std::chrono::milliseconds{std::min(wait, millisLeft)});
+}
+
 // Announces the end, then runs slices until the applet reports it has ended, nothing is left to
 // run, or the time is up.
 void StopAndFree(std::unique_ptr<CvAppletInstance> applet) {
     cvFlushAppletEvents(applet->handle);
     (void)cvPostAppletEvent(CvAppletEventCode::Kill, applet->handle);
     const uint32_t start = cvOsGetTickCount();
-    while (cvVmHostRunning() && applet->active && cvSchedulerState() != kNothingLeft &&
-           cvOsGetTickCount() - start < kAppletStopMillis)
-        (void)cvRunHostSlice();
+    while (cvVmHostRunning() && applet->active && cvSchedulerState() != kNothingLeft) {
+        const uint32_t elapsed = cvOsGetTickCount() - start;
+        if (elapsed >= kAppletStopMillis)
+            break;
+        // The slice counts a near wake-up as runnable; the scheduler knows the real wait.
+        const int32_t state = cvRunHostSlice();
+        if (applet->active && cvVmHostRunning())
+            WaitForWakeUp(state == kRunnable ? cvSchedulerState() : state,
+                          kAppletStopMillis - elapsed);
+    }
     cvFreeAppletInstance(std::move(applet));
 }
 

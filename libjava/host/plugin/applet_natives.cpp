@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "libjava/awt/peers/events/key_bindings.h"
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/lang/string_text.h"
@@ -106,9 +107,9 @@ CV_NATIVE(Java_com_corvel_applet_XAppletInfo_getHeight) {
 }
 
 CV_NATIVE(Java_com_corvel_applet_XAppletInfo_getUD) {
-    // The key bindings are found again by the applet's code; Java only learns whether it has any.
+    // Java holds the binding as the peers read it back: its id in the list, 0 for none.
     return WithApplet(env, [&](CvAppletInstance& applet) {
-        return cvNativeReturnInt(env, applet.keyBinding ? applet.handle.word : 0);
+        return cvNativeReturnInt(env, cvKeyBindingId(applet.keyBinding));
     });
 }
 

@@ -190,11 +190,8 @@ public class GImpl extends Graphics {
             return false;
         if (width == 0 || height == 0)
             return true;
-        if (background != null) {
-            int w = width < 0 ? image.getWidth(null) : width;
-            int h = height < 0 ? image.getHeight(null) : height;
-            fillBehind(background, x, y, w, h);
-        }
+        if (background != null)
+            fillBehindSized(background, image, x, y, width, height);
         drawImage0(ours, x, y, width, height, 0);
         return ours.isComplete();
     }
@@ -225,6 +222,30 @@ public class GImpl extends Graphics {
         if (!ours.isComplete())
             ours.startLoading(observer);
         return ours;
+    }
+
+    /**
+     * Fills the background under the size that drawImage0 draws: the image's own when both sides
+     * are negative, else a negative side follows the other in the image's proportions.
+     */
+    private void fillBehindSized(Color background, Image image, int x, int y, int width,
+            int height) {
+        int imageWidth = image.getWidth(null);
+        int imageHeight = image.getHeight(null);
+        if (imageWidth < 1 || imageHeight < 1)
+            return;
+        long w = width;
+        long h = height;
+        if (width < 0 && height < 0) {
+            w = imageWidth;
+            h = imageHeight;
+        } else if (width < 0) {
+            w = (long) imageWidth * height / imageHeight;
+        } else if (height < 0) {
+            h = (long) imageHeight * width / imageWidth;
+        }
+        fillBehind(background, x, y, (int) Math.min(w, Integer.MAX_VALUE),
+                (int) Math.min(h, Integer.MAX_VALUE));
     }
 
     private void fillBehind(Color background, int x, int y, int width, int height) {
