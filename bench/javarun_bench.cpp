@@ -41,7 +41,7 @@ constexpr double kMostInterpreterVsOther = 1.5;
 constexpr double kMostBootVsOther = 0.5;
 /// Runs of each program under each machine, by turns, so that a change in the machine's load falls
 /// on both; the best of each is compared.
-constexpr int kProgramRounds = 3;
+constexpr int kProgramRounds = 5;
 constexpr int kBootRounds = 10;
 
 /// The Java streams may take at most this many times gzip's time for the same bytes.
