@@ -44,12 +44,18 @@ protected:
 /// Who changes a check box's check when it is clicked.
 enum class Toggling { Itself, ByOwner };
 
+/// What a check box shows beside its text: a square box, or the round mark of a radio button.
+enum class CheckMark { Box, Round };
+
 class CheckBox : public Button {
 public:
     explicit CheckBox(Window& parent, std::string_view text = {},
                       Toggling toggling = Toggling::Itself);
     void SetChecked(bool checked);
     bool IsChecked() const;
+    /// Changes the mark in place: the text, the check and the callbacks stay.
+    void SetMark(CheckMark mark);
+    CheckMark Mark() const;
 
 protected:
     CheckBox(Window& parent, std::unique_ptr<Native> native, std::string_view text);
@@ -84,7 +90,8 @@ enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbPosition, Thumb
 
 /// A scroll bar that moves only when the program says: the user's requests are reported, and the
 /// thumb goes back to its position unless the program sets a new one. Positions run from the
-/// minimum to max(minimum, maximum - page + 1).
+/// minimum to max(minimum, maximum - page + 1). A page that covers the whole range makes the bar
+/// full: grey, without a thumb, and deaf to the user.
 class ScrollBar : public Window {
 public:
     ScrollBar(Window& parent, Axis axis);
@@ -94,6 +101,7 @@ public:
     int Maximum() const { return maximum_; }
     int Page() const { return page_; }
     int Position() const;
+    bool IsFull() const;
     Axis axis() const { return axis_; }
 
     /// The position that the user asks for, for the thumb codes; the current one otherwise.

@@ -60,6 +60,10 @@ private:
 
 /// Shows a menu at a point of the window and runs the command chosen, before it returns.
 void TrackPopupMenu(Window& window, Point point, const Menu& menu, const CommandTable& commands);
+/// The same with the menu's bottom edge at the point, and never over `keepClear` (in the screen's
+/// coordinates) while the screen has room for it above.
+void TrackPopupMenuAbove(Window& window, Point point, const Menu& menu,
+                         const CommandTable& commands, const Rect& keepClear);
 /// Closes the menu that is open, as if nothing had been chosen.
 void CloseMenus();
 

@@ -77,6 +77,9 @@ public:
     static Window* Captured();
 
     void SetFont(const Font& font);
+    /// Shows the window's text, and the face or field behind it, in these colours rather than the
+    /// platform's; a drop-down's list follows its field. A disabled window keeps its grey text.
+    void SetColors(Color text, Color background);
     /// The width of a text in the window's font.
     int TextWidth(std::string_view text) const;
     /// The height of a line of text in the window's font.

@@ -1,13 +1,19 @@
 #include "platform/controls.h"
 
+#include <type_traits>
+
 #include <QCheckBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QTabBar>
 
 #include "platform/qt/labels.h"
@@ -16,15 +22,94 @@
 namespace platform {
 namespace {
 
-class PassiveRadioButton : public QRadioButton {
+/// A check box or radio button that can show either mark; a passive one is checked only by its
+/// owner.
+template <typename Base>
+class MarkedButton : public Base {
 public:
-    PassiveRadioButton() { setAutoExclusive(false); }
-    void nextCheckState() override {}
+    MarkedButton(CheckMark mark, Toggling toggling) : mark_{mark}, toggling_{toggling} {
+        if constexpr (std::is_same_v<Base, QRadioButton>)
+            this->setAutoExclusive(false);
+    }
+
+    void SetMark(CheckMark mark) {
+        if (mark == mark_)
+            return;
+        mark_ = mark;
+        this->updateGeometry();
+        this->update();
+    }
+    CheckMark mark() const { return mark_; }
+
+protected:
+    void nextCheckState() override {
+        if (toggling_ == Toggling::Itself)
+            Base::nextCheckState();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter{this};
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        painter.drawControl(
+            mark_ == CheckMark::Round ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, option);
+    }
+
+private:
+    CheckMark mark_;
+    Toggling toggling_;
 };
 
-class PassiveCheckBox : public QCheckBox {
+using MarkedCheckBox = MarkedButton<QCheckBox>;
+using MarkedRadioButton = MarkedButton<QRadioButton>;
+
+/// A bar whose page covers its whole range is of no use: it shows grey arrows and no thumb, and
+/// takes no pointer or key, whether or not the window is enabled.
+class GreyingScrollBar : public QScrollBar {
 public:
-    void nextCheckState() override {}
+    explicit GreyingScrollBar(Qt::Orientation orientation) : QScrollBar{orientation} {}
+
+    void SetFull(bool full) {
+        if (full == full_)
+            return;
+        full_ = full;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!full_) {
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        QPainter painter{this};
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        // The groove as ever, the arrows in the grey of disabled text, and no thumb.
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            option.palette.setColor(QPalette::Active, role,
+                                    option.palette.color(QPalette::Disabled, role));
+        option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
+        option.subControls = QStyle::SubControls{QStyle::SC_All} & ~QStyle::SC_ScrollBarSlider;
+        option.activeSubControls = QStyle::SC_None;
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    }
+    bool event(QEvent* event) override {
+        if (full_) {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonRelease:
+            case QEvent::KeyPress:
+            case QEvent::Wheel: event->ignore(); return true;
+            default: break;
+            }
+        }
+        return QScrollBar::event(event);
+    }
+
+private:
+    bool full_ = false;
 };
 
 class Arrows : public QSpinBox {
@@ -75,10 +160,8 @@ std::string Button::Text() const {
 }
 
 CheckBox::CheckBox(Window& parent, std::string_view text, Toggling toggling)
-    : CheckBox{
-          parent,
-          toggling == Toggling::Itself ? MakeNative<QCheckBox>() : MakeNative<PassiveCheckBox>(),
-          text} {}
+    : CheckBox{parent, std::make_unique<Native>(new MarkedCheckBox{CheckMark::Box, toggling}),
+               text} {}
 
 CheckBox::CheckBox(Window& parent, std::unique_ptr<Native> widget, std::string_view text)
     : Button{parent, std::move(widget), text} {}
@@ -91,8 +174,27 @@ bool CheckBox::IsChecked() const {
     return native().as<QAbstractButton>().isChecked();
 }
 
+void CheckBox::SetMark(CheckMark mark) {
+    QWidget* widget = native().widget;
+    if (auto* box = dynamic_cast<MarkedCheckBox*>(widget))
+        box->SetMark(mark);
+    else if (auto* radio = dynamic_cast<MarkedRadioButton*>(widget))
+        radio->SetMark(mark);
+}
+
+CheckMark CheckBox::Mark() const {
+    const QWidget* widget = native().widget;
+    if (const auto* box = dynamic_cast<const MarkedCheckBox*>(widget))
+        return box->mark();
+    if (const auto* radio = dynamic_cast<const MarkedRadioButton*>(widget))
+        return radio->mark();
+    return CheckMark::Box;
+}
+
 RadioButton::RadioButton(Window& parent, std::string_view text)
-    : CheckBox{parent, MakeNative<PassiveRadioButton>(), text} {}
+    : CheckBox{parent,
+               std::make_unique<Native>(new MarkedRadioButton{CheckMark::Round, Toggling::ByOwner}),
+               text} {}
 
 ProgressBar::ProgressBar(Window& parent) : Window{&parent, MakeNative<QProgressBar>()} {
     native().as<QProgressBar>().setTextVisible(false);
@@ -124,8 +226,8 @@ int Spin::Position() const {
 }
 
 ScrollBar::ScrollBar(Window& parent, Axis axis)
-    : Window{&parent, std::make_unique<Native>(
-                          new QScrollBar{axis == Axis::Vertical ? Qt::Vertical : Qt::Horizontal})},
+    : Window{&parent, std::make_unique<Native>(new GreyingScrollBar{
+                          axis == Axis::Vertical ? Qt::Vertical : Qt::Horizontal})},
       axis_{axis} {
     auto& bar = native().as<QScrollBar>();
     // The value changes only when the program sets it; the thumb alone follows a drag.
@@ -173,6 +275,11 @@ void ScrollBar::SetValues(int minimum, int maximum, int page, int position) {
     bar.setRange(minimum, std::max(minimum, maximum - std::max(page - 1, 0)));
     bar.setPageStep(std::max(page, 0));
     bar.setValue(position);
+    native().as<GreyingScrollBar>().SetFull(IsFull());
+}
+
+bool ScrollBar::IsFull() const {
+    return int64_t{page_} > int64_t{maximum_} - minimum_;
 }
 
 void ScrollBar::SetPosition(int position) {

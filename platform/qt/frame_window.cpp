@@ -40,13 +40,20 @@ void FillMenu(QMenu& widget, const Menu& menu, const CommandTable& commands, Com
 
 enum class Opens { Down, Up };
 
-CommandId ChooseCommand(QPoint place, Opens opens, const Menu& menu, const CommandTable& commands) {
+/// Opens the menu at `place`, kept off `keepClear` (global coordinates) when there is room above.
+CommandId ChooseCommand(QPoint place, Opens opens, const Menu& menu, const CommandTable& commands,
+                        const QRect& keepClear = {}) {
     Window::ReleaseCapture();
     CommandId chosen = kNoCommand;
     QMenu widget{Screen().native().widget};
     FillMenu(widget, menu, commands, chosen);
+    // Polished first, for the size that it will open with.
+    widget.ensurePolished();
+    const QSize size = widget.sizeHint();
     if (opens == Opens::Up)
-        place.ry() -= widget.sizeHint().height();
+        place.ry() -= size.height();
+    if (QRect{place, size}.intersects(keepClear) && keepClear.top() >= size.height())
+        place.ry() = keepClear.top() - size.height();
     widget.exec(place);
     return chosen;
 }
@@ -202,6 +209,15 @@ void ToolBar::Run(CommandId command) {
 void TrackPopupMenu(Window& window, Point point, const Menu& menu, const CommandTable& commands) {
     const QPoint place = window.native().client->mapToGlobal(ToQt(point));
     commands.Run(ChooseCommand(place, Opens::Down, menu, commands));
+}
+
+void TrackPopupMenuAbove(Window& window, Point point, const Menu& menu,
+                         const CommandTable& commands, const Rect& keepClear) {
+    const QPoint place = window.native().client->mapToGlobal(ToQt(point));
+    QWidget& screen = *Screen().native().client;
+    const QRect clear{screen.mapToGlobal(QPoint{keepClear.x, keepClear.y}),
+                      QSize{keepClear.width, keepClear.height}};
+    commands.Run(ChooseCommand(place, Opens::Up, menu, commands, clear));
 }
 
 void CloseMenus() {

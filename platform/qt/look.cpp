@@ -1,6 +1,7 @@
 #include "platform/qt/look.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidget>
@@ -17,6 +18,19 @@ constexpr int kRowHeight = 18;
 constexpr int kButtonPadding = 16;
 constexpr QSize kSmallestButton{52, 22};
 constexpr QColor kFaceColor{0xf1, 0xf3, 0xf6};
+
+void DrawFlatFace(const QStyleOption& option, QPainter& painter) {
+    constexpr int kPressedDarkness = 120;
+    constexpr int kEdgeDarkness = 200;
+    const QColor face = option.palette.button().color();
+    const bool pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    painter.save();
+    painter.fillRect(option.rect, pressed ? face.darker(kPressedDarkness) : face);
+    painter.setPen(face.darker(kEdgeDarkness));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
 
 class CompactStyle : public QProxyStyle {
 public:
@@ -44,6 +58,16 @@ public:
             return QSize{contents.width() + kButtonPadding, 0}.expandedTo(kSmallestButton);
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         return type == CT_ItemViewItem ? size.expandedTo({0, kRowHeight}) : size;
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelButtonCommand && widget &&
+            widget->property(kOwnColorsProperty).toBool()) {
+            DrawFlatFace(*option, *painter);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -1,10 +1,13 @@
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLayout>
 #include <unordered_map>
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
 #include "platform/qt/input.h"
+#include "platform/qt/look.h"
 #include "platform/qt/native_font.h"
 #include "platform/qt/native_window.h"
 
@@ -343,6 +346,27 @@ void Window::SetFont(const Font& font) {
         families << face.font.family();
     withFallbacks.setFamilies(families);
     native_->widget->setFont(withFallbacks);
+}
+
+void Window::SetColors(Color text, Color background) {
+    QWidget& widget = *native_->widget;
+    QPalette palette = widget.palette();
+    const QColor textColour = QColor::fromRgb(text);
+    const QColor backgroundColour = QColor::fromRgb(background);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, textColour);
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(group, role, backgroundColour);
+    }
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(QPalette::Disabled, role, backgroundColour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+    widget.setProperty(kOwnColorsProperty, true);
+    // The open list is a window of its own, which takes nothing from its field.
+    if (auto* combo = qobject_cast<QComboBox*>(&widget))
+        combo->view()->setPalette(palette);
 }
 
 int Window::TextWidth(std::string_view text) const {

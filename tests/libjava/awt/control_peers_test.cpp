@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "libjava/awt/peers/controls/scroll_pane_wnd.h"
 #include "libjava/awt/peers/create_args.h"
 #include "libjava/awt/peers/events/native_event_queue.h"
+#include "libjava/awt/peers/text/text_args.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/frame_window.h"
@@ -25,6 +27,25 @@ namespace {
 
 using Code = CvNativeEventCode;
 using namespace platform::testing;
+
+bool SamePixels(const platform::Picture& a, const platform::Picture& b) {
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.size().height; y++)
+        for (int x = 0; x < a.size().width; x++)
+            if (a.ColorAt({x, y}) != b.ColorAt({x, y}))
+                return false;
+    return true;
+}
+
+/// How many of the picture's pixels are of that colour.
+int PixelsOf(const platform::Picture& picture, platform::Color colour) {
+    int count = 0;
+    for (int y = 0; y < picture.size().height; y++)
+        for (int x = 0; x < picture.size().width; x++)
+            count += picture.ColorAt({x, y}) == colour ? 1 : 0;
+    return count;
+}
 
 struct ControlPeers : ::testing::Test {
     static void SetUpTestSuite() { UseOffscreen({240, 320}); }
@@ -127,8 +148,8 @@ TEST_F(ControlPeers, ATapOnAButtonOrABoxPostsOneActionAndLeavesTheCheckToJava) {
     CvAwtPeer* button = Button(u"Go");
     CvAwtPeer* box = Checkbox(u"Sound", false, false);
     CvAwtPeer* radio = Checkbox(u"Loud", false, true, 100);
-    ASSERT_NE(dynamic_cast<platform::RadioButton*>(&WindowOf(radio)), nullptr);
-    ASSERT_EQ(dynamic_cast<platform::RadioButton*>(&WindowOf(box)), nullptr);
+    ASSERT_EQ(WindowOf<platform::CheckBox>(radio).Mark(), platform::CheckMark::Round);
+    ASSERT_EQ(WindowOf<platform::CheckBox>(box).Mark(), platform::CheckMark::Box);
     Settle();
     for (CvAwtPeer* peer : {button, box, radio}) {
         Click(WindowOf(peer));
@@ -145,6 +166,28 @@ TEST_F(ControlPeers, ATapOnAButtonOrABoxPostsOneActionAndLeavesTheCheckToJava) {
     // The program's own change is not the user's: nothing is posted.
     Settle();
     EXPECT_TRUE(Actions().empty());
+}
+
+TEST_F(ControlPeers, ABoxThatJoinsOrLeavesAGroupChangesItsMarkAndKeepsItsCheck) {
+    CvAwtPeer* box = Checkbox(u"Joins", true, false);
+    auto& window = WindowOf<platform::CheckBox>(box);
+    Settle();
+    const platform::Picture asBox = window.Grab();
+    EXPECT_EQ(Call(box, CvAwtControlSlot::SetGrouped, {.words = {1}}), CvAwtPeerError::None);
+    Settle();
+    EXPECT_EQ(window.Mark(), platform::CheckMark::Round);
+    EXPECT_TRUE(window.IsChecked());
+    EXPECT_EQ(window.Text(), "Joins");
+    EXPECT_FALSE(SamePixels(window.Grab(), asBox));
+    // Still the same control: a tap only asks Java.
+    Click(window);
+    Settle();
+    EXPECT_EQ(Actions(), std::vector<int32_t>{box->handle.word});
+    EXPECT_TRUE(window.IsChecked());
+    Call(box, CvAwtControlSlot::SetGrouped, {.words = {0}});
+    Settle();
+    EXPECT_EQ(window.Mark(), platform::CheckMark::Box);
+    EXPECT_TRUE(SamePixels(window.Grab(), asBox));
 }
 
 TEST_F(ControlPeers, AHiddenDisabledButtonGetsNoTap) {
@@ -313,6 +356,45 @@ TEST_F(ScrollbarPeers, ABarThatCannotScrollStaysAtItsMinimumAndPostsNothing) {
     EXPECT_TRUE(Adjustments().empty());
 }
 
+TEST_F(ScrollbarPeers, AFullBarIsGreyWithoutAThumbAndDeafToTaps) {
+    CvAwtPeer* peer = Scrollbar(1, 0, 100, 0, 100);
+    auto& bar = WindowOf<CAwtScrollBarWnd>(peer);
+    // Between the arrows only the groove, one colour along the middle; the arrows' darkest ink.
+    struct Look {
+        size_t middleColours;
+        int arrowInk;
+    };
+    auto look = [&] {
+        Settle();
+        const platform::Picture shot = bar.Grab();
+        const int arrow = shot.size().width;
+        std::set<platform::Color> colours;
+        for (int y = arrow; y < shot.size().height - arrow; y++)
+            colours.insert(shot.ColorAt({shot.size().width / 2, y}));
+        int ink = 0xff;
+        for (int y = 0; y < arrow; y++)
+            for (int x = 0; x < arrow; x++)
+                ink = std::min(ink, static_cast<int>(shot.ColorAt({x, y}) & 0xff));
+        return Look{colours.size(), ink};
+    };
+    const Look full = look();
+    EXPECT_TRUE(bar.IsFull());
+    EXPECT_EQ(full.middleColours, 1u);
+    for (platform::Point at : {platform::Point{8, 4}, {8, 75}, {8, 145}})
+        Click(bar, at);
+    Settle();
+    EXPECT_TRUE(Adjustments().empty());
+
+    Call(peer, CvAwtControlSlot::SetValues, {.words = {0, 50, 0, 100}});
+    const Look half = look();
+    EXPECT_FALSE(bar.IsFull());
+    EXPECT_GT(half.middleColours, 1u);
+    EXPECT_GT(full.arrowInk, half.arrowInk + 0x30);
+    Click(bar, {8, 145});
+    Settle();
+    EXPECT_EQ(Adjustments().size(), 1u);
+}
+
 TEST_F(ScrollbarPeers, ADragIsHeardStepByStepAndMovesTheBarOnlyWhenReleased) {
     using platform::ScrollCode;
     CvAwtPeer* peer = Scrollbar(1, 5, 10, 0, 100);
@@ -414,6 +496,40 @@ struct ListPeers : ControlPeers {
         return seen;
     }
 };
+
+TEST_F(ListPeers, StockControlsShowJavasColoursFromTheStartAndWhenTheyChange) {
+    constexpr CvJavaRgb kInk = 0xc00000, kPaper = 0x40c0ff, kNewPaper = 0xffe040;
+    CvAwtPeer* field = cvAwtNewPeer(CvAwtPeerKind::TextField);
+    Keep(field, cvAwtTextFieldCreate(*field, {u"WWW", 0, true, Common(10, 150, 100, 24)}));
+    CvAwtPeer* area = cvAwtNewPeer(CvAwtPeerKind::TextArea);
+    Keep(area, cvAwtTextAreaCreate(*area, {u"WWW", static_cast<int32_t>(CvAwtTextScrollBars::None),
+                                           true, Common(120, 150, 100, 40)}));
+    CvAwtPeer* peers[] = {Button(u"WWW"),
+                          Checkbox(u"WWW", true, false),
+                          Checkbox(u"WWW", true, true, 100),
+                          Choice({u"WWW"}, 0),
+                          List({u"WWW", u"MMM"}, false),
+                          field,
+                          area};
+    for (CvAwtPeer* peer : peers) {
+        (void)peer->ops->setForeground(*peer, kInk);
+        (void)peer->ops->setBackground(*peer, kPaper);
+    }
+    Settle();
+    for (size_t i = 0; i < std::size(peers); i++) {
+        const platform::Picture shot = WindowOf(peers[i]).Grab();
+        const int area = shot.size().width * shot.size().height;
+        EXPECT_GT(PixelsOf(shot, kPaper), area / 4) << i;
+        EXPECT_GT(PixelsOf(shot, kInk), 0) << i;
+        (void)peers[i]->ops->setBackground(*peers[i], kNewPaper);
+    }
+    Settle();
+    for (size_t i = 0; i < std::size(peers); i++) {
+        const platform::Picture shot = WindowOf(peers[i]).Grab();
+        EXPECT_EQ(PixelsOf(shot, kPaper), 0) << i;
+        EXPECT_GT(PixelsOf(shot, kNewPaper), shot.size().width * shot.size().height / 4) << i;
+    }
+}
 
 TEST_F(ListPeers, AChoiceShowsItsItemsAndReportsTheUsersChoiceOnce) {
     CvAwtPeer* peer = Choice({u"red", u"green", u"blue"}, 1);

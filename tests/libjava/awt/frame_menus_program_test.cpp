@@ -98,6 +98,14 @@ TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
     WhenMenuOpens("Open\tCtrl+O");
     TapCell(*bar, 0);
     ASSERT_TRUE(RunSlicesUntil([] { return Printed("action Open"); })) << Printed();
+    // The menu opens upwards from its cell, clear of the strip at the screen's foot. (The
+    // screen's client area may lie a border's width inside the rectangle that popups count from.)
+    ASSERT_FALSE(ShownPopups().empty());
+    const platform::Rect menu = ShownPopups().front();
+    const int border = menu.x - (bar->Bounds().x + bar->Cells()[0].x);
+    EXPECT_GE(border, 0);
+    EXPECT_LE(border, 2);
+    EXPECT_EQ(menu.y + menu.height, bar->Bounds().y + border);
     WhenMenuOpens("Bold");
     TapCell(*bar, 0);
     ASSERT_TRUE(RunSlicesUntil([] { return Printed("item Bold selected"); })) << Printed();

@@ -129,6 +129,35 @@ TEST_F(TopLevelWindows, AFramesChildrenLieTenPixelsInUntilItsInsetsAreAskedFor) 
     EXPECT_EQ(cvAwtInsetsOf(WindowOf(window).decoration()), CvAwtInsets{});
 }
 
+TEST_F(TopLevelWindows, ATapInAFramesCanvasActivatesTheFrameBeforeTheCanvasHearsIt) {
+    CvAwtPeer* first = Frame();
+    CvAwtPeer* second = Frame({.x = 10, .y = 200, .width = 200, .height = 80});
+    (void)Insets(first);
+    CvAwtPeer* canvas = cvAwtNewPeer(CvAwtPeerKind::Canvas);
+    ASSERT_EQ(cvAwtCanvasCreate(*canvas, {.parent = first,
+                                          .visible = true,
+                                          .enabled = true,
+                                          .x = 20,
+                                          .y = 40,
+                                          .width = 100,
+                                          .height = 60}),
+              Error::None);
+    (void)first->ops->setVisible(*first, true);
+    (void)second->ops->setVisible(*second, true);
+    ASSERT_TRUE(WindowOf(second).IsActive());
+    Settle();
+    (void)Take();
+    Click(*canvas->surface->window, {5, 5});
+    EXPECT_TRUE(WindowOf(first).IsActive());
+    std::vector<Seen> seen = Take();
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[0], (Seen{second->handle.word, Code::WindowDeactivate, 0, 0, 0, 0}));
+    EXPECT_EQ(seen[1], (Seen{first->handle.word, Code::WindowActivate, 0, 0, 0, 0}));
+    EXPECT_EQ(seen[2].target, canvas->handle.word);
+    (void)canvas->ops->finalize(*canvas);
+    cvAwtFreePeer(canvas);
+}
+
 TEST_F(TopLevelWindows, ActivatingAFrameSqueezesTheTaskBarAndLeavingItRestoresIt) {
     CvAwtPeer* first = Frame();
     CvAwtPeer* second = Frame();

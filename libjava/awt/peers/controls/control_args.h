@@ -80,6 +80,8 @@ enum class CvAwtControlSlot : uint8_t {
     SetAlignment = 21,
     SetLabel = 20,
     SetState = 21,
+    /// A check box's: non-zero when it joins a group and shows as a radio button.
+    SetGrouped = 22,
     /// Value, visible amount, minimum, maximum.
     SetValues = 20,
     SetLineIncrement = 21,

@@ -175,6 +175,10 @@ CV_NATIVE(Java_com_corvel_awt_CbxImpl_setState) {
     return WordSlot(env, receiver, CvAwtControlSlot::SetState);
 }
 
+CV_NATIVE(Java_com_corvel_awt_CbxImpl_setGrouped) {
+    return WordSlot(env, receiver, CvAwtControlSlot::SetGrouped);
+}
+
 // Arguments: receiver, orientation, value, visible amount, minimum, maximum, line and page
 // increments, common tail.
 CV_NATIVE(Java_com_corvel_awt_SBImpl_create) {

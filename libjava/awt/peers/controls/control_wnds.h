@@ -44,7 +44,6 @@ protected:
 
 using CAwtPushButtonWnd = CAwtButtonWnd<platform::Button>;
 using CAwtCheckWnd = CAwtButtonWnd<platform::CheckBox>;
-using CAwtRadioWnd = CAwtButtonWnd<platform::RadioButton>;
 
 /// A label paints itself: its background, and its text on one line, centred vertically.
 class CAwtLabelWnd : public platform::DrawnWindow, public CvAwtWindowClass {

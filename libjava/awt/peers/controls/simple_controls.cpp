@@ -127,6 +127,12 @@ Error CheckboxSetState(CvAwtPeer& peer, CvAwtOpArgs& args) {
     return Error::None;
 }
 
+Error CheckboxSetGrouped(CvAwtPeer& peer, CvAwtOpArgs& args) {
+    if (auto* window = WindowOf<platform::CheckBox>(peer))
+        window->SetMark(args.words[0] != 0 ? platform::CheckMark::Round : platform::CheckMark::Box);
+    return Error::None;
+}
+
 void InitButton(CvAwtPeerOps& ops) {
     ops.setForeground = SetForeground;
     ops.setBackground = SetBackground;
@@ -139,6 +145,7 @@ void InitCheckbox(CvAwtPeerOps& ops) {
     ops.getPreferredSize = CheckboxSize;
     ops.getMinimumSize = CheckboxSize;
     ops.slot(cvAwtSlotOf(CvAwtControlSlot::SetState)) = CheckboxSetState;
+    ops.slot(cvAwtSlotOf(CvAwtControlSlot::SetGrouped)) = CheckboxSetGrouped;
 }
 
 // Creation.
@@ -191,12 +198,11 @@ CvAwtPeerError cvAwtCheckboxCreate(CvAwtPeer& peer, const CvAwtCheckboxArgs& arg
     const uint32_t foreground = cvAwtPlatformColour(common.foreground);
     const uint32_t background = cvAwtPlatformColour(common.background);
     const std::string label = cvAwtUtf8Of(args.label);
-    std::unique_ptr<platform::CheckBox> window;
-    if (args.group)
-        window.reset(new (std::nothrow) CAwtRadioWnd{id, foreground, background, *parent, label});
-    else
-        window.reset(new (std::nothrow) CAwtCheckWnd{id, foreground, background, *parent, label,
-                                                     platform::Toggling::ByOwner});
+    // One window serves both marks, so that joining or leaving a group later changes it in place.
+    std::unique_ptr<platform::CheckBox> window{new (std::nothrow) CAwtCheckWnd{
+        id, foreground, background, *parent, label, platform::Toggling::ByOwner}};
+    if (window && args.group)
+        window->SetMark(platform::CheckMark::Round);
     if (window)
         window->SetChecked(args.state);
     return cvAwtInstallControl(peer, std::move(window), common);
@@ -239,6 +245,8 @@ CvAwtPeerError cvAwtInstallControl(CvAwtPeer& peer, std::unique_ptr<platform::Wi
                     cvAwtClampToInt(int64_t{args.y} + parentSurface.originY),
                     std::max(args.width, 0), std::max(args.height, 0)});
     made.Enable(args.enabled);
+    if (auto* awt = dynamic_cast<CvAwtWindowClass*>(&made))
+        awt->ShowColours();
     made.BringToTop();
     peer.surface = std::unique_ptr<CvAwtWindowSurface>(new (std::nothrow) CvAwtWindowSurface{
         std::move(window), id, nullptr, args.foreground, args.background, args.keyBinding});

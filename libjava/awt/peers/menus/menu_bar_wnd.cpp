@@ -24,12 +24,19 @@ constexpr int32_t kCellPadding = 10;
 constexpr int32_t kLabelMarginX = 5;
 constexpr int32_t kLabelMarginY = 3;
 constexpr int32_t kShadow = 3;
+/// A menu opened from the bar opens above it and leaves this strip at the screen's foot
+/// uncovered, where the squeezed task bar and the bar itself lie.
+constexpr int32_t kKeptClearHeight = 24;
 
 }  // namespace
 
 platform::Rect cvAwtMenuBarPlace(platform::Size screen) {
     const int32_t top = screen.height + kStripBelow - kStripHeight;
     return {kStripLeft, top, screen.width - kStripRightMargin - kStripLeft, kStripHeight};
+}
+
+platform::Rect cvAwtMenuKeptClear(platform::Size screen) {
+    return {0, screen.height - kKeptClearHeight, screen.width, kKeptClearHeight};
 }
 
 CAwtMenuBarWnd::CAwtMenuBarWnd(int32_t frame) : DrawnWindow{platform::Screen()}, frame_{frame} {
@@ -130,7 +137,8 @@ bool CAwtMenuBarWnd::OnEvent(const platform::Event& event) {
             platform::DrawContext context{*this};
             DrawCell(context, cell, *menu, true);
         }
-        cvAwtTrackMenu(*menu, *this, cell.origin(), *frame);
+        cvAwtTrackMenuAbove(*menu, *this, cell.origin(), *frame,
+                            cvAwtMenuKeptClear(platform::Screen().ClientSize()));
         if (!IsDestroyed())
             Invalidate(cell);
         return true;

@@ -11,6 +11,8 @@
 
 /// Where the strip lies on a screen of that size: from the task bar's corner to the right.
 platform::Rect cvAwtMenuBarPlace(platform::Size screen);
+/// The strip at the foot of the screen that the bar's menus leave uncovered.
+platform::Rect cvAwtMenuKeptClear(platform::Size screen);
 
 class CAwtMenuBarWnd : public platform::DrawnWindow {
 public:

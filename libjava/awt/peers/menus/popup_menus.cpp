@@ -33,13 +33,34 @@ void cvAwtPopupMenuShowAt(CvAwtPeer& popup, CvAwtPeer& component, int32_t x, int
     cvAwtArmHostTimer();
 }
 
-void cvAwtTrackMenu(CvAwtPeer& menu, platform::Window& window, platform::Point at,
-                    CvAwtPeer& owner) {
+namespace {
+
+/// Builds the platform's menu of `menu` and has `open` show it; choices go to `owner`.
+template <typename Open>
+void TrackWith(CvAwtPeer& menu, CvAwtPeer& owner, Open open) {
     const CvAwtMenuNode* node = cvAwtMenuNodeOf(menu);
     if (!node)
         return;
     platform::CommandTable commands;
     const platform::Menu shown =
         cvAwtPlatformMenu(*node, commands, Choose, static_cast<uint32_t>(owner.handle.word));
-    platform::TrackPopupMenu(window, at, shown, commands);
+    open(shown, commands);
+}
+
+}  // namespace
+
+void cvAwtTrackMenu(CvAwtPeer& menu, platform::Window& window, platform::Point at,
+                    CvAwtPeer& owner) {
+    TrackWith(menu, owner,
+              [&](const platform::Menu& shown, const platform::CommandTable& commands) {
+                  platform::TrackPopupMenu(window, at, shown, commands);
+              });
+}
+
+void cvAwtTrackMenuAbove(CvAwtPeer& menu, platform::Window& window, platform::Point at,
+                         CvAwtPeer& owner, const platform::Rect& keepClear) {
+    TrackWith(menu, owner,
+              [&](const platform::Menu& shown, const platform::CommandTable& commands) {
+                  platform::TrackPopupMenuAbove(window, at, shown, commands, keepClear);
+              });
 }

@@ -18,3 +18,7 @@ void cvAwtPopupMenuShowAt(CvAwtPeer& popup, CvAwtPeer& component, int32_t x, int
 /// procedure.
 void cvAwtTrackMenu(CvAwtPeer& menu, platform::Window& window, platform::Point at,
                     CvAwtPeer& owner);
+/// The same, opening upwards from the point and leaving `keepClear` (screen coordinates)
+/// uncovered.
+void cvAwtTrackMenuAbove(CvAwtPeer& menu, platform::Window& window, platform::Point at,
+                         CvAwtPeer& owner, const platform::Rect& keepClear);

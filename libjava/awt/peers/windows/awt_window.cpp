@@ -1,24 +1,49 @@
 #include "libjava/awt/peers/windows/awt_window.h"
 
+#include "libjava/awt/peers/toplevel/top_level_wnd.h"
 #include "platform/drawn_window.h"
+#include "platform/window.h"
 
 void CvAwtWindowClass::SetForeground(uint32_t colour) {
     if (colour == foreground_)
         return;
     foreground_ = colour;
-    if (auto* drawn = dynamic_cast<platform::DrawnWindow*>(&window()))
-        drawn->Invalidate();
+    ShowColours();
 }
 
 void CvAwtWindowClass::SetBackground(uint32_t colour) {
     if (colour == background_)
         return;
     background_ = colour;
-    if (auto* drawn = dynamic_cast<platform::DrawnWindow*>(&window()))
-        drawn->Invalidate();
+    ShowColours();
 }
 
+void CvAwtWindowClass::ShowColours() {
+    platform::Window& shown = window();
+    if (auto* drawn = dynamic_cast<platform::DrawnWindow*>(&shown))
+        drawn->Invalidate();
+    else
+        shown.SetColors(cvAwtDrawColour(foreground_), cvAwtDrawColour(background_));
+}
+
+namespace {
+
+// A tap in a component of a top-level window activates that window first, as one on its border
+// or caption does.
+void ActivateTopLevelOf(platform::Window& window) {
+    for (platform::Window* above = window.Parent(); above; above = above->Parent()) {
+        if (auto* topLevel = dynamic_cast<CAwtTopLevelWnd*>(above)) {
+            topLevel->Activate();
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 bool CvAwtWindowClass::OfferToPeer(const platform::Event& event) {
+    if (event.kind == platform::EventKind::PointerDown)
+        ActivateTopLevelOf(window());
     const std::optional<CvAwtMessage> message = cvAwtMessageOf(event);
     int32_t result = 0;
     return message && cvAwtComponentWndProc(cvAwtFindPeer(peer_), *message, result);

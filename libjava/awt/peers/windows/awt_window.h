@@ -26,6 +26,9 @@ public:
     /// Store the colour and redraw, when it changed.
     void SetForeground(uint32_t colour);
     void SetBackground(uint32_t colour);
+    /// Shows the stored colours: a window that paints itself is painted again, a stock control
+    /// is told its colours.
+    void ShowColours();
 
 protected:
     /// The platform window that the class is.

@@ -12,6 +12,8 @@ import java.net.URL;
  * nothing of its document.
  */
 public class Applet extends Panel {
+    private static final long serialVersionUID = -5836846270535785031L;
+
     private AppletStub stub;
 
     public Applet() {

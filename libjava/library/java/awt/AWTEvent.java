@@ -5,8 +5,12 @@ import java.util.EventObject;
 
 /** The root of the events of the listener model; each kind carries its own range of ids. */
 public abstract class AWTEvent extends EventObject {
+    private static final long serialVersionUID = -1825314779160409405L;
+
     protected int id;
     protected boolean consumed;
+    /** Never set here; it stays for the serialized form. */
+    private byte[] bdata;
 
     public static final long COMPONENT_EVENT_MASK = 0x01;
     public static final long CONTAINER_EVENT_MASK = 0x02;
@@ -24,7 +28,7 @@ public abstract class AWTEvent extends EventObject {
     public static final int RESERVED_ID_MAX = 1999;
 
     /** The old-model event this one was made from, if any, to give back to old-model handlers. */
-    Event oldEvent;
+    transient Event oldEvent;
 
     public AWTEvent(Event event) {
         this(event.target, event.id);
@@ -34,6 +38,17 @@ public abstract class AWTEvent extends EventObject {
     public AWTEvent(Object source, int id) {
         super(source);
         this.id = id;
+        // Semantic events start consumed, as their serialized form shows: none is consumed later.
+        switch (id) {
+        case ActionEvent.ACTION_PERFORMED:
+        case ItemEvent.ITEM_STATE_CHANGED:
+        case AdjustmentEvent.ADJUSTMENT_VALUE_CHANGED:
+        case TextEvent.TEXT_VALUE_CHANGED:
+            consumed = true;
+            break;
+        default:
+            break;
+        }
     }
 
     public int getID() {

@@ -6,6 +6,8 @@ import java.awt.peer.ButtonPeer;
 
 /** A push button with a label; pressing it sends an action event. */
 public class Button extends Component {
+    private static final long serialVersionUID = -8774683716313001058L;
+
     private static int nameCounter;
 
     String label;

@@ -2,6 +2,8 @@ package java.awt;
 
 /** A blank area that a program draws on by overriding paint. */
 public class Canvas extends Component {
+    private static final long serialVersionUID = -2284879212465893870L;
+
     private static int nameCounter;
 
     public Canvas() {

@@ -6,6 +6,8 @@ import java.awt.peer.CheckboxPeer;
 
 /** A box that is on or off, with a label; in a group it is a radio button. */
 public class Checkbox extends Component implements ItemSelectable {
+    private static final long serialVersionUID = 7270714317450821763L;
+
     private static int nameCounter;
 
     String label;

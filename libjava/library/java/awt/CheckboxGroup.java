@@ -2,6 +2,8 @@ package java.awt;
 
 /** Check boxes of which at most one is on: turning one on turns the others off. */
 public class CheckboxGroup implements java.io.Serializable {
+    private static final long serialVersionUID = 3729780091441768983L;
+
     Checkbox selectedCheckbox;
 
     public CheckboxGroup() {

@@ -6,6 +6,8 @@ import java.awt.peer.CheckboxMenuItemPeer;
 
 /** A menu item that is on or off; choosing it sends an item event. */
 public class CheckboxMenuItem extends MenuItem implements ItemSelectable {
+    private static final long serialVersionUID = 6190621106981774043L;
+
     private static int nameCounter;
 
     boolean state;

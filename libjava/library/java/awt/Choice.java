@@ -7,6 +7,8 @@ import java.util.Vector;
 
 /** A pop-up list of strings of which one is chosen; the first item added is chosen at first. */
 public class Choice extends Component implements ItemSelectable {
+    private static final long serialVersionUID = -4075310674757313071L;
+
     private static int nameCounter;
 
     Vector pItems = new Vector();

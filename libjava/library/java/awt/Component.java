@@ -21,6 +21,8 @@ import java.util.Vector;
  * not handle to its parent.
  */
 public abstract class Component implements ImageObserver, MenuContainer, java.io.Serializable {
+    private static final long serialVersionUID = -7644114512714619750L;
+
     // The natives read peer as the first field of this class, and foreground and background by
     // name: keep their names and peer's place.
     transient ComponentPeer peer;

@@ -12,6 +12,8 @@ import java.io.PrintWriter;
  * validated. Children are painted above each other in reverse order: the first is on top.
  */
 public abstract class Container extends Component {
+    private static final long serialVersionUID = 4613797578919906343L;
+
     private static final int INITIAL_CAPACITY = 4;
 
     int ncomponents;

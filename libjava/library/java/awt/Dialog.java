@@ -8,6 +8,8 @@ import sun.awt.ModalDialogPeer;
  * other window while it is shown.
  */
 public class Dialog extends Window {
+    private static final long serialVersionUID = 5920926903803293709L;
+
     private static int nameCounter;
 
     boolean resizable = true;

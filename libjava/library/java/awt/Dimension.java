@@ -2,6 +2,8 @@ package java.awt;
 
 /** A width and a height. */
 public class Dimension implements java.io.Serializable {
+    private static final long serialVersionUID = 4723952579491349524L;
+
     public int width;
     public int height;
 

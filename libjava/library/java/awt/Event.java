@@ -9,6 +9,8 @@ import java.awt.event.KeyEvent;
  * listener.
  */
 public class Event implements java.io.Serializable {
+    private static final long serialVersionUID = 5488922509400504703L;
+
     // Modifier keys, as the modifiers field holds them.
     public static final int SHIFT_MASK = 1;
     public static final int CTRL_MASK = 2;

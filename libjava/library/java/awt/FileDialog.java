@@ -5,6 +5,8 @@ import java.io.FilenameFilter;
 
 /** A modal dialog in which the user chooses a file to load or to save. */
 public class FileDialog extends Dialog {
+    private static final long serialVersionUID = 5035145889651310422L;
+
     public static final int LOAD = 0;
     public static final int SAVE = 1;
 

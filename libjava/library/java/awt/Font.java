@@ -4,6 +4,8 @@ import java.awt.peer.FontPeer;
 
 /** A font by logical name, style and point size; the toolkit makes its peer on first use. */
 public class Font implements java.io.Serializable {
+    private static final long serialVersionUID = -4206021311591459213L;
+
     public static final int PLAIN = 0;
     public static final int BOLD = 1;
     public static final int ITALIC = 2;

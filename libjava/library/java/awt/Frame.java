@@ -4,6 +4,8 @@ import java.awt.peer.FramePeer;
 
 /** A top-level window with a title, a border and, if set, a menu bar. */
 public class Frame extends Window implements MenuContainer {
+    private static final long serialVersionUID = 2673458971256075116L;
+
     /** @deprecated The cursor types, now in Cursor. */
     public static final int DEFAULT_CURSOR = Cursor.DEFAULT_CURSOR;
     public static final int CROSSHAIR_CURSOR = Cursor.CROSSHAIR_CURSOR;

@@ -2,6 +2,8 @@ package java.awt;
 
 /** The space a container keeps clear at each of its edges. */
 public class Insets implements Cloneable, java.io.Serializable {
+    private static final long serialVersionUID = -2272572637695466749L;
+
     // The natives fill these by name.
     public int top;
     public int left;

@@ -4,6 +4,8 @@ import java.awt.peer.LabelPeer;
 
 /** One line of text that the user cannot edit, placed left, centred or right. */
 public class Label extends Component {
+    private static final long serialVersionUID = 3094126758329070636L;
+
     public static final int LEFT = 0;
     public static final int CENTER = 1;
     public static final int RIGHT = 2;

@@ -12,6 +12,8 @@ import java.util.Vector;
  * clicking an item sends an action event; selecting one an item event.
  */
 public class List extends Component implements ItemSelectable {
+    private static final long serialVersionUID = -3304312411574666869L;
+
     /** The rows shown when none are asked for. */
     private static final int DEFAULT_VISIBLE_ROWS = 4;
 

@@ -7,6 +7,8 @@ import java.awt.image.ImageObserver;
  * all of them, or those of one id, are complete, failed or aborted.
  */
 public class MediaTracker implements java.io.Serializable {
+    private static final long serialVersionUID = -483174189758638095L;
+
     public static final int LOADING = 1;
     public static final int ABORTED = 2;
     public static final int ERRORED = 4;

@@ -6,6 +6,8 @@ import java.util.Vector;
 
 /** A pull-down menu of items, in a menu bar or another menu. A "-" item is a separator. */
 public class Menu extends MenuItem implements MenuContainer {
+    private static final long serialVersionUID = -8809584163345499784L;
+
     private static int nameCounter;
 
     Vector items = new Vector();

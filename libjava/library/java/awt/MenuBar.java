@@ -7,6 +7,8 @@ import java.util.Vector;
 
 /** The menus of a frame, with perhaps a help menu at the end. */
 public class MenuBar extends MenuComponent implements MenuContainer {
+    private static final long serialVersionUID = -4930327919388951260L;
+
     private static int nameCounter;
 
     Vector menus = new Vector();

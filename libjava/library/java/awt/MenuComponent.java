@@ -4,6 +4,8 @@ import java.awt.peer.MenuComponentPeer;
 
 /** What menu bars, menus and their items share: a parent, a font, a name and a peer. */
 public abstract class MenuComponent implements java.io.Serializable {
+    private static final long serialVersionUID = -4536902356223894379L;
+
     transient MenuComponentPeer peer;
     transient MenuContainer parent;
     Font font;

@@ -8,6 +8,8 @@ import java.util.Vector;
 
 /** An item of a menu, with a label and perhaps a shortcut; choosing it sends an action event. */
 public class MenuItem extends MenuComponent {
+    private static final long serialVersionUID = -21757335363267194L;
+
     private static int nameCounter;
 
     boolean enabled = true;

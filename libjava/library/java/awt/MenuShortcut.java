@@ -4,6 +4,8 @@ import java.awt.event.KeyEvent;
 
 /** The key that chooses a menu item together with the toolkit's shortcut modifier. */
 public class MenuShortcut implements java.io.Serializable {
+    private static final long serialVersionUID = 143448358473180225L;
+
     int key;
     boolean usesShift;
 

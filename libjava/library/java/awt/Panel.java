@@ -2,6 +2,8 @@ package java.awt;
 
 /** A plain container; its children flow in rows unless another layout is set. */
 public class Panel extends Container {
+    private static final long serialVersionUID = -2728009084054400034L;
+
     private static int nameCounter;
 
     public Panel() {

@@ -6,6 +6,8 @@ package java.awt;
  * counts as inside, one on a right or bottom edge as outside.
  */
 public class Polygon implements Shape, java.io.Serializable {
+    private static final long serialVersionUID = -6460061437900069969L;
+
     private static final int INITIAL_CAPACITY = 4;
 
     public int npoints;

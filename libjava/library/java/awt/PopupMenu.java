@@ -4,6 +4,8 @@ import java.awt.peer.PopupMenuPeer;
 
 /** A menu that a component shows at a point of itself or of a descendant. */
 public class PopupMenu extends Menu {
+    private static final long serialVersionUID = -4620452533522760060L;
+
     private static int nameCounter;
 
     public PopupMenu() {

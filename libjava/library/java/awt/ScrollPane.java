@@ -7,6 +7,8 @@ import java.awt.peer.ScrollPanePeer;
  * preferred size, at least the viewport's; the pane places it itself.
  */
 public class ScrollPane extends Container {
+    private static final long serialVersionUID = 7956609840827222915L;
+
     public static final int SCROLLBARS_AS_NEEDED = 0;
     public static final int SCROLLBARS_ALWAYS = 1;
     public static final int SCROLLBARS_NEVER = 2;

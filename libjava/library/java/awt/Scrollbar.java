@@ -9,6 +9,8 @@ import java.awt.peer.ScrollbarPeer;
  * the unit increment (arrows) or the block increment (the track).
  */
 public class Scrollbar extends Component implements Adjustable {
+    private static final long serialVersionUID = 8451667562882310543L;
+
     public static final int HORIZONTAL = 0;
     public static final int VERTICAL = 1;
 

@@ -5,6 +5,8 @@ package java.awt;
  * once; without a toolkit the table keeps its built-in values.
  */
 public final class SystemColor extends Color implements java.io.Serializable {
+    private static final long serialVersionUID = 4503142729533789064L;
+
     public static final int DESKTOP = 0;
     public static final int ACTIVE_CAPTION = 1;
     public static final int ACTIVE_CAPTION_TEXT = 2;

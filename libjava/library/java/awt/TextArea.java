@@ -4,6 +4,8 @@ import java.awt.peer.TextAreaPeer;
 
 /** Several lines of editable text, with scroll bars as chosen. */
 public class TextArea extends TextComponent {
+    private static final long serialVersionUID = 3692302836626095722L;
+
     public static final int SCROLLBARS_BOTH = 0;
     public static final int SCROLLBARS_VERTICAL_ONLY = 1;
     public static final int SCROLLBARS_HORIZONTAL_ONLY = 2;

@@ -9,6 +9,8 @@ import java.awt.peer.TextComponentPeer;
  * native control holds them; without one this object does, and removeNotify takes them back.
  */
 public class TextComponent extends Component {
+    private static final long serialVersionUID = -2214773872412987419L;
+
     String text;
     boolean editable = true;
     int selectionStart;

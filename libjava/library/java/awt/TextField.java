@@ -6,6 +6,8 @@ import java.awt.peer.TextFieldPeer;
 
 /** One line of editable text; Enter sends an action event. An echo character hides the text. */
 public class TextField extends TextComponent {
+    private static final long serialVersionUID = -2966288784432217853L;
+
     private static int nameCounter;
 
     int columns;

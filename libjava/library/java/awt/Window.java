@@ -11,6 +11,8 @@ import java.util.Vector;
  * it out and shows it. A window that a program of low trust shows carries a warning line.
  */
 public class Window extends Container {
+    private static final long serialVersionUID = 4497834738069338734L;
+
     private static int nameCounter;
 
     String warningString;

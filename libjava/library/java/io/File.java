@@ -234,4 +234,19 @@ public class File implements java.io.Serializable {
 
     /** The canonical form of this File's own path; the argument is not read. */
     private native String canonPath(String ignored) throws IOException;
+
+    // The separator goes with the path, so that a system with another one can put its own in.
+    private synchronized void writeObject(ObjectOutputStream out) throws IOException {
+        out.defaultWriteObject();
+        out.writeChar(separatorChar);
+    }
+
+    private synchronized void readObject(ObjectInputStream in)
+            throws IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        char writtenSeparator = in.readChar();
+        if (path == null)
+            throw new InvalidObjectException("no path");
+        path = normalize(path.replace(writtenSeparator, separatorChar));
+    }
 }

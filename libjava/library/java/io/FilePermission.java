@@ -146,4 +146,24 @@ public final class FilePermission extends Permission {
             sb.append(name);
         }
     }
+
+    // The form holds the name and the actions; the rest comes from them again.
+    private synchronized void writeObject(ObjectOutputStream out) throws IOException {
+        getActions();
+        out.defaultWriteObject();
+    }
+
+    private synchronized void readObject(ObjectInputStream in)
+            throws IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (getName() == null)
+            throw new InvalidObjectException("no path");
+        try {
+            mask = parse(actions);
+        } catch (IllegalArgumentException e) {
+            throw new InvalidObjectException(e.getMessage());
+        }
+        actions = null;
+        resolve(getName());
+    }
 }

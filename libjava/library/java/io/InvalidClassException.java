@@ -2,6 +2,8 @@ package java.io;
 
 /** A class that cannot be serialized or restored: a wrong version, an unknown type, no access. */
 public class InvalidClassException extends ObjectStreamException {
+    private static final long serialVersionUID = -4333316296251054416L;
+
     public String classname;
 
     public InvalidClassException(String reason) {

@@ -28,6 +28,7 @@ public final class Class implements java.io.Serializable {
 
     /** The primitive classes, indexed by type code; filled at start-up. */
     static Class[] prim_classes;
+    private static final long serialVersionUID = 3206093459760846163L;
 
     // Type codes of the primitive types, the indexes of prim_classes.
     static final int T_VOID = 3;

@@ -38,6 +38,10 @@ final class FloatingDecimal {
     /** Plain notation for magnitudes from 10^-3 up to but excluding 10^7. */
     private static final int PLAIN_LOWEST_EXPONENT = -3;
     private static final int PLAIN_HIGHEST_EXPONENT = 7;
+    /** Room for the digits of a shortest conversion, 17 at most for a double. */
+    private static final int SHORTEST_DIGITS_ROOM = 24;
+    /** Room in a text beyond its digits: sign, point, leading or trailing zeros, exponent. */
+    private static final int TEXT_ROOM = 16;
     /** More digits than any double needs to be exact; later ones only break ties. */
     private static final int MAX_SIGNIFICANT_DIGITS = 800;
     /** Decimal exponents beyond these are zero or infinite in every format. */
@@ -49,6 +53,9 @@ final class FloatingDecimal {
      */
     private static final long LONG_DIGITS_LIMIT = 1L << 59;
     private static final int DOES_NOT_FIT = Integer.MIN_VALUE;
+
+    /** Decimals of this many digits or fewer stay below LONG_DIGITS_LIMIT, as 10^17 does. */
+    private static final int LONG_DIGITS = 17;
 
     /**
      * Decimals of at most this many digits, scaled by a power of ten up to the other limit, are
@@ -105,37 +112,78 @@ final class FloatingDecimal {
 
     /** The text of significand * 2^exponent: plain or in "d.dddE±n" form. */
     private static String format(boolean negative, long significand, int exponent, Format fmt) {
-        StringBuffer digits = new StringBuffer();
+        DigitText digits = new DigitText();
         int point = shortestDigits(significand, exponent, fmt, digits);
-        StringBuffer out = new StringBuffer();
+        int n = digits.length;
+        char[] d = digits.chars;
+        char[] out = new char[n + TEXT_ROOM];
+        int at = 0;
         if (negative)
-            out.append('-');
-        int n = digits.length();
+            out[at++] = '-';
         // point: the decimal exponent of the first digit plus one.
         if (point > PLAIN_LOWEST_EXPONENT && point <= PLAIN_HIGHEST_EXPONENT) {
             if (point <= 0) {
-                out.append("0.");
+                out[at++] = '0';
+                out[at++] = '.';
                 for (int i = point; i < 0; i++)
-                    out.append('0');
-                out.append(digits.toString());
+                    out[at++] = '0';
+                for (int i = 0; i < n; i++)
+                    out[at++] = d[i];
             } else if (point >= n) {
-                out.append(digits.toString());
+                for (int i = 0; i < n; i++)
+                    out[at++] = d[i];
                 for (int i = n; i < point; i++)
-                    out.append('0');
-                out.append(".0");
+                    out[at++] = '0';
+                out[at++] = '.';
+                out[at++] = '0';
             } else {
-                String s = digits.toString();
-                out.append(s.substring(0, point)).append('.').append(s.substring(point));
+                for (int i = 0; i < point; i++)
+                    out[at++] = d[i];
+                out[at++] = '.';
+                for (int i = point; i < n; i++)
+                    out[at++] = d[i];
             }
         } else {
-            out.append(digits.charAt(0)).append('.');
-            if (n > 1)
-                out.append(digits.toString().substring(1));
-            else
-                out.append('0');
-            out.append('E').append(point - 1);
+            out[at++] = d[0];
+            out[at++] = '.';
+            if (n > 1) {
+                for (int i = 1; i < n; i++)
+                    out[at++] = d[i];
+            } else {
+                out[at++] = '0';
+            }
+            out[at++] = 'E';
+            int e = point - 1;
+            if (e < 0) {
+                out[at++] = '-';
+                e = -e;
+            }
+            // At most three digits: no double reaches 10^400.
+            if (e >= 100)
+                out[at++] = (char) ('0' + e / 100);
+            if (e >= 10)
+                out[at++] = (char) ('0' + e / 10 % 10);
+            out[at++] = (char) ('0' + e % 10);
         }
-        return out.toString();
+        return new String(out, 0, at);
+    }
+
+    /**
+     * The digits of one conversion, in a plain array: the conversion runs for every number
+     * printed, and a StringBuffer would take its monitor for each digit.
+     */
+    private static final class DigitText {
+        char[] chars = new char[SHORTEST_DIGITS_ROOM];
+        int length;
+
+        void append(char c) {
+            if (length == chars.length) {
+                char[] bigger = new char[length * 2];
+                System.arraycopy(chars, 0, bigger, 0, length);
+                chars = bigger;
+            }
+            chars[length++] = c;
+        }
     }
 
     /**
@@ -143,7 +191,7 @@ final class FloatingDecimal {
      * and answers the position of the decimal point relative to the first of them.
      */
     private static int shortestDigits(long significand, int exponent, Format fmt,
-            StringBuffer digits) {
+            DigitText digits) {
         int point = shortestDigitsInLongs(significand, exponent, fmt, digits);
         if (point != DOES_NOT_FIT)
             return point;
@@ -225,7 +273,7 @@ final class FloatingDecimal {
                 d++;
             }
             digits.append((char) ('0' + d));
-            if (digits.length() == 1)
+            if (digits.length == 1)
                 return twoDigits(firstR, s, k, digits);
             return k;
         }
@@ -236,7 +284,7 @@ final class FloatingDecimal {
      * long; DOES_NOT_FIT, with nothing appended, for the others.
      */
     private static int shortestDigitsInLongs(long significand, int exponent, Format fmt,
-            StringBuffer digits) {
+            DigitText digits) {
         boolean even = (significand & 1) == 0;
         long hidden = 1L << (fmt.precision - 1);
         boolean narrowBelow = significand == hidden
@@ -302,7 +350,7 @@ final class FloatingDecimal {
                 d++;
             }
             digits.append((char) ('0' + d));
-            if (digits.length() > 1)
+            if (digits.length > 1)
                 return k;
             r = firstR;
             int first = (int) (r / s);
@@ -339,7 +387,7 @@ final class FloatingDecimal {
      * as the same value, since the single digit already did. r / s is the value's first digit
      * and fraction, scaled as at the start of the digit generation.
      */
-    private static int twoDigits(Nat r, Nat s, int k, StringBuffer digits) {
+    private static int twoDigits(Nat r, Nat s, int k, DigitText digits) {
         int first = nextDigit(r, s);
         // The upper bound may have carried the value's first digit into a higher place.
         while (first == 0) {
@@ -356,9 +404,9 @@ final class FloatingDecimal {
     }
 
     /** Sets digits to first and second, the second rounded up to ten perhaps, without a last 0. */
-    private static int setTwoDigits(int first, int second, int k, StringBuffer digits) {
+    private static int setTwoDigits(int first, int second, int k, DigitText digits) {
         int value = first * 10 + second;
-        digits.setLength(0);
+        digits.length = 0;
         if (value == 100) {
             digits.append('1');
             return k + 1;
@@ -477,6 +525,9 @@ final class FloatingDecimal {
             return special(fmt, negative, false);
         if (magnitude < -EXPONENT_LIMIT / 2)
             return zero(fmt, negative);
+        long inLongs = roundInLongs(digits, decimalExponent, negative, fmt);
+        if (inLongs != DOES_NOT_FIT)
+            return inLongs;
         Nat num = Nat.of(0);
         for (int j = 0; j < digits.length(); j++) {
             num.multiplySmall(10);
@@ -515,6 +566,54 @@ final class FloatingDecimal {
         return Float.floatToIntBits(negative ? -v : v) & 0xFFFFFFFFL;
     }
 
+    /**
+     * As round, for the decimals whose numerator and denominator both stay below
+     * LONG_DIGITS_LIMIT, where the quotient's bits come from long division; DOES_NOT_FIT for
+     * other decimals. Most texts that toString writes are of this kind.
+     */
+    private static long roundInLongs(StringBuffer digits, long decimalExponent, boolean negative,
+            Format fmt) {
+        int n = digits.length();
+        if (n > LONG_DIGITS || decimalExponent > LONG_DIGITS || decimalExponent < -LONG_DIGITS)
+            return DOES_NOT_FIT;
+        long num = 0;
+        for (int i = 0; i < n; i++)
+            num = num * 10 + (digits.charAt(i) - '0');
+        long den = 1;
+        for (long e = decimalExponent; e < 0; e++)
+            den *= 10;
+        for (long e = decimalExponent; e > 0; e--) {
+            if (num >= LONG_DIGITS_LIMIT / 10)
+                return DOES_NOT_FIT;
+            num *= 10;
+        }
+        int wanted = fmt.precision + 2;
+        int k = wanted + bitLength(den) - bitLength(num);
+        long q = num / den;
+        long r = num % den;
+        boolean sticky;
+        if (k >= 0) {
+            // The remainder stays below den, so doubling it cannot overflow.
+            for (int bit = 0; bit < k; bit++) {
+                r <<= 1;
+                q <<= 1;
+                if (r >= den) {
+                    r -= den;
+                    q |= 1;
+                }
+            }
+            sticky = r != 0;
+        } else {
+            sticky = r != 0 || (q & ((1L << -k) - 1)) != 0;
+            q >>>= -k;
+        }
+        return pack(q, sticky, k, negative, fmt);
+    }
+
+    private static int bitLength(long v) {
+        return Long.SIZE_BITS - Long.numberOfLeadingZeros0(v);
+    }
+
     /** The bits of num / den in the format, rounded to nearest, ties to even. */
     private static long round(Nat num, Nat den, boolean negative, Format fmt) {
         int wanted = fmt.precision + 2;
@@ -533,7 +632,14 @@ final class FloatingDecimal {
             }
             shifted.shiftRightOne();
         }
-        boolean sticky = !num.isZero();
+        return pack(q, !num.isZero(), k, negative, fmt);
+    }
+
+    /**
+     * The bits of q / 2^k in the format, rounded to nearest, ties to even; q holds the quotient's
+     * leading wanted + 1 or wanted + 2 bits, and sticky says whether anything was left below.
+     */
+    private static long pack(long q, boolean sticky, int k, boolean negative, Format fmt) {
         int length = Long.SIZE_BITS - Long.numberOfLeadingZeros0(q);
         int exponent = length - 1 - k;
         int target = exponent < fmt.minExponent ? fmt.minExponent : exponent;

@@ -24,22 +24,8 @@ public final class Integer extends Number {
         this.value = parseInt(s, DECIMAL);
     }
 
-    /** Digits built from the negative side, where every int has a magnitude. */
     public static String toString(int i, int radix) {
-        if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX)
-            radix = DECIMAL;
-        char[] buf = new char[33];
-        int pos = buf.length;
-        boolean negative = i < 0;
-        if (!negative)
-            i = -i;
-        do {
-            buf[--pos] = Character.forDigit(-(i % radix), radix);
-            i /= radix;
-        } while (i != 0);
-        if (negative)
-            buf[--pos] = '-';
-        return new String(buf, pos, buf.length - pos);
+        return Long.toString(i, radix);
     }
 
     public static String toString(int i) {
@@ -58,6 +44,7 @@ public final class Integer extends Number {
         return unsignedString(i, BINARY_SHIFT);
     }
 
+    // Not shared with Long's: shifting an int is the faster, and programs print ints most.
     private static String unsignedString(int i, int shift) {
         char[] buf = new char[32];
         int pos = buf.length;
@@ -141,6 +128,9 @@ public final class Integer extends Number {
     /** The system property of that name, decoded as decode does, or val. */
     public static Integer getInteger(String nm, Integer val) {
         String v;
+        // No property has an empty name, or none.
+        if (nm == null || nm.length() == 0)
+            return val;
         try {
             v = System.getProperty(nm);
         } catch (SecurityException e) {

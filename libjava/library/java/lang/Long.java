@@ -26,6 +26,10 @@ public final class Long extends Number {
         this.value = parseLong(s, DECIMAL);
     }
 
+    /**
+     * Digits built from the negative side, where every long has a magnitude. Integer, Short and
+     * Byte print through here too.
+     */
     public static String toString(long i, int radix) {
         if (radix < Character.MIN_RADIX || radix > Character.MAX_RADIX)
             radix = DECIMAL;
@@ -34,10 +38,18 @@ public final class Long extends Number {
         boolean negative = i < 0;
         if (!negative)
             i = -i;
-        do {
-            buf[--pos] = Character.forDigit((int) -(i % radix), radix);
-            i /= radix;
-        } while (i != 0);
+        if (radix == DECIMAL) {
+            // Decimal digits without a call for each.
+            do {
+                buf[--pos] = (char) ('0' - (int) (i % DECIMAL));
+                i /= DECIMAL;
+            } while (i != 0);
+        } else {
+            do {
+                buf[--pos] = Character.forDigit((int) -(i % radix), radix);
+                i /= radix;
+            } while (i != 0);
+        }
         if (negative)
             buf[--pos] = '-';
         return new String(buf, pos, buf.length - pos);
@@ -208,6 +220,9 @@ public final class Long extends Number {
 
     public static Long getLong(String nm, Long val) {
         String v;
+        // No property has an empty name, or none.
+        if (nm == null || nm.length() == 0)
+            return val;
         try {
             v = System.getProperty(nm);
         } catch (SecurityException e) {

@@ -6,6 +6,8 @@ public final class StringBuffer implements java.io.Serializable {
 
     private char[] value;
     private int count;
+    /** Never set here; it stays for the serialized form, where it is always false. */
+    private boolean shared;
 
     private static final int DEFAULT_CAPACITY = 16;
 
@@ -200,5 +202,20 @@ public final class StringBuffer implements java.io.Serializable {
 
     public synchronized String toString() {
         return new String(value, 0, count);
+    }
+
+    private synchronized void writeObject(java.io.ObjectOutputStream out)
+            throws java.io.IOException {
+        out.defaultWriteObject();
+    }
+
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (value == null)
+            throw new java.io.InvalidObjectException("no characters");
+        if (count < 0 || count > value.length)
+            throw new java.io.StreamCorruptedException("count beyond the characters");
+        shared = false;
     }
 }

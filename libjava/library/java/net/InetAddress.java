@@ -4,6 +4,8 @@ import java.io.Serializable;
 
 /** An IPv4 address, and the name of its host when one is known. */
 public final class InetAddress implements Serializable {
+    private static final long serialVersionUID = 3286316764910316507L;
+
     // The natives read and write "address" and "family" by name: the address as an int, its
     // first byte most significant.
     String hostName;
@@ -170,5 +172,11 @@ public final class InetAddress implements Serializable {
             }
         }
         return i == length ? value : -1;
+    }
+
+    // The published form writes the default fields through a method of its own, which the
+    // class description records.
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
     }
 }

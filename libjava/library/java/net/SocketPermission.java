@@ -141,4 +141,25 @@ public final class SocketPermission extends Permission {
             sb.append(name);
         }
     }
+
+    // The form holds the name and the actions; the rest comes from them again.
+    private synchronized void writeObject(java.io.ObjectOutputStream out)
+            throws java.io.IOException {
+        getActions();
+        out.defaultWriteObject();
+    }
+
+    private synchronized void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (getName() == null)
+            throw new java.io.InvalidObjectException("no host");
+        try {
+            mask = parse(actions);
+            parseHost(getName());
+        } catch (IllegalArgumentException e) {
+            throw new java.io.InvalidObjectException(e.getMessage());
+        }
+        actions = null;
+    }
 }

@@ -26,7 +26,8 @@ public final class URL implements java.io.Serializable {
     private String file;
     private String ref;
     transient URLStreamHandler handler;
-    private transient int hashCode = -1;
+    /** A cache, but part of the serialized form; what a stream brings is computed again. */
+    private int hashCode = -1;
 
     public URL(String protocol, String host, int port, String file) throws MalformedURLException {
         this.protocol = protocol.toLowerCase();
@@ -289,5 +290,26 @@ public final class URL implements java.io.Serializable {
         } catch (LinkageError e) {
             return null;
         }
+    }
+
+    // The handler belongs to this system and is not written; nor is the hash code, which
+    // another system computes in its own way.
+    private synchronized void writeObject(java.io.ObjectOutputStream out)
+            throws java.io.IOException {
+        hashCode = -1;
+        out.defaultWriteObject();
+    }
+
+    private synchronized void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (protocol == null || file == null)
+            throw new java.io.InvalidObjectException("URL without protocol or file");
+        if (host == null)
+            host = "";
+        hashCode = -1;
+        handler = getURLStreamHandler(protocol);
+        if (handler == null)
+            throw new java.io.InvalidObjectException("unknown protocol: " + protocol);
     }
 }

@@ -65,4 +65,15 @@ public abstract class BasicPermission extends Permission {
     public String getActions() {
         return "";
     }
+
+    // Only the name is written; the wildcard and the path come from it again.
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        try {
+            init(getName());
+        } catch (RuntimeException e) {
+            throw new java.io.InvalidObjectException("invalid permission name: " + getName());
+        }
+    }
 }

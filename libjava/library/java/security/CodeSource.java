@@ -121,4 +121,35 @@ public class CodeSource implements java.io.Serializable {
         }
         return sb.append(")").toString();
     }
+
+    // After the location, the count of certificates and each one's type and encoding.
+    private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
+        out.defaultWriteObject();
+        if (certs == null) {
+            out.writeInt(0);
+            return;
+        }
+        out.writeInt(certs.length);
+        for (int i = 0; i < certs.length; i++) {
+            out.writeUTF(certs[i].getType());
+            byte[] encoded;
+            try {
+                encoded = certs[i].getEncoded();
+            } catch (java.security.cert.CertificateEncodingException e) {
+                throw new java.io.IOException(e.getMessage());
+            }
+            out.writeInt(encoded.length);
+            out.write(encoded);
+        }
+    }
+
+    // The library has no factory to make certificates from their encodings: a stream that
+    // holds some is refused, rather than read as code that nobody signed.
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        int count = in.readInt();
+        if (count != 0)
+            throw new java.io.InvalidObjectException("certificates cannot be read back");
+    }
 }

@@ -7,6 +7,8 @@ import java.util.Properties;
  * implements it, and "Alg.Alias.Kind.Name" to the algorithm that a second name stands for.
  */
 public abstract class Provider extends Properties {
+    private static final long serialVersionUID = -4298000515446427739L;
+
     private String name;
     private String info;
     private double version;

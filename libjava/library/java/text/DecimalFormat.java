@@ -892,21 +892,34 @@ public class DecimalFormat extends NumberFormat {
         private static final int LIMB = 1000000000;
         private static final int LIMB_DIGITS = 9;
 
+        /** The largest power of five whose product with a limb, plus a carry, fits a long. */
+        private static final int FIVES_STEP = 13;
+        private static final long FIVE_TO_THE_STEP = 1220703125L;
+
         private static String timesPowerOfFive(long mantissa, int power) {
             int[] limbs = new int[power / 12 + 4];
             limbs[0] = (int) (mantissa % LIMB);
             limbs[1] = (int) ((mantissa / LIMB) % LIMB);
             limbs[2] = (int) (mantissa / LIMB / LIMB);
             int used = 3;
-            for (int p = 0; p < power; p++) {
+            for (int p = 0; p < power; p += FIVES_STEP) {
+                long factor = FIVE_TO_THE_STEP;
+                if (power - p < FIVES_STEP) {
+                    factor = 1;
+                    for (int q = p; q < power; q++)
+                        factor *= 5;
+                }
                 long carry = 0;
                 for (int i = 0; i < used; i++) {
-                    long v = (long) limbs[i] * 5 + carry;
+                    long v = limbs[i] * factor + carry;
                     limbs[i] = (int) (v % LIMB);
                     carry = v / LIMB;
                 }
-                if (carry > 0)
-                    limbs[used++] = (int) carry;
+                // A step's carry may need two limbs.
+                while (carry > 0) {
+                    limbs[used++] = (int) (carry % LIMB);
+                    carry /= LIMB;
+                }
             }
             while (used > 1 && limbs[used - 1] == 0)
                 used--;
@@ -931,24 +944,42 @@ public class DecimalFormat extends NumberFormat {
             return d;
         }
 
-        // From the shortest text that reads back as the double, as Double.toString gives it.
+        // From the shortest text that reads back as the double, as Double.toString gives it:
+        // digits with one point, and perhaps "E" and an exponent, read in one pass.
         static Digits ofDouble(double value) {
             String s = Double.toString(value);
-            int e = s.indexOf('E');
-            int exponent = e < 0 ? 0 : Integer.parseInt(s.substring(e + 1));
-            String mantissa = e < 0 ? s : s.substring(0, e);
-            int point = mantissa.indexOf('.');
-            String all = mantissa.substring(0, point) + mantissa.substring(point + 1);
+            int n = s.length();
+            char[] text = new char[n];
+            s.getChars(0, n, text, 0);
+            char[] all = new char[n];
+            int count = 0;
+            int point = 0;
+            int i = 0;
+            for (; i < n && text[i] != 'E'; i++) {
+                if (text[i] == '.')
+                    point = count;
+                else
+                    all[count++] = text[i];
+            }
+            int exponent = 0;
+            if (i < n) {
+                boolean negativeExponent = text[i + 1] == '-';
+                for (int j = negativeExponent ? i + 2 : i + 1; j < n; j++)
+                    exponent = exponent * RADIX + (text[j] - '0');
+                if (negativeExponent)
+                    exponent = -exponent;
+            }
             Digits d = new Digits();
             d.exactValue = value;
             d.decimalAt = point + exponent;
             int lead = 0;
-            while (lead < all.length() - 1 && all.charAt(lead) == '0') {
+            while (lead < count - 1 && all[lead] == '0') {
                 lead++;
                 d.decimalAt--;
             }
-            d.digits = all.substring(lead).toCharArray();
-            d.count = d.digits.length;
+            d.count = count - lead;
+            d.digits = new char[d.count];
+            System.arraycopy(all, lead, d.digits, 0, d.count);
             d.trim();
             return d;
         }

@@ -25,14 +25,22 @@ public class MessageFormat extends Format {
     private static final int TYPE_CHOICE = 3;
     private static final String[] DATE_STYLES = {"full", "long", "medium", "short"};
 
+    // The serialized form: the pattern's texts joined, without its arguments; where each
+    // argument goes in them (offsets), its number and its format, in arrays of at least
+    // SERIAL_ARRAY_LENGTH; and the index of the last argument (maxOffset).
     private Locale locale;
     private String pattern;
-    /** The texts between arguments: one more than the arguments. */
-    private String[] texts;
+    private int[] offsets;
     private int[] argumentNumbers;
     private Format[] formats;
+    private int maxOffset;
+
+    /** The texts between arguments: one more than the arguments. */
+    private transient String[] texts;
     /** The type and style each argument was written with, for toPattern. */
-    private String[] argumentTypes;
+    private transient String[] argumentTypes;
+
+    private static final int SERIAL_ARRAY_LENGTH = 10;
 
     public MessageFormat(String pattern) {
         locale = Locale.getDefault();
@@ -79,15 +87,27 @@ public class MessageFormat extends Format {
         textParts.addElement(text.toString());
         texts = new String[textParts.size()];
         textParts.copyInto(texts);
-        argumentNumbers = new int[numbers.size()];
-        for (int i = 0; i < argumentNumbers.length; i++)
+        int count = numbers.size();
+        int length = Math.max(SERIAL_ARRAY_LENGTH, count);
+        argumentNumbers = new int[length];
+        formats = new Format[length];
+        offsets = new int[length];
+        StringBuffer joined = new StringBuffer();
+        for (int i = 0; i < count; i++) {
             argumentNumbers[i] = ((Integer) numbers.elementAt(i)).intValue();
-        formats = new Format[fmts.size()];
-        for (int i = 0; i < formats.length; i++)
             formats[i] = (Format) (fmts.elementAt(i) == NONE ? null : fmts.elementAt(i));
-        argumentTypes = new String[types.size()];
+            joined.append(texts[i]);
+            offsets[i] = joined.length();
+        }
+        joined.append(texts[count]);
+        pattern = joined.toString();
+        maxOffset = count - 1;
+        argumentTypes = new String[count];
         types.copyInto(argumentTypes);
-        pattern = newPattern;
+    }
+
+    private int argumentCount() {
+        return maxOffset + 1;
     }
 
     private static final Object NONE = new Object();
@@ -179,7 +199,7 @@ public class MessageFormat extends Format {
 
     public String toPattern() {
         StringBuffer sb = new StringBuffer();
-        for (int i = 0; i < argumentNumbers.length; i++) {
+        for (int i = 0; i < argumentCount(); i++) {
             appendQuoted(sb, texts[i]);
             sb.append(OPEN).append(argumentNumbers[i]);
             if (argumentTypes[i].length() > 0)
@@ -231,7 +251,7 @@ public class MessageFormat extends Format {
     }
 
     public void setFormats(Format[] newFormats) {
-        for (int i = 0; i < formats.length && i < newFormats.length; i++)
+        for (int i = 0; i < argumentCount() && i < newFormats.length; i++)
             formats[i] = newFormats[i];
     }
 
@@ -240,13 +260,13 @@ public class MessageFormat extends Format {
     }
 
     public Format[] getFormats() {
-        Format[] out = new Format[formats.length];
-        System.arraycopy(formats, 0, out, 0, formats.length);
+        Format[] out = new Format[argumentCount()];
+        System.arraycopy(formats, 0, out, 0, out.length);
         return out;
     }
 
     public final StringBuffer format(Object[] source, StringBuffer result, FieldPosition ignore) {
-        for (int i = 0; i < argumentNumbers.length; i++) {
+        for (int i = 0; i < argumentCount(); i++) {
             result.append(texts[i]);
             int number = argumentNumbers[i];
             if (source == null || number >= source.length) {
@@ -295,11 +315,11 @@ public class MessageFormat extends Format {
     /** Reads the arguments back: each up to the text that follows it, formats parsing theirs. */
     public Object[] parse(String source, ParsePosition status) {
         int max = -1;
-        for (int i = 0; i < argumentNumbers.length; i++)
+        for (int i = 0; i < argumentCount(); i++)
             max = Math.max(max, argumentNumbers[i]);
         Object[] result = new Object[max + 1];
         int at = status.index;
-        for (int i = 0; i < argumentNumbers.length; i++) {
+        for (int i = 0; i < argumentCount(); i++) {
             if (!source.startsWith(texts[i], at)) {
                 status.errorIndex = at;
                 return null;
@@ -357,11 +377,44 @@ public class MessageFormat extends Format {
     }
 
     public boolean equals(Object obj) {
-        return obj instanceof MessageFormat && pattern.equals(((MessageFormat) obj).pattern)
+        return obj instanceof MessageFormat
+                && toPattern().equals(((MessageFormat) obj).toPattern())
                 && locale.equals(((MessageFormat) obj).locale);
     }
 
     public int hashCode() {
         return pattern.hashCode();
+    }
+
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        int count = maxOffset + 1;
+        if (pattern == null || offsets == null || argumentNumbers == null || formats == null
+                || count < 0 || count > offsets.length || count > argumentNumbers.length
+                || count > formats.length)
+            throw new java.io.InvalidObjectException("arguments beyond the arrays");
+        texts = new String[count + 1];
+        argumentTypes = new String[count];
+        int start = 0;
+        for (int i = 0; i < count; i++) {
+            if (offsets[i] < start || offsets[i] > pattern.length() || argumentNumbers[i] < 0)
+                throw new java.io.InvalidObjectException("arguments out of order");
+            texts[i] = pattern.substring(start, offsets[i]);
+            start = offsets[i];
+            argumentTypes[i] = typeOf(formats[i]);
+        }
+        texts[count] = pattern.substring(start);
+    }
+
+    // A read format's type; an empty style makes toPattern write the format's own pattern.
+    private static String typeOf(Format format) {
+        if (format instanceof ChoiceFormat)
+            return TYPES[TYPE_CHOICE] + COMMA;
+        if (format instanceof NumberFormat)
+            return TYPES[TYPE_NUMBER] + COMMA;
+        if (format instanceof DateFormat)
+            return TYPES[TYPE_DATE] + COMMA;
+        return "";
     }
 }

@@ -14,11 +14,18 @@ public abstract class NumberFormat extends Format {
     private static final int DEFAULT_MAX_INTEGER_DIGITS = 40;
 
     private boolean groupingUsed = true;
-    private int maximumIntegerDigits = DEFAULT_MAX_INTEGER_DIGITS;
-    private int minimumIntegerDigits = 1;
-    private int maximumFractionDigits = 3;
-    private int minimumFractionDigits = 0;
+    private transient int maximumIntegerDigits = DEFAULT_MAX_INTEGER_DIGITS;
+    private transient int minimumIntegerDigits = 1;
+    private transient int maximumFractionDigits = 3;
+    private transient int minimumFractionDigits = 0;
     private boolean parseIntegerOnly = false;
+
+    // The serialized form holds the counts of digits as bytes, each at most Byte.MAX_VALUE; the
+    // setters keep them in step with the counts above.
+    private byte maxIntegerDigits = DEFAULT_MAX_INTEGER_DIGITS;
+    private byte minIntegerDigits = 1;
+    private byte maxFractionDigits = 3;
+    private byte minFractionDigits = 0;
 
     public NumberFormat() {
     }
@@ -143,6 +150,7 @@ public abstract class NumberFormat extends Format {
         maximumIntegerDigits = Math.max(0, newValue);
         if (minimumIntegerDigits > maximumIntegerDigits)
             minimumIntegerDigits = maximumIntegerDigits;
+        keepSerialDigits();
     }
 
     public int getMinimumIntegerDigits() {
@@ -153,6 +161,7 @@ public abstract class NumberFormat extends Format {
         minimumIntegerDigits = Math.max(0, newValue);
         if (minimumIntegerDigits > maximumIntegerDigits)
             maximumIntegerDigits = minimumIntegerDigits;
+        keepSerialDigits();
     }
 
     public int getMaximumFractionDigits() {
@@ -163,6 +172,7 @@ public abstract class NumberFormat extends Format {
         maximumFractionDigits = Math.max(0, newValue);
         if (maximumFractionDigits < minimumFractionDigits)
             minimumFractionDigits = maximumFractionDigits;
+        keepSerialDigits();
     }
 
     public int getMinimumFractionDigits() {
@@ -173,6 +183,7 @@ public abstract class NumberFormat extends Format {
         minimumFractionDigits = Math.max(0, newValue);
         if (maximumFractionDigits < minimumFractionDigits)
             maximumFractionDigits = minimumFractionDigits;
+        keepSerialDigits();
     }
 
     static int doubleIntegerDigitsLimit() {
@@ -181,5 +192,28 @@ public abstract class NumberFormat extends Format {
 
     static int doubleFractionDigitsLimit() {
         return DOUBLE_FRACTION_DIGITS;
+    }
+
+    private void keepSerialDigits() {
+        maxIntegerDigits = serialDigits(maximumIntegerDigits);
+        minIntegerDigits = serialDigits(minimumIntegerDigits);
+        maxFractionDigits = serialDigits(maximumFractionDigits);
+        minFractionDigits = serialDigits(minimumFractionDigits);
+    }
+
+    private static byte serialDigits(int count) {
+        return (byte) Math.min(count, Byte.MAX_VALUE);
+    }
+
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (minIntegerDigits < 0 || minIntegerDigits > maxIntegerDigits
+                || minFractionDigits < 0 || minFractionDigits > maxFractionDigits)
+            throw new java.io.InvalidObjectException("digit counts out of order");
+        maximumIntegerDigits = maxIntegerDigits;
+        minimumIntegerDigits = minIntegerDigits;
+        maximumFractionDigits = maxFractionDigits;
+        minimumFractionDigits = minFractionDigits;
     }
 }

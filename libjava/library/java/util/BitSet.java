@@ -144,4 +144,28 @@ public final class BitSet implements Cloneable, java.io.Serializable {
         }
         return sb.append('}').toString();
     }
+
+    // The form holds the words in use, or all of them where the caller asked for the size; the
+    // set itself keeps its capacity.
+    private synchronized void writeObject(java.io.ObjectOutputStream out)
+            throws java.io.IOException {
+        long[] kept = bits;
+        int words = sizeIsSticky ? bits.length : wordsInUse();
+        if (words != bits.length) {
+            bits = new long[words];
+            System.arraycopy(kept, 0, bits, 0, words);
+        }
+        try {
+            out.defaultWriteObject();
+        } finally {
+            bits = kept;
+        }
+    }
+
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (bits == null)
+            throw new java.io.InvalidObjectException("no words");
+    }
 }

@@ -384,4 +384,18 @@ public abstract class Calendar implements java.io.Serializable, Cloneable {
         }
         return sb.append(']').toString();
     }
+
+    // The form keeps which fields are set but not in what order: those that are count as set
+    // before any later change.
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        if (fields == null || fields.length != FIELD_COUNT || isSet == null
+                || isSet.length != FIELD_COUNT || zone == null)
+            throw new java.io.InvalidObjectException("calendar without its fields or zone");
+        stamp = new int[FIELD_COUNT];
+        for (int i = 0; i < FIELD_COUNT; i++)
+            stamp[i] = isSet[i] ? COMPUTED : UNSET;
+        nextStamp = FIRST_SET;
+    }
 }

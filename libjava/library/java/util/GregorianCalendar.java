@@ -534,4 +534,11 @@ public class GregorianCalendar extends Calendar {
     public int hashCode() {
         return super.hashCode() ^ (int) gregorianCutover;
     }
+
+    private void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        cutoverFixed = fixedOfMoment(gregorianCutover);
+        cutoverYear = CalendarMath.dateOf(cutoverFixed, false)[0];
+    }
 }

@@ -199,8 +199,16 @@ public class Hashtable extends Dictionary implements Cloneable, java.io.Serializ
     private void writeObject(java.io.ObjectOutputStream out) throws java.io.IOException {
         HashtableEntry stack = null;
         synchronized (this) {
-            out.defaultWriteObject();
-            out.writeInt(table.length);
+            int length = serialLength();
+            int kept = threshold;
+            if (length != table.length)
+                threshold = (int) (length * loadFactor);
+            try {
+                out.defaultWriteObject();
+            } finally {
+                threshold = kept;
+            }
+            out.writeInt(length);
             out.writeInt(count);
             for (int i = 0; i < table.length; i++) {
                 for (HashtableEntry e = table[i]; e != null; e = e.next)
@@ -211,6 +219,11 @@ public class Hashtable extends Dictionary implements Cloneable, java.io.Serializ
             out.writeObject(stack.key);
             out.writeObject(stack.value);
         }
+    }
+
+    /** The table's length as the serialized form gives it; a subclass may give another. */
+    int serialLength() {
+        return table.length;
     }
 
     private void readObject(java.io.ObjectInputStream in)

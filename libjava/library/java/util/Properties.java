@@ -16,6 +16,10 @@ public class Properties extends Hashtable {
 
     private static final int LIST_VALUE_LIMIT = 40;
 
+    private static final float SERIAL_LOAD_FACTOR = 0.75f;
+    private static final int SERIAL_SLACK_DIVISOR = 20;
+    private static final int SERIAL_EXTRA_LENGTH = 3;
+
     public Properties() {
     }
 
@@ -298,5 +302,15 @@ public class Properties extends Hashtable {
                 value = value.substring(0, LIST_VALUE_LIMIT - 3) + "...";
             out.println(key + "=" + value);
         }
+    }
+
+    // Other implementations write a property table with the length that its count would have
+    // grown it to, odd, rather than the table's own; so do we, to write the same bytes.
+    int serialLength() {
+        int length = (int) (size() / SERIAL_LOAD_FACTOR) + size() / SERIAL_SLACK_DIVISOR
+                + SERIAL_EXTRA_LENGTH;
+        if (length > size() && (length & 1) == 0)
+            length--;
+        return length;
     }
 }

@@ -11,6 +11,8 @@ public final class PropertyPermission extends BasicPermission {
     private static final int WRITE = 0x2;
 
     private transient int mask;
+    /** Set only while the object is written, as the serialized form's own field. */
+    private String actions;
 
     public PropertyPermission(String name, String actions) {
         super(name, actions);
@@ -61,5 +63,26 @@ public final class PropertyPermission extends BasicPermission {
         default:
             return "read,write";
         }
+    }
+
+    private synchronized void writeObject(java.io.ObjectOutputStream out)
+            throws java.io.IOException {
+        actions = getActions();
+        try {
+            out.defaultWriteObject();
+        } finally {
+            actions = null;
+        }
+    }
+
+    private synchronized void readObject(java.io.ObjectInputStream in)
+            throws java.io.IOException, ClassNotFoundException {
+        in.defaultReadObject();
+        try {
+            mask = parse(actions);
+        } catch (IllegalArgumentException e) {
+            throw new java.io.InvalidObjectException(e.getMessage());
+        }
+        actions = null;
     }
 }

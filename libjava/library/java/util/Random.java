@@ -94,4 +94,11 @@ public class Random implements java.io.Serializable {
         haveNextNextGaussian = true;
         return v1 * multiplier;
     }
+
+    // The published form writes the default fields through a method of its own, which the
+    // class description records.
+    private synchronized void writeObject(java.io.ObjectOutputStream out)
+            throws java.io.IOException {
+        out.defaultWriteObject();
+    }
 }

@@ -29,9 +29,12 @@ public class CbxImpl extends CompImpl implements CheckboxPeer {
 
     public native void setState(boolean state);
 
-    /** The window stays the kind that it was made: a group's box stays a radio button. */
+    /** A box that joins a group shows as a radio button, and one that leaves it as a box. */
     public void setCheckboxGroup(CheckboxGroup group) {
+        setGrouped(group != null);
     }
+
+    private native void setGrouped(boolean grouped);
 
     // A box of a group that is already on stays on, and says nothing.
     public void peerEvent(int eventId, int x, int y, int data1, int data2, int modifiers) {

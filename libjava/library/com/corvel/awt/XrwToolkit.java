@@ -181,7 +181,7 @@ public class XrwToolkit extends Toolkit {
     }
 
     protected FileDialogPeer createFileDialog(FileDialog target) {
-        return PeersToCome.fileDialog(target);
+        return new LWFDlgImpl(this, target);
     }
 
     protected FontPeer getFontPeer(String name, int style) {

@@ -4,6 +4,8 @@ import java.awt.Component;
 
 /** A key pressed or released (by its virtual key code), or a character typed. */
 public class KeyEvent extends InputEvent {
+    private static final long serialVersionUID = -2352130953028126954L;
+
     public static final int KEY_FIRST = 400;
     public static final int KEY_LAST = 402;
     public static final int KEY_TYPED = KEY_FIRST;

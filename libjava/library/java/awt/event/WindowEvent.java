@@ -4,6 +4,8 @@ import java.awt.Window;
 
 /** A window opened, is closing, closed, was iconified or restored, or (de)activated. */
 public class WindowEvent extends ComponentEvent {
+    private static final long serialVersionUID = -1567959133147912127L;
+
     public static final int WINDOW_FIRST = 200;
     public static final int WINDOW_LAST = 206;
     public static final int WINDOW_OPENED = WINDOW_FIRST;
