@@ -174,4 +174,26 @@ TEST_F(MenuNodes, AChosenItemPostsOneMenuSelectAndOtherCommandsAreNotTaken) {
     EXPECT_TRUE(commands.State(menu[1].command).checked);
 }
 
+TEST_F(MenuNodes, AMenuInsideAMenuIsASubMenuEvenEmptyAndGreyWhenDisabled) {
+    CvAwtPeer* popup = Popup();
+    CvAwtPeer* empty = Peer();
+    CvAwtPeer* grey = Peer();
+    ASSERT_EQ(cvAwtSubMenuBuild(*empty, {.parent = popup, .label = u"Empty"}), Error::None);
+    ASSERT_EQ(cvAwtSubMenuBuild(*grey, {.parent = popup, .label = u"Grey", .enabled = false}),
+              Error::None);
+    Item(grey, u"Inside");
+    platform::CommandTable commands;
+    platform::Menu menu = cvAwtPlatformMenu(
+        Node(popup), commands, [](int32_t, uint32_t) {}, 0);
+    ASSERT_EQ(menu.size(), 2u);
+    EXPECT_TRUE(menu[0].submenu && menu[0].enabled && menu[0].items.empty());
+    EXPECT_TRUE(menu[1].submenu);
+    EXPECT_FALSE(menu[1].enabled);
+    // Enabled again, it opens again.
+    cvAwtMenuSetEnabled(*grey, true);
+    menu = cvAwtPlatformMenu(
+        Node(popup), commands, [](int32_t, uint32_t) {}, 0);
+    EXPECT_TRUE(menu[1].enabled);
+}
+
 }  // namespace

@@ -294,7 +294,9 @@ platform::Menu cvAwtPlatformMenu(const CvAwtMenuNode& menu, platform::CommandTab
             items.push_back({});
         } else if (IsMenu(node)) {
             items.push_back({.text = cvAwtMenuItemText(*node),
-                             .items = cvAwtPlatformMenu(*node, commands, choose, owner)});
+                             .items = cvAwtPlatformMenu(*node, commands, choose, owner),
+                             .submenu = true,
+                             .enabled = node->enabled});
         } else {
             const int32_t id = node->commandId;
             const CvAwtPeer* item = child;
