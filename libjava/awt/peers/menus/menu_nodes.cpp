@@ -5,6 +5,7 @@
 #include <new>
 #include <unordered_map>
 
+#include "libjava/awt/draw/fonts.h"
 #include "libjava/awt/peers/awt_host.h"
 #include "platform/drawn_window.h"
 
@@ -19,39 +20,6 @@ int32_t gLastCommand = 0;
 constexpr std::u16string_view kSeparatorLabel = u"-";
 constexpr std::string_view kShiftText = "Shift+";
 constexpr std::string_view kCtrlText = "Ctrl+";
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// A lone surrogate becomes U+FFFD.
-std::string Utf8Of(std::u16string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); i++) {
-        char32_t c = text[i];
-        const bool high = c >= 0xD800 && c <= 0xDBFF;
-        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        else if (c >= 0xD800 && c <= 0xDFFF)
-            c = 0xFFFD;
-        AppendUtf8(out, c);
-    }
-    return out;
-}
 
 void RepaintBar(const CvAwtMenuNode& bar) {
     if (auto* window = dynamic_cast<platform::DrawnWindow*>(cvAwtFindWindow(bar.barWindow)))
@@ -175,13 +143,13 @@ CvAwtPeerError cvAwtMenuBarBuild(CvAwtPeer& peer) {
 }
 
 std::string cvAwtMenuItemText(const CvAwtMenuNode& node) {
-    std::string text = Utf8Of(node.label);
+    std::string text = cvAwtUtf8Of(node.label);
     if (node.shortcut != 0) {
         text += '\t';
         if (node.shift)
             text += kShiftText;
         text += kCtrlText;
-        text += Utf8Of(std::u16string_view{&node.shortcut, 1});
+        text += cvAwtUtf8Of(std::u16string_view{&node.shortcut, 1});
     }
     return text;
 }
