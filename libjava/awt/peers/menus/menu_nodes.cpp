@@ -14,8 +14,13 @@ namespace {
 using Error = CvAwtPeerError;
 
 std::unordered_map<const CvAwtPeer*, std::unique_ptr<CvAwtMenuNode>> gNodes;
-std::unordered_map<int32_t, CvAwtPeer*> gCommands;
-int32_t gLastCommand = 0;
+/// Which item holds each command id, and the last id given, from which the next is sought.
+struct CvAwtMenuCommandMap {
+    std::unordered_map<int32_t, CvAwtPeer*> items;
+    int32_t last = 0;
+};
+
+CvAwtMenuCommandMap gCommands;
 
 constexpr std::u16string_view kSeparatorLabel = u"-";
 constexpr std::string_view kShiftText = "Shift+";
@@ -34,7 +39,7 @@ CvAwtMenuNode* BarOf(const CvAwtMenuNode& node) {
 
 void ReleaseCommandId(CvAwtPeer& peer) {
     if (peer.commandId > 0)
-        gCommands.erase(peer.commandId);
+        gCommands.items.erase(peer.commandId);
     peer.commandId = kCvNoMenuCommand;
 }
 
@@ -77,23 +82,23 @@ CvAwtMenuNode* cvAwtMenuNodeOf(const CvAwtPeer& peer) {
 }
 
 bool cvAwtMenuNewCommandId(CvAwtPeer& peer) {
-    if (gCommands.size() >= static_cast<size_t>(kCvLastMenuCommand))
+    if (gCommands.items.size() >= static_cast<size_t>(kCvLastMenuCommand))
         return false;
     do {
-        gLastCommand = gLastCommand >= kCvLastMenuCommand ? 1 : gLastCommand + 1;
-    } while (gCommands.contains(gLastCommand));
-    gCommands[gLastCommand] = &peer;
-    peer.commandId = gLastCommand;
+        gCommands.last = gCommands.last >= kCvLastMenuCommand ? 1 : gCommands.last + 1;
+    } while (gCommands.items.contains(gCommands.last));
+    gCommands.items[gCommands.last] = &peer;
+    peer.commandId = gCommands.last;
     return true;
 }
 
 CvAwtPeer* cvAwtMenuCommandPeer(int32_t commandId) {
-    const auto found = gCommands.find(commandId);
-    return found == gCommands.end() ? nullptr : found->second;
+    const auto found = gCommands.items.find(commandId);
+    return found == gCommands.items.end() ? nullptr : found->second;
 }
 
 size_t cvAwtMenuCommandsHeld() {
-    return gCommands.size();
+    return gCommands.items.size();
 }
 
 CvAwtPeerError cvAwtMenuItemBuild(CvAwtPeer& peer, CvAwtMenuKind kind, const CvAwtMenuArgs& args) {
