@@ -1,6 +1,6 @@
 // A Java program's menus on the screen: a frame's menu bar at the foot of the screen opens its
 // menus, a chosen item and a check-box item reach their listeners, a disabled menu stays shut,
-// and a popup menu opens at its point from the next slice.
+// a popup menu opens at its point from the next slice, and a bar taken away leaves the screen.
 
 #include <gtest/gtest.h>
 
@@ -114,12 +114,16 @@ TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
     WhenMenuOpens("Zoom");
     const platform::Rect close = frame->CloseBox();
     Click(*frame, {close.x + close.width / 2, close.y + close.height / 2});
-    ASSERT_TRUE(RunSlicesUntil([] { return Printed("action Zoom"); })) << Printed();
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("menu bar removed"); })) << Printed();
     EXPECT_EQ(Printed(),
               "ready\n"
               "action Open\n"
               "item Bold selected\n"
-              "action Zoom\n");
+              "action Zoom\n"
+              "menu bar removed\n");
+    // A frame whose bar was taken away leaves no strip at the screen's foot.
+    Settle();
+    EXPECT_FALSE(bar->IsShown());
 
     cvSetSliceStartHook(nullptr);
     cvStopVmHost(state);

@@ -14,11 +14,18 @@ import java.awt.event.WindowEvent;
 
 /**
  * A frame with a menu bar (File with an item, a separator and a check-box item; Edit, disabled)
- * and a popup menu, which the frame's close box opens. Prints what each choice delivers.
+ * and a popup menu, which the frame's close box opens. Prints what each choice delivers; the
+ * popup's Zoom then takes the menu bar away.
  */
 public class FrameMenus implements ActionListener, ItemListener {
+    static Frame frame;
+
     public void actionPerformed(ActionEvent e) {
         System.out.println("action " + e.getActionCommand());
+        if ("Zoom".equals(e.getActionCommand())) {
+            frame.setMenuBar(null);
+            System.out.println("menu bar removed");
+        }
     }
 
     public void itemStateChanged(ItemEvent e) {
@@ -28,7 +35,7 @@ public class FrameMenus implements ActionListener, ItemListener {
 
     public static void main(String[] args) {
         FrameMenus listener = new FrameMenus();
-        final Frame frame = new Frame("Menus");
+        frame = new Frame("Menus");
         MenuBar bar = new MenuBar();
         Menu file = new Menu("File");
         MenuItem open = new MenuItem("Open", new MenuShortcut('O'));
