@@ -92,7 +92,7 @@ TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->IsShown());
     EXPECT_EQ(bar->Bounds(), (platform::Rect{25, 294, 179, 27}));
-    ASSERT_EQ(bar->Cells().size(), 2u);
+    ASSERT_EQ(bar->Cells().size(), 3u);
     ASSERT_TRUE(platform::Screen().Grab().SavePng(::testing::TempDir() + "frame_menus.png"));
 
     WhenMenuOpens("Open\tCtrl+O");
@@ -108,7 +108,10 @@ TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
     EXPECT_EQ(menu.y + menu.height, bar->Bounds().y + border);
     WhenMenuOpens("Bold");
     TapCell(*bar, 0);
-    ASSERT_TRUE(RunSlicesUntil([] { return Printed("item Bold selected"); })) << Printed();
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("help removed"); })) << Printed();
+    // The help menu, between the others, goes alone.
+    Settle();
+    EXPECT_EQ(bar->Cells().size(), 2u);
     // The disabled Edit menu does not open: the next menu that opens is the popup's.
     TapCell(*bar, 1);
     WhenMenuOpens("Zoom");
@@ -119,6 +122,7 @@ TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
               "ready\n"
               "action Open\n"
               "item Bold selected\n"
+              "help removed\n"
               "action Zoom\n"
               "menu bar removed\n");
     // A frame whose bar was taken away leaves no strip at the screen's foot.
