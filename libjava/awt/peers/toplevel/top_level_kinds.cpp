@@ -91,6 +91,16 @@ Error DialogSetVisible(CvAwtPeer& peer, bool visible) {
     return Error::None;
 }
 
+// Java may make a dialog modal, or not, after its peer was made; a dialog that shows keeps the
+// way it was shown.
+Error DialogSetModal(CvAwtPeer& peer, CvAwtOpArgs& args) {
+    CAwtTopLevelWnd* window = TopLevelOf(peer);
+    if (!window || window->IsShown() || peer.surface->modalShown)
+        return Error::None;
+    peer.surface->modal = args.words[0] != 0;
+    return Error::None;
+}
+
 // The modal state ends before the window goes, or the windows that it disabled would stay so.
 Error DialogDispose(CvAwtPeer& peer) {
     cvDropDeferredCalls(peer);
@@ -107,6 +117,7 @@ void InitDialog(CvAwtPeerOps& ops) {
     ops.slot(CvAwtSlot::GetInsets) = GetInsets;
     ops.slot(Slot::kSetTitle) = SetTitle;
     ops.slot(Slot::kDialogSetResizable) = SetResizable;
+    ops.slot(Slot::kDialogSetModal) = DialogSetModal;
 }
 
 Error Create(CvAwtPeer& peer, const CvAwtTopLevelArgs& args, Shape shape) {
