@@ -56,9 +56,10 @@ CvAwtMenuNode* NewNode(CvAwtPeer& peer, CvAwtMenuKind kind, CvAwtPeer* parent,
     CvAwtMenuNode* made = node.get();
     gNodes[&peer] = std::move(node);
     if (CvAwtMenuNode* parentNode = parent ? cvAwtMenuNodeOf(*parent) : nullptr) {
-        parentNode->children.push_back(&peer);
         if (parentNode->kind == CvAwtMenuKind::MenuBar)
-            RepaintBar(*parentNode);
+            cvAwtMenuBarAddMenu(*parentNode, peer);
+        else
+            parentNode->children.push_back(&peer);
     }
     return made;
 }
@@ -166,6 +167,11 @@ int32_t cvAwtMenuItemPosition(const CvAwtMenuNode& node) {
     const auto found = std::ranges::find(parent->children, node.peer);
     return found == parent->children.end() ? -1
                                            : static_cast<int32_t>(found - parent->children.begin());
+}
+
+void cvAwtMenuBarAddMenu(CvAwtMenuNode& bar, CvAwtPeer& menu) {
+    bar.children.push_back(&menu);
+    RepaintBar(bar);
 }
 
 CvAwtPeer* cvAwtMenuBarEntryAt(const CvAwtMenuNode& bar, int32_t index) {

@@ -71,6 +71,8 @@ size_t cvAwtMenuCommandsHeld();
 
 /// Where the node lies in its parent's list; -1 when it has no parent or is no longer in it.
 int32_t cvAwtMenuItemPosition(const CvAwtMenuNode& node);
+/// Puts the menu at the bar's end and repaints the bar's window, when it has one.
+void cvAwtMenuBarAddMenu(CvAwtMenuNode& bar, CvAwtPeer& menu);
 /// The menu peer at `index` of the bar, or null; the bar's count is its children's.
 CvAwtPeer* cvAwtMenuBarEntryAt(const CvAwtMenuNode& bar, int32_t index);
 
