@@ -108,10 +108,13 @@ TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
     EXPECT_EQ(menu.y + menu.height, bar->Bounds().y + border);
     WhenMenuOpens("Bold");
     TapCell(*bar, 0);
-    ASSERT_TRUE(RunSlicesUntil([] { return Printed("help removed"); })) << Printed();
-    // The help menu, between the others, goes alone.
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("separator removed"); })) << Printed();
+    // The help menu, between the others, goes alone, and so does the separator between items.
     Settle();
     EXPECT_EQ(bar->Cells().size(), 2u);
+    WhenMenuOpens("Bold");
+    TapCell(*bar, 0);
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("item Bold deselected"); })) << Printed();
     // The disabled Edit menu does not open: the next menu that opens is the popup's.
     TapCell(*bar, 1);
     WhenMenuOpens("Zoom");
@@ -123,6 +126,8 @@ TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
               "action Open\n"
               "item Bold selected\n"
               "help removed\n"
+              "separator removed\n"
+              "item Bold deselected\n"
               "action Zoom\n"
               "menu bar removed\n");
     // A frame whose bar was taken away leaves no strip at the screen's foot.

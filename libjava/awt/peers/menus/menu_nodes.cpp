@@ -219,7 +219,7 @@ void cvAwtMenuDeleteItem(CvAwtPeer& menu, int32_t position) {
         return;
     CvAwtPeer* child = node->children[static_cast<size_t>(position)];
     node->children.erase(node->children.begin() + position);
-    if (CvAwtMenuNode* childNode = cvAwtMenuNodeOf(*child))
+    if (CvAwtMenuNode* childNode = child ? cvAwtMenuNodeOf(*child) : nullptr)
         childNode->parent = nullptr;
 }
 
@@ -252,12 +252,17 @@ void cvAwtMenuDispose(CvAwtPeer& peer) {
     gNodes.erase(found);
     ReleaseCommandId(peer);
     if (CvAwtMenuNode* parent = node->parent ? cvAwtMenuNodeOf(*node->parent) : nullptr) {
-        std::erase(parent->children, &peer);
-        if (parent->kind == CvAwtMenuKind::MenuBar)
+        if (parent->kind == CvAwtMenuKind::MenuBar) {
+            std::erase(parent->children, &peer);
             RepaintBar(*parent);
+        } else {
+            // Java disposes of an item before it deletes the item's place in the menu: the place
+            // stays, empty, so that the position names it and not the item after it.
+            std::ranges::replace(parent->children, &peer, nullptr);
+        }
     }
     for (CvAwtPeer* child : node->children)
-        if (CvAwtMenuNode* childNode = cvAwtMenuNodeOf(*child))
+        if (CvAwtMenuNode* childNode = child ? cvAwtMenuNodeOf(*child) : nullptr)
             childNode->parent = nullptr;
 }
 
@@ -266,7 +271,7 @@ platform::Menu cvAwtPlatformMenu(const CvAwtMenuNode& menu, platform::CommandTab
                                  uint32_t owner) {
     platform::Menu items;
     for (CvAwtPeer* child : menu.children) {
-        const CvAwtMenuNode* node = cvAwtMenuNodeOf(*child);
+        const CvAwtMenuNode* node = child ? cvAwtMenuNodeOf(*child) : nullptr;
         if (!node)
             continue;
         if (node->separator) {

@@ -15,13 +15,14 @@ import java.awt.event.WindowEvent;
 /**
  * A frame with a menu bar (File with an item, a separator and a check-box item; a help menu;
  * Edit, disabled) and a popup menu, which the frame's close box opens. Prints what each choice
- * delivers; the check-box item then takes the help menu off the bar, and the popup's Zoom the
- * menu bar off the frame.
+ * delivers; the check-box item then takes the help menu off the bar and the separator out of File,
+ * and the popup's Zoom the menu bar off the frame.
  */
 public class FrameMenus implements ActionListener, ItemListener {
     static Frame frame;
     static MenuBar bar;
     static Menu help;
+    static Menu file;
 
     public void actionPerformed(ActionEvent e) {
         System.out.println("action " + e.getActionCommand());
@@ -34,15 +35,19 @@ public class FrameMenus implements ActionListener, ItemListener {
     public void itemStateChanged(ItemEvent e) {
         System.out.println("item " + e.getItem() + " "
                 + (e.getStateChange() == ItemEvent.SELECTED ? "selected" : "deselected"));
-        bar.remove(help);
-        System.out.println("help removed");
+        if (help.getParent() != null) {
+            bar.remove(help);
+            System.out.println("help removed");
+            file.remove(1);
+            System.out.println("separator removed");
+        }
     }
 
     public static void main(String[] args) {
         FrameMenus listener = new FrameMenus();
         frame = new Frame("Menus");
         bar = new MenuBar();
-        Menu file = new Menu("File");
+        file = new Menu("File");
         MenuItem open = new MenuItem("Open", new MenuShortcut('O'));
         open.addActionListener(listener);
         file.add(open);
