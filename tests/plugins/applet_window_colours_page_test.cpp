@@ -86,7 +86,7 @@ TEST_F(AppletWindowColoursPage, PlainWindowsShowTheSystemsColoursAndAHugeCanvasK
     ASSERT_TRUE(RunUntil([&] {
         return (huge = WiderThanBacking(static_cast<platform::Window&>(page()))) != nullptr;
     })) << "the applet's canvas was sized";
-    const platform::Picture& backing = platform::DrawContext{*huge}.target();
+    const platform::Picture backing = platform::DrawContext{*huge}.target();
     EXPECT_EQ(backing.size(), (platform::Size{kLargestBacking, kLargestBacking}));
     EXPECT_EQ(ColorAt(Shot(), 60, 30), kBlue) << "what shows of it is drawn";
 }

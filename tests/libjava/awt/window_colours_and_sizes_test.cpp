@@ -94,7 +94,7 @@ TEST(HugeWindows, KeepABoundedBackingWhileJavaKeepsTheSizeItAskedFor) {
         // The window itself is as large as the platform allows; only its backing is bounded.
         EXPECT_GT(window->ClientSize().width, kLargestBacking);
         EXPECT_GT(window->ClientSize().height, kLargestBacking);
-        const platform::Picture& backing = platform::DrawContext{*window}.target();
+        const platform::Picture backing = platform::DrawContext{*window}.target();
         ASSERT_TRUE(backing);
         EXPECT_EQ(backing.size(), (platform::Size{kLargestBacking, kLargestBacking}));
     }
