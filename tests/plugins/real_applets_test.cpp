@@ -144,7 +144,7 @@ protected:
         return user::RunUntil([&] { return Pixels(Shot(), area) != before; });
     }
 
-    std::string Dump() {
+    std::string AllReports() {
         std::string all;
         for (const std::string& report : Reports())
             all += report + "\n";
@@ -152,10 +152,10 @@ protected:
     }
 };
 
-TEST_P(RealApplets, AClockTurnsItsHandsFromItsThreadUntilThreadStopEndsIt) {
+TEST_P(RealApplets, AClockTurnsItsHandsFromItsOwnThreadAndStopsWithItsPage) {
     OpenApplet("<applet code=ClockApplet width=100 height=100></applet>");
     EXPECT_TRUE(Covers(0x000080, {0, 0, 100, 100})) << "the navy corners around the face";
-    EXPECT_TRUE(Reported("clock turned 3 times")) << Dump();
+    EXPECT_TRUE(Reported("clock turned 3 times")) << AllReports();
     const platform::Picture shot = Shot();
     EXPECT_GT(CountOf(shot, {0, 0, 100, 100}, [](platform::Color c) { return c == kWhite; }), 4000);
     EXPECT_GT(CountOf(shot, {0, 0, 100, 100}, [](platform::Color c) { return c == kRed; }), 10)
@@ -163,6 +163,7 @@ TEST_P(RealApplets, AClockTurnsItsHandsFromItsThreadUntilThreadStopEndsIt) {
     ExpectNoPluginFrame();
     Open(server.Url("/real/plain.html"));
     EXPECT_TRUE(JavaPlugin().instances.empty());
+    EXPECT_EQ(JavaPlugin().info.module, nullptr) << "its thread stopped and the plug-in unloaded";
 }
 
 TEST_P(RealApplets, ATickerScrollsUntilATapPausesItAndRunsOnAfterTheNext) {
@@ -173,13 +174,13 @@ TEST_P(RealApplets, ATickerScrollsUntilATapPausesItAndRunsOnAfterTheNext) {
     ASSERT_TRUE(Covers(kYellow, band));
     EXPECT_TRUE(Moves(band)) << "the message scrolls";
     user::Click(page(), {100, 15});
-    ASSERT_TRUE(Reported("ticker paused")) << Dump();
+    ASSERT_TRUE(Reported("ticker paused")) << AllReports();
     RunFor(200);
     const std::vector<platform::Color> paused = Pixels(Shot(), band);
     RunFor(300);
     EXPECT_EQ(Pixels(Shot(), band), paused);
     user::Click(page(), {100, 15});
-    EXPECT_TRUE(Reported("ticker running")) << Dump();
+    EXPECT_TRUE(Reported("ticker running")) << AllReports();
     EXPECT_TRUE(Moves(band));
     ExpectNoPluginFrame();
 }
@@ -190,7 +191,7 @@ TEST_P(RealApplets, AnAnimatorWaitsForItsImagesThenShowsEachStretchedAndClearOve
         "<param name=imagesource value=frames>"
         "<param name=images value='red_then_blue.gif|grey128.jpg|red_and_clear.gif'>"
         "<param name=pause value=150></applet>");
-    EXPECT_TRUE(Reported("animator 3 frames 1x1 8x8 2x1")) << Dump();
+    EXPECT_TRUE(Reported("animator 3 frames 1x1 8x8 2x1")) << AllReports();
     const auto grey = [](platform::Color c) {
         const int r = c >> 16, g = (c >> 8) & 0xff, b = c & 0xff;
         return r == b && std::abs(r - g) <= 4 && r > 0x70 && r < 0x90;
@@ -214,10 +215,10 @@ TEST_P(RealApplets, AGameMovesItsBallFromAThreadAndItsPaddleWhereTheReaderTaps) 
     ASSERT_TRUE(user::RunUntil([&] { return BoundsOf(Shot(), kGreen).height == 6; }));
     EXPECT_TRUE(Moves(court)) << "the ball";
     user::Click(page(), {40, 60});
-    ASSERT_TRUE(Reported("game paddle at 40")) << Dump();
+    ASSERT_TRUE(Reported("game paddle at 40")) << AllReports();
     EXPECT_TRUE(Covers(kGreen, {25, 114, 30, 6}));
     user::Click(page(), {155, 60});
-    ASSERT_TRUE(Reported("game paddle at 145")) << "the paddle stops at the wall\n" << Dump();
+    ASSERT_TRUE(Reported("game paddle at 145")) << "the paddle stops at the wall\n" << AllReports();
     EXPECT_TRUE(Covers(kGreen, {130, 114, 30, 6}));
     ExpectNoPluginFrame();
 }
@@ -271,7 +272,7 @@ TEST_P(RealApplets, ADrawingProgramDrawsInTheChosenColourAndClears) {
     ASSERT_TRUE(Covers(kBlue, {20, 120, 162, 1}));
     EXPECT_EQ(BoundsOf(Shot(), kRed), (platform::Rect{20, 80, 162, 1})) << "the red one stays";
     user::Click(*clear);
-    EXPECT_TRUE(Reported("sketch cleared after 2 strokes")) << Dump();
+    EXPECT_TRUE(Reported("sketch cleared after 2 strokes")) << AllReports();
     EXPECT_TRUE(user::RunUntil([&] {
         const platform::Picture shot = Shot();
         return BoundsOf(shot, kRed).empty() && BoundsOf(shot, kBlue).empty();
@@ -283,7 +284,7 @@ TEST_P(RealApplets, AnAppletFromAnArchiveLoadsItsPartByNameAndReadsItsResource) 
     OpenApplet(
         "<applet code=JarApplet codebase=jar archive=parts.jar width=150 height=40>"
         "<param name=part value=JarPart></applet>");
-    EXPECT_TRUE(Reported("jar part in magenta, Greetings from the archive")) << Dump();
+    EXPECT_TRUE(Reported("jar part in magenta, Greetings from the archive")) << AllReports();
     EXPECT_TRUE(Covers(kMagenta, {0, 0, 150, 40}));
     ExpectNoPluginFrame();
 }
@@ -331,7 +332,7 @@ TEST_P(SoundApplet, PlaysItsClipWhenItStartsAndAgainAtATap) {
     OpenApplet(
         "<applet code=SoundApplet width=60 height=30>"
         "<param name=sound value=beep.au></applet>");
-    ASSERT_TRUE(Reported("sound played")) << Dump();
+    ASSERT_TRUE(Reported("sound played")) << AllReports();
     EXPECT_TRUE(Covers(kGreen, {0, 0, 60, 30}));
     // The whole clip is heard before the idle player closes its output, which ends the file;
     // the next play opens a new one.
@@ -340,7 +341,7 @@ TEST_P(SoundApplet, PlaysItsClipWhenItStartsAndAgainAtATap) {
     EXPECT_EQ(LoudSamples(), kClipSamples);
     std::filesystem::remove(wav);
     user::Click(page(), {30, 15});
-    EXPECT_TRUE(Reported("sound played again")) << Dump();
+    EXPECT_TRUE(Reported("sound played again")) << AllReports();
     EXPECT_TRUE(user::RunUntil([&] { return Closed(); }));
     EXPECT_EQ(LoudSamples(), kClipSamples);
     ExpectNoPluginFrame();
@@ -359,15 +360,15 @@ TEST_P(RealApplets, AnAppletsFrameOpensAndClosesAndGoesWithItsPage) {
     platform::Button* open = nullptr;
     ASSERT_TRUE(user::RunUntil([&] { return (open = user::Find<platform::Button>("Notes")); }));
     user::Click(*open);
-    ASSERT_TRUE(Reported("notes opened")) << Dump();
+    ASSERT_TRUE(Reported("notes opened")) << AllReports();
     platform::Button* done = nullptr;
     ASSERT_TRUE(user::RunUntil([&] { return (done = user::Find<platform::Button>("Done")); }));
     user::Click(*done);
-    EXPECT_TRUE(Reported("notes closed with first line")) << Dump();
+    EXPECT_TRUE(Reported("notes closed with first line")) << AllReports();
     EXPECT_TRUE(user::RunUntil([&] { return !user::Find<platform::Button>("Done"); }));
 
     user::Click(*user::Find<platform::Button>("Notes"));
-    ASSERT_TRUE(Reported("notes opened", 2)) << Dump();
+    ASSERT_TRUE(Reported("notes opened", 2)) << AllReports();
     ASSERT_TRUE(user::RunUntil([&] { return user::Find<platform::Button>("Done"); }));
     ExpectNoPluginFrame();
     Open(server.Url("/real/plain.html"));
@@ -383,7 +384,7 @@ TEST_P(RealApplets, AQuizAsksInADialogAndShowsTheVerdict) {
     platform::Button* seven = nullptr;
     ASSERT_TRUE(user::RunUntil([&] { return (seven = user::Find<platform::Button>("Seven")); }));
     user::Click(*seven);
-    EXPECT_TRUE(Reported("quiz answered Seven")) << Dump();
+    EXPECT_TRUE(Reported("quiz answered Seven")) << AllReports();
     EXPECT_TRUE(Covers(kGreen, {0, 40, 100, 10}));
     EXPECT_EQ(user::Find<platform::Button>("Seven"), nullptr);
     ExpectNoPluginFrame();
