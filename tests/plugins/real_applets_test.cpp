@@ -289,7 +289,7 @@ TEST_P(RealApplets, AnAppletFromAnArchiveLoadsItsPartByNameAndReadsItsResource) 
     ExpectNoPluginFrame();
 }
 
-class SoundApplet : public RealApplets {
+class RealAppletSound : public RealApplets {
 protected:
     void SetUp() override {
         wav = ::testing::TempDir() + "real_applet_sound.wav";
@@ -328,9 +328,9 @@ protected:
     std::string wav;
 };
 
-TEST_P(SoundApplet, PlaysItsClipWhenItStartsAndAgainAtATap) {
+TEST_P(RealAppletSound, PlaysItsClipWhenItStartsAndAgainAtATap) {
     OpenApplet(
-        "<applet code=SoundApplet width=60 height=30>"
+        "<applet code=ChimeApplet width=60 height=30>"
         "<param name=sound value=beep.au></applet>");
     ASSERT_TRUE(Reported("sound played")) << AllReports();
     EXPECT_TRUE(Covers(kGreen, {0, 0, 60, 30}));
@@ -408,7 +408,7 @@ std::string ScreenName(const ::testing::TestParamInfo<platform::Size>& info) {
 INSTANTIATE_TEST_SUITE_P(Screens, RealApplets,
                          ::testing::Values(platform::Size{240, 320}, platform::Size{480, 640}),
                          ScreenName);
-INSTANTIATE_TEST_SUITE_P(Screens, SoundApplet,
+INSTANTIATE_TEST_SUITE_P(Screens, RealAppletSound,
                          ::testing::Values(platform::Size{240, 320}, platform::Size{480, 640}),
                          ScreenName);
 

@@ -1,8 +1,8 @@
 // javarun [--heap BYTES] [--stack WORDS] [-cp FOLDER...] CLASS [ARG...]: runs a Java program on
 // the plug-in's virtual machine, as the plug-in does at its first applet but on the console. The
-// standard streams are the process's own. The exit status is 0 when the program ran to its end,
-// 1 when the virtual machine could not be made or an exception was not caught, the program's own
-// from System.exit, 64 for a bad command.
+// standard streams are the process's own, and the program ends when only daemon threads are left.
+// The exit status is 0 when the program ran to its end, 1 when the virtual machine could not be
+// made or an exception was not caught, the program's own from System.exit, 64 for a bad command.
 
 #include <unistd.h>
 
@@ -20,6 +20,7 @@
 #include "libjava/awt/audio/audio_device.h"
 #include "libjava/host/bridge/host_services.h"
 #include "libjava/host/files/file_layer.h"
+#include "libjava/host/lang/daemon_threads.h"
 #include "libjava/host/vm/vm_driver.h"
 #include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/exec/exit_status.h"
@@ -109,11 +110,12 @@ const CvHostStreamCallbacks kConsoleStreams{
     nullptr,
 };
 
-/// Slices until no Java thread is left; a program whose threads all wait for ever ends too.
+/// Slices until no Java thread is left but daemons, as a Java program ends; a program whose
+/// threads all wait for ever ends too.
 void RunToEnd() {
     for (;;) {
         const int32_t state = cvRunVmSlice();
-        if (state <= 0)
+        if (state <= 0 || cvOnlyDaemonThreadsLeft())
             return;
         if (state > 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(state));

@@ -1,6 +1,6 @@
 // A Java program on the virtual machine takes what the native side posts: its peer's control
 // events and the applet events, each once, woken from its wait, and nothing for a peer that it
-// never registered.
+// never registered; and a handler that waits for a lock does not hold the queue meanwhile.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,17 @@ std::string Printed() {
     return text;
 }
 
+/// Standard output into gOutput; the other streams are dropped.
+const CvHostStreamCallbacks kStreams{
+    [](const char* bytes, int32_t length) {
+        gOutput.append(bytes, static_cast<size_t>(length));
+        return length;
+    },
+    [](const char*, int32_t length) { return length; },
+    [](char*, int32_t) { return 0; },
+    nullptr,
+};
+
 bool Printed(const std::string& line) {
     return Printed().find(line + "\n") != std::string::npos;
 }
@@ -54,16 +65,7 @@ constexpr int32_t kUnknownPeer = 99;
 TEST(JavaEventQueue, TheEventThreadWakesForNativeEventsAndDropsThoseOfUnknownPeers) {
     TempDevice device;
     gOutput.clear();
-    static const CvHostStreamCallbacks streams{
-        [](const char* bytes, int32_t length) {
-            gOutput.append(bytes, static_cast<size_t>(length));
-            return length;
-        },
-        [](const char*, int32_t length) { return length; },
-        [](char*, int32_t) { return 0; },
-        nullptr,
-    };
-    cvSetHostCallbacks(&streams);
+    cvSetHostCallbacks(&kStreams);
     ASSERT_EQ(cvInitNativeEventQueue(), 0);
     const std::string peer = std::to_string(kRegisteredPeer);
     const char* arguments[] = {peer.c_str(), "3"};
@@ -102,6 +104,29 @@ TEST(JavaEventQueue, TheEventThreadWakesForNativeEventsAndDropsThoseOfUnknownPee
               "peer 503 0 0 1 6 0\n"
               "done\n");
     EXPECT_EQ(cvNativeEventsInUse(), 0);
+
+    cvStopVmHost(state);
+    cvAwtStopPeers();
+    cvSetHostCallbacks(nullptr);
+}
+
+// Handlers of native events take the components' lock; a thread that holds it may meanwhile look
+// a peer up or post an event, which the queue must let through.
+TEST(JavaEventQueue, ANativeEventsHandlerWaitsForALockWithoutHoldingTheQueue) {
+    TempDevice device;
+    gOutput.clear();
+    cvSetHostCallbacks(&kStreams);
+    ASSERT_EQ(cvInitNativeEventQueue(), 0);
+    CvVmOptions options = cvEmptyVmOptions();
+    options.classPath = PROGRAM_CLASS_DIR;
+    options.mainClassName = "EventLockOrder";
+    CvVmHostState state;
+    ASSERT_EQ(cvCreateVm(options, state), CvCreateResult::Booted);
+
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("ready"); })) << Printed();
+    ASSERT_TRUE(cvPostNativeEvent({.target = 0, .code = Code::AppletNew, .x = 7}, CvCoalesce::No));
+    EXPECT_TRUE(RunSlicesUntil([] { return Printed("done"); })) << Printed();
+    EXPECT_EQ(Printed(), "ready\npeer null\nposted\nhandled 601\ndone\n");
 
     cvStopVmHost(state);
     cvAwtStopPeers();

@@ -105,4 +105,12 @@ TEST(AudioPrograms, ClipsPlayLoopAndStopWhereNothingCanBeHeardAndTheProgramEnds)
     }
 }
 
+TEST(AudioPrograms, AProgramThatLoopsAClipThroughSunAudioEndsWhenMainEnds) {
+    // The player's thread is a daemon, and never ends while the clip loops.
+    const ProgramRun run =
+        RunProgram(Javarun("BRIMLARK_AUDIO=NONE", "LoopedSound"), Stream::Output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.text, "cvlib_init\nlooping\r\n");
+}
+
 }  // namespace

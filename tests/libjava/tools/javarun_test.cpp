@@ -62,6 +62,8 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAl
         {"Arguments",
          "\xF0\x9F\x98\x80 \"$(printf '\\377')\" h\xC3\xA9llo "
          "\"a$(printf '\\346\\227')b\" \"$(printf '\\300\\200')\""},
+        // Ends once main and its worker are done, leaving a daemon behind.
+        {"DaemonThreads", ""},
     };
     // Startup's static initialisers run one inside the other, in the middle of a concatenation.
     const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};

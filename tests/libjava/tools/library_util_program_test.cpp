@@ -1,13 +1,16 @@
-// Programs of the class library's utilities, dates, formats, URLs, digests and serialization print
-// under javarun what OpenJDK printed for the same class files, with its 1.1-style locale data.
+// Programs of the class library's utilities, streams, dates, formats, URLs, digests and
+// serialization print under javarun what OpenJDK printed for the same class files, with its
+// 1.1-style locale data.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "tests/support/program_run.h"
+#include "tests/support/temp_device.h"
 
 namespace {
 
@@ -33,6 +36,9 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         const char* options;
         const char* arguments;
     } cases[] = {
+        {"LangNumbers", "", ""},
+        {"LangStrings", "", ""},
+        {"IoPipes", "", ""},
         {"UtilCalendars", "", ""},
         {"UtilCollections", "", ""},
         // Formatting the extremes of double makes much garbage: room for it.
@@ -40,10 +46,13 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         {"TextDates", "", ""},
         {"TextMessages", "", ""},
         {"TextExponents", "", ""},
-        {"TextCollation", "", ""},
+        // It checks each canonical decomposition of the collators against the character database.
+        {"TextCollation", "", " " UNICODE_DATA_FILE},
         {"TextBreaks", "", ""},
         // Expected output worked out by hand from the published rules: see the program.
         {"TextRulesByHand", "", ""},
+        {"IoRulesByHand", "", ""},
+        {"LangRulesByHand", "", ""},
         {"Digests", "", ""},
         // It also reads the stream that OpenJDK wrote for the same graph.
         {"Serial", "", " " PROGRAM_SOURCE_DIR "/Serial.ser"},
@@ -67,6 +76,23 @@ TEST(LibraryUtilities, ProgramsPrintWhatOpenJdkPrints) {
         EXPECT_EQ(ProgramOutput(run.text),
                   ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
             << program;
+    }
+}
+
+TEST(LibraryUtilities, ProgramsOverFilesOfTheDevicePrintWhatOpenJdkPrints) {
+    for (const char* program : {"IoStreams", "IoTokens", "UtilZip"}) {
+        TempDevice device;
+        std::filesystem::create_directories(device.root / "My Documents");
+        const ProgramRun run =
+            RunProgram(std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " ") + program +
+                           " '\\My Documents'",
+                       Stream::Output);
+        EXPECT_EQ(run.status, 0) << program;
+        EXPECT_EQ(ProgramOutput(run.text),
+                  ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
+            << program;
+        // Each program removes what it made.
+        EXPECT_TRUE(std::filesystem::is_empty(device.root / "My Documents")) << program;
     }
 }
 

@@ -167,3 +167,21 @@ TEST(JavarunClassPath, RunsAClassFromAZipOrJarArchive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The expected listing follows from the published SHA-1 and MD5 digests of "abc" that the
+// program's manifests give: entries whose bytes match them, or that have no digest the stream
+// knows, read whole, and one of other bytes raises when its last byte is read.
+TEST(JarVerifierStream, ReadsEntriesThatMatchTheirManifestsDigestsAndRaisesAtAChangedOne) {
+    const ProgramRun run =
+        RunProgram(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " JarVerifying", Stream::Output);
+    EXPECT_EQ(run.status, 0);
+    std::string text;
+    for (char c : run.text)
+        if (c != '\r')
+            text += c;
+    EXPECT_EQ(text, "cvlib_init\n" + ReadFile(PROGRAM_SOURCE_DIR "/JarVerifying.expected"));
+}
+
+}  // namespace

@@ -14,7 +14,14 @@ public class FileOutputStream extends OutputStream {
         SecurityManager sm = System.getSecurityManager();
         if (sm != null)
             sm.checkWrite(name);
-        out = new FDOutputStream(name, append);
+        try {
+            out = new FDOutputStream(name, append);
+        } catch (FileNotFoundException e) {
+            throw e;
+        } catch (IOException e) {
+            // A file that cannot be opened is one the caller can tell from other failures.
+            throw new FileNotFoundException(name);
+        }
     }
 
     public FileOutputStream(File file) throws IOException {

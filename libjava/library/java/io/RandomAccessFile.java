@@ -17,7 +17,14 @@ public class RandomAccessFile implements DataOutput, DataInput {
                 sm.checkWrite(name);
         }
         fd = new FileDescriptor();
-        open(name, rw);
+        try {
+            open(name, rw);
+        } catch (FileNotFoundException e) {
+            throw e;
+        } catch (IOException e) {
+            // A file that cannot be opened is one the caller can tell from other failures.
+            throw new FileNotFoundException(name);
+        }
     }
 
     public RandomAccessFile(File file, String mode) throws IOException {

@@ -128,6 +128,9 @@ public final class Integer extends Number {
     /** The system property of that name, decoded as decode does, or val. */
     public static Integer getInteger(String nm, Integer val) {
         String v;
+        // No property has an empty name, or none.
+        if (nm == null || nm.length() == 0)
+            return val;
         try {
             v = System.getProperty(nm);
         } catch (SecurityException e) {

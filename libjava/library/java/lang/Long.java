@@ -220,6 +220,9 @@ public final class Long extends Number {
 
     public static Long getLong(String nm, Long val) {
         String v;
+        // No property has an empty name, or none.
+        if (nm == null || nm.length() == 0)
+            return val;
         try {
             v = System.getProperty(nm);
         } catch (SecurityException e) {

@@ -53,7 +53,14 @@ public final class Math {
 
     public static native double atan2(double a, double b);
 
+    /**
+     * a to the power b. A NaN exponent gives NaN, and so does 1 or -1 to an infinite power,
+     * where the C library answers 1.
+     */
     public static double pow(double a, double b) {
+        if (b != b || ((a == 1.0 || a == -1.0) && (b == Double.POSITIVE_INFINITY
+                || b == Double.NEGATIVE_INFINITY)))
+            return Double.NaN;
         return pow_safe(a, b);
     }
 

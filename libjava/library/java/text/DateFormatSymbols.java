@@ -2,6 +2,7 @@ package java.text;
 
 import java.util.Locale;
 import java.util.ResourceBundle;
+import java.util.TimeZone;
 
 /** The names a SimpleDateFormat writes and reads: eras, months, days, AM and PM, zones. */
 public class DateFormatSymbols implements java.io.Serializable, Cloneable {
@@ -16,7 +17,10 @@ public class DateFormatSymbols implements java.io.Serializable, Cloneable {
     String[] weekdays;
     String[] shortWeekdays;
     String[] ampms;
+    /** Each zone's ID and names, as getZoneStrings gives them; null until first asked for. */
     String[][] zoneStrings;
+    /** Whose names zoneStrings holds. */
+    private transient Locale locale;
     String localPatternChars = PATTERN_CHARS;
 
     public DateFormatSymbols() {
@@ -31,7 +35,37 @@ public class DateFormatSymbols implements java.io.Serializable, Cloneable {
         weekdays = elements.getStringArray("DayNames");
         shortWeekdays = elements.getStringArray("DayAbbreviations");
         ampms = elements.getStringArray("AmPmMarkers");
-        zoneStrings = new String[0][];
+        this.locale = locale;
+    }
+
+    // The columns of a row of the zone strings.
+    static final int ZONE_ID = 0;
+    static final int ZONE_LONG = 1;
+    static final int ZONE_SHORT = 2;
+    static final int ZONE_DAYLIGHT_LONG = 3;
+    static final int ZONE_DAYLIGHT_SHORT = 4;
+
+    /** The zone strings themselves, made from TimeZone's zones when none were set. */
+    String[][] zoneRows() {
+        if (zoneStrings == null) {
+            Locale names = locale != null ? locale : Locale.getDefault();
+            String[] ids = TimeZone.getAvailableIDs();
+            String[][] rows = new String[ids.length][];
+            for (int i = 0; i < ids.length; i++)
+                rows[i] = zoneRow(TimeZone.getTimeZone(ids[i]), names);
+            zoneStrings = rows;
+        }
+        return zoneStrings;
+    }
+
+    static String[] zoneRow(TimeZone zone, Locale names) {
+        String[] row = new String[ZONE_DAYLIGHT_SHORT + 1];
+        row[ZONE_ID] = zone.getID();
+        row[ZONE_LONG] = zone.getDisplayName(false, TimeZone.LONG, names);
+        row[ZONE_SHORT] = zone.getDisplayName(false, TimeZone.SHORT, names);
+        row[ZONE_DAYLIGHT_LONG] = zone.getDisplayName(true, TimeZone.LONG, names);
+        row[ZONE_DAYLIGHT_SHORT] = zone.getDisplayName(true, TimeZone.SHORT, names);
+        return row;
     }
 
     public String[] getEras() {
@@ -83,9 +117,10 @@ public class DateFormatSymbols implements java.io.Serializable, Cloneable {
     }
 
     public String[][] getZoneStrings() {
-        String[][] out = new String[zoneStrings.length][];
+        String[][] rows = zoneRows();
+        String[][] out = new String[rows.length][];
         for (int i = 0; i < out.length; i++)
-            out[i] = copy(zoneStrings[i]);
+            out[i] = copy(rows[i]);
         return out;
     }
 

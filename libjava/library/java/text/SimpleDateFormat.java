@@ -465,6 +465,13 @@ public class SimpleDateFormat extends DateFormat {
             setOffset(cal, 0, 0);
             return end;
         }
+        // The format's own zone first, so that what it wrote reads back to the same moment
+        // where two zones share a short name ("CST" of China and of the United States).
+        TimeZone own = calendar.getTimeZone();
+        int named = matchZoneNames(text, at, DateFormatSymbols.zoneRow(own, Locale.getDefault()),
+                cal, own);
+        if (named >= 0)
+            return named;
         for (int i = 0; i < DAYLIGHT_NAMES.length; i++) {
             if (text.startsWith(DAYLIGHT_NAMES[i], at)) {
                 setOffset(cal, (DAYLIGHT_OFFSETS[i] - 1) * HOUR_MS, HOUR_MS);
@@ -479,7 +486,54 @@ public class SimpleDateFormat extends DateFormat {
                 return at + ZONE_IDS[i].length();
             }
         }
-        return -1;
+        return parseZoneName(text, at, cal);
+    }
+
+    // The longest of the zones' names, in any case, that the text holds at `at`.
+    private int parseZoneName(String text, int at, Calendar cal) {
+        String[][] rows = formatData.zoneRows();
+        int bestRow = -1;
+        int bestColumn = -1;
+        int bestLength = 0;
+        for (int i = 0; i < rows.length; i++) {
+            for (int c = DateFormatSymbols.ZONE_LONG; c <= DateFormatSymbols.ZONE_DAYLIGHT_SHORT; c++) {
+                String name = rows[i][c];
+                if (name.length() > bestLength && text.regionMatches(true, at, name, 0, name.length())) {
+                    bestRow = i;
+                    bestColumn = c;
+                    bestLength = name.length();
+                }
+            }
+        }
+        if (bestRow < 0)
+            return -1;
+        String id = rows[bestRow][DateFormatSymbols.ZONE_ID];
+        setOffset(cal, TimeZone.getTimeZone(id).getRawOffset(), daylightOffset(bestColumn));
+        adoptZone(id);
+        return at + bestLength;
+    }
+
+    private int matchZoneNames(String text, int at, String[] row, Calendar cal, TimeZone zone) {
+        int bestColumn = -1;
+        int bestLength = 0;
+        for (int c = DateFormatSymbols.ZONE_LONG; c <= DateFormatSymbols.ZONE_DAYLIGHT_SHORT; c++) {
+            String name = row[c];
+            if (name.length() > bestLength && text.regionMatches(true, at, name, 0, name.length())) {
+                bestColumn = c;
+                bestLength = name.length();
+            }
+        }
+        if (bestColumn < 0)
+            return -1;
+        setOffset(cal, zone.getRawOffset(), daylightOffset(bestColumn));
+        return at + bestLength;
+    }
+
+    // A daylight name means an hour of saving, also for a zone that keeps none.
+    private static int daylightOffset(int column) {
+        boolean daylight = column == DateFormatSymbols.ZONE_DAYLIGHT_LONG
+                || column == DateFormatSymbols.ZONE_DAYLIGHT_SHORT;
+        return daylight ? HOUR_MS : 0;
     }
 
     // A zone named in the text becomes the format's own, as programs of this format expect.

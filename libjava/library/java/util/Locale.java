@@ -117,6 +117,82 @@ public final class Locale implements Cloneable, java.io.Serializable {
         return sb.toString();
     }
 
+    /** The ISO 639-2/T code of the language, or "" for none. */
+    public String getISO3Language() throws MissingResourceException {
+        if (language.length() == 0)
+            return "";
+        String code = LocaleNames.iso3Language(language);
+        if (code == null)
+            throw new MissingResourceException("Couldn't find 3-letter language code for "
+                    + language, "LocaleElements_" + toString(), "ShortLanguage");
+        return code;
+    }
+
+    /** The ISO 3166 three-letter code of the country, or "" for none. */
+    public String getISO3Country() throws MissingResourceException {
+        if (country.length() == 0)
+            return "";
+        String code = LocaleNames.iso3Country(country);
+        if (code == null)
+            throw new MissingResourceException("Couldn't find 3-letter country code for "
+                    + country, "LocaleElements_" + toString(), "ShortCountry");
+        return code;
+    }
+
+    public final String getDisplayLanguage() {
+        return getDisplayLanguage(getDefault());
+    }
+
+    /** The language's name in inLocale's language where known, else in English, else its code. */
+    public String getDisplayLanguage(Locale inLocale) {
+        return LocaleNames.language(language, inLocale);
+    }
+
+    public final String getDisplayCountry() {
+        return getDisplayCountry(getDefault());
+    }
+
+    public String getDisplayCountry(Locale inLocale) {
+        return LocaleNames.country(country, inLocale);
+    }
+
+    public final String getDisplayVariant() {
+        return getDisplayVariant(getDefault());
+    }
+
+    /** The variant as it is written: no variant has a name of its own. */
+    public String getDisplayVariant(Locale inLocale) {
+        return variant;
+    }
+
+    public final String getDisplayName() {
+        return getDisplayName(getDefault());
+    }
+
+    /** "language (country,variant)", or the first of them that is not empty with the rest. */
+    public String getDisplayName(Locale inLocale) {
+        String[] parts = {getDisplayLanguage(inLocale), getDisplayCountry(inLocale),
+            getDisplayVariant(inLocale)};
+        StringBuffer main = null;
+        StringBuffer detail = new StringBuffer();
+        for (int i = 0; i < parts.length; i++) {
+            if (parts[i].length() == 0)
+                continue;
+            if (main == null) {
+                main = new StringBuffer(parts[i]);
+            } else {
+                if (detail.length() > 0)
+                    detail.append(',');
+                detail.append(parts[i]);
+            }
+        }
+        if (main == null)
+            return "";
+        if (detail.length() > 0)
+            main.append(" (").append(detail).append(')');
+        return main.toString();
+    }
+
     public Object clone() {
         try {
             return super.clone();

@@ -23,6 +23,8 @@ final class ZoneTable {
     private static final int AU_RULE = 3;
     /** Last Sunday of September at 2:00 to the first Sunday of April at 3:00, local time. */
     private static final int NZ_RULE = 4;
+    /** Last Friday of April at 0:00 to the last Thursday of October at 24:00, local time. */
+    private static final int EG_RULE = 5;
 
     private static final int MINUTE = 60 * 1000;
     private static final int HOUR = 60 * MINUTE;
@@ -79,9 +81,12 @@ final class ZoneTable {
                 "Central European Summer Time"),
         z("Europe/Paris", 60, EU_RULE, "CET", "Central European Time", "CEST",
                 "Central European Summer Time"),
+        z("MET", 60, EU_RULE, "MET", "Middle Europe Time", "MEST", "Middle Europe Summer Time"),
         z("Europe/Berlin", 60, EU_RULE, "CET", "Central European Time", "CEST",
                 "Central European Summer Time"),
         z("CAT", 120, NO_DST, "CAT", "Central African Time", "CAST", "Central African Summer Time"),
+        z("ART", 120, EG_RULE, "EET", "Eastern European Time", "EEST",
+                "Eastern European Summer Time"),
         z("EET", 120, EU_RULE, "EET", "Eastern European Time", "EEST",
                 "Eastern European Summer Time"),
         z("EAT", 180, NO_DST, "EAT", "Eastern African Time", "EAST", "Eastern African Summer Time"),
@@ -100,6 +105,8 @@ final class ZoneTable {
         z("SST", 660, NO_DST, "SBT", "Solomon Is. Time", "SBST", "Solomon Is. Summer Time"),
         z("NST", 720, NZ_RULE, "NZST", "New Zealand Standard Time", "NZDT",
                 "New Zealand Daylight Time"),
+        z("MIT", 780, NO_DST, "WSST", "West Samoa Standard Time", "WSDT",
+                "West Samoa Daylight Time"),
     };
 
     private static Zone find(String id) {
@@ -131,7 +138,7 @@ final class ZoneTable {
     }
 
     // The first year of each rule's daylight saving, before which a zone's time is standard.
-    private static final int[] RULE_START_YEARS = {0, 1967, 1977, 1971, 1975};
+    private static final int[] RULE_START_YEARS = {0, 1967, 1977, 1971, 1975, 2023};
 
     private static SimpleTimeZone withRule(Zone zone, int raw) {
         switch (zone.rule) {
@@ -147,6 +154,9 @@ final class ZoneTable {
         case NZ_RULE:
             return new SimpleTimeZone(raw, zone.id, Calendar.SEPTEMBER, -1, Calendar.SUNDAY,
                     2 * HOUR, Calendar.APRIL, 1, Calendar.SUNDAY, 3 * HOUR);
+        case EG_RULE:
+            return new SimpleTimeZone(raw, zone.id, Calendar.APRIL, -1, Calendar.FRIDAY, 0,
+                    Calendar.OCTOBER, -1, Calendar.THURSDAY, 24 * HOUR);
         default:
             return new SimpleTimeZone(raw, zone.id);
         }

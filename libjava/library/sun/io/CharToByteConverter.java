@@ -42,6 +42,16 @@ public abstract class CharToByteConverter {
         return 0;
     }
 
+    /** Writes what returns to the initial shift state at out[pos]; answers the bytes written. */
+    int unshift(byte[] out, int pos) {
+        return 0;
+    }
+
+    /** How many bytes unshift() would write now. */
+    int unshiftLength() {
+        return 0;
+    }
+
     /** Forgets any shift state and half of a surrogate pair. */
     void clear() {
     }
@@ -73,6 +83,11 @@ public abstract class CharToByteConverter {
                     badInputLength = 1;
                     throw new UnknownCharacterException();
                 }
+                // The substitution bytes are text of the initial state: in a shifted state they
+                // would be read as half of some other character.
+                if (outEnd - byteOff < unshiftLength() + subBytes.length)
+                    throw new ConversionBufferFullException();
+                byteOff += unshift(output, byteOff);
                 for (int i = 0; i < subBytes.length; i++)
                     output[byteOff++] = subBytes[i];
             } else {

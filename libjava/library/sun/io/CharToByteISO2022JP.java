@@ -44,11 +44,19 @@ public class CharToByteISO2022JP extends CharToByteConverter {
         return sequence.length;
     }
 
-    int finish(byte[] out, int pos) {
+    int unshift(byte[] out, int pos) {
         if (!inJis)
             return 0;
         inJis = false;
         return shift(TO_ASCII, out, pos);
+    }
+
+    int unshiftLength() {
+        return inJis ? TO_ASCII.length : 0;
+    }
+
+    int finish(byte[] out, int pos) {
+        return unshift(out, pos);
     }
 
     void clear() {

@@ -27,12 +27,12 @@ import java.security.SecureClassLoader;
 import java.util.Hashtable;
 import java.util.Vector;
 import java.util.zip.ZipEntry;
-import java.util.zip.ZipInputStream;
 
 import com.corvel.awt.JarImageSource;
 import com.corvel.net.BLURLConn;
 import sun.awt.image.URLImageSource;
 import sun.net.www.protocol.appletresource.AppletResourceConnection;
+import sun.tools.jar.JarVerifierStream;
 
 /**
  * Loads an applet's classes and resources from its code base, and from the archives that its
@@ -267,7 +267,7 @@ public class AppletClassLoader extends SecureClassLoader {
         // An archive that cannot be opened is the applet's to hear of, and may be tried again.
         InputStream in = streamOf(BLURLConn.open(archive, true, true));
         try {
-            readArchive(codeBase, new ZipInputStream(in));
+            readArchive(codeBase, new JarVerifierStream(in));
         } catch (IOException e) {
             e.printStackTrace();
         } finally {
@@ -276,7 +276,11 @@ public class AppletClassLoader extends SecureClassLoader {
         jarL.addElement(archive);
     }
 
-    private static void readArchive(URL codeBase, ZipInputStream archive) throws IOException {
+    /**
+     * Enters the archive's entries, each once its last byte is read and checked; an entry that
+     * fails its check ends the reading, so that neither it nor any after it is entered.
+     */
+    private static void readArchive(URL codeBase, JarVerifierStream archive) throws IOException {
         byte[] step = new byte[READ_STEP];
         for (ZipEntry entry = archive.getNextEntry(); entry != null;
                 entry = archive.getNextEntry()) {
@@ -355,7 +359,7 @@ public class AppletClassLoader extends SecureClassLoader {
         if (type.startsWith("image"))
             return new JarImageSource(url.toExternalForm(), bytes);
         if (type.startsWith("audio"))
-            return new AppletAudioClip(bytes);
+            return new AudioC(bytes);
         return new BufferedInputStream(new ByteArrayInputStream(bytes));
     }
 
@@ -403,7 +407,7 @@ public class AppletClassLoader extends SecureClassLoader {
             return clip;
         Hashtable entries = resT;
         byte[] bytes = entries == null ? null : (byte[]) entries.get(url);
-        clip = bytes != null ? new AppletAudioClip(bytes) : new AppletAudioClip(url);
+        clip = bytes != null ? new AudioC(bytes) : new AudioC(url);
         audioT.put(url, clip);
         return clip;
     }

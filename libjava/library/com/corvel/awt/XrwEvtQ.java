@@ -72,7 +72,6 @@ public class XrwEvtQ extends EventQueue {
      * event thread starts before this constructor runs.
      */
     private Hashtable peers;
-    private NEvt nevt;
 
     XrwEvtQ(XrwToolkit toolkit) {
         this.toolkit = toolkit;
@@ -103,28 +102,39 @@ public class XrwEvtQ extends EventQueue {
         return (GuiObj) peers().get(new Integer(id));
     }
 
-    // Native events first, then those that Java posted; a post of either kind ends the wait.
-    public synchronized AWTEvent getNextEvent() throws InterruptedException {
-        if (nevt == null) {
-            nevt = new NEvt();
-        }
+    /**
+     * Native events first, then those that Java posted; a post of either kind ends the wait. A
+     * native event is handled without the queue's monitor: its handlers reach the components'
+     * tree lock, and a thread that holds that lock may be posting an event or registering a peer.
+     */
+    public AWTEvent getNextEvent() throws InterruptedException {
         for (;;) {
-            while (nextNEvt(nevt) != 0) {
-                AWTEvent event = getAWTEvent(nevt);
+            NEvt taken = takeNEvt();
+            if (taken != null) {
+                AWTEvent event = getAWTEvent(taken);
                 if (event != null) {
                     return event;
                 }
+                continue;
             }
-            if (super.peekEvent() != null) {
-                return super.getNextEvent();
-            }
-            int wait = hasNEvt();
-            if (wait < 0) {
-                wait();
-            } else if (wait > 0) {
-                wait(wait);
+            synchronized (this) {
+                if (super.peekEvent() != null) {
+                    return super.getNextEvent();
+                }
+                int wait = hasNEvt();
+                if (wait < 0) {
+                    wait();
+                } else if (wait > 0) {
+                    wait(wait);
+                }
             }
         }
+    }
+
+    /** The next native event, or null when none is waiting. Each is a record of its own. */
+    private synchronized NEvt takeNEvt() {
+        NEvt taken = new NEvt();
+        return nextNEvt(taken) != 0 ? taken : null;
     }
 
     public synchronized AWTEvent peekEvent() {

@@ -1,46 +1,81 @@
 import java.applet.Applet;
 import java.applet.AudioClip;
 import java.awt.Color;
-import java.awt.Event;
 import java.awt.Graphics;
+import java.net.MalformedURLException;
+import java.net.URL;
 
 /**
- * Plays its "sound" once when it starts, and again at each tap; "loop" set to "yes" loops it
- * until the applet stops. It tells the page when the clip was played.
+ * An applet that sounds the clips of its code base named by its parameters: "loop" looped from
+ * start until stop, "play" played once; with "rounds", it first plays, loops and stops both that
+ * many times. Once it has started them it shows a green band; after "leave" milliseconds it
+ * shows the document "next" in its own place.
  */
 public class SoundApplet extends Applet {
-    AudioClip clip;
+    private AudioClip looped;
+    private AudioClip once;
+    private boolean started;
+
+    private AudioClip clip(String parameter) {
+        String name = getParameter(parameter);
+        return name == null ? null : getAudioClip(getCodeBase(), name);
+    }
 
     public void init() {
-        clip = getAudioClip(getCodeBase(), getParameter("sound"));
-        setBackground(Color.green);
+        looped = clip("loop");
+        once = clip("play");
     }
 
     public void start() {
-        if (clip == null) {
-            Report.send(this, "sound missing");
-            return;
+        String rounds = getParameter("rounds");
+        for (int round = rounds == null ? 0 : Integer.parseInt(rounds); round > 0; round--) {
+            AudioClip[] clips = {looped, once};
+            for (int i = 0; i < clips.length; i++) {
+                if (clips[i] == null)
+                    continue;
+                clips[i].loop();
+                clips[i].play();
+                clips[i].loop();
+                pause(50);
+                clips[i].stop();
+            }
         }
-        if ("yes".equals(getParameter("loop")))
-            clip.loop();
-        else
-            clip.play();
-        Report.send(this, "sound played");
+        if (looped != null)
+            looped.loop();
+        if (once != null)
+            once.play();
+        started = true;
+        repaint();
+        final String leave = getParameter("leave");
+        if (leave == null)
+            return;
+        // From a thread of its own, so that start has ended before the page goes.
+        new Thread() {
+            public void run() {
+                pause(Integer.parseInt(leave));
+                try {
+                    getAppletContext().showDocument(
+                        new URL(getDocumentBase(), getParameter("next")));
+                } catch (MalformedURLException e) {
+                }
+            }
+        }.start();
     }
 
     public void stop() {
-        if (clip != null)
-            clip.stop();
+        if (looped != null)
+            looped.stop();
     }
 
-    public boolean mouseUp(Event e, int x, int y) {
-        play(getCodeBase(), getParameter("sound"));
-        Report.send(this, "sound played again");
-        return true;
+    private static void pause(int millis) {
+        try {
+            Thread.sleep(millis);
+        } catch (InterruptedException e) {
+        }
     }
 
     public void paint(Graphics g) {
-        g.setColor(Color.black);
-        g.drawString("\u266a", size().width / 2 - 4, size().height / 2 + 5);
+        g.setColor(started ? Color.green : Color.white);
+        g.fillRect(0, 0, 40, 10);
     }
 }

@@ -185,6 +185,9 @@ public class Reflection {
         attempt("set Integer into String", new Action() {
             public Object run() throws Exception { c.getField("label").set(s, new Integer(1)); return "stored"; }
         });
+        attempt("set null into int with null object", new Action() {
+            public Object run() throws Exception { c.getField("counter").set(null, null); return "stored"; }
+        });
         attempt("set String into int with null object", new Action() {
             public Object run() throws Exception { c.getField("counter").set(null, "text"); return "stored"; }
         });

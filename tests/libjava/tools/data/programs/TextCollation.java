@@ -1,3 +1,7 @@
+import java.io.BufferedReader;
+import java.io.FileInputStream;
+import java.io.IOException;
+import java.io.InputStreamReader;
 import java.text.CollationElementIterator;
 import java.text.CollationKey;
 import java.text.Collator;
@@ -9,7 +13,9 @@ import java.util.Locale;
  * Collators of Locale.US and Locale.JAPAN and of rule strings: the order of word lists and of
  * kana at each strength, collation keys, contractions, expansions, French accents, ignorable
  * characters and rules that are refused. Expanding rules and '@' anywhere but at the end are
- * left to TextCollationRules: the collators of today read them otherwise.
+ * left to TextCollationRules: the collators of today read them otherwise. With its argument, the
+ * Unicode character database, each precomposed letter of Latin-1, Latin Extended-A and the kana
+ * must equal its canonical decomposition.
  */
 public class TextCollation {
     static final String[] ENGLISH = {
@@ -105,7 +111,44 @@ public class TextCollation {
         }
     }
 
-    public static void main(String[] args) {
+    // Every canonical decomposition of a character in those blocks is one letter and one mark.
+    static void decompositions(String unicodeData) throws IOException {
+        Collator[] collators = {Collator.getInstance(Locale.US), Collator.getInstance(Locale.JAPAN)};
+        for (int i = 0; i < collators.length; i++)
+            collators[i].setDecomposition(Collator.CANONICAL_DECOMPOSITION);
+        BufferedReader in = new BufferedReader(
+                new InputStreamReader(new FileInputStream(unicodeData), "ISO8859_1"));
+        int count = 0;
+        StringBuffer unequal = new StringBuffer();
+        for (String line; (line = in.readLine()) != null;) {
+            int semicolon = line.indexOf(';');
+            int code = Integer.parseInt(line.substring(0, semicolon), 16);
+            if (!(code >= 0xc0 && code <= 0x17f) && !(code >= 0x3040 && code <= 0x30ff))
+                continue;
+            String decomposition = field(line, 5);
+            if (decomposition.length() == 0 || decomposition.startsWith("<"))
+                continue;
+            int space = decomposition.indexOf(' ');
+            String parts = "" + (char) Integer.parseInt(decomposition.substring(0, space), 16)
+                    + (char) Integer.parseInt(decomposition.substring(space + 1), 16);
+            count++;
+            for (int i = 0; i < collators.length; i++) {
+                if (collators[i].compare(String.valueOf((char) code), parts) != 0)
+                    unequal.append(' ').append(i).append(':').append(visible("" + (char) code));
+            }
+        }
+        in.close();
+        System.out.println("decompositions " + count + ", unequal:" + unequal);
+    }
+
+    static String field(String line, int index) {
+        int start = 0;
+        for (int i = 0; i < index; i++)
+            start = line.indexOf(';', start) + 1;
+        return line.substring(start, line.indexOf(';', start));
+    }
+
+    public static void main(String[] args) throws IOException {
         Collator us = Collator.getInstance(Locale.US);
         System.out.println("US strength " + us.getStrength() + " decomposition "
                 + us.getDecomposition());
@@ -150,5 +193,7 @@ public class TextCollation {
                 + CollationElementIterator.primaryOrder(0x12345678) + " "
                 + CollationElementIterator.secondaryOrder(0x12345678) + " "
                 + CollationElementIterator.tertiaryOrder(0x12345678));
+        if (args.length > 0)
+            decompositions(args[0]);
     }
 }

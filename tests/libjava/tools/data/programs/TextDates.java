@@ -1,4 +1,5 @@
 import java.text.DateFormat;
+import java.text.DateFormatSymbols;
 import java.text.FieldPosition;
 import java.text.ParseException;
 import java.text.ParsePosition;
@@ -21,7 +22,7 @@ public class TextDates {
         return sb.toString();
     }
 
-    public static void main(String[] args) {
+    public static void main(String[] args) throws ParseException {
         long[] times = {0L, 1234567890123L, 1719792000000L, 951825600000L, -1L};
         Locale[] locales = {Locale.US, Locale.JAPAN};
         String[] zones = {"JST", "PST"};
@@ -110,5 +111,37 @@ public class TextDates {
         f.format(new Date(0L), new StringBuffer(), month);
         System.out.println("fields " + a + " " + year.getBeginIndex() + "-" + year.getEndIndex() + " "
                 + month.getBeginIndex() + "-" + month.getEndIndex());
+        zoneNames();
+    }
+
+    // Zone names that name one offset, long and short, standard and daylight, in any case; and
+    // a short name that two zones share, read as the format's own zone's.
+    static void zoneNames() throws ParseException {
+        String[] names = {"Japan Standard Time", "Pacific Daylight Time", "CET",
+            "Central European Summer Time", "MEST", "MET", "EEST", "NZDT", "ADT", "pst", "PDT",
+            "JST", "HST", "BST", "UTC", "eastern standard time"};
+        String[] zones = {"GMT", "CTT"};
+        for (int k = 0; k < zones.length; k++) {
+            StringBuffer sb = new StringBuffer("zone names in " + zones[k] + ":");
+            for (int i = 0; i < names.length; i++) {
+                SimpleDateFormat f = new SimpleDateFormat("yyyy-MM-dd HH:mm z", Locale.US);
+                f.setTimeZone(TimeZone.getTimeZone(zones[k]));
+                Date d = f.parse("2025-07-15 14:00 " + names[i]);
+                sb.append(' ').append((d.getTime() - 1752588000000L) / 60000);
+            }
+            SimpleDateFormat own = new SimpleDateFormat("yyyy-MM-dd HH:mm z", Locale.US);
+            own.setTimeZone(TimeZone.getTimeZone(zones[k]));
+            sb.append(" | CST ").append((own.parse("2025-07-15 14:00 CST").getTime() - 1752588000000L) / 60000);
+            System.out.println(sb);
+        }
+        String[][] rows = new DateFormatSymbols(Locale.US).getZoneStrings();
+        String[] shown = {"JST", "MET", "PST"};
+        for (int k = 0; k < shown.length; k++) {
+            for (int i = 0; i < rows.length; i++) {
+                if (rows[i][0].equals(shown[k]))
+                    System.out.println("zone strings " + rows[i][0] + ": " + rows[i][1] + ", "
+                            + rows[i][2] + ", " + rows[i][3] + ", " + rows[i][4]);
+            }
+        }
     }
 }

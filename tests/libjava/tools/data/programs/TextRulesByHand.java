@@ -5,7 +5,10 @@ import java.text.DecimalFormatSymbols;
 import java.text.ParseException;
 import java.text.ParsePosition;
 import java.text.RuleBasedCollator;
+import java.text.SimpleDateFormat;
+import java.util.Date;
 import java.util.Locale;
+import java.util.TimeZone;
 
 /**
  * Where the collators and formats of today answer otherwise than the published rules, what the
@@ -13,7 +16,8 @@ import java.util.Locale;
  * placed whole expands the rest of it, '@' holds wherever it stands, an open quote is refused,
  * an exponent too large for any int still overflows to infinity, and a Japanese word is a run of
  * kanji, of hiragana or of katakana. An English collator stays English when the default locale
- * is Japanese: it knows no kana, which then differ by their codes.
+ * is Japanese: it knows no kana, which then differ by their codes. A format reads back the name
+ * of every zone it knows as it wrote it, its own zone's first where two zones share a name.
  */
 public class TextRulesByHand {
     static String sorted(Collator c, String[] words) {
@@ -48,7 +52,28 @@ public class TextRulesByHand {
         }
     }
 
-    public static void main(String[] args) {
+    // What a format writes of any zone's name reads back to the same moment, also where two
+    // zones share a short name.
+    static void zoneRoundTrips() throws ParseException {
+        String[] ids = TimeZone.getAvailableIDs();
+        String[] patterns = {"yyyy-MM-dd HH:mm z", "yyyy-MM-dd HH:mm zzzz"};
+        long[] moments = {1736942400000L, 1752580800000L};
+        StringBuffer differ = new StringBuffer();
+        for (int i = 0; i < ids.length; i++) {
+            for (int p = 0; p < patterns.length; p++) {
+                for (int m = 0; m < moments.length; m++) {
+                    SimpleDateFormat f = new SimpleDateFormat(patterns[p], Locale.US);
+                    f.setTimeZone(TimeZone.getTimeZone(ids[i]));
+                    String text = f.format(new Date(moments[m]));
+                    if (f.parse(text).getTime() != moments[m])
+                        differ.append(' ').append(ids[i]).append(':').append(text);
+                }
+            }
+        }
+        System.out.println("zone names read back, those that differ:" + differ);
+    }
+
+    public static void main(String[] args) throws ParseException {
         String[] umlauts = {"\u00e4b", "aeb", "Aeb", "AEb", "\u00c4b", "adb", "afb", "b"};
         rules("expanding", "< a, A < b, B < d, D < e, E < f, F < z, Z & ae ; \u00e4 & AE ; \u00c4",
                 umlauts);
@@ -82,6 +107,7 @@ public class TextRulesByHand {
         for (int e = words.first(); e != BreakIterator.DONE; e = words.next())
             sb.append(' ').append(e);
         System.out.println(sb);
+        zoneRoundTrips();
     }
 
     static String visible(String s) {

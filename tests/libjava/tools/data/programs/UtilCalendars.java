@@ -198,6 +198,26 @@ public class UtilCalendars {
         }
     }
 
+    // The three-letter zones of the first release, each in winter and summer, with the moments on
+    // either side of Egypt's changes (its rule's times are local: midnight, then midnight again).
+    static void zoneTable() {
+        String[] ids = {"MIT", "HST", "AST", "PST", "PNT", "MST", "CST", "EST", "IET", "PRT",
+            "CNT", "AGT", "BET", "CAT", "GMT", "ECT", "EET", "ART", "EAT", "MET", "NET", "PLT",
+            "IST", "BST", "VST", "CTT", "JST", "ACT", "AET", "SST", "NST"};
+        long[] moments = {1736942400000L, 1752580800000L, 1745530200000L, 1745533800000L,
+            1761856200000L, 1761859800000L};
+        for (int i = 0; i < ids.length; i++) {
+            TimeZone z = TimeZone.getTimeZone(ids[i]);
+            StringBuffer sb = new StringBuffer("zone " + ids[i] + " " + z.getID() + " "
+                    + z.getRawOffset() / 60000 + " " + z.useDaylightTime());
+            for (int j = 0; j < moments.length; j++)
+                sb.append(z.inDaylightTime(new Date(moments[j])) ? " S" : " W");
+            sb.append(' ').append(z.getDisplayName(false, TimeZone.SHORT, Locale.US));
+            sb.append(' ').append(z.getDisplayName(true, TimeZone.SHORT, Locale.US));
+            System.out.println(sb);
+        }
+    }
+
     static void dates() {
         String[] zones = {"JST", "PST"};
         for (int i = 0; i < zones.length; i++) {
@@ -247,6 +267,7 @@ public class UtilCalendars {
         arithmetic();
         weeks();
         zones();
+        zoneTable();
         dates();
     }
 }

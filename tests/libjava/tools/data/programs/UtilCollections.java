@@ -293,6 +293,51 @@ public class UtilCollections {
         }
     }
 
+    // Names in English and Japanese, the library's languages; a code the tables lack stands for
+    // itself.
+    static void localeNames() {
+        Locale[] locales = {Locale.US, Locale.UK, Locale.CANADA, Locale.CANADA_FRENCH, Locale.FRANCE,
+            Locale.GERMANY, Locale.ITALY, Locale.JAPAN, Locale.KOREA, Locale.CHINA, Locale.TAIWAN,
+            Locale.ENGLISH, Locale.JAPANESE, new Locale("xx", "YY"), new Locale("", "JP"),
+            new Locale("ja", "JP", "WIN"), new Locale("EN", "us"), new Locale("", ""),
+            new Locale("", "", "X")};
+        Locale[] in = {Locale.US, Locale.JAPAN};
+        for (int i = 0; i < locales.length; i++) {
+            Locale l = locales[i];
+            StringBuffer sb = new StringBuffer("locale " + l + " " + l.getLanguage() + "|"
+                    + l.getCountry() + "|" + l.getVariant());
+            for (int j = 0; j < in.length; j++)
+                sb.append(" / ").append(visible(l.getDisplayLanguage(in[j]))).append(',')
+                        .append(visible(l.getDisplayCountry(in[j]))).append(',')
+                        .append(visible(l.getDisplayVariant(in[j]))).append(',')
+                        .append(visible(l.getDisplayName(in[j])));
+            try {
+                sb.append(" / ").append(l.getISO3Language()).append(',').append(l.getISO3Country());
+            } catch (MissingResourceException e) {
+                sb.append(" / ").append(e.getClass().getName());
+            }
+            System.out.println(sb);
+        }
+        Locale.setDefault(Locale.JAPAN);
+        System.out.println("default " + visible(Locale.US.getDisplayName()) + " "
+                + visible(Locale.FRANCE.getDisplayCountry()));
+        Locale.setDefault(Locale.US);
+        System.out.println("default " + Locale.JAPAN.getDisplayName() + " "
+                + Locale.KOREA.getDisplayLanguage() + " " + Locale.CHINA.getDisplayCountry());
+    }
+
+    static String visible(String s) {
+        StringBuffer sb = new StringBuffer();
+        for (int i = 0; i < s.length(); i++) {
+            char c = s.charAt(i);
+            if (c < 0x20 || c > 0x7e)
+                sb.append("\\u").append(Integer.toHexString(c));
+            else
+                sb.append(c);
+        }
+        return sb.toString();
+    }
+
     static void randoms() {
         long[] seeds = {0L, 42L, -1L, 123456789012345L};
         for (int i = 0; i < seeds.length; i++) {
@@ -327,6 +372,7 @@ public class UtilCollections {
         properties();
         bundles();
         observers();
+        localeNames();
         randoms();
     }
 }
