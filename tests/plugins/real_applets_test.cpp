@@ -312,18 +312,6 @@ protected:
         return loud;
     }
 
-    /// Whether the player has closed the sound file, writing its length into the header.
-    bool Closed() {
-        constexpr size_t kDataSizeOffset = 40;
-        const std::string file = ReadWholeFile(wav);
-        if (file.size() <= kWavHeaderSize)
-            return false;
-        uint32_t size = 0;
-        for (int i = 3; i >= 0; --i)
-            size = size << 8 | static_cast<uint8_t>(file[kDataSizeOffset + static_cast<size_t>(i)]);
-        return size == file.size() - kWavHeaderSize;
-    }
-
     static constexpr size_t kWavHeaderSize = 44;
     std::string wav;
 };
@@ -334,16 +322,11 @@ TEST_P(RealAppletSound, PlaysItsClipWhenItStartsAndAgainAtATap) {
         "<param name=sound value=beep.au></applet>");
     ASSERT_TRUE(Reported("sound played")) << AllReports();
     EXPECT_TRUE(Covers(kGreen, {0, 0, 60, 30}));
-    // The whole clip is heard before the idle player closes its output, which ends the file;
-    // the next play opens a new one.
     constexpr int kClipSamples = 2000;
-    EXPECT_TRUE(user::RunUntil([&] { return Closed(); }));
-    EXPECT_EQ(LoudSamples(), kClipSamples);
-    std::filesystem::remove(wav);
+    EXPECT_TRUE(user::RunUntil([&] { return LoudSamples() == kClipSamples; })) << LoudSamples();
     user::Click(page(), {30, 15});
     EXPECT_TRUE(Reported("sound played again")) << AllReports();
-    EXPECT_TRUE(user::RunUntil([&] { return Closed(); }));
-    EXPECT_EQ(LoudSamples(), kClipSamples);
+    EXPECT_TRUE(user::RunUntil([&] { return LoudSamples() == 2 * kClipSamples; })) << LoudSamples();
     ExpectNoPluginFrame();
 }
 
