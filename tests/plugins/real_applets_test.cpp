@@ -209,7 +209,7 @@ TEST_P(RealApplets, AnAnimatorWaitsForItsImagesThenShowsEachStretchedAndClearOve
     ExpectNoPluginFrame();
 }
 
-TEST_P(RealApplets, AGameMovesItsBallFromAThreadAndItsPaddleWhereTheReaderTaps) {
+TEST_P(RealApplets, AGameMovesItsBallFromAThreadAndItsPaddleWhereTheReaderTapsAndSteers) {
     OpenApplet("<applet code=GameApplet width=160 height=120></applet>");
     const platform::Rect court{0, 0, 160, 120};
     ASSERT_TRUE(user::RunUntil([&] { return BoundsOf(Shot(), kGreen).height == 6; }));
@@ -217,6 +217,12 @@ TEST_P(RealApplets, AGameMovesItsBallFromAThreadAndItsPaddleWhereTheReaderTaps) 
     user::Click(page(), {40, 60});
     ASSERT_TRUE(Reported("game paddle at 40")) << AllReports();
     EXPECT_TRUE(Covers(kGreen, {25, 114, 30, 6}));
+    // The tap gave the applet the focus; each arrow moves the paddle 10 pixels.
+    user::PressKey(platform::Key::Right);
+    user::PressKey(platform::Key::Right);
+    EXPECT_TRUE(Covers(kGreen, {45, 114, 30, 6}));
+    user::PressKey(platform::Key::Left);
+    EXPECT_TRUE(Covers(kGreen, {35, 114, 30, 6}));
     user::Click(page(), {155, 60});
     ASSERT_TRUE(Reported("game paddle at 145")) << "the paddle stops at the wall\n" << AllReports();
     EXPECT_TRUE(Covers(kGreen, {130, 114, 30, 6}));
