@@ -255,6 +255,22 @@ TEST_P(RealApplets, AChartDrawsItsBarsFromItsParameters) {
     ExpectNoPluginFrame();
 }
 
+TEST_P(RealApplets, AnotherAppletOfThePageFindsTheChartByNameAndRaisesItsBar) {
+    OpenApplet(
+        "<applet code=ChartApplet name=rain width=200 height=132>"
+        "<param name=max value=10><param name=values value='3,10,6,1'>"
+        "<param name=colors value='ff0000,00ff00,0000ff,ffff00'></applet><br>"
+        "<applet code=ChartControlApplet width=80 height=30>"
+        "<param name=chart value=rain></applet>");
+    ASSERT_TRUE(Covers(kRed, {4, 90, 45, 30}));
+    platform::Button* more = nullptr;
+    ASSERT_TRUE(user::RunUntil([&] { return (more = user::Find<platform::Button>("More")); }));
+    user::Click(*more);
+    EXPECT_TRUE(Reported("control raised rain among 2")) << AllReports();
+    EXPECT_TRUE(Covers(kRed, {4, 80, 45, 40}));
+    ExpectNoPluginFrame();
+}
+
 TEST_P(RealApplets, ADrawingProgramDrawsInTheChosenColourAndClears) {
     OpenApplet("<applet code=SketchApplet width=200 height=150></applet>");
     platform::Button* clear = nullptr;

@@ -9,6 +9,7 @@ import java.util.StringTokenizer;
  * A bar chart from its parameters: "title", "max", and "values" and "colors" (hexadecimal), both
  * split by commas. The bars stand on a line 12 pixels above the bottom, as high as their value
  * makes them of the plot's height, "max" being the top of the plot, which starts 20 pixels down.
+ * Other applets of its page may raise its bars.
  */
 public class ChartApplet extends Applet {
     static final int TOP = 20;
@@ -34,7 +35,14 @@ public class ChartApplet extends Applet {
         setBackground(Color.white);
     }
 
-    public void paint(Graphics g) {
+    /** Raises the bar by one, up to the top; other applets of the page call it. */
+    public synchronized void grow(int bar) {
+        if (bar >= 0 && bar < values.length && values[bar] < max)
+            values[bar]++;
+        repaint();
+    }
+
+    public synchronized void paint(Graphics g) {
         Dimension d = size();
         FontMetrics fm = g.getFontMetrics();
         g.setColor(Color.black);
