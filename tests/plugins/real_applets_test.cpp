@@ -144,6 +144,16 @@ protected:
         return user::RunUntil([&] { return Pixels(Shot(), area) != before; });
     }
 
+    /// Taps the close box of the frame or dialog that holds the control: the screen's child.
+    static void TapCloseBox(platform::Window& control) {
+        // Inside the box whether the window's border is thin or thick.
+        constexpr int kFromRight = 12, kDown = 10;
+        platform::Window* window = &control;
+        while (window->Parent() && window->Parent()->Parent())
+            window = window->Parent();
+        user::Click(*window, {window->ClientSize().width - kFromRight, kDown});
+    }
+
     std::string AllReports() {
         std::string all;
         for (const std::string& report : Reports())
@@ -360,7 +370,7 @@ TEST_P(RealApplets, AnAppletSpeaksToItsOwnHostOverASocket) {
     ExpectNoPluginFrame();
 }
 
-TEST_P(RealApplets, AnAppletsFrameOpensAndClosesAndGoesWithItsPage) {
+TEST_P(RealApplets, AnAppletsFrameClosesByItsButtonOrItsCloseBoxAndGoesWithItsPage) {
     OpenApplet("<applet code=NotesApplet width=100 height=40></applet>");
     platform::Button* open = nullptr;
     ASSERT_TRUE(user::RunUntil([&] { return (open = user::Find<platform::Button>("Notes")); }));
@@ -374,14 +384,21 @@ TEST_P(RealApplets, AnAppletsFrameOpensAndClosesAndGoesWithItsPage) {
 
     user::Click(*user::Find<platform::Button>("Notes"));
     ASSERT_TRUE(Reported("notes opened", 2)) << AllReports();
+    ASSERT_TRUE(user::RunUntil([&] { return (done = user::Find<platform::Button>("Done")); }));
+    TapCloseBox(*done);
+    EXPECT_TRUE(Reported("notes closed with first line", 2)) << AllReports();
+    EXPECT_TRUE(user::RunUntil([&] { return !user::Find<platform::Button>("Done"); }));
+
+    user::Click(*user::Find<platform::Button>("Notes"));
+    ASSERT_TRUE(Reported("notes opened", 3)) << AllReports();
     ASSERT_TRUE(user::RunUntil([&] { return user::Find<platform::Button>("Done"); }));
     ExpectNoPluginFrame();
     Open(server.Url("/real/plain.html"));
-    EXPECT_TRUE(Reported("notes closed with first line", 2)) << "destroyed with its page";
+    EXPECT_TRUE(Reported("notes closed with first line", 3)) << "destroyed with its page";
     EXPECT_EQ(user::Find<platform::Button>("Done"), nullptr);
 }
 
-TEST_P(RealApplets, AQuizAsksInADialogAndShowsTheVerdict) {
+TEST_P(RealApplets, AQuizAsksInADialogAndShowsTheVerdictOfItsButtonsOrItsCloseBox) {
     OpenApplet("<applet code=QuizApplet width=100 height=50></applet>");
     platform::Button* ask = nullptr;
     ASSERT_TRUE(user::RunUntil([&] { return (ask = user::Find<platform::Button>("Ask")); }));
@@ -391,6 +408,12 @@ TEST_P(RealApplets, AQuizAsksInADialogAndShowsTheVerdict) {
     user::Click(*seven);
     EXPECT_TRUE(Reported("quiz answered Seven")) << AllReports();
     EXPECT_TRUE(Covers(kGreen, {0, 40, 100, 10}));
+    EXPECT_EQ(user::Find<platform::Button>("Seven"), nullptr);
+    user::Click(*ask);
+    ASSERT_TRUE(user::RunUntil([&] { return (seven = user::Find<platform::Button>("Seven")); }));
+    TapCloseBox(*seven);
+    EXPECT_TRUE(Reported("quiz answered nothing")) << AllReports();
+    EXPECT_TRUE(Covers(kRed, {0, 40, 100, 10}));
     EXPECT_EQ(user::Find<platform::Button>("Seven"), nullptr);
     ExpectNoPluginFrame();
 }

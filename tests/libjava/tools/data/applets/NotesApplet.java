@@ -30,7 +30,7 @@ public class NotesApplet extends Applet implements ActionListener {
         if (notes != null)
             return;
         notes = new Frame("Notes");
-        text = new TextArea("first line", 4, 20);
+        text = new TextArea("first line", 4, 12);
         Button done = new Button("Done");
         done.addActionListener(new ActionListener() {
             public void actionPerformed(ActionEvent e) {

@@ -53,7 +53,7 @@ public class QuizApplet extends Applet {
             super(owner, "Quiz", false);
             this.quiz = quiz;
             setLayout(new FlowLayout());
-            add(new Label("How many days has a week?"));
+            add(new Label("Days in a week?"));
             add(new Button("Five"));
             add(new Button("Seven"));
             pack();
