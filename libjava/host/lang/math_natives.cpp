@@ -1,11 +1,12 @@
-// The natives of java.lang.Math, Float and Double: the transcendental functions come from the
-// platform's maths library, whose results are those of IEEE double arithmetic, and the bit
-// conversions give every NaN its one canonical pattern.
+// The natives of java.lang.Math, Float and Double: the logarithm is our own, to give Java's bits;
+// the other transcendental functions still come from the platform's maths library, whose results
+// can differ from Java's in the last bit. The bit conversions give every NaN its one canonical
+// pattern.
 
 #include <bit>
 #include <cmath>
-#include <limits>
 
+#include "libjava/host/lang/java_logarithm.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/kernel/vm/natives/native_table.h"
 
@@ -39,11 +40,6 @@ CvNativeRequestCode ApplyBinary(CvNativeEnv& env, Binary function) {
                                 function(cvNativeDoubleArg(env, 0), cvNativeDoubleArg(env, 2)));
 }
 
-// A negative argument has no real logarithm: NaN, as Java defines it.
-double Logarithm(double value) {
-    return value < 0 ? std::numeric_limits<double>::quiet_NaN() : std::log(value);
-}
-
 }  // namespace
 
 CV_NATIVE(Java_java_lang_Math_sin) {
@@ -68,7 +64,7 @@ CV_NATIVE(Java_java_lang_Math_exp) {
     return ApplyUnary(env, [](double a) { return std::exp(a); });
 }
 CV_NATIVE(Java_java_lang_Math_log) {
-    return ApplyUnary(env, Logarithm);
+    return ApplyUnary(env, cvJavaLogarithm);
 }
 CV_NATIVE(Java_java_lang_Math_sqrt) {
     return ApplyUnary(env, [](double a) { return std::sqrt(a); });

@@ -61,6 +61,35 @@ TEST_F(MathTest, OneArgumentFunctionsGiveJavasBits) {
         Call(Java_java_lang_Math_acos, "(D)D", DoubleArg(2.0)).doubleBits())));
 }
 
+// Expected bits from OpenJDK 17's StrictMath.log. The rows after the first five are ones where the
+// C library's logarithm, correctly rounded or nearly, gives the other neighbour.
+TEST_F(MathTest, LogarithmGivesJavasBitsWhereTheCLibraryDiffers) {
+    const struct {
+        double argument;
+        double logarithm;
+    } cases[] = {
+        {0x1p-1074, -0x1.74385446d71c3p+9},
+        {0x1.3p-1060, -0x1.6f48366e9fb7fp+9},
+        {0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
+        {0x1.0000000000001p+0, 0x1.fffffffffffffp-53},
+        {0x1.fffffffffffffp-1, -0x1p-53},
+        {3, 0x1.193ea7aad030ap+0},
+        {0x1.846f0ff077155p+1, 0x1.1c2f071f1bd5cp+0},
+        {0x1.8669f35086308p-2, -0x1.edb4112336f4ep-1},
+        {0x1.c2ec7ee415f56p+0, 0x1.21da9ad813478p-1},
+        {0x1.66fa5c8393c98p-1, -0x1.6b95ca4aa7d3ap-2},
+    };
+    for (auto [argument, logarithm] : cases) {
+        NativeAnswer answer = Call(Java_java_lang_Math_log, "(D)D", DoubleArg(argument));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(logarithm))
+            << std::hexfloat << argument;
+    }
+    EXPECT_EQ(Call(Java_java_lang_Math_log, "(D)D", DoubleArg(kInfinity)).doubleBits(),
+              std::bit_cast<uint64_t>(kInfinity));
+    EXPECT_TRUE(std::isnan(std::bit_cast<double>(
+        Call(Java_java_lang_Math_log, "(D)D", DoubleArg(kNaN)).doubleBits())));
+}
+
 TEST_F(MathTest, TwoArgumentFunctionsTakeTheSecondDoubleAfterTheFirst) {
     const struct {
         const char* name;
