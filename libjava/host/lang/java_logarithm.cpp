@@ -5,10 +5,9 @@
 // largest error on [0, 0.1716^2] (an error below 2^-58.4), and 2s = f - s f gives
 //     log(1 + f) = f - s (f - R)                      or, losing less when f is large,
 //     log(1 + f) = f - (f^2/2 - s (f^2/2 + R)).
-// k log(2) is added in two parts, the first of which has 21 zero bits at its end, so that k times
-// it is exact for every exponent.
+// k log(2) is added in two parts.
 
-#include "libjava/host/lang/java_logarithm.h"
+#include "libjava/host/lang/java_math_functions.h"
 
 #include <bit>
 #include <cstdint>
@@ -17,8 +16,11 @@
 
 namespace {
 
-constexpr double kLn2High = 0x1.62e42fee00000p-1;
-constexpr double kLn2Low = 0x1.a39ef35793c76p-33;
+using cv_math::kExponentBias;
+using cv_math::kFractionBits;
+using cv_math::kFractionMask;
+using cv_math::kLn2High;
+using cv_math::kLn2Low;
 
 // R(z) = kSeries[0] z + kSeries[1] z^2 + ... + kSeries[6] z^7.
 constexpr double kSeries[] = {
@@ -26,9 +28,6 @@ constexpr double kSeries[] = {
     0x1.74664134275d7p-3, 0x1.39a17c39d5be4p-3, 0x1.2f07f8b15c673p-3,
 };
 
-constexpr int kFractionBits = 52;
-constexpr uint64_t kFractionMask = (uint64_t{1} << kFractionBits) - 1;
-constexpr int kExponentBias = 1023;
 constexpr uint64_t kOneExponentBits = uint64_t{kExponentBias} << kFractionBits;
 constexpr uint64_t kHalfExponentBits = uint64_t{kExponentBias - 1} << kFractionBits;
 /// The fraction bits of sqrt(2): a larger fraction is halved, and the exponent raised by one.

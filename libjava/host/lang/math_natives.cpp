@@ -1,12 +1,12 @@
-// The natives of java.lang.Math, Float and Double: the logarithm is our own, to give Java's bits;
-// the other transcendental functions still come from the platform's maths library, whose results
-// can differ from Java's in the last bit. The bit conversions give every NaN its one canonical
-// pattern.
+// The natives of java.lang.Math, Float and Double: the logarithm and the exponential are our own,
+// to give Java's bits; the other transcendental functions still come from the platform's maths
+// library, whose results can differ from Java's in the last bit. The bit conversions give every NaN
+// its one canonical pattern.
 
 #include <bit>
 #include <cmath>
 
-#include "libjava/host/lang/java_logarithm.h"
+#include "libjava/host/lang/java_math_functions.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/kernel/vm/natives/native_table.h"
 
@@ -61,7 +61,7 @@ CV_NATIVE(Java_java_lang_Math_atan) {
     return ApplyUnary(env, [](double a) { return std::atan(a); });
 }
 CV_NATIVE(Java_java_lang_Math_exp) {
-    return ApplyUnary(env, [](double a) { return std::exp(a); });
+    return ApplyUnary(env, cvJavaExponential);
 }
 CV_NATIVE(Java_java_lang_Math_log) {
     return ApplyUnary(env, cvJavaLogarithm);

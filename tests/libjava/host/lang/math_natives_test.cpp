@@ -40,7 +40,7 @@ TEST_F(MathTest, OneArgumentFunctionsGiveJavasBits) {
         {"log(-0)", Java_java_lang_Math_log, -0.0, 0xfff0000000000000},
         {"log(e)", Java_java_lang_Math_log, 2.718281828459045, 0x3ff0000000000000},
         {"sqrt(2)", Java_java_lang_Math_sqrt, 2.0, 0x3ff6a09e667f3bcd},
-        {"exp(1)", Java_java_lang_Math_exp, 1.0, 0x4005bf0a8b145769},
+        {"exp(1)", Java_java_lang_Math_exp, 1.0, 0x4005bf0a8b14576a},
         {"asin(1)", Java_java_lang_Math_asin, 1.0, 0x3ff921fb54442d18},
         {"atan(infinity)", Java_java_lang_Math_atan, kInfinity, 0x3ff921fb54442d18},
         {"ceil(-0.5)", Java_java_lang_Math_ceil, -0.5, 0x8000000000000000},
@@ -88,6 +88,33 @@ TEST_F(MathTest, LogarithmGivesJavasBitsWhereTheCLibraryDiffers) {
               std::bit_cast<uint64_t>(kInfinity));
     EXPECT_TRUE(std::isnan(std::bit_cast<double>(
         Call(Java_java_lang_Math_log, "(D)D", DoubleArg(kNaN)).doubleBits())));
+}
+
+// Expected bits from OpenJDK 17's StrictMath.exp, on both sides of the thresholds and of each
+// branch of the reduction, and where the C library gives the other neighbour.
+TEST_F(MathTest, ExponentialGivesJavasBitsWhereTheCLibraryDiffers) {
+    const struct {
+        double argument;
+        double exponential;
+    } cases[] = {
+        {0x1.62e42fefa39efp+9, 0x1.fffffffffff2ap+1023},
+        {0x1.62e42fefa39f0p+9, kInfinity},
+        {-0x1.74910d52d3051p+9, 0x1p-1074},
+        {-0x1.74910d52d3052p+9, 0},
+        {-720, 0x0.0000993b4dc95p-1022},
+        {0x1.62e42fefa39efp-2, 0x1.6a09e667f3bccp+0},
+        {0x1.0a2b23f3bab73p+0, 0x1.6a09e667f3bccp+1},
+        {0x1p-29, 0x1.00000008p+0},
+        {-0x1.55b42e8f1786p-3, 0x1.b151fb89d56dap-1},
+        {-0x1.ad05ff46c307cp-1, 0x1.bafc1aeb6597ep-2},
+        {0x1.749a5049c1af4p+8, 0x1.7760578027178p+537},
+        {-0x1.2228c5aad50f6p+9, 0x1.b6c5e9f83d552p-838},
+    };
+    for (auto [argument, exponential] : cases) {
+        NativeAnswer answer = Call(Java_java_lang_Math_exp, "(D)D", DoubleArg(argument));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(exponential))
+            << std::hexfloat << argument;
+    }
 }
 
 TEST_F(MathTest, TwoArgumentFunctionsTakeTheSecondDoubleAfterTheFirst) {
