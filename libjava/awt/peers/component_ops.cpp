@@ -11,6 +11,8 @@ namespace {
 
 using Error = CvAwtPeerError;
 
+constexpr std::string_view kEmptyTextStandIn = "1";
+
 CvAwtWindowSurface* SurfaceOf(CvAwtPeer& peer) {
     return peer.surface ? peer.surface.get() : nullptr;
 }
@@ -174,6 +176,10 @@ void cvAwtRepaintNow(platform::Window& window) {
         drawn->Invalidate();
         drawn->Update();
     }
+}
+
+std::string_view cvAwtMeasuredText(std::string_view text) {
+    return text.empty() ? std::string_view{kEmptyTextStandIn} : text;
 }
 
 int32_t cvAwtClampToInt(int64_t value) {

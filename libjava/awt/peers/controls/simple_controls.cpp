@@ -19,8 +19,6 @@ constexpr int32_t kTextControlPadHeight = 4;
 constexpr int32_t kCheckPadWidth = 31;
 constexpr int32_t kCheckPadHeight = 10;
 constexpr int32_t kCheckLeastTextHeight = 16;
-/// An empty text is measured as this one, so that an empty control keeps a size.
-constexpr std::string_view kEmptyTextStandIn = "1";
 
 CvAwtWindowClass* ClassOf(CvAwtPeer& peer) {
     return dynamic_cast<CvAwtWindowClass*>(cvAwtPeerWindow(peer));
@@ -34,12 +32,10 @@ Window* WindowOf(CvAwtPeer& peer) {
 constexpr auto SetForeground = cvAwtControlSetForeground;
 constexpr auto SetBackground = cvAwtControlSetBackground;
 
-/// The size of the window's text in its own font, padded; an empty text as the stand-in.
+/// The size of the window's text in its own font, padded.
 void TextSize(const platform::Window& window, std::string_view text, int32_t padWidth,
               int32_t padHeight, int32_t leastHeight, int32_t& width, int32_t& height) {
-    if (text.empty())
-        text = kEmptyTextStandIn;
-    width = window.TextWidth(text) + padWidth;
+    width = window.TextWidth(cvAwtMeasuredText(text)) + padWidth;
     height = std::max(window.LineHeight(), leastHeight) + padHeight;
 }
 
@@ -60,11 +56,9 @@ Error LabelSize(CvAwtPeer& peer, int32_t& width, int32_t& height) {
     const CAwtLabelWnd* window = WindowOf<CAwtLabelWnd>(peer);
     if (!window)
         return Error::None;
-    std::string text = cvAwtUtf8Of(window->text());
-    if (text.empty())
-        text = kEmptyTextStandIn;
+    const std::string text = cvAwtUtf8Of(window->text());
     const platform::Font& font = window->PaintFont();
-    width = font.Width(text) + kTextControlPadWidth;
+    width = font.Width(cvAwtMeasuredText(text)) + kTextControlPadWidth;
     height = font.ascent() + font.descent() + kTextControlPadHeight;
     return Error::None;
 }
