@@ -1,6 +1,8 @@
 #include "libjava/host/plugin/vm_host.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "libjava/host/files/file_layer.h"
@@ -92,8 +94,11 @@ uint32_t StackWords(int32_t kilobytes) {
 
 // The sections' entries, then the proxy's, then the boot mode.
 void cvBuildProperties(PluginVm& vm, const CvProxySettings* proxy) {
-    for (const auto& [key, value] : vm.settings.sectionEntries)
-        vm.properties.push_back(key + "=" + value);
+    for (const auto& [key, value] : vm.settings.sectionEntries) {
+        std::string property = key;
+        property.append("=").append(value);
+        vm.properties.push_back(std::move(property));
+    }
     if (proxy && proxy->useProxy) {
         if (proxy->port)
             vm.properties.push_back("http.proxyPort=" + *proxy->port);
