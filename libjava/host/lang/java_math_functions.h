@@ -14,6 +14,9 @@
 /// NaN.
 [[nodiscard]] double cvJavaExponential(double value);
 
+/// The arctangent of `value`, in [-pi/2, pi/2]; NaN for NaN, and -0 for -0.
+[[nodiscard]] double cvJavaArctangent(double value);
+
 namespace cv_math {
 
 // log(2) in two parts, the first with 21 zero bits at its end, so that k times it is exact for

@@ -1,7 +1,7 @@
-// The natives of java.lang.Math, Float and Double: the logarithm and the exponential are our own,
-// to give Java's bits; the other transcendental functions still come from the platform's maths
-// library, whose results can differ from Java's in the last bit. The bit conversions give every NaN
-// its one canonical pattern.
+// The natives of java.lang.Math, Float and Double: the logarithm, the exponential and the
+// arctangent are our own, to give Java's bits; the other transcendental functions still come from
+// the platform's maths library, whose results can differ from Java's in the last bit. The bit
+// conversions give every NaN its one canonical pattern.
 
 #include <bit>
 #include <cmath>
@@ -58,7 +58,7 @@ CV_NATIVE(Java_java_lang_Math_acos) {
     return ApplyUnary(env, [](double a) { return std::acos(a); });
 }
 CV_NATIVE(Java_java_lang_Math_atan) {
-    return ApplyUnary(env, [](double a) { return std::atan(a); });
+    return ApplyUnary(env, cvJavaArctangent);
 }
 CV_NATIVE(Java_java_lang_Math_exp) {
     return ApplyUnary(env, cvJavaExponential);

@@ -117,6 +117,32 @@ TEST_F(MathTest, ExponentialGivesJavasBitsWhereTheCLibraryDiffers) {
     }
 }
 
+// Expected bits from OpenJDK 17's StrictMath.atan: in the series' own range and in the range of
+// each reduction, where the C library gives the other neighbour, then at the far ends.
+TEST_F(MathTest, ArctangentGivesJavasBitsWhereTheCLibraryDiffers) {
+    const struct {
+        double argument;
+        double arctangent;
+    } cases[] = {
+        {0x1.e1b88202ec31fp-4, 0x1.df849bedf6d9ep-4},
+        {-0x1.f799e13aadc2fp-6, -0x1.f7714d360d8ebp-6},
+        {0x1.ca0e24e41f143p-2, 0x1.aeb7b463badap-2},
+        {-0x1.13c1a1abe1dd9p-1, -0x1.f9e5318ee6318p-2},
+        {-0x1.5b959b8e1bf95p-1, -0x1.315c535b0784ap-1},
+        {0x1.35b38746e9eddp+0, 0x1.c29507039c102p-1},
+        {-3, -0x1.3fc176b7a856p0},
+        {1e10, 0x1.921fb543d4dep0},
+        {0x1p66, 0x1.921fb54442d18p0},
+        {0x1p-28, 0x1p-28},
+        {-0.0, -0.0},
+    };
+    for (auto [argument, arctangent] : cases) {
+        NativeAnswer answer = Call(Java_java_lang_Math_atan, "(D)D", DoubleArg(argument));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(arctangent))
+            << std::hexfloat << argument;
+    }
+}
+
 TEST_F(MathTest, TwoArgumentFunctionsTakeTheSecondDoubleAfterTheFirst) {
     const struct {
         const char* name;
