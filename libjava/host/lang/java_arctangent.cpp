@@ -5,8 +5,13 @@
 // where P is a polynomial of degree 10 fitted by the Remez exchange for the least largest
 // relative error on [0, (7/16)^2] (an error below 2^-57.7). Its even and odd terms are summed
 // apart, in z^2, which keeps the two chains short.
+//
+// atan2(y, x) is atan(|y / x|), mirrored into the quadrant of (x, y), with pi in two parts where
+// it is subtracted from; when the exponents of y and x lie far apart the quotient itself would
+// overflow or lose all its bits, and the answer is pi/2 or 0.
 
 #include <cmath>
+#include <limits>
 
 #include "libjava/host/lang/java_math_functions.h"
 
@@ -39,6 +44,39 @@ constexpr double kThreeHalvesLimit = 39.0 / 16;
 /// Below this, atan(x) rounds to x; above the other, to pi/2.
 constexpr double kTiny = 0x1p-27;
 constexpr double kHuge = 0x1p66;
+
+constexpr double kPi = 0x1.921fb54442d18p+1;
+constexpr double kPiLow = 0x1.1a62633145c07p-53;
+constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
+constexpr double kThreeQuarterPi = 3.0 * kQuarterPi;
+/// y / x is taken as infinite when y's binary exponent exceeds x's by more than this, and as 0
+/// when x's exceeds y's by more (for x < 0, where 0 and not the quotient is what pi is less).
+constexpr int kFarExponents = 60;
+
+/// The quadrant of (x, y), by the signs of x and y, including those of zeros.
+enum class Quadrant {
+    PositiveXPositiveY,
+    PositiveXNegativeY,
+    NegativeXPositiveY,
+    NegativeXNegativeY
+};
+
+Quadrant QuadrantOf(double y, double x) {
+    if (std::signbit(x))
+        return std::signbit(y) ? Quadrant::NegativeXNegativeY : Quadrant::NegativeXPositiveY;
+    return std::signbit(y) ? Quadrant::PositiveXNegativeY : Quadrant::PositiveXPositiveY;
+}
+
+/// `angle` in [0, pi/2] placed in the quadrant: as it is, negated, pi less it, or it less pi.
+double InQuadrant(double angle, Quadrant quadrant) {
+    switch (quadrant) {
+    case Quadrant::PositiveXPositiveY: return angle;
+    case Quadrant::PositiveXNegativeY: return -angle;
+    case Quadrant::NegativeXPositiveY: return kPi - (angle - kPiLow);
+    case Quadrant::NegativeXNegativeY: return (angle - kPiLow) - kPi;
+    }
+    return angle;
+}
 
 /// t z P(z), its even and odd terms summed apart.
 double SeriesTail(double t) {
@@ -83,4 +121,35 @@ double cvJavaArctangent(double value) {
         return value;
     const double magnitude = ArctangentOfMagnitude(std::fabs(value));
     return std::signbit(value) ? -magnitude : magnitude;
+}
+
+double cvJavaArctangent2(double y, double x) {
+    if (x != x || y != y)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (x == 1.0)
+        return cvJavaArctangent(y);
+    const Quadrant quadrant = QuadrantOf(y, x);
+    const bool negativeY = std::signbit(y);
+    if (y == 0)
+        return std::signbit(x) ? (negativeY ? -kPi : kPi) : y;
+    if (x == 0)
+        return negativeY ? -kHalfPi.high : kHalfPi.high;
+    if (std::isinf(x)) {
+        if (std::isinf(y)) {
+            const double angle = std::signbit(x) ? kThreeQuarterPi : kQuarterPi;
+            return negativeY ? -angle : angle;
+        }
+        return std::signbit(x) ? (negativeY ? -kPi : kPi) : (negativeY ? -0.0 : 0.0);
+    }
+    if (std::isinf(y))
+        return negativeY ? -kHalfPi.high : kHalfPi.high;
+    const int exponents = std::ilogb(y) - std::ilogb(x);
+    double angle = 0;
+    if (exponents > kFarExponents)
+        angle = kHalfPi.high + 0.5 * kPiLow;
+    else if (std::signbit(x) && exponents < -kFarExponents)
+        angle = 0;
+    else
+        angle = cvJavaArctangent(std::fabs(y / x));
+    return InQuadrant(angle, quadrant);
 }

@@ -17,6 +17,10 @@
 /// The arctangent of `value`, in [-pi/2, pi/2]; NaN for NaN, and -0 for -0.
 [[nodiscard]] double cvJavaArctangent(double value);
 
+/// The angle of the point (x, y) from the positive x axis, in [-pi, pi], as Math.atan2 defines it
+/// for zeros, infinities and NaN.
+[[nodiscard]] double cvJavaArctangent2(double y, double x);
+
 namespace cv_math {
 
 // log(2) in two parts, the first with 21 zero bits at its end, so that k times it is exact for

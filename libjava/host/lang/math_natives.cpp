@@ -1,5 +1,5 @@
 // The natives of java.lang.Math, Float and Double: the logarithm, the exponential and the
-// arctangent are our own, to give Java's bits; the other transcendental functions still come from
+// arctangents are our own, to give Java's bits; the other transcendental functions still come from
 // the platform's maths library, whose results can differ from Java's in the last bit. The bit
 // conversions give every NaN its one canonical pattern.
 
@@ -79,7 +79,7 @@ CV_NATIVE(Java_java_lang_Math_IEEEremainder) {
     return ApplyBinary(env, [](double a, double b) { return std::remainder(a, b); });
 }
 CV_NATIVE(Java_java_lang_Math_atan2) {
-    return ApplyBinary(env, [](double a, double b) { return std::atan2(a, b); });
+    return ApplyBinary(env, cvJavaArctangent2);
 }
 CV_NATIVE(Java_java_lang_Math_pow_1safe) {
     return ApplyBinary(env, [](double a, double b) { return std::pow(a, b); });

@@ -143,6 +143,42 @@ TEST_F(MathTest, ArctangentGivesJavasBitsWhereTheCLibraryDiffers) {
     }
 }
 
+// Expected bits from OpenJDK 17's StrictMath.atan2(y, x): two points of each quadrant where the C
+// library gives the other neighbour, then zeros, infinities and far exponents.
+TEST_F(MathTest, ArctangentOfAPointGivesJavasBitsInEachQuadrant) {
+    const struct {
+        double y, x, angle;
+    } cases[] = {
+        {0x1.4724336725466p-2, 0x1.ac344c6495f88p-1, 0x1.75a4db816f1dap-2},
+        {0x1.e9fa083d707b3p-2, 0x1.17450d7acc2efp+0, 0x1.a745f25ee1532p-2},
+        {-0x1.da604fdc5250dp-2, 0x1.896d1f117dc48p+0, -0x1.2bcd9d2901731p-2},
+        {-0x1.bb8813ee041e6p-7, 0x1.c923c375381bdp-3, -0x1.f026b6a7aa527p-5},
+        {0x1.fecc2fa19bf6bp+0, -0x1.26b97da816e01p-1, 0x1.da06ae96ff864p+0},
+        {0x1.04e9aeec7ac28p+0, -0x1.96b33702eaf55p-2, 0x1.f1400253d53f2p+0},
+        {-0x1.6cd07a24f8e49p-1, -0x1.3fb94b015396dp-3, -0x1.c9574cc65437dp+0},
+        {-0x1.0a9ad753864d1p+1, -0x1.503a0fe142dffp-2, -0x1.ba26a99c7af22p+0},
+        {0.0, -1.0, 0x1.921fb54442d18p1},
+        {-0.0, -1.0, -0x1.921fb54442d18p1},
+        {-0.0, 1.0, -0.0},
+        {1.0, 0.0, 0x1.921fb54442d18p0},
+        {kInfinity, -kInfinity, 0x1.2d97c7f3321d2p1},
+        {-1.0, -kInfinity, -0x1.921fb54442d18p1},
+        {-1.0, kInfinity, -0.0},
+        {1e300, 1e-300, 0x1.921fb54442d18p0},
+        {1e-300, -1e300, 0x1.921fb54442d18p1},
+        {3.0, 1.0, 0x1.3fc176b7a856p0},
+    };
+    for (auto [y, x, angle] : cases) {
+        NativeAnswer answer =
+            Call(Java_java_lang_Math_atan2, "(DD)D", Args({DoubleArg(y), DoubleArg(x)}));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(angle))
+            << std::hexfloat << y << ", " << x;
+    }
+    EXPECT_TRUE(std::isnan(std::bit_cast<double>(
+        Call(Java_java_lang_Math_atan2, "(DD)D", Args({DoubleArg(kNaN), DoubleArg(1.0)}))
+            .doubleBits())));
+}
+
 TEST_F(MathTest, TwoArgumentFunctionsTakeTheSecondDoubleAfterTheFirst) {
     const struct {
         const char* name;
