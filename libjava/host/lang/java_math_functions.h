@@ -21,6 +21,11 @@
 /// for zeros, infinities and NaN.
 [[nodiscard]] double cvJavaArctangent2(double y, double x);
 
+/// The sine and cosine of `value`, in radians; NaN for infinities and NaN. Large arguments are
+/// reduced exactly, as Java asks.
+[[nodiscard]] double cvJavaSine(double value);
+[[nodiscard]] double cvJavaCosine(double value);
+
 namespace cv_math {
 
 // log(2) in two parts, the first with 21 zero bits at its end, so that k times it is exact for

@@ -1,6 +1,6 @@
-// The natives of java.lang.Math, Float and Double: the logarithm, the exponential and the
-// arctangents are our own, to give Java's bits; the other transcendental functions still come from
-// the platform's maths library, whose results can differ from Java's in the last bit. The bit
+// The natives of java.lang.Math, Float and Double: the sine, cosine, logarithm, exponential and
+// arctangents are our own, to give Java's bits; tan, asin, acos and pow still come from the
+// platform's maths library, whose results can differ from Java's in the last bit. The bit
 // conversions give every NaN its one canonical pattern.
 
 #include <bit>
@@ -43,10 +43,10 @@ CvNativeRequestCode ApplyBinary(CvNativeEnv& env, Binary function) {
 }  // namespace
 
 CV_NATIVE(Java_java_lang_Math_sin) {
-    return ApplyUnary(env, [](double a) { return std::sin(a); });
+    return ApplyUnary(env, cvJavaSine);
 }
 CV_NATIVE(Java_java_lang_Math_cos) {
-    return ApplyUnary(env, [](double a) { return std::cos(a); });
+    return ApplyUnary(env, cvJavaCosine);
 }
 CV_NATIVE(Java_java_lang_Math_tan) {
     return ApplyUnary(env, [](double a) { return std::tan(a); });

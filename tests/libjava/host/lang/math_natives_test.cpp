@@ -5,6 +5,8 @@
 #include "tests/libjava/host/lang/native_call_fixture.h"
 
 CV_NATIVE(Java_java_lang_Math_log);
+CV_NATIVE(Java_java_lang_Math_sin);
+CV_NATIVE(Java_java_lang_Math_cos);
 CV_NATIVE(Java_java_lang_Math_sqrt);
 CV_NATIVE(Java_java_lang_Math_exp);
 CV_NATIVE(Java_java_lang_Math_asin);
@@ -177,6 +179,46 @@ TEST_F(MathTest, ArctangentOfAPointGivesJavasBitsInEachQuadrant) {
     EXPECT_TRUE(std::isnan(std::bit_cast<double>(
         Call(Java_java_lang_Math_atan2, "(DD)D", Args({DoubleArg(kNaN), DoubleArg(1.0)}))
             .doubleBits())));
+}
+
+// Expected bits from OpenJDK 17's StrictMath.sin and cos: where the C library gives the other
+// neighbour, in the range reduced by subtraction and beyond it, then at multiples of pi/2 and at
+// the largest arguments, where the reduction must be exact.
+TEST_F(MathTest, SineAndCosineGiveJavasBitsForSmallAndHugeArguments) {
+    const struct {
+        const char* name;
+        CvNativeFunction function;
+        double argument;
+        double result;
+    } cases[] = {
+        {"sin", Java_java_lang_Math_sin, 0x1.01e4397d8ee1ep+2, -0x1.8d3402c7bfc3bp-1},
+        {"sin", Java_java_lang_Math_sin, -0x1.83d434ab157bcp+2, 0x1.c5a4cd20726ep-3},
+        {"sin", Java_java_lang_Math_sin, -0x1.fcc3d69ed484cp+22, 0x1.a9d8a1791536p-1},
+        {"sin", Java_java_lang_Math_sin, 0x1.2bd5b43e3dafcp+22, -0x1.51f157511c4f2p-2},
+        {"cos", Java_java_lang_Math_cos, -0x1.34e9079ad24bbp+20, 0x1.81cb4143c35dap-2},
+        {"cos", Java_java_lang_Math_cos, 0x1.b321efc96214ep+2, 0x1.bd65d84d93aa4p-1},
+        {"cos", Java_java_lang_Math_cos, 0x1p+1023, -0x1.a719f26c232bep-1},
+        {"sin", Java_java_lang_Math_sin, 1e300, -0x1.a2c16b010e385p-1},
+        {"cos", Java_java_lang_Math_cos, 1e300, -0x1.2699022adc4c1p-1},
+        {"sin", Java_java_lang_Math_sin, 0x1.fffffffffffffp+1023, 0x1.452fc98b34e97p-8},
+        {"cos", Java_java_lang_Math_cos, 0x1.fffffffffffffp+1023, -0x1.fffe62ecfab75p-1},
+        {"sin", Java_java_lang_Math_sin, 1e22, -0x1.b453ab76bf397p-1},
+        {"cos", Java_java_lang_Math_cos, 1e22, 0x1.0be2cef01c8f4p-1},
+        {"sin", Java_java_lang_Math_sin, 0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53},
+        {"cos", Java_java_lang_Math_cos, 0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54},
+        {"sin", Java_java_lang_Math_sin, 0x1.921fb54442d18p+20, -0x1.1a62633145c07p-34},
+        {"sin", Java_java_lang_Math_sin, -0.0, -0.0},
+        {"cos", Java_java_lang_Math_cos, 0.5, 0x1.c1528065b7d5p-1},
+    };
+    for (const auto& row : cases) {
+        NativeAnswer answer = Call(row.function, "(D)D", DoubleArg(row.argument));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(row.result))
+            << row.name << " " << std::hexfloat << row.argument;
+    }
+    EXPECT_TRUE(std::isnan(std::bit_cast<double>(
+        Call(Java_java_lang_Math_sin, "(D)D", DoubleArg(kInfinity)).doubleBits())));
+    EXPECT_TRUE(std::isnan(std::bit_cast<double>(
+        Call(Java_java_lang_Math_cos, "(D)D", DoubleArg(kNaN)).doubleBits())));
 }
 
 TEST_F(MathTest, TwoArgumentFunctionsTakeTheSecondDoubleAfterTheFirst) {
