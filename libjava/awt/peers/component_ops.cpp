@@ -5,6 +5,7 @@
 
 #include "libjava/awt/draw/fonts.h"
 #include "libjava/awt/peers/toplevel/modal_dialogs.h"
+#include "libjava/awt/peers/windows/awt_window.h"
 #include "platform/drawn_window.h"
 
 namespace {
@@ -176,6 +177,24 @@ void cvAwtRepaintNow(platform::Window& window) {
         drawn->Invalidate();
         drawn->Update();
     }
+}
+
+CvAwtPeerError cvAwtWindowSetForeground(CvAwtPeer& peer, CvJavaRgb rgb) {
+    if (!peer.surface)
+        return Error::None;
+    peer.surface->foreground = rgb;
+    if (auto* window = dynamic_cast<CvAwtWindowClass*>(cvAwtPeerWindow(peer)))
+        window->SetForeground(cvAwtPlatformColour(rgb));
+    return Error::None;
+}
+
+CvAwtPeerError cvAwtWindowSetBackground(CvAwtPeer& peer, CvJavaRgb rgb) {
+    if (!peer.surface)
+        return Error::None;
+    peer.surface->background = rgb;
+    if (auto* window = dynamic_cast<CvAwtWindowClass*>(cvAwtPeerWindow(peer)))
+        window->SetBackground(cvAwtPlatformColour(rgb));
+    return Error::None;
 }
 
 std::string_view cvAwtMeasuredText(std::string_view text) {

@@ -15,6 +15,10 @@ int32_t cvAwtClampToInt(int64_t value);
 /// The text that a control sized by its text is measured by: an empty one stands in as "1", so
 /// that an empty label, button or field keeps the size of one character.
 std::string_view cvAwtMeasuredText(std::string_view text);
+/// Slots 10 and 11 of every control and of the canvas and panel: the colour goes to the surface
+/// and to the window, when it is one of ours.
+CvAwtPeerError cvAwtWindowSetForeground(CvAwtPeer& peer, CvJavaRgb rgb);
+CvAwtPeerError cvAwtWindowSetBackground(CvAwtPeer& peer, CvJavaRgb rgb);
 /// The root kind's dispose: the window leaves the disabled list and the id table, the surface
 /// destroys it and is deleted.
 CvAwtPeerError cvAwtDisposeWindow(CvAwtPeer& peer);

@@ -20,17 +20,13 @@ constexpr int32_t kCheckPadWidth = 31;
 constexpr int32_t kCheckPadHeight = 10;
 constexpr int32_t kCheckLeastTextHeight = 16;
 
-CvAwtWindowClass* ClassOf(CvAwtPeer& peer) {
-    return dynamic_cast<CvAwtWindowClass*>(cvAwtPeerWindow(peer));
-}
-
 template <typename Window>
 Window* WindowOf(CvAwtPeer& peer) {
     return dynamic_cast<Window*>(cvAwtPeerWindow(peer));
 }
 
-constexpr auto SetForeground = cvAwtControlSetForeground;
-constexpr auto SetBackground = cvAwtControlSetBackground;
+constexpr auto SetForeground = cvAwtWindowSetForeground;
+constexpr auto SetBackground = cvAwtWindowSetBackground;
 
 /// The size of the window's text in its own font, padded.
 void TextSize(const platform::Window& window, std::string_view text, int32_t padWidth,
@@ -200,24 +196,6 @@ CvAwtPeerError cvAwtCheckboxCreate(CvAwtPeer& peer, const CvAwtCheckboxArgs& arg
     if (window)
         window->SetChecked(args.state);
     return cvAwtInstallControl(peer, std::move(window), common);
-}
-
-CvAwtPeerError cvAwtControlSetForeground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->foreground = rgb;
-    if (CvAwtWindowClass* window = ClassOf(peer))
-        window->SetForeground(cvAwtPlatformColour(rgb));
-    return Error::None;
-}
-
-CvAwtPeerError cvAwtControlSetBackground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->background = rgb;
-    if (CvAwtWindowClass* window = ClassOf(peer))
-        window->SetBackground(cvAwtPlatformColour(rgb));
-    return Error::None;
 }
 
 /// The parent's window, or null when the parent has none.

@@ -117,8 +117,8 @@ Error SetCaretPosition(CvAwtPeer& peer, CvAwtOpArgs& args) {
 }
 
 void InitTextComponent(CvAwtPeerOps& ops) {
-    ops.setForeground = cvAwtControlSetForeground;
-    ops.setBackground = cvAwtControlSetBackground;
+    ops.setForeground = cvAwtWindowSetForeground;
+    ops.setBackground = cvAwtWindowSetBackground;
     ops.slot(SlotOf(CvAwtTextSlot::SetEditable)) = SetEditable;
     ops.slot(SlotOf(CvAwtTextSlot::SetText)) = SetText;
     ops.slot(SlotOf(CvAwtTextSlot::GetTextLength)) = GetTextLength;
