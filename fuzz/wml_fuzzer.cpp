@@ -3,7 +3,7 @@
 // move to another card, set variables or go back, and every card that shows is laid out.
 #include <iterator>
 
-#include "core/host/input.h"
+#include "dom/events/host_input.h"
 #include "fuzz/fuzzed_window.h"
 #include "tools/headless/box_dump.h"
 

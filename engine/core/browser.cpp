@@ -8,6 +8,7 @@
 #include "core/loading/secure_questions.h"
 #include "layout/images/image_entry.h"
 #include "markup/markup_sniffing.h"
+#include "page/box_building/sub_documents.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ bool TBrowser_StandardInitialize(TBrowser& engine, std::optional<std::string_vie
     InitSniffing(engine);
     InitWindowClasses(engine);
     engine.layoutOptions.canvas = kFrameCanvasSource;
+    engine.layoutOptions.loadFrames = TFrameset_LoadFrames;
     TDownloadTable_Init(engine.downloads, engine);
     TBrowser_InstallDefaultHostFuncs(engine);
     TScriptEngine_Register(engine.scriptEngine, engine);

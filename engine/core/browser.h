@@ -11,6 +11,7 @@
 #include "base/charset/charset.h"
 #include "core/document/document_class.h"
 #include "core/frame.h"
+#include "core/host/engine_flags.h"
 #include "core/host/message_queue.h"
 #include "core/host/settings.h"
 #include "core/loading/download_table.h"
@@ -91,23 +92,3 @@ void TBrowser_Finalize(TBrowser& engine);
 bool TBrowser_TakeReserveBlock(TBrowser& engine);
 /// Frees what the settings allow; when there is nothing, tells the host and answers false.
 bool TBrowser_OnOutOfMemory(TBrowser& engine, size_t requestedSize);
-
-/// Marks the engine as being inside a tick for as long as it lives.
-class TickScope {
-public:
-    explicit TickScope(TBrowser& engine)
-        : engine_(engine), wasInTick_(std::exchange(engine.inTick, true)) {}
-    TickScope(const TickScope&) = delete;
-    TickScope& operator=(const TickScope&) = delete;
-    ~TickScope() { engine_.inTick = wasInTick_; }
-
-private:
-    TBrowser& engine_;
-    bool wasInTick_;
-};
-
-inline bool TBrowser_ExchangeImageWorkFlag(TBrowser& engine, bool atWork) {
-    return std::exchange(engine.imageWork, atWork);
-}
-
-TCookieJar& TBrowser_GetCookieJar(TBrowser& engine);

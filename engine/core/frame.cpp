@@ -40,6 +40,7 @@ void TFrameClass_Init(TFrameClass& frameClass, TBrowser& engine) {
     frameClass.schemes = &engine.schemes;
     frameClass.resources = &engine.resources;
     frameClass.mimeTypes = &engine.mimeTypes;
+    frameClass.markup = &engine.markup;
 }
 
 bool TFrameClass_HasFreeSlot(const TFrameClass& frameClass, const TWindow& window) {
@@ -92,6 +93,14 @@ void TFrame_Free(TFrame& frame) {
         if (slot && &*slot == &frame)
             return slot.reset();
     }
+}
+
+ViewSwitches TFrame_GetViewSwitches(const TFrame& frame) {
+    return frame.window->viewSwitches;
+}
+
+ContentSwitches TFrame_GetContentSwitches(const TFrame& frame) {
+    return frame.window->contentSwitches;
 }
 
 TUrl TFrame_GetUrl(const TFrame& frame) {

@@ -20,6 +20,7 @@
 #include "layout/canvas/handles.h"
 #include "markup/frame_markup.h"
 #include "net/resource/resource_handle.h"
+#include "style/window_switches.h"
 
 struct TBrowser;
 struct TFocusItem;
@@ -101,10 +102,11 @@ struct TFrameClass {
     /// The engine's settings, so that the document's folders read them without the engine record.
     const TSettingValues* settings = nullptr;
     const TExtraSettingValues* extraSettings = nullptr;
-    /// The same for the engine's URL schemes, resources and MIME types.
+    /// The same for the engine's URL schemes, resources, MIME types and markup options.
     TUrlSchemeTable* schemes = nullptr;
     TResourceManager* resources = nullptr;
     const TMimeTypes* mimeTypes = nullptr;
+    const TMarkupModule* markup = nullptr;
     int maxFramesPerWindow = kMaxFramesPerWindow;
     /// Optional: more frames when the slots are used up.
     TFrame* (*allocHook)() = nullptr;
@@ -141,6 +143,13 @@ inline TResourceManager& TFrame_GetResources(const TFrame& frame) {
 inline const TMimeTypes& TFrame_GetMimeTypes(const TFrame& frame) {
     return *frame.frameClass->mimeTypes;
 }
+inline const TMarkupModule& TFrame_GetMarkupOptions(const TFrame& frame) {
+    return *frame.frameClass->markup;
+}
+
+/// The switches of the frame's window.
+ViewSwitches TFrame_GetViewSwitches(const TFrame& frame);
+ContentSwitches TFrame_GetContentSwitches(const TFrame& frame);
 
 /// The shown URL without its fragment and without a new reference; null when nothing is shown.
 TUrl TFrame_GetUrl(const TFrame& frame);

@@ -10,6 +10,7 @@
 #include "core/history/visited_store.h"
 #include "layout/canvas/handles.h"
 #include "markup/frame_markup.h"
+#include "style/window_switches.h"
 
 struct TBrowser;
 struct TFrame;
@@ -23,43 +24,6 @@ struct TWindow;
 /// Scale factors are fixed-point numbers; this is 100 %.
 inline constexpr int kUnitScale = 256;
 inline constexpr int kNoPageSizeLimit = -1;
-
-enum class ViewSwitch : uint32_t {
-    Zoomed = 0x1,
-    TextScaled = 0x2,
-    FitToWidth = 0x4,
-    NoTables = 0x8,
-    NoWordWrap = 0x10,
-    NoJapaneseLineBreaking = 0x20,
-    DisplayOff = 0x40,      ///< nothing blinks, moves or repaints after a layout
-    Hidden = 0x80,          ///< documents defer their display work
-    DeferDisplay = 0x100,   ///< show nothing until the visible area is filled
-    ScriptCreated = 0x200,  ///< load requests become HostMsg_ElementNotify
-};
-
-enum class ContentSwitch : uint32_t {
-    NoImages = 0x1,
-    NoAnimation = 0x2,
-    NoDefaultSheet = 0x8,
-    NoUserSheet = 0x10,
-    NoLinkedSheets = 0x20,
-    NoImportedSheets = 0x40,
-    NoStyleElements = 0x80,
-    NoStyleAttributes = 0x100,
-    NoScripts = 0x200,
-    NoExternalScripts = 0x400,
-    FocusFirstVisible = 0x1000,  ///< when no focused element is in view
-};
-
-using ViewSwitches = Flags<ViewSwitch>;
-using ContentSwitches = Flags<ContentSwitch>;
-
-inline constexpr ContentSwitches kStyleSwitches{
-    ContentSwitch::NoDefaultSheet,  ContentSwitch::NoUserSheet,
-    ContentSwitch::NoLinkedSheets,  ContentSwitch::NoImportedSheets,
-    ContentSwitch::NoStyleElements, ContentSwitch::NoStyleAttributes};
-inline constexpr ContentSwitches kScriptSwitches{ContentSwitch::NoScripts,
-                                                 ContentSwitch::NoExternalScripts};
 
 /// Which of the engine's pairs of host tables a window draws with.
 enum class HostTables { Main, Secondary, Offscreen };

@@ -5,17 +5,15 @@
 #include "base/port/system.h"
 #include "core/frame.h"
 #include "core/plugin/plugin_instance.h"
-#include "core/window.h"
 #include "dom/focus/focus_chain.h"
 #include "dom/form_control.h"
 #include "layout/layout_pass.h"
 #include "layout/paint/paint.h"
-#include "page/box_building/sub_documents.h"
 
 namespace {
 
 bool HasSwitch(const TLayout& layout, ViewSwitch which) {
-    return layout.frame->window->viewSwitches.has(which);
+    return TFrame_GetViewSwitches(*layout.frame).has(which);
 }
 
 bool IsSliced(const TLayout& layout) {
@@ -101,7 +99,7 @@ bool LoadFramesOnce(TLayout& layout, TFramesetBox& root, LayoutRequest request) 
     if (!complete || layout.flags.has(LayoutFlag::HoldsFrameset) ||
         HasSwitch(layout, ViewSwitch::DisplayOff))
         return true;
-    return TFrameset_LoadFrames(layout, root);
+    return layout.options->loadFrames(layout, root);
 }
 
 }  // namespace

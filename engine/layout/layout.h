@@ -19,7 +19,9 @@ struct TBox;
 struct TDocument;
 struct TElementBox;
 struct TFrame;
+struct TFramesetBox;
 struct TLayerBox;
+struct TLayout;
 struct TTextBuffer;
 struct TView;
 
@@ -35,6 +37,9 @@ struct TLayoutOptions {
     void (*chooseHighlightColors)(TColor& text, TColor& highlight) = nullptr;
     /// Where painting and measuring find the frame's canvas.
     TCanvasSource canvas;
+    /// Gives a complete frameset its child frames and starts their loads. False when some could
+    /// not be made; the others load all the same.
+    bool (*loadFrames)(TLayout& layout, TFramesetBox& root) = nullptr;
     /// The time of one slice; unlimited lays a document out in one go, when it is complete.
     Millis sliceBudget = kUnlimitedBudget;
     /// The same once the content reaches below the visible area.

@@ -4,8 +4,8 @@
 #include "base/strings/char_class.h"
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
-#include "core/loading/doc_url.h"
 #include "markup/scan/references.h"
+#include "net/doc_url.h"
 
 namespace {
 
@@ -96,8 +96,8 @@ Status TDocUrl_ResolveAttr(TAtom* base, std::string_view text, Charset charset, 
         text = decoded.text();
     }
     ScopedAtom resolved;
-    const Status status =
-        TDocUrl_Resolve(base, text, charset, TFrame_GetSchemes(frame), &frame, resolved);
+    const Status status = TDocUrl_Resolve(base, text, charset, TFrame_GetSchemes(frame),
+                                          TFrame_GetDocumentCharset(frame), resolved);
     if (status == Status::Ok)
         url = std::move(resolved);
     return status;

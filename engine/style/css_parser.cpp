@@ -1,7 +1,7 @@
 #include "style/css_parser.h"
 
-#include "core/browser.h"
-#include "core/loading/doc_url.h"
+#include "core/frame.h"
+#include "net/doc_url.h"
 #include "page/parse_job.h"
 #include "style/cascade/default_sheet.h"
 #include "style/parse/declaration_parser.h"
@@ -25,7 +25,7 @@ bool ParseSheet(TCssParser& parser, TAtom* url, std::string_view text, Charset c
 }
 
 bool ParseStandingSheets(TCssParser& parser) {
-    const ContentSwitches switches = parser.document->frame->window->contentSwitches;
+    const ContentSwitches switches = TFrame_GetContentSwitches(*parser.document->frame);
     const auto parse = [&](std::string_view text, CssOrigin origin) {
         return ParseSheet(parser, nullptr, text, Charset::Latin1, origin);
     };
@@ -101,8 +101,9 @@ Status TCssParser_KeepUrl(CssParseContext& context, std::string_view text, TAtom
         return Status::BadArgument;
     const TFrame& frame = *context.parser.document->frame;
     ScopedAtom resolved;
-    const Status status = TDocUrl_Resolve(context.baseUrl, text, context.tokens.charset(),
-                                          TFrame_GetSchemes(frame), &frame, resolved);
+    const Status status =
+        TDocUrl_Resolve(context.baseUrl, text, context.tokens.charset(), TFrame_GetSchemes(frame),
+                        TFrame_GetDocumentCharset(frame), resolved);
     if (status != Status::Ok)
         return status;
     url = TStyleSheet_KeepText(*context.parser.sheet, resolved->text());

@@ -2,9 +2,9 @@
 // says, on the instance timer.
 #include <new>
 
-#include "core/host/sub_window_funcs.h"
 #include "core/plugin/plugin_api.h"
 #include "image/image_decoder.h"
+#include "layout/canvas/sub_window_funcs.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <new>
 #include <string>
 
-#include "core/host/sub_window_funcs.h"
 #include "core/plugin/plugin_api.h"
+#include "layout/canvas/sub_window_funcs.h"
 
 namespace {
 

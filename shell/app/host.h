@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/status.h"
-#include "core/host/sub_window_funcs.h"
 #include "layout/canvas/graphics_funcs.h"
+#include "layout/canvas/sub_window_funcs.h"
 #include "shell/app/mru_list.h"
 #include "shell/lists/helper_apps.h"
 

@@ -9,7 +9,7 @@
 
 #include "base/geometry/rect.h"
 #include "base/geometry/region.h"
-#include "core/host/frame_grid.h"
+#include "layout/boxes/frame_grid.h"
 #include "layout/canvas/handles.h"
 #include "platform/drawn_window.h"
 #include "platform/picture.h"

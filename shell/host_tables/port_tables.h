@@ -2,8 +2,8 @@
 // slots that it implements.
 #pragma once
 
-#include "core/host/sub_window_funcs.h"
 #include "layout/canvas/graphics_funcs.h"
+#include "layout/canvas/sub_window_funcs.h"
 
 /// Fills both tables. The first start measures the fonts behind a start-up screen.
 void Shell_InitPortTables(THostGraphicsFuncs& graphics, THostSubWindowFuncs& subWindows);

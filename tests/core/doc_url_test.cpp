@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/browser.h"
-#include "core/loading/doc_url.h"
+#include "net/doc_url.h"
 #include "tools/headless/host.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST(DocUrl, EscapesWhatARequestLineMustNotHold) {
     for (auto [text, expected] : cases) {
         ScopedAtom url;
         ASSERT_EQ(TDocUrl_Resolve(base.get(), text, Charset::Unknown, host.engine().schemes,
-                                  nullptr, url),
+                                  Charset::Unknown, url),
                   Status::Ok)
             << text;
         EXPECT_EQ(TAtom_View(url.get()), expected) << text;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/frames/frameset.h"
-#include "core/host/frame_grid.h"
+#include "layout/boxes/frame_grid.h"
 
 namespace {
 

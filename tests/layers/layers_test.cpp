@@ -39,15 +39,15 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"markup", "core"}, 3},
+    {{"markup", "core"}, 2},
     {{"style", "page"}, 2},
-    {{"style", "core"}, 5},
+    {{"style", "core"}, 3},
     {{"layout", "dom"}, 8},
-    {{"layout", "page"}, 2},
-    {{"layout", "core"}, 45},
+    {{"layout", "page"}, 1},
+    {{"layout", "core"}, 41},
     {{"dom", "page"}, 5},
-    {{"dom", "core"}, 64},
-    {{"page", "core"}, 43},
+    {{"dom", "core"}, 67},
+    {{"page", "core"}, 47},
 };
 // clang-format on
 
@@ -56,34 +56,41 @@ struct Upward {
     std::map<std::pair<std::string, std::string>, std::string> firstFile;
 };
 
-Upward FindUpwardIncludes() {
-    const auto allowed = AllowedUses();
-    const std::regex include{R"re(^\s*#\s*include\s*"([a-z_]+)/)re"};
+// Calls `visit(folder, file, included)` for each include of an engine folder's file, with the
+// file relative to the engine and the included path as written.
+template <typename Visit>
+void ForEachInclude(Visit visit) {
+    const std::regex include{R"re(^\s*#\s*include\s*"([a-z_]+/[^"]+)")re"};
     const fs::path engine{ENGINE_DIR};
-    Upward upward;
     for (const auto& entry : fs::recursive_directory_iterator(engine)) {
         const auto extension = entry.path().extension();
         if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
             continue;
         const fs::path relative = fs::relative(entry.path(), engine);
-        const std::string folder = relative.begin()->string();
-        const auto uses = allowed.find(folder);
-        if (uses == allowed.end())
-            continue;
         std::ifstream in{entry.path()};
         std::string line;
         std::smatch match;
         while (std::getline(in, line)) {
-            if (!std::regex_search(line, match, include))
-                continue;
-            const std::string target = match[1];
-            if (target == folder || !allowed.contains(target) || uses->second.contains(target))
-                continue;
-            const auto key = std::make_pair(folder, target);
-            if (upward.counts[key]++ == 0)
-                upward.firstFile[key] = relative.string();
+            if (std::regex_search(line, match, include))
+                visit(relative.begin()->string(), relative.string(), match[1].str());
         }
     }
+}
+
+Upward FindUpwardIncludes() {
+    const auto allowed = AllowedUses();
+    Upward upward;
+    ForEachInclude(
+        [&](const std::string& folder, const std::string& file, const std::string& included) {
+            const auto uses = allowed.find(folder);
+            const std::string target = included.substr(0, included.find('/'));
+            if (uses == allowed.end() || target == folder || !allowed.contains(target) ||
+                uses->second.contains(target))
+                return;
+            const auto key = std::make_pair(folder, target);
+            if (upward.counts[key]++ == 0)
+                upward.firstFile[key] = file;
+        });
     return upward;
 }
 
@@ -110,6 +117,15 @@ TEST(EngineLayers, NoIncludeGoesUpBeyondTheKnownOnes) {
             ADD_FAILURE() << key.first << " no longer includes " << key.second
                           << "; remove its row";
     }
+}
+
+// What the folders below core need of the engine record comes through small headers of core's
+// (posting, the engine's flags) or through the frame, never through the record itself.
+TEST(EngineLayers, NoFolderBelowCoreIncludesTheEngineRecord) {
+    ForEachInclude(
+        [](const std::string& folder, const std::string& file, const std::string& included) {
+            EXPECT_FALSE(folder != "core" && included == "core/browser.h") << file;
+        });
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/host/input.h"
+#include "dom/events/host_input.h"
 #include "markup_fixture.h"
 #include "tests/support/fixture_file.h"
 

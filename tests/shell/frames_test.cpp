@@ -1,4 +1,4 @@
-#include "core/host/frame_grid.h"
+#include "layout/boxes/frame_grid.h"
 #include "shell/app/page_wnd.h"
 #include "tests/shell/browser_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/host/frame_grid.h"
+#include "layout/boxes/frame_grid.h"
 #include "layout/canvas/graphics_funcs.h"
 
 /// Every byte of a text is half the font's size wide, whatever its face and weight; four fifths of

@@ -5,23 +5,11 @@
 #include <string_view>
 
 #include "base/strings/atom.h"
+#include "layout/canvas/doc_font.h"
 #include "layout/canvas/font_table.h"
 
 struct TDocument;
 struct TFrame;
-
-/// Lives until its document closes.
-struct TDocFont {
-    ScopedAtom families;  ///< the CSS font-family text, or none
-    TFontSpec spec;
-    THostFont* hostFont = nullptr;
-    bool ownsHostFont = false;
-    int pixelSize = 0;  ///< what the host was asked for, after zoom and text size
-    TFontMetrics metrics;
-    bool hasWidths = false;  ///< otherwise the host measures every run
-    /// The host may leave ASCII unmeasured; measuring text fills those widths in as it meets them.
-    mutable TCharWidths widths{};
-};
 
 /// Null when out of memory.
 TDocFont* TDocument_GetFont(TDocument& document, TAtom* families, const TFontSpec& spec,

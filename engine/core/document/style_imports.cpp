@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/browser.h"
-#include "core/loading/doc_url.h"
+#include "net/doc_url.h"
 #include "style/parse/import_rules.h"
 
 namespace {
@@ -63,9 +63,9 @@ bool TDocument_QueueImports(TDocument& document, size_t importer) {
         if (!TDocument_MediaMatches(document, media))
             continue;
         ScopedAtom url;
-        Status status =
-            TDocUrl_Resolve(base, address.text(), charset,
-                            TFrame_GetEngine(*document.frame).schemes, document.frame, url);
+        Status status = TDocUrl_Resolve(base, address.text(), charset,
+                                        TFrame_GetEngine(*document.frame).schemes,
+                                        TFrame_GetDocumentCharset(*document.frame), url);
         if (status == Status::Ok && !TDocument_IsImportQueued(chain, importer, url.get()))
             status = QueueSheet(document, importer, url.get());
         if (status == Status::OutOfMemory)

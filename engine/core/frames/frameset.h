@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/strings/atom.h"
-#include "core/host/frame_grid.h"
+#include "layout/boxes/frame_grid.h"
 
 struct TFrame;
 

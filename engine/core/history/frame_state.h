@@ -5,8 +5,8 @@
 
 #include "base/containers/vector.h"
 #include "core/frames/frameset.h"
-#include "core/frames/scroll_state.h"
 #include "core/history/history.h"
+#include "layout/boxes/scroll_state.h"
 #include "net/resource/resource_request.h"
 
 /// A control, or one option of a select, by its indexes in the document.

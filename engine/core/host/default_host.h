@@ -4,7 +4,7 @@
 // and layout run as they do on a real one. A host may copy them and replace what it needs.
 #pragma once
 
-#include "core/host/sub_window_funcs.h"
+#include "layout/canvas/sub_window_funcs.h"
 
 struct TBrowser;
 

@@ -9,9 +9,9 @@
 
 #include "base/status.h"
 #include "core/frames/focus.h"
-#include "core/host/input.h"
 #include "core/loading/progress.h"
 #include "core/window.h"
+#include "dom/events/host_input.h"
 #include "dom/focus/focus_chain.h"
 #include "dom/text/selection.h"
 #include "markup/attributes.h"

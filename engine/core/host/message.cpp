@@ -2,11 +2,11 @@
 #include "core/host/message.h"
 
 #include "core/browser.h"
-#include "core/host/script_dialog.h"
 #include "core/loading/frame_load.h"
 #include "core/loading/network.h"
 #include "core/loading/progress.h"
 #include "core/loading/secure_questions.h"
+#include "dom/host/script_dialog.h"
 
 namespace {
 

@@ -97,6 +97,14 @@ bool TBrowser_PostHostMsg(TBrowser& engine, THostMsg& msg) {
     return true;
 }
 
+bool TBrowser_HasQueuedLoadRequest(const TBrowser& engine, const TFrame& frame) {
+    for (const THostMsg& msg : engine.hostMsgs.messages) {
+        if (msg.kind == HostMsg_LoadRequest && msg.frame == &frame)
+            return true;
+    }
+    return false;
+}
+
 void TBrowser_SetReservedHostMsg(TBrowser& engine, const THostMsg& msg) {
     THostMsgQueue& queue = engine.hostMsgs;
     if (!queue.reserved || TList_IsLinked(queue.messages, queue.reserved))

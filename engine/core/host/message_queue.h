@@ -10,7 +10,7 @@
 
 #include "base/containers/list.h"
 #include "core/host/message.h"
-#include "core/host/script_dialog.h"
+#include "dom/host/script_dialog.h"
 
 /// Messages in the order of their posting.
 struct THostMsgQueue {
@@ -34,6 +34,8 @@ void TBrowser_WakeUp(TBrowser& engine);
 
 /// Queues the message and takes over what it owns; on failure that is freed.
 bool TBrowser_PostHostMsg(TBrowser& engine, THostMsg& msg);
+/// A load that the frame asked for waits for the host to take it.
+bool TBrowser_HasQueuedLoadRequest(const TBrowser& engine, const TFrame& frame);
 /// Puts a message that owns nothing at the front. It is lost while an earlier one still waits.
 void TBrowser_SetReservedHostMsg(TBrowser& engine, const THostMsg& msg);
 

@@ -4,9 +4,9 @@
 #include "core/frames/frame_stop.h"
 #include "core/history/frame_state.h"
 #include "core/host/entry_points.h"
-#include "core/loading/doc_url.h"
 #include "core/loading/frame_load.h"
 #include "core/loading/network.h"
+#include "net/doc_url.h"
 #include "page/parse_job.h"
 
 namespace {
@@ -147,8 +147,10 @@ bool TBrowser_OpenUrl(TBrowser& engine, TWindow* window, std::string_view text, 
         TCharset_GetConverter(engine.charsetDefaults.defaultConverterIndex).internalCharsetId;
     ScopedAtom url;
     ScopedRequest request;
-    if (TDocUrl_Resolve(nullptr, text, charset, engine.schemes, window->topFrame, url) !=
-            Status::Ok ||
+    if (TDocUrl_Resolve(
+            nullptr, text, charset, engine.schemes,
+            window->topFrame ? TFrame_GetDocumentCharset(*window->topFrame) : Charset::Unknown,
+            url) != Status::Ok ||
         TResourceRequest_Init(request, flags, HttpMethod::Get, url.get(), referrer,
                               engine.resources) != Status::Ok)
         return false;

@@ -145,6 +145,10 @@ void TBrowser_TermNetwork(TBrowser& engine) {
     TMem_Delete(std::exchange(engine.network, nullptr));
 }
 
+THttpContext& TBrowser_GetHttpContext(TBrowser& engine) {
+    return engine.network->http.context;
+}
+
 TCookieJar& TBrowser_GetCookieJar(TBrowser& engine) {
     return engine.network->http.context.cookieJar;
 }

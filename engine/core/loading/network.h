@@ -39,5 +39,8 @@ bool TBrowser_PostAuthenticate(TBrowser& engine, THttpLoad& load,
                                const THttpAuthQuestion& question);
 bool TBrowser_PostNetworkNotify(TBrowser& engine, TUrl url, uint32_t codeBit);
 
+/// The HTTP handler's context, and the cookies of every site that it keeps.
+THttpContext& TBrowser_GetHttpContext(TBrowser& engine);
+TCookieJar& TBrowser_GetCookieJar(TBrowser& engine);
 /// In CookieMode::Ask every cookie becomes a HostMsg_ConfirmCookie.
 void TBrowser_SetCookieMode(TBrowser& engine, CookieMode mode);

@@ -3,8 +3,8 @@
 #include "core/browser.h"
 #include "core/frames/frame_iter.h"
 #include "core/host/entry_points.h"
-#include "core/loading/doc_url.h"
 #include "core/loading/frame_load.h"
+#include "net/doc_url.h"
 
 namespace {
 
@@ -46,8 +46,9 @@ void TBrowser_DestroyOffscreenWindow(TBrowser& engine, TWindow* window) {
 Status TBrowser_LoadUrlOffscreen(TBrowser& engine, TWindow& window, std::string_view text) {
     ScopedAtom url;
     ScopedRequest request;
-    Status status =
-        TDocUrl_Resolve(nullptr, text, Charset::Unknown, engine.schemes, window.topFrame, url);
+    Status status = TDocUrl_Resolve(
+        nullptr, text, Charset::Unknown, engine.schemes,
+        window.topFrame ? TFrame_GetDocumentCharset(*window.topFrame) : Charset::Unknown, url);
     if (status == Status::Ok)
         status = TResourceRequest_Init(request, ResourceFlag::Link, HttpMethod::Get, url.get(),
                                        nullptr, engine.resources);

@@ -7,8 +7,8 @@
 #include "base/strings/str.h"
 #include "base/strings/text_cursor.h"
 #include "core/browser.h"
-#include "core/loading/doc_url.h"
 #include "core/loading/network.h"
+#include "net/doc_url.h"
 #include "net/http/http_head.h"
 #include "net/http/http_stream.h"
 
@@ -62,7 +62,7 @@ ScopedAtom RequestUrl(const TJavaConnection& connection) {
     ScopedAtom url;
     if (!gBinding.schemes ||
         TDocUrl_Resolve(nullptr, TStrHandle_View(connection.url), Charset::Unknown,
-                        *gBinding.schemes, nullptr, url) != Status::Ok)
+                        *gBinding.schemes, Charset::Unknown, url) != Status::Ok)
         return {};
     const UrlScheme scheme =
         TUrlSchemeTable_Lookup(*gBinding.schemes, TUrl_Parse(url->text()).scheme);

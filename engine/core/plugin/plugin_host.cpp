@@ -7,10 +7,10 @@
 #include "base/port/system.h"
 #include "base/strings/str.h"
 #include "core/browser.h"
-#include "core/host/sub_window_funcs.h"
 #include "core/loading/download_table.h"
 #include "core/plugin/plugin_methods.h"
 #include "core/plugin/plugin_stream.h"
+#include "layout/canvas/sub_window_funcs.h"
 #include "markup/frame_markup.h"
 
 namespace {

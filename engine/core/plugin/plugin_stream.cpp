@@ -7,9 +7,9 @@
 #include "base/strings/char_class.h"
 #include "base/strings/str.h"
 #include "core/browser.h"
-#include "core/host/sub_window_funcs.h"
 #include "core/plugin/plugin_host.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/canvas/sub_window_funcs.h"
 #include "markup/text_decoding.h"
 
 namespace {

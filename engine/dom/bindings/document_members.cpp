@@ -1,6 +1,6 @@
 // The document: where it came from, its title, cookies and colours, and writing into it.
-#include "core/browser.h"
 #include "core/frames/frame_gfx.h"
+#include "core/loading/network.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
 #include "layout/box_style/box_style.h"

@@ -1,12 +1,11 @@
 // Forms and their controls. What a script writes here is shown and is submitted.
-#include "core/browser.h"
 #include "core/frames/frame_gfx.h"
-#include "core/loading/doc_url.h"
 #include "dom/bindings/attributes.h"
 #include "dom/bindings/collections.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/forms/form_submit.h"
 #include "dom/host/script_host.h"
+#include "net/doc_url.h"
 
 namespace {
 
@@ -228,7 +227,8 @@ void TJsForm_SetActionProperty(const TDomAccess& access, const TJsValue& value) 
         return;
     ScopedAtom url;
     const Status status = TDocUrl_Resolve(access.baseUrl(), ValueText{value}, access.charset(),
-                                          access.host().browser->schemes, &access.frame(), url);
+                                          TFrame_GetSchemes(access.frame()),
+                                          TFrame_GetDocumentCharset(access.frame()), url);
     if (status == Status::Ok)
         form->action = std::move(url);
     else if (status == Status::OutOfMemory)

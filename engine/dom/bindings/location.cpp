@@ -2,12 +2,12 @@
 #include "dom/bindings/location.h"
 
 #include "base/strings/str.h"
-#include "core/browser.h"
-#include "core/loading/doc_url.h"
+#include "core/window.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/host/script_host.h"
 #include "dom/items/navigation.h"
 #include "layout/boxes/element_boxes.h"
+#include "net/doc_url.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ TStrHandle JoinUrl(const TUrlParts& parts) {
 ScopedAtom Resolve(const TDomScope& scope, TUrl base, std::string_view text) {
     TFrame& caller = scope.callerFrame();
     ScopedAtom url;
-    if (TDocUrl_Resolve(base, text, scope.context.charset, TFrame_GetSchemes(caller), &caller,
-                        url) == Status::OutOfMemory)
+    if (TDocUrl_Resolve(base, text, scope.context.charset, TFrame_GetSchemes(caller),
+                        TFrame_GetDocumentCharset(caller), url) == Status::OutOfMemory)
         TJsContext_Abort(scope.context);
     return url;
 }
@@ -168,7 +168,7 @@ TJsValue LocationToString(const TDomCall& call) {
 }
 
 TJsValue TJsWindow_home(const TDomCall& call) {
-    const std::string_view url = call.host().browser->settings.text(Setting::StartPageUrl);
+    const std::string_view url = TFrame_GetSettings(call.frame()).text(Setting::StartPageUrl);
     if (!url.empty())
         TJsDomWrapper_LoadUrl(call, call.frame(), nullptr, url);
     return {};
@@ -267,7 +267,7 @@ bool TJsDom_MakeRequest(const TDomScope& scope, TUrl base, std::string_view text
         return false;
     const Status status =
         TResourceRequest_Init(request, flags | ResourceFlag::Script, HttpMethod::Get, url.get(),
-                              nullptr, scope.host().browser->resources);
+                              nullptr, TFrame_GetResources(scope.frame()));
     if (status == Status::OutOfMemory)
         TJsContext_Abort(scope.context);
     return status == Status::Ok;

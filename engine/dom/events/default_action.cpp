@@ -1,7 +1,9 @@
 // What the browser does about an event once its listeners have run.
-#include "core/browser.h"
+#include "core/frame.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_iter.h"
+#include "core/host/message_queue.h"
+#include "core/window.h"
 #include "dom/events/input.h"
 #include "dom/forms/form_submit.h"
 #include "layout/boxes/box_tree.h"

@@ -1,4 +1,7 @@
-#include "core/browser.h"
+#include "core/document/document_class.h"
+#include "core/frame.h"
+#include "core/host/engine_flags.h"
+#include "core/host/message_queue.h"
 #include "dom/doc_state.h"
 #include "dom/items/image_map.h"
 #include "layout/boxes/box_tree.h"
@@ -66,10 +69,9 @@ bool RunListeners(TDocument& document, TQueuedEvent& queued) {
 // As if in a tick, so that what the handlers raise, in any document, is queued: the script
 // runtime must not be entered again from one of its own natives.
 void DispatchAtOnce(TBrowser& engine, TDocument& document, TQueuedEvent& queued) {
-    engine.inTick = true;
+    const TickScope asInTick{engine};
     if (TDomEvent_DispatchQueued(document, queued))
         TList_Remove(document.dom.events, &queued);
-    engine.inTick = false;
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ bool TDomEvent_Post(TDocument& document, const TDomEvent& event) {
     if (document.dom.events.count == 1)
         document.dom.headWait = kTickNow;
     TBrowser& engine = TFrame_GetEngine(*document.frame);
-    if (!engine.inTick) {
+    if (!TBrowser_IsInTick(engine)) {
         if (document.dom.events.count == 1)
             DispatchAtOnce(engine, document, *queued);
         TBrowser_WakeUp(engine);

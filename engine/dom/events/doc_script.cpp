@@ -1,6 +1,7 @@
 #include "dom/events/doc_script.h"
 
-#include "core/browser.h"
+#include "core/frame.h"
+#include "core/host/message_queue.h"
 #include "dom/host/script_host.h"
 #include "script/vm/runtime.h"
 

@@ -1,10 +1,11 @@
 #include "dom/events/input.h"
 
 #include "base/strings/char_class.h"
-#include "core/browser.h"
+#include "core/frame.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"
-#include "core/host/input.h"
+#include "core/window.h"
+#include "dom/events/host_input.h"
 #include "dom/text/selection.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/paint/hit_test.h"

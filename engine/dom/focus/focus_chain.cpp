@@ -4,8 +4,9 @@
 #include <tuple>
 #include <utility>
 
-#include "core/browser.h"
+#include "core/frame.h"
 #include "core/frames/focus.h"
+#include "core/window.h"
 #include "dom/focus/geometry.h"
 #include "layout/boxes/box_tree.h"
 
@@ -199,7 +200,7 @@ bool MayPlaceFocus(TDocument& document, bool focusFirst) {
     if (frame.focusedElement)
         return false;
     return TFrame_GetSettings(frame).isOn(Setting::TabIndexOrder) ||
-           (focusFirst && frame.window->contentSwitches.has(ContentSwitch::FocusFirstVisible));
+           (focusFirst && TFrame_GetContentSwitches(frame).has(ContentSwitch::FocusFirstVisible));
 }
 
 void PlaceFocus(TDocument& document, bool focusFirst) {

@@ -1,7 +1,8 @@
 #include "dom/forms/form_submit.h"
 
-#include "core/browser.h"
+#include "core/frame.h"
 #include "core/frames/frame_gfx.h"
+#include "core/host/message_queue.h"
 #include "dom/forms/form_encoder.h"
 #include "dom/forms/form_vocabulary.h"
 #include "dom/items/navigation.h"

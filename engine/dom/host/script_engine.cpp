@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "core/browser.h"
+#include "core/frame.h"
+#include "core/host/engine_flags.h"
 #include "dom/host/event_object.h"
 #include "dom/host/script_host.h"
 #include "script/script.h"
@@ -139,11 +140,10 @@ Millis TScriptEngine_Tick(TScriptSlot& slot, bool parserWaits) {
         return kTickIdle;
     TScriptHost& host = *slot.state->host;
     // The events that scripts raise must wait until the runtime has returned.
-    const bool wasInTick = std::exchange(host.browser->inTick, true);
+    const TickScope asInTick{*host.browser};
     Millis wait = TJsRuntime_Tick(host.runtime, kScriptSlice);
     if (!parserWaits)
         wait = std::min(wait, TDomTimerList_Tick(host.timers));
-    host.browser->inTick = wasInTick;
     return wait;
 }
 

@@ -1,8 +1,8 @@
 // What the script engine keeps for the whole browser, and for each document that runs scripts.
 #pragma once
 
-#include "core/host/script_dialog.h"
 #include "dom/host/members.h"
+#include "dom/host/script_dialog.h"
 #include "dom/host/script_engine.h"
 #include "dom/host/timers.h"
 #include "dom/host/wrapper.h"

@@ -4,7 +4,6 @@
 
 #include "base/port/system.h"
 #include "core/frame.h"
-#include "core/window.h"
 #include "dom/host/script_host.h"
 #include "dom/items/navigation.h"
 #include "script/script.h"
@@ -30,7 +29,7 @@ void Arm(TDomTimerList& list, TDomTimer& timer) {
 bool IsStopped(const TDomTimer& timer) {
     const TFrame& frame = *timer.owner->frame;
     return frame.flags.has(FrameFlag::Discarded) ||
-           frame.window->viewSwitches.has(ViewSwitch::DisplayOff);
+           TFrame_GetViewSwitches(frame).has(ViewSwitch::DisplayOff);
 }
 
 /// A started call of `function` with the global object as this; null when out of memory.

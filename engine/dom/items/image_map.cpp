@@ -7,7 +7,6 @@
 #include "base/strings/str_writer.h"
 #include "base/strings/text_cursor.h"
 #include "core/frame.h"
-#include "core/window.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
 
@@ -39,7 +38,7 @@ size_t CoordCount(AreaShape shape, std::string_view coords) {
 
 // Missing coordinates repeat the first point.
 void ReadCoords(const TFrame& frame, std::string_view text, std::span<int32_t> coords) {
-    const bool zoomed = frame.window->viewSwitches.has(ViewSwitch::Zoomed);
+    const bool zoomed = TFrame_GetViewSwitches(frame).has(ViewSwitch::Zoomed);
     TTextCursor cursor{text, {}};
     for (size_t i = 0; i < coords.size(); ++i) {
         if (TTextCursor_NextFieldOutside(cursor, ", ")) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/document/fonts.h"
 #include "core/frame.h"
 #include "core/window.h"
+#include "layout/canvas/doc_font.h"
 #include "layout/images/image_entry.h"
 
 namespace {
@@ -92,7 +92,7 @@ float TStyle_GetTextScale(const TLayout& layout) {
 }
 
 bool TStyle_FitsToWidth(const TLayout& layout) {
-    return layout.frame->window->viewSwitches.has(ViewSwitch::FitToWidth);
+    return TFrame_GetViewSwitches(*layout.frame).has(ViewSwitch::FitToWidth);
 }
 
 ElementStyle::ElementStyle(const TLayout& layout, TCssDeclRef computed)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/document/fonts.h"
 #include "layout/box_style/box_style.h"
+#include "layout/canvas/doc_font.h"
 #include "layout/flow/list_marker.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The style of tables and their parts.
 #include <algorithm>
 
-#include "core/view.h"
 #include "layout/box_style/block_style.h"
 #include "layout/flow/float_bands.h"
+#include "layout/viewport.h"
 
 namespace {
 

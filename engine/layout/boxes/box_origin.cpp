@@ -1,5 +1,5 @@
-#include "core/view.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/viewport.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Boxes that show another document.
 #pragma once
 
-#include "core/frames/scroll_state.h"
-#include "core/host/frame_grid.h"
+#include "layout/boxes/frame_grid.h"
 #include "layout/boxes/inline_boxes.h"
+#include "layout/boxes/scroll_state.h"
 
 struct TDocFrameWindow;
 struct TFrame;

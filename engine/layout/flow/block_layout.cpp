@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/view.h"
 #include "layout/box_style/box_style.h"
 #include "layout/flow/content_widths.h"
 #include "layout/flow/float_bands.h"

@@ -1,7 +1,6 @@
 #include "layout/flow/inline_layout.h"
 
 #include "core/frame.h"
-#include "core/window.h"
 #include "layout/flow/float_bands.h"
 #include "layout/flow/line_builder.h"
 
@@ -124,7 +123,7 @@ TLineBuilder::TLineBuilder(TLayout& owner, TInlineAreaBox& inlineArea, bool only
       charset(TCharset_GetInfo(owner.text->textCharset)),
       measuring(onlyMeasuring),
       start(TLayout_EnterItem(inlineArea.first())) {
-    const ViewSwitches switches = layout.frame->window->viewSwitches;
+    const ViewSwitches switches = TFrame_GetViewSwitches(*layout.frame);
     const CssKeyword whiteSpace = block.group0->whiteSpace;
     preformatted = whiteSpace == CssKeyword::Pre;
     noWrap = whiteSpace != CssKeyword::Normal && !switches.has(ViewSwitch::FitToWidth);

@@ -1,6 +1,5 @@
 // Putting the items of an area on a line, one kind after another.
 #include "core/frame.h"
-#include "core/window.h"
 #include "layout/box_style/box_style.h"
 #include "layout/flow/float_bands.h"
 #include "layout/flow/inline_layout.h"
@@ -102,7 +101,8 @@ Fill TakeInlineStart(TLineBuilder& line, TInlineBox& start) {
 int MarkerGap(const TFrame& frame) {
     const int setting = TFrame_GetExtraSettings(frame).get(ExtraSetting::ListMarkerGap);
     const int gap = std::clamp(setting, 0, kMaxMarkerGap);
-    return frame.window->viewSwitches.has(ViewSwitch::Zoomed) ? TFrame_ScaleZoom(frame, gap) : gap;
+    return TFrame_GetViewSwitches(frame).has(ViewSwitch::Zoomed) ? TFrame_ScaleZoom(frame, gap)
+                                                                 : gap;
 }
 
 Fill TakeMarker(TLineBuilder& line, TMarkerItem& marker) {

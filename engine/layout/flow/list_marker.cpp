@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "base/strings/char_class.h"
-#include "core/document/fonts.h"
+#include "layout/canvas/doc_font.h"
 #include "layout/images/image_entry.h"
 #include "layout/layout.h"
 

@@ -2,7 +2,8 @@
 #include <algorithm>
 
 #include "base/port/system.h"
-#include "core/browser.h"
+#include "core/document/document_class.h"
+#include "core/frame.h"
 #include "image/image.h"
 #include "layout/images/image_decoding.h"
 

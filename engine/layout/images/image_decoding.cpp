@@ -5,8 +5,10 @@
 #include "layout/images/image_decoding.h"
 
 #include "base/port/system.h"
-#include "core/browser.h"
+#include "core/document/document_class.h"
+#include "core/frame.h"
 #include "core/frames/first_screen.h"
+#include "core/host/engine_flags.h"
 #include "image/image_decoder.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_drawing.h"
@@ -53,7 +55,7 @@ bool IsAcceptable(TSize size, const TImageLimits& limits) {
 TSize DecodingLimits(const TDocument& document) {
     TSize limits = TImage_GetSizeLimits(document);
     const TFrame& frame = *document.frame;
-    if (frame.window->viewSwitches.has(ViewSwitch::FitToWidth) &&
+    if (TFrame_GetViewSwitches(frame).has(ViewSwitch::FitToWidth) &&
         (limits.width == 0 || limits.width > frame.view.width))
         limits.width = frame.view.width;
     return limits;
@@ -115,9 +117,9 @@ Step StartDecoding(TDocument& document, TImageEntry& entry) {
     return Step::GoOn;
 }
 
-bool ShowsOnlyFirstFrame(const TWindow& window) {
-    return window.contentSwitches.has(ContentSwitch::NoAnimation) ||
-           window.viewSwitches.has(ViewSwitch::DisplayOff);
+bool ShowsOnlyFirstFrame(const TFrame& frame) {
+    return TFrame_GetContentSwitches(frame).has(ContentSwitch::NoAnimation) ||
+           TFrame_GetViewSwitches(frame).has(ViewSwitch::DisplayOff);
 }
 
 void EndPass(TDocument& document, TImageEntry& entry, bool damaged) {
@@ -128,7 +130,7 @@ void EndPass(TDocument& document, TImageEntry& entry, bool damaged) {
 
     const bool holdsAll = entry.framesDecoded >= TImage_GetFrameCount(image);
     if (!damaged && !holdsAll && !TImage_IsOnLastLoop(image) &&
-        !ShowsOnlyFirstFrame(*document.frame->window)) {
+        !ShowsOnlyFirstFrame(*document.frame)) {
         if (BeginDecoder(document, entry))
             return;
         entry.flags.set(ImageFlag::AnimationFinished | ImageFlag::Failed);
@@ -152,7 +154,7 @@ Step Decode(TDocument& document, TImageEntry& entry) {
     if (TDecodeResult_CompletesFrame(result)) {
         entry.flags.set(ImageFlag::FrameCompleted);
         ++entry.framesDecoded;
-        ends |= ShowsOnlyFirstFrame(*document.frame->window) ||
+        ends |= ShowsOnlyFirstFrame(*document.frame) ||
                 (entry.flags.has(ImageFlag::FirstPassDone) &&
                  entry.framesDecoded >= TImage_GetFrameCount(*entry.image));
     }

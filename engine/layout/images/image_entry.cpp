@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "base/port/system.h"
-#include "core/browser.h"
+#include "base/strings/str.h"
+#include "core/document/document_class.h"
+#include "core/frame.h"
+#include "core/host/message_queue.h"
+#include "core/window.h"
 #include "image/image.h"
 #include "layout/boxes/inline_boxes.h"
 #include "layout/images/image_decoding.h"
@@ -124,7 +128,7 @@ bool TImageEntry_Start(TDocument& document, TImageEntry& entry, Flags<ImageFlag>
     entry.flags = flags;
     if (TFrame_GetSettings(frame).isOn(Setting::DeferImageDecoding))
         entry.flags.set(ImageFlag::Deferred);
-    entry.state = frame.window->contentSwitches.has(ContentSwitch::NoImages)
+    entry.state = TFrame_GetContentSwitches(frame).has(ContentSwitch::NoImages)
                       ? ImageState::Waiting
                       : ImageState::AwaitingType;
     entry.decodedSize = entry.naturalSize = kUnknownImageSize;

@@ -1,8 +1,10 @@
 #include "layout/images/named_resources.h"
 
-#include "core/browser.h"
+#include "core/frame.h"
+#include "core/window.h"
 #include "layout/images/image_entry.h"
 #include "net/resource/resource_handle.h"
+#include "net/resource/resource_manager.h"
 
 namespace {
 

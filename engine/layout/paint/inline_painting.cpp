@@ -3,10 +3,10 @@
 
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
-#include "core/host/sub_window_funcs.h"
 #include "core/plugin/plugin_instance.h"
 #include "core/window.h"
 #include "dom/form_control.h"
+#include "layout/canvas/sub_window_funcs.h"
 #include "layout/flow/list_marker.h"
 #include "layout/images/image_drawing.h"
 #include "layout/paint/paint_context.h"
@@ -26,7 +26,7 @@ bool IsBlinkedOut(const TPaintContext& context, const TFlowBox& flow) {
     return flow.decoration.has(TextDecoration::Blink) &&
            !flow.decoration.has(TextDecoration::BlinkOver) &&
            context.layout.document->flags.has(DocumentFlag::BlinkPhase) &&
-           !context.frame.window->viewSwitches.has(ViewSwitch::DisplayOff);
+           !TFrame_GetViewSwitches(context.frame).has(ViewSwitch::DisplayOff);
 }
 
 void DrawText(const TPaintContext& context, const TFlowBox& flow, const RunText& run,

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/view.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/viewport.h"
 
 /// A place in the view. Sums of many coordinates can pass 32 bits on the way down a tree.
 struct ViewOrigin {

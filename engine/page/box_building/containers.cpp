@@ -1,8 +1,8 @@
 #include "page/box_building/containers.h"
 
 #include "core/document/timers.h"
-#include "core/view.h"
 #include "layout/images/image_entry.h"
+#include "layout/viewport.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 
 #include "base/strings/str.h"
 #include "core/frame.h"
-#include "core/window.h"
 #include "dom/focus/focus_item.h"
 #include "dom/form_control.h"
 #include "layout/boxes/box_tree.h"
@@ -47,7 +46,7 @@ enum class Rebuild : uint8_t {
 
 Rebuild RebuildOf(const TLayout& layout, const TElementNode& element) {
     if (THtmlBuilder_IsTablePart(element) &&
-        !layout.frame->window->viewSwitches.has(ViewSwitch::NoTables))
+        !TFrame_GetViewSwitches(*layout.frame).has(ViewSwitch::NoTables))
         return Rebuild::TablePart;
     switch (element.tag) {
     case TagId::Html:

@@ -1,4 +1,5 @@
-#include "core/browser.h"
+#include "core/document/document_class.h"
+#include "core/frame.h"
 #include "markup/html/html_parser.h"
 #include "net/resource/resource_handle.h"
 #include "page/reading/readers.h"
@@ -41,7 +42,7 @@ bool Open(TParseJob& job) {
     MarkupReader* reader = TMem_New<MarkupReader>(job.tree);
     if (!reader)
         return false;
-    reader->parser.attrFilter = TFrame_GetEngine(*job.frame).markup.attrFilter;
+    reader->parser.attrFilter = TFrame_GetMarkupOptions(*job.frame).attrFilter;
     reader->parser.scripting = TParseJob_RunsScripts(job);
     job.reader = reader;
     return true;

@@ -1,6 +1,6 @@
 #include "page/tree_building/doc_builder.h"
 
-#include "core/browser.h"
+#include "core/frame.h"
 #include "core/host/message_queue.h"
 #include "dom/events/doc_script.h"
 #include "dom/focus/focus_item.h"
@@ -118,19 +118,11 @@ bool ImagesLoaded(TDocument& document) {
     return true;
 }
 
-bool AwaitsHostForLoad(const TBrowser& engine, const TFrame& frame) {
-    for (const THostMsg& msg : engine.hostMsgs.messages) {
-        if (msg.kind == HostMsg_LoadRequest && msg.frame == &frame)
-            return true;
-    }
-    return false;
-}
-
 // A frame is loaded once its document is complete and has had its own "load".
 bool FramesLoaded(const TFrame& frame) {
     const TBrowser& engine = TFrame_GetEngine(frame);
     for (const TFrame* child = frame.firstChild; child; child = child->nextSibling) {
-        if (child->pending || AwaitsHostForLoad(engine, *child))
+        if (child->pending || TBrowser_HasQueuedLoadRequest(engine, *child))
             return false;
         if (child->shown &&
             (!child->flags.has(FrameFlag::VisitRecorded) || child->document.dom.loadWaits))
@@ -202,7 +194,7 @@ void TDocBuilder_Init(TDocBuilder& builder, TDocTypeHandler& binding) {
     builder.job = binding.job;
     builder.parent = builder.prefetched = binding.job->tree.root;
     builder.scripting = TParseJob_RunsScripts(*binding.job);
-    builder.showsTables = !frame.window->viewSwitches.has(ViewSwitch::NoTables);
+    builder.showsTables = !TFrame_GetViewSwitches(frame).has(ViewSwitch::NoTables);
     builder.halfWidth = TFrame_GetSettings(frame).isOn(Setting::MarkupOption);
 }
 

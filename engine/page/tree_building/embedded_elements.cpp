@@ -1,6 +1,7 @@
 // EMBED, OBJECT and APPLET: an image, a document, a plug-in, or else their fallback content.
 #include "base/strings/str.h"
-#include "core/browser.h"
+#include "core/document/document_class.h"
+#include "core/frame.h"
 #include "core/plugin/plugin_instance.h"
 #include "dom/items/doc_item.h"
 #include "markup/text_decoding.h"

@@ -4,7 +4,7 @@
 #include "base/dates/date.h"
 #include "base/strings/str.h"
 #include "base/strings/text_cursor.h"
-#include "core/browser.h"
+#include "core/frame.h"
 #include "core/loading/network.h"
 #include "markup/markup_sniffing.h"
 #include "net/mime/field_values.h"
@@ -73,7 +73,7 @@ void ApplyCacheControl(TResourceBody& body, std::string_view content) {
 
 // A cookie in the page is one in the response: the user's choice to refuse or to be asked holds.
 void OfferCookie(TDocBuilder& builder, std::string_view value) {
-    THttpContext& context = TFrame_GetEngine(*builder.frame).network->http.context;
+    THttpContext& context = TBrowser_GetHttpContext(TFrame_GetEngine(*builder.frame));
     const TUrl url = TFrame_GetUrl(*builder.frame);
     // A page read again has offered its cookies already, and the user would be asked twice.
     if (!url || TStr_IsBlank(value) || builder.job->flags.has(ParseJobFlag::Reparsed))

@@ -1,6 +1,7 @@
 // IMG, and the images of INPUT, OBJECT and EMBED.
 #include "base/strings/str.h"
-#include "core/browser.h"
+#include "core/frame.h"
+#include "core/window.h"
 #include "dom/items/doc_item.h"
 #include "layout/images/image_entry.h"
 #include "net/resource/resource_handle.h"

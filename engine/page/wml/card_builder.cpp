@@ -3,9 +3,11 @@
 
 #include "base/port/system.h"
 #include "base/strings/str.h"
-#include "core/browser.h"
+#include "core/frame.h"
 #include "core/frames/frame_gfx.h"
-#include "core/host/input.h"
+#include "core/host/message_queue.h"
+#include "core/window.h"
+#include "dom/events/host_input.h"
 #include "dom/events/input.h"
 #include "dom/items/doc_item.h"
 #include "layout/boxes/element_boxes.h"

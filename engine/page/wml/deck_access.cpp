@@ -1,7 +1,8 @@
 #include "page/wml/deck_access.h"
 
 #include "base/strings/str.h"
-#include "core/browser.h"
+#include "core/frame.h"
+#include "core/host/message_queue.h"
 #include "net/resource/resource_handle.h"
 
 namespace {

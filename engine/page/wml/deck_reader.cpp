@@ -1,4 +1,5 @@
-#include "core/browser.h"
+#include "core/frame.h"
+#include "core/host/message_queue.h"
 #include "markup/scan/references.h"
 #include "markup/scan/tag_attributes.h"
 #include "markup/xml/xml_parser.h"

@@ -2,10 +2,10 @@
 
 #include "base/strings/str.h"
 #include "base/strings/text_cursor.h"
-#include "core/browser.h"
-#include "core/loading/doc_url.h"
 #include "core/loading/frame_load.h"
+#include "core/window.h"
 #include "dom/forms/form_encoder.h"
+#include "net/doc_url.h"
 #include "net/resource/resource_handle.h"
 #include "page/parse_job.h"
 
@@ -81,13 +81,12 @@ bool AddFields(TWmlScope& scope, const TWmlTask& task, TResourceRequest& request
 }
 
 bool PrepareGo(TWmlScope& scope, const TWmlTask& task, TResourceRequest& request) {
-    TBrowser& engine = TFrame_GetEngine(scope.frame);
     const TElementNode& go = *task.element;
     const TByteBuffer href = TWmlScope_Evaluate(scope, go, task.url);
     TUrl here = TFrame_GetUrl(scope.frame);
     ScopedAtom url;
-    if (TDocUrl_Resolve(here, href.text(), scope.charset, engine.schemes, &scope.frame, url) !=
-        Status::Ok)
+    if (TDocUrl_Resolve(here, href.text(), scope.charset, TFrame_GetSchemes(scope.frame),
+                        TFrame_GetDocumentCharset(scope.frame), url) != Status::Ok)
         return false;
 
     const bool fetchesAnew = go.value(AttrId::CacheControl) == "no-cache";
@@ -99,7 +98,7 @@ bool PrepareGo(TWmlScope& scope, const TWmlTask& task, TResourceRequest& request
         ResourceFlag::Link, isPost || fetchesAnew ? CacheMode::Bypass : CacheMode::Default);
     return TResourceRequest_Init(request, flags, isPost ? HttpMethod::Post : HttpMethod::Get,
                                  url.get(), sendsReferrer ? here : nullptr,
-                                 engine.resources) == Status::Ok &&
+                                 TFrame_GetResources(scope.frame)) == Status::Ok &&
            (staysInDeck || AddFields(scope, task, request));
 }
 

@@ -4,7 +4,8 @@
 
 #include "base/strings/str.h"
 #include "base/strings/str_writer.h"
-#include "core/browser.h"
+#include "core/frame.h"
+#include "core/host/message_queue.h"
 #include "markup/scan/references.h"
 #include "markup/text_decoding.h"
 

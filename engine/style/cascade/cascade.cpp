@@ -4,7 +4,6 @@
 #include <span>
 
 #include "core/frame.h"
-#include "core/window.h"
 #include "markup/doc_tree.h"
 #include "markup/text_decoding.h"
 #include "style/cascade/attribute_style.h"
@@ -15,7 +14,7 @@ namespace {
 bool OfferStyleAttribute(TDocument& document, const TElementNode& element, TCssCascade& cascade) {
     std::string_view text = element.value(AttrId::Style);
     if (text.empty() ||
-        document.frame->window->contentSwitches.has(ContentSwitch::NoStyleAttributes))
+        TFrame_GetContentSwitches(*document.frame).has(ContentSwitch::NoStyleAttributes))
         return true;
     TByteBuffer decoded;
     if (text.find('&') != text.npos) {

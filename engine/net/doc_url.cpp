@@ -1,9 +1,8 @@
-#include "core/loading/doc_url.h"
+#include "net/doc_url.h"
 
 #include <algorithm>
 
 #include "base/strings/str.h"
-#include "core/frame.h"
 #include "net/url_schemes.h"
 
 namespace {
@@ -67,26 +66,26 @@ bool AppendWithoutLineBreaks(TByteBuffer& out, std::string_view text) {
     return true;
 }
 
-Charset UrlCharset(const TUrlSchemeTable& schemes, const TFrame* frame) {
+Charset UrlCharset(const TUrlSchemeTable& schemes, Charset documentCharset) {
     if (schemes.encodeUrlsInUtf8)
         return Charset::Utf8;
-    const Charset charset = frame ? TFrame_GetDocumentCharset(*frame) : Charset::Unknown;
     // A URL in 16-bit units would be full of NULs.
-    return TCharset_IsUnicode(charset) ? Charset::Utf8 : charset;
+    return TCharset_IsUnicode(documentCharset) ? Charset::Utf8 : documentCharset;
 }
 
 }  // namespace
 
 Status TDocUrl_Resolve(TUrl base, std::string_view text, Charset textCharset,
-                       const TUrlSchemeTable& schemes, const TFrame* frame, ScopedAtom& result) {
+                       const TUrlSchemeTable& schemes, Charset documentCharset,
+                       ScopedAtom& result) {
     text = TStr_TrimSpace(text);
     const UrlScheme scheme = SchemeOf(text, base, schemes);
     if (scheme == UrlScheme::JavaScript)
         return TUrl_Resolve(base, text, &schemes, result);
 
     TByteBuffer cleaned;
-    const bool made = IsStandard(scheme)
-                          ? AppendStandard(cleaned, text, textCharset, UrlCharset(schemes, frame))
-                          : AppendWithoutLineBreaks(cleaned, text);
+    const bool made = IsStandard(scheme) ? AppendStandard(cleaned, text, textCharset,
+                                                          UrlCharset(schemes, documentCharset))
+                                         : AppendWithoutLineBreaks(cleaned, text);
     return made ? TUrl_Resolve(base, cleaned.text(), &schemes, result) : Status::OutOfMemory;
 }
