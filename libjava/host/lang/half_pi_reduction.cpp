@@ -89,6 +89,9 @@ Wide Multiply(uint64_t m, uint64_t high, uint64_t middle, uint64_t low) {
 }
 
 CvHalfPiRemainder BySubtraction(double magnitude) {
+    // The nearest n, as the published reduction finds it: a half added, then truncated. Where
+    // that is one off, r lies just beyond pi/4, which the kernels still serve.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const int n = static_cast<int>(magnitude * kTwoOverPiDouble + 0.5);
     const double dn = n;
     double r = magnitude - dn * kHalfPi1;
