@@ -40,12 +40,10 @@ std::map<std::string, Folders> AllowedUses() {
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"markup", "core"}, 2},
-    {{"style", "page"}, 2},
     {{"style", "core"}, 3},
     {{"layout", "dom"}, 8},
-    {{"layout", "page"}, 1},
     {{"layout", "core"}, 41},
-    {{"dom", "page"}, 5},
+    {{"dom", "page"}, 3},
     {{"dom", "core"}, 67},
     {{"page", "core"}, 47},
 };
