@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,9 +21,58 @@ std::map<std::string, void (*)()>& Benchmarks() {
     return benchmarks;
 }
 
+/// `BENCH_CASE="ROW"` runs one growth row alone, and nothing else; `BENCH_CASE="ROW:large"` (or
+/// `:small`) runs only that side of it, `BENCH_CASE_RUNS` times (once unless it says more), so
+/// that a profiler sees the one case alone.
+constexpr const char* kCaseVariable = "BENCH_CASE";
+constexpr const char* kCaseRunsVariable = "BENCH_CASE_RUNS";
+
+enum class CaseSide { Both, Large, Small };
+
+struct OneCase {
+    std::string row;
+    CaseSide side = CaseSide::Both;
+    int runs = 1;
+};
+
+/// The case that `BENCH_CASE` names, or none when it is unset.
+std::optional<OneCase> ChosenCase() {
+    const char* value = std::getenv(kCaseVariable);
+    if (!value)
+        return std::nullopt;
+    const char* runs = std::getenv(kCaseRunsVariable);
+    OneCase chosen{value, CaseSide::Both, runs ? std::max(1, std::atoi(runs)) : 1};
+    const struct {
+        std::string_view suffix;
+        CaseSide side;
+    } sides[] = {{":large", CaseSide::Large}, {":small", CaseSide::Small}};
+    for (auto [suffix, side] : sides) {
+        if (chosen.row.ends_with(suffix)) {
+            chosen.row.resize(chosen.row.size() - suffix.size());
+            chosen.side = side;
+        }
+    }
+    return chosen;
+}
+
+const std::optional<OneCase>& TheCase() {
+    static const std::optional<OneCase> chosen = ChosenCase();
+    return chosen;
+}
+
+/// Whether the row that was chosen is running; other work that rows measure is skipped.
+bool g_caseRunning = false;
+
+/// Whether a row's result is printed: when all run, or when this is the one chosen.
+bool Shown() {
+    return !TheCase() || g_caseRunning;
+}
+
 }  // namespace
 
 double bench::Time(const std::function<void()>& work, int runs) {
+    if (!Shown())
+        return 0;
     using Clock = std::chrono::steady_clock;
     double best = std::numeric_limits<double>::max();
     for (int run = 0; run < runs; ++run) {
@@ -72,6 +123,8 @@ long PeakKilobytesOf(const std::string& command) {
 }  // namespace
 
 double bench::PeakMegabytes(const std::string& command) {
+    if (TheCase())
+        return 0;
     constexpr double kKilobytesPerMegabyte = 1024;
     const std::string asked = std::string{PROGRAM_DIR} + "/bench " +
                               std::string{kPeakMemoryOption} + " " + ShellQuoted(command);
@@ -86,6 +139,8 @@ double bench::PeakMegabytes(const std::string& command) {
 }
 
 void bench::Ratio(const std::string& what, double measured, double baseline, double limit) {
+    if (!Shown())
+        return;
     const double ratio = measured / baseline;
     const bool ran = measured >= 0 && baseline > 0;
     const char* verdict = ratio <= limit ? "ok" : "MISSED";
@@ -95,6 +150,16 @@ void bench::Ratio(const std::string& what, double measured, double baseline, dou
 
 void bench::Growth(const std::string& what, const std::function<void()>& large,
                    const std::function<void()>& small, double limit, int runs) {
+    const std::optional<OneCase>& chosen = TheCase();
+    if (chosen && chosen->row != what)
+        return;
+    g_caseRunning = chosen.has_value();
+    if (chosen && chosen->side != CaseSide::Both) {
+        for (int run = 0; run < chosen->runs; ++run)
+            (chosen->side == CaseSide::Large ? large : small)();
+        g_caseRunning = false;
+        return;
+    }
     double largeBest = std::numeric_limits<double>::max();
     double smallBest = std::numeric_limits<double>::max();
     for (int run = 0; run < runs; ++run) {
@@ -102,9 +167,12 @@ void bench::Growth(const std::string& what, const std::function<void()>& large,
         smallBest = std::min(smallBest, Time(small, 1));
     }
     Ratio(what, largeBest, smallBest, limit);
+    g_caseRunning = false;
 }
 
 void bench::Excess(const std::string& what, double measured, double baseline, double limit) {
+    if (!Shown())
+        return;
     const double excess = measured - baseline;
     const bool ran = measured >= 0 && baseline >= 0;
     const char* verdict = excess <= limit ? "ok" : "MISSED";
@@ -113,6 +181,8 @@ void bench::Excess(const std::string& what, double measured, double baseline, do
 }
 
 void bench::Value(const std::string& what, double value, const std::string& unit) {
+    if (!Shown())
+        return;
     std::printf("  %-56s %9.2f %s\n", what.c_str(), value, unit.c_str());
 }
 

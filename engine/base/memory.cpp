@@ -65,8 +65,12 @@ constexpr std::array<size_t, kSizeClassCount> kClassRooms = [] {
     return rooms;
 }();
 
-// What the lists may keep from the platform heap, which could give it to blocks of other sizes.
-constexpr size_t kMaxKeptBytes = size_t{1} << 20;
+// What the lists may keep from the platform heap, which could give it to blocks of other sizes:
+// a share of the most that was in use at once, and at least a floor. With a fixed cap, a closed
+// document beyond the cap would give all its other blocks back to the platform one by one, and the
+// next document would ask for them again, so that the cost of a document grew faster than it.
+constexpr size_t kLeastKeptBytes = size_t{1} << 20;
+constexpr size_t kKeptShareOfPeak = 2;
 
 /// A block on its list. Its room is that of its class, so that it serves any request of the class.
 struct TKeptBlock : TMemBlock {
@@ -109,6 +113,8 @@ struct {
     uint64_t failingAllocation = 0;
     TKeptBlock* kept[kSizeClassCount] = {};
     size_t keptBytes = 0;
+    /// The most that was in use at once, as seen each time a block is freed.
+    size_t peakInUse = 0;
     TKeptBlock* keptPages = nullptr;
 } allocator;
 
@@ -134,7 +140,8 @@ TMemBlock* TakeKept(size_t size) {
     if (IsKept(size)) {
         const size_t sizeClass = ClassOf(size);
         const size_t room = kClassRooms[sizeClass];
-        if (allocator.keptBytes + room <= kMaxKeptBytes) {
+        const size_t most = std::max(kLeastKeptBytes, allocator.peakInUse);
+        if (allocator.keptBytes + room <= most) {
             auto* block = static_cast<TKeptBlock*>(header);
             TKeptBlock*& list = allocator.kept[sizeClass];
             block->next = list;
@@ -263,6 +270,7 @@ void TMem_Free(void* block) {
     if (!block)
         return;
     TMemBlock* header = HeaderOf(block);
+    allocator.peakInUse = std::max(allocator.peakInUse, allocator.inUse);
     allocator.inUse -= sizeof(TMemBlock) + header->size;
     GiveBack(header);
 }
@@ -329,6 +337,7 @@ void TMem_FreePage(void* page) {
         TMem_Free(page);
         return;
     }
+    allocator.peakInUse = std::max(allocator.peakInUse, allocator.inUse);
     allocator.inUse -= kPageStride;
     auto* block = static_cast<TKeptBlock*>(header);
     block->next = allocator.keptPages;

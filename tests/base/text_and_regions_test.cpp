@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/containers/list.h"
 #include "base/geometry/rect.h"
@@ -327,6 +329,32 @@ TEST(Memory, AFreedPageServesTheNextUnderTheSameLimitAndFailures) {
     TMem_FreePage(page);
     TMem_FreePage(nullptr);
     EXPECT_EQ(TMem_BytesInUse(), before);
+}
+
+// A closed document frees its small blocks all at once; the next document asks for as many again.
+TEST(Memory, BlocksFreedTogetherServeTheNextRequestsWithoutThePlatformHeap) {
+#ifdef BRIMLARK_SANITIZE
+    GTEST_SKIP() << "under the sanitizers every block goes to the platform heap";
+#endif
+    constexpr size_t kBlockSize = 64;
+    constexpr size_t kBlocks = (size_t{4} << 20) / kBlockSize;
+    std::vector<void*> blocks(kBlocks);
+    const auto allocateAll = [&] {
+        for (void*& block : blocks) {
+            block = TMem_Alloc(kBlockSize);
+            ASSERT_TRUE(block);
+        }
+    };
+    const auto platformBytes = [] { return mallinfo2().uordblks; };
+    allocateAll();
+    const size_t held = platformBytes();
+    for (void* block : blocks)
+        TMem_Free(block);
+    EXPECT_EQ(platformBytes(), held);
+    allocateAll();
+    EXPECT_EQ(platformBytes(), held);
+    for (void* block : blocks)
+        TMem_Free(block);
 }
 
 TEST(Memory, AHandlerThatFreesOnceGetsOneMoreTry) {

@@ -38,8 +38,10 @@ public:
         return WalkAnswer::GoOn;
     }
 
+    // A table part draws only inside its border box. Its content is still walked, since that may
+    // reach beyond it.
     void enterTablePart(TTableFramedBox& box, const TRect& rect) {
-        if (takesBlocks())
+        if (takesBlocks() && mayShow(rect))
             context_.drawSkin(rect, box.border, box.skin);
     }
 

@@ -1,6 +1,7 @@
 // A Java program on the virtual machine takes what the native side posts: its peer's control
 // events and the applet events, each once, woken from its wait, and nothing for a peer that it
-// never registered; and a handler that waits for a lock does not hold the queue meanwhile.
+// never registered; a handler that waits for a lock does not hold the queue meanwhile, and a layout
+// that wakes the event thread midway still posts its own events.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "libjava/awt/peers/events/native_event_queue.h"
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/vm/vm_driver.h"
+#include "tests/libjava/awt/applet_program.h"
 #include "tests/support/temp_device.h"
 
 namespace {
@@ -131,6 +133,16 @@ TEST(JavaEventQueue, ANativeEventsHandlerWaitsForALockWithoutHoldingTheQueue) {
     cvStopVmHost(state);
     cvAwtStopPeers();
     cvSetHostCallbacks(nullptr);
+}
+
+// The event thread, woken by the layout's repaint, waits for the validation to end; the thread that
+// lays out must still reach the queue to post the canvas's move.
+TEST(JavaEventQueue, AThreadThatLaysOutPostsEventsWhileTheEventThreadWaitsForIt) {
+    AppletProgram program{"SlowLayout", "0"};
+    ASSERT_TRUE(program.booted());
+    ASSERT_TRUE(program.RunSlicesUntilPrinted("ready")) << program.output();
+    ASSERT_TRUE(program.RunSlicesUntilPrinted("moved to 10 20")) << program.output();
+    EXPECT_EQ(program.output(), "ready\nlaid out\nmoved to 10 20\n");
 }
 
 }  // namespace

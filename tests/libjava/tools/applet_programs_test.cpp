@@ -133,12 +133,13 @@ TEST(AppletLife, StartsAndStopsTheAppletsOfDocumentsAndRefusesAHostileOne) {
                "finished: true, status null\r\n";
     };
     EXPECT_EQ(run.status, 0) << run.text;
+    // A document's applet has no browser window: its frame is a top-level frame of its own.
     EXPECT_EQ(run.text,
               "cvlib_init\n"
               "-- file:/Windows/life/page.html\r\n"
               "init: text Hello there, document base file:/Windows/life/, code base "
               "file:/Windows/life/, active false\r\n"
-              "start: active true\r\n"
+              "start: active true, frame showing true\r\n"
               "status: running...\r\n"
               "stop\r\n"
               "destroy: active false\r\n"
@@ -147,7 +148,7 @@ TEST(AppletLife, StartsAndStopsTheAppletsOfDocumentsAndRefusesAHostileOne) {
               "ERROR : at loadApplet()  0 : java.io.FileNotFoundException: "
               "\\Windows\\life\\absent.jar\r\n"
               "init from the archive: packed\r\n"
-              "start: active true\r\n"
+              "start: active true, frame showing true\r\n"
               "status: running...\r\n"
               "stop\r\n"
               "destroy: active false\r\n"

@@ -1,6 +1,7 @@
 package com.corvel.applet;
 
 import java.applet.Applet;
+import java.awt.BorderLayout;
 import java.awt.Dimension;
 import java.awt.Frame;
 import java.awt.event.WindowAdapter;
@@ -13,6 +14,7 @@ import java.util.Properties;
 import java.util.StringTokenizer;
 
 import com.corvel.awt.AppletFrame;
+import com.corvel.awt.StdFrame;
 
 /**
  * One applet of a page: its frame, stub, class loader and thread group. It is loaded, initialised
@@ -59,7 +61,7 @@ public class XAppletInstance extends WindowAdapter {
                     : ai.appletClass;
             appletPanel = ai.topWndId != 0
                     ? (Frame) new AppletFrame(ai.topWndId, ai.width, ai.height, ai.udata)
-                    : new StdFrameToCome(String.valueOf(ai.appletClass));
+                    : standardFrame();
             appletPanel.hide();
             appletStub = new XAppletStubImpl(this, appletPanel, parameters, documentBase,
                     codeBase, new Dimension(ai.width, ai.height));
@@ -75,6 +77,17 @@ public class XAppletInstance extends WindowAdapter {
         } catch (Exception e) {
             System.out.println("Applet ERROR 0:" + e);
         }
+    }
+
+    /**
+     * The frame of an applet without a browser window: a top-level frame of its own, titled with
+     * the applet's class, whose components translate the buttons through the applet's bindings.
+     */
+    private Frame standardFrame() {
+        StdFrame frame = new StdFrame(ai.udata);
+        frame.setLayout(new BorderLayout());
+        frame.setTitle(String.valueOf(ai.appletClass));
+        return frame;
     }
 
     /** The folder of the document, ending in '/'. */
@@ -171,8 +184,7 @@ public class XAppletInstance extends WindowAdapter {
 
     private void placeApplet() {
         appletObj.hide();
-        // Adding makes the applet displayable where the frame is: a frame of a document's applet
-        // has no window of its own yet.
+        // Adding to the frame, which has its window by now, makes the applet displayable.
         appletPanel.add("Center", appletObj);
         appletPanel.validate();
         appletObj.resize(ai.width, ai.height);

@@ -104,8 +104,10 @@ public class XrwEvtQ extends EventQueue {
 
     /**
      * Native events first, then those that Java posted; a post of either kind ends the wait. A
-     * native event is handled without the queue's monitor: its handlers reach the components'
-     * tree lock, and a thread that holds that lock may be posting an event or registering a peer.
+     * native event is taken and handled without the queue's monitor: its handlers reach the
+     * components' tree lock, and a thread that holds that lock may be posting an event or
+     * registering a peer; and while a container is laid out the event thread is parked in
+     * nextNEvt, and the thread that lays it out may post events meanwhile.
      */
     public AWTEvent getNextEvent() throws InterruptedException {
         for (;;) {
@@ -131,8 +133,12 @@ public class XrwEvtQ extends EventQueue {
         }
     }
 
-    /** The next native event, or null when none is waiting. Each is a record of its own. */
-    private synchronized NEvt takeNEvt() {
+    /**
+     * The next native event, or null when none is waiting. Each is a record of its own. Only the
+     * event thread takes them, so the monitor is not needed, and must not be held while it is
+     * parked.
+     */
+    private NEvt takeNEvt() {
         NEvt taken = new NEvt();
         return nextNEvt(taken) != 0 ? taken : null;
     }

@@ -1,6 +1,9 @@
 import java.applet.Applet;
 
-/** An applet that says what the browser tells it of its page, at each step of its life. */
+/**
+ * An applet that says what the browser tells it of its page, and whether its frame shows, at each
+ * step of its life.
+ */
 public class LifeApplet extends Applet {
     public void init() {
         System.out.println("init: text " + getParameter("TEXT") + ", document base "
@@ -8,7 +11,8 @@ public class LifeApplet extends Applet {
     }
 
     public void start() {
-        System.out.println("start: active " + isActive());
+        System.out.println("start: active " + isActive() + ", frame showing "
+            + (getParent() != null && getParent().isShowing()));
     }
 
     public void stop() {
