@@ -41,10 +41,10 @@ std::map<std::string, Folders> AllowedUses() {
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"markup", "core"}, 2},
     {{"style", "core"}, 3},
-    {{"layout", "dom"}, 8},
-    {{"layout", "core"}, 41},
+    {{"layout", "dom"}, 6},
+    {{"layout", "core"}, 42},
     {{"dom", "page"}, 3},
-    {{"dom", "core"}, 67},
+    {{"dom", "core"}, 66},
     {{"page", "core"}, 47},
 };
 // clang-format on

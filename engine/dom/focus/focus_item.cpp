@@ -3,9 +3,9 @@
 #include "core/frame.h"
 #include "core/window.h"
 #include "dom/focus/focus_chain.h"
-#include "dom/focus/geometry.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/paint/element_rects.h"
 #include "markup/doc_tree.h"
 #include "markup/frame_markup.h"
 
