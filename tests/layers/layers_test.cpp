@@ -42,7 +42,7 @@ const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"markup", "core"}, 2},
     {{"style", "core"}, 3},
     {{"layout", "dom"}, 6},
-    {{"layout", "core"}, 42},
+    {{"layout", "core"}, 41},
     {{"dom", "page"}, 3},
     {{"dom", "core"}, 66},
     {{"page", "core"}, 47},
