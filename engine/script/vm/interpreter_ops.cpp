@@ -2,10 +2,7 @@
 // members, slots, assignments, calls, the quick paths of operators and the jumps. The others are
 // in interpreter_assign.cpp, interpreter_operators.cpp, interpreter_literals.cpp and
 // interpreter_conversions.cpp.
-#include <cstring>
-
 #include "script/builtins/array.h"
-#include "script/builtins/error.h"
 #include "script/builtins/string_text.h"
 #include "script/value/conversions.h"
 #include "script/value/operators.h"
