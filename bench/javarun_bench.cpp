@@ -1,12 +1,15 @@
 // The Java virtual machine running programs: the same class files under javarun and under
 // OpenJDK's interpreter (`java -Xint`, no compiler), each as a whole process. Each program does one
 // kind of work for about a second, so that starting the process does not decide its row; a last
-// row times boot alone, to the first line that main prints. One more row gzips and gunzips a file
-// through the Java streams, against `gzip` itself.
+// row times boot alone, to the first line that main prints. Each program also runs under OpenJDK
+// with its compiler, for a line without a target. One more row gzips and gunzips a file through
+// the Java streams, against `gzip` itself.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -18,6 +21,8 @@ namespace {
 const std::string kJavarun = std::string{PROGRAM_DIR} + "/javarun -cp " + BENCH_JAVA_CLASSES + " ";
 /// The other virtual machine, its compiler off; the rows are left out when it is not installed.
 const std::string kOtherVm = std::string{"java -Xint -cp "} + BENCH_JAVA_CLASSES + " ";
+/// The same with its compiler, as it runs by default.
+const std::string kOtherVmCompiling = std::string{"java -cp "} + BENCH_JAVA_CLASSES + " ";
 
 constexpr struct {
     const char* program;
@@ -32,11 +37,11 @@ constexpr struct {
 /// Prints one line and ends.
 constexpr const char* kBootProgram = "Boot";
 
-constexpr double kMostInterpreterVsOther = 2;
-constexpr double kMostBootVsOther = 1;
+constexpr double kMostInterpreterVsOther = 1.5;
+constexpr double kMostBootVsOther = 0.5;
 /// Runs of each program under each machine, by turns, so that a change in the machine's load falls
 /// on both; the best of each is compared.
-constexpr int kProgramRounds = 3;
+constexpr int kProgramRounds = 5;
 constexpr int kBootRounds = 10;
 
 /// The Java streams may take at most this many times gzip's time for the same bytes.
@@ -50,29 +55,43 @@ bool IsInstalled(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-/// The best times of the two commands, run by turns; negative for one that failed.
+/// The best times of the commands, run by turns; negative for one that failed. `compiling` is
+/// left negative when no third command was given.
 struct Best {
-    double ours = std::numeric_limits<double>::max();
-    double theirs = std::numeric_limits<double>::max();
+    double ours = -1;
+    double theirs = -1;
+    double compiling = -1;
 };
 
-Best RunByTurns(const std::string& ours, const std::string& theirs, int rounds) {
-    Best best;
-    bool oursFailed = false;
-    bool theirsFailed = false;
+Best RunByTurns(const std::string& ours, const std::string& theirs, int rounds,
+                const std::string& compiling = {}) {
+    const std::string* const commands[] = {&ours, &theirs, &compiling};
+    double best[std::size(commands)];
+    bool failed[std::size(commands)] = {};
+    std::fill(std::begin(best), std::end(best), std::numeric_limits<double>::max());
     for (int round = 0; round < rounds; ++round) {
-        const double a = bench::TimeCommand(ours, 1);
-        const double b = bench::TimeCommand(theirs, 1);
-        oursFailed |= a < 0;
-        theirsFailed |= b < 0;
-        best.ours = std::min(best.ours, a);
-        best.theirs = std::min(best.theirs, b);
+        for (size_t i = 0; i < std::size(commands); ++i) {
+            if (commands[i]->empty())
+                continue;
+            const double time = bench::TimeCommand(*commands[i], 1);
+            failed[i] |= time < 0;
+            best[i] = std::min(best[i], time);
+        }
     }
-    if (oursFailed)
-        best.ours = -1;
-    if (theirsFailed)
-        best.theirs = -1;
-    return best;
+    auto result = [&](size_t i) { return failed[i] || commands[i]->empty() ? -1 : best[i]; };
+    return {result(0), result(1), result(2)};
+}
+
+/// A line without a target: how javarun stands against OpenJDK with its compiler.
+void CompilingLine(const std::string& what, const Best& best) {
+    if (best.ours < 0 || best.compiling <= 0) {
+        bench::Value(what + ", vs java", -1, "(failed)");
+        return;
+    }
+    char times[64];
+    std::snprintf(times, sizeof times, "times (%.0f ms against %.0f ms)", best.ours,
+                  best.compiling);
+    bench::Value(what + ", vs java", best.ours / best.compiling, times);
 }
 
 // Text that compresses as prose and tables do, about three to one: lines of words drawn from a
@@ -142,13 +161,16 @@ BENCH(javarun) {
         return;
     }
     for (const auto& row : kPrograms) {
-        const Best best =
-            RunByTurns(kJavarun + row.program, kOtherVm + row.program, kProgramRounds);
-        bench::Ratio(std::string{"javarun, "} + row.what + ", vs java -Xint", best.ours,
-                     best.theirs, kMostInterpreterVsOther);
+        const Best best = RunByTurns(kJavarun + row.program, kOtherVm + row.program, kProgramRounds,
+                                     kOtherVmCompiling + row.program);
+        const std::string what = std::string{"javarun, "} + row.what;
+        bench::Ratio(what + ", vs java -Xint", best.ours, best.theirs, kMostInterpreterVsOther);
+        CompilingLine(what, best);
     }
-    const Best boot = RunByTurns(kJavarun + kBootProgram, kOtherVm + kBootProgram, kBootRounds);
-    bench::Ratio("javarun, boot to the first line of main, vs java -Xint", boot.ours, boot.theirs,
-                 kMostBootVsOther);
+    const std::string bootWhat = "javarun, boot to the first line of main";
+    const Best boot = RunByTurns(kJavarun + kBootProgram, kOtherVm + kBootProgram, kBootRounds,
+                                 kOtherVmCompiling + kBootProgram);
+    bench::Ratio(bootWhat + ", vs java -Xint", boot.ours, boot.theirs, kMostBootVsOther);
+    CompilingLine(bootWhat, boot);
     MeasureZip();
 }

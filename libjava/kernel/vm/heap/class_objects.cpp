@@ -60,10 +60,6 @@ CvClassInitState cvClassInitState(CvObject& classObject) {
     return static_cast<CvClassInitState>(FieldWord(classObject, CvClassObjectField::Init));
 }
 
-uint32_t& cvClassStaticWord(CvObject& classObject, uint32_t slot) {
-    return cvObjectWord(classObject, kClassObjectInstanceWords + slot);
-}
-
 CvObject* cvClassNeedsInit(const CvClass& cls, CvRef<CvObject> thread) {
     CvObject* classObject = cvClassObjectOfSlot(CvTypeWord::of(cvRefOf(&cls)));
     if (!classObject)

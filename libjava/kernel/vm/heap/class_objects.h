@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "libjava/kernel/vm/classes/class_model.h"
+#include "libjava/kernel/vm/heap/heap.h"
 
 /// Each loader's Class table grows by this many slots when full.
 inline constexpr int32_t kClassTableGrowth = 256;
@@ -25,8 +26,11 @@ CvSymbolId cvSymbolOfString(CvObject& string);
 
 /// The value of a Class object's "init" field.
 CvClassInitState cvClassInitState(CvObject& classObject);
-/// Static word `slot` of the class that `classObject` mirrors.
-uint32_t& cvClassStaticWord(CvObject& classObject, uint32_t slot);
+/// Static word `slot` of the class that `classObject` mirrors. Inline: the interpreter's static
+/// field instructions come here each time.
+inline uint32_t& cvClassStaticWord(CvObject& classObject, uint32_t slot) {
+    return classObject.data()[kClassObjectInstanceWords + slot];
+}
 
 /// The Class object of a class whose static initialiser must still run before `thread` (the
 /// calling thread's java/lang/Thread object) may use it; null when it has run, or when that thread

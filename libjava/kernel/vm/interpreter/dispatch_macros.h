@@ -76,6 +76,15 @@
         Store64(sp, static_cast<int64_t>(expression));            \
         CV_NEXT(1);                                               \
     } while (0)
+// The shift count is an int above the long; only its low six bits count.
+#define CV_LONG_SHIFT(expression)          \
+    do {                                   \
+        const uint32_t shift = sp[0] & 63; \
+        sp += 1;                           \
+        const int64_t value = Load64(sp);  \
+        Store64(sp, (expression));         \
+        CV_NEXT(1);                        \
+    } while (0)
 #define CV_FLOAT_BINARY(expression)     \
     do {                                \
         const float b = AsFloat(sp[0]); \

@@ -16,6 +16,7 @@
 #undef CV_ARRAY_CHECK
 #undef CV_INT_BINARY
 #undef CV_LONG_BINARY
+#undef CV_LONG_SHIFT
 #undef CV_FLOAT_BINARY
 #undef CV_DOUBLE_BINARY
 #undef CV_IF

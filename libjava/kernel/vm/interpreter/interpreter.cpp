@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "libjava/kernel/vm/classes/member_lookup.h"
 #include "libjava/kernel/vm/exec/frames.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
@@ -23,6 +24,20 @@
 #include "libjava/kernel/vm/threads/thread.h"
 
 using namespace cv_interpreter;
+
+namespace {
+
+// The library's java/lang/Object, String's superclass, into whose arrays every reference fits; null
+// when there is no String (a bare test heap) or its superclass is not the root.
+const CvClass* LibraryObjectClass() {
+    const CvClass* string = cvHeapClasses().stringClass;
+    const CvClass* object = string ? cvSuperclassOf(*string) : nullptr;
+    if (!object || object->isInterface() || object->superclassIndex != 0)
+        return nullptr;
+    return object;
+}
+
+}  // namespace
 
 CvRunStatus cvInterpret(CvThread& thread, int32_t budget) {
     // clang-format off
@@ -101,6 +116,7 @@ CvRunStatus cvInterpret(CvThread& thread, int32_t budget) {
     // clang-format on
 
     uint8_t* const arena = cvArenaBase();
+    const CvClass* const rootObject = LibraryObjectClass();
     CvFrame* frame;
     CvMethod* method;
     CvClass* cls;
@@ -133,8 +149,7 @@ enter:
         case CvSlotTag::Long:
         case CvSlotTag::Double:
             sp -= 2;
-            sp[0] = thread.result[0];
-            sp[1] = thread.result[1];
+            std::memcpy(sp, thread.result, 8);
             break;
         default: break;
         }
@@ -221,8 +236,7 @@ ldc_string : {
 op_Ldc2W : {
     const uint16_t index = CV_U16(1);
     sp -= 2;
-    sp[0] = cpEntries[index];
-    sp[1] = cpEntries[index + 1];
+    std::memcpy(sp, cpEntries + index, 8);
     CV_NEXT(3);
 }
 
@@ -362,7 +376,8 @@ op_Aastore : {
     CvObject* array = ObjectAt(arena, sp[2]);
     CV_ARRAY_CHECK(array, index);
     if (CvObject* value = ObjectAt(arena, sp[0])) {
-        if (!cvCheckInstanceOf(value, array->classOrElement))
+        if (!StoresWithoutWalk(*value, array->classOrElement, rootObject) &&
+            !cvCheckInstanceOf(value, array->classOrElement))
             CV_RAISE(CvVmException::ArrayStoreException);
     }
     *ElementAt<uint32_t>(array, index) = sp[0];
@@ -416,11 +431,17 @@ op_DupX2:
     sp[2] = sp[3];
     sp[3] = sp[0];
     CV_NEXT(1);
-op_Dup2:
+op_Dup2 : {
+    // Most often an array and an index pushed one by one: read as one 64-bit word, their two
+    // stores could not be forwarded to the load, which would wait for them to reach the cache.
+    uint32_t low = sp[0];
+    uint32_t high = sp[1];
+    KeepApart(low);
     sp -= 2;
-    sp[0] = sp[2];
-    sp[1] = sp[3];
+    sp[0] = low;
+    sp[1] = high;
     CV_NEXT(1);
+}
 op_Dup2X1:
     sp -= 2;
     sp[0] = sp[2];
@@ -513,21 +534,11 @@ op_Lneg:
     Store64(sp, static_cast<int64_t>(0ull - static_cast<uint64_t>(Load64(sp))));
     CV_NEXT(1);
 op_Lshl:
+    CV_LONG_SHIFT(static_cast<int64_t>(static_cast<uint64_t>(value) << shift));
 op_Lshr:
-op_Lushr : {
-    const uint32_t shift = sp[0] & 63;
-    sp += 1;
-    const int64_t value = Load64(sp);
-    int64_t result;
-    if (*pc == static_cast<uint8_t>(CvOp::Lshl))
-        result = static_cast<int64_t>(static_cast<uint64_t>(value) << shift);
-    else if (*pc == static_cast<uint8_t>(CvOp::Lshr))
-        result = value >> shift;
-    else
-        result = static_cast<int64_t>(static_cast<uint64_t>(value) >> shift);
-    Store64(sp, result);
-    CV_NEXT(1);
-}
+    CV_LONG_SHIFT(value >> shift);
+op_Lushr:
+    CV_LONG_SHIFT(static_cast<int64_t>(static_cast<uint64_t>(value) >> shift));
 op_Fadd:
     CV_FLOAT_BINARY(a + b);
 op_Fsub:
@@ -758,10 +769,14 @@ op_GetstaticQuick2:
 op_PutstaticQuick:
 op_PutstaticQuick2 : {
     const CvField* field = reinterpret_cast<const CvField*>(arena + cpEntries[CV_U16(1)]);
-    bool needsInit;
-    CvObject* statics = cvInterpreterStatics(thread, *field->declaringClass.get(), needsInit);
-    if (!statics)
-        CV_EXIT(needsInit ? CV_RUN_INIT_CLASS : CV_RUN_EXCEPTION);
+    CvClass& owner = *field->declaringClass.get();
+    CvObject* statics = InitialisedStatics(arena, owner);
+    if (!statics) {
+        bool needsInit;
+        statics = cvInterpreterStatics(thread, owner, needsInit);
+        if (!statics)
+            CV_EXIT(needsInit ? CV_RUN_INIT_CLASS : CV_RUN_EXCEPTION);
+    }
     uint32_t* slot = &cvClassStaticWord(*statics, field->slot);
     switch (static_cast<CvOp>(*pc)) {
     case CvOp::GetstaticQuick: CV_PUSH(*slot); break;
@@ -972,8 +987,7 @@ op_Ireturn : {
 op_Lreturn:
     thread.resultTag =
         *pc == static_cast<uint8_t>(CvOp::Lreturn) ? CvSlotTag::Long : CvSlotTag::Double;
-    thread.result[0] = sp[0];
-    thread.result[1] = sp[1];
+    std::memcpy(thread.result, sp, 8);
     sp += 2;
     goto finish_return;
 op_Return:

@@ -29,6 +29,11 @@ inline double LoadDouble(const uint32_t* at) {
 inline void StoreDouble(uint32_t* at, double value) {
     std::memcpy(at, &value, sizeof value);
 }
+/// Hides `word`'s origin from the optimiser, so that it moves two neighbouring words as two rather
+/// than merging them into one 64-bit load and store.
+inline void KeepApart(uint32_t& word) {
+    asm("" : "+r"(word));
+}
 inline float AsFloat(uint32_t word) {
     return std::bit_cast<float>(word);
 }
@@ -46,6 +51,31 @@ inline CvObject* ObjectAt(uint8_t* arena, uint32_t reference) {
 template <typename Element>
 inline Element* ElementAt(CvObject* array, int32_t index) {
     return reinterpret_cast<Element*>(array->data()) + index;
+}
+
+/// The Class object holding `cls`'s statics when its initialiser has run: the common case of
+/// cvInterpreterStatics, without its calls. Null sends the instruction to cvInterpreterStatics,
+/// which decides the rest (no Class object, initialisation to run or under way).
+inline CvObject* InitialisedStatics(uint8_t* arena, const CvClass& cls) {
+    if (cls.classSlot < 0)
+        return nullptr;
+    CvObject* table = ObjectAt(arena, cls.loader.get()->classTable.offset);
+    if (!table || cls.classSlot >= table->lengthOrLink)
+        return nullptr;
+    CvObject* classObject = ObjectAt(arena, table->data()[cls.classSlot]);
+    if (!classObject || classObject->data()[static_cast<uint32_t>(CvClassObjectField::Init)] !=
+                            static_cast<uint32_t>(CvClassInitState::Initialised))
+        return nullptr;
+    return classObject;
+}
+
+/// An aastore that needs no walk of the hierarchy: a value of the array's own element class, or
+/// any value into an Object[]. Anything else takes the full check.
+inline bool StoresWithoutWalk(const CvObject& value, CvTypeWord element,
+                              const CvClass* rootObject) {
+    if (value.kind() == CvBlockKind::Instance && value.classOrElement == element)
+        return true;
+    return rootObject && element == CvTypeWord::of(cvRefOf(rootObject));
 }
 
 inline bool IndexOutside(const CvObject* array, int32_t index) {

@@ -779,6 +779,20 @@ TEST_F(InterpreterTest, ChecksCastsInstanceTestsAndReferenceArrayStores) {
     ASSERT_EQ(Run(store), CV_RUN_EXCEPTION);
     EXPECT_EQ(Pending(), "java/lang/ArrayStoreException");
     EXPECT_EQ(Frame()->currentPc, 14) << "null was stored; the Animal was not";
+    ClearFrames();
+    // Object[] o = new Object[2]; o[0] = new Animal(); o[1] = new Cat[1];
+    // Cat[] c = (Cat[]) o[1]; c[0] = new Cat(); return 1
+    const uint16_t objectEntry = ClassEntry(owner_, cvRefOf(object_).offset);
+    CvMethod* accepted = NewMethod(
+        owner_, "()I", kStatic,
+        {Op(O::Iconst2), Op(O::Anewarray), High(objectEntry), Low(objectEntry),  Op(O::Astore0),
+         Op(O::Aload0),  Op(O::Iconst0),   Op(O::New),        High(animalEntry), Low(animalEntry),
+         Op(O::Aastore), Op(O::Aload0),    Op(O::Iconst1),    Op(O::Iconst1),    Op(O::Anewarray),
+         High(catEntry), Low(catEntry),    Op(O::Aastore),    Op(O::Aload0),     Op(O::Iconst1),
+         Op(O::Aaload),  Op(O::Astore1),   Op(O::Aload1),     Op(O::Iconst0),    Op(O::New),
+         High(catEntry), Low(catEntry),    Op(O::Aastore),    Op(O::Iconst1),    Op(O::Ireturn)});
+    ASSERT_EQ(Run(accepted), CV_RUN_LAST_RETURN) << Pending();
+    EXPECT_EQ(ResultInt(), 1) << "an Object[] takes an instance and an array, a Cat[] a Cat";
 }
 
 TEST_F(InterpreterTest, PopsTheLastFrameToAnEmptyStackAndRefusesAReturnWithoutTheMonitor) {
