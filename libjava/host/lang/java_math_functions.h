@@ -21,6 +21,11 @@
 /// for zeros, infinities and NaN.
 [[nodiscard]] double cvJavaArctangent2(double y, double x);
 
+/// The arcsine of `value`, in [-pi/2, pi/2], and its arccosine, in [0, pi]; NaN for NaN or a
+/// value beyond [-1, 1]. asin(-0) is -0.
+[[nodiscard]] double cvJavaArcsine(double value);
+[[nodiscard]] double cvJavaArccosine(double value);
+
 /// The sine and cosine of `value`, in radians; NaN for infinities and NaN. Large arguments are
 /// reduced exactly, as Java asks.
 [[nodiscard]] double cvJavaSine(double value);

@@ -1,6 +1,6 @@
-// The natives of java.lang.Math, Float and Double: the sine, cosine, logarithm, exponential and
-// arctangents are our own, to give Java's bits; tan, asin, acos and pow still come from the
-// platform's maths library, whose results can differ from Java's in the last bit. The bit
+// The natives of java.lang.Math, Float and Double: the sine, cosine, logarithm, exponential,
+// arcsine, arccosine and arctangents are our own, to give Java's bits; tan and pow still come from
+// the platform's maths library, whose results can differ from Java's in the last bit. The bit
 // conversions give every NaN its one canonical pattern.
 
 #include <bit>
@@ -52,10 +52,10 @@ CV_NATIVE(Java_java_lang_Math_tan) {
     return ApplyUnary(env, [](double a) { return std::tan(a); });
 }
 CV_NATIVE(Java_java_lang_Math_asin) {
-    return ApplyUnary(env, [](double a) { return std::asin(a); });
+    return ApplyUnary(env, cvJavaArcsine);
 }
 CV_NATIVE(Java_java_lang_Math_acos) {
-    return ApplyUnary(env, [](double a) { return std::acos(a); });
+    return ApplyUnary(env, cvJavaArccosine);
 }
 CV_NATIVE(Java_java_lang_Math_atan) {
     return ApplyUnary(env, cvJavaArctangent);

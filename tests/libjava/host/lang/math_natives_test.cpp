@@ -221,6 +221,61 @@ TEST_F(MathTest, SineAndCosineGiveJavasBitsForSmallAndHugeArguments) {
         Call(Java_java_lang_Math_cos, "(D)D", DoubleArg(kNaN)).doubleBits())));
 }
 
+// Expected bits from OpenJDK 17's StrictMath.asin and acos: in each of their three branches where
+// the C library gives the other neighbour, at the branches' edges, and at the ends of [-1, 1].
+TEST_F(MathTest, ArcsineAndArccosineGiveJavasBitsWhereTheCLibraryDiffers) {
+    const struct {
+        double argument;
+        double arcsine;
+        double arccosine;
+    } cases[] = {
+        {-0.0, -0.0, 0x1.921fb54442d18p0},
+        {1e-300, 1e-300, 0x1.921fb54442d18p0},
+        {1, 0x1.921fb54442d18p0, 0},
+        {-1, -0x1.921fb54442d18p0, 0x1.921fb54442d18p1},
+        {0.5, 0x1.0c152382d7366p-1, 0x1.0c152382d7366p0},
+        {-0.5, -0x1.0c152382d7366p-1, 0x1.0c152382d7366p1},
+        {0x1.fffffffffffffp-2, 0x1.0c152382d7365p-1, 0x1.0c152382d7366p0},
+        {0x1.f3333p-1, 0x1.58c2ae9ab49eap0, 0x1.cae8354c71975p-3},
+        {0.975, 0x1.58c2b5ce0c3e5p0, 0x1.cae7fbb1b499ap-3},
+    };
+    for (auto [argument, arcsine, arccosine] : cases) {
+        EXPECT_EQ(Call(Java_java_lang_Math_asin, "(D)D", DoubleArg(argument)).doubleBits(),
+                  std::bit_cast<uint64_t>(arcsine))
+            << std::hexfloat << argument;
+        EXPECT_EQ(Call(Java_java_lang_Math_acos, "(D)D", DoubleArg(argument)).doubleBits(),
+                  std::bit_cast<uint64_t>(arccosine))
+            << std::hexfloat << argument;
+    }
+    const struct {
+        CvNativeFunction function;
+        double argument;
+        double result;
+    } others[] = {
+        {Java_java_lang_Math_asin, -0x1.37b8172955f80p-4, -0x1.380552606da08p-4},
+        {Java_java_lang_Math_asin, 0x1.6a48f86d05804p-2, 0x1.724da6d533a8cp-2},
+        {Java_java_lang_Math_asin, 0x1.18a110ab9feecp-1, 0x1.290247863154ep-1},
+        {Java_java_lang_Math_asin, -0x1.f06a20e03ce06p-1, -0x1.52cc0e229f15ap+0},
+        {Java_java_lang_Math_asin, 0x1.f3f7b83cd2966p-1, 0x1.5a83aa401aea2p+0},
+        {Java_java_lang_Math_acos, -0x1.9a0de7b2ce584p-2, 0x1.fb989ab0bbe04p+0},
+        {Java_java_lang_Math_acos, -0x1.6cfaf76f76678p-3, 0x1.bffdcd580b538p+0},
+        {Java_java_lang_Math_acos, -0x1.50bfe57547a8cp-1, 0x1.24f011d3f9210p+1},
+        {Java_java_lang_Math_acos, 0x1.4a54943af2ea4p-1, 0x1.bd349c26dec1bp-1},
+        {Java_java_lang_Math_acos, 0x1.01b354d0d48d0p-1, 0x1.0b19854414a98p+0},
+    };
+    for (auto [function, argument, result] : others) {
+        EXPECT_EQ(Call(function, "(D)D", DoubleArg(argument)).doubleBits(),
+                  std::bit_cast<uint64_t>(result))
+            << std::hexfloat << argument;
+    }
+    for (double outside : {kNaN, 0x1.0000000000001p0, -2.0, kInfinity}) {
+        for (auto function : {Java_java_lang_Math_asin, Java_java_lang_Math_acos})
+            EXPECT_TRUE(std::isnan(
+                std::bit_cast<double>(Call(function, "(D)D", DoubleArg(outside)).doubleBits())))
+                << outside;
+    }
+}
+
 TEST_F(MathTest, TwoArgumentFunctionsTakeTheSecondDoubleAfterTheFirst) {
     const struct {
         const char* name;
