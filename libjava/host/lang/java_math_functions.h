@@ -31,6 +31,9 @@
 [[nodiscard]] double cvJavaSine(double value);
 [[nodiscard]] double cvJavaCosine(double value);
 
+/// The tangent of `value`, in radians; NaN for infinities and NaN, and -0 for -0.
+[[nodiscard]] double cvJavaTangent(double value);
+
 namespace cv_math {
 
 // log(2) in two parts, the first with 21 zero bits at its end, so that k times it is exact for

@@ -1,6 +1,6 @@
-// The natives of java.lang.Math, Float and Double: the sine, cosine, logarithm, exponential,
-// arcsine, arccosine and arctangents are our own, to give Java's bits; tan and pow still come from
-// the platform's maths library, whose results can differ from Java's in the last bit. The bit
+// The natives of java.lang.Math, Float and Double: the trigonometric functions and their inverses,
+// the logarithm and the exponential are our own, to give Java's bits; pow still comes from the
+// platform's maths library, whose results can differ from Java's in the last bit. The bit
 // conversions give every NaN its one canonical pattern.
 
 #include <bit>
@@ -49,7 +49,7 @@ CV_NATIVE(Java_java_lang_Math_cos) {
     return ApplyUnary(env, cvJavaCosine);
 }
 CV_NATIVE(Java_java_lang_Math_tan) {
-    return ApplyUnary(env, [](double a) { return std::tan(a); });
+    return ApplyUnary(env, cvJavaTangent);
 }
 CV_NATIVE(Java_java_lang_Math_asin) {
     return ApplyUnary(env, cvJavaArcsine);

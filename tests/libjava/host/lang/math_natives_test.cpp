@@ -276,6 +276,42 @@ TEST_F(MathTest, ArcsineAndArccosineGiveJavasBitsWhereTheCLibraryDiffers) {
     }
 }
 
+// Expected bits from OpenJDK 17's StrictMath.tan: where the C library gives the other neighbour,
+// near and far from 0, in even and odd quadrants, on both sides of where the reduced argument is
+// reflected about pi/4; then at the edges of the range that needs no reduction.
+TEST_F(MathTest, TangentGivesJavasBitsWhereTheCLibraryDiffers) {
+    const struct {
+        double argument;
+        double tangent;
+    } cases[] = {
+        {0x1.3b473b657f2a6p3, 0x1.d2bd6ef7b4c48p-2},
+        {-0x1.e22aecbd6665ap21, 0x1.4682fc3654d76p-1},
+        {0x1.0f031db4f34d8p3, -0x1.6a4b004a6fb0cp0},
+        {0x1.7c8efbef62202p21, 0x1.21c46aed5156cp1},
+        {-0x1.32ae3a0f599c7p1, 0x1.d8d5acb8d680ap-1},
+        {0x1.784bdb44eb74ap21, 0x1.cc5fd6187d6ap-1},
+        {0x1.117e89d263d85p3, -0x1.347788dc563c6p0},
+        {-0x1.0cb2c8c3dd0dep23, 0x1.2f541e69101e6p0},
+        {1e300, 0x1.6be411f37ac77p0},
+        {0x1.594af4f0d844dp-1, 0x1.995054ea00c37p-1},
+        {0x1.59428p-1, 0x1.99427887a14d6p-1},
+        {0x1.921fb54442d18p-1, 0x1.fffffffffffffp-1},
+        {0x1.921fbffffffffp-1, 0x1.00000abbbd68p0},
+        {0x1.921fcp-1, 0x1.00000abbbd681p0},
+        {0x1.921fb54442d18p0, 0x1.d02967c31cdb5p53},
+        {0x1.fffffffffffffp-29, 0x1.fffffffffffffp-29},
+        {-1e-300, -1e-300},
+    };
+    for (auto [argument, tangent] : cases) {
+        NativeAnswer answer = Call(Java_java_lang_Math_tan, "(D)D", DoubleArg(argument));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(tangent))
+            << std::hexfloat << argument;
+    }
+    for (double undefined : {kNaN, kInfinity, -kInfinity})
+        EXPECT_TRUE(std::isnan(std::bit_cast<double>(
+            Call(Java_java_lang_Math_tan, "(D)D", DoubleArg(undefined)).doubleBits())));
+}
+
 TEST_F(MathTest, TwoArgumentFunctionsTakeTheSecondDoubleAfterTheFirst) {
     const struct {
         const char* name;
