@@ -20,6 +20,9 @@ public class SandboxedApplet extends Applet {
 
     static final int PATIENCE_WAITS = 100;
     static final int WAIT_MS = 50;
+    /** The victim's thread outlives the test. */
+    static final int VICTIM_SLEEP_MS = 60000;
+    static final int ENUMERATED_THREADS = 8;
 
     private final StringBuffer lines = new StringBuffer();
 
@@ -48,7 +51,7 @@ public class SandboxedApplet extends Applet {
             Thread thread = new Thread("victim") {
                 public void run() {
                     try {
-                        Thread.sleep(60000);
+                        Thread.sleep(VICTIM_SLEEP_MS);
                     } catch (InterruptedException e) {
                         // Left at once.
                     }
@@ -88,7 +91,7 @@ public class SandboxedApplet extends Applet {
         });
         attempt("enumerate another applet's thread group", new Attempt() {
             public void run() {
-                other.getThreadGroup().enumerate(new Thread[8]);
+                other.getThreadGroup().enumerate(new Thread[ENUMERATED_THREADS]);
             }
         });
         attempt("stop another applet's thread", new Attempt() {
@@ -103,7 +106,7 @@ public class SandboxedApplet extends Applet {
         });
         attempt("enumerate its own thread group", new Attempt() {
             public void run() {
-                Thread.currentThread().getThreadGroup().enumerate(new Thread[8]);
+                Thread.currentThread().getThreadGroup().enumerate(new Thread[ENUMERATED_THREADS]);
             }
         });
         attempt("the parent of its thread group", new Attempt() {

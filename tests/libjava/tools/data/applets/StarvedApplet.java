@@ -4,6 +4,8 @@ import java.awt.Graphics;
 import java.awt.Image;
 import java.io.InputStream;
 import java.io.OutputStream;
+import java.io.PrintWriter;
+import java.io.StringWriter;
 import java.net.URL;
 import java.net.URLConnection;
 import java.util.Hashtable;
@@ -11,11 +13,14 @@ import java.util.Vector;
 
 /**
  * An applet that does in its first moments what most applets do, on a thread of its own, and
- * posts "ok" to its "report" URL, or "OutOfMemoryError" when memory ran out on the way, or the
- * class of anything else that it raised.
+ * posts "ok" to its "report" URL, or "OutOfMemoryError" when memory ran out on the way, or
+ * "raised" and the trace of anything else that it raised.
  */
 public class StarvedApplet extends Applet {
     static final int ROWS = 50;
+    static final int SIDE = 20;
+    /** Long enough for the paint that repaint asks for to come first. */
+    static final int PAUSE_MS = 10;
 
     public void start() {
         new Thread() {
@@ -27,9 +32,10 @@ public class StarvedApplet extends Applet {
                 } catch (OutOfMemoryError e) {
                     outcome = "OutOfMemoryError";
                 } catch (Throwable e) {
-                    java.io.StringWriter w = new java.io.StringWriter();
-                    e.printStackTrace(new java.io.PrintWriter(w, true));
-                    outcome = "raised " + w;
+                    // The trace says where, for the test's message.
+                    StringWriter trace = new StringWriter();
+                    e.printStackTrace(new PrintWriter(trace, true));
+                    outcome = "raised " + trace;
                 }
                 report(outcome);
             }
@@ -44,19 +50,19 @@ public class StarvedApplet extends Applet {
             table.put(text.toString(), new int[i + 1]);
             rows.addElement(text.toString());
         }
-        Image offscreen = createImage(20, 20);
+        Image offscreen = createImage(SIDE, SIDE);
         Graphics g = offscreen.getGraphics();
         g.setColor(Color.blue);
-        g.fillRect(0, 0, 20, 20);
-        g.drawString((String) rows.lastElement(), 0, 10);
+        g.fillRect(0, 0, SIDE, SIDE);
+        g.drawString((String) rows.lastElement(), 0, SIDE / 2);
         g.dispose();
         repaint();
-        Thread.sleep(10);
+        Thread.sleep(PAUSE_MS);
     }
 
     public void paint(Graphics g) {
         g.setColor(Color.blue);
-        g.fillRect(0, 0, 10, 10);
+        g.fillRect(0, 0, SIDE / 2, SIDE / 2);
     }
 
     void report(String outcome) {
