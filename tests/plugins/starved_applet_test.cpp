@@ -88,7 +88,7 @@ bool Expected(std::string_view outcome) {
         "ok",    "OutOfMemoryError", "raised java.lang.NoClassDefFoundError", "refused",
         "frame", "stalled",
     };
-    const std::string_view firstLine = outcome.substr(0, outcome.find('\n'));
+    const std::string_view firstLine = outcome.substr(0, outcome.find_first_of("\r\n"));
     return std::find(std::begin(kOutcomes), std::end(kOutcomes), firstLine) != std::end(kOutcomes);
 }
 
@@ -96,7 +96,7 @@ TEST_F(StarvedApplet, SaysSoOrFailsToStartWhereverMemoryRunsOutAndTheNextPageBoo
     std::map<std::string, int> outcomes;
     for (uint64_t failing = 1; failing <= kAllocationsCounted; failing += Stride()) {
         const std::string outcome = Run(failing);
-        outcomes[outcome.substr(0, outcome.find('\n'))]++;
+        outcomes[outcome.substr(0, outcome.find_first_of("\r\n"))]++;
         EXPECT_TRUE(Expected(outcome)) << failing << ": " << outcome;
     }
     for (const auto& [outcome, count] : outcomes)
