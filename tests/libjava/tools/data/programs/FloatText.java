@@ -9,6 +9,17 @@ public class FloatText {
         return seed;
     }
 
+    /**
+     * value times 10^exponent in one rounded operation, so that every Java machine gives the same
+     * bits: 10^|exponent| is exact up to 10^22.
+     */
+    private static double scaledByTen(double value, int exponent) {
+        double power = 1;
+        for (int i = 0; i < Math.abs(exponent); i++)
+            power *= 10;
+        return exponent < 0 ? value / power : value * power;
+    }
+
     private static void showDouble(double d) {
         String text = Double.toString(d);
         double back = Double.parseDouble(text);
@@ -74,7 +85,7 @@ public class FloatText {
         }
         for (int i = 0; i < 500; i++) {
             long bits = next();
-            double d = (bits >>> 11) * (1.0 / 9007199254740992.0) * Math.pow(10, (int) (bits & 31) - 12);
+            double d = scaledByTen((bits >>> 11) * (1.0 / 9007199254740992.0), (int) (bits & 31) - 12);
             showDouble(d);
             showFloat((float) d);
             showDouble((int) (bits >> 40));
