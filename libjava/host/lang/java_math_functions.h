@@ -31,6 +31,9 @@
 [[nodiscard]] double cvJavaSine(double value);
 [[nodiscard]] double cvJavaCosine(double value);
 
+/// x to the power y, as Math.pow defines it for zeros, infinities, NaN and negative x.
+[[nodiscard]] double cvJavaPower(double x, double y);
+
 /// The tangent of `value`, in radians; NaN for infinities and NaN, and -0 for -0.
 [[nodiscard]] double cvJavaTangent(double value);
 

@@ -1,7 +1,7 @@
-// The natives of java.lang.Math, Float and Double: the trigonometric functions and their inverses,
-// the logarithm and the exponential are our own, to give Java's bits; pow still comes from the
-// platform's maths library, whose results can differ from Java's in the last bit. The bit
-// conversions give every NaN its one canonical pattern.
+// The natives of java.lang.Math, Float and Double. The trigonometric functions and their inverses,
+// the logarithm, the exponential and pow are our own, to give Java's bits, which the platform's
+// maths library, rounded otherwise, can miss in the last place. The bit conversions give every
+// NaN its one canonical pattern.
 
 #include <bit>
 #include <cmath>
@@ -82,7 +82,7 @@ CV_NATIVE(Java_java_lang_Math_atan2) {
     return ApplyBinary(env, cvJavaArctangent2);
 }
 CV_NATIVE(Java_java_lang_Math_pow_1safe) {
-    return ApplyBinary(env, [](double a, double b) { return std::pow(a, b); });
+    return ApplyBinary(env, cvJavaPower);
 }
 
 CV_NATIVE(Java_java_lang_Float_floatToIntBits) {

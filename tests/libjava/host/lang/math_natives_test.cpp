@@ -312,6 +312,77 @@ TEST_F(MathTest, TangentGivesJavasBitsWhereTheCLibraryDiffers) {
             Call(Java_java_lang_Math_tan, "(D)D", DoubleArg(undefined)).doubleBits())));
 }
 
+// Expected bits from OpenJDK 17's StrictMath.pow: where the C library gives the other neighbour,
+// then the rules for zeros, infinities and negative bases (odd integer powers keep the sign, other
+// powers of a negative base have no value), exact powers, the edges of overflow and underflow,
+// bases near 1 to huge powers, and subnormal bases.
+TEST_F(MathTest, PowerGivesJavasBitsWhereTheCLibraryDiffersAndAtEachRule) {
+    const struct {
+        double base;
+        double exponent;
+        double power;
+    } cases[] = {
+        {0x1.c17a3c64d14b5p581, 0x1.5708c6dcc7f8ep0, 0x1.88243fdfc59f8p779},
+        {0x1.000002cf0ca13p0, -0x1.a325bf59f9be1p31, 0x1.b1c2115c72477p-850},
+        {-0x1.02d8b8fb8bc09p3, -0x1.1p4, -0x1.a84199b6535e6p-52},
+        {0x1.21672cf638152p0, 0x1.68068260dcbcbp7, 0x1.cdaf9fb873dccp31},
+        {-0x1.caaa78d80c9e8p2, -0x1.2p4, 0x1.cf8e8dbf16f4ep-52},
+        {0x1.9bf68a3365adcp0, 0x1.01ca909c98f0fp10, 0x1.b21d211dd701p707},
+        {kNaN, 0, 1},
+        {-0.0, -1, -kInfinity},
+        {-0.0, -2, kInfinity},
+        {-0.0, 3, -0.0},
+        {-0.0, 0.5, 0},
+        {0, -0.5, kInfinity},
+        {-kInfinity, 3, -kInfinity},
+        {-kInfinity, -3, -0.0},
+        {-kInfinity, 2, kInfinity},
+        {-kInfinity, -0.5, 0},
+        {0.5, kInfinity, 0},
+        {3, -kInfinity, 0},
+        {-2, 3, -8},
+        {-2, -3, -0.125},
+        {-8, 0x1p52, kInfinity},
+        {-8, 0x1.0000000000001p52, -kInfinity},
+        {-8, 1e20, kInfinity},
+        {-0x1.4p1, 0x1.7e43c8800759cp996, kInfinity},
+        {8, 0x1.5555555555555p-2, 2},
+        {2, 0.5, 0x1.6a09e667f3bcdp0},
+        {2, 1024, kInfinity},
+        {2, 0x1.fffffffffffffp9, 0x1.ffffffffffd3ap1023},
+        {2, -1074, 0x1p-1074},
+        {2, -1075, 0},
+        {10, 308, 0x1.1ccf385ebc8ap1023},
+        {10, -323, 0x0.0000000000002p-1022},
+        {10, -324, 0},
+        {0.5, 1e20, 0},
+        {0x1.000001ad7f29bp0, 0x1.d1a94a2p39, kInfinity},
+        {0x1.fffffca501acbp-1, -0x1.d1a94a2p39, kInfinity},
+        {0x1.ccccccccccccdp-1, 1e300, 0},
+        {1.5, -1e300, 0},
+        {0x1p-1074, 0.5, 0x1p-537},
+        {0x1p-1074, -0.25, 0x1.6a09e667f3bccp268},
+        {0x1.87e92154ef7acp-665, 2, 0},
+    };
+    for (auto [base, exponent, power] : cases) {
+        NativeAnswer answer = Call(Java_java_lang_Math_pow_1safe, "(DD)D",
+                                   Args({DoubleArg(base), DoubleArg(exponent)}));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(power))
+            << std::hexfloat << base << " " << exponent;
+    }
+    const struct {
+        double base;
+        double exponent;
+    } undefined[] = {{-2, 0.5}, {-1, 0.5}, {-1, kInfinity}, {1, kNaN}, {kNaN, 1}};
+    for (auto [base, exponent] : undefined) {
+        EXPECT_TRUE(
+            std::isnan(std::bit_cast<double>(Call(Java_java_lang_Math_pow_1safe, "(DD)D",
+                                                  Args({DoubleArg(base), DoubleArg(exponent)}))
+                                                 .doubleBits())))
+            << base << " " << exponent;
+    }
+}
+
 TEST_F(MathTest, TwoArgumentFunctionsTakeTheSecondDoubleAfterTheFirst) {
     const struct {
         const char* name;
