@@ -53,7 +53,7 @@ const CvAwtModule* OpenModule(std::string& failure) {
         return nullptr;
     }
     // Never closed: the AWT's threads and the display live until the process ends.
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!library) {
         failure = dlerror();
         return nullptr;
