@@ -36,11 +36,16 @@ private:
     std::map<CommandId, Handlers> handlers_;
 };
 
-/// With items it is a sub-menu; without a text, a separator.
+/// With items, or marked so, it is a sub-menu; without a text, a separator.
 struct MenuItem {
     std::string text = {};
     CommandId command = kNoCommand;
     std::vector<MenuItem> items = {};
+    /// A sub-menu that shows even with no items.
+    bool submenu = false;
+    /// Of a sub-menu: false shows it grey, and it does not open. Items take theirs from the
+    /// command table.
+    bool enabled = true;
 };
 using Menu = std::vector<MenuItem>;
 

@@ -22,8 +22,10 @@ constexpr const char* kShownImageProperty = "shownImage";
 
 void FillMenu(QMenu& widget, const Menu& menu, const CommandTable& commands, CommandId& chosen) {
     for (const MenuItem& item : menu) {
-        if (!item.items.empty()) {
-            FillMenu(*widget.addMenu(ToLiteralLabel(item.text)), item.items, commands, chosen);
+        if (item.submenu || !item.items.empty()) {
+            QMenu& submenu = *widget.addMenu(ToLiteralLabel(item.text));
+            submenu.menuAction()->setEnabled(item.enabled);
+            FillMenu(submenu, item.items, commands, chosen);
         } else if (item.text.empty()) {
             widget.addSeparator();
         } else {

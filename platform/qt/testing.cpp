@@ -94,8 +94,8 @@ bool HoldsItem(const QMenu& menu, std::string_view text) {
 bool ChooseItem(QMenu& menu, std::string_view text) {
     NotePopup(menu);
     for (QAction* action : menu.actions()) {
-        // The sub-menu opens as it does under a resting pointer.
-        if (action->menu() && HoldsItem(*action->menu(), text)) {
+        // The sub-menu opens as it does under a resting pointer; a grey one does not.
+        if (action->menu() && action->isEnabled() && HoldsItem(*action->menu(), text)) {
             menu.setActiveAction(action);
             Settle();
             return ChooseItem(*action->menu(), text);

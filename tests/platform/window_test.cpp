@@ -194,6 +194,20 @@ TEST_F(Windows, MenusButtonsAndAcceleratorsShareTheCommandTable) {
     EXPECT_EQ(Window::Focused(), &edit);
 }
 
+TEST_F(Windows, AGreySubMenuDoesNotOpen) {
+    enum { kPick = 1 };
+    int picks = 0;
+    frame.commands.Add(kPick, [&] { ++picks; });
+    const Menu menu{{"Grey", kNoCommand, {{"Inside the grey one", kPick}}, true, false},
+                    {"Open", kNoCommand, {{"Inside the open one", kPick}}}};
+    WhenMenuOpens("Inside the grey one");
+    TrackPopupMenu(frame, {}, menu, frame.commands);
+    EXPECT_EQ(picks, 0);
+    WhenMenuOpens("Inside the open one");
+    TrackPopupMenu(frame, {}, menu, frame.commands);
+    EXPECT_EQ(picks, 1);
+}
+
 TEST_F(Windows, ABarDrawsAPictureOnlyOnceAShownButtonNeedsIt) {
     enum { kGo = 1 };
     constexpr int kPictures = 3;

@@ -414,6 +414,19 @@ TEST_F(ScrollbarPeers, ADragIsHeardStepByStepAndMovesTheBarOnlyWhenReleased) {
     EXPECT_EQ(bar.Position(), 50);
 }
 
+TEST_F(ScrollbarPeers, AThumbDraggedBackToWhereTheBarStandsBringsJavaBackToo) {
+    using platform::ScrollCode;
+    auto& bar = WindowOf<CAwtScrollBarWnd>(Scrollbar(1, 5, 10, 0, 100));
+    bar.OnScroll(ScrollCode::ThumbTrack, 30);
+    EXPECT_EQ(Adjustments(), (std::vector<std::pair<int32_t, int32_t>>{{4, 30}}));
+    bar.OnScroll(ScrollCode::ThumbTrack, 5);
+    EXPECT_EQ(Adjustments(), (std::vector<std::pair<int32_t, int32_t>>{{4, 5}}));
+    // Released where Java already is, the bar has nothing more to say.
+    bar.OnScroll(ScrollCode::ThumbPosition, 5);
+    EXPECT_EQ(bar.Position(), 5);
+    EXPECT_TRUE(Adjustments().empty());
+}
+
 TEST_F(ScrollbarPeers, ATapOnTheBarIsReportedAndTheBarWaitsToBeTold) {
     platform::ScrollBar bare{page, platform::Axis::Vertical};
     bare.SetBounds({0, 0, 16, 150});

@@ -1,6 +1,6 @@
 // A Java program's menus on the screen: a frame's menu bar at the foot of the screen opens its
 // menus, a chosen item and a check-box item reach their listeners, a disabled menu stays shut,
-// and a popup menu opens at its point from the next slice.
+// a popup menu opens at its point from the next slice, and a bar taken away leaves the screen.
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->IsShown());
     EXPECT_EQ(bar->Bounds(), (platform::Rect{25, 294, 179, 27}));
-    ASSERT_EQ(bar->Cells().size(), 2u);
+    ASSERT_EQ(bar->Cells().size(), 3u);
     ASSERT_TRUE(platform::Screen().Grab().SavePng(::testing::TempDir() + "frame_menus.png"));
 
     WhenMenuOpens("Open\tCtrl+O");
@@ -108,18 +108,31 @@ TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
     EXPECT_EQ(menu.y + menu.height, bar->Bounds().y + border);
     WhenMenuOpens("Bold");
     TapCell(*bar, 0);
-    ASSERT_TRUE(RunSlicesUntil([] { return Printed("item Bold selected"); })) << Printed();
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("separator removed"); })) << Printed();
+    // The help menu, between the others, goes alone, and so does the separator between items.
+    Settle();
+    EXPECT_EQ(bar->Cells().size(), 2u);
+    WhenMenuOpens("Bold");
+    TapCell(*bar, 0);
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("item Bold deselected"); })) << Printed();
     // The disabled Edit menu does not open: the next menu that opens is the popup's.
     TapCell(*bar, 1);
     WhenMenuOpens("Zoom");
     const platform::Rect close = frame->CloseBox();
     Click(*frame, {close.x + close.width / 2, close.y + close.height / 2});
-    ASSERT_TRUE(RunSlicesUntil([] { return Printed("action Zoom"); })) << Printed();
+    ASSERT_TRUE(RunSlicesUntil([] { return Printed("menu bar removed"); })) << Printed();
     EXPECT_EQ(Printed(),
               "ready\n"
               "action Open\n"
               "item Bold selected\n"
-              "action Zoom\n");
+              "help removed\n"
+              "separator removed\n"
+              "item Bold deselected\n"
+              "action Zoom\n"
+              "menu bar removed\n");
+    // A frame whose bar was taken away leaves no strip at the screen's foot.
+    Settle();
+    EXPECT_FALSE(bar->IsShown());
 
     cvSetSliceStartHook(nullptr);
     cvStopVmHost(state);

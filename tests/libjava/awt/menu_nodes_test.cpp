@@ -105,7 +105,7 @@ TEST_F(MenuNodes, CommandIdsWrapAfterThirtyThousandSkippingThoseHeldAndEndWithAn
         cvAwtFreePeer(item);
 }
 
-TEST_F(MenuNodes, DisposalUnlinksBothWaysAndBadPositionsAreIgnored) {
+TEST_F(MenuNodes, DisposalUnlinksBothWaysKeepingItsPlaceInAMenuAndBadPositionsAreIgnored) {
     CvAwtPeer* bar = Peer();
     ASSERT_EQ(cvAwtMenuBarBuild(*bar), Error::None);
     CvAwtPeer* file = Peer();
@@ -134,15 +134,25 @@ TEST_F(MenuNodes, DisposalUnlinksBothWaysAndBadPositionsAreIgnored) {
     EXPECT_TRUE(Node(bar).children.empty());
     EXPECT_EQ(Node(open).parent, nullptr);
     EXPECT_EQ(Node(recent).parent, nullptr);
-    // An item freed with its peer leaves its menu and gives back its id.
+    // An item freed with its peer gives back its id and leaves its place empty, which the
+    // deletion that Java sends next takes away, and not the item after it.
     CvAwtPeer* popup = Popup();
     CvAwtPeer* item = cvAwtNewPeer(CvAwtPeerKind::Canvas);
     ASSERT_EQ(cvAwtMenuItemBuild(*item, Kind::Item, {.parent = popup, .label = u"Go"}),
               Error::None);
+    CvAwtPeer* next = Item(popup, u"Stay");
     const int32_t id = item->commandId;
     cvAwtFreePeer(item);
-    EXPECT_TRUE(Node(popup).children.empty());
+    EXPECT_EQ(Node(popup).children, (std::vector<CvAwtPeer*>{nullptr, next}));
     EXPECT_EQ(cvAwtMenuCommandPeer(id), nullptr);
+    platform::CommandTable commands;
+    EXPECT_EQ(cvAwtPlatformMenu(
+                  Node(popup), commands, [](int32_t, uint32_t) {}, 0)
+                  .size(),
+              1u);
+    cvAwtMenuDeleteItem(*popup, 0);
+    EXPECT_EQ(Node(popup).children, (std::vector<CvAwtPeer*>{next}));
+    EXPECT_EQ(cvAwtMenuItemPosition(Node(next)), 0);
     // Items need a menu to live in.
     CvAwtPeer* orphan = Peer();
     EXPECT_EQ(cvAwtMenuItemBuild(*orphan, Kind::Item, {.parent = bar, .label = u"x"}),
@@ -172,6 +182,28 @@ TEST_F(MenuNodes, AChosenItemPostsOneMenuSelectAndOtherCommandsAreNotTaken) {
     ASSERT_EQ(menu.size(), 2u);
     EXPECT_FALSE(commands.State(menu[0].command).enabled);
     EXPECT_TRUE(commands.State(menu[1].command).checked);
+}
+
+TEST_F(MenuNodes, AMenuInsideAMenuIsASubMenuEvenEmptyAndGreyWhenDisabled) {
+    CvAwtPeer* popup = Popup();
+    CvAwtPeer* empty = Peer();
+    CvAwtPeer* grey = Peer();
+    ASSERT_EQ(cvAwtSubMenuBuild(*empty, {.parent = popup, .label = u"Empty"}), Error::None);
+    ASSERT_EQ(cvAwtSubMenuBuild(*grey, {.parent = popup, .label = u"Grey", .enabled = false}),
+              Error::None);
+    Item(grey, u"Inside");
+    platform::CommandTable commands;
+    platform::Menu menu = cvAwtPlatformMenu(
+        Node(popup), commands, [](int32_t, uint32_t) {}, 0);
+    ASSERT_EQ(menu.size(), 2u);
+    EXPECT_TRUE(menu[0].submenu && menu[0].enabled && menu[0].items.empty());
+    EXPECT_TRUE(menu[1].submenu);
+    EXPECT_FALSE(menu[1].enabled);
+    // Enabled again, it opens again.
+    cvAwtMenuSetEnabled(*grey, true);
+    menu = cvAwtPlatformMenu(
+        Node(popup), commands, [](int32_t, uint32_t) {}, 0);
+    EXPECT_TRUE(menu[1].enabled);
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST_F(TopLevelWindows, AModalDialogDisablesTheOtherWindowsUntilItIsHidden) {
     EXPECT_EQ(Take(), expected);
 }
 
-TEST_F(TopLevelWindows, DisposingAModalDialogOrShuttingDownFreesTheWindowsItDisabled) {
+TEST_F(TopLevelWindows, ModalDialogsEndingInAnyOrderOrAtShutDownFreeTheWindowsTheyDisabled) {
     CvAwtPeer* outer = Dialog(true);
     (void)outer->ops->setVisible(*outer, true);
     cvRunDeferredCalls();
@@ -265,6 +265,20 @@ TEST_F(TopLevelWindows, DisposingAModalDialogOrShuttingDownFreesTheWindowsItDisa
     (void)queued->ops->dispose(*queued);
     cvRunDeferredCalls();
     EXPECT_EQ(cvAwtModalDialog(), outer);
+    // An outer dialog that ends first leaves the browser to the inner one, which still holds it.
+    CvAwtPeer* last = Dialog(true);
+    (void)last->ops->setVisible(*last, true);
+    cvRunDeferredCalls();
+    (void)outer->ops->setVisible(*outer, false);
+    cvRunDeferredCalls();
+    EXPECT_EQ(cvAwtModalDialog(), last);
+    EXPECT_FALSE(browser.IsEnabled());
+    (void)last->ops->setVisible(*last, false);
+    cvRunDeferredCalls();
+    EXPECT_TRUE(browser.IsEnabled());
+    EXPECT_EQ(cvAwtModalDialog(), nullptr);
+    (void)outer->ops->setVisible(*outer, true);
+    cvRunDeferredCalls();
     cvAwtEndAllModalStates();
     EXPECT_TRUE(browser.IsEnabled());
     EXPECT_EQ(cvAwtDisabledWindowCount(), 0u);

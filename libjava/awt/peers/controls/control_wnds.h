@@ -111,6 +111,8 @@ private:
     int32_t lineIncrement_ = 1;
     int32_t pageIncrement_ = 10;
     bool tracking_ = false;
+    /// The last position that a drag told Java, while the bar itself stays where it was.
+    int32_t dragHeard_ = 0;
 };
 
 /// A choice: a drop-down list whose field and items are as high as the component.

@@ -27,6 +27,7 @@ void CAwtScrollBarWnd::SetJavaValues(int32_t value, int32_t visible, int32_t min
 void CAwtScrollBarWnd::OnScroll(platform::ScrollCode code, int32_t position) {
     using platform::ScrollCode;
     const int32_t current = Position();
+    const int32_t heard = tracking_ ? dragHeard_ : current;
     int64_t wanted = current;
     CvAwtAdjustment adjustment = CvAwtAdjustment::Track;
     switch (code) {
@@ -58,7 +59,11 @@ void CAwtScrollBarWnd::OnScroll(platform::ScrollCode code, int32_t position) {
     const int32_t next =
         cvAwtClampScroll(static_cast<int32_t>(std::clamp<int64_t>(wanted, INT32_MIN, INT32_MAX)),
                          Minimum(), Maximum(), Page());
-    if (next == current)
+    if (tracking_)
+        dragHeard_ = next;
+    // A thumb dragged back to where the bar stands must still bring Java back from where the
+    // drag had taken it.
+    if (next == current && next == heard)
         return;
     if (!tracking_)
         SetPosition(next);

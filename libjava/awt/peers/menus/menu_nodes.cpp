@@ -5,6 +5,7 @@
 #include <new>
 #include <unordered_map>
 
+#include "libjava/awt/draw/fonts.h"
 #include "libjava/awt/peers/awt_host.h"
 #include "platform/drawn_window.h"
 
@@ -13,45 +14,17 @@ namespace {
 using Error = CvAwtPeerError;
 
 std::unordered_map<const CvAwtPeer*, std::unique_ptr<CvAwtMenuNode>> gNodes;
-std::unordered_map<int32_t, CvAwtPeer*> gCommands;
-int32_t gLastCommand = 0;
+/// Which item holds each command id, and the last id given, from which the next is sought.
+struct CvAwtMenuCommandMap {
+    std::unordered_map<int32_t, CvAwtPeer*> items;
+    int32_t last = 0;
+};
+
+CvAwtMenuCommandMap gCommands;
 
 constexpr std::u16string_view kSeparatorLabel = u"-";
 constexpr std::string_view kShiftText = "Shift+";
 constexpr std::string_view kCtrlText = "Ctrl+";
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// A lone surrogate becomes U+FFFD.
-std::string Utf8Of(std::u16string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); i++) {
-        char32_t c = text[i];
-        const bool high = c >= 0xD800 && c <= 0xDBFF;
-        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        else if (c >= 0xD800 && c <= 0xDFFF)
-            c = 0xFFFD;
-        AppendUtf8(out, c);
-    }
-    return out;
-}
 
 void RepaintBar(const CvAwtMenuNode& bar) {
     if (auto* window = dynamic_cast<platform::DrawnWindow*>(cvAwtFindWindow(bar.barWindow)))
@@ -66,7 +39,7 @@ CvAwtMenuNode* BarOf(const CvAwtMenuNode& node) {
 
 void ReleaseCommandId(CvAwtPeer& peer) {
     if (peer.commandId > 0)
-        gCommands.erase(peer.commandId);
+        gCommands.items.erase(peer.commandId);
     peer.commandId = kCvNoMenuCommand;
 }
 
@@ -83,9 +56,10 @@ CvAwtMenuNode* NewNode(CvAwtPeer& peer, CvAwtMenuKind kind, CvAwtPeer* parent,
     CvAwtMenuNode* made = node.get();
     gNodes[&peer] = std::move(node);
     if (CvAwtMenuNode* parentNode = parent ? cvAwtMenuNodeOf(*parent) : nullptr) {
-        parentNode->children.push_back(&peer);
         if (parentNode->kind == CvAwtMenuKind::MenuBar)
-            RepaintBar(*parentNode);
+            cvAwtMenuBarAddMenu(*parentNode, peer);
+        else
+            parentNode->children.push_back(&peer);
     }
     return made;
 }
@@ -109,23 +83,23 @@ CvAwtMenuNode* cvAwtMenuNodeOf(const CvAwtPeer& peer) {
 }
 
 bool cvAwtMenuNewCommandId(CvAwtPeer& peer) {
-    if (gCommands.size() >= static_cast<size_t>(kCvLastMenuCommand))
+    if (gCommands.items.size() >= static_cast<size_t>(kCvLastMenuCommand))
         return false;
     do {
-        gLastCommand = gLastCommand >= kCvLastMenuCommand ? 1 : gLastCommand + 1;
-    } while (gCommands.contains(gLastCommand));
-    gCommands[gLastCommand] = &peer;
-    peer.commandId = gLastCommand;
+        gCommands.last = gCommands.last >= kCvLastMenuCommand ? 1 : gCommands.last + 1;
+    } while (gCommands.items.contains(gCommands.last));
+    gCommands.items[gCommands.last] = &peer;
+    peer.commandId = gCommands.last;
     return true;
 }
 
 CvAwtPeer* cvAwtMenuCommandPeer(int32_t commandId) {
-    const auto found = gCommands.find(commandId);
-    return found == gCommands.end() ? nullptr : found->second;
+    const auto found = gCommands.items.find(commandId);
+    return found == gCommands.items.end() ? nullptr : found->second;
 }
 
 size_t cvAwtMenuCommandsHeld() {
-    return gCommands.size();
+    return gCommands.items.size();
 }
 
 CvAwtPeerError cvAwtMenuItemBuild(CvAwtPeer& peer, CvAwtMenuKind kind, const CvAwtMenuArgs& args) {
@@ -175,13 +149,13 @@ CvAwtPeerError cvAwtMenuBarBuild(CvAwtPeer& peer) {
 }
 
 std::string cvAwtMenuItemText(const CvAwtMenuNode& node) {
-    std::string text = Utf8Of(node.label);
+    std::string text = cvAwtUtf8Of(node.label);
     if (node.shortcut != 0) {
         text += '\t';
         if (node.shift)
             text += kShiftText;
         text += kCtrlText;
-        text += Utf8Of(std::u16string_view{&node.shortcut, 1});
+        text += cvAwtUtf8Of(std::u16string_view{&node.shortcut, 1});
     }
     return text;
 }
@@ -193,6 +167,11 @@ int32_t cvAwtMenuItemPosition(const CvAwtMenuNode& node) {
     const auto found = std::ranges::find(parent->children, node.peer);
     return found == parent->children.end() ? -1
                                            : static_cast<int32_t>(found - parent->children.begin());
+}
+
+void cvAwtMenuBarAddMenu(CvAwtMenuNode& bar, CvAwtPeer& menu) {
+    bar.children.push_back(&menu);
+    RepaintBar(bar);
 }
 
 CvAwtPeer* cvAwtMenuBarEntryAt(const CvAwtMenuNode& bar, int32_t index) {
@@ -240,7 +219,7 @@ void cvAwtMenuDeleteItem(CvAwtPeer& menu, int32_t position) {
         return;
     CvAwtPeer* child = node->children[static_cast<size_t>(position)];
     node->children.erase(node->children.begin() + position);
-    if (CvAwtMenuNode* childNode = cvAwtMenuNodeOf(*child))
+    if (CvAwtMenuNode* childNode = child ? cvAwtMenuNodeOf(*child) : nullptr)
         childNode->parent = nullptr;
 }
 
@@ -273,12 +252,17 @@ void cvAwtMenuDispose(CvAwtPeer& peer) {
     gNodes.erase(found);
     ReleaseCommandId(peer);
     if (CvAwtMenuNode* parent = node->parent ? cvAwtMenuNodeOf(*node->parent) : nullptr) {
-        std::erase(parent->children, &peer);
-        if (parent->kind == CvAwtMenuKind::MenuBar)
+        if (parent->kind == CvAwtMenuKind::MenuBar) {
+            std::erase(parent->children, &peer);
             RepaintBar(*parent);
+        } else {
+            // Java disposes of an item before it deletes the item's place in the menu: the place
+            // stays, empty, so that the position names it and not the item after it.
+            std::ranges::replace(parent->children, &peer, nullptr);
+        }
     }
     for (CvAwtPeer* child : node->children)
-        if (CvAwtMenuNode* childNode = cvAwtMenuNodeOf(*child))
+        if (CvAwtMenuNode* childNode = child ? cvAwtMenuNodeOf(*child) : nullptr)
             childNode->parent = nullptr;
 }
 
@@ -287,14 +271,16 @@ platform::Menu cvAwtPlatformMenu(const CvAwtMenuNode& menu, platform::CommandTab
                                  uint32_t owner) {
     platform::Menu items;
     for (CvAwtPeer* child : menu.children) {
-        const CvAwtMenuNode* node = cvAwtMenuNodeOf(*child);
+        const CvAwtMenuNode* node = child ? cvAwtMenuNodeOf(*child) : nullptr;
         if (!node)
             continue;
         if (node->separator) {
             items.push_back({});
         } else if (IsMenu(node)) {
             items.push_back({.text = cvAwtMenuItemText(*node),
-                             .items = cvAwtPlatformMenu(*node, commands, choose, owner)});
+                             .items = cvAwtPlatformMenu(*node, commands, choose, owner),
+                             .submenu = true,
+                             .enabled = node->enabled});
         } else {
             const int32_t id = node->commandId;
             const CvAwtPeer* item = child;

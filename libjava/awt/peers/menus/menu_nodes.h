@@ -4,9 +4,10 @@
 // The platform's menus are made from the nodes each time one opens, so a node's state (label,
 // shortcut, grey, check) is all there is to change.
 //
-// Links go both ways and stay sound: disposing of a node takes it off its parent's list and off
-// its children, whose parent becomes none. Items hold command ids from 1 to 30000, by which a
-// chosen item reaches Java as CTRL_MENU_SELECT.
+// Links go both ways and stay sound: disposing of a node takes it off its children, whose parent
+// becomes none, and off its parent: off a bar's list, and out of its place in a menu's, which
+// stays empty (null) until the menu deletes the place by position, as Java does next. Items hold
+// command ids from 1 to 30000, by which a chosen item reaches Java as CTRL_MENU_SELECT.
 
 #include <cstdint>
 #include <string>
@@ -27,7 +28,8 @@ struct CvAwtMenuNode {
     CvAwtPeer* peer;
     /// The menu or menu bar it belongs to; none for a popup menu, a bar, or once the parent went.
     CvAwtPeer* parent = nullptr;
-    /// Of a menu, popup menu or bar: the items and menus in it, in order.
+    /// Of a menu, popup menu or bar: the items and menus in it, in order; in a menu, null for the
+    /// place of one disposed of and not yet deleted.
     std::vector<CvAwtPeer*> children;
     int32_t commandId = kCvNoMenuCommand;
     bool enabled = true;
@@ -71,6 +73,8 @@ size_t cvAwtMenuCommandsHeld();
 
 /// Where the node lies in its parent's list; -1 when it has no parent or is no longer in it.
 int32_t cvAwtMenuItemPosition(const CvAwtMenuNode& node);
+/// Puts the menu at the bar's end and repaints the bar's window, when it has one.
+void cvAwtMenuBarAddMenu(CvAwtMenuNode& bar, CvAwtPeer& menu);
 /// The menu peer at `index` of the bar, or null; the bar's count is its children's.
 CvAwtPeer* cvAwtMenuBarEntryAt(const CvAwtMenuNode& bar, int32_t index);
 
@@ -90,7 +94,7 @@ void cvAwtMenuBarDelMenu(CvAwtPeer& bar, int32_t index);
 /// Takes that menu off the bar, when it lies there.
 void cvAwtMenuBarRemoveMenu(CvAwtPeer& bar, CvAwtPeer& menu);
 /// Unlinks the node both ways, gives back its command id and deletes it. Also when its peer is
-/// freed.
+/// freed. Its place in a menu stays, empty, for cvAwtMenuDeleteItem.
 void cvAwtMenuDispose(CvAwtPeer& peer);
 
 /// The platform menu of a menu or popup menu as it is now, with the command table that answers

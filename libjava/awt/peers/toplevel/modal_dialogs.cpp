@@ -47,9 +47,14 @@ bool EndState(CvAwtPeer& dialog, bool post) {
     const auto found = std::ranges::find(gStates, &dialog, &ModalState::dialog);
     if (found == gStates.end())
         return false;
-    const ModalState state = std::move(*found);
-    gStates.erase(found);
-    EnableListed(state);
+    ModalState state = std::move(*found);
+    const auto next = gStates.erase(found);
+    // A dialog that ends under one shown after it leaves its windows to that one, which still
+    // holds them.
+    if (next != gStates.end())
+        next->disabled.insert(next->disabled.end(), state.disabled.begin(), state.disabled.end());
+    else
+        EnableListed(state);
     if (post)
         (void)cvPostNativeEvent({.target = dialog.handle.word,
                                  .code = CvNativeEventCode::DialogFinished,

@@ -39,6 +39,8 @@ inline constexpr auto kFrameSetIcon = static_cast<CvAwtSlot>(27);
 inline constexpr auto kFrameSetMenuBar = static_cast<CvAwtSlot>(28);
 inline constexpr auto kFrameSetResizable = static_cast<CvAwtSlot>(29);
 inline constexpr auto kDialogSetResizable = static_cast<CvAwtSlot>(27);
+/// Whether the dialog runs modally the next time it is shown; ignored while it shows.
+inline constexpr auto kDialogSetModal = static_cast<CvAwtSlot>(28);
 }  // namespace CvAwtTopLevelSlot
 
 /// The frame's origin until Java first asks for its insets: its children lie this much further in.

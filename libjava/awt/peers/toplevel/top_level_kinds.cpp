@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "libjava/awt/draw/fonts.h"
 #include "libjava/awt/peers/awt_host.h"
 #include "libjava/awt/peers/component_ops.h"
 #include "libjava/awt/peers/toplevel/modal_dialogs.h"
@@ -18,37 +19,6 @@ enum class Shape { Window, Frame, Dialog };
 
 CAwtTopLevelWnd* TopLevelOf(CvAwtPeer& peer) {
     return dynamic_cast<CAwtTopLevelWnd*>(cvAwtPeerWindow(peer));
-}
-
-/// Java's texts are UTF-16; the platform's are UTF-8. A lone surrogate becomes U+FFFD.
-std::string Utf8Of(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); i++) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | c >> 12);
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | c >> 18);
-            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 // The insets as the window is decorated now; the origin then counts from the outer corner.
@@ -70,7 +40,7 @@ Error GetInsets(CvAwtPeer& peer, CvAwtOpArgs& args) {
 
 Error SetTitle(CvAwtPeer& peer, CvAwtOpArgs& args) {
     if (CAwtTopLevelWnd* window = TopLevelOf(peer))
-        window->SetTitle(Utf8Of(args.text));
+        window->SetTitle(cvAwtUtf8Of(args.text));
     return Error::None;
 }
 
@@ -121,6 +91,16 @@ Error DialogSetVisible(CvAwtPeer& peer, bool visible) {
     return Error::None;
 }
 
+// Java may make a dialog modal, or not, after its peer was made; a dialog that shows keeps the
+// way it was shown.
+Error DialogSetModal(CvAwtPeer& peer, CvAwtOpArgs& args) {
+    CAwtTopLevelWnd* window = TopLevelOf(peer);
+    if (!window || window->IsShown() || peer.surface->modalShown)
+        return Error::None;
+    peer.surface->modal = args.words[0] != 0;
+    return Error::None;
+}
+
 // The modal state ends before the window goes, or the windows that it disabled would stay so.
 Error DialogDispose(CvAwtPeer& peer) {
     cvDropDeferredCalls(peer);
@@ -137,6 +117,7 @@ void InitDialog(CvAwtPeerOps& ops) {
     ops.slot(CvAwtSlot::GetInsets) = GetInsets;
     ops.slot(Slot::kSetTitle) = SetTitle;
     ops.slot(Slot::kDialogSetResizable) = SetResizable;
+    ops.slot(Slot::kDialogSetModal) = DialogSetModal;
 }
 
 Error Create(CvAwtPeer& peer, const CvAwtTopLevelArgs& args, Shape shape) {
@@ -156,7 +137,7 @@ Error Create(CvAwtPeer& peer, const CvAwtTopLevelArgs& args, Shape shape) {
     CAwtTopLevelWnd& made = *window;
     made.Show(false);
     if (shape != Shape::Window)
-        made.SetTitle(Utf8Of(args.title));
+        made.SetTitle(cvAwtUtf8Of(args.title));
     made.Place({args.x, args.y, std::max(args.width, 0), std::max(args.height, 0)});
     made.Enable(args.enabled);
     const uint32_t id = cvAwtWindowId(made);

@@ -183,3 +183,7 @@ CV_NATIVE(Java_com_corvel_awt_DlgImpl_setTitle) {
 CV_NATIVE(Java_com_corvel_awt_DlgImpl_setResizable) {
     return SetFlag(env, receiver, Slot::kDialogSetResizable);
 }
+
+CV_NATIVE(Java_com_corvel_awt_DlgImpl_setModal0) {
+    return SetFlag(env, receiver, Slot::kDialogSetModal);
+}

@@ -27,6 +27,19 @@ public class DlgImpl extends WndImpl implements DialogPeer, ModalDialogPeer {
 
     public native void setResizable(boolean resizable);
 
+    /**
+     * A dialog runs modally as its component says when it is shown: a program may call setModal
+     * after the peer was made, and Dialog.show then waits for the run's end.
+     */
+    public void setVisible(boolean visible) {
+        if (visible) {
+            setModal0(((Dialog) target).isModal());
+        }
+        super.setVisible(visible);
+    }
+
+    private native void setModal0(boolean modal);
+
     public void peerEvent(int eventId, int x, int y, int data1, int data2, int modifiers) {
         if (eventId == XrwEvtQ.DIALOG_FINISHED) {
             finish();

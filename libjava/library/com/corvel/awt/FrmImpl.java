@@ -35,8 +35,11 @@ public class FrmImpl extends WndImpl implements FramePeer {
     }
 
     /** The bar shows at the foot of the screen while the frame is active. */
+    /** A frame whose bar is taken away (null) takes its strip off the screen. */
     public void setMenuBar(MenuBar menuBar) {
-        if (menuBar != null && menuBar.getPeer() instanceof MBImpl) {
+        if (menuBar == null) {
+            setMenuBar0(null);
+        } else if (menuBar.getPeer() instanceof MBImpl) {
             setMenuBar0((MBImpl) menuBar.getPeer());
         }
     }

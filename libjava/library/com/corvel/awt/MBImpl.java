@@ -11,7 +11,11 @@ import java.util.Vector;
  * screen. Menus join their bar when they are made.
  */
 public class MBImpl extends MCImpl implements MenuBarPeer {
-    /** The menus' peers in the bar's order, so that a removal names the menu that it removes. */
+    /**
+     * The menus' peers in the bar's order, so that a removal names the menu that it removes. A
+     * menu joins when its peer is made, as it joins the native bar: the help menu too, which
+     * addMenu never sees.
+     */
     private final Vector menus = new Vector();
 
     MBImpl(XrwToolkit toolkit, MenuBar target) {
@@ -20,11 +24,12 @@ public class MBImpl extends MCImpl implements MenuBarPeer {
     }
 
     public void addMenu(Menu menu) {
-        MenuImpl peer = menuPeer(menu);
-        if (peer != null) {
-            menus.addElement(peer);
-        }
-        addMenu0(framePeer(), peer);
+        addMenu0(framePeer(), menuPeer(menu));
+    }
+
+    /** A menu of this bar was made, at its end. */
+    void menuMade(MenuImpl menu) {
+        menus.addElement(menu);
     }
 
     /** The menu's own peer may have gone first, and taken itself off the bar with it. */

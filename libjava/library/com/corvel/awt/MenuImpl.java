@@ -17,7 +17,9 @@ public class MenuImpl extends MCImpl implements MenuPeer {
         super(toolkit, target);
         MenuContainer parent = target.getParent();
         if (parent instanceof MenuBar && ((MenuBar) parent).getPeer() instanceof MBImpl) {
-            create1((MBImpl) ((MenuBar) parent).getPeer(), target.getLabel(), target.isEnabled());
+            MBImpl bar = (MBImpl) ((MenuBar) parent).getPeer();
+            create1(bar, target.getLabel(), target.isEnabled());
+            bar.menuMade(this);
         } else if (MItemImpl.menuPeerOf(target) != null) {
             create0(MItemImpl.menuPeerOf(target), target.getLabel(), target.isEnabled());
         } else {

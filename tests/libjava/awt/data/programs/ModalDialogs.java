@@ -5,9 +5,10 @@ import java.awt.event.WindowAdapter;
 import java.awt.event.WindowEvent;
 
 /**
- * A frame and two modal dialogs. The main thread shows the first and waits in show until its
- * close box hides it; closing the frame then shows the second from the event thread, whose show
- * delivers events until that one's close box disposes of it.
+ * A frame and two modal dialogs. The main thread shows the first, which became modal after its
+ * peer was made, and waits in show until its close box hides it; closing the frame then shows the
+ * second from the event thread, whose show delivers events until that one's close box disposes
+ * of it.
  */
 public class ModalDialogs {
     public static void main(String[] args) {
@@ -17,8 +18,11 @@ public class ModalDialogs {
         Insets insets = frame.getInsets();
         System.out.println("insets " + insets.left + " " + insets.top + " " + insets.right + " "
                 + insets.bottom);
-        final Dialog first = new Dialog(frame, "First", true);
+        // Made modal only once its peer exists, as a program that packs first does.
+        final Dialog first = new Dialog(frame, "First", false);
         first.setBounds(20, 40, 200, 100);
+        first.addNotify();
+        first.setModal(true);
         first.addWindowListener(new WindowAdapter() {
             public void windowClosing(WindowEvent e) {
                 System.out.println("closing first");
