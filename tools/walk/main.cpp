@@ -1,6 +1,8 @@
 // Browses a site without a screen for a long while, as a reader would: it follows links below the
 // first page's folder, now and then goes Back and Forward, and prints the resident set every so
-// many pages. Run under the address sanitizer, it shows what a long session leaks at exit.
+// many pages. Run under the address sanitizer, it shows what a long session leaks at exit. With
+// --browser it walks in the whole browser, offscreen, with its plug-ins: applet pages then run
+// their applets, and the walk says how often the applet plug-in was loaded again.
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
@@ -14,13 +16,15 @@
 #include "net/url.h"
 #include "page/parse_job.h"
 #include "tools/headless/host.h"
+#include "tools/walk/browser_host.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: walk [--size WxH] [--pages N] [--seed N] URL\n"
+    "usage: walk [--size WxH] [--pages N] [--seed N] [--browser] URL\n"
     "Follows links that stay below URL's folder, new ones first. After every fifth link it goes\n"
-    "Back twice and Forward once; a page without such links sends it Back.\n";
+    "Back twice and Forward once; a page without such links sends it Back. --browser walks in\n"
+    "the whole browser with its plug-ins rather than in the engine alone.\n";
 constexpr int kDefaultPages = 500;
 constexpr int kReportEvery = 50;
 constexpr int kHistoryWalkEvery = 5;
@@ -29,6 +33,7 @@ struct Command {
     HeadlessOptions options{.fakeClock = false, .recordDrawing = false};
     int pages = kDefaultPages;
     unsigned seed = 1;
+    bool browser = false;
     std::string url;
 };
 
@@ -46,6 +51,8 @@ std::optional<Command> ParseCommand(std::span<char*> args) {
             command.pages = std::atoi(args[++i]);
         } else if (arg == "--seed" && hasValue) {
             command.seed = static_cast<unsigned>(std::atoi(args[++i]));
+        } else if (arg == "--browser") {
+            command.browser = true;
         } else if (!arg.starts_with('-') && command.url.empty()) {
             command.url = arg;
         } else {
@@ -94,10 +101,12 @@ std::vector<std::string> LinksBelow(const TFrame& frame, std::string_view folder
     return links;
 }
 
+template <typename Host>
 class Walk {
 public:
-    explicit Walk(const Command& command)
-        : host_{command.options}, random_{command.seed}, folder_{FolderOf(command.url)} {}
+    template <typename HostOptions>
+    Walk(const Command& command, const HostOptions& options)
+        : host_{options}, random_{command.seed}, folder_{FolderOf(command.url)} {}
 
     bool Run(const Command& command) {
         window_ = host_.started() ? host_.OpenWindow() : nullptr;
@@ -115,6 +124,15 @@ public:
             "%d loads of %zu pages, %d of them Back or Forward, %d dead links; %ld KB "
             "resident\n",
             loads_, seen_.size(), historyMoves_, deadLinks_, ResidentKilobytes());
+        if constexpr (requires { host_.applets(); }) {
+            const AppletCount& applets = host_.applets();
+            std::printf(
+                "%d applet pages, %d of them with their applets running; the applet "
+                "plug-in loaded %d times\n",
+                applets.appletPages, applets.startedPages, applets.pluginLoads);
+            if (applets.startedPages != applets.appletPages)
+                host_.errors.push_back("an applet page whose applet did not start");
+        }
         host_.CloseWindow(*window_);
         return Fail({});
     }
@@ -205,10 +223,10 @@ private:
         return Open(links[std::uniform_int_distribution<size_t>{0, links.size() - 1}(random_)]);
     }
 
-    HeadlessHost host_;
+    Host host_;
     std::minstd_rand random_;
     std::string folder_;
-    HeadlessWindow* window_ = nullptr;
+    decltype(std::declval<Host&>().OpenWindow()) window_ = nullptr;
     int loads_ = 0;
     int historyMoves_ = 0;
     int deadLinks_ = 0;
@@ -226,9 +244,16 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return EXIT_FAILURE;
     }
-    Walk walk{*command};
-    const bool walked = walk.Run(*command);
-    for (const std::string& error : walk.errors())
-        std::cerr << "walk: " << error << '\n';
-    return walked ? EXIT_SUCCESS : EXIT_FAILURE;
+    const auto walk = [&](auto& walker) {
+        const bool walked = walker.Run(*command);
+        for (const std::string& error : walker.errors())
+            std::cerr << "walk: " << error << '\n';
+        return walked ? EXIT_SUCCESS : EXIT_FAILURE;
+    };
+    if (command->browser) {
+        Walk<BrowserHost> walker{*command, command->options.size};
+        return walk(walker);
+    }
+    Walk<HeadlessHost> walker{*command, command->options};
+    return walk(walker);
 }

@@ -275,6 +275,17 @@ int32_t cvAudioPlayerWrite(std::span<const uint8_t> bytes) {
     return taken;
 }
 
+bool cvAudioPlayerDraining() {
+    if (!gDevice || !cvAudioStreamClip)
+        return false;
+    std::lock_guard hold{gDevice->lock};
+    if (cvAudioListHolds(gDevice->active, cvAudioStreamClip))
+        return true;
+    return std::ranges::any_of(gDevice->slots, [](const HeaderSlot& slot) {
+        return slot.inUse && slot.buffer && !slot.header.done.load();
+    });
+}
+
 void cvAudioCloseDevice() {
     cvAudioFreeClip(cvAudioStreamClip);
     cvAudioStreamClip = nullptr;

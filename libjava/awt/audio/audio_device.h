@@ -64,6 +64,9 @@ int32_t cvAudioOpenPlayer();
 /// Bytes of the streaming player taken (> 0), QueueFull when none could be, NoDevice when there
 /// is no streaming clip or the write fails.
 int32_t cvAudioPlayerWrite(std::span<const uint8_t> bytes);
+/// Whether the streaming player's samples are still being mixed or queued buffers are still
+/// going out: closing now would cut off the end of what was written.
+bool cvAudioPlayerDraining();
 /// Frees the streaming clip, then releases one user. The host calls it at plug-in shutdown too.
 void cvAudioCloseDevice();
 

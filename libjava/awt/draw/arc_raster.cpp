@@ -107,11 +107,13 @@ std::span<const CvPoint> Run(const EllipseOutline& outline, int64_t first, int64
 
 const CvTan1000Table kTan1000Table = [] {
     CvTan1000Table table{};
+    // The tangent of a right angle is too large for any int: that entry has its own value.
     for (int32_t i = 0; i < kDegreesInHalfTurn; ++i) {
         const double radians = i * std::numbers::pi / kDegreesInHalfTurn;
-        table[static_cast<size_t>(i)] = static_cast<int32_t>(std::tan(radians) * kTangentScale);
+        table[static_cast<size_t>(i)] =
+            i == kDegreesInQuarter ? kVerticalTangent
+                                   : static_cast<int32_t>(std::tan(radians) * kTangentScale);
     }
-    table[kDegreesInQuarter] = kVerticalTangent;
     return table;
 }();
 

@@ -158,6 +158,34 @@ std::optional<std::filesystem::path> cvOsWidePath(const char* path, bool write) 
     return device::HostPathOf8Bit(path, access, cvOsCodePage());
 }
 
+std::string cvOsTextInUtf8(std::string_view text) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    const iconv_t converter = iconv_open("UTF-8", cvOsCodePage());
+    if (converter == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
+        return std::string{text};
+    std::string in{text};
+    std::string out;
+    char* next = in.data();
+    size_t inLeft = in.size();
+    while (inLeft) {
+        char buffer[kCvMaxPath];
+        char* written = buffer;
+        size_t outLeft = sizeof buffer;
+        const bool stopped =
+            iconv(converter, &next, &inLeft, &written, &outLeft) == static_cast<size_t>(-1);
+        out.append(buffer, static_cast<size_t>(written - buffer));
+        // A full buffer only asks for another round; anything else stopped at a bad byte.
+        if (stopped && errno != E2BIG) {
+            out += kReplacement;
+            next++;
+            inLeft--;
+            iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(converter);
+    return out;
+}
+
 void cvOsNarrowName(const char* hostName, char name[kCvMaxPath]) {
     const iconv_t converter = iconv_open(cvOsCodePage(), "UTF-8");
     std::string in{hostName};

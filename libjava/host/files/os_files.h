@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 inline constexpr int32_t kCvOsFailed = -1;
 /// Bytes of a path, its terminator included.
@@ -36,6 +38,9 @@ const char* cvOsCodePage();
 std::optional<std::filesystem::path> cvOsWidePath(const char* path, bool write);
 /// A host name as 8-bit text in the code page, cut to fit a buffer of kCvMaxPath bytes.
 void cvOsNarrowName(const char* hostName, char name[kCvMaxPath]);
+/// 8-bit text of the code page in UTF-8: each byte that begins no character of the code page, and
+/// a character cut short by the end, becomes U+FFFD.
+std::string cvOsTextInUtf8(std::string_view text);
 
 int32_t cvOsOpenFile(const char* path, int32_t mode);
 int32_t cvOsCloseFile(int32_t handle);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "libjava/host/files/os_files.h"
+#include "libjava/kernel/vm/classes/utf8.h"
+
 namespace {
 
 constexpr char kQuote = '"';
@@ -166,6 +169,10 @@ std::string cvConfigCopyField(std::string_view field) {
 
 bool cvConfigSameName(const CvConfigToken& a, const CvConfigToken& b) {
     return a.name == b.name;
+}
+
+std::string cvConfigPropertyText(const CvConfigEntry& entry) {
+    return cvModifiedUtf8FromUtf8(cvOsTextInUtf8(entry.key + "=" + entry.value));
 }
 
 int32_t cvConfigNumber(std::string_view text) {

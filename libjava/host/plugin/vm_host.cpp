@@ -92,8 +92,8 @@ uint32_t StackWords(int32_t kilobytes) {
 
 // The sections' entries, then the proxy's, then the boot mode.
 void cvBuildProperties(PluginVm& vm, const CvProxySettings* proxy) {
-    for (const auto& [key, value] : vm.settings.sectionEntries)
-        vm.properties.push_back(key + "=" + value);
+    for (const CvConfigEntry& entry : vm.settings.sectionEntries)
+        vm.properties.push_back(cvConfigPropertyText(entry));
     if (proxy && proxy->useProxy) {
         if (proxy->port)
             vm.properties.push_back("http.proxyPort=" + *proxy->port);

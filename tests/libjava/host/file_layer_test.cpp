@@ -16,29 +16,12 @@
 #include "libjava/kernel/vm/host_calls.h"
 #include "libjava/kernel/vm/memory/allocator.h"
 #include "libjava/kernel/vm/memory/handles.h"
+#include "tests/support/locale_scope.h"
 #include "tests/support/temp_device.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class LocaleScope {
-public:
-    explicit LocaleScope(const char* locale) {
-        if (const char* old = std::getenv("LC_ALL"))
-            saved_ = old;
-        setenv("LC_ALL", locale, 1);
-    }
-    ~LocaleScope() {
-        if (saved_.empty())
-            unsetenv("LC_ALL");
-        else
-            setenv("LC_ALL", saved_.c_str(), 1);
-    }
-
-private:
-    std::string saved_;
-};
 
 class FileLayer : public ::testing::Test {
 protected:

@@ -91,6 +91,24 @@ TEST(AudioPrograms, TwoClipsOneLoopedReachTheFileSinkMixedAndSaturated) {
     EXPECT_EQ(samples[joined], INT16_MAX);
 }
 
+TEST(AudioPrograms, SunAudiosPlayerPlaysAClipToItsEndBeforeItClosesTheDevice) {
+    const std::filesystem::path wav = std::filesystem::temp_directory_path() /
+                                      ("audio-tail-" + std::to_string(getpid()) + ".wav");
+    const ProgramRun run = RunProgram(
+        Javarun("BRIMLARK_AUDIO=FILE BRIMLARK_AUDIO_FILE=" + wav.string(), "SunAudioTail"),
+        Stream::Output);
+    const std::string file = ReadWholeFile(wav);
+    std::filesystem::remove(wav);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.text, "cvlib_init\nplayed\r\n");
+    ASSERT_GE(file.size(), kWavHeaderBytes);
+    EXPECT_EQ(Word(file, 40, 4), file.size() - kWavHeaderBytes) << "the device was closed";
+    size_t loud = 0;
+    for (size_t at = kWavHeaderBytes; at + 1 < file.size(); at += 2)
+        loud += static_cast<int16_t>(Word(file, at, 2)) == kLoud;
+    EXPECT_EQ(loud, kLoudLength);
+}
+
 TEST(AudioPrograms, ClipsPlayLoopAndStopWhereNothingCanBeHeardAndTheProgramEnds) {
     const char* sinks[] = {
         "BRIMLARK_AUDIO=NONE",

@@ -85,6 +85,10 @@ CV_NATIVE(Java_sun_audio_AudioDevice_audioOpen) {
     return cvNativeReturnInt(env, cvAudioOpenPlayer());
 }
 
+CV_NATIVE(Java_sun_audio_AudioDevice_audioDraining) {
+    return cvNativeReturnBoolean(env, cvAudioPlayerDraining());
+}
+
 CV_NATIVE(Java_sun_audio_AudioDevice_audioClose) {
     cvAudioCloseDevice();
     return Code::Returned;

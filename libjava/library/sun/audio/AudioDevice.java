@@ -14,6 +14,9 @@ public class AudioDevice {
     /** Samples mixed and queued at a time: 64 ms. */
     private static final int BUFFER_SAMPLES = 512;
     private static final int OPENED = 1;
+    /** How often, and how long at most, a drain looks whether the last samples have gone out. */
+    private static final int DRAIN_STEP_MS = 20;
+    private static final int DRAIN_LIMIT_MS = 3000;
 
     private Vector streams = new Vector();
     private byte[] mixed = new byte[BUFFER_SAMPLES];
@@ -38,6 +41,21 @@ public class AudioDevice {
         if (open) {
             audioClose();
             open = false;
+        }
+    }
+
+    /**
+     * Waits, holding no lock, until what was written has been played, so that closing the device
+     * does not cut off its end; a new channel ends the wait.
+     */
+    void drain() {
+        for (int waited = 0; waited < DRAIN_LIMIT_MS && openChannels() == 0 && isOpen()
+                && audioDraining(); waited += DRAIN_STEP_MS) {
+            try {
+                Thread.sleep(DRAIN_STEP_MS);
+            } catch (InterruptedException e) {
+                return;
+            }
         }
     }
 
@@ -109,6 +127,8 @@ public class AudioDevice {
 
     // Natives; audioWrite waits, letting the other Java threads run, until all bytes are queued.
     private native int audioOpen();
+
+    private native boolean audioDraining();
 
     private native void audioClose();
 

@@ -29,6 +29,8 @@ public class AudioPlayer extends Thread {
 
     public void run() {
         for (;;) {
+            if (devAudio.openChannels() == 0)
+                devAudio.drain();
             synchronized (this) {
                 while (devAudio.openChannels() == 0) {
                     devAudio.close();

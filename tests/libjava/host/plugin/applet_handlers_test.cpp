@@ -22,6 +22,7 @@
 #include "libjava/host/vm/vm_driver.h"
 #include "libjava/kernel/vm/support/vm_clock.h"
 #include "libjava/kernel/vm/threads/thread.h"
+#include "tests/support/locale_scope.h"
 #include "tests/support/temp_device.h"
 
 using testing::HasSubstr;
@@ -311,6 +312,33 @@ TEST_F(AppletHandlers, ReadTheConfigurationAndTheProxyIntoTheOptions) {
     EXPECT_EQ(cvSliceLimits().switches, 100);
     EXPECT_EQ(cvSliceLimits().timeMillis, 100);
     EXPECT_EQ(browser_.textsOut, 0);
+}
+
+TEST_F(AppletHandlers, BootWithTheFilesPropertiesReadInTheDevicesCodePage) {
+    // The file is 8-bit text of the device's code page; Java's texts come in modified UTF-8.
+    const struct {
+        const char* locale;
+        const char* value;
+        const char* property;
+    } cases[] = {
+        {"ja_JP.UTF-8", "\x93\xfa\x96\x7b", "user.place=\xe6\x97\xa5\xe6\x9c\xac"},
+        {"en_US.UTF-8", "caf\xe9", "user.place=caf\xc3\xa9"},
+        // A byte that begins no Shift_JIS character, and a character cut by the end.
+        {"ja_JP.UTF-8", "\x82!\x93", "user.place=\xef\xbf\xbd!\xef\xbf\xbd"},
+    };
+    for (auto [locale, value, property] : cases) {
+        const LocaleScope scope{locale};
+        device_.Write("Program Files/Brimlark3/corvel.conf",
+                      std::string{"<system>\nuser.place = "} + value + "\n</system>\n");
+        NPP_t npp;
+        ASSERT_EQ(New(npp, "a", {{"code", "A"}}), NPERR_NO_ERROR) << property;
+        ASSERT_TRUE(cvVmHostRunning()) << property;
+        const CvVmOptions& options = cvPluginVmOptions();
+        ASSERT_EQ(options.propertyCount, 2);
+        EXPECT_STREQ(options.properties[0], property);
+        ASSERT_EQ(cvPluginShutdown(), NPERR_NO_ERROR);
+        ASSERT_EQ(cvPluginInitialize(&browser_.funcs), NPERR_NO_ERROR);
+    }
 }
 
 TEST_F(AppletHandlers, TakeTheDefaultsForSizesThatCannotBeUsed) {
