@@ -45,7 +45,7 @@ check-format: setup
 
 lint: all check-format
 	@scripts/setup --analysis
-	@run-clang-tidy -quiet -j$(JOBS) -p build -extra-arg=-Wno-unknown-warning-option '^$(CURDIR)/(engine|port|platform|shell|libjava|tools)/'
+	@run-clang-tidy -quiet -j$(JOBS) -p build -extra-arg=-Wno-unknown-warning-option '^$(CURDIR)/(engine|port|platform|shell|libjava|tools)/.*\.(cpp|cc)$$'
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -66,11 +66,10 @@ constexpr std::array<size_t, kSizeClassCount> kClassRooms = [] {
 }();
 
 // What the lists may keep from the platform heap, which could give it to blocks of other sizes:
-// a share of the most that was in use at once, and at least a floor. With a fixed cap, a closed
+// up to the most that was in use at once, and at least a floor. With a fixed cap, a closed
 // document beyond the cap would give all its other blocks back to the platform one by one, and the
 // next document would ask for them again, so that the cost of a document grew faster than it.
 constexpr size_t kLeastKeptBytes = size_t{1} << 20;
-constexpr size_t kKeptShareOfPeak = 2;
 
 /// A block on its list. Its room is that of its class, so that it serves any request of the class.
 struct TKeptBlock : TMemBlock {

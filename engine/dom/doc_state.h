@@ -3,10 +3,10 @@
 
 #include "base/containers/list.h"
 #include "base/status.h"
-#include "dom/event.h"
 #include "dom/events/doc_script.h"
+#include "dom/events/event.h"
 #include "dom/focus/focus_item.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 #include "dom/items/doc_item.h"
 #include "dom/items/doc_name.h"
 

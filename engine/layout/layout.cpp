@@ -6,7 +6,7 @@
 #include "core/frame.h"
 #include "core/plugin/plugin_instance.h"
 #include "dom/focus/focus_chain.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 #include "layout/layout_pass.h"
 #include "layout/paint/paint.h"
 

@@ -6,6 +6,7 @@
 #include "base/charset/charset.h"
 #include "base/containers/vector.h"
 #include "base/status.h"
+#include "base/strings/atom.h"
 #include "markup/attributes.h"
 #include "markup/tags.h"
 
@@ -72,6 +73,8 @@ bool TDocTypeHandler_Admit(TDocTypeHandler& binding, const TResourceRequest& req
 /// Builds the document again from its tree: a move to another card of a deck.
 void TDocTypeHandler_Restart(TDocTypeHandler& binding);
 
+struct TDocTree;
+
 /// Text that a script wrote into a frame after its parse had ended: the frame's next document.
 struct TWrittenDocument {
     TByteBuffer text;
@@ -91,6 +94,11 @@ struct TParseJobList {
 };
 
 void TParseJobList_Init(TParseJobList& list, TFrame& owner);
+/// The tree of the current job; null while the frame shows nothing.
+TDocTree* TParseJobList_GetTree(const TParseJobList& list);
+/// What the current job resolves relative URLs against: BASE HREF, else the document's URL. Null
+/// while the frame shows nothing. Borrowed.
+TAtom* TParseJobList_GetBaseUrl(const TParseJobList& list);
 /// Opens a job on the frame's shown handle and attaches the kind's builder to the frame's binding.
 [[nodiscard]] bool TParseJobList_Open(TParseJobList& list, TResourceHandle& source,
                                       const TDocKind& kind);

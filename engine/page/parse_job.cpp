@@ -211,6 +211,14 @@ bool TParseJobList_Step(TParseJobList& list) {
     return StartWrittenDocumentWhenDue(list.written, *list.owner) && idle;
 }
 
+TDocTree* TParseJobList_GetTree(const TParseJobList& list) {
+    return list.current ? &list.current->tree : nullptr;
+}
+
+TAtom* TParseJobList_GetBaseUrl(const TParseJobList& list) {
+    return list.current ? TParseJob_GetBaseUrl(*list.current) : nullptr;
+}
+
 Millis TParseJobList_ScriptHold(const TParseJobList& list) {
     return list.current ? list.current->scriptHold : kTickNow;
 }

@@ -1,8 +1,9 @@
 #include "style/css_parser.h"
 
 #include "core/frame.h"
+#include "markup/doc_tree.h"
+#include "markup/frame_markup.h"
 #include "net/doc_url.h"
-#include "page/parse_job.h"
 #include "style/cascade/default_sheet.h"
 #include "style/parse/declaration_parser.h"
 #include "style/parse/longhand_values.h"
@@ -82,10 +83,11 @@ bool TCssParser_ParseText(TCssParser& parser, TAtom* sheetUrl, std::string_view 
 }
 
 CssParseContext TCssParser_InitForDeclaration(TCssParser& parser, std::string_view text) {
-    const TParseJob* job = parser.document->frame->parseJobs.current;
+    const TParseJobList& jobs = parser.document->frame->parseJobs;
+    const TDocTree* tree = TParseJobList_GetTree(jobs);
     return {.parser = parser,
-            .tokens = {text, job ? TParseJob_GetCharset(*job) : Charset::Latin1},
-            .baseUrl = job ? TParseJob_GetBaseUrl(*job) : nullptr,
+            .tokens = {text, tree ? tree->text.textCharset : Charset::Latin1},
+            .baseUrl = TParseJobList_GetBaseUrl(jobs),
             .bareNumbersArePixels = true};
 }
 

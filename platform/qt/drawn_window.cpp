@@ -1,5 +1,6 @@
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <optional>
 
@@ -13,6 +14,18 @@ namespace {
 
 constexpr int kHoldMs = 700;
 constexpr int kHoldSlop = 3;
+/// A window may be sized far beyond anything that can show it: a page or an applet can ask for
+/// 200000 x 200000, and a window may grow to 16384 pixels a side, a gigabyte of 32-bit pixels.
+/// Its backing keeps the top left part up to this side, or the display's where that is larger
+/// (8 MB of 5-6-5 pixels, 16 MB of 32-bit ones, for a display within it); what lies beyond is
+/// not kept and shows white.
+constexpr int kLargestBackingSide = 2048;
+
+Size BackingSizeOf(const QWidget& surface) {
+    const QSize shown = surface.screen() ? surface.screen()->size() : QSize{};
+    return {std::min(surface.width(), std::max(kLargestBackingSide, shown.width())),
+            std::min(surface.height(), std::max(kLargestBackingSide, shown.height()))};
+}
 
 /// The client area with a scroll bar to its right and one below.
 class ScrollFrame : public QWidget {
@@ -115,8 +128,9 @@ ScrollAction ActionOf(int sliderAction) {
 }  // namespace
 
 const Picture& DrawnWindow::Surface::Backing() {
-    if (backing_.size() != FromQt(size()) || backing_.format() != format) {
-        const Picture resized{FromQt(size()), format};
+    const Size wanted = BackingSizeOf(*this);
+    if (backing_.size() != wanted || backing_.format() != format) {
+        const Picture resized{wanted, format};
         DrawContext{resized}.Copy({}, backing_, backing_.bounds());
         backing_ = resized;
     }
@@ -124,7 +138,11 @@ const Picture& DrawnWindow::Surface::Backing() {
 }
 
 void DrawnWindow::Surface::paintEvent(QPaintEvent* event) {
-    QPainter{this}.drawImage(event->rect().topLeft(), ToQt(Backing()), event->rect());
+    QPainter painter{this};
+    const Picture& backing = Backing();
+    painter.drawImage(event->rect().topLeft(), ToQt(backing), event->rect());
+    for (const QRect& beyond : QRegion{event->rect()} - ToQt(backing.bounds()))
+        painter.fillRect(beyond, Qt::white);
 }
 
 DrawnWindow::DrawnWindow(Window& parent) : Window{&parent, std::make_unique<DrawnNative>()} {

@@ -12,7 +12,8 @@ namespace platform {
 struct DrawnWindow::Surface : QWidget {
     using QWidget::QWidget;
 
-    /// As large as the widget. What it held is kept through a change of size.
+    /// As large as the widget, up to a bound on each side. What it held is kept through a change
+    /// of size.
     const Picture& Backing();
     void paintEvent(QPaintEvent* event) override;
 

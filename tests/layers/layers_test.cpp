@@ -40,13 +40,11 @@ std::map<std::string, Folders> AllowedUses() {
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"markup", "core"}, 2},
-    {{"style", "page"}, 2},
     {{"style", "core"}, 3},
-    {{"layout", "dom"}, 8},
-    {{"layout", "page"}, 1},
+    {{"layout", "dom"}, 6},
     {{"layout", "core"}, 41},
-    {{"dom", "page"}, 5},
-    {{"dom", "core"}, 67},
+    {{"dom", "page"}, 3},
+    {{"dom", "core"}, 66},
     {{"page", "core"}, 47},
 };
 // clang-format on

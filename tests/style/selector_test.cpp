@@ -1,7 +1,7 @@
 // Which elements a selector finds (CSS 2, chapter 5).
 #include <gtest/gtest.h>
 
-#include "dom/focus/geometry.h"
+#include "layout/paint/element_rects.h"
 #include "tests/style/style_fixture.h"
 
 namespace {

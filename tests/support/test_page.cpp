@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/frames/frame_iter.h"
-#include "dom/focus/geometry.h"
+#include "layout/paint/element_rects.h"
 #include "page/parse_job.h"
 
 TestPage::TestPage(const HeadlessOptions& options) : host(options) {

@@ -2,8 +2,8 @@
 #include "base/port/system.h"
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
-#include "dom/focus/geometry.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/paint/element_rects.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
 #include "core/plugin/plugin_instance.h"
-#include "dom/focus/geometry.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
+#include "layout/paint/element_rects.h"
 #include "layout/paint/paint.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "dom/event.h"
+#include "dom/events/event.h"
 
 struct TFrame;
 

@@ -1,6 +1,6 @@
 // The window: its relatives, its parts, its timers.
 #include "core/frames/frame_stop.h"
-#include "core/loading/frame_load.h"
+#include "core/frames/unload.h"
 #include "core/window.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"

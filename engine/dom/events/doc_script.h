@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/strings/str_handle.h"
-#include "dom/event.h"
+#include "dom/events/event.h"
 
 struct TDocNode;
 struct TJsContext;

@@ -1,7 +1,7 @@
 // From taps and keys to events, focus moves, hover and the pointer's shape.
 #pragma once
 
-#include "dom/event.h"
+#include "dom/events/event.h"
 #include "layout/canvas/control_request.h"
 
 struct THostInput;

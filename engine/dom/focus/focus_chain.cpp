@@ -7,8 +7,8 @@
 #include "core/frame.h"
 #include "core/frames/focus.h"
 #include "core/window.h"
-#include "dom/focus/geometry.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/paint/element_rects.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include "core/frame.h"
 #include "core/window.h"
 #include "dom/focus/focus_chain.h"
-#include "dom/focus/geometry.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
-#include "page/parse_job.h"
+#include "layout/paint/element_rects.h"
+#include "markup/doc_tree.h"
+#include "markup/frame_markup.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ TFocusItem* TFocusItem_ForNode(TLayout& layout, TElementBox& box, TDocNode* node
     if (!box.focusItem && !box.parentElement() && !document.dom.rootItem->box) {
         box.focusItem = document.dom.rootItem;
         box.focusItem->box = &box;
-        if (const TParseJob* job = layout.frame->parseJobs.current)
-            box.focusItem->node = job->tree.root;
+        if (const TDocTree* tree = TParseJobList_GetTree(layout.frame->parseJobs))
+            box.focusItem->node = tree->root;
     }
     if (!box.focusItem)
         box.focusItem = TFocusItem_New(document, &box, node, {});

@@ -5,7 +5,7 @@
 
 #include "base/flags.h"
 #include "base/geometry/rect.h"
-#include "dom/event.h"
+#include "dom/events/event.h"
 #include "markup/element_state.h"
 
 struct TCssDeclRef;

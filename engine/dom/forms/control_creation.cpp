@@ -3,7 +3,7 @@
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
 #include "core/window.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 #include "markup/text_decoding.h"
 
 namespace {

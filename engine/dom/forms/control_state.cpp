@@ -2,7 +2,7 @@
 #include "base/strings/str.h"
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 #include "layout/boxes/element_boxes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/strings/str_writer.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 
 /// A body being written. A write that runs out of memory makes TFormEncoder_Finish fail.
 struct TFormEncoder {

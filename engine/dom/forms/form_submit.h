@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/geometry/rect.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 
 /// What a form is submitted with.
 struct TFormSubmitter {

@@ -3,7 +3,8 @@
 #include "core/frame.h"
 #include "dom/host/script_host.h"
 #include "layout/boxes/element_boxes.h"
-#include "page/parse_job.h"
+#include "markup/doc_tree.h"
+#include "markup/frame_markup.h"
 #include "script/script.h"
 
 namespace {
@@ -57,11 +58,12 @@ TJsValue PhaseValue(DomEventPhase phase) {
 }
 
 TDocNode* NodeOfBox(const TFrame& frame, const TElementBox* box) {
-    if (!box || !frame.parseJobs.current)
+    const TDocTree* tree = TParseJobList_GetTree(frame.parseJobs);
+    if (!box || !tree)
         return nullptr;
     if (box->focusItem && box->focusItem->node)
         return box->focusItem->node;
-    return TNodePool_Find(frame.parseJobs.current->tree.root, [box](const TDocNode* node) {
+    return TNodePool_Find(tree->root, [box](const TDocNode* node) {
         const TElementNode* element = node->asElement();
         return element && element->box == box ? FindAnswer::Found : FindAnswer::Continue;
     });

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/strings/atom.h"
-#include "dom/event.h"
+#include "dom/events/event.h"
 #include "style/declarations.h"
 
 struct TDocMarqueeEntry;

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "core/frame.h"
-#include "core/window.h"
 #include "layout/box_style/box_style.h"
 #include "layout/box_style/element_style.h"
 #include "layout/boxes/element_boxes.h"

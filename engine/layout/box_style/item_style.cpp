@@ -5,7 +5,7 @@
 #include "core/frames/frame_gfx.h"
 #include "core/plugin/plugin_instance.h"
 #include "core/window.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 #include "layout/box_style/block_style.h"
 #include "layout/box_style/flow_style.h"
 #include "layout/images/image_entry.h"

@@ -3,9 +3,9 @@
 
 #include "core/frame.h"
 #include "dom/focus/focus_chain.h"
-#include "dom/focus/geometry.h"
 #include "layout/box_style/block_style.h"
 #include "layout/box_style/flow_style.h"
+#include "layout/paint/element_rects.h"
 
 namespace {
 

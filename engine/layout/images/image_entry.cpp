@@ -13,8 +13,8 @@
 #include "layout/images/image_decoding.h"
 #include "layout/images/image_drawing.h"
 #include "layout/images/named_resources.h"
+#include "markup/frame_markup.h"
 #include "net/resource/resource_handle.h"
-#include "page/parse_job.h"
 
 namespace {
 
@@ -111,12 +111,11 @@ TImageEntry* TImageEntry_FindOrCreate(TDocument& document, std::string_view url,
         if (status != Status::NotFound)
             return status == Status::BadArgument ? &PlaceholderOf(document) : entry;
     }
-    const TParseJob* job = frame.parseJobs.current;
     // An empty URL would fetch the page itself.
-    if (!job || TStr_IsBlank(url))
+    if (!TParseJobList_GetTree(frame.parseJobs) || TStr_IsBlank(url))
         return &PlaceholderOf(document);
     return EntryOf(document, TDocument_LoadResourceUrl(document, DocResourceKind::Image, url,
-                                                       TParseJob_GetBaseUrl(*job),
+                                                       TParseJobList_GetBaseUrl(frame.parseJobs),
                                                        flags | ResourceFlag::BytesOnly));
 }
 

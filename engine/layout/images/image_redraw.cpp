@@ -1,10 +1,10 @@
 // Where an entry's uses are in the view: for repainting them, and for freeing those out of sight.
 #include "core/frame.h"
-#include "dom/event.h"
-#include "dom/focus/geometry.h"
+#include "dom/events/event.h"
 #include "image/image.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_decoding.h"
+#include "layout/paint/element_rects.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/frames/frame_gfx.h"
 #include "core/plugin/plugin_instance.h"
 #include "core/window.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 #include "layout/canvas/sub_window_funcs.h"
 #include "layout/flow/list_marker.h"
 #include "layout/images/image_drawing.h"

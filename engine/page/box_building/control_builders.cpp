@@ -1,7 +1,7 @@
 #include "page/box_building/control_builders.h"
 
 #include "dom/focus/focus_item.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 #include "markup/doc_tree.h"
 #include "page/box_building/containers.h"
 

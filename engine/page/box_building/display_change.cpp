@@ -11,7 +11,7 @@
 #include "base/strings/str.h"
 #include "core/frame.h"
 #include "dom/focus/focus_item.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
 #include "markup/doc_tree.h"

@@ -5,7 +5,7 @@
 #include "core/frame.h"
 #include "core/window.h"
 #include "dom/focus/focus_item.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 #include "dom/forms/form_vocabulary.h"
 #include "dom/items/doc_item.h"
 #include "dom/items/doc_name.h"

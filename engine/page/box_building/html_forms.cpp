@@ -2,7 +2,7 @@
 #include "page/box_building/html_forms.h"
 
 #include "core/frame.h"
-#include "dom/form_control.h"
+#include "dom/forms/form_control.h"
 #include "markup/text_decoding.h"
 #include "page/box_building/attribute_values.h"
 #include "page/box_building/element_builders.h"

@@ -1,71 +1,23 @@
-// The instruction handlers: names, members, assignments, calls and operators.
-#include <cstring>
-
+// The interpreter's dispatch and the handlers of the instructions that most code runs: names,
+// members, slots, assignments, calls, the quick paths of operators and the jumps. The others are
+// in interpreter_assign.cpp, interpreter_operators.cpp, interpreter_literals.cpp and
+// interpreter_conversions.cpp.
 #include "script/builtins/array.h"
-#include "script/builtins/error.h"
 #include "script/builtins/string_text.h"
 #include "script/value/conversions.h"
 #include "script/value/operators.h"
 #include "script/vm/errors.h"
 #include "script/vm/function.h"
-#include "script/vm/interpreter_steps.h"
+#include "script/vm/interpreter_stack.h"
 #include "script/vm/native.h"
+#include "script/vm/quick_operators.h"
 
 namespace {
 
 using enum JsSym;
 
-/// A reference on the stack, as LeftIdentifier and MemberReference make it: the object that has
-/// the name (null when none has), the name, and a slot for the current value. A callee's has no
-/// such slot: the call reads the value itself.
-enum ReferenceSlot : uint32_t { kBase, kName, kCurrent, kReferenceSize };
-constexpr uint32_t kCalleeReferenceSize = kCurrent;
-/// A reference and the value to store.
-constexpr uint32_t kAssignmentSize = kReferenceSize + 1;
-/// The operands of a binary operator.
-constexpr uint32_t kBinaryOperands = 2;
-/// An object literal's object, a name and a value.
-constexpr uint32_t kStoreOperands = 3;
 /// "<leftid>" and the "." after it, or the ".<2>" of a callee, run as one.
 constexpr uint32_t kFusedGet = 2;
-
-/// The value as a condition. Most are the booleans of comparisons.
-[[gnu::always_inline]] inline bool IsTrue(const TJsValue& value) {
-    return value.isBoolean() ? value.boolean() : TJsValue_ToBoolean(value);
-}
-
-uint32_t Top(const TJsContext& context, uint32_t depth = 0) {
-    return context.stack.size() - 1 - depth;
-}
-
-[[gnu::always_inline]] inline bool Push(TJsContext& context, TJsValue value) {
-    if (!context.stack.reserve(1))
-        return TJsContext_Abort(context);
-    context.stack.push(std::move(value));
-    return true;
-}
-
-/// Drops the values from `floor` on. The top moves first, so that the loop keeps it in a register.
-[[gnu::always_inline]] inline void DropFrom(TJsContext& context, TJsValue* floor) {
-    TJsValue* value = std::exchange(context.stack.top, floor);
-    while (value > floor)
-        (--value)->~TJsValue();
-}
-
-[[gnu::always_inline]] inline void DropTop(TJsContext& context) {
-    (--context.stack.top)->~TJsValue();
-}
-
-/// Replaces the top `count` values by `value`.
-[[gnu::always_inline]] inline void ReplaceTop(TJsContext& context, uint32_t count, TJsValue value) {
-    TJsValue* slot = context.stack.top - count;
-    DropFrom(context, slot + 1);
-    *slot = std::move(value);
-}
-
-TJsObject& GlobalObject(TJsContext& context) {
-    return *context.environment.global;
-}
 
 enum class Lookup : uint8_t { Found, Missing, AskTheClass };
 
@@ -277,7 +229,7 @@ TJsName NameOfInstr(const TJsInstr& instr) {
             TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
         return;
     }
-    if (Push(context, std::move(value)))
+    if (JsInterp_Push(context, std::move(value)))
         JsInterp_Advance(frame);
 }
 
@@ -298,7 +250,7 @@ enum class Fused : uint8_t {
         if (const Fused fused = ExecuteOperation(context, frame, instr, property->value);
             fused != Fused::Declined)
             return fused == Fused::Plain;
-        if (!Push(context, property->value))
+        if (!JsInterp_Push(context, property->value))
             return false;
         JsInterp_Advance(frame);
         return true;
@@ -414,7 +366,7 @@ bool StepNameInPlace(TJsFrame& frame, const TJsInstr& instr) {
         // A method's name before its call: the member reference would only check its object.
         const bool checked =
             (&instr + 1)->flags.has(JsInstrFlag::Callee) && !context.stack.peek().isNullish();
-        if (Push(context, instr.value))
+        if (JsInterp_Push(context, instr.value))
             JsInterp_Advance(frame, checked ? kFusedGet : 1);
         return;
     }
@@ -447,17 +399,17 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, 
     if (!reference) {
         // The read of a loop over an array's elements.
         if (const TJsValue* element = StoredElement(context.stack.peek(1), context.stack.peek())) {
-            ReplaceTop(context, kBinaryOperands, *element);
+            JsInterp_ReplaceTop(context, kBinaryOperands, *element);
             JsInterp_Advance(frame);
             return;
         }
     }
-    const uint32_t baseSlot = Top(context, kBinaryOperands - 1);
+    const uint32_t baseSlot = JsInterp_Top(context, kBinaryOperands - 1);
     if (context.stack[baseSlot].isNullish()) {
         TJsContext_ErrNoProperties(context, context.stack[baseSlot]);
         return;
     }
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, Top(context));
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, JsInterp_Top(context));
     if (!name)
         return;
     if (reference) {
@@ -477,53 +429,15 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, 
             if (TJsContext_IsInterrupted(context))
                 return;
         }
-        if (Push(context, std::move(current)))
+        if (JsInterp_Push(context, std::move(current)))
             JsInterp_Advance(frame);
         return;
     }
     TJsValue value;
     if (!GetMember(context, context.stack[baseSlot], *name, value))
         return;
-    ReplaceTop(context, kBinaryOperands, std::move(value));
+    JsInterp_ReplaceTop(context, kBinaryOperands, std::move(value));
     JsInterp_Advance(frame);
-}
-
-/// The base of the reference whose base is in `slot`: its object, or the global one for a name
-/// that no scope object has.
-TJsObject& BaseAt(TJsContext& context, uint32_t slot) {
-    TJsObject* base = context.stack[slot].asObject();
-    return base ? *base : GlobalObject(context);
-}
-
-/// Where a variable that moved out of its slot lies now: in the frame's activation.
-[[gnu::noinline]] TJsValue* MovedSlotValue(TJsContext& context, const TJsFrame& frame,
-                                           const TJsInstr& instr) {
-    TJsProperty* property =
-        TJsPropertyTable_Find(frame.variables->properties, instr.name, instr.hint);
-    if (!property) {
-        TJsContext_Abort(context);
-        return nullptr;
-    }
-    return &property->value;
-}
-
-/// The variable in slot `slot` of a call that keeps them so. Null after an abort.
-[[gnu::always_inline]] inline TJsValue* SlotValue(TJsContext& context, const TJsFrame& frame,
-                                                  const TJsInstr& instr, uint32_t slot) {
-    if (!frame.variables)
-        return &context.stack[frame.slots + slot];
-    return MovedSlotValue(context, frame, instr);
-}
-
-[[gnu::always_inline]] inline bool StoreSlot(TJsContext& context, const TJsFrame& frame,
-                                             const TJsInstr& instr, uint32_t slot, TJsValue value) {
-    TJsValue* variable = SlotValue(context, frame, instr, slot);
-    if (!variable)
-        return false;
-    *variable = std::move(value);
-    if (frame.variables)
-        TJsObject_WriteBarrier(*frame.variables, variable->asObject());
-    return true;
 }
 
 /// The statement of SlotGet, an increment and a drop, for a variable that holds an int.
@@ -531,14 +445,12 @@ constexpr uint32_t kStepInPlace = 3;
 /// A SlotGet, the right operand and the operator.
 constexpr uint32_t kQuickOperation = 3;
 
-[[gnu::always_inline]] inline std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a,
-                                                                   const TJsValue& b);
 [[gnu::always_inline]] inline Fused QuickOperation(TJsContext& context, TJsFrame& frame,
                                                    const TJsInstr& instr, const TJsValue& left);
 
 [[gnu::always_inline]] inline bool ExecuteSlotGet(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr) {
-    TJsValue* variable = SlotValue(context, frame, instr, instr.a);
+    TJsValue* variable = JsInterp_SlotValue(context, frame, instr, instr.a);
     if (!variable)
         return false;
     if (instr.flags.has(JsInstrFlag::StepsInPlace) && variable->isInt()) {
@@ -553,7 +465,7 @@ constexpr uint32_t kQuickOperation = 3;
                                 : ExecuteOperation(context, frame, instr, *variable);
         fused != Fused::Declined)
         return fused == Fused::Plain;
-    if (!Push(context, *variable))
+    if (!JsInterp_Push(context, *variable))
         return false;
     JsInterp_Advance(frame);
     return true;
@@ -567,7 +479,7 @@ void ExecuteSlotCallee(TJsContext& context, TJsFrame& frame) {
         return;
     }
     context.stack.push(TJsValue{});
-    context.stack.push(TJsValue::Object(GlobalObject(context)));
+    context.stack.push(TJsValue::Object(JsInterp_GlobalObject(context)));
     JsInterp_Advance(frame);
 }
 
@@ -575,24 +487,9 @@ void ExecuteSlotCallee(TJsContext& context, TJsFrame& frame) {
 [[gnu::always_inline]] inline bool ExecuteSlotSet(TJsContext& context, TJsFrame& frame,
                                                   const TJsInstr& instr, bool keep) {
     TJsValue value = keep ? context.stack.peek() : context.stack.pop();
-    if (!StoreSlot(context, frame, instr, instr.a, std::move(value)))
+    if (!JsInterp_StoreSlot(context, frame, instr, instr.a, std::move(value)))
         return false;
     JsInterp_Advance(frame);
-    return true;
-}
-
-/// A writable word that the object stores itself is simply replaced, found first at `position`.
-/// False, with nothing done, for any other.
-[[gnu::always_inline]] inline bool StoreWhereItIs(TJsObject& base, TJsName name,
-                                                  const TJsValue& value, uint32_t& position) {
-    if (name.isIndex() || base.objectClass->put != &TJsObject_Put)
-        return false;
-    TJsProperty* property = TJsPropertyTable_Find(base.properties, name.atom, position);
-    if (!property || !property->value.isVisible() ||
-        property->attributes.has(JsAttribute::ReadOnly))
-        return false;
-    property->value = value;
-    TJsObject_WriteBarrier(base, property->value.asObject());
     return true;
 }
 
@@ -611,20 +508,20 @@ constexpr uint32_t kAssignAndDrop = 2;
                                              const TJsInstr& instr, uint32_t baseSlot) {
     if (DropsValue(frame, *(&instr + 1))) {
         // An assignment statement: the drop after it is passed over.
-        DropFrom(context, &context.stack[baseSlot]);
+        JsInterp_DropFrom(context, &context.stack[baseSlot]);
         JsInterp_Advance(frame, kAssignAndDrop);
         return;
     }
     TJsValue value = context.stack.pop();
-    ReplaceTop(context, kReferenceSize, std::move(value));
+    JsInterp_ReplaceTop(context, kReferenceSize, std::move(value));
     JsInterp_Advance(frame);
 }
 
 [[gnu::noinline]] void AssignAnyway(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
-    if (name &&
-        JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context), instr.hint))
+    const uint32_t baseSlot = JsInterp_Top(context, kAssignmentSize - 1);
+    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kReferenceName);
+    if (name && JsInterp_Assign(context, frame, JsInterp_BaseAt(context, baseSlot), *name,
+                                JsInterp_Top(context), instr.hint))
         EndAssign(context, frame, instr, baseSlot);
 }
 
@@ -650,247 +547,18 @@ constexpr uint32_t kAssignAndDrop = 2;
 /// most are, and for an element that an object holds in its row.
 void ExecuteAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     TJsValue* reference = context.stack.top - kAssignmentSize;
-    TJsObject* base = reference[kBase].asObject();
-    const TJsValue& key = reference[kName];
+    TJsObject* base = reference[kReferenceBase].asObject();
+    const TJsValue& key = reference[kReferenceName];
     const TJsValue& value = reference[kReferenceSize];
     TAtom* word = JsInterp_WordOf(key);
     const bool stored =
-        base && (word ? StoreWhereItIs(*base, TJsName::Word(word), value, instr.hint)
+        base && (word ? JsInterp_StoreWhereItIs(*base, TJsName::Word(word), value, instr.hint)
                       : StoreElementWhereItIs(*base, key, value));
     if (!stored) {
         AssignAnyway(context, frame, instr);
         return;
     }
     EndAssign(context, frame, instr, context.stack.slotOf(*reference));
-}
-
-/// The operators whose result on two ints is plain arithmetic, which need not go the long way.
-[[gnu::always_inline]] inline std::optional<TJsValue> ApplyToInts(JsOperator op, int64_t a,
-                                                                  int64_t b) {
-    switch (op) {
-    case JsOperator::Add: return TJsValue::Integer(a + b);
-    case JsOperator::Subtract: return TJsValue::Integer(a - b);
-    case JsOperator::Less: return TJsValue::Boolean(a < b);
-    case JsOperator::Greater: return TJsValue::Boolean(a > b);
-    case JsOperator::LessOrEqual: return TJsValue::Boolean(a <= b);
-    case JsOperator::GreaterOrEqual: return TJsValue::Boolean(a >= b);
-    case JsOperator::Equal:
-    case JsOperator::StrictEqual: return TJsValue::Boolean(a == b);
-    case JsOperator::NotEqual:
-    case JsOperator::StrictNotEqual: return TJsValue::Boolean(a != b);
-    case JsOperator::BitAnd: return TJsValue::Int(static_cast<int32_t>(a & b));
-    case JsOperator::BitOr: return TJsValue::Int(static_cast<int32_t>(a | b));
-    case JsOperator::BitXor: return TJsValue::Int(static_cast<int32_t>(a ^ b));
-    default: return std::nullopt;
-    }
-}
-
-/// The same for any two numbers, where IEEE arithmetic is the whole rule.
-[[gnu::always_inline]] inline std::optional<TJsValue> ApplyToNumbers(JsOperator op, double a,
-                                                                     double b) {
-    switch (op) {
-    case JsOperator::Add: return TJsValue::Number(a + b);
-    case JsOperator::Subtract: return TJsValue::Number(a - b);
-    case JsOperator::Multiply: return TJsValue::Number(a * b);
-    case JsOperator::Divide: return TJsValue::Number(a / b);
-    case JsOperator::Less: return TJsValue::Boolean(a < b);
-    case JsOperator::Greater: return TJsValue::Boolean(a > b);
-    case JsOperator::LessOrEqual: return TJsValue::Boolean(a <= b);
-    case JsOperator::GreaterOrEqual: return TJsValue::Boolean(a >= b);
-    case JsOperator::Equal:
-    case JsOperator::StrictEqual: return TJsValue::Boolean(a == b);
-    case JsOperator::NotEqual:
-    case JsOperator::StrictNotEqual: return TJsValue::Boolean(a != b);
-    default: return std::nullopt;
-    }
-}
-
-/// Whether two strings have one text. Most that scripts compare differ in their length or their
-/// first byte, or are single characters.
-bool HaveOneText(const TJsString& a, const TJsString& b) {
-    if (&a == &b)
-        return true;
-    if (a.length != b.length)
-        return false;
-    return a.length == 0 || (a.chars[0] == b.chars[0] &&
-                             (a.length == 1 || std::memcmp(a.chars, b.chars, a.length) == 0));
-}
-
-/// The same for the equalities of two strings, which compare their texts.
-[[gnu::always_inline]] inline std::optional<TJsValue> ApplyToStrings(JsOperator op,
-                                                                     const TJsString& a,
-                                                                     const TJsString& b) {
-    switch (op) {
-    case JsOperator::Equal:
-    case JsOperator::StrictEqual: return TJsValue::Boolean(HaveOneText(a, b));
-    case JsOperator::NotEqual:
-    case JsOperator::StrictNotEqual: return TJsValue::Boolean(!HaveOneText(a, b));
-    default: return std::nullopt;
-    }
-}
-
-/// The operator applied at once when both operands are numbers and the rule is plain arithmetic,
-/// or when it compares two strings or is a strict equality, which converts nothing.
-[[gnu::always_inline]] inline std::optional<TJsValue> ApplyQuickly(JsOperator op, const TJsValue& a,
-                                                                   const TJsValue& b) {
-    if (a.isInt() && b.isInt())
-        return ApplyToInts(op, a.integer(), b.integer());
-    if (a.isNumber() && b.isNumber())
-        return ApplyToNumbers(op, a.number(), b.number());
-    if (a.isString() && b.isString())
-        return ApplyToStrings(op, a.string(), b.string());
-    if (op == JsOperator::StrictEqual || op == JsOperator::StrictNotEqual)
-        return TJsValue::Boolean(TJsValue_StrictEquals(a, b) == (op == JsOperator::StrictEqual));
-    return std::nullopt;
-}
-
-/// "+=" and its kind: [base, name, current value, value] to the new value. The reference read the
-/// current value before the right side ran.
-void ExecuteCompoundAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
-                           JsOperator op) {
-    const uint32_t baseSlot = Top(context, kAssignmentSize - 1);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
-    if (!name)
-        return;
-    const JsHint hint = op == JsOperator::Add ? JsHint::None : JsHint::Number;
-    if (!JsInterp_ToPrimitive(context, frame, baseSlot + kCurrent, hint) ||
-        !JsInterp_ToPrimitive(context, frame, baseSlot + kReferenceSize, hint))
-        return;
-    const TJsValue& current = context.stack[baseSlot + kCurrent];
-    const TJsValue& operand = context.stack[baseSlot + kReferenceSize];
-    TJsValue result;
-    if (std::optional<TJsValue> quick = ApplyQuickly(op, current, operand))
-        result = std::move(*quick);
-    else if (!TJsContext_ApplyOperator(context, op, current, operand, result))
-        return;
-    context.stack[baseSlot + kReferenceSize] = std::move(result);
-    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name,
-                         baseSlot + kReferenceSize, instr.hint))
-        return;
-    TJsValue value = context.stack.pop();
-    ReplaceTop(context, kReferenceSize, std::move(value));
-    JsInterp_Advance(frame);
-}
-
-/// "+=" and its kind on a slot: [current value, value] to the new value.
-void ExecuteCompoundSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
-                         JsOperator op) {
-    const uint32_t currentSlot = Top(context, 1);
-    const JsHint hint = op == JsOperator::Add ? JsHint::None : JsHint::Number;
-    if (!JsInterp_ToPrimitive(context, frame, currentSlot, hint) ||
-        !JsInterp_ToPrimitive(context, frame, currentSlot + 1, hint))
-        return;
-    const TJsValue& current = context.stack[currentSlot];
-    const TJsValue& operand = context.stack[currentSlot + 1];
-    TJsValue result;
-    if (std::optional<TJsValue> quick = ApplyQuickly(op, current, operand))
-        result = std::move(*quick);
-    else if (!TJsContext_ApplyOperator(context, op, current, operand, result))
-        return;
-    if (!StoreSlot(context, frame, instr, instr.a, result))
-        return;
-    ReplaceTop(context, kBinaryOperands, std::move(result));
-    JsInterp_Advance(frame);
-}
-
-/// The number one step up or down from `old`, as "++" or "--" make it.
-[[gnu::always_inline]] inline bool StepByOne(TJsContext& context, JsSym opcode, const TJsValue& old,
-                                             TJsValue& updated) {
-    const bool up = opcode == Increment || opcode == PostIncrement;
-    if (old.isInt()) {
-        updated = TJsValue::Integer(int64_t{old.integer()} + (up ? 1 : -1));
-        return true;
-    }
-    return TJsContext_ApplyOperator(context, up ? JsOperator::Add : JsOperator::Subtract, old,
-                                    TJsValue::Int(1), updated);
-}
-
-/// "++" and "--" on a slot: [current value] to the new or the old number.
-void ExecuteIncrementSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    if (!JsInterp_ToPrimitive(context, frame, Top(context), JsHint::Number))
-        return;
-    const TJsValue& current = context.stack.peek();
-    const TJsValue old = current.isInt() ? current : TJsValue::Number(TJsValue_ToNumber(current));
-    const JsSym opcode = instr.opcode;
-    TJsValue updated;
-    if (!StepByOne(context, opcode, old, updated))
-        return;
-    if (!StoreSlot(context, frame, instr, instr.a, updated))
-        return;
-    const bool postfix = opcode == PostIncrement || opcode == PostDecrement;
-    if (postfix)
-        context.stack.peek() = old;
-    else
-        context.stack.peek() = std::move(updated);
-    JsInterp_Advance(frame);
-}
-
-/// "++" and "--" in both places: [base, name, current value] to the new or the old number.
-void ExecuteIncrement(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    const JsSym opcode = instr.opcode;
-    const uint32_t baseSlot = Top(context, kReferenceSize - 1);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
-    if (!name || !JsInterp_ToPrimitive(context, frame, baseSlot + kCurrent, JsHint::Number))
-        return;
-    const TJsValue& current = context.stack[baseSlot + kCurrent];
-    const TJsValue old = current.isInt() ? current : TJsValue::Number(TJsValue_ToNumber(current));
-    TJsValue updated;
-    if (!StepByOne(context, opcode, old, updated))
-        return;
-    if (!Push(context, updated))
-        return;
-    if (!JsInterp_Assign(context, frame, BaseAt(context, baseSlot), *name, Top(context),
-                         instr.hint))
-        return;
-    const bool postfix = opcode == PostIncrement || opcode == PostDecrement;
-    ReplaceTop(context, kAssignmentSize, postfix ? old : updated);
-    JsInterp_Advance(frame);
-}
-
-void ExecuteDelete(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    if (!instr.a) {
-        context.stack.peek() = TJsValue::Boolean(true);
-        JsInterp_Advance(frame);
-        return;
-    }
-    const uint32_t baseSlot = Top(context, kReferenceSize - 1);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
-    if (!name)
-        return;
-    bool deleted = true;
-    if (TJsObject* base = context.stack[baseSlot].asObject()) {
-        deleted = base->objectClass->remove(context, *base, *name);
-        if (TJsContext_IsInterrupted(context))
-            return;
-    }
-    ReplaceTop(context, kReferenceSize, TJsValue::Boolean(deleted));
-    JsInterp_Advance(frame);
-}
-
-void ExecuteTypeof(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    uint32_t count = 1;
-    TJsValue value;
-    if (instr.a) {
-        count = kReferenceSize;
-        const uint32_t baseSlot = Top(context, kReferenceSize - 1);
-        const std::optional<TJsName> name = JsInterp_NameAt(context, frame, baseSlot + kName);
-        if (!name)
-            return;
-        if (TJsObject* base = context.stack[baseSlot].asObject()) {
-            TJsObject_GetChain(context, *base, *name, value);
-            if (TJsContext_IsInterrupted(context))
-                return;
-        }
-    } else {
-        value = context.stack.peek();
-    }
-    JsStringRef text = TJsRuntime_String(context.runtime, TJsValue_TypeofName(value));
-    if (!text) {
-        TJsContext_Abort(context);
-        return;
-    }
-    ReplaceTop(context, count, TJsValue::String(std::move(text)));
-    JsInterp_Advance(frame);
 }
 
 /// The operation of the class of the callee of a call or new instruction; null for a value that
@@ -924,8 +592,8 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     decltype(TJsClass::call) operation = nullptr;
     if (instr.flags.has(JsInstrFlag::Slot)) {
         // The callee is read now, after the arguments, as from a reference.
-        calleeSlot = Top(context, count + 1);
-        const TJsValue* variable = SlotValue(context, frame, instr, instr.b);
+        calleeSlot = JsInterp_Top(context, count + 1);
+        const TJsValue* variable = JsInterp_SlotValue(context, frame, instr, instr.b);
         if (!variable)
             return;
         context.stack[calleeSlot] = *variable;
@@ -933,10 +601,11 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
             CallOperation(context, context.stack[calleeSlot], constructing, TAtom_View(instr.name));
         if (!operation)
             return;
-        context.stack[calleeSlot + 1] = TJsValue::Object(GlobalObject(context));
+        context.stack[calleeSlot + 1] = TJsValue::Object(JsInterp_GlobalObject(context));
     } else if (instr.flags.has(JsInstrFlag::ReferenceCallee)) {
-        calleeSlot = Top(context, count + kCalleeReferenceSize - 1);
-        const std::optional<TJsName> key = JsInterp_NameAt(context, frame, calleeSlot + kName);
+        calleeSlot = JsInterp_Top(context, count + kCalleeReferenceSize - 1);
+        const std::optional<TJsName> key =
+            JsInterp_NameAt(context, frame, calleeSlot + kReferenceName);
         if (!key)
             return;
         // The text lives in the name's slot until this takes its place.
@@ -956,7 +625,7 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         // this value; the global object stands in for them.
         TJsValue& self = context.stack[calleeSlot + 1];
         if (base.isObject() && base.object().objectClass == &TJsActivationClass)
-            self = TJsValue::Object(GlobalObject(context));
+            self = TJsValue::Object(JsInterp_GlobalObject(context));
         else
             self = std::move(base);
         base = std::move(callee);
@@ -969,13 +638,13 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
             context.stack[calleeSlot + 1] = TJsValue::Object(*wrapper);
         }
     } else {
-        calleeSlot = Top(context, count);
+        calleeSlot = JsInterp_Top(context, count);
         operation = CallOperation(context, context.stack[calleeSlot], constructing, {});
-        if (!operation || !Push(context, TJsValue{}))
+        if (!operation || !JsInterp_Push(context, TJsValue{}))
             return;
         for (uint32_t i = count; i > 0; --i)
             context.stack[calleeSlot + 1 + i] = std::move(context.stack[calleeSlot + i]);
-        context.stack[calleeSlot + 1] = TJsValue::Object(GlobalObject(context));
+        context.stack[calleeSlot + 1] = TJsValue::Object(JsInterp_GlobalObject(context));
     }
     JsInterp_Advance(frame);
     TJsObject& function = context.stack[calleeSlot].object();
@@ -988,178 +657,35 @@ void ExecuteCall(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         operation(context, function, site);
 }
 
-void ExecuteFunction(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    TJsCode& code = *instr.function;
-    JsScopeRef scope = frame.scope;
-    JsLocked holder;
-    if (code.name) {
-        // A named function expression sees its own name, which nothing else does.
-        holder = TJsObject_NewPlain(context);
-        if (!holder)
-            return;
-        scope = TJsScopeNode_New(*holder, std::move(scope));
-        if (!scope) {
-            TJsContext_Abort(context);
-            return;
-        }
-    }
-    const JsLocked function = TJsFunction_NewFromCode(context, code, scope);
-    if (!function)
-        return;
-    if (holder &&
-        !TJsObject_Put(context, *holder, TJsName_FromAtom(code.name), TJsValue::Object(*function),
-                       JsAttribute::ReadOnly | JsAttribute::DontDelete))
-        return;
-    if (Push(context, TJsValue::Object(*function)))
-        JsInterp_Advance(frame);
-}
-
-/// Of literals: [object, name, value] to [object].
-void ExecuteStoreProperty(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
-    const uint32_t objectSlot = Top(context, kStoreOperands - 1);
-    const std::optional<TJsName> name = JsInterp_NameAt(context, frame, objectSlot + 1);
-    if (!name)
-        return;
-    if (TJsObject* object = context.stack[objectSlot].asObject()) {
-        if (!JsInterp_Assign(context, frame, *object, *name, Top(context), instr.hint))
-            return;
-    }
-    DropFrom(context, &context.stack[objectSlot + 1]);
-    JsInterp_Advance(frame);
-}
-
-void ExecuteUnary(TJsContext& context, TJsFrame& frame, JsUnary op) {
-    if (op != JsUnary::Not && op != JsUnary::Void &&
-        !JsInterp_ToPrimitive(context, frame, Top(context), JsHint::Number))
-        return;
-    context.stack.peek() = TJsContext_ApplyUnary(op, context.stack.peek());
-    JsInterp_Advance(frame);
-}
-
-/// The hint for the operands of a binary operator: none for "+" and the equalities.
-JsHint HintOf(JsOperator op) {
-    switch (op) {
-    case JsOperator::Add:
-    case JsOperator::Equal:
-    case JsOperator::NotEqual: return JsHint::None;
-    default: return JsHint::Number;
-    }
-}
-
-/// The operands of a binary operator give way to its result; or a comparison that makes the jump
-/// after it jumps by the result. False when the jump left blocks or aborted.
-[[gnu::always_inline]] inline bool EndBinaryAt(TJsContext& context, TJsFrame& frame,
-                                               const TJsInstr& instr, TJsValue* left,
-                                               TJsValue result) {
-    if (instr.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
-        const bool truth = IsTrue(result);
-        DropFrom(context, left);
-        if (truth == instr.flags.has(JsInstrFlag::ThenJumpIfTrue))
-            return TJsContext_Jump(context, frame, instr);
-        JsInterp_Advance(frame);
-        return true;
-    }
-    DropFrom(context, left + 1);
-    *left = std::move(result);
-    JsInterp_Advance(frame);
-    return true;
-}
-
-[[gnu::always_inline]] inline void EndBinary(TJsContext& context, TJsFrame& frame,
-                                             const TJsInstr& instr, uint32_t left,
-                                             TJsValue result) {
-    EndBinaryAt(context, frame, instr, &context.stack[left], std::move(result));
-}
-
 /// A binary operator whose operands need no conversion and whose rule is plain, applied without a
 /// call; declined for any other.
 [[gnu::always_inline]] inline Fused ExecuteBinaryQuickly(TJsContext& context, TJsFrame& frame,
                                                          const TJsInstr& instr, JsOperator op) {
     TJsValue* left = context.stack.top - kBinaryOperands;
-    std::optional<TJsValue> result = ApplyQuickly(op, left[0], left[1]);
+    std::optional<TJsValue> result = JsInterp_ApplyQuickly(op, left[0], left[1]);
     if (!result)
         return Fused::Declined;
-    return EndBinaryAt(context, frame, instr, left, std::move(*result)) ? Fused::Plain
-                                                                        : Fused::Done;
-}
-
-/// Any binary operator, after `ExecuteBinaryQuickly` has found that its operands need more.
-void ExecuteBinary(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, JsOperator op) {
-    const uint32_t left = Top(context, kBinaryOperands - 1);
-    const uint32_t right = Top(context);
-    const TJsValue& a = context.stack[left];
-    const TJsValue& b = context.stack[right];
-    const bool converts = op != JsOperator::Comma && op != JsOperator::StrictEqual &&
-                          op != JsOperator::StrictNotEqual;
-    if (converts && (a.isObject() || b.isObject())) {
-        if (op == JsOperator::Equal || op == JsOperator::NotEqual) {
-            // Two objects are equal only when they are one; an object is never null or undefined,
-            // so neither of those comparisons runs its valueOf.
-            if (a.isObject() == b.isObject() || a.isNullish() || b.isNullish()) {
-                const bool equal = a.isObject() && b.isObject() && &a.object() == &b.object();
-                EndBinary(context, frame, instr, left,
-                          TJsValue::Boolean(equal == (op == JsOperator::Equal)));
-                return;
-            }
-        }
-        const JsHint hint = HintOf(op);
-        if (!JsInterp_ToPrimitive(context, frame, left, hint) ||
-            !JsInterp_ToPrimitive(context, frame, right, hint))
-            return;
-    }
-    TJsValue result;
-    if (!TJsContext_ApplyOperator(context, op, context.stack[left], context.stack[right], result))
-        return;
-    EndBinary(context, frame, instr, left, std::move(result));
-}
-
-void ExecuteIn(TJsContext& context, TJsFrame& frame) {
-    TJsObject* object = context.stack.peek().asObject();
-    if (!object) {
-        TJsContext_ErrInOperand(context);
-        return;
-    }
-    const std::optional<TJsName> name =
-        JsInterp_NameAt(context, frame, Top(context, kBinaryOperands - 1));
-    if (!name)
-        return;
-    const bool has = TJsObject_HasChain(context, *object, *name);
-    if (TJsContext_IsInterrupted(context))
-        return;
-    ReplaceTop(context, kBinaryOperands, TJsValue::Boolean(has));
-    JsInterp_Advance(frame);
-}
-
-void ExecuteInstanceof(TJsContext& context, TJsFrame& frame) {
-    TJsObject* function = context.stack.peek().asObject();
-    if (!function || !function->objectClass->hasInstance) {
-        TJsContext_ErrInstanceofOperand(context);
-        return;
-    }
-    const bool is = function->objectClass->hasInstance(context, *function, context.stack.peek(1));
-    if (TJsContext_IsInterrupted(context))
-        return;
-    ReplaceTop(context, kBinaryOperands, TJsValue::Boolean(is));
-    JsInterp_Advance(frame);
+    return JsInterp_EndBinaryAt(context, frame, instr, left, std::move(*result)) ? Fused::Plain
+                                                                                 : Fused::Done;
 }
 
 /// "&&" and "||": the left value decides, and stays as the result, or gives way to the right. The
 /// jump is a forward one within the statement, so that nothing but the frame's place changes.
 void ExecuteShortCircuit(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                          bool decidesWhen) {
-    if (IsTrue(context.stack.peek()) == decidesWhen) {
+    if (JsInterp_IsTrue(context.stack.peek()) == decidesWhen) {
         frame.pc = frame.code->instructions.data() + instr.a;
         return;
     }
-    DropTop(context);
+    JsInterp_DropTop(context);
     JsInterp_Advance(frame);
 }
 
 /// False when the jump left blocks or aborted.
 bool ExecuteConditionalJump(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                             bool jumpWhen) {
-    const bool truth = IsTrue(context.stack.peek());
-    DropTop(context);
+    const bool truth = JsInterp_IsTrue(context.stack.peek());
+    JsInterp_DropTop(context);
     if (truth == jumpWhen)
         return TJsContext_Jump(context, frame, instr);
     JsInterp_Advance(frame);
@@ -1172,7 +698,7 @@ void ExecuteCase(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
         frame.pc = frame.code->instructions.data() + instr.a;
         return;
     }
-    DropTop(context);
+    JsInterp_DropTop(context);
     JsInterp_Advance(frame);
 }
 
@@ -1271,12 +797,12 @@ constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRo
 [[gnu::always_inline]] inline Fused EndOperation(TJsContext& context, TJsFrame& frame,
                                                  const TJsInstr& operation, TJsValue result) {
     if (operation.flags.hasAny(JsInstrFlag::ThenJumpIfFalse | JsInstrFlag::ThenJumpIfTrue)) {
-        if (IsTrue(result) == operation.flags.has(JsInstrFlag::ThenJumpIfTrue))
+        if (JsInterp_IsTrue(result) == operation.flags.has(JsInstrFlag::ThenJumpIfTrue))
             return TJsContext_Jump(context, frame, operation) ? Fused::Plain : Fused::Done;
         JsInterp_Advance(frame);
         return Fused::Plain;
     }
-    if (!Push(context, std::move(result)))
+    if (!JsInterp_Push(context, std::move(result)))
         return Fused::Done;
     JsInterp_Advance(frame);
     return Fused::Plain;
@@ -1298,18 +824,18 @@ constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRo
                                                         const TJsValue& left,
                                                         const TJsValue& right) {
     TJsValue result;
-    if (std::optional<TJsValue> quick = ApplyQuickly(op, left, right))
+    if (std::optional<TJsValue> quick = JsInterp_ApplyQuickly(op, left, right))
         result = std::move(*quick);
     else if (!TJsContext_ApplyOperator(context, op, left, right, result))
         return Fused::Done;
     if (DropsValue(frame, *(&operation + 1))) {
-        if (!StoreSlot(context, frame, operation, operation.a, std::move(result)))
+        if (!JsInterp_StoreSlot(context, frame, operation, operation.a, std::move(result)))
             return Fused::Done;
         JsInterp_Advance(frame, kAssignAndDrop);
         return Fused::Plain;
     }
-    if (!StoreSlot(context, frame, operation, operation.a, result) ||
-        !Push(context, std::move(result)))
+    if (!JsInterp_StoreSlot(context, frame, operation, operation.a, result) ||
+        !JsInterp_Push(context, std::move(result)))
         return Fused::Done;
     JsInterp_Advance(frame);
     return Fused::Plain;
@@ -1320,8 +846,9 @@ constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRo
 Fused QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
                      const TJsValue& left) {
     const TJsInstr& second = *(&instr + 1);
-    const TJsValue* right =
-        second.opcode == SlotGet ? SlotValue(context, frame, second, second.a) : &second.value;
+    const TJsValue* right = second.opcode == SlotGet
+                                ? JsInterp_SlotValue(context, frame, second, second.a)
+                                : &second.value;
     if (!right)
         return Fused::Done;
     if (left.isObject() || right->isObject())
@@ -1333,7 +860,7 @@ Fused QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     const OperatorRow& row = kOperatorRows[JsSym_Index(operation.opcode)];
     if (row.kind == OperatorRow::Kind::CompoundAssignment)
         return AssignToSlotQuickly(context, frame, operation, row.binary, left, *right);
-    if (std::optional<TJsValue> quick = ApplyQuickly(row.binary, left, *right))
+    if (std::optional<TJsValue> quick = JsInterp_ApplyQuickly(row.binary, left, *right))
         return EndOperation(context, frame, operation, std::move(*quick));
     ApplyOperation(context, frame, operation, row.binary, left, *right);
     return Fused::Done;
@@ -1378,13 +905,13 @@ constexpr uint32_t kStoreElement = 3;
     if (assign.opcode != Assign || !StoreElementWhereItIs(base, key, *value))
         return Fused::Declined;
     if (DropsValue(frame, *(&assign + 1))) {
-        DropFrom(context, context.stack.top - pushed);
+        JsInterp_DropFrom(context, context.stack.top - pushed);
         JsInterp_Advance(frame, passed + kStoreElement + 1);
         return Fused::Plain;
     }
     if (pushed > 0)
-        ReplaceTop(context, pushed, *value);
-    else if (!Push(context, *value))
+        JsInterp_ReplaceTop(context, pushed, *value);
+    else if (!JsInterp_Push(context, *value))
         return Fused::Done;
     JsInterp_Advance(frame, passed + kStoreElement);
     return Fused::Plain;
@@ -1411,7 +938,7 @@ bool StoreElementAtOnce(TJsContext& context, TJsFrame& frame, const TJsInstr& in
         const TJsValue* element = StoredElement(left, *right);
         if (!element)
             return Fused::Declined;
-        if (!Push(context, *element))
+        if (!JsInterp_Push(context, *element))
             return Fused::Done;
         JsInterp_Advance(frame, kQuickOperation);
         return Fused::Plain;
@@ -1427,7 +954,7 @@ bool StoreElementAtOnce(TJsContext& context, TJsFrame& frame, const TJsInstr& in
     // On at the operator, as if the operands had been pushed: an error and a jump back count
     // from there.
     JsInterp_Advance(frame, kQuickOperation - 1);
-    if (std::optional<TJsValue> quick = ApplyQuickly(row.binary, left, *right))
+    if (std::optional<TJsValue> quick = JsInterp_ApplyQuickly(row.binary, left, *right))
         return EndOperation(context, frame, operation, std::move(*quick));
     ApplyOperation(context, frame, operation, row.binary, left, *right);
     return Fused::Done;
@@ -1454,17 +981,17 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     switch (instr.opcode) {
     case Constant:
     case PropertyName:
-        if (!Push(context, instr.value))
+        if (!JsInterp_Push(context, instr.value))
             return false;
         JsInterp_Advance(frame);
         return true;
     case Identifier: return ExecuteIdentifier(context, frame, instr);
     case LeftIdentifier: ExecuteLeftIdentifier(context, frame, instr); return false;
     case This:
-        if (Push(context, TJsFrame_This(context, frame)))
+        if (JsInterp_Push(context, TJsFrame_This(context, frame)))
             JsInterp_Advance(frame);
         return false;
-    case Function: ExecuteFunction(context, frame, instr); return false;
+    case Function: JsInterp_Function(context, frame, instr); return false;
     case Dot: ExecuteMember(context, frame, instr, false); return false;
     case MemberReference: ExecuteMember(context, frame, instr, true); return false;
     case Call:
@@ -1475,29 +1002,29 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     case PostIncrement:
     case PostDecrement:
         if (instr.flags.has(JsInstrFlag::Slot))
-            ExecuteIncrementSlot(context, frame, instr);
+            JsInterp_IncrementSlot(context, frame, instr);
         else
-            ExecuteIncrement(context, frame, instr);
+            JsInterp_Increment(context, frame, instr);
         return false;
     case SlotGet: return ExecuteSlotGet(context, frame, instr);
     case SlotSet: return ExecuteSlotSet(context, frame, instr, true);
     case SlotStore: return ExecuteSlotSet(context, frame, instr, false);
     case SlotCallee: ExecuteSlotCallee(context, frame); return false;
-    case Delete: ExecuteDelete(context, frame, instr); return false;
-    case Typeof: ExecuteTypeof(context, frame, instr); return false;
-    case In: ExecuteIn(context, frame); return false;
-    case Instanceof: ExecuteInstanceof(context, frame); return false;
-    case StoreProperty: ExecuteStoreProperty(context, frame, instr); return false;
+    case Delete: JsInterp_Delete(context, frame, instr); return false;
+    case Typeof: JsInterp_Typeof(context, frame, instr); return false;
+    case In: JsInterp_In(context, frame); return false;
+    case Instanceof: JsInterp_Instanceof(context, frame); return false;
+    case StoreProperty: JsInterp_StoreProperty(context, frame, instr); return false;
     // The jumps of expressions go forward within their statement: no block or guard to mind.
     case LogicalAnd: ExecuteShortCircuit(context, frame, instr, false); return true;
     case LogicalOr: ExecuteShortCircuit(context, frame, instr, true); return true;
     case Question:
-        if (!IsTrue(context.stack.peek())) {
-            DropTop(context);
+        if (!JsInterp_IsTrue(context.stack.peek())) {
+            JsInterp_DropTop(context);
             frame.pc = frame.code->instructions.data() + instr.a;
             return true;
         }
-        DropTop(context);
+        JsInterp_DropTop(context);
         JsInterp_Advance(frame);
         return true;
     case Colon: frame.pc = frame.code->instructions.data() + instr.a; return true;
@@ -1506,14 +1033,14 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     case JumpIfTrue: return ExecuteConditionalJump(context, frame, instr, true);
     case JumpIfFalse: return ExecuteConditionalJump(context, frame, instr, false);
     case Pop:
-        DropTop(context);
+        JsInterp_DropTop(context);
         JsInterp_Advance(frame);
         return true;
     case PopResult:
         if (frame.code->kind == JsCodeKind::Program || frame.code->kind == JsCodeKind::Eval)
             frame.completion = context.stack.pop();
         else
-            DropTop(context);
+            JsInterp_DropTop(context);
         JsInterp_Advance(frame);
         return true;
     case Return: JsInterp_Return(context, context.stack.pop()); return false;
@@ -1535,18 +1062,18 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     }
     const OperatorRow& row = kOperatorRows[JsSym_Index(instr.opcode)];
     switch (row.kind) {
-    case OperatorRow::Kind::Unary: ExecuteUnary(context, frame, row.unary); return false;
+    case OperatorRow::Kind::Unary: JsInterp_Unary(context, frame, row.unary); return false;
     case OperatorRow::Kind::Binary:
         if (const Fused quick = ExecuteBinaryQuickly(context, frame, instr, row.binary);
             quick != Fused::Declined)
             return quick == Fused::Plain;
-        ExecuteBinary(context, frame, instr, row.binary);
+        JsInterp_Binary(context, frame, instr, row.binary);
         return false;
     case OperatorRow::Kind::CompoundAssignment:
         if (instr.flags.has(JsInstrFlag::Slot))
-            ExecuteCompoundSlot(context, frame, instr, row.binary);
+            JsInterp_CompoundSlot(context, frame, instr, row.binary);
         else
-            ExecuteCompoundAssign(context, frame, instr, row.binary);
+            JsInterp_CompoundAssign(context, frame, instr, row.binary);
         return false;
     case OperatorRow::Kind::None: break;
     }
@@ -1555,6 +1082,17 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
 }
 
 }  // namespace
+
+TJsValue* JsInterp_MovedSlotValue(TJsContext& context, const TJsFrame& frame,
+                                  const TJsInstr& instr) {
+    TJsProperty* property =
+        TJsPropertyTable_Find(frame.variables->properties, instr.name, instr.hint);
+    if (!property) {
+        TJsContext_Abort(context);
+        return nullptr;
+    }
+    return &property->value;
+}
 
 uint32_t JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t steps) {
     // A conversion ends with a return to the frame, which happens only between rounds.
@@ -1570,84 +1108,4 @@ uint32_t JsInterp_ExecuteRound(TJsContext& context, TJsFrame& frame, uint32_t st
             return run + 1;
     }
     return steps;
-}
-
-bool JsInterp_ConvertObject(TJsContext& context, TJsFrame& frame, uint32_t slot, JsHint hint) {
-    TJsObject* object = context.stack[slot].asObject();
-    if (!object)
-        return true;
-    constexpr int kAttempts = 2;
-    for (; frame.attempt < kAttempts; ++frame.attempt) {
-        const size_t depth = context.frames.size();
-        if (object->objectClass->defaultValue(context, *object, hint, frame.attempt)) {
-            if (context.frames.size() > depth) {
-                context.frames[depth - 1].converted = slot + 1;
-                return false;
-            }
-            // A class that calls nothing converts to its name.
-            frame.attempt = 0;
-            return TJsValue_ToStringValue(context, context.stack[slot], context.stack[slot]);
-        }
-        if (TJsContext_IsInterrupted(context))
-            return false;
-    }
-    frame.attempt = 0;
-    TJsContext_ThrowError(context, TJsErrorType::TypeError);
-    return false;
-}
-
-std::optional<TJsName> JsInterp_ConvertToName(TJsContext& context, TJsFrame& frame, uint32_t slot) {
-    TJsValue& value = context.stack[slot];
-    if (value.isObject() && !JsInterp_ToPrimitive(context, frame, slot, JsHint::String))
-        return std::nullopt;
-    if (!context.stack[slot].isString()) {
-        JsStringRef text = TJsValue_ToString(context.stack[slot]);
-        if (!text) {
-            TJsContext_Abort(context);
-            return std::nullopt;
-        }
-        context.stack[slot] = TJsValue::String(std::move(text));
-    }
-    std::optional<TJsName> name = TJsName_FromString(context.stack[slot].string());
-    if (!name)
-        TJsContext_Abort(context);
-    return name;
-}
-
-namespace {
-
-/// Whether no object of the chain can have a read-only property of the name or one that wants a
-/// conversion. An array answers as every object does but for its "length", which wants a number.
-bool HasOnlyPlainProperties(const TJsObject& object, TJsName name) {
-    for (const TJsObject* holder = &object; holder; holder = holder->prototype) {
-        const bool plain = holder->objectClass->readOnly == &TJsObject_ReadOnly ||
-                           (name.isIndex() && TJsArray_IsArray(*holder));
-        if (holder->hasReadOnly || !plain)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool JsInterp_Assign(TJsContext& context, TJsFrame& frame, TJsObject& base, TJsName name,
-                     uint32_t slot, uint32_t& position) {
-    if (StoreWhereItIs(base, name, context.stack[slot], position))
-        return true;
-    if (HasOnlyPlainProperties(base, name)) {
-        base.objectClass->put(context, base, name, context.stack[slot], {});
-        return !TJsContext_IsInterrupted(context);
-    }
-    const JsAttributes attributes = TJsObject_ReadOnlyChain(context, base, name);
-    if (TJsContext_IsInterrupted(context))
-        return false;
-    if (attributes.has(JsAttribute::ReadOnly))
-        return true;
-    const JsHint hint = attributes.has(JsAttribute::WantsString)   ? JsHint::String
-                        : attributes.has(JsAttribute::WantsNumber) ? JsHint::Number
-                                                                   : JsHint::None;
-    if (hint != JsHint::None && !JsInterp_ToPrimitive(context, frame, slot, hint))
-        return false;
-    base.objectClass->put(context, base, name, context.stack[slot], {});
-    return !TJsContext_IsInterrupted(context);
 }

@@ -5,6 +5,7 @@
 // the host has answered, or never, when it has thrown or aborted.
 #pragma once
 
+#include "script/value/operators.h"
 #include "script/vm/interpreter.h"
 
 /// Runs up to `steps` instructions of the newest frame, which is of compiled code, and fewer when
@@ -62,6 +63,25 @@ void JsInterp_With(TJsContext& context, TJsFrame& frame);
 void JsInterp_PopWith(TJsContext& context, TJsFrame& frame);
 void JsInterp_ForIn(TJsContext& context, TJsFrame& frame);
 void JsInterp_NextProperty(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+
+/// The handlers that the dispatch leaves to files of their own: they run seldom, or only after
+/// their quick path has declined.
+void JsInterp_CompoundAssign(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                             JsOperator op);
+void JsInterp_CompoundSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& instr,
+                           JsOperator op);
+void JsInterp_Increment(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+void JsInterp_IncrementSlot(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+void JsInterp_Unary(TJsContext& context, TJsFrame& frame, JsUnary op);
+/// Any binary operator, after its quick path has found that its operands need more.
+void JsInterp_Binary(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, JsOperator op);
+void JsInterp_In(TJsContext& context, TJsFrame& frame);
+void JsInterp_Instanceof(TJsContext& context, TJsFrame& frame);
+void JsInterp_Delete(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+void JsInterp_Typeof(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+void JsInterp_Function(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
+/// Of literals: [object, name, value] to [object].
+void JsInterp_StoreProperty(TJsContext& context, TJsFrame& frame, const TJsInstr& instr);
 
 /// Stores as an assignment does: a read-only property stays as it is, and an object value for a
 /// host property that wants a string or number is first converted in `slot`. False while the

@@ -6,7 +6,7 @@
 #include "base/strings/str.h"
 #include "core/frame.h"
 #include "markup/doc_tree.h"
-#include "page/parse_job.h"
+#include "markup/frame_markup.h"
 
 namespace {
 
@@ -151,12 +151,12 @@ public:
 void Background(Hints& hints) {
     hints.put(P::BackgroundColor, hints.color(AttrId::BgColor));
     const std::string_view source = hints.element.value(AttrId::Background);
-    const TParseJob* job = hints.document.frame->parseJobs.current;
-    if (TStr_IsBlank(source) || !job)
+    const TParseJobList& jobs = hints.document.frame->parseJobs;
+    if (TStr_IsBlank(source) || !TParseJobList_GetTree(jobs))
         return;
     TUrl url = nullptr;
     const Status status =
-        TDocument_ResolveUrl(hints.document, TParseJob_GetBaseUrl(*job), source, url);
+        TDocument_ResolveUrl(hints.document, TParseJobList_GetBaseUrl(jobs), source, url);
     if (status == Status::Ok)
         hints.put(TCssDeclEntry::OfText(P::BackgroundImage, CssValueKind::Url, url));
     hints.outOfMemory |= status == Status::OutOfMemory;

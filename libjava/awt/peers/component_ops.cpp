@@ -5,11 +5,14 @@
 
 #include "libjava/awt/draw/fonts.h"
 #include "libjava/awt/peers/toplevel/modal_dialogs.h"
+#include "libjava/awt/peers/windows/awt_window.h"
 #include "platform/drawn_window.h"
 
 namespace {
 
 using Error = CvAwtPeerError;
+
+constexpr std::string_view kEmptyTextStandIn = "1";
 
 CvAwtWindowSurface* SurfaceOf(CvAwtPeer& peer) {
     return peer.surface ? peer.surface.get() : nullptr;
@@ -174,6 +177,28 @@ void cvAwtRepaintNow(platform::Window& window) {
         drawn->Invalidate();
         drawn->Update();
     }
+}
+
+CvAwtPeerError cvAwtWindowSetForeground(CvAwtPeer& peer, CvJavaRgb rgb) {
+    if (!peer.surface)
+        return Error::None;
+    peer.surface->foreground = rgb;
+    if (auto* window = dynamic_cast<CvAwtWindowClass*>(cvAwtPeerWindow(peer)))
+        window->SetForeground(cvAwtPlatformColour(rgb));
+    return Error::None;
+}
+
+CvAwtPeerError cvAwtWindowSetBackground(CvAwtPeer& peer, CvJavaRgb rgb) {
+    if (!peer.surface)
+        return Error::None;
+    peer.surface->background = rgb;
+    if (auto* window = dynamic_cast<CvAwtWindowClass*>(cvAwtPeerWindow(peer)))
+        window->SetBackground(cvAwtPlatformColour(rgb));
+    return Error::None;
+}
+
+std::string_view cvAwtMeasuredText(std::string_view text) {
+    return text.empty() ? std::string_view{kEmptyTextStandIn} : text;
 }
 
 int32_t cvAwtClampToInt(int64_t value) {

@@ -364,11 +364,14 @@ int32_t cvOsJoinUserDir(const char* relative, char out[kCvMaxPath]) {
     const char* directory = cvOsUserDirectory();
     const size_t directoryLength = std::strlen(directory);
     const size_t relativeLength = std::strlen(relative);
-    if (directoryLength + relativeLength + 2 > static_cast<size_t>(kCvMaxPath))
+    // The folder, a backslash, the relative path and the terminating 0.
+    const size_t joinedLength = directoryLength + 1 + relativeLength;
+    if (joinedLength + 1 > static_cast<size_t>(kCvMaxPath))
         return kCvOsFailed;
     std::memcpy(out, directory, directoryLength);
     out[directoryLength] = '\\';
-    std::memcpy(out + directoryLength + 1, relative, relativeLength + 1);
+    std::memcpy(out + directoryLength + 1, relative, relativeLength);
+    out[joinedLength] = '\0';
     return 0;
 }
 

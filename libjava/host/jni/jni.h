@@ -103,6 +103,46 @@ using JNIEnv = const JNINativeInterface*;
 /// The virtual machine as natives see it: a pointer to the invocation table.
 using JavaVM = const JNIInvokeInterface*;
 
+// The families of the table whose slots differ only in a value type, written once: for each of
+// the published order's types, a call of a method with its arguments spread, in a va_list and in
+// an array, and a field's read and write. `Kind` is nothing, Nonvirtual or Static, and the
+// arguments after it are what name the object or class before the method or field.
+// clang-format off
+#define CV_JNI_CALL_FORMS(type, Type, Kind, ...)                                                  \
+    type (*Call##Kind##Type##Method)(JNIEnv* env, __VA_ARGS__, jmethodID method, ...);            \
+    type (*Call##Kind##Type##MethodV)(JNIEnv* env, __VA_ARGS__, jmethodID method, va_list args);  \
+    type (*Call##Kind##Type##MethodA)(JNIEnv* env, __VA_ARGS__, jmethodID method,                 \
+                                      const jvalue* args);
+#define CV_JNI_CALL_FUNCTIONS(Kind, ...)                    \
+    CV_JNI_CALL_FORMS(jobject, Object, Kind, __VA_ARGS__)   \
+    CV_JNI_CALL_FORMS(jboolean, Boolean, Kind, __VA_ARGS__) \
+    CV_JNI_CALL_FORMS(jbyte, Byte, Kind, __VA_ARGS__)       \
+    CV_JNI_CALL_FORMS(jchar, Char, Kind, __VA_ARGS__)       \
+    CV_JNI_CALL_FORMS(jshort, Short, Kind, __VA_ARGS__)     \
+    CV_JNI_CALL_FORMS(jint, Int, Kind, __VA_ARGS__)         \
+    CV_JNI_CALL_FORMS(jlong, Long, Kind, __VA_ARGS__)       \
+    CV_JNI_CALL_FORMS(jfloat, Float, Kind, __VA_ARGS__)     \
+    CV_JNI_CALL_FORMS(jdouble, Double, Kind, __VA_ARGS__)   \
+    CV_JNI_CALL_FORMS(void, Void, Kind, __VA_ARGS__)
+#define CV_JNI_FIELD_TYPES(Form, Kind, ...)    \
+    Form(jobject, Object, Kind, __VA_ARGS__)   \
+    Form(jboolean, Boolean, Kind, __VA_ARGS__) \
+    Form(jbyte, Byte, Kind, __VA_ARGS__)       \
+    Form(jchar, Char, Kind, __VA_ARGS__)       \
+    Form(jshort, Short, Kind, __VA_ARGS__)     \
+    Form(jint, Int, Kind, __VA_ARGS__)         \
+    Form(jlong, Long, Kind, __VA_ARGS__)       \
+    Form(jfloat, Float, Kind, __VA_ARGS__)     \
+    Form(jdouble, Double, Kind, __VA_ARGS__)
+#define CV_JNI_GET_FIELD(type, Type, Kind, ...) \
+    type (*Get##Kind##Type##Field)(JNIEnv* env, __VA_ARGS__, jfieldID field);
+#define CV_JNI_SET_FIELD(type, Type, Kind, ...) \
+    void (*Set##Kind##Type##Field)(JNIEnv* env, __VA_ARGS__, jfieldID field, type value);
+#define CV_JNI_FIELD_FUNCTIONS(Kind, ...)                   \
+    CV_JNI_FIELD_TYPES(CV_JNI_GET_FIELD, Kind, __VA_ARGS__) \
+    CV_JNI_FIELD_TYPES(CV_JNI_SET_FIELD, Kind, __VA_ARGS__)
+// clang-format on
+
 /// The 229 slots of the JNI function table.
 struct JNINativeInterface {
     void* reserved0;
@@ -140,169 +180,15 @@ struct JNINativeInterface {
     jclass (*GetObjectClass)(JNIEnv* env, jobject object);
     jboolean (*IsInstanceOf)(JNIEnv* env, jobject object, jclass cls);
     jmethodID (*GetMethodID)(JNIEnv* env, jclass cls, const char* name, const char* signature);
-    jobject (*CallObjectMethod)(JNIEnv* env, jobject object, jmethodID method, ...);
-    jobject (*CallObjectMethodV)(JNIEnv* env, jobject object, jmethodID method, va_list args);
-    jobject (*CallObjectMethodA)(JNIEnv* env, jobject object, jmethodID method, const jvalue* args);
-    jboolean (*CallBooleanMethod)(JNIEnv* env, jobject object, jmethodID method, ...);
-    jboolean (*CallBooleanMethodV)(JNIEnv* env, jobject object, jmethodID method, va_list args);
-    jboolean (*CallBooleanMethodA)(JNIEnv* env, jobject object, jmethodID method,
-                                   const jvalue* args);
-    jbyte (*CallByteMethod)(JNIEnv* env, jobject object, jmethodID method, ...);
-    jbyte (*CallByteMethodV)(JNIEnv* env, jobject object, jmethodID method, va_list args);
-    jbyte (*CallByteMethodA)(JNIEnv* env, jobject object, jmethodID method, const jvalue* args);
-    jchar (*CallCharMethod)(JNIEnv* env, jobject object, jmethodID method, ...);
-    jchar (*CallCharMethodV)(JNIEnv* env, jobject object, jmethodID method, va_list args);
-    jchar (*CallCharMethodA)(JNIEnv* env, jobject object, jmethodID method, const jvalue* args);
-    jshort (*CallShortMethod)(JNIEnv* env, jobject object, jmethodID method, ...);
-    jshort (*CallShortMethodV)(JNIEnv* env, jobject object, jmethodID method, va_list args);
-    jshort (*CallShortMethodA)(JNIEnv* env, jobject object, jmethodID method, const jvalue* args);
-    jint (*CallIntMethod)(JNIEnv* env, jobject object, jmethodID method, ...);
-    jint (*CallIntMethodV)(JNIEnv* env, jobject object, jmethodID method, va_list args);
-    jint (*CallIntMethodA)(JNIEnv* env, jobject object, jmethodID method, const jvalue* args);
-    jlong (*CallLongMethod)(JNIEnv* env, jobject object, jmethodID method, ...);
-    jlong (*CallLongMethodV)(JNIEnv* env, jobject object, jmethodID method, va_list args);
-    jlong (*CallLongMethodA)(JNIEnv* env, jobject object, jmethodID method, const jvalue* args);
-    jfloat (*CallFloatMethod)(JNIEnv* env, jobject object, jmethodID method, ...);
-    jfloat (*CallFloatMethodV)(JNIEnv* env, jobject object, jmethodID method, va_list args);
-    jfloat (*CallFloatMethodA)(JNIEnv* env, jobject object, jmethodID method, const jvalue* args);
-    jdouble (*CallDoubleMethod)(JNIEnv* env, jobject object, jmethodID method, ...);
-    jdouble (*CallDoubleMethodV)(JNIEnv* env, jobject object, jmethodID method, va_list args);
-    jdouble (*CallDoubleMethodA)(JNIEnv* env, jobject object, jmethodID method, const jvalue* args);
-    void (*CallVoidMethod)(JNIEnv* env, jobject object, jmethodID method, ...);
-    void (*CallVoidMethodV)(JNIEnv* env, jobject object, jmethodID method, va_list args);
-    void (*CallVoidMethodA)(JNIEnv* env, jobject object, jmethodID method, const jvalue* args);
-    jobject (*CallNonvirtualObjectMethod)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                          ...);
-    jobject (*CallNonvirtualObjectMethodV)(JNIEnv* env, jobject object, jclass cls,
-                                           jmethodID method, va_list args);
-    jobject (*CallNonvirtualObjectMethodA)(JNIEnv* env, jobject object, jclass cls,
-                                           jmethodID method, const jvalue* args);
-    jboolean (*CallNonvirtualBooleanMethod)(JNIEnv* env, jobject object, jclass cls,
-                                            jmethodID method, ...);
-    jboolean (*CallNonvirtualBooleanMethodV)(JNIEnv* env, jobject object, jclass cls,
-                                             jmethodID method, va_list args);
-    jboolean (*CallNonvirtualBooleanMethodA)(JNIEnv* env, jobject object, jclass cls,
-                                             jmethodID method, const jvalue* args);
-    jbyte (*CallNonvirtualByteMethod)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                      ...);
-    jbyte (*CallNonvirtualByteMethodV)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                       va_list args);
-    jbyte (*CallNonvirtualByteMethodA)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                       const jvalue* args);
-    jchar (*CallNonvirtualCharMethod)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                      ...);
-    jchar (*CallNonvirtualCharMethodV)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                       va_list args);
-    jchar (*CallNonvirtualCharMethodA)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                       const jvalue* args);
-    jshort (*CallNonvirtualShortMethod)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                        ...);
-    jshort (*CallNonvirtualShortMethodV)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                         va_list args);
-    jshort (*CallNonvirtualShortMethodA)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                         const jvalue* args);
-    jint (*CallNonvirtualIntMethod)(JNIEnv* env, jobject object, jclass cls, jmethodID method, ...);
-    jint (*CallNonvirtualIntMethodV)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                     va_list args);
-    jint (*CallNonvirtualIntMethodA)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                     const jvalue* args);
-    jlong (*CallNonvirtualLongMethod)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                      ...);
-    jlong (*CallNonvirtualLongMethodV)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                       va_list args);
-    jlong (*CallNonvirtualLongMethodA)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                       const jvalue* args);
-    jfloat (*CallNonvirtualFloatMethod)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                        ...);
-    jfloat (*CallNonvirtualFloatMethodV)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                         va_list args);
-    jfloat (*CallNonvirtualFloatMethodA)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                         const jvalue* args);
-    jdouble (*CallNonvirtualDoubleMethod)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                          ...);
-    jdouble (*CallNonvirtualDoubleMethodV)(JNIEnv* env, jobject object, jclass cls,
-                                           jmethodID method, va_list args);
-    jdouble (*CallNonvirtualDoubleMethodA)(JNIEnv* env, jobject object, jclass cls,
-                                           jmethodID method, const jvalue* args);
-    void (*CallNonvirtualVoidMethod)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                     ...);
-    void (*CallNonvirtualVoidMethodV)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                      va_list args);
-    void (*CallNonvirtualVoidMethodA)(JNIEnv* env, jobject object, jclass cls, jmethodID method,
-                                      const jvalue* args);
+    CV_JNI_CALL_FUNCTIONS(, jobject object)
+    CV_JNI_CALL_FUNCTIONS(Nonvirtual, jobject object, jclass cls)
     jfieldID (*GetFieldID)(JNIEnv* env, jclass cls, const char* name, const char* signature);
-    jobject (*GetObjectField)(JNIEnv* env, jobject object, jfieldID field);
-    jboolean (*GetBooleanField)(JNIEnv* env, jobject object, jfieldID field);
-    jbyte (*GetByteField)(JNIEnv* env, jobject object, jfieldID field);
-    jchar (*GetCharField)(JNIEnv* env, jobject object, jfieldID field);
-    jshort (*GetShortField)(JNIEnv* env, jobject object, jfieldID field);
-    jint (*GetIntField)(JNIEnv* env, jobject object, jfieldID field);
-    jlong (*GetLongField)(JNIEnv* env, jobject object, jfieldID field);
-    jfloat (*GetFloatField)(JNIEnv* env, jobject object, jfieldID field);
-    jdouble (*GetDoubleField)(JNIEnv* env, jobject object, jfieldID field);
-    void (*SetObjectField)(JNIEnv* env, jobject object, jfieldID field, jobject value);
-    void (*SetBooleanField)(JNIEnv* env, jobject object, jfieldID field, jboolean value);
-    void (*SetByteField)(JNIEnv* env, jobject object, jfieldID field, jbyte value);
-    void (*SetCharField)(JNIEnv* env, jobject object, jfieldID field, jchar value);
-    void (*SetShortField)(JNIEnv* env, jobject object, jfieldID field, jshort value);
-    void (*SetIntField)(JNIEnv* env, jobject object, jfieldID field, jint value);
-    void (*SetLongField)(JNIEnv* env, jobject object, jfieldID field, jlong value);
-    void (*SetFloatField)(JNIEnv* env, jobject object, jfieldID field, jfloat value);
-    void (*SetDoubleField)(JNIEnv* env, jobject object, jfieldID field, jdouble value);
+    CV_JNI_FIELD_FUNCTIONS(, jobject object)
     jmethodID (*GetStaticMethodID)(JNIEnv* env, jclass cls, const char* name,
                                    const char* signature);
-    jobject (*CallStaticObjectMethod)(JNIEnv* env, jclass cls, jmethodID method, ...);
-    jobject (*CallStaticObjectMethodV)(JNIEnv* env, jclass cls, jmethodID method, va_list args);
-    jobject (*CallStaticObjectMethodA)(JNIEnv* env, jclass cls, jmethodID method,
-                                       const jvalue* args);
-    jboolean (*CallStaticBooleanMethod)(JNIEnv* env, jclass cls, jmethodID method, ...);
-    jboolean (*CallStaticBooleanMethodV)(JNIEnv* env, jclass cls, jmethodID method, va_list args);
-    jboolean (*CallStaticBooleanMethodA)(JNIEnv* env, jclass cls, jmethodID method,
-                                         const jvalue* args);
-    jbyte (*CallStaticByteMethod)(JNIEnv* env, jclass cls, jmethodID method, ...);
-    jbyte (*CallStaticByteMethodV)(JNIEnv* env, jclass cls, jmethodID method, va_list args);
-    jbyte (*CallStaticByteMethodA)(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args);
-    jchar (*CallStaticCharMethod)(JNIEnv* env, jclass cls, jmethodID method, ...);
-    jchar (*CallStaticCharMethodV)(JNIEnv* env, jclass cls, jmethodID method, va_list args);
-    jchar (*CallStaticCharMethodA)(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args);
-    jshort (*CallStaticShortMethod)(JNIEnv* env, jclass cls, jmethodID method, ...);
-    jshort (*CallStaticShortMethodV)(JNIEnv* env, jclass cls, jmethodID method, va_list args);
-    jshort (*CallStaticShortMethodA)(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args);
-    jint (*CallStaticIntMethod)(JNIEnv* env, jclass cls, jmethodID method, ...);
-    jint (*CallStaticIntMethodV)(JNIEnv* env, jclass cls, jmethodID method, va_list args);
-    jint (*CallStaticIntMethodA)(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args);
-    jlong (*CallStaticLongMethod)(JNIEnv* env, jclass cls, jmethodID method, ...);
-    jlong (*CallStaticLongMethodV)(JNIEnv* env, jclass cls, jmethodID method, va_list args);
-    jlong (*CallStaticLongMethodA)(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args);
-    jfloat (*CallStaticFloatMethod)(JNIEnv* env, jclass cls, jmethodID method, ...);
-    jfloat (*CallStaticFloatMethodV)(JNIEnv* env, jclass cls, jmethodID method, va_list args);
-    jfloat (*CallStaticFloatMethodA)(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args);
-    jdouble (*CallStaticDoubleMethod)(JNIEnv* env, jclass cls, jmethodID method, ...);
-    jdouble (*CallStaticDoubleMethodV)(JNIEnv* env, jclass cls, jmethodID method, va_list args);
-    jdouble (*CallStaticDoubleMethodA)(JNIEnv* env, jclass cls, jmethodID method,
-                                       const jvalue* args);
-    void (*CallStaticVoidMethod)(JNIEnv* env, jclass cls, jmethodID method, ...);
-    void (*CallStaticVoidMethodV)(JNIEnv* env, jclass cls, jmethodID method, va_list args);
-    void (*CallStaticVoidMethodA)(JNIEnv* env, jclass cls, jmethodID method, const jvalue* args);
+    CV_JNI_CALL_FUNCTIONS(Static, jclass cls)
     jfieldID (*GetStaticFieldID)(JNIEnv* env, jclass cls, const char* name, const char* signature);
-    jobject (*GetStaticObjectField)(JNIEnv* env, jclass cls, jfieldID field);
-    jboolean (*GetStaticBooleanField)(JNIEnv* env, jclass cls, jfieldID field);
-    jbyte (*GetStaticByteField)(JNIEnv* env, jclass cls, jfieldID field);
-    jchar (*GetStaticCharField)(JNIEnv* env, jclass cls, jfieldID field);
-    jshort (*GetStaticShortField)(JNIEnv* env, jclass cls, jfieldID field);
-    jint (*GetStaticIntField)(JNIEnv* env, jclass cls, jfieldID field);
-    jlong (*GetStaticLongField)(JNIEnv* env, jclass cls, jfieldID field);
-    jfloat (*GetStaticFloatField)(JNIEnv* env, jclass cls, jfieldID field);
-    jdouble (*GetStaticDoubleField)(JNIEnv* env, jclass cls, jfieldID field);
-    void (*SetStaticObjectField)(JNIEnv* env, jclass cls, jfieldID field, jobject value);
-    void (*SetStaticBooleanField)(JNIEnv* env, jclass cls, jfieldID field, jboolean value);
-    void (*SetStaticByteField)(JNIEnv* env, jclass cls, jfieldID field, jbyte value);
-    void (*SetStaticCharField)(JNIEnv* env, jclass cls, jfieldID field, jchar value);
-    void (*SetStaticShortField)(JNIEnv* env, jclass cls, jfieldID field, jshort value);
-    void (*SetStaticIntField)(JNIEnv* env, jclass cls, jfieldID field, jint value);
-    void (*SetStaticLongField)(JNIEnv* env, jclass cls, jfieldID field, jlong value);
-    void (*SetStaticFloatField)(JNIEnv* env, jclass cls, jfieldID field, jfloat value);
-    void (*SetStaticDoubleField)(JNIEnv* env, jclass cls, jfieldID field, jdouble value);
+    CV_JNI_FIELD_FUNCTIONS(Static, jclass cls)
     jstring (*NewString)(JNIEnv* env, const jchar* chars, jsize length);
     jsize (*GetStringLength)(JNIEnv* env, jstring string);
     const jchar* (*GetStringChars)(JNIEnv* env, jstring string, jboolean* isCopy);
@@ -390,6 +276,13 @@ struct JNINativeInterface {
     jboolean (*ExceptionCheck)(JNIEnv* env);
 };
 static_assert(sizeof(JNINativeInterface) == 229 * sizeof(void*));
+
+#undef CV_JNI_FIELD_FUNCTIONS
+#undef CV_JNI_SET_FIELD
+#undef CV_JNI_GET_FIELD
+#undef CV_JNI_FIELD_TYPES
+#undef CV_JNI_CALL_FUNCTIONS
+#undef CV_JNI_CALL_FORMS
 
 /// The seven slots of the invocation table.
 struct JNIInvokeInterface {

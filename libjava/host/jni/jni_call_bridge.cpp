@@ -19,6 +19,8 @@ namespace {
 /// A method has at most this many argument words (the receiver counted), and so the call at most
 /// this many stack words.
 constexpr size_t kMaxArgumentWords = 256;
+/// The argument words of a long or double.
+constexpr uint32_t kWideArgumentWords = 2;
 
 CvJniWord Integer(int64_t value) {
     CvJniWord word{};
@@ -57,7 +59,7 @@ void Spread(CvNativeEnv& env, const CvMethod& method, const char* descriptor,
         case 'D': arguments.addVector(Integer(cvNativeLongArg(env, word))); break;
         default: arguments.addInteger(Reference(static_cast<uint32_t>(value))); break;
         }
-        word += letter == 'J' || letter == 'D' ? 2 : 1;
+        word += letter == 'J' || letter == 'D' ? kWideArgumentWords : 1;
     }
 }
 

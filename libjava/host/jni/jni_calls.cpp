@@ -14,6 +14,9 @@
 
 namespace {
 
+/// A long or double is two words of the machine, its high word first on the operand stack.
+constexpr int kWordBits = 32;
+
 enum class CallKind : uint8_t { Virtual, Nonvirtual, Static };
 
 const char* DescriptorOf(const CvMethod& method) {
@@ -41,12 +44,14 @@ void PushArgument(CvNativeEnv& env, JNIEnv* jenv, char letter, const CvJniArgume
     }
     case 'J': {
         const auto bits = static_cast<uint64_t>(a ? a->j : va_arg(*list, jlong));
-        cvNativePushLong(env, static_cast<uint32_t>(bits >> 32), static_cast<uint32_t>(bits));
+        cvNativePushLong(env, static_cast<uint32_t>(bits >> kWordBits),
+                         static_cast<uint32_t>(bits));
         return;
     }
     case 'D': {
         const auto bits = std::bit_cast<uint64_t>(a ? a->d : va_arg(*list, jdouble));
-        cvNativePushDouble(env, static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32));
+        cvNativePushDouble(env, static_cast<uint32_t>(bits),
+                           static_cast<uint32_t>(bits >> kWordBits));
         return;
     }
     default: {
@@ -92,7 +97,7 @@ jvalue ReadResult(JNIEnv* env, const CvMethod& method) {
     case 'F': result.f = std::bit_cast<float>(low); break;
     case 'J':
     case 'D': {
-        const uint64_t bits = (uint64_t{thread.result[1]} << 32) | low;
+        const uint64_t bits = (uint64_t{thread.result[1]} << kWordBits) | low;
         std::memcpy(&result, &bits, sizeof bits);
         break;
     }

@@ -70,7 +70,8 @@ jsize GetStringLength(JNIEnv* env, jstring string) {
 
 jchar* CopyChars(CvObject& text) {
     const int32_t length = cvStringLength(text);
-    auto* chars = static_cast<jchar*>(CopyBuffer(uint64_t{2} * static_cast<uint32_t>(length)));
+    auto* chars =
+        static_cast<jchar*>(CopyBuffer(uint64_t{sizeof(jchar)} * static_cast<uint32_t>(length)));
     if (chars)
         (void)cvCopyStringChars(text, reinterpret_cast<char16_t*>(chars),
                                 static_cast<uint32_t>(length));

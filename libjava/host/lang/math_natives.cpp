@@ -1,11 +1,12 @@
-// The natives of java.lang.Math, Float and Double: the transcendental functions come from the
-// platform's maths library, whose results are those of IEEE double arithmetic, and the bit
+// The natives of java.lang.Math, Float and Double: the sine, cosine, logarithm, exponential and
+// arctangents are our own, to give Java's bits; tan, asin, acos and pow still come from the
+// platform's maths library, whose results can differ from Java's in the last bit. The bit
 // conversions give every NaN its one canonical pattern.
 
 #include <bit>
 #include <cmath>
-#include <limits>
 
+#include "libjava/host/lang/java_math_functions.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/kernel/vm/natives/native_table.h"
 
@@ -39,18 +40,13 @@ CvNativeRequestCode ApplyBinary(CvNativeEnv& env, Binary function) {
                                 function(cvNativeDoubleArg(env, 0), cvNativeDoubleArg(env, 2)));
 }
 
-// A negative argument has no real logarithm: NaN, as Java defines it.
-double Logarithm(double value) {
-    return value < 0 ? std::numeric_limits<double>::quiet_NaN() : std::log(value);
-}
-
 }  // namespace
 
 CV_NATIVE(Java_java_lang_Math_sin) {
-    return ApplyUnary(env, [](double a) { return std::sin(a); });
+    return ApplyUnary(env, cvJavaSine);
 }
 CV_NATIVE(Java_java_lang_Math_cos) {
-    return ApplyUnary(env, [](double a) { return std::cos(a); });
+    return ApplyUnary(env, cvJavaCosine);
 }
 CV_NATIVE(Java_java_lang_Math_tan) {
     return ApplyUnary(env, [](double a) { return std::tan(a); });
@@ -62,13 +58,13 @@ CV_NATIVE(Java_java_lang_Math_acos) {
     return ApplyUnary(env, [](double a) { return std::acos(a); });
 }
 CV_NATIVE(Java_java_lang_Math_atan) {
-    return ApplyUnary(env, [](double a) { return std::atan(a); });
+    return ApplyUnary(env, cvJavaArctangent);
 }
 CV_NATIVE(Java_java_lang_Math_exp) {
-    return ApplyUnary(env, [](double a) { return std::exp(a); });
+    return ApplyUnary(env, cvJavaExponential);
 }
 CV_NATIVE(Java_java_lang_Math_log) {
-    return ApplyUnary(env, Logarithm);
+    return ApplyUnary(env, cvJavaLogarithm);
 }
 CV_NATIVE(Java_java_lang_Math_sqrt) {
     return ApplyUnary(env, [](double a) { return std::sqrt(a); });
@@ -83,7 +79,7 @@ CV_NATIVE(Java_java_lang_Math_IEEEremainder) {
     return ApplyBinary(env, [](double a, double b) { return std::remainder(a, b); });
 }
 CV_NATIVE(Java_java_lang_Math_atan2) {
-    return ApplyBinary(env, [](double a, double b) { return std::atan2(a, b); });
+    return ApplyBinary(env, cvJavaArctangent2);
 }
 CV_NATIVE(Java_java_lang_Math_pow_1safe) {
     return ApplyBinary(env, [](double a, double b) { return std::pow(a, b); });

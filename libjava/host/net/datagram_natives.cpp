@@ -12,19 +12,12 @@ namespace {
 
 using Code = CvNativeRequestCode;
 
-constexpr uint32_t kReceiver = 0;
 constexpr uint32_t kByteMask = 0xFF;
 
 constexpr const char* kBufField = "buf";
 constexpr const char* kBufDescriptor = "[B";
 constexpr const char* kLengthField = "length";
-constexpr const char* kAddressField = "address";
-constexpr const char* kAddressDescriptor = "Ljava/net/InetAddress;";
-constexpr const char* kPortField = "port";
 constexpr const char* kLocalPortField = "localPort";
-constexpr const char* kTimeoutField = "timeout";
-constexpr const char* kFamilyField = "family";
-constexpr const char* kIntegerValueField = "value";
 constexpr const char* kInetAddressClass = "java/net/InetAddress";
 
 /// The options of java.net.SocketOptions that the natives serve.
@@ -33,17 +26,6 @@ enum DatagramOption : int32_t {
     kSoBindAddr = 0x000F,
     kIpMulticastIf = 0x0010,
 };
-
-CvObject& Receiver(CvNativeEnv& env) {
-    return *cvNativeObjectArg(env, kReceiver);
-}
-
-CvSocket* ReceiverSocket(CvNativeEnv& env, Code& failure) {
-    CvSocket* socket = cvSockOf(Receiver(env));
-    if (!socket)
-        failure = cvNativeThrow(env, CvLibraryException::SocketException);
-    return socket;
-}
 
 /// A packet's buffer and length, checked against each other before every attempt: a length
 /// beyond the buffer would send or overwrite bytes that are not the packet's.
@@ -73,38 +55,29 @@ uint8_t* PacketBytes(const Packet& packet) {
     return reinterpret_cast<uint8_t*>(cvByteArrayData(*packet.buf));
 }
 
-void StoreAddress(CvObject& inetAddress, const CvIpv4Address address) {
-    cvSockSetIntField(inetAddress, kFamilyField, kCvInetFamily);
-    cvSockSetIntField(inetAddress, kAddressField, cvSockAddressInt(address));
-}
-
 int32_t Timeout(CvNativeEnv& env) {
-    return cvSockIntField(Receiver(env), kTimeoutField);
+    return cvSockIntField(cvSockReceiver(env), kCvSockTimeoutField);
 }
 
 }  // namespace
 
 CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_datagramSocketCreate) {
-    return cvSockCreateFor(env, Receiver(env), CvSocketKind::Udp);
+    return cvSockCreateFor(env, cvSockReceiver(env), CvSocketKind::Udp);
 }
 
 // Arguments: receiver, port, address.
 CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_bind) {
-    CvObject* address = cvNativeObjectArg(env, 2);
-    if (!address)
-        return cvNativeThrow(env, CvVmException::NullPointerException);
     Code failure{};
-    CvSocket* socket = ReceiverSocket(env, failure);
+    CvIpv4Address bytes;
+    CvSocket* socket = cvSockReceiverAndAddress(env, 2, bytes, failure);
     if (!socket)
         return failure;
-    CvIpv4Address bytes;
-    cvSockAddressBytes(cvSockIntField(*address, kAddressField), bytes);
     if (const int32_t result = cvSockBind(socket, bytes, cvNativeIntArg(env, 1)); result != 0)
         return cvSockRaise(env, result == kCvSockAddressInUse ? result : kCvSockFailed);
     const int32_t localPort = cvSockLocalPort(socket);
     if (localPort < 0)
         return cvNativeThrow(env, CvLibraryException::SocketException);
-    cvSockSetIntField(Receiver(env), kLocalPortField, localPort);
+    cvSockSetIntField(cvSockReceiver(env), kLocalPortField, localPort);
     return Code::Returned;
 }
 
@@ -114,18 +87,19 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_send) {
         Packet packet;
         if (!PacketArgument(env, packet, failure))
             return kCvSockFailed;
-        CvObject* address = cvSockObjectField(*packet.object, kAddressField, kAddressDescriptor);
+        CvObject* address =
+            cvSockObjectField(*packet.object, kCvSockAddressField, kCvSockAddressDescriptor);
         if (!address) {
             failure = cvNativeThrow(env, CvVmException::NullPointerException);
             return kCvSockFailed;
         }
-        CvSocket* socket = ReceiverSocket(env, failure);
+        CvSocket* socket = cvSockReceiverSocket(env, failure);
         if (!socket)
             return kCvSockFailed;
         CvIpv4Address bytes;
-        cvSockAddressBytes(cvSockIntField(*address, kAddressField), bytes);
+        cvSockAddressBytes(cvSockIntField(*address, kCvSockAddressField), bytes);
         return cvSockSendTo(socket, PacketBytes(packet), packet.length, bytes,
-                            cvSockIntField(*packet.object, kPortField));
+                            cvSockIntField(*packet.object, kCvSockPortField));
     };
     int32_t sent = 0;
     if (const Code code = cvSockWait(env, 0, attempt, sent); code != Code::Returned)
@@ -146,7 +120,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_receive) {
         Packet packet;
         if (!PacketArgument(env, packet, failure))
             return kCvSockFailed;
-        CvSocket* socket = ReceiverSocket(env, failure);
+        CvSocket* socket = cvSockReceiverSocket(env, failure);
         if (!socket)
             return kCvSockFailed;
         return cvSockRecvFrom(socket, PacketBytes(packet), packet.length, sender, &senderPort);
@@ -162,11 +136,11 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_receive) {
     const CvRef<CvObject> address = cvNativeNewObject(env, addressClass, 0, nullptr);
     if (!address)
         return Code::ExceptionPending;
-    StoreAddress(*address.get(), sender);
+    cvSockStoreAddress(*address.get(), sender);
     CvObject& packet = *cvNativeObjectArg(env, 1);
-    cvSockSetIntField(packet, kPortField, senderPort);
+    cvSockSetIntField(packet, kCvSockPortField, senderPort);
     cvSockSetIntField(packet, kLengthField, count);
-    if (uint32_t* field = cvObjectField(packet, kAddressField, kAddressDescriptor))
+    if (uint32_t* field = cvObjectField(packet, kCvSockAddressField, kCvSockAddressDescriptor))
         *field = address.offset;
     return Code::Returned;
 }
@@ -178,7 +152,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_peek) {
     CvIpv4Address sender = {};
     int32_t senderPort = 0;
     auto attempt = [&](Code& failure) -> int32_t {
-        CvSocket* socket = ReceiverSocket(env, failure);
+        CvSocket* socket = cvSockReceiverSocket(env, failure);
         return socket ? cvSockPeek(socket, sender, &senderPort) : kCvSockFailed;
     };
     int32_t result = 0;
@@ -186,7 +160,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_peek) {
         return code;
     if (result < 0)
         return cvNativeThrow(env, CvLibraryException::SocketException);
-    StoreAddress(*cvNativeObjectArg(env, 1), sender);
+    cvSockStoreAddress(*cvNativeObjectArg(env, 1), sender);
     return cvNativeReturnInt(env, senderPort);
 }
 
@@ -194,7 +168,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_peek) {
 // counts it, so 128 and above stay what they are.
 CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_setTTL) {
     Code failure{};
-    CvSocket* socket = ReceiverSocket(env, failure);
+    CvSocket* socket = cvSockReceiverSocket(env, failure);
     if (!socket)
         return failure;
     const auto ttl =
@@ -207,7 +181,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_setTTL) {
 // Answers the time-to-live as the byte that setTTL took.
 CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_getTTL) {
     Code failure{};
-    CvSocket* socket = ReceiverSocket(env, failure);
+    CvSocket* socket = cvSockReceiverSocket(env, failure);
     if (!socket)
         return failure;
     const int32_t ttl = cvSockGetTtl(socket);
@@ -227,7 +201,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_leave) {
 // Arguments: receiver, option.
 CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_socketGetOption) {
     Code failure{};
-    CvSocket* socket = ReceiverSocket(env, failure);
+    CvSocket* socket = cvSockReceiverSocket(env, failure);
     if (!socket)
         return failure;
     CvIpv4Address address = {};
@@ -249,17 +223,17 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_socketSetOption) {
     if (!value)
         return cvNativeThrow(env, CvVmException::NullPointerException);
     Code failure{};
-    CvSocket* socket = ReceiverSocket(env, failure);
+    CvSocket* socket = cvSockReceiverSocket(env, failure);
     if (!socket)
         return failure;
     int32_t applied = 0;
     switch (cvNativeIntArg(env, 1)) {
     case kSoReuseAddr:
-        applied = cvSockSetReuseAddr(socket, cvSockIntField(*value, kIntegerValueField) != 0);
+        applied = cvSockSetReuseAddr(socket, cvSockIntField(*value, kCvSockIntegerValueField) != 0);
         break;
     case kIpMulticastIf: {
         CvIpv4Address address;
-        cvSockAddressBytes(cvSockIntField(*value, kAddressField), address);
+        cvSockAddressBytes(cvSockIntField(*value, kCvSockAddressField), address);
         applied = cvSockSetMulticastIf(socket, address);
         break;
     }
@@ -271,12 +245,12 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_socketSetOption) {
 }
 
 CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_datagramSocketClose) {
-    if (!cvSockCloseOf(Receiver(env)))
+    if (!cvSockCloseOf(cvSockReceiver(env)))
         return cvNativeThrow(env, CvLibraryException::SocketException);
     return Code::Returned;
 }
 
 CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_finalize) {
-    cvSockFinalize(Receiver(env));
+    cvSockFinalize(cvSockReceiver(env));
     return Code::Returned;
 }

@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kDescriptorField = "fd";
 constexpr const char* kDescriptorObjectDescriptor = "Ljava/io/FileDescriptor;";
 constexpr uint32_t kBitsPerByte = 8;
+constexpr uint32_t kReceiver = 0;
 
 }  // namespace
 
@@ -89,4 +90,33 @@ CvNativeRequestCode cvSockRaise(CvNativeEnv& env, int32_t result) {
     case kCvSockUnreachable: return cvNativeThrow(env, CvLibraryException::NoRouteToHostException);
     default: return cvNativeThrow(env, CvLibraryException::SocketException);
     }
+}
+
+CvObject& cvSockReceiver(CvNativeEnv& env) {
+    return *cvNativeObjectArg(env, kReceiver);
+}
+
+CvSocket* cvSockReceiverSocket(CvNativeEnv& env, CvNativeRequestCode& failure) {
+    CvSocket* socket = cvSockOf(cvSockReceiver(env));
+    if (!socket)
+        failure = cvNativeThrow(env, CvLibraryException::SocketException);
+    return socket;
+}
+
+CvSocket* cvSockReceiverAndAddress(CvNativeEnv& env, uint32_t index, CvIpv4Address address,
+                                   CvNativeRequestCode& failure) {
+    CvObject* inetAddress = cvNativeObjectArg(env, index);
+    if (!inetAddress) {
+        failure = cvNativeThrow(env, CvVmException::NullPointerException);
+        return nullptr;
+    }
+    CvSocket* socket = cvSockReceiverSocket(env, failure);
+    if (socket)
+        cvSockAddressBytes(cvSockIntField(*inetAddress, kCvSockAddressField), address);
+    return socket;
+}
+
+void cvSockStoreAddress(CvObject& inetAddress, const CvIpv4Address address) {
+    cvSockSetIntField(inetAddress, kCvSockFamilyField, kCvInetFamily);
+    cvSockSetIntField(inetAddress, kCvSockAddressField, cvSockAddressInt(address));
 }

@@ -13,6 +13,25 @@
 /// IPv4, as InetAddress.family and InetAddressImpl.getInetFamily name it.
 inline constexpr int32_t kCvInetFamily = 2;
 
+// The fields that the natives of both kinds of socket name: of the impls, of their packets and of
+// InetAddress, and java.lang.Integer's value, in which some options arrive.
+inline constexpr const char* kCvSockAddressField = "address";
+inline constexpr const char* kCvSockAddressDescriptor = "Ljava/net/InetAddress;";
+inline constexpr const char* kCvSockPortField = "port";
+inline constexpr const char* kCvSockTimeoutField = "timeout";
+inline constexpr const char* kCvSockFamilyField = "family";
+inline constexpr const char* kCvSockIntegerValueField = "value";
+
+/// The object whose native is running: its impl.
+CvObject& cvSockReceiver(CvNativeEnv& env);
+/// The receiver's socket; null, with `failure` the SocketException raised, when it has none.
+CvSocket* cvSockReceiverSocket(CvNativeEnv& env, CvNativeRequestCode& failure);
+/// The receiver's socket and, in `address`, the InetAddress of argument `index`; null, with
+/// `failure` the exception raised, for a null InetAddress (NullPointerException) or a receiver
+/// without a socket (SocketException).
+CvSocket* cvSockReceiverAndAddress(CvNativeEnv& env, uint32_t index, CvIpv4Address address,
+                                   CvNativeRequestCode& failure);
+
 /// The FileDescriptor in an object's field `fd`; null when the field is null or absent.
 CvObject* cvSockDescriptorObject(CvObject& owner);
 /// The `fd` word of a FileDescriptor; null when absent.
@@ -39,6 +58,8 @@ CvObject* cvSockObjectField(CvObject& object, const char* name, const char* desc
 /// An InetAddress's `address` as the socket layer's 4 bytes, the int's high byte first, and back.
 void cvSockAddressBytes(int32_t address, CvIpv4Address out);
 int32_t cvSockAddressInt(const CvIpv4Address address);
+/// Makes `inetAddress` the IPv4 address `address`.
+void cvSockStoreAddress(CvObject& inetAddress, const CvIpv4Address address);
 
 /// Raises the exception of a failed socket-layer answer: BindException, ConnectException,
 /// NoRouteToHostException, else SocketException.

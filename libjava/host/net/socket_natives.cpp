@@ -14,21 +14,14 @@ namespace {
 
 using Code = CvNativeRequestCode;
 
-constexpr uint32_t kReceiver = 0;
 constexpr int32_t kEndOfStream = -1;
 /// socketGetOption's answer for an option that is off, and for the any-address.
 constexpr int32_t kOptionOff = -1;
 constexpr int32_t kOptionOn = 1;
 
-constexpr const char* kAddressField = "address";
-constexpr const char* kAddressDescriptor = "Ljava/net/InetAddress;";
 constexpr const char* kImplField = "impl";
 constexpr const char* kImplDescriptor = "Ljava/net/PlainSocketImpl;";
-constexpr const char* kTimeoutField = "timeout";
-constexpr const char* kPortField = "port";
 constexpr const char* kLocalPortField = "localport";
-constexpr const char* kFamilyField = "family";
-constexpr const char* kIntegerValueField = "value";
 
 /// The options of java.net.SocketOptions that the natives serve.
 enum SocketOption : int32_t {
@@ -37,24 +30,12 @@ enum SocketOption : int32_t {
     kSoLinger = 0x0080,
 };
 
-CvObject& Receiver(CvNativeEnv& env) {
-    return *cvNativeObjectArg(env, kReceiver);
-}
-
-// The receiver's socket, or SocketException.
-CvSocket* ReceiverSocket(CvNativeEnv& env, Code& failure) {
-    CvSocket* socket = cvSockOf(Receiver(env));
-    if (!socket)
-        failure = cvNativeThrow(env, CvLibraryException::SocketException);
-    return socket;
-}
-
 // Stores where a connection leads, and the local port the system chose when none was bound.
 Code StoreConnected(CvNativeEnv& env, CvSocket* socket) {
-    CvObject& impl = Receiver(env);
-    if (uint32_t* field = cvObjectField(impl, kAddressField, kAddressDescriptor))
+    CvObject& impl = cvSockReceiver(env);
+    if (uint32_t* field = cvObjectField(impl, kCvSockAddressField, kCvSockAddressDescriptor))
         *field = static_cast<uint32_t>(cvNativeArg(env, 1));
-    cvSockSetIntField(impl, kPortField, cvNativeIntArg(env, 2));
+    cvSockSetIntField(impl, kCvSockPortField, cvNativeIntArg(env, 2));
     if (cvSockIntField(impl, kLocalPortField) != 0)
         return Code::Returned;
     const int32_t localPort = cvSockLocalPort(socket);
@@ -105,25 +86,21 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_initProto) {
 
 // Arguments: receiver, whether a stream (TCP) socket is wanted.
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketCreate) {
-    return cvSockCreateFor(env, Receiver(env),
+    return cvSockCreateFor(env, cvSockReceiver(env),
                            cvNativeIntArg(env, 1) ? CvSocketKind::Tcp : CvSocketKind::Udp);
 }
 
 // Arguments: receiver, address, port. The connection is waited for without a time-out.
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketConnect) {
-    CvObject* address = cvNativeObjectArg(env, 1);
-    if (!address)
-        return cvNativeThrow(env, CvVmException::NullPointerException);
     Code failure{};
-    CvSocket* socket = ReceiverSocket(env, failure);
+    CvIpv4Address bytes;
+    CvSocket* socket = cvSockReceiverAndAddress(env, 1, bytes, failure);
     if (!socket)
         return failure;
-    CvIpv4Address bytes;
-    cvSockAddressBytes(cvSockIntField(*address, kAddressField), bytes);
     int32_t result = cvSockConnect(socket, bytes, cvNativeIntArg(env, 2));
     if (result == kCvSockWouldBlock) {
         auto attempt = [&env](Code& failure) -> int32_t {
-            CvSocket* socket = ReceiverSocket(env, failure);
+            CvSocket* socket = cvSockReceiverSocket(env, failure);
             return socket ? cvSockFinishConnect(socket) : kCvSockFailed;
         };
         if (const Code code = cvSockWait(env, 0, attempt, result); code != Code::Returned)
@@ -131,28 +108,24 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketConnect) {
     }
     if (result < 0)
         return cvSockRaise(env, result);
-    socket = ReceiverSocket(env, failure);
+    socket = cvSockReceiverSocket(env, failure);
     return socket ? StoreConnected(env, socket) : failure;
 }
 
 // Arguments: receiver, address, port.
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketBind) {
-    CvObject* address = cvNativeObjectArg(env, 1);
-    if (!address)
-        return cvNativeThrow(env, CvVmException::NullPointerException);
     Code failure{};
-    CvSocket* socket = ReceiverSocket(env, failure);
+    CvIpv4Address bytes;
+    CvSocket* socket = cvSockReceiverAndAddress(env, 1, bytes, failure);
     if (!socket)
         return failure;
-    CvIpv4Address bytes;
-    cvSockAddressBytes(cvSockIntField(*address, kAddressField), bytes);
     int32_t port = cvNativeIntArg(env, 2);
     if (const int32_t result = cvSockBind(socket, bytes, port); result != 0)
         return cvSockRaise(env, result == kCvSockAddressInUse ? result : kCvSockFailed);
     if (port == 0 && (port = cvSockLocalPort(socket)) < 0)
         return cvNativeThrow(env, CvLibraryException::SocketException);
-    CvObject& impl = Receiver(env);
-    if (uint32_t* field = cvObjectField(impl, kAddressField, kAddressDescriptor))
+    CvObject& impl = cvSockReceiver(env);
+    if (uint32_t* field = cvObjectField(impl, kCvSockAddressField, kCvSockAddressDescriptor))
         *field = static_cast<uint32_t>(cvNativeArg(env, 1));
     cvSockSetIntField(impl, kLocalPortField, port);
     return Code::Returned;
@@ -161,7 +134,7 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketBind) {
 // Arguments: receiver, backlog.
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketListen) {
     Code failure{};
-    CvSocket* socket = ReceiverSocket(env, failure);
+    CvSocket* socket = cvSockReceiverSocket(env, failure);
     if (!socket)
         return failure;
     if (!cvSockListen(socket, cvNativeIntArg(env, 1)))
@@ -173,7 +146,9 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketListen) {
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketAccept) {
     const auto target = [&env]() -> CvObject* {
         CvObject* impl = cvNativeObjectArg(env, 1);
-        return impl && cvSockObjectField(*impl, kAddressField, kAddressDescriptor) ? impl : nullptr;
+        return impl && cvSockObjectField(*impl, kCvSockAddressField, kCvSockAddressDescriptor)
+                   ? impl
+                   : nullptr;
     };
     if (!target())
         return cvNativeThrow(env, CvVmException::NullPointerException);
@@ -181,11 +156,11 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketAccept) {
     CvIpv4Address peer = {};
     int32_t peerPort = 0;
     auto attempt = [&](Code& failure) -> int32_t {
-        CvSocket* socket = ReceiverSocket(env, failure);
+        CvSocket* socket = cvSockReceiverSocket(env, failure);
         return socket ? cvSockAccept(socket, &accepted, peer, &peerPort) : kCvSockFailed;
     };
     int32_t result = 0;
-    const int32_t timeout = cvSockIntField(Receiver(env), kTimeoutField);
+    const int32_t timeout = cvSockIntField(cvSockReceiver(env), kCvSockTimeoutField);
     if (const Code code = cvSockWait(env, timeout, attempt, result); code != Code::Returned)
         return code;
     if (result < 0)
@@ -201,17 +176,16 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketAccept) {
     if (!handle)
         return cvNativeThrow(env, CvLibraryException::SocketException);
     *word = handle.word;
-    cvSockSetIntField(*impl, kPortField, peerPort);
-    CvObject& address = *cvSockObjectField(*impl, kAddressField, kAddressDescriptor);
-    cvSockSetIntField(address, kFamilyField, kCvInetFamily);
-    cvSockSetIntField(address, kAddressField, cvSockAddressInt(peer));
-    cvSockSetIntField(*impl, kLocalPortField, cvSockIntField(Receiver(env), kLocalPortField));
+    cvSockSetIntField(*impl, kCvSockPortField, peerPort);
+    cvSockStoreAddress(*cvSockObjectField(*impl, kCvSockAddressField, kCvSockAddressDescriptor),
+                       peer);
+    cvSockSetIntField(*impl, kLocalPortField, cvSockIntField(cvSockReceiver(env), kLocalPortField));
     return Code::Returned;
 }
 
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketAvailable) {
     Code failure{};
-    CvSocket* socket = ReceiverSocket(env, failure);
+    CvSocket* socket = cvSockReceiverSocket(env, failure);
     if (!socket)
         return failure;
     const int32_t available = cvSockAvailable(socket);
@@ -221,20 +195,20 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketAvailable) {
 }
 
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketClose) {
-    if (!cvSockCloseOf(Receiver(env)))
+    if (!cvSockCloseOf(cvSockReceiver(env)))
         return cvNativeThrow(env, CvLibraryException::SocketException);
     return Code::Returned;
 }
 
 CV_NATIVE(Java_java_net_PlainSocketImpl_finalize) {
-    cvSockFinalize(Receiver(env));
+    cvSockFinalize(cvSockReceiver(env));
     return Code::Returned;
 }
 
 // Arguments: receiver, option.
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketGetOption) {
     Code failure{};
-    CvSocket* socket = ReceiverSocket(env, failure);
+    CvSocket* socket = cvSockReceiverSocket(env, failure);
     if (!socket)
         return failure;
     switch (cvNativeIntArg(env, 1)) {
@@ -266,7 +240,7 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketGetOption) {
 // Arguments: receiver, option, on, value (an Integer for SO_LINGER).
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketSetOption) {
     Code failure{};
-    CvSocket* socket = ReceiverSocket(env, failure);
+    CvSocket* socket = cvSockReceiverSocket(env, failure);
     if (!socket)
         return failure;
     const bool on = cvNativeIntArg(env, 2) != 0;
@@ -280,7 +254,8 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketSetOption) {
         }
         CvObject* value = cvNativeObjectArg(env, 3);
         if (value)
-            result = cvSockSetLinger(socket, true, cvSockIntField(*value, kIntegerValueField));
+            result =
+                cvSockSetLinger(socket, true, cvSockIntField(*value, kCvSockIntegerValueField));
         break;
     }
     default: break;
@@ -300,7 +275,7 @@ CV_NATIVE(Java_java_net_SocketInputStream_socketRead) {
     Code failure{};
     if (!TransferArguments(env, transfer, failure))
         return failure;
-    CvObject* impl = cvSockObjectField(Receiver(env), kImplField, kImplDescriptor);
+    CvObject* impl = cvSockObjectField(cvSockReceiver(env), kImplField, kImplDescriptor);
     if (!impl)
         return cvNativeThrow(env, CvVmException::NullPointerException);
     if (transfer.length == 0)
@@ -309,13 +284,14 @@ CV_NATIVE(Java_java_net_SocketInputStream_socketRead) {
         Transfer transfer;
         if (!TransferArguments(env, transfer, failure))
             return kCvSockFailed;
-        CvSocket* socket = ReceiverSocket(env, failure);
+        CvSocket* socket = cvSockReceiverSocket(env, failure);
         if (!socket)
             return kCvSockFailed;
         return cvSockRecv(socket, TransferBytes(transfer), transfer.length);
     };
     int32_t count = 0;
-    if (const Code code = cvSockWait(env, cvSockIntField(*impl, kTimeoutField), attempt, count);
+    if (const Code code =
+            cvSockWait(env, cvSockIntField(*impl, kCvSockTimeoutField), attempt, count);
         code != Code::Returned)
         return code;
     if (count < 0)
@@ -331,7 +307,7 @@ CV_NATIVE(Java_java_net_SocketOutputStream_socketWrite) {
         Code failure{};
         if (!TransferArguments(env, transfer, failure))
             return failure;
-        CvSocket* socket = ReceiverSocket(env, failure);
+        CvSocket* socket = cvSockReceiverSocket(env, failure);
         if (!socket)
             return failure;
         const int32_t left = transfer.length - sent;

@@ -6,7 +6,8 @@ namespace {
 
 /// A character of an 8-bit set takes at most this many bytes in UTF-8.
 constexpr size_t kUtf8BytesPerByte = 4;
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+// iconv_open answers (iconv_t) -1 for a pair of sets that it cannot convert.
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 constexpr size_t kConversionFailed = static_cast<size_t>(-1);
 
 struct Converter {

@@ -1,6 +1,8 @@
 #include "libjava/host/plugin/vm_host.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "libjava/host/files/file_layer.h"

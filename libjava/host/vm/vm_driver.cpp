@@ -4,6 +4,7 @@
 #include "libjava/kernel/vm/exec/run_loop.h"
 #include "libjava/kernel/vm/gc/collector.h"
 #include "libjava/kernel/vm/host_calls.h"
+#include "libjava/kernel/vm/memory/allocation_failure.h"
 #include "libjava/kernel/vm/memory/handles.h"
 #include "libjava/kernel/vm/threads/thread.h"
 
@@ -78,6 +79,7 @@ CvCreateResult cvCreateVm(CvVmOptions& options, CvVmHostState& state) {
         gLimits.shortWaitMillis = options.shortWaitMillis;
     cvClearReclaimedList();
     cvInstallJni();
+    cvArmAllocationFailure();
     state = CvVmHostState{};
     state.setupStage = cvSetupVm(options);
     state.setupRan = true;
@@ -133,6 +135,7 @@ int32_t cvRunVmSlice() {
 }
 
 void cvStopVmHost(CvVmHostState& state) {
+    (void)cvDisarmAllocationFailure();
     if (state.bootRan)
         cvStopVm();
     if (state.setupRan)

@@ -103,6 +103,7 @@ std::vector<ImageSymbol> CollectSymbols(const Library& library) {
         }
     }
     std::vector<ImageSymbol> symbols;
+    symbols.reserve(byText.size());
     for (auto& [text, symbol] : byText)
         symbols.push_back(std::move(symbol));
     // Within a bucket the order is free; by text, so that the same library gives the same image.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "libjava/kernel/vm/link/native_binding.h"
 #include "libjava/tools/image_generator/generator_failure.h"
@@ -35,9 +36,11 @@ NativeTable CollectNatives(const std::vector<CvClass*>& classes) {
             const std::string name = MethodName(*cls, method);
             const std::string descriptor = Utf8Text(*cls, method.descriptorIndex);
             table.idOf[&method] = static_cast<uint32_t>(table.entries.size());
+            std::string member = className;
+            member.append(".").append(name).append(descriptor);
             table.entries.push_back(
                 {cvNativeFunctionName(className, name, descriptor, names.count(name) > 1),
-                 className + "." + name + descriptor});
+                 std::move(member)});
         }
     }
     return table;

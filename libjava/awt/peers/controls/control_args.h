@@ -127,9 +127,6 @@ platform::Window* cvAwtControlParentWindow(const CvAwtCreateArgs& args);
 /// shows itself only when the component is visible. OutOfMemoryError without a window.
 CvAwtPeerError cvAwtInstallControl(CvAwtPeer& peer, std::unique_ptr<platform::Window> window,
                                    const CvAwtCreateArgs& args);
-/// Slots 10 and 11 of every control: the colour goes to the surface and the window class.
-CvAwtPeerError cvAwtControlSetForeground(CvAwtPeer& peer, CvJavaRgb rgb);
-CvAwtPeerError cvAwtControlSetBackground(CvAwtPeer& peer, CvJavaRgb rgb);
 
 /// The background that a kind's Java peer gives its component when it has none.
 inline constexpr CvJavaRgb kButtonDefaultBackground = 0xC0C0C0;

@@ -87,8 +87,8 @@ Error ChoiceSelect(CvAwtPeer& peer, CvAwtOpArgs& args) {
 void InitChoice(CvAwtPeerOps& ops) {
     gComponentSetBounds = ops.setBounds;
     ops.setBounds = ChoiceSetBounds;
-    ops.setForeground = cvAwtControlSetForeground;
-    ops.setBackground = cvAwtControlSetBackground;
+    ops.setForeground = cvAwtWindowSetForeground;
+    ops.setBackground = cvAwtWindowSetBackground;
     ops.getPreferredSize = ChoiceSize;
     ops.getMinimumSize = ChoiceSize;
     ops.slot(cvAwtSlotOf(CvAwtControlSlot::AddItem)) = ChoiceAdd;
@@ -182,8 +182,8 @@ Error ListRowsSize(CvAwtPeer& peer, CvAwtOpArgs& args) {
 }
 
 void InitList(CvAwtPeerOps& ops) {
-    ops.setForeground = cvAwtControlSetForeground;
-    ops.setBackground = cvAwtControlSetBackground;
+    ops.setForeground = cvAwtWindowSetForeground;
+    ops.setBackground = cvAwtWindowSetBackground;
     ops.slot(cvAwtSlotOf(CvAwtControlSlot::AddItem)) = ListAdd;
     ops.slot(cvAwtSlotOf(CvAwtControlSlot::DeleteItems)) = ListDeleteItems;
     ops.slot(cvAwtSlotOf(CvAwtControlSlot::RemoveAll)) = ListRemoveAll;

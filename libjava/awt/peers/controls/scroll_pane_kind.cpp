@@ -63,8 +63,8 @@ Error ChildResized(CvAwtPeer& peer, CvAwtOpArgs& args) {
 }
 
 void InitScrollPane(CvAwtPeerOps& ops) {
-    ops.setForeground = cvAwtControlSetForeground;
-    ops.setBackground = cvAwtControlSetBackground;
+    ops.setForeground = cvAwtWindowSetForeground;
+    ops.setBackground = cvAwtWindowSetBackground;
     ops.slot(CvAwtSlot::GetInsets) = GetInsets;
     ops.slot(cvAwtSlotOf(CvAwtControlSlot::SetUnitIncrement)) = SetUnitIncrement;
     ops.slot(cvAwtSlotOf(CvAwtControlSlot::SetValue)) = SetValue;

@@ -49,8 +49,8 @@ Error SetPageIncrement(CvAwtPeer& peer, CvAwtOpArgs& args) {
 }
 
 void InitScrollbar(CvAwtPeerOps& ops) {
-    ops.setForeground = cvAwtControlSetForeground;
-    ops.setBackground = cvAwtControlSetBackground;
+    ops.setForeground = cvAwtWindowSetForeground;
+    ops.setBackground = cvAwtWindowSetBackground;
     ops.getPreferredSize = Size;
     ops.getMinimumSize = Size;
     ops.slot(cvAwtSlotOf(CvAwtControlSlot::SetValues)) = SetValues;

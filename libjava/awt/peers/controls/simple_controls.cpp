@@ -19,27 +19,19 @@ constexpr int32_t kTextControlPadHeight = 4;
 constexpr int32_t kCheckPadWidth = 31;
 constexpr int32_t kCheckPadHeight = 10;
 constexpr int32_t kCheckLeastTextHeight = 16;
-/// An empty text is measured as this one, so that an empty control keeps a size.
-constexpr std::string_view kEmptyTextStandIn = "1";
-
-CvAwtWindowClass* ClassOf(CvAwtPeer& peer) {
-    return dynamic_cast<CvAwtWindowClass*>(cvAwtPeerWindow(peer));
-}
 
 template <typename Window>
 Window* WindowOf(CvAwtPeer& peer) {
     return dynamic_cast<Window*>(cvAwtPeerWindow(peer));
 }
 
-constexpr auto SetForeground = cvAwtControlSetForeground;
-constexpr auto SetBackground = cvAwtControlSetBackground;
+constexpr auto SetForeground = cvAwtWindowSetForeground;
+constexpr auto SetBackground = cvAwtWindowSetBackground;
 
-/// The size of the window's text in its own font, padded; an empty text as the stand-in.
+/// The size of the window's text in its own font, padded.
 void TextSize(const platform::Window& window, std::string_view text, int32_t padWidth,
               int32_t padHeight, int32_t leastHeight, int32_t& width, int32_t& height) {
-    if (text.empty())
-        text = kEmptyTextStandIn;
-    width = window.TextWidth(text) + padWidth;
+    width = window.TextWidth(cvAwtMeasuredText(text)) + padWidth;
     height = std::max(window.LineHeight(), leastHeight) + padHeight;
 }
 
@@ -60,11 +52,9 @@ Error LabelSize(CvAwtPeer& peer, int32_t& width, int32_t& height) {
     const CAwtLabelWnd* window = WindowOf<CAwtLabelWnd>(peer);
     if (!window)
         return Error::None;
-    std::string text = cvAwtUtf8Of(window->text());
-    if (text.empty())
-        text = kEmptyTextStandIn;
+    const std::string text = cvAwtUtf8Of(window->text());
     const platform::Font& font = window->PaintFont();
-    width = font.Width(text) + kTextControlPadWidth;
+    width = font.Width(cvAwtMeasuredText(text)) + kTextControlPadWidth;
     height = font.ascent() + font.descent() + kTextControlPadHeight;
     return Error::None;
 }
@@ -206,24 +196,6 @@ CvAwtPeerError cvAwtCheckboxCreate(CvAwtPeer& peer, const CvAwtCheckboxArgs& arg
     if (window)
         window->SetChecked(args.state);
     return cvAwtInstallControl(peer, std::move(window), common);
-}
-
-CvAwtPeerError cvAwtControlSetForeground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->foreground = rgb;
-    if (CvAwtWindowClass* window = ClassOf(peer))
-        window->SetForeground(cvAwtPlatformColour(rgb));
-    return Error::None;
-}
-
-CvAwtPeerError cvAwtControlSetBackground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->background = rgb;
-    if (CvAwtWindowClass* window = ClassOf(peer))
-        window->SetBackground(cvAwtPlatformColour(rgb));
-    return Error::None;
 }
 
 /// The parent's window, or null when the parent has none.

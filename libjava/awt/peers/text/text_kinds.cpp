@@ -24,8 +24,6 @@ constexpr int64_t kLeastScrolledLength = 32;
 /// The rows and columns of a text area sized without them.
 constexpr int32_t kDefaultRows = 10;
 constexpr int32_t kDefaultColumns = 15;
-/// An empty field is measured as this text, so that it keeps a size.
-constexpr std::string_view kEmptyTextStandIn = "1";
 /// A position that a peer without a window answers.
 constexpr int32_t kNoPosition = -1;
 
@@ -119,8 +117,8 @@ Error SetCaretPosition(CvAwtPeer& peer, CvAwtOpArgs& args) {
 }
 
 void InitTextComponent(CvAwtPeerOps& ops) {
-    ops.setForeground = cvAwtControlSetForeground;
-    ops.setBackground = cvAwtControlSetBackground;
+    ops.setForeground = cvAwtWindowSetForeground;
+    ops.setBackground = cvAwtWindowSetBackground;
     ops.slot(SlotOf(CvAwtTextSlot::SetEditable)) = SetEditable;
     ops.slot(SlotOf(CvAwtTextSlot::SetText)) = SetText;
     ops.slot(SlotOf(CvAwtTextSlot::GetTextLength)) = GetTextLength;
@@ -142,8 +140,8 @@ Error SetEchoChar(CvAwtPeer& peer, CvAwtOpArgs& args) {
 
 Error FieldSize(CvAwtPeer& peer, int32_t& width, int32_t& height) {
     if (const CAwtEditWnd* edit = EditOf(peer)) {
-        std::string text = edit->Text();
-        width = edit->TextWidth(text.empty() ? kEmptyTextStandIn : text) + kEditPad;
+        const std::string text = edit->Text();
+        width = edit->TextWidth(cvAwtMeasuredText(text)) + kEditPad;
         height = edit->LineHeight() + kEditPad;
     }
     return Error::None;

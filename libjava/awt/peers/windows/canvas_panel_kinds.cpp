@@ -12,31 +12,9 @@ namespace {
 
 using Error = CvAwtPeerError;
 
-CAwtCanvasWnd* CanvasWindowOf(CvAwtPeer& peer) {
-    return dynamic_cast<CAwtCanvasWnd*>(cvAwtPeerWindow(peer));
-}
-
-Error SetForeground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->foreground = rgb;
-    if (CAwtCanvasWnd* window = CanvasWindowOf(peer))
-        window->SetForeground(cvAwtPlatformColour(rgb));
-    return Error::None;
-}
-
-Error SetBackground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->background = rgb;
-    if (CAwtCanvasWnd* window = CanvasWindowOf(peer))
-        window->SetBackground(cvAwtPlatformColour(rgb));
-    return Error::None;
-}
-
 void InitColours(CvAwtPeerOps& ops) {
-    ops.setForeground = SetForeground;
-    ops.setBackground = SetBackground;
+    ops.setForeground = cvAwtWindowSetForeground;
+    ops.setBackground = cvAwtWindowSetBackground;
 }
 
 // The two differ only in whether the window clips its children, which every platform window does.

@@ -17,10 +17,6 @@ using Error = CvAwtPeerError;
 constexpr CvJavaRgb kFrameForeground = 0x000000;
 constexpr uint32_t kFrameBackground = 0x999999;
 
-CvAwtWindowClass* WindowClassOf(CvAwtPeer& peer) {
-    return dynamic_cast<CvAwtWindowClass*>(cvAwtPeerWindow(peer));
-}
-
 // A top-level window lies in screen coordinates: neither the parent nor the offsets count.
 Error WindowSetBounds(CvAwtPeer& peer, CvAwtPeer* /*parent*/, int32_t x, int32_t y, int32_t width,
                       int32_t height) {
@@ -49,24 +45,6 @@ Error WindowSetVisible(CvAwtPeer& peer, bool visible) {
     return Error::None;
 }
 
-Error WindowSetForeground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->foreground = rgb;
-    if (CvAwtWindowClass* window = WindowClassOf(peer))
-        window->SetForeground(cvAwtPlatformColour(rgb));
-    return Error::None;
-}
-
-Error WindowSetBackground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->background = rgb;
-    if (CvAwtWindowClass* window = WindowClassOf(peer))
-        window->SetBackground(cvAwtPlatformColour(rgb));
-    return Error::None;
-}
-
 Error ToFront(CvAwtPeer& peer, CvAwtOpArgs&) {
     if (platform::Window* window = cvAwtPeerWindow(peer)) {
         window->BringToTop();
@@ -86,8 +64,8 @@ Error ToBack(CvAwtPeer& peer, CvAwtOpArgs&) {
 void InitWindow(CvAwtPeerOps& ops) {
     ops.setBounds = WindowSetBounds;
     ops.setVisible = WindowSetVisible;
-    ops.setForeground = WindowSetForeground;
-    ops.setBackground = WindowSetBackground;
+    ops.setForeground = cvAwtWindowSetForeground;
+    ops.setBackground = cvAwtWindowSetBackground;
     ops.finalize = cvAwtDisposeWindow;
     ops.slot(CvAwtSlot::ToFront) = ToFront;
     ops.slot(CvAwtSlot::ToBack) = ToBack;

@@ -38,7 +38,6 @@ constexpr uint32_t kValueSlot = 1;
 /// Entries of the field sequence a field takes: its type character, then its index.
 constexpr int32_t kPairEntries = 2;
 constexpr uint32_t kTypeCharMask = 0xFF;
-constexpr uint32_t kStreamOnlyField = 0x80000000u;
 
 constexpr const char* kConstructor = "<init>";
 constexpr const char* kNoArguments = "()V";

@@ -41,7 +41,8 @@ uintptr_t AddressOf(const void* pointer) {
 
 template <typename T>
 T* At(uintptr_t address) {
-    return reinterpret_cast<T*>(address);
+    // Addresses are planned as integers (PushPlan); this is where one becomes a pointer.
+    return reinterpret_cast<T*>(address);  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// Where one call's pieces go. Addresses are computed as integers, so that a plan which would

@@ -170,6 +170,7 @@ std::vector<uint32_t> cvHandlerReferenceLocals(CvFrame& frame, uint32_t handlerP
     frame.common.state = state;
     frame.resumePc = resumePc;
     std::vector<uint32_t> locals;
+    locals.reserve(slots.size());
     for (uint32_t* slot : slots)
         locals.push_back(static_cast<uint32_t>(frame.common.locals - slot));
     std::sort(locals.begin(), locals.end());

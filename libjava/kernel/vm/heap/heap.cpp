@@ -6,6 +6,7 @@
 
 #include "libjava/kernel/vm/gc/collector.h"
 #include "libjava/kernel/vm/host_calls.h"
+#include "libjava/kernel/vm/memory/allocation_failure.h"
 
 #ifdef BRIMLARK_SANITIZE
 #include <sanitizer/asan_interface.h>
@@ -115,7 +116,7 @@ void cvFreeHeap() {
 
 CvObject* cvAllocHeapBlock(CvBlockKind kind, uint32_t words, bool mayCollect, int32_t rootCount,
                            uint32_t* rootSlots) {
-    if (words < kBlockHeaderWords || words > gHeap.chunkWords)
+    if (words < kBlockHeaderWords || words > gHeap.chunkWords || cvAllocationMustFail())
         return nullptr;
     bool collect = MayCollectNow(mayCollect);
     if (collect && gHeap.collectEveryAllocation) {

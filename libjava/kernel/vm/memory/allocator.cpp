@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "libjava/kernel/vm/memory/allocation_failure.h"
+
 CvPlatformAllocator cvPlatformAllocator = {
     [](size_t bytes) { return std::malloc(bytes); },
     [](void* block, size_t bytes) { return std::realloc(block, bytes); },
@@ -35,6 +37,8 @@ void* cvMalloc(int32_t size) {
     if (size < 0)
         return nullptr;
     const uint32_t wanted = size == 0 ? 1 : static_cast<uint32_t>(size);
+    if (cvAllocationMustFail())
+        return nullptr;
     for (;;) {
         if (void* block = cvPlatformAllocator.allocate(size_t{wanted} + kCvMallocHeaderBytes))
             return WithSize(block, wanted);
@@ -58,6 +62,8 @@ void* cvRealloc(void* block, int32_t size) {
     if (!block)
         return cvMalloc(size);
     const uint32_t wanted = static_cast<uint32_t>(size);
+    if (cvAllocationMustFail())
+        return nullptr;
     for (;;) {
         if (void* moved = cvPlatformAllocator.reallocate(HeaderOf(block),
                                                          size_t{wanted} + kCvMallocHeaderBytes))

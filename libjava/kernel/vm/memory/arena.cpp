@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "libjava/kernel/vm/memory/allocation_failure.h"
+
 #ifdef BRIMLARK_SANITIZE
 #include <sanitizer/asan_interface.h>
 #endif
@@ -319,7 +321,7 @@ size_t cvArenaBytesInUse() {
 }
 
 void* cvArenaAlloc(size_t bytes) {
-    if (!gBase)
+    if (!gBase || cvAllocationMustFail())
         return nullptr;
     if (bytes > kLargestSmallBlock)
         return AllocateLarge(*gState, bytes);

@@ -247,6 +247,7 @@ std::vector<CvRefMapDepth> Depths(const CvVerifierContext& v) {
             byPc[static_cast<uint16_t>(insn.offset)] = ReturningDepth(v, insn);
     }
     std::vector<CvRefMapDepth> depths;
+    depths.reserve(byPc.size());
     for (auto [pc, depth] : byPc)
         depths.push_back({pc, depth});
     return depths;

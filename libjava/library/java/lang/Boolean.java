@@ -41,14 +41,7 @@ public final class Boolean implements java.io.Serializable {
 
     /** Whether the system property of that name is "true", ignoring case. */
     public static boolean getBoolean(String name) {
-        // No property has an empty name, or none.
-        if (name == null || name.length() == 0)
-            return false;
-        try {
-            return toBoolean(System.getProperty(name));
-        } catch (SecurityException e) {
-            return false;
-        }
+        return toBoolean(Long.readableProperty(name));
     }
 
     private static boolean toBoolean(String s) {

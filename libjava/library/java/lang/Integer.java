@@ -127,22 +127,13 @@ public final class Integer extends Number {
 
     /** The system property of that name, decoded as decode does, or val. */
     public static Integer getInteger(String nm, Integer val) {
-        String v;
-        // No property has an empty name, or none.
-        if (nm == null || nm.length() == 0)
+        String v = Long.readableProperty(nm);
+        if (v == null)
             return val;
         try {
-            v = System.getProperty(nm);
-        } catch (SecurityException e) {
+            return decode(v);
+        } catch (NumberFormatException e) {
             return val;
         }
-        if (v != null) {
-            try {
-                return decode(v);
-            } catch (NumberFormatException e) {
-                return val;
-            }
-        }
-        return val;
     }
 }

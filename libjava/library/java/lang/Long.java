@@ -219,22 +219,27 @@ public final class Long extends Number {
     }
 
     public static Long getLong(String nm, Long val) {
-        String v;
-        // No property has an empty name, or none.
-        if (nm == null || nm.length() == 0)
+        String v = Long.readableProperty(nm);
+        if (v == null)
             return val;
         try {
-            v = System.getProperty(nm);
-        } catch (SecurityException e) {
+            return decode(v);
+        } catch (NumberFormatException e) {
             return val;
         }
-        if (v != null) {
-            try {
-                return decode(v);
-            } catch (NumberFormatException e) {
-                return val;
-            }
+    }
+
+    /**
+     * The system property of that name, for getBoolean, getInteger and getLong; null where there is none or
+     * the security manager refuses it. No property has an empty name, or none.
+     */
+    static String readableProperty(String nm) {
+        if (nm == null || nm.length() == 0)
+            return null;
+        try {
+            return System.getProperty(nm);
+        } catch (SecurityException e) {
+            return null;
         }
-        return val;
     }
 }

@@ -117,11 +117,14 @@ public class ThreadGroup {
         return count;
     }
 
+    /** Enumerating hands out the threads, so it asks for the same access as changing them. */
     public int enumerate(Thread[] list) {
+        checkAccess();
         return enumerateThreads(list, 0, true);
     }
 
     public int enumerate(Thread[] list, boolean recurse) {
+        checkAccess();
         return enumerateThreads(list, 0, recurse);
     }
 
@@ -158,10 +161,12 @@ public class ThreadGroup {
     }
 
     public int enumerate(ThreadGroup[] list) {
+        checkAccess();
         return enumerateGroups(list, 0, true);
     }
 
     public int enumerate(ThreadGroup[] list, boolean recurse) {
+        checkAccess();
         return enumerateGroups(list, 0, recurse);
     }
 

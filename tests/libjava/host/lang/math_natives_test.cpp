@@ -5,6 +5,8 @@
 #include "tests/libjava/host/lang/native_call_fixture.h"
 
 CV_NATIVE(Java_java_lang_Math_log);
+CV_NATIVE(Java_java_lang_Math_sin);
+CV_NATIVE(Java_java_lang_Math_cos);
 CV_NATIVE(Java_java_lang_Math_sqrt);
 CV_NATIVE(Java_java_lang_Math_exp);
 CV_NATIVE(Java_java_lang_Math_asin);
@@ -40,7 +42,7 @@ TEST_F(MathTest, OneArgumentFunctionsGiveJavasBits) {
         {"log(-0)", Java_java_lang_Math_log, -0.0, 0xfff0000000000000},
         {"log(e)", Java_java_lang_Math_log, 2.718281828459045, 0x3ff0000000000000},
         {"sqrt(2)", Java_java_lang_Math_sqrt, 2.0, 0x3ff6a09e667f3bcd},
-        {"exp(1)", Java_java_lang_Math_exp, 1.0, 0x4005bf0a8b145769},
+        {"exp(1)", Java_java_lang_Math_exp, 1.0, 0x4005bf0a8b14576a},
         {"asin(1)", Java_java_lang_Math_asin, 1.0, 0x3ff921fb54442d18},
         {"atan(infinity)", Java_java_lang_Math_atan, kInfinity, 0x3ff921fb54442d18},
         {"ceil(-0.5)", Java_java_lang_Math_ceil, -0.5, 0x8000000000000000},
@@ -59,6 +61,164 @@ TEST_F(MathTest, OneArgumentFunctionsGiveJavasBits) {
     // acos of 2 has no value.
     EXPECT_TRUE(std::isnan(std::bit_cast<double>(
         Call(Java_java_lang_Math_acos, "(D)D", DoubleArg(2.0)).doubleBits())));
+}
+
+// Expected bits from OpenJDK 17's StrictMath.log. The rows after the first five are ones where the
+// C library's logarithm, correctly rounded or nearly, gives the other neighbour.
+TEST_F(MathTest, LogarithmGivesJavasBitsWhereTheCLibraryDiffers) {
+    const struct {
+        double argument;
+        double logarithm;
+    } cases[] = {
+        {0x1p-1074, -0x1.74385446d71c3p+9},
+        {0x1.3p-1060, -0x1.6f48366e9fb7fp+9},
+        {0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
+        {0x1.0000000000001p+0, 0x1.fffffffffffffp-53},
+        {0x1.fffffffffffffp-1, -0x1p-53},
+        {3, 0x1.193ea7aad030ap+0},
+        {0x1.846f0ff077155p+1, 0x1.1c2f071f1bd5cp+0},
+        {0x1.8669f35086308p-2, -0x1.edb4112336f4ep-1},
+        {0x1.c2ec7ee415f56p+0, 0x1.21da9ad813478p-1},
+        {0x1.66fa5c8393c98p-1, -0x1.6b95ca4aa7d3ap-2},
+    };
+    for (auto [argument, logarithm] : cases) {
+        NativeAnswer answer = Call(Java_java_lang_Math_log, "(D)D", DoubleArg(argument));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(logarithm))
+            << std::hexfloat << argument;
+    }
+    EXPECT_EQ(Call(Java_java_lang_Math_log, "(D)D", DoubleArg(kInfinity)).doubleBits(),
+              std::bit_cast<uint64_t>(kInfinity));
+    EXPECT_TRUE(std::isnan(std::bit_cast<double>(
+        Call(Java_java_lang_Math_log, "(D)D", DoubleArg(kNaN)).doubleBits())));
+}
+
+// Expected bits from OpenJDK 17's StrictMath.exp, on both sides of the thresholds and of each
+// branch of the reduction, and where the C library gives the other neighbour.
+TEST_F(MathTest, ExponentialGivesJavasBitsWhereTheCLibraryDiffers) {
+    const struct {
+        double argument;
+        double exponential;
+    } cases[] = {
+        {0x1.62e42fefa39efp+9, 0x1.fffffffffff2ap+1023},
+        {0x1.62e42fefa39f0p+9, kInfinity},
+        {-0x1.74910d52d3051p+9, 0x1p-1074},
+        {-0x1.74910d52d3052p+9, 0},
+        {-720, 0x0.0000993b4dc95p-1022},
+        {0x1.62e42fefa39efp-2, 0x1.6a09e667f3bccp+0},
+        {0x1.0a2b23f3bab73p+0, 0x1.6a09e667f3bccp+1},
+        {0x1p-29, 0x1.00000008p+0},
+        {-0x1.55b42e8f1786p-3, 0x1.b151fb89d56dap-1},
+        {-0x1.ad05ff46c307cp-1, 0x1.bafc1aeb6597ep-2},
+        {0x1.749a5049c1af4p+8, 0x1.7760578027178p+537},
+        {-0x1.2228c5aad50f6p+9, 0x1.b6c5e9f83d552p-838},
+    };
+    for (auto [argument, exponential] : cases) {
+        NativeAnswer answer = Call(Java_java_lang_Math_exp, "(D)D", DoubleArg(argument));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(exponential))
+            << std::hexfloat << argument;
+    }
+}
+
+// Expected bits from OpenJDK 17's StrictMath.atan: in the series' own range and in the range of
+// each reduction, where the C library gives the other neighbour, then at the far ends.
+TEST_F(MathTest, ArctangentGivesJavasBitsWhereTheCLibraryDiffers) {
+    const struct {
+        double argument;
+        double arctangent;
+    } cases[] = {
+        {0x1.e1b88202ec31fp-4, 0x1.df849bedf6d9ep-4},
+        {-0x1.f799e13aadc2fp-6, -0x1.f7714d360d8ebp-6},
+        {0x1.ca0e24e41f143p-2, 0x1.aeb7b463badap-2},
+        {-0x1.13c1a1abe1dd9p-1, -0x1.f9e5318ee6318p-2},
+        {-0x1.5b959b8e1bf95p-1, -0x1.315c535b0784ap-1},
+        {0x1.35b38746e9eddp+0, 0x1.c29507039c102p-1},
+        {-3, -0x1.3fc176b7a856p0},
+        {1e10, 0x1.921fb543d4dep0},
+        {0x1p66, 0x1.921fb54442d18p0},
+        {0x1p-28, 0x1p-28},
+        {-0.0, -0.0},
+    };
+    for (auto [argument, arctangent] : cases) {
+        NativeAnswer answer = Call(Java_java_lang_Math_atan, "(D)D", DoubleArg(argument));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(arctangent))
+            << std::hexfloat << argument;
+    }
+}
+
+// Expected bits from OpenJDK 17's StrictMath.atan2(y, x): two points of each quadrant where the C
+// library gives the other neighbour, then zeros, infinities and far exponents.
+TEST_F(MathTest, ArctangentOfAPointGivesJavasBitsInEachQuadrant) {
+    const struct {
+        double y, x, angle;
+    } cases[] = {
+        {0x1.4724336725466p-2, 0x1.ac344c6495f88p-1, 0x1.75a4db816f1dap-2},
+        {0x1.e9fa083d707b3p-2, 0x1.17450d7acc2efp+0, 0x1.a745f25ee1532p-2},
+        {-0x1.da604fdc5250dp-2, 0x1.896d1f117dc48p+0, -0x1.2bcd9d2901731p-2},
+        {-0x1.bb8813ee041e6p-7, 0x1.c923c375381bdp-3, -0x1.f026b6a7aa527p-5},
+        {0x1.fecc2fa19bf6bp+0, -0x1.26b97da816e01p-1, 0x1.da06ae96ff864p+0},
+        {0x1.04e9aeec7ac28p+0, -0x1.96b33702eaf55p-2, 0x1.f1400253d53f2p+0},
+        {-0x1.6cd07a24f8e49p-1, -0x1.3fb94b015396dp-3, -0x1.c9574cc65437dp+0},
+        {-0x1.0a9ad753864d1p+1, -0x1.503a0fe142dffp-2, -0x1.ba26a99c7af22p+0},
+        {0.0, -1.0, 0x1.921fb54442d18p1},
+        {-0.0, -1.0, -0x1.921fb54442d18p1},
+        {-0.0, 1.0, -0.0},
+        {1.0, 0.0, 0x1.921fb54442d18p0},
+        {kInfinity, -kInfinity, 0x1.2d97c7f3321d2p1},
+        {-1.0, -kInfinity, -0x1.921fb54442d18p1},
+        {-1.0, kInfinity, -0.0},
+        {1e300, 1e-300, 0x1.921fb54442d18p0},
+        {1e-300, -1e300, 0x1.921fb54442d18p1},
+        {3.0, 1.0, 0x1.3fc176b7a856p0},
+    };
+    for (auto [y, x, angle] : cases) {
+        NativeAnswer answer =
+            Call(Java_java_lang_Math_atan2, "(DD)D", Args({DoubleArg(y), DoubleArg(x)}));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(angle))
+            << std::hexfloat << y << ", " << x;
+    }
+    EXPECT_TRUE(std::isnan(std::bit_cast<double>(
+        Call(Java_java_lang_Math_atan2, "(DD)D", Args({DoubleArg(kNaN), DoubleArg(1.0)}))
+            .doubleBits())));
+}
+
+// Expected bits from OpenJDK 17's StrictMath.sin and cos: where the C library gives the other
+// neighbour, in the range reduced by subtraction and beyond it, then at multiples of pi/2 and at
+// the largest arguments, where the reduction must be exact.
+TEST_F(MathTest, SineAndCosineGiveJavasBitsForSmallAndHugeArguments) {
+    const struct {
+        const char* name;
+        CvNativeFunction function;
+        double argument;
+        double result;
+    } cases[] = {
+        {"sin", Java_java_lang_Math_sin, 0x1.01e4397d8ee1ep+2, -0x1.8d3402c7bfc3bp-1},
+        {"sin", Java_java_lang_Math_sin, -0x1.83d434ab157bcp+2, 0x1.c5a4cd20726ep-3},
+        {"sin", Java_java_lang_Math_sin, -0x1.fcc3d69ed484cp+22, 0x1.a9d8a1791536p-1},
+        {"sin", Java_java_lang_Math_sin, 0x1.2bd5b43e3dafcp+22, -0x1.51f157511c4f2p-2},
+        {"cos", Java_java_lang_Math_cos, -0x1.34e9079ad24bbp+20, 0x1.81cb4143c35dap-2},
+        {"cos", Java_java_lang_Math_cos, 0x1.b321efc96214ep+2, 0x1.bd65d84d93aa4p-1},
+        {"cos", Java_java_lang_Math_cos, 0x1p+1023, -0x1.a719f26c232bep-1},
+        {"sin", Java_java_lang_Math_sin, 1e300, -0x1.a2c16b010e385p-1},
+        {"cos", Java_java_lang_Math_cos, 1e300, -0x1.2699022adc4c1p-1},
+        {"sin", Java_java_lang_Math_sin, 0x1.fffffffffffffp+1023, 0x1.452fc98b34e97p-8},
+        {"cos", Java_java_lang_Math_cos, 0x1.fffffffffffffp+1023, -0x1.fffe62ecfab75p-1},
+        {"sin", Java_java_lang_Math_sin, 1e22, -0x1.b453ab76bf397p-1},
+        {"cos", Java_java_lang_Math_cos, 1e22, 0x1.0be2cef01c8f4p-1},
+        {"sin", Java_java_lang_Math_sin, 0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53},
+        {"cos", Java_java_lang_Math_cos, 0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54},
+        {"sin", Java_java_lang_Math_sin, 0x1.921fb54442d18p+20, -0x1.1a62633145c07p-34},
+        {"sin", Java_java_lang_Math_sin, -0.0, -0.0},
+        {"cos", Java_java_lang_Math_cos, 0.5, 0x1.c1528065b7d5p-1},
+    };
+    for (const auto& row : cases) {
+        NativeAnswer answer = Call(row.function, "(D)D", DoubleArg(row.argument));
+        EXPECT_EQ(answer.doubleBits(), std::bit_cast<uint64_t>(row.result))
+            << row.name << " " << std::hexfloat << row.argument;
+    }
+    EXPECT_TRUE(std::isnan(std::bit_cast<double>(
+        Call(Java_java_lang_Math_sin, "(D)D", DoubleArg(kInfinity)).doubleBits())));
+    EXPECT_TRUE(std::isnan(std::bit_cast<double>(
+        Call(Java_java_lang_Math_cos, "(D)D", DoubleArg(kNaN)).doubleBits())));
 }
 
 TEST_F(MathTest, TwoArgumentFunctionsTakeTheSecondDoubleAfterTheFirst) {

@@ -3,6 +3,7 @@ package com.corvel.awt;
 import java.awt.AWTEvent;
 import java.awt.Dialog;
 import java.awt.Rectangle;
+import java.awt.SystemColor;
 import java.awt.peer.DialogPeer;
 import sun.awt.ModalDialogPeer;
 
@@ -15,6 +16,8 @@ public class DlgImpl extends WndImpl implements DialogPeer, ModalDialogPeer {
 
     DlgImpl(XrwToolkit toolkit, Dialog target) {
         super(toolkit, target);
+        // A dialog is a panel of controls: it takes their grey, as its window paints itself.
+        takeSystemColours(SystemColor.control);
         Rectangle bounds = target.getBounds();
         create(target.getTitle(), target.isResizable(), target.isModal(), null, target.isVisible(),
                 target.isEnabled(), bounds.x, bounds.y, bounds.width, bounds.height,

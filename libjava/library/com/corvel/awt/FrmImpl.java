@@ -4,6 +4,7 @@ import java.awt.Frame;
 import java.awt.Image;
 import java.awt.MenuBar;
 import java.awt.Rectangle;
+import java.awt.SystemColor;
 import java.awt.peer.FramePeer;
 
 /** The peer of a frame: a top-level window with a caption, and a menu bar at the screen's foot. */
@@ -18,6 +19,7 @@ public class FrmImpl extends WndImpl implements FramePeer {
 
     FrmImpl(XrwToolkit toolkit, Frame target) {
         super(toolkit, target);
+        takeSystemColours(SystemColor.window);
         Rectangle bounds = target.getBounds();
         create(PLAIN_FRAME, target.getTitle(), null, target.isResizable(), null, target.isVisible(),
                 target.isEnabled(), bounds.x, bounds.y, bounds.width, bounds.height,

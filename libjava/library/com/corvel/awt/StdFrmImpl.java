@@ -1,12 +1,14 @@
 package com.corvel.awt;
 
 import java.awt.Rectangle;
+import java.awt.SystemColor;
 
 /** The peer of an applet's frame of its own, for an applet shown outside the browser's page. */
 public class StdFrmImpl extends FrmImpl {
     StdFrmImpl(XrwToolkit toolkit, StdFrame target, int keyBinding) {
         super(toolkit, target, true);
         udata = keyBinding;
+        takeSystemColours(SystemColor.window);
         Rectangle bounds = target.getBounds();
         create(PLAIN_FRAME, target.getTitle(), null, target.isResizable(), null, target.isVisible(),
                 target.isEnabled(), bounds.x, bounds.y, bounds.width, bounds.height,

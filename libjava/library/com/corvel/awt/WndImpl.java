@@ -1,6 +1,8 @@
 package com.corvel.awt;
 
+import java.awt.Color;
 import java.awt.Rectangle;
+import java.awt.SystemColor;
 import java.awt.Window;
 import java.awt.peer.WindowPeer;
 
@@ -14,12 +16,28 @@ public class WndImpl extends ContImpl implements WindowPeer {
     /** The peer of a bare window, a popup without a caption. */
     static WndImpl bare(XrwToolkit toolkit, Window target) {
         WndImpl peer = new WndImpl(toolkit, target);
+        peer.takeSystemColours(SystemColor.window);
         Rectangle bounds = target.getBounds();
         peer.create(null, target.isVisible(), target.isEnabled(), bounds.x, bounds.y,
                 bounds.width, bounds.height, rgbOf(target.getForeground(), 0),
                 rgbOf(target.getBackground(), 0xFFFFFF), null, peer.udata);
         peer.created();
         return peer;
+    }
+
+    /**
+     * A top-level window that was given no colours of its own takes the system's as its peer is
+     * made, so that what inherits them (a plain canvas filling with getBackground) draws as the
+     * window shows, not in black.
+     */
+    final void takeSystemColours(Color background) {
+        Window window = (Window) target;
+        if (getRealFg(window) == null) {
+            window.setForeground(SystemColor.windowText);
+        }
+        if (getRealBg(window) == null) {
+            window.setBackground(background);
+        }
     }
 
     public native void toFront();

@@ -187,6 +187,8 @@ public class LangStrings {
         double[] ds = {0.0, -0.0, 0.5, -0.5, 1.5, 2.5, -2.5, 0.49999999999999994, 1e300, -1e300,
             4503599627370497.0, Double.MIN_VALUE, Double.MAX_VALUE, Double.POSITIVE_INFINITY,
             Double.NEGATIVE_INFINITY, Double.NaN, 9.223372036854776E18, -9.223372036854776E18};
+        // Math.exp and Math.log give the published algorithms' bits, as another machine's
+        // StrictMath does (its Math may give the other neighbour: exp(0.49999999999999994)).
         for (int i = 0; i < ds.length; i++) {
             double d = ds[i];
             System.out.println("math " + d + ": " + Math.floor(d) + " " + Math.ceil(d) + " " + Math.rint(d)

@@ -1,4 +1,4 @@
-#include "dom/focus/geometry.h"
+#include "layout/paint/element_rects.h"
 
 #include <algorithm>
 
