@@ -7,7 +7,9 @@
 #include <dlfcn.h>
 
 #include "engine/core/plugin/plugin_api.h"
+#include "libjava/awt/peers/toolkit/toolkit_hooks.h"
 #include "libjava/host/plugin/applet_handlers.h"
+#include "libjava/host/plugin/applet_host_needs.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ BRIMLARK_PLUGIN_EXPORT NPError NP_GetEntryPoints(NPPluginFuncs* funcs) {
 
 BRIMLARK_PLUGIN_EXPORT NPError NP_Initialize(const NPNetscapeFuncs* browser) {
     PinLibrary();
+    // The plug-in links the AWT in: the applet host reaches it from the start.
+    cvSetAppletAwtCalls(&cvAwtAppletCalls());
     return cvPluginInitialize(browser);
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/dialog.h"
+#include "platform/qt/font_configuration.h"
 #include "platform/qt/look.h"
 #include "platform/qt/native_window.h"
 
@@ -171,6 +172,7 @@ Application::Application(Display display) : native_{std::make_unique<Native>()} 
 }
 
 Application::~Application() {
+    SkipUnreadFontConfiguration();
     native_->screen.reset();
     screen = nullptr;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/font_configuration.h"
 #include "platform/qt/native_font.h"
 #include "platform/qt/surface.h"
 
@@ -179,10 +180,14 @@ struct DrawContext::Native {
 };
 
 DrawContext::DrawContext(const Picture& picture)
-    : native_{std::make_unique<Native>(picture, nullptr)} {}
+    : native_{std::make_unique<Native>(picture, nullptr)} {
+    NoteFontsInUse();
+}
 
 DrawContext::DrawContext(DrawnWindow& window)
-    : native_{std::make_unique<Native>(window.surface().Backing(), &window.surface())} {}
+    : native_{std::make_unique<Native>(window.surface().Backing(), &window.surface())} {
+    NoteFontsInUse();
+}
 
 DrawContext::~DrawContext() = default;
 

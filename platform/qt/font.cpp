@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/font_configuration.h"
 #include "platform/qt/native_font.h"
 
 namespace platform {
@@ -290,6 +291,7 @@ std::optional<Font::Native::Coverage> DrawnWithRoomToSpare(const Font::Native::G
 }  // namespace
 
 std::vector<FontFamily> FontFamilies(Script script) {
+    NoteFontsInUse();
     std::vector<FontFamily> families;
     // The Japanese font fills the gaps of every other.
     if (script == Script::Latin || script == Script::Japanese || script == Script::Cyrillic) {
@@ -312,6 +314,7 @@ std::vector<FontFamily> FontFamilies(Script script) {
 }
 
 std::string FontFingerprint() {
+    NoteFontsInUse();
     QString fingerprint = qVersion();
     for (const char* family : {kSans, kMono, kJapanese, kJapaneseFixed, kSymbols})
         fingerprint += ' ' + QString::number(FactsOf(family).headerChecksum);
@@ -319,6 +322,7 @@ std::string FontFingerprint() {
 }
 
 bool IsSameFont(const FontSpec& a, const FontSpec& b) {
+    NoteFontsInUse();
     if (a.height != b.height || a.bold != b.bold || a.italic != b.italic ||
         a.plainAdvances != b.plainAdvances)
         return false;
@@ -370,6 +374,7 @@ const Font::Native::Coverage& Font::Native::CoverageOf(const Glyph& glyph) {
 }
 
 Font::Font(const FontSpec& spec) : spec_{spec} {
+    NoteFontsInUse();
     spec_.height = std::clamp(spec.height, 1, kLargestHeight);
     native_ = SharedNative(spec_);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
+#include "platform/qt/font_configuration.h"
 #include "platform/qt/input.h"
 #include "platform/qt/look.h"
 #include "platform/qt/native_font.h"
@@ -133,6 +134,8 @@ Window::Window(Window* parent, std::unique_ptr<Native> native) : native_{std::mo
     native_->parent = parent;
     Owners()[widget] = this;
     if (parent) {
+        // Only the screen has no parent; whatever lies in it may show text.
+        NoteFontsInUse();
         const bool startsHidden =
             widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
         parent->native_->children.push_back(this);

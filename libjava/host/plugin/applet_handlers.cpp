@@ -114,8 +114,8 @@ void WaitForWakeUp(int32_t state, uint32_t millisLeft) {
 // Announces the end, then runs slices until the applet reports it has ended, nothing is left to
 // run, or the time is up.
 void StopAndFree(std::unique_ptr<CvAppletInstance> applet) {
-    cvFlushAppletEvents(applet->handle);
-    (void)cvPostAppletEvent(CvAppletEventCode::Kill, applet->handle);
+    cvAppletAwt().flushAppletEvents(applet->handle);
+    (void)cvAppletAwt().postAppletEvent(CvAppletEventCode::Kill, applet->handle);
     const uint32_t start = cvOsGetTickCount();
     while (cvVmHostRunning() && applet->active && cvSchedulerState() != kNothingLeft) {
         const uint32_t elapsed = cvOsGetTickCount() - start;
@@ -136,7 +136,7 @@ void cvNPP_Shutdown() {
     cvShutdownVmHost();
     cvPluginTrace("cvNPP_Shutdown 2\n");
     cvForgetApplets();
-    cvFreeKeyBindings();
+    cvAppletAwt().freeKeyBindings();
     cvSaveBrowserFuncs(nullptr);
 }
 
@@ -157,7 +157,7 @@ void cvLoadKeyBindings() {
     if (!cvFsExists(kKeyBindingFile))
         return;
     if (const auto text = cvReadDeviceFile(kKeyBindingFile))
-        cvParseKeyBindings(*text);
+        cvAppletAwt().parseKeyBindings(*text);
 }
 
 NPError cvNPP_NewStream(NPP, NPMIMEType, NPStream*, uint8_t, uint16_t*) {
@@ -244,7 +244,7 @@ NPError cvNPP_New(NPMIMEType, NPP npp, uint16_t, int16_t argc, char* argn[], cha
         return Refuse(npp, kNoDocumentUrl);
     made->documentUrl = cvPercentDecode(*document);
     ToUtf8(*made, ext->GetDocumentCharset ? ext->GetDocumentCharset(npp) : nullptr);
-    made->keyBinding = cvFindKeyBinding(made->code ? made->code->c_str() : nullptr);
+    made->keyBinding = cvAppletAwt().findKeyBinding(made->code ? made->code->c_str() : nullptr);
     CvAppletInstance* applet = cvAddApplet(std::move(made));
     if (!applet)
         return Refuse(npp, kNoHandle);
@@ -263,7 +263,7 @@ NPError cvNPP_SetWindow(NPP npp, NPWindow* window) {
     applet->width = static_cast<int32_t>(window->width);
     applet->height = static_cast<int32_t>(window->height);
     if (applet->windowAssigned) {
-        (void)cvPostAppletEvent(CvAppletEventCode::Size, applet->handle);
+        (void)cvAppletAwt().postAppletEvent(CvAppletEventCode::Size, applet->handle);
         return NPERR_NO_ERROR;
     }
     applet->windowAssigned = true;
@@ -273,7 +273,7 @@ NPError cvNPP_SetWindow(NPP npp, NPWindow* window) {
     cvNameTopWindow(*applet, window->window);
     applet->active = true;
     cvDriveTimerFrom(npp);
-    (void)cvPostAppletEvent(CvAppletEventCode::New, applet->handle);
+    (void)cvAppletAwt().postAppletEvent(CvAppletEventCode::New, applet->handle);
     return NPERR_NO_ERROR;
 }
 

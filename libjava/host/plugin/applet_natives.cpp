@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "libjava/awt/peers/events/key_bindings.h"
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/lang/string_text.h"
+#include "libjava/host/plugin/applet_host_needs.h"
 #include "libjava/host/plugin/applet_record.h"
 #include "libjava/host/plugin/browser_calls.h"
 #include "libjava/kernel/vm/heap/objects.h"
@@ -109,7 +109,7 @@ CV_NATIVE(Java_com_corvel_applet_XAppletInfo_getHeight) {
 CV_NATIVE(Java_com_corvel_applet_XAppletInfo_getUD) {
     // Java holds the binding as the peers read it back: its id in the list, 0 for none.
     return WithApplet(env, [&](CvAppletInstance& applet) {
-        return cvNativeReturnInt(env, cvKeyBindingId(applet.keyBinding));
+        return cvNativeReturnInt(env, cvAppletAwt().keyBindingId(applet.keyBinding));
     });
 }
 

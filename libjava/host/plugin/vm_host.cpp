@@ -157,8 +157,8 @@ bool cvReadVmOptions(const CvProxySettings* proxy) {
         gVm = PluginVm{};
         return false;
     }
-    cvSetSliceStartHook(cvRunDeferredCalls);
-    cvInitNativeEventQueue();
+    cvSetSliceStartHook(cvAppletAwt().runDeferredCalls);
+    cvAppletAwt().initNativeEventQueue();
     gVm.running = true;
     return true;
 }
@@ -192,7 +192,7 @@ int32_t cvPumpVm(bool checkMemory) {
         return -1;
     // The slice counts a near wake-up as runnable; the timer need only come back by then.
     const int32_t wait = result == kRunnable && gVm.running ? cvSchedulerState() : result;
-    SetPeriod(cvTimerPeriodAfter(wait, !cvEventQueueIdle()));
+    SetPeriod(cvTimerPeriodAfter(wait, !cvAppletAwt().eventQueueIdle()));
     return result;
 }
 
@@ -240,9 +240,9 @@ std::optional<uint32_t> cvTimerPeriod() {
 void cvShutdownVmHost() {
     StopDrivingTimer();
     if (gVm.running) {
-        cvAwtPreShutdown();
+        cvAppletAwt().preShutdown();
         cvStopVmHost(gVm.state);
-        cvAwtShutdown();
+        cvAppletAwt().shutdown();
         cvSetSliceStartHook(nullptr);
     }
     gVm = PluginVm{};

@@ -17,14 +17,14 @@
 
 #include "engine/core/plugin/java_image.h"
 #include "engine/core/plugin/java_services.h"
-#include "libjava/awt/audio/audio_device.h"
 #include "libjava/host/bridge/host_services.h"
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/lang/daemon_threads.h"
 #include "libjava/host/vm/vm_driver.h"
 #include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/exec/exit_status.h"
-#include "platform/application.h"
+#include "libjava/kernel/vm/natives/native_table.h"
+#include "libjava/tools/javarun/awt_loading.h"
 
 namespace {
 
@@ -137,8 +137,9 @@ int main(int argc, char** argv) {
     options.mainClassName = command.mainClass.c_str();
     options.argumentCount = static_cast<int32_t>(command.arguments.size());
     options.arguments = command.arguments.data();
-    // The AWT's fonts and pictures need a display; a console program draws off the screen.
-    platform::Application display{platform::Display::Offscreen};
+    // The AWT, and the offscreen display that its fonts and pictures need, come at its first
+    // native.
+    cvSetNativeBinder(BindAwtNative);
     cvSetHostCallbacks(&kConsoleStreams);
     // Images decode with the browser's own decoders, as in the plug-in.
     TJavaImage_InitDecoders();
@@ -153,9 +154,8 @@ int main(int argc, char** argv) {
     cvStopVmHost(state);
     cvSetHostImageFuncs(nullptr);
     TJavaImage_FreeStore();
-    // The program's clips went with the virtual machine; the player of any left playing ends.
-    cvAudioFreeDevice();
-    cvAudioForgetPlayer();
+    CloseAwtModule();
+    cvSetNativeBinder(nullptr);
     cvSetHostCallbacks(nullptr);
     return created == CvCreateResult::Booted ? cvVmExitStatus() : kExitFailed;
 }

@@ -259,6 +259,29 @@ TEST_F(RomImageTest, BindsEveryNativeToItsFunctionByName) {
     EXPECT_EQ(cvNativeFunction(CvNativeId{}), nullptr);
 }
 
+// A program linked without some natives binds them later; the binder is asked only for those.
+std::vector<uint32_t> gAskedIds;
+CvNativeFunction gBinderAnswer = nullptr;
+
+TEST_F(RomImageTest, AsksTheBinderOnlyForANativeThatTheProgramLacks) {
+    const CvClass* object = cvFindLoaderClass(*cvRomLoader(), "java/lang/Object");
+    const CvMethod* getClass = cvFindMethod(*object, "getClass", "()Ljava/lang/Class;");
+    const CvMethod* notify = cvFindMethod(*object, "notify", "()V");
+    ASSERT_TRUE(getClass && notify);
+    cvSetNativeBinder([](CvNativeId id) {
+        gAskedIds.push_back(id.index);
+        return gBinderAnswer;
+    });
+    gBinderAnswer = &Java_java_lang_Object_getClass;
+    EXPECT_EQ(cvNativeFunction(getClass->native()), &Java_java_lang_Object_getClass);
+    EXPECT_EQ(cvNativeFunction(notify->native()), &Java_java_lang_Object_getClass);
+    gBinderAnswer = nullptr;
+    EXPECT_EQ(cvNativeFunction(notify->native()), &cvUnwrittenNative);
+    EXPECT_EQ(cvNativeFunction(CvNativeId{}), nullptr);
+    cvSetNativeBinder(nullptr);
+    EXPECT_EQ(gAskedIds, (std::vector<uint32_t>{notify->native().index, notify->native().index}));
+}
+
 TEST(RomImagePlacement, RefusesBytesThatAreNotAnImageOfThisVersion) {
     ASSERT_TRUE(cvArenaReserve());
     const std::span<const uint8_t> image = cvEmbeddedRomImage();

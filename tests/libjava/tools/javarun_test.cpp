@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -79,6 +80,39 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAl
                 << program << " " << collection;
         }
     }
+}
+
+// The AWT comes from a module beside the platform library; a copy of javarun in a folder of its
+// own finds none.
+TEST(Javarun, LoadsTheAwtOnlyForAProgramThatUsesItAndRaisesUnsatisfiedLinkErrorWithoutIt) {
+    const std::filesystem::path alone =
+        std::filesystem::path{testing::TempDir()} / "javarun_without_awt" / "bin";
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(PROGRAM_DIR "/javarun", alone / "javarun",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string beside = PROGRAM_DIR "/javarun";
+    const std::string without = (alone / "javarun").string();
+    const struct {
+        const std::string& javarun;
+        const char* program;
+        Stream stream;
+        const char* text;
+    } cases[] = {
+        {beside, "ScreenSize", Stream::Output, "screen 480 x 615\ndone\n"},
+        {without, "ScreenSize", Stream::Output, "no AWT: java.lang.UnsatisfiedLinkError\ndone\n"},
+        {without, "ScreenSize", Stream::Error,
+         "javarun: the AWT cannot be loaded: libcvawt_module.so is missing\n"},
+        {without, "Hello", Stream::Error, ""},
+    };
+    for (const auto& [javarun, program, stream, text] : cases) {
+        const ProgramRun run =
+            RunProgram(javarun + " -cp " PROGRAM_CLASS_DIR " " + program, stream);
+        EXPECT_EQ(run.status, 0) << javarun << " " << program;
+        EXPECT_EQ(ProgramOutput(run.text), text) << javarun << " " << program;
+    }
+    const ProgramRun hello =
+        RunProgram(without + " -cp " PROGRAM_CLASS_DIR " Hello", Stream::Output);
+    EXPECT_EQ(ProgramOutput(hello.text), ReadFile(PROGRAM_SOURCE_DIR "/Hello.expected"));
 }
 
 TEST(Javarun, ExitsOneAfterAnUncaughtExceptionAndWithTheStatusThatSystemExitGives) {

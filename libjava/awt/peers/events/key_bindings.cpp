@@ -4,7 +4,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "libjava/host/plugin/applet_host_needs.h"
 #include "libjava/kernel/vm/memory/allocator.h"
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "libjava/host/plugin/applet_host_needs.h"
+
 /// The codes of native events. Java's XrwEvtQ names the same numbers.
 enum class CvNativeEventCode : int32_t {
     MousePress = 101,
@@ -121,8 +123,11 @@ CvNativeEvent* cvNewNativeEvent(const CvNativeEventFields& fields);
 /// Queues the event, or releases it when there is no queue; the event thread is woken if it waits.
 /// Answers 0.
 int32_t cvQueueNativeEvent(CvNativeEvent* event, CvCoalesce coalesce);
-// The applet events, which the applet host posts and flushes (libjava/host/plugin's
-// applet_host_needs.h): cvPostAppletEvent and cvFlushAppletEvents.
+/// Queues an applet event whose x is the applet's handle, without coalescing; false when no
+/// event record is free. The applet host posts it through its table of AWT calls.
+bool cvPostAppletEvent(CvAppletEventCode code, CvHandle applet);
+/// Drops the queued applet events of one applet only, so that a page's other applets still start.
+void cvFlushAppletEvents(CvHandle applet);
 /// Makes and queues an event; false when the pool was exhausted.
 bool cvPostNativeEvent(const CvNativeEventFields& fields, CvCoalesce coalesce);
 void cvFreeNativeEvent(CvNativeEvent* event);

@@ -1,7 +1,5 @@
 #include "libjava/awt/peers/toolkit/toolkit_hooks.h"
 
-#include "libjava/host/plugin/applet_host_needs.h"
-
 #include "libjava/awt/draw/fonts.h"
 #include "libjava/awt/peers/awt_peer.h"
 #include "libjava/awt/peers/neighbours/audio_hooks.h"

@@ -30,9 +30,16 @@ struct CvNativeEntry {
 /// Every entry, by CvNativeId; entry 0 names none. Generated with the image.
 std::span<const CvNativeEntry> cvNativeTable();
 
-/// The function of a native; cvUnwrittenNative for one that nobody has written, null for an id
-/// that names none.
+/// The function of a native; cvUnwrittenNative for one that neither the program nor its binder
+/// holds, null for an id that names none.
 CvNativeFunction cvNativeFunction(CvNativeId id);
+
+/// Finds a native that the program was linked without, by its entry in the table, as a module
+/// loaded on first use holds it; null when it cannot (the module is missing, or lacks it too).
+/// Called for every call of such a native, so it answers from a table once the module is in.
+using CvNativeBinder = CvNativeFunction (*)(CvNativeId id);
+/// Sets the binder that cvNativeFunction asks for the natives that the table lacks; null for none.
+void cvSetNativeBinder(CvNativeBinder binder);
 
 /// The function of every native that is not written yet: raises UnsatisfiedLinkError.
 CV_NATIVE(cvUnwrittenNative);

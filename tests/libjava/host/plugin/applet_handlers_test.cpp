@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "libjava/awt/peers/events/native_event_queue.h"
+#include "libjava/awt/peers/toolkit/toolkit_hooks.h"
+#include "libjava/host/plugin/applet_host_needs.h"
 #include "libjava/host/plugin/applet_record.h"
 #include "libjava/host/plugin/browser_calls.h"
 #include "libjava/host/plugin/vm_host.h"
@@ -89,12 +91,15 @@ protected:
         ext.GetHostServices = [](NPP) -> const void* {
             return gBrowser->answerServices ? &gBrowser->services : nullptr;
         };
+        // As the plug-in's own start does.
+        cvSetAppletAwtCalls(&cvAwtAppletCalls());
         ASSERT_EQ(cvPluginInitialize(&browser_.funcs), NPERR_NO_ERROR);
         (void)cvTakePluginTrace();
     }
 
     void TearDown() override {
         (void)cvPluginShutdown();
+        cvSetAppletAwtCalls(nullptr);
         gBrowser = nullptr;
     }
 
