@@ -16,26 +16,12 @@
 #include "platform/frame_window.h"
 #include "platform/picture.h"
 #include "platform/testing.h"
+#include "tests/libjava/awt/program_output.h"
 #include "tests/support/temp_device.h"
 
 namespace {
 
 using namespace platform::testing;
-
-std::string gOutput;
-
-std::string Printed() {
-    std::string text;
-    for (char c : gOutput) {
-        if (c != '\r')
-            text += c;
-    }
-    return text;
-}
-
-bool Printed(const std::string& line) {
-    return Printed().find(line + "\n") != std::string::npos;
-}
 
 template <typename Condition>
 bool RunSlicesUntil(Condition&& condition) {
@@ -65,17 +51,7 @@ TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
     platform::FrameWindow browser{"Page"};
     browser.Show();
     TempDevice device;
-    gOutput.clear();
-    static const CvHostStreamCallbacks streams{
-        [](const char* bytes, int32_t length) {
-            gOutput.append(bytes, static_cast<size_t>(length));
-            return length;
-        },
-        [](const char*, int32_t length) { return length; },
-        [](char*, int32_t) { return 0; },
-        nullptr,
-    };
-    cvSetHostCallbacks(&streams);
+    CollectProgramOutput();
     ASSERT_EQ(cvInitNativeEventQueue(), 0);
     CvVmOptions options = cvEmptyVmOptions();
     options.classPath = PROGRAM_CLASS_DIR;

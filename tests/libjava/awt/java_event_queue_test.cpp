@@ -12,38 +12,12 @@
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/vm/vm_driver.h"
 #include "tests/libjava/awt/applet_program.h"
+#include "tests/libjava/awt/program_output.h"
 #include "tests/support/temp_device.h"
 
 namespace {
 
 using Code = CvNativeEventCode;
-
-std::string gOutput;
-
-/// The program's standard output, its line ends made "\n".
-std::string Printed() {
-    std::string text;
-    for (char c : gOutput) {
-        if (c != '\r')
-            text += c;
-    }
-    return text;
-}
-
-/// Standard output into gOutput; the other streams are dropped.
-const CvHostStreamCallbacks kStreams{
-    [](const char* bytes, int32_t length) {
-        gOutput.append(bytes, static_cast<size_t>(length));
-        return length;
-    },
-    [](const char*, int32_t length) { return length; },
-    [](char*, int32_t) { return 0; },
-    nullptr,
-};
-
-bool Printed(const std::string& line) {
-    return Printed().find(line + "\n") != std::string::npos;
-}
 
 /// Slices until the condition holds or nothing can run any more.
 template <typename Condition>
@@ -66,8 +40,7 @@ constexpr int32_t kUnknownPeer = 99;
 
 TEST(JavaEventQueue, TheEventThreadWakesForNativeEventsAndDropsThoseOfUnknownPeers) {
     TempDevice device;
-    gOutput.clear();
-    cvSetHostCallbacks(&kStreams);
+    CollectProgramOutput();
     ASSERT_EQ(cvInitNativeEventQueue(), 0);
     const std::string peer = std::to_string(kRegisteredPeer);
     const char* arguments[] = {peer.c_str(), "3"};
@@ -116,8 +89,7 @@ TEST(JavaEventQueue, TheEventThreadWakesForNativeEventsAndDropsThoseOfUnknownPee
 // a peer up or post an event, which the queue must let through.
 TEST(JavaEventQueue, ANativeEventsHandlerWaitsForALockWithoutHoldingTheQueue) {
     TempDevice device;
-    gOutput.clear();
-    cvSetHostCallbacks(&kStreams);
+    CollectProgramOutput();
     ASSERT_EQ(cvInitNativeEventQueue(), 0);
     CvVmOptions options = cvEmptyVmOptions();
     options.classPath = PROGRAM_CLASS_DIR;
