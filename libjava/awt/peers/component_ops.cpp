@@ -15,7 +15,7 @@ using Error = CvAwtPeerError;
 constexpr std::string_view kEmptyTextStandIn = "1";
 
 CvAwtWindowSurface* SurfaceOf(CvAwtPeer& peer) {
-    return peer.surface ? peer.surface.get() : nullptr;
+    return peer.surface.get();
 }
 
 Error SetVisible(CvAwtPeer& peer, bool visible) {
@@ -180,18 +180,14 @@ void cvAwtRepaintNow(platform::Window& window) {
 }
 
 CvAwtPeerError cvAwtWindowSetForeground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->foreground = rgb;
+    SetForeground(peer, rgb);
     if (auto* window = dynamic_cast<CvAwtWindowClass*>(cvAwtPeerWindow(peer)))
         window->SetForeground(cvAwtPlatformColour(rgb));
     return Error::None;
 }
 
 CvAwtPeerError cvAwtWindowSetBackground(CvAwtPeer& peer, CvJavaRgb rgb) {
-    if (!peer.surface)
-        return Error::None;
-    peer.surface->background = rgb;
+    SetBackground(peer, rgb);
     if (auto* window = dynamic_cast<CvAwtWindowClass*>(cvAwtPeerWindow(peer)))
         window->SetBackground(cvAwtPlatformColour(rgb));
     return Error::None;
