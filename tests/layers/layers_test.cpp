@@ -39,8 +39,6 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"markup", "core"}, 2},
-    {{"style", "core"}, 3},
     {{"layout", "dom"}, 6},
     {{"layout", "core"}, 41},
     {{"dom", "page"}, 3},

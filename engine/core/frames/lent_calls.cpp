@@ -1,0 +1,53 @@
+#include "core/frames/lent_calls.h"
+
+#include "core/frame.h"
+#include "core/frames/frame_gfx.h"
+#include "markup/frame_calls.h"
+#include "net/doc_url.h"
+#include "style/document_calls.h"
+
+namespace {
+
+constexpr TMarkupFrameCalls kMarkupCalls = {
+    .mapSpecialChar = TFrame_GfxMapSpecialChar,
+    .schemes = TFrame_GetSchemes,
+    .documentCharset = TFrame_GetDocumentCharset,
+};
+
+Status ResolveSheetUrl(const TDocument& document, TAtom* base, std::string_view text,
+                       Charset charset, ScopedAtom& url) {
+    const TFrame& frame = *document.frame;
+    return TDocUrl_Resolve(base, text, charset, TFrame_GetSchemes(frame),
+                           TFrame_GetDocumentCharset(frame), url);
+}
+
+TSize PageMargins(const TDocument& document) {
+    const TFrame& frame = *document.frame;
+    const TSettingValues& settings = TFrame_GetSettings(frame);
+    const auto margin = [&](int ofFrame, Setting setting) {
+        return ofFrame >= 0 ? ofFrame : settings.get(setting);
+    };
+    return {margin(frame.view.policy.marginWidth, Setting::PageMarginWidth),
+            margin(frame.view.policy.marginHeight, Setting::PageMarginHeight)};
+}
+
+constexpr TStyleDocumentCalls kStyleCalls = {
+    .parser = [](TDocument& document) -> TCssParser& { return document.cssParser; },
+    .declarations = [](TDocument& document) -> TCssDeclStore& { return document.declStore; },
+    .frame = [](const TDocument& document) { return document.frame; },
+    .contentSwitches =
+        [](const TDocument& document) { return TFrame_GetContentSwitches(*document.frame); },
+    .parseJobs = [](const TDocument& document) -> const TParseJobList& {
+        return document.frame->parseJobs;
+    },
+    .resolveUrl = ResolveSheetUrl,
+    .resolveAttributeUrl = TDocument_ResolveUrl,
+    .pageMargins = PageMargins,
+};
+
+}  // namespace
+
+void TBrowser_LendFrameCalls() {
+    TMarkup_LendFrameCalls(kMarkupCalls);
+    TStyle_LendDocumentCalls(kStyleCalls);
+}

@@ -1,0 +1,6 @@
+// The calls that the folders below core make up to a frame and its document, which core lends them.
+#pragma once
+
+/// Lends markup and style the calls of every engine's frames. Done as an engine starts, before it
+/// makes a frame; more than once changes nothing.
+void TBrowser_LendFrameCalls();
