@@ -86,6 +86,7 @@ bool TBrowser_StandardInitialize(TBrowser& engine, std::optional<std::string_vie
     InitSniffing(engine);
     InitWindowClasses(engine);
     engine.layoutOptions.canvas = kFrameCanvasSource;
+    engine.layoutOptions.frameCalls = kLayoutFrameCalls;
     engine.layoutOptions.loadFrames = TFrameset_LoadFrames;
     TDownloadTable_Init(engine.downloads, engine);
     TBrowser_InstallDefaultHostFuncs(engine);

@@ -21,8 +21,6 @@ struct TNamedResList;
 struct TResourceHandle;
 struct TWindow;
 
-/// Scale factors are fixed-point numbers; this is 100 %.
-inline constexpr int kUnitScale = 256;
 inline constexpr int kNoPageSizeLimit = -1;
 
 /// Which of the engine's pairs of host tables a window draws with.

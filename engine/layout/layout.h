@@ -13,6 +13,7 @@
 #include "base/flags.h"
 #include "base/status.h"
 #include "layout/canvas/canvas.h"
+#include "layout/frame_calls.h"
 #include "style/style_blocks.h"
 
 struct TBox;
@@ -33,10 +34,22 @@ struct TLayoutOptions {
     bool clampHalfLeading = false;
     /// A block ends with its last child, not with its lowest.
     bool bottomFromLastChild = false;
+    /// A list item that holds nothing but its marker still takes a line.
+    bool breakEmptyListItems = false;
+    /// What is narrowed to the window's width loses its side borders and padding first.
+    bool dropEdgesWhenNarrowed = false;
+    /// Between an outside list marker and its item's text, before zoom.
+    int listMarkerGap = 0;
+    /// The step intervals of marquees by their speed.
+    Millis marqueeFastInterval = 0;
+    Millis marqueeNormalInterval = 0;
+    Millis marqueeSlowInterval = 0;
     /// May replace the colours that a focused link is painted in.
     void (*chooseHighlightColors)(TColor& text, TColor& highlight) = nullptr;
     /// Where painting and measuring find the frame's canvas.
     TCanvasSource canvas;
+    /// What layout asks of its frame and its document.
+    TLayoutFrameCalls frameCalls;
     /// Gives a complete frameset its child frames and starts their loads. False when some could
     /// not be made; the others load all the same.
     bool (*loadFrames)(TLayout& layout, TFramesetBox& root) = nullptr;

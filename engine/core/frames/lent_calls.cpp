@@ -1,7 +1,10 @@
 #include "core/frames/lent_calls.h"
 
+#include "core/document/timers.h"
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
+#include "core/window.h"
+#include "dom/focus/focus_chain.h"
 #include "markup/frame_calls.h"
 #include "net/doc_url.h"
 #include "style/document_calls.h"
@@ -46,6 +49,20 @@ constexpr TStyleDocumentCalls kStyleCalls = {
 };
 
 }  // namespace
+
+const TLayoutFrameCalls kLayoutFrameCalls = {
+    .viewSwitches = TFrame_GetViewSwitches,
+    .windowScales =
+        [](const TFrame& frame) {
+            return TWindowScales{frame.window->zoom, frame.window->textSize};
+        },
+    .scaleZoom = TFrame_ScaleZoom,
+    .unscaleZoom = TFrame_UnscaleZoom,
+    .getFont = TDocument_GetFont,
+    .measureText = TDocument_MeasureText,
+    .setupMarquee = TDocument_SetupMarquee,
+    .updateFocusRects = TFocusChain_UpdateRects,
+};
 
 void TBrowser_LendFrameCalls() {
     TMarkup_LendFrameCalls(kMarkupCalls);

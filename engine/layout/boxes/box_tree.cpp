@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/strings/str.h"
-#include "core/frame.h"
+#include "style/document_calls.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ bool IsBlankText(const TLayout& layout, const TBox& box) {
 TElementBox* TBox_NewElement(TLayout& layout, TBox& parent, TCssDeclRef specified) {
     auto* element = NewContentBox<TElementBox>(layout, parent);
     if (element)
-        TCssDeclRef_Assign(element->specified, specified, layout.document->declStore);
+        TCssDeclRef_Assign(element->specified, specified,
+                           TStyle_DocumentCalls().declarations(*layout.document));
     return element;
 }
 
@@ -264,7 +265,7 @@ bool TBox_IsEmptyListItem(const TLayout& layout, const TInlineAreaBox& area) {
         if (!IsBlankText(layout, *item))
             return false;
     }
-    return TFrame_GetSettings(*layout.frame).isOn(Setting::BreakEmptyListItems);
+    return layout.options->breakEmptyListItems;
 }
 
 LayoutClass TBox_GetLayoutClass(const TElementBox& element) {
