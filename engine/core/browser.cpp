@@ -87,6 +87,7 @@ bool TBrowser_StandardInitialize(TBrowser& engine, std::optional<std::string_vie
     InitWindowClasses(engine);
     engine.layoutOptions.canvas = kFrameCanvasSource;
     engine.layoutOptions.frameCalls = kLayoutFrameCalls;
+    engine.layoutOptions.nativeWindows = kNativeWindowCalls;
     engine.layoutOptions.loadFrames = TFrameset_LoadFrames;
     TDownloadTable_Init(engine.downloads, engine);
     TBrowser_InstallDefaultHostFuncs(engine);

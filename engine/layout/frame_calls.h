@@ -2,17 +2,25 @@
 // Both lie above layout, so the engine fills these calls in, in its layout options.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/charset/charset.h"
+#include "base/geometry/rect.h"
 #include "base/strings/atom.h"
 #include "style/window_switches.h"
 
 struct TDocFont;
+struct TDocFrameWindow;
 struct TDocMarqueeEntry;
 struct TDocument;
 struct TFontSpec;
+struct TFormControl;
 struct TFrame;
+struct TImageUse;
+struct TPluginInstance;
+struct TView;
+enum class LayoutRequest;
 
 /// The factors of a window, in parts of kUnitScale.
 struct TWindowScales {
@@ -29,6 +37,8 @@ enum class MarqueeSetup {
 };
 
 struct TLayoutFrameCalls {
+    /// Whether the frame shows a resource; one that shows nothing is not laid out in slices.
+    bool (*showsResource)(const TFrame&) = nullptr;
     ViewSwitches (*viewSwitches)(const TFrame&) = nullptr;
     TWindowScales (*windowScales)(const TFrame&) = nullptr;
     /// A length under the window's zoom, and back. One that is not 0 never becomes 0.
@@ -42,4 +52,40 @@ struct TLayoutFrameCalls {
     void (*setupMarquee)(TDocument&, TDocMarqueeEntry&, MarqueeSetup) = nullptr;
     /// The focus chain learns where its elements' boxes moved.
     void (*updateFocusRects)(TDocument&) = nullptr;
+    /// Whether blinking text is out in this phase of its blink.
+    bool (*isBlinkedOut)(const TDocument&) = nullptr;
+    /// The image that image-selection mode stands on; null when none.
+    const TImageUse* (*currentImage)(const TDocument&) = nullptr;
+
+    /// After a pass, before the view is painted again: the native windows, the scroll bars, a
+    /// pending scroll, the focus chain and the blinking text follow the boxes.
+    void (*followLayout)(TFrame&, LayoutRequest) = nullptr;
+    /// After that paint: what blinks or moves in the visible part of the content goes on.
+    void (*resumeMotion)(TDocument&, const TRect& visible) = nullptr;
+    /// Restores the pending position once the content is tall enough, or else scrolls to the
+    /// URL's fragment. True when it scrolled.
+    bool (*applyPendingScroll)(TView&) = nullptr;
+    /// The document counts the relayouts asked for since its last tick.
+    void (*countRelayout)(TDocument&) = nullptr;
+};
+
+/// The host windows that layout sizes and places: those of form controls, of inline frames and of
+/// plug-ins. Rectangles are in the view.
+struct TNativeWindowCalls {
+    /// The size that the host gives a control's widget; none without a widget.
+    std::optional<TSize> (*controlSize)(const TFormControl&) = nullptr;
+    void (*showControl)(TFrame&, const TFormControl&, const TRect& content) = nullptr;
+    /// Tells the control that its widget is not shown.
+    void (*hideControl)(TDocument&, TFormControl&) = nullptr;
+
+    /// Asks for a new size of an inline frame's window, and answers the size that it has
+    /// afterwards: not every host can change it.
+    TSize (*resizeFrameWindow)(TDocFrameWindow&, TSize) = nullptr;
+    void (*showFrameWindow)(TDocFrameWindow&, const TRect& content) = nullptr;
+    void (*hideFrameWindow)(TDocument&, TDocFrameWindow&) = nullptr;
+
+    TSize (*pluginSize)(const TPluginInstance&) = nullptr;
+    void (*resizePlugin)(TPluginInstance&, TSize) = nullptr;
+    void (*showPlugin)(TFrame&, const TPluginInstance&, const TRect& content) = nullptr;
+    void (*hidePlugin)(TPluginInstance&) = nullptr;
 };

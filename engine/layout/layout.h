@@ -50,6 +50,7 @@ struct TLayoutOptions {
     TCanvasSource canvas;
     /// What layout asks of its frame and its document.
     TLayoutFrameCalls frameCalls;
+    TNativeWindowCalls nativeWindows;
     /// Gives a complete frameset its child frames and starts their loads. False when some could
     /// not be made; the others load all the same.
     bool (*loadFrames)(TLayout& layout, TFramesetBox& root) = nullptr;
@@ -115,7 +116,8 @@ enum class LayoutRequest {
     NewContent,  ///< only as far back as the boxes added since the last pass require
 };
 
-void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame);
+void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame, TView& view,
+                  TDocument& document);
 /// Makes the empty box tree of a view that opens. False when out of memory.
 [[nodiscard]] bool TLayout_InitTree(TLayout& layout);
 /// Frees all boxes. Harmless on a layout that has none.

@@ -39,8 +39,8 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"layout", "dom"}, 5},
-    {{"layout", "core"}, 26},
+    {{"layout", "dom"}, 1},
+    {{"layout", "core"}, 16},
     {{"dom", "page"}, 3},
     {{"dom", "core"}, 66},
     {{"page", "core"}, 47},

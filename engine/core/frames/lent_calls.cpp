@@ -3,8 +3,11 @@
 #include "core/document/timers.h"
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
+#include "core/plugin/plugin_instance.h"
+#include "core/view.h"
 #include "core/window.h"
 #include "dom/focus/focus_chain.h"
+#include "dom/forms/form_control.h"
 #include "markup/frame_calls.h"
 #include "net/doc_url.h"
 #include "style/document_calls.h"
@@ -48,9 +51,28 @@ constexpr TStyleDocumentCalls kStyleCalls = {
     .pageMargins = PageMargins,
 };
 
+// Painting shows the native windows again, where they now belong.
+void FollowLayout(TFrame& frame, LayoutRequest request) {
+    TDocument& document = frame.document;
+    TFormControls_UpdateWidgets(document);
+    TDocument_HideFrameWindows(document);
+    TPluginHost_HideFrameInstances(document);
+    TView_UpdateScrollbars(frame.view);
+    TView_UpdateScrollbarsHorizontalFirst(frame.view);
+    TView_ApplyPendingScroll(frame.view);
+    TFocusChain_Rebuild(document, request == LayoutRequest::NewContent);
+    TDocument_UpdateBlinkRects(document);
+}
+
+void ResumeMotion(TDocument& document, const TRect& visible) {
+    TDocument_RepaintBlinking(document, visible);
+    TDocument_RestartMarquees(document, MarqueeSetup::CameIntoView, visible);
+}
+
 }  // namespace
 
 const TLayoutFrameCalls kLayoutFrameCalls = {
+    .showsResource = [](const TFrame& frame) { return frame.shown != nullptr; },
     .viewSwitches = TFrame_GetViewSwitches,
     .windowScales =
         [](const TFrame& frame) {
@@ -62,6 +84,15 @@ const TLayoutFrameCalls kLayoutFrameCalls = {
     .measureText = TDocument_MeasureText,
     .setupMarquee = TDocument_SetupMarquee,
     .updateFocusRects = TFocusChain_UpdateRects,
+    .isBlinkedOut =
+        [](const TDocument& document) { return document.flags.has(DocumentFlag::BlinkPhase); },
+    .currentImage = [](const TDocument& document) -> const TImageUse* {
+        return document.currentImage;
+    },
+    .followLayout = FollowLayout,
+    .resumeMotion = ResumeMotion,
+    .applyPendingScroll = TView_ApplyPendingScroll,
+    .countRelayout = [](TDocument& document) { ++document.relayoutCount; },
 };
 
 void TBrowser_LendFrameCalls() {
