@@ -17,7 +17,9 @@ struct TDocument;
 struct TFontSpec;
 struct TFormControl;
 struct TFrame;
+struct TBox;
 struct TImageUse;
+struct TLayout;
 struct TPluginInstance;
 struct TView;
 enum class LayoutRequest;
@@ -67,6 +69,8 @@ struct TLayoutFrameCalls {
     bool (*applyPendingScroll)(TView&) = nullptr;
     /// The document counts the relayouts asked for since its last tick.
     void (*countRelayout)(TDocument&) = nullptr;
+    /// Sends "load" to the element of a box whose image has come whole.
+    void (*fireImageLoad)(TLayout&, TBox& owner) = nullptr;
 };
 
 /// The host windows that layout sizes and places: those of form controls, of inline frames and of

@@ -1,7 +1,6 @@
 #include "style/css_parser.h"
 
 #include "markup/doc_tree.h"
-#include "markup/frame_markup.h"
 #include "style/cascade/default_sheet.h"
 #include "style/document_calls.h"
 #include "style/parse/declaration_parser.h"
@@ -82,11 +81,11 @@ bool TCssParser_ParseText(TCssParser& parser, TAtom* sheetUrl, std::string_view 
 }
 
 CssParseContext TCssParser_InitForDeclaration(TCssParser& parser, std::string_view text) {
-    const TParseJobList& jobs = TStyle_DocumentCalls().parseJobs(*parser.document);
-    const TDocTree* tree = TParseJobList_GetTree(jobs);
+    const TStyleDocumentCalls& calls = TStyle_DocumentCalls();
+    const TDocTree* tree = calls.tree(*parser.document);
     return {.parser = parser,
             .tokens = {text, tree ? tree->text.textCharset : Charset::Latin1},
-            .baseUrl = TParseJobList_GetBaseUrl(jobs),
+            .baseUrl = calls.baseUrl(*parser.document),
             .bareNumbersArePixels = true};
 }
 

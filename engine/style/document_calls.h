@@ -14,7 +14,7 @@ struct TCssDeclStore;
 struct TCssParser;
 struct TDocument;
 struct TFrame;
-struct TParseJobList;
+struct TDocTree;
 
 struct TStyleDocumentCalls {
     TCssParser& (*parser)(TDocument&);
@@ -22,8 +22,10 @@ struct TStyleDocumentCalls {
     /// The frame that shows the document, whose host spells the characters that a charset lacks.
     TFrame* (*frame)(const TDocument&);
     ContentSwitches (*contentSwitches)(const TDocument&);
-    /// The parse jobs of that frame, which hold the tree and the base URL.
-    const TParseJobList& (*parseJobs)(const TDocument&);
+    /// The tree of the frame's parse, and what its relative URLs resolve against; both null
+    /// while the frame shows nothing.
+    const TDocTree* (*tree)(const TDocument&);
+    TAtom* (*baseUrl)(const TDocument&);
     /// Resolves a URL that a sheet gives against `base`.
     Status (*resolveUrl)(const TDocument&, TAtom* base, std::string_view text, Charset charset,
                          ScopedAtom& url);

@@ -39,7 +39,6 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"layout", "dom"}, 1},
     {{"layout", "core"}, 16},
     {{"dom", "page"}, 3},
     {{"dom", "core"}, 66},

@@ -6,6 +6,7 @@
 #include "core/plugin/plugin_instance.h"
 #include "core/view.h"
 #include "core/window.h"
+#include "dom/events/event.h"
 #include "dom/focus/focus_chain.h"
 #include "dom/forms/form_control.h"
 #include "markup/frame_calls.h"
@@ -43,9 +44,13 @@ constexpr TStyleDocumentCalls kStyleCalls = {
     .frame = [](const TDocument& document) { return document.frame; },
     .contentSwitches =
         [](const TDocument& document) { return TFrame_GetContentSwitches(*document.frame); },
-    .parseJobs = [](const TDocument& document) -> const TParseJobList& {
-        return document.frame->parseJobs;
+    .tree = [](const TDocument& document) -> const TDocTree* {
+        return TParseJobList_GetTree(document.frame->parseJobs);
     },
+    .baseUrl =
+        [](const TDocument& document) {
+            return TParseJobList_GetBaseUrl(document.frame->parseJobs);
+        },
     .resolveUrl = ResolveSheetUrl,
     .resolveAttributeUrl = TDocument_ResolveUrl,
     .pageMargins = PageMargins,
@@ -93,6 +98,10 @@ const TLayoutFrameCalls kLayoutFrameCalls = {
     .resumeMotion = ResumeMotion,
     .applyPendingScroll = TView_ApplyPendingScroll,
     .countRelayout = [](TDocument& document) { ++document.relayoutCount; },
+    .fireImageLoad =
+        [](TLayout& layout, TBox& owner) {
+            TDomEvent_DispatchFromNode(layout, &owner, {.type = DomEventType::Load});
+        },
 };
 
 void TBrowser_LendFrameCalls() {

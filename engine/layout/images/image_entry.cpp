@@ -15,6 +15,7 @@
 #include "layout/images/named_resources.h"
 #include "markup/frame_markup.h"
 #include "net/resource/resource_handle.h"
+#include "style/document_calls.h"
 
 namespace {
 
@@ -112,10 +113,11 @@ TImageEntry* TImageEntry_FindOrCreate(TDocument& document, std::string_view url,
             return status == Status::BadArgument ? &PlaceholderOf(document) : entry;
     }
     // An empty URL would fetch the page itself.
-    if (!TParseJobList_GetTree(frame.parseJobs) || TStr_IsBlank(url))
+    const TStyleDocumentCalls& calls = TStyle_DocumentCalls();
+    if (!calls.tree(document) || TStr_IsBlank(url))
         return &PlaceholderOf(document);
     return EntryOf(document, TDocument_LoadResourceUrl(document, DocResourceKind::Image, url,
-                                                       TParseJobList_GetBaseUrl(frame.parseJobs),
+                                                       calls.baseUrl(document),
                                                        flags | ResourceFlag::BytesOnly));
 }
 

@@ -1,6 +1,5 @@
 // Where an entry's uses are in the view: for repainting them, and for freeing those out of sight.
 #include "core/frame.h"
-#include "dom/events/event.h"
 #include "image/image.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_decoding.h"
@@ -96,7 +95,7 @@ void TImageEntry_RedrawProgress(TDocument& document, TImageEntry& entry, ImageRe
             invalidated = true;
         }
         if (fireLoad && use->kind == ImageUseKind::Element && use->owner)
-            TDomEvent_DispatchFromNode(layout, use->owner, {.type = DomEventType::Load});
+            layout.options->frameCalls.fireImageLoad(layout, *use->owner);
     }
     if (invalidated)
         layout.options->canvas.update(frame);

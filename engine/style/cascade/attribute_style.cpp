@@ -5,7 +5,6 @@
 #include "base/strings/number.h"
 #include "base/strings/str.h"
 #include "markup/doc_tree.h"
-#include "markup/frame_markup.h"
 #include "style/document_calls.h"
 
 namespace {
@@ -152,12 +151,11 @@ void Background(Hints& hints) {
     hints.put(P::BackgroundColor, hints.color(AttrId::BgColor));
     const std::string_view source = hints.element.value(AttrId::Background);
     const TStyleDocumentCalls& calls = TStyle_DocumentCalls();
-    const TParseJobList& jobs = calls.parseJobs(hints.document);
-    if (TStr_IsBlank(source) || !TParseJobList_GetTree(jobs))
+    if (TStr_IsBlank(source) || !calls.tree(hints.document))
         return;
     TAtom* url = nullptr;
     const Status status =
-        calls.resolveAttributeUrl(hints.document, TParseJobList_GetBaseUrl(jobs), source, url);
+        calls.resolveAttributeUrl(hints.document, calls.baseUrl(hints.document), source, url);
     if (status == Status::Ok)
         hints.put(TCssDeclEntry::OfText(P::BackgroundImage, CssValueKind::Url, url));
     hints.outOfMemory |= status == Status::OutOfMemory;
