@@ -1,5 +1,6 @@
 #include "core/frames/lent_calls.h"
 
+#include "core/document/document_class.h"
 #include "core/document/timers.h"
 #include "core/frame.h"
 #include "core/frames/frame_gfx.h"
@@ -9,6 +10,7 @@
 #include "dom/events/event.h"
 #include "dom/focus/focus_chain.h"
 #include "dom/forms/form_control.h"
+#include "layout/images/image_document_calls.h"
 #include "markup/frame_calls.h"
 #include "net/doc_url.h"
 #include "style/document_calls.h"
@@ -74,6 +76,18 @@ void ResumeMotion(TDocument& document, const TRect& visible) {
     TDocument_RestartMarquees(document, MarqueeSetup::CameIntoView, visible);
 }
 
+constexpr TImageDocumentCalls kImageCalls = {
+    .layout = [](TDocument& document) -> TLayout& { return document.frame->view.layout; },
+    .limits = [](const TDocument& document) -> const TImageLimits& {
+        return document.documentClass->imageLimits;
+    },
+    .resources = TDocument_Resources,
+    .resourceManager = [](const TDocument& document) -> TResourceManager& {
+        return TFrame_GetResources(*document.frame);
+    },
+    .detachSource = TScriptWindow_DetachSource,
+};
+
 }  // namespace
 
 const TLayoutFrameCalls kLayoutFrameCalls = {
@@ -107,4 +121,5 @@ const TLayoutFrameCalls kLayoutFrameCalls = {
 void TBrowser_LendFrameCalls() {
     TMarkup_LendFrameCalls(kMarkupCalls);
     TStyle_LendDocumentCalls(kStyleCalls);
+    TImages_LendDocumentCalls(kImageCalls);
 }
