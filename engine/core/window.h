@@ -74,8 +74,7 @@ struct TWindow {
 
     ViewSwitches viewSwitches;
     ContentSwitches contentSwitches;
-    int zoom = kUnitScale;
-    int textSize = kUnitScale;
+    TWindowScales scales;
     int thirdFactor = kUnitScale;  ///< only kept for the host
 
     TFrame* topFrame = nullptr;

@@ -24,12 +24,6 @@ struct TPluginInstance;
 struct TView;
 enum class LayoutRequest;
 
-/// The factors of a window, in parts of kUnitScale.
-struct TWindowScales {
-    int zoom = kUnitScale;
-    int textSize = kUnitScale;
-};
-
 /// When a marquee's run is set up again.
 enum class MarqueeSetup {
     Restart,       ///< after a layout
@@ -42,7 +36,8 @@ struct TLayoutFrameCalls {
     /// Whether the frame shows a resource; one that shows nothing is not laid out in slices.
     bool (*showsResource)(const TFrame&) = nullptr;
     ViewSwitches (*viewSwitches)(const TFrame&) = nullptr;
-    TWindowScales (*windowScales)(const TFrame&) = nullptr;
+    /// The factors of the frame's window, which live as long as the frame.
+    const TWindowScales& (*windowScales)(const TFrame&) = nullptr;
     /// A length under the window's zoom, and back. One that is not 0 never becomes 0.
     int (*scaleZoom)(const TFrame&, int length) = nullptr;
     int (*unscaleZoom)(const TFrame&, int length) = nullptr;

@@ -6,6 +6,7 @@
 #include "layout/layout_pass.h"
 #include "layout/paint/paint.h"
 #include "layout/viewport.h"
+#include "style/document_calls.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame,
     layout.frame = &frame;
     layout.view = &view;
     layout.document = &document;
+    layout.scales = &options.frameCalls.windowScales(frame);
+    layout.declarations = &TStyle_DocumentCalls().declarations(document);
 }
 
 bool TLayout_InitTree(TLayout& layout) {

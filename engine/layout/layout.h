@@ -17,6 +17,7 @@
 #include "style/style_blocks.h"
 
 struct TBox;
+struct TCssDeclStore;
 struct TDocument;
 struct TElementBox;
 struct TFrame;
@@ -102,6 +103,9 @@ struct TLayout {
     TFrame* frame = nullptr;
     TView* view = nullptr;
     TDocument* document = nullptr;
+    /// Borrowed from the frame's window and the document, which outlive the layout.
+    const TWindowScales* scales = nullptr;
+    TCssDeclStore* declarations = nullptr;
     /// The root TStackEntryBox, or the TFramesetBox of a frameset document; null without boxes.
     TBox* root = nullptr;
     TElementBox* rootElement = nullptr;

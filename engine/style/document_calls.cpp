@@ -1,18 +1,7 @@
 #include "style/document_calls.h"
 
-#include <cassert>
-
-namespace {
-
-const TStyleDocumentCalls* gDocumentCalls = nullptr;
-
-}  // namespace
+const TStyleDocumentCalls* gStyleDocumentCalls = nullptr;
 
 void TStyle_LendDocumentCalls(const TStyleDocumentCalls& calls) {
-    gDocumentCalls = &calls;
-}
-
-const TStyleDocumentCalls& TStyle_DocumentCalls() {
-    assert(gDocumentCalls);
-    return *gDocumentCalls;
+    gStyleDocumentCalls = &calls;
 }

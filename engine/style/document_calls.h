@@ -37,5 +37,9 @@ struct TStyleDocumentCalls {
 
 /// The engine's calls, which live as long as the program. The same for every engine.
 void TStyle_LendDocumentCalls(const TStyleDocumentCalls& calls);
+
 /// What the engine lent; only documents call it, and an engine lends before it makes one.
-const TStyleDocumentCalls& TStyle_DocumentCalls();
+inline const TStyleDocumentCalls& TStyle_DocumentCalls() {
+    extern const TStyleDocumentCalls* gStyleDocumentCalls;
+    return *gStyleDocumentCalls;
+}

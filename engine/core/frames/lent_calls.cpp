@@ -93,10 +93,9 @@ constexpr TImageDocumentCalls kImageCalls = {
 const TLayoutFrameCalls kLayoutFrameCalls = {
     .showsResource = [](const TFrame& frame) { return frame.shown != nullptr; },
     .viewSwitches = TFrame_GetViewSwitches,
-    .windowScales =
-        [](const TFrame& frame) {
-            return TWindowScales{frame.window->zoom, frame.window->textSize};
-        },
+    .windowScales = [](const TFrame& frame) -> const TWindowScales& {
+        return frame.window->scales;
+    },
     .scaleZoom = TFrame_ScaleZoom,
     .unscaleZoom = TFrame_UnscaleZoom,
     .getFont = TDocument_GetFont,

@@ -14,7 +14,6 @@
 #include "layout/canvas/doc_font.h"
 #include "layout/layout.h"
 #include "markup/text_buffer.h"
-#include "style/document_calls.h"
 
 namespace {
 
@@ -189,14 +188,13 @@ bool Derive(TLayout& layout, TElementBox& element, TCssDeclRef parent) {
     ApplySpecified(editor, element.specified, parent);
     ResolveRelativeWeight(editor, parent);
     return ChooseFont(layout, editor, parent) &&
-           TCssDeclEditor_Commit(editor, TStyle_DocumentCalls().declarations(*layout.document),
-                                 element.computed);
+           TCssDeclEditor_Commit(editor, *layout.declarations, element.computed);
 }
 
 bool Compute(TLayout& layout, TElementBox& element, TCssDeclRef parent) {
     if (!layout.text)
         return false;
-    TCssDeclStore& store = TStyle_DocumentCalls().declarations(*layout.document);
+    TCssDeclStore& store = *layout.declarations;
     const uint64_t context = ContextOf(layout);
     if (const TCssDeclRef known =
             TCssDeclStore_FindDerived(store, parent, element.specified, context)) {

@@ -86,8 +86,7 @@ float CssLength_PercentOf(CssLength percentage, float whole) {
 }
 
 float TStyle_GetTextScale(const TLayout& layout) {
-    const TWindowScales scales = layout.options->frameCalls.windowScales(*layout.frame);
-    return ScaleOf(scales.zoom) * ScaleOf(scales.textSize);
+    return ScaleOf(layout.scales->zoom) * ScaleOf(layout.scales->textSize);
 }
 
 bool TStyle_FitsToWidth(const TLayout& layout) {
@@ -96,7 +95,7 @@ bool TStyle_FitsToWidth(const TLayout& layout) {
 
 ElementStyle::ElementStyle(const TLayout& layout, TCssDeclRef computed)
     : computed_(computed),
-      zoom_(ScaleOf(layout.options->frameCalls.windowScales(*layout.frame).zoom)),
+      zoom_(ScaleOf(layout.scales->zoom)),
       textScale_(TStyle_GetTextScale(layout)),
       font_(computed ? computed.list->font : CssFont{}) {}
 

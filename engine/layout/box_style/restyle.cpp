@@ -5,7 +5,6 @@
 #include "layout/box_style/flow_style.h"
 #include "layout/paint/element_rects.h"
 #include "layout/viewport.h"
-#include "style/document_calls.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ Damage DamageOfChange(const TElementBox& element, TCssDeclRef before) {
 }
 
 bool RestyleOne(TLayout& layout, TElementBox& element, Damage& damage) {
-    ScopedDeclRef before{TStyle_DocumentCalls().declarations(*layout.document)};
+    ScopedDeclRef before{*layout.declarations};
     TCssDeclRef_Assign(before, element.computed, before.store);
     if (!TStyle_ComputeElement(layout, element))
         return false;
@@ -129,8 +128,7 @@ bool TStyle_ComputeRenderNode(TLayout& layout, TElementBox& element) {
 
 bool TStyle_RestyleElement(TLayout& layout, TElementBox& element, TCssDeclRef specified,
                            bool repaint) {
-    TCssDeclRef_Assign(element.specified, specified,
-                       TStyle_DocumentCalls().declarations(*layout.document));
+    TCssDeclRef_Assign(element.specified, specified, *layout.declarations);
     Damage damage = Damage::None;
     const bool restyled = RestyleSubtree(layout, element, damage);
     if (damage == Damage::Relayout) {
@@ -147,8 +145,7 @@ namespace {
 // reader of sizes. Without `relayoutOwed` it is asked for here; with it, the caller asks.
 bool ChangeElementDeclarations(TLayout& layout, TElementBox& element, const TCssDeclEditor& editor,
                                bool* relayoutOwed = nullptr) {
-    if (!TCssDeclEditor_Commit(editor, TStyle_DocumentCalls().declarations(*layout.document),
-                               element.specified))
+    if (!TCssDeclEditor_Commit(editor, *layout.declarations, element.specified))
         return false;
     Damage damage = Damage::None;
     const bool restyled = RestyleSubtree(layout, element, damage);

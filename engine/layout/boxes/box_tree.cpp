@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/strings/str.h"
-#include "style/document_calls.h"
 
 namespace {
 
@@ -42,8 +41,7 @@ bool IsBlankText(const TLayout& layout, const TBox& box) {
 TElementBox* TBox_NewElement(TLayout& layout, TBox& parent, TCssDeclRef specified) {
     auto* element = NewContentBox<TElementBox>(layout, parent);
     if (element)
-        TCssDeclRef_Assign(element->specified, specified,
-                           TStyle_DocumentCalls().declarations(*layout.document));
+        TCssDeclRef_Assign(element->specified, specified, *layout.declarations);
     return element;
 }
 
