@@ -36,6 +36,7 @@ struct TLayoutFrameCalls {
     /// Whether the frame shows a resource; one that shows nothing is not laid out in slices.
     bool (*showsResource)(const TFrame&) = nullptr;
     ViewSwitches (*viewSwitches)(const TFrame&) = nullptr;
+    ContentSwitches (*contentSwitches)(const TFrame&) = nullptr;
     /// The factors of the frame's window, which live as long as the frame.
     const TWindowScales& (*windowScales)(const TFrame&) = nullptr;
     /// A length under the window's zoom, and back. One that is not 0 never becomes 0.

@@ -39,7 +39,7 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"layout", "core"}, 10},
+    {{"layout", "core"}, 4},
     {{"dom", "page"}, 3},
     {{"dom", "core"}, 66},
     {{"page", "core"}, 47},

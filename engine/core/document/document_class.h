@@ -6,7 +6,7 @@
 
 #include "base/charset/charset.h"
 #include "image/image_decoder.h"
-#include "layout/images/image_limits.h"
+#include "layout/images/image_document_calls.h"
 #include "net/mime_types.h"
 #include "net/url.h"
 #include "style/css_parser.h"
@@ -23,8 +23,6 @@ struct TDecoderRegistration {
     MimeType type{};
     TImageDecoderFuncs funcs;
 };
-
-enum class BuiltinImage { Loading, Broken, Placeholder };
 
 struct TDocumentClass {
     static constexpr size_t kMaxDecoders = 16;

@@ -3,7 +3,9 @@
 #include "core/document/document_class.h"
 #include "core/document/timers.h"
 #include "core/frame.h"
+#include "core/frames/first_screen.h"
 #include "core/frames/frame_gfx.h"
+#include "core/host/engine_flags.h"
 #include "core/plugin/plugin_instance.h"
 #include "core/view.h"
 #include "core/window.h"
@@ -77,10 +79,33 @@ void ResumeMotion(TDocument& document, const TRect& visible) {
 }
 
 constexpr TImageDocumentCalls kImageCalls = {
-    .layout = [](TDocument& document) -> TLayout& { return document.frame->view.layout; },
+    .layout = [](const TDocument& document) -> TLayout& { return document.frame->view.layout; },
     .limits = [](const TDocument& document) -> const TImageLimits& {
         return document.documentClass->imageLimits;
     },
+    .findDecoder =
+        [](const TDocument& document, MimeType type) {
+            return TDocumentClass_FindDecoder(*document.documentClass, type);
+        },
+    .runningDecoders = [](TDocument& document) -> int& {
+        return document.documentClass->runningDecoders;
+    },
+    .awaitsFirstScreen =
+        [](const TDocument& document) { return TFrame_AwaitsFirstScreen(*document.frame); },
+    .exchangeImageWork =
+        [](TDocument& document, bool atWork) {
+            return TBrowser_ExchangeImageWorkFlag(TFrame_GetEngine(*document.frame), atWork);
+        },
+    .formats = [](const TDocument& document) -> TImageFormatMap& {
+        return *document.documentClass->imageFormats;
+    },
+    .builtinImage = [](const TDocument& document, BuiltinImage which) -> const TImage* {
+        return document.documentClass->builtinImage(which);
+    },
+    .firstFont = [](const TDocument& document) -> const TDocFont* {
+        return document.fonts.empty() ? nullptr : &*document.fonts.begin();
+    },
+    .charset = TDocument_GetCharset,
     .resources = TDocument_Resources,
     .resourceManager = [](const TDocument& document) -> TResourceManager& {
         return TFrame_GetResources(*document.frame);
@@ -93,6 +118,7 @@ constexpr TImageDocumentCalls kImageCalls = {
 const TLayoutFrameCalls kLayoutFrameCalls = {
     .showsResource = [](const TFrame& frame) { return frame.shown != nullptr; },
     .viewSwitches = TFrame_GetViewSwitches,
+    .contentSwitches = TFrame_GetContentSwitches,
     .windowScales = [](const TFrame& frame) -> const TWindowScales& {
         return frame.window->scales;
     },

@@ -217,6 +217,7 @@ void PassToDocuments(TBrowser& engine, Setting item, int32_t value) {
         case NoNegativeLeading: engine.layoutOptions.clampHalfLeading = value; break;
         case BreakEmptyListItems: engine.layoutOptions.breakEmptyListItems = value; break;
         case DropEdgesWhenNarrowed: engine.layoutOptions.dropEdgesWhenNarrowed = value; break;
+        case ImageDrawOption: engine.layoutOptions.scaledImageCopies = value; break;
         case MarqueeFastInterval: engine.layoutOptions.marqueeFastInterval = value; break;
         case MarqueeNormalInterval: engine.layoutOptions.marqueeNormalInterval = value; break;
         case MarqueeSlowInterval: engine.layoutOptions.marqueeSlowInterval = value; break;
