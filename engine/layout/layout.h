@@ -39,6 +39,8 @@ struct TLayoutOptions {
     bool breakEmptyListItems = false;
     /// What is narrowed to the window's width loses its side borders and padding first.
     bool dropEdgesWhenNarrowed = false;
+    /// Images are not decoded until they are painted.
+    bool deferImageDecoding = false;
     /// A still image is drawn from a copy of its own size, made once, not scaled at every paint.
     bool scaledImageCopies = false;
     /// Between an outside list marker and its item's text, before zoom.

@@ -6,6 +6,7 @@
 #include "core/frames/first_screen.h"
 #include "core/frames/frame_gfx.h"
 #include "core/host/engine_flags.h"
+#include "core/host/message_queue.h"
 #include "core/plugin/plugin_instance.h"
 #include "core/view.h"
 #include "core/window.h"
@@ -107,6 +108,22 @@ constexpr TImageDocumentCalls kImageCalls = {
     },
     .charset = TDocument_GetCharset,
     .resources = TDocument_Resources,
+    .pool = [](TDocument& document) -> TNodePool& { return document.pool; },
+    .resourceRoot = [](TDocument& document) -> TTreeNode& { return document.resources; },
+    .imageUses = [](TDocument& document) -> TVector<TImageUse*>& { return document.imageUses; },
+    .currentImage = [](TDocument& document) -> TImageUse*& { return document.currentImage; },
+    .newResource = TDocument_NewResource,
+    .loadResource = TDocument_LoadResource,
+    .loadResourceUrl = TDocument_LoadResourceUrl,
+    .reloadResource = TDocument_ReloadResource,
+    .freeResource = TDocument_FreeResource,
+    .namedResources = [](const TDocument& document) { return document.frame->window->source; },
+    .hostMayDisplay = [](TDocument& document, TDocResourceEntry& entry) -> std::optional<bool> {
+        if (const auto hook = document.documentClass->imageDisplayHook)
+            return hook(document, entry);
+        return std::nullopt;
+    },
+    .wakeUp = [](TDocument& document) { TBrowser_WakeUp(TFrame_GetEngine(*document.frame)); },
     .resourceManager = [](const TDocument& document) -> TResourceManager& {
         return TFrame_GetResources(*document.frame);
     },

@@ -218,6 +218,7 @@ void PassToDocuments(TBrowser& engine, Setting item, int32_t value) {
         case BreakEmptyListItems: engine.layoutOptions.breakEmptyListItems = value; break;
         case DropEdgesWhenNarrowed: engine.layoutOptions.dropEdgesWhenNarrowed = value; break;
         case ImageDrawOption: engine.layoutOptions.scaledImageCopies = value; break;
+        case DeferImageDecoding: engine.layoutOptions.deferImageDecoding = value; break;
         case MarqueeFastInterval: engine.layoutOptions.marqueeFastInterval = value; break;
         case MarqueeNormalInterval: engine.layoutOptions.marqueeNormalInterval = value; break;
         case MarqueeSlowInterval: engine.layoutOptions.marqueeSlowInterval = value; break;

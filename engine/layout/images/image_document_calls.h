@@ -2,17 +2,23 @@
 // know only their document, so the engine lends these calls as it starts, before it opens one.
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include "base/charset/charset.h"
+
 #include "base/containers/node_pool.h"
+#include "base/containers/vector.h"
 #include "layout/images/image_limits.h"
 #include "net/mime_types.h"
+#include "net/resource/doc_resource.h"
 
 struct TDocFont;
-struct TDocResourceEntry;
 struct TDocument;
 struct TImage;
 struct TImageDecoderFuncs;
 struct TImageFormatMap;
+struct TImageUse;
+struct TNamedResList;
 struct TLayout;
 struct TResourceManager;
 struct TWindow;
@@ -42,6 +48,28 @@ struct TImageDocumentCalls {
     /// The character set of the document's text and attribute values.
     Charset (*charset)(const TDocument&);
     TChildRange<TDocResourceEntry> (*resources)(TDocument&);
+
+    /// The pool of the document's sub-resources, which holds image entries and their uses.
+    TNodePool& (*pool)(TDocument&);
+    /// The parent of the sub-resources' entries; the placeholder image is its first child.
+    TTreeNode& (*resourceRoot)(TDocument&);
+    /// What image-selection mode steps through, and where it stands; null for none.
+    TVector<TImageUse*>& (*imageUses)(TDocument&);
+    TImageUse*& (*currentImage)(TDocument&);
+    /// The document's loads of its sub-resources, as core/document/resources.h describes them.
+    TDocResourceEntry* (*newResource)(TDocument&, DocResourceKind);
+    TDocResourceResult (*loadResource)(TDocument&, DocResourceKind, TUrl, ResourceFlags);
+    TDocResourceResult (*loadResourceUrl)(TDocument&, DocResourceKind, std::string_view text,
+                                          TUrl base, ResourceFlags);
+    Status (*reloadResource)(TDocument&, TDocResourceEntry&, ResourceFlags);
+    void (*freeResource)(TDocument&, TDocResourceEntry&);
+    /// The in-memory files of the frame's window, which images are read from first; null for none.
+    TNamedResList* (*namedResources)(const TDocument&);
+    /// What the engine's host says of whether the entry can be shown; none when it leaves that to
+    /// the images.
+    std::optional<bool> (*hostMayDisplay)(TDocument&, TDocResourceEntry&);
+    /// Has the engine called again soon, for an image that is to be decoded now.
+    void (*wakeUp)(TDocument&);
     /// The engine's resources, which a window's named resources are read into.
     TResourceManager& (*resourceManager)(const TDocument&);
     /// The window no longer reads its documents from its named resources.
