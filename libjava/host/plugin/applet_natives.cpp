@@ -175,12 +175,15 @@ CV_NATIVE(Java_com_corvel_applet_XAppletContext_showStatus0) {
     return Code::Returned;
 }
 
+// An applet that is being destroyed has left its page with the reader, who chose where to go
+// next: what it asks for now, as it stops, is dropped, as navigation from a page being unloaded is.
 CV_NATIVE(Java_com_corvel_applet_XAppletContext_showDocument0) {
-    const NPP npp = InstanceOf(cvNativeIntArg(env, 0));
+    const CvAppletInstance* applet = cvFindListedApplet(CvHandle{cvNativeIntArg(env, 0)});
     const auto url = TextOf(cvNativeObjectArg(env, 1));
     const auto target = TextOf(cvNativeObjectArg(env, 2));
     if (!url || !target)
         return cvNativeThrow(env, CvVmException::NullPointerException);
-    cvShowDocument(npp, *url, *target);
+    if (applet)
+        cvShowDocument(applet->npp, *url, *target);
     return Code::Returned;
 }

@@ -126,6 +126,14 @@ CvAppletInstance* cvFindApplet(CvHandle handle) {
     return cvHandleFind<CvAppletInstance>(handle, CvHandleKind::Applet);
 }
 
+CvAppletInstance* cvFindListedApplet(CvHandle handle) {
+    CvAppletInstance* applet = cvFindApplet(handle);
+    const auto& records = cvApplets().records;
+    const bool listed = std::any_of(records.begin(), records.end(),
+                                    [&](const auto& record) { return record.get() == applet; });
+    return applet && listed ? applet : nullptr;
+}
+
 void cvForgetApplets() {
     auto& records = cvApplets().records;
     while (!records.empty()) {

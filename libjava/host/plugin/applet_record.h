@@ -88,5 +88,7 @@ void cvFreeAppletInstance(std::unique_ptr<CvAppletInstance> applet);
 /// The record of a handle that Java passed, listed or still being destroyed; null for a stale or
 /// forged one.
 CvAppletInstance* cvFindApplet(CvHandle handle);
+/// The record of a handle while it is listed: null also for one that is being destroyed.
+CvAppletInstance* cvFindListedApplet(CvHandle handle);
 /// Frees every record still listed.
 void cvForgetApplets();
