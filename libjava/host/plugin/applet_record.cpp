@@ -10,6 +10,8 @@ constexpr std::string_view kCodeName = "code";
 constexpr std::string_view kCodeBaseName = "codebase";
 constexpr char kEscape = '%';
 constexpr size_t kEscapeLength = 3;
+/// The first of an escape's two digits gives the high four bits of its byte.
+constexpr unsigned kBitsPerHexDigit = 4;
 
 bool IsName(const char* name, std::string_view wanted) {
     const uint32_t length = cvStrLength(name);
@@ -38,7 +40,7 @@ std::string cvPercentDecode(std::string_view text) {
             const auto high = HexDigit(text[i + 1]);
             const auto low = HexDigit(text[i + 2]);
             if (high && low) {
-                decoded += static_cast<char>(*high << 4 | *low);
+                decoded += static_cast<char>(*high << kBitsPerHexDigit | *low);
                 i += kEscapeLength - 1;
                 continue;
             }
