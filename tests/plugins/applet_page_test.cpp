@@ -54,6 +54,7 @@ TEST_F(AppletPage, ShowsTheAppletsDrawingFromItsCodeBaseAndFromADeflatedArchive)
     ASSERT_GT(archive.size(), kMethodOffset);
     ASSERT_EQ(archive[kMethodOffset], kDeflated) << "the archive's class is deflated";
     ServeAppletClass("/TextApplet.class", "TextApplet");
+    ServeAppletClass("/a%23b/inner/TextApplet.class", "TextApplet");
     server.Serve("/packed/text.jar", HttpReply::Ok(archive, "application/octet-stream"));
     const struct {
         const char* path;
@@ -65,6 +66,10 @@ TEST_F(AppletPage, ShowsTheAppletsDrawingFromItsCodeBaseAndFromADeflatedArchive)
         {"/packed.html",
          "<applet code=TextApplet codebase=packed archive=text.jar width=120 "
          "height=60><param name=text value=Hello></applet>"},
+        // A folder whose name holds "#" keeps it escaped in the applet's document base.
+        {"/a%23b/page.html",
+         "<applet code=TextApplet.class codebase=inner width=120 height=60>"
+         "<param name=text value=Hello></applet>"},
     };
     Start();
     for (const auto& [path, markup] : pages) {

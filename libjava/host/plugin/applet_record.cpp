@@ -20,6 +20,10 @@ bool IsName(const char* name, std::string_view wanted) {
                                  static_cast<uint32_t>(wanted.size())) != 0;
 }
 
+/// Bytes whose escapes stay: decoded, they would end the path (a query or a fragment) or begin
+/// an escape that was never written, and the URL that Java reads would name another place.
+constexpr std::string_view kKeptEscaped = "%#?";
+
 std::optional<uint8_t> HexDigit(char c) {
     if (c >= '0' && c <= '9')
         return static_cast<uint8_t>(c - '0');
@@ -39,8 +43,12 @@ std::string cvPercentDecode(std::string_view text) {
         if (text[i] == kEscape && i + kEscapeLength <= text.size()) {
             const auto high = HexDigit(text[i + 1]);
             const auto low = HexDigit(text[i + 2]);
-            if (high && low) {
-                decoded += static_cast<char>(*high << kBitsPerHexDigit | *low);
+            const auto byte =
+                high && low
+                    ? std::optional<char>{static_cast<char>(*high << kBitsPerHexDigit | *low)}
+                    : std::nullopt;
+            if (byte && kKeptEscaped.find(*byte) == std::string_view::npos) {
+                decoded += *byte;
                 i += kEscapeLength - 1;
                 continue;
             }

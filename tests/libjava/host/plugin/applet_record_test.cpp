@@ -14,8 +14,17 @@ TEST(AppletRecord, DecodesPercentEscapesAndLeavesBrokenOnesAlone) {
         const char* text;
         const char* decoded;
     } cases[] = {
-        {"a%20b%2Fc", "a b/c"}, {"%41%42", "AB"}, {"a%4", "a%4"},         {"%", "%"},
-        {"%zz%41", "%zzA"},     {"%4g", "%4g"},   {"%e3%81", "\xe3\x81"},
+        {"a%20b%2Fc", "a b/c"},
+        {"%41%42", "AB"},
+        {"a%4", "a%4"},
+        {"%", "%"},
+        {"%zz%41", "%zzA"},
+        {"%4g", "%4g"},
+        {"%e3%81", "\xe3\x81"},
+        // Decoded, these would start a fragment, a query or an escape.
+        {"a%23b/", "a%23b/"},
+        {"a%3fb", "a%3fb"},
+        {"100%2541", "100%2541"},
     };
     for (auto [text, decoded] : cases)
         EXPECT_EQ(cvPercentDecode(text), decoded) << text;
