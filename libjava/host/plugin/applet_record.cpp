@@ -23,6 +23,15 @@ bool IsName(const char* name, std::string_view wanted) {
 /// Bytes whose escapes stay: decoded, they would end the path (a query or a fragment) or begin
 /// an escape that was never written, and the URL that Java reads would name another place.
 constexpr std::string_view kKeptEscaped = "%#?";
+/// Nor is a byte beyond ASCII decoded: it would be read in the page's character set, which the
+/// escape need not be in, and Java hands the browser only 8 bits of each character. Escaped, it
+/// reaches the server as the page wrote it, and Java's "file:" URLs read it as UTF-8.
+constexpr uint8_t kFirstNonAscii = 0x80;
+
+bool StaysEscaped(char byte) {
+    return static_cast<uint8_t>(byte) >= kFirstNonAscii ||
+           kKeptEscaped.find(byte) != std::string_view::npos;
+}
 
 std::optional<uint8_t> HexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -47,7 +56,7 @@ std::string cvPercentDecode(std::string_view text) {
                 high && low
                     ? std::optional<char>{static_cast<char>(*high << kBitsPerHexDigit | *low)}
                     : std::nullopt;
-            if (byte && kKeptEscaped.find(*byte) == std::string_view::npos) {
+            if (byte && !StaysEscaped(*byte)) {
                 decoded += *byte;
                 i += kEscapeLength - 1;
                 continue;

@@ -62,8 +62,8 @@ enum class CvAppletParamsResult {
                                                           const char* const* values);
 
 /// The text with every "%" and two hexadecimal digits replaced by the byte they give, but for
-/// "%", "#" and "?", which would change what the URL names. A "%" that is not followed by two
-/// hexadecimal digits stays as it is.
+/// "%", "#", "?" and bytes beyond ASCII, which would change what the URL names. A "%" that is not
+/// followed by two hexadecimal digits stays as it is.
 std::string cvPercentDecode(std::string_view text);
 
 /// The applets of the page, newest first. The list owns its records.

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(AppletRecord, DecodesPercentEscapesAndLeavesBrokenOnesAlone) {
+TEST(AppletRecord, DecodesPercentEscapesButThoseThatWouldChangeTheUrlAndLeavesBrokenOnesAlone) {
     const struct {
         const char* text;
         const char* decoded;
@@ -20,8 +20,9 @@ TEST(AppletRecord, DecodesPercentEscapesAndLeavesBrokenOnesAlone) {
         {"%", "%"},
         {"%zz%41", "%zzA"},
         {"%4g", "%4g"},
-        {"%e3%81", "\xe3\x81"},
-        // Decoded, these would start a fragment, a query or an escape.
+        // Decoded, these would be read in the page's set, or start a fragment, a query or an
+        // escape.
+        {"%e3%81", "%e3%81"},
         {"a%23b/", "a%23b/"},
         {"a%3fb", "a%3fb"},
         {"100%2541", "100%2541"},
