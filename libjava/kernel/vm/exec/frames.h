@@ -155,6 +155,8 @@ enum class CvPopResult : int32_t {
     IllegalMonitorState = 1,
     /// The thread has nothing more to run.
     ThreadDone = 2,
+    /// The thread-group call that was pushed waits for its monitor: the thread is queued on it.
+    MustWait = 3,
 };
 
 /// Stages a call made by virtual-machine code (the run loop, boot, natives, the event queue,
