@@ -55,6 +55,7 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAl
         {"Hello", ""},
         {"Startup", "one 'two words'"},
         {"Linkage", ""},
+        {"IncompatibleChanges", ""},
         {"ClassLoading", ""},
         {"StringRanges", ""},
         {"Broken", ""},
