@@ -403,6 +403,13 @@ const Refusal kRefusals[] = {
                 Code{}.op(Aload0).op(Iconst0).op(Aload1).op(Aastore).op(Return));
      },
      "Incompatible types for storing into array of arrays or objects"},
+    {"a checked exception that is no class",
+     [](TestClass& c, FakeWorld&) {
+         const int number = c.IntConstant();
+         Simple(c, "()V", 0, 0, Code{}.op(Return));
+         c.methods.back().exceptions.push_back(static_cast<uint16_t>(number));
+     },
+     "Illegal type in constant pool"},
     {"a method public and private at once",
      [](TestClass& c, FakeWorld&) { c.Method("m", "()V", 0, 0, Code{}.op(Return), 0x0003); },
      "Inconsistent access bits."},
