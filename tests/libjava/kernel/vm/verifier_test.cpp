@@ -533,6 +533,48 @@ TEST(Verifier, MergesArraysOfEqualAndUnequalDepthSoundly) {
     EXPECT_EQ(Verify(cls, world), "");
 }
 
+TEST(Verifier, MergesTwoClassesToTheirNearestCommonSuperclass) {
+    // 0 iload_2; 1 ifeq 8; 4 aload_0; 5 goto 9; 8 aload_1; 9 invokevirtual CALLEE; 12 return
+    const struct {
+        const char* second;
+        const char* callee;
+        const char* result;
+    } cases[] = {
+        {"pkg/B", "pkg/Base", ""},
+        {"pkg/B", "pkg/A", "Incompatible object argument for function call"},
+        {"pkg/Deeper", "pkg/Base", ""},
+        {"pkg/Other", "pkg/Base", "Incompatible object argument for function call"},
+        // An interface and a class meet at Object; an interface type accepts any object.
+        {"pkg/Face", "pkg/Base", "Incompatible object argument for function call"},
+    };
+    for (auto [second, callee, result] : cases) {
+        FakeWorld world;
+        world.Add("pkg/Base", "java/lang/Object");
+        world.Add("pkg/A", "pkg/Base");
+        world.Add("pkg/B", "pkg/Base");
+        world.Add("pkg/Deeper", "pkg/B");
+        world.Add("pkg/Other", "java/lang/Object");
+        world.Add("pkg/Face", "java/lang/Object", true);
+        TestClass cls;
+        const int m = cls.MethodRef(callee, "m", "()V");
+        Simple(cls, (std::string("(Lpkg/A;L") + second + ";Z)V").c_str(), 1, 3,
+               Code{}
+                   .op(Iload2)
+                   .op(Ifeq)
+                   .u16(7)
+                   .op(Aload0)
+                   .op(Goto)
+                   .u16(4)
+                   .op(Aload1)
+                   .op(Invokevirtual)
+                   .u16(m)
+                   .op(Return));
+        const std::string message = Verify(cls, world);
+        EXPECT_TRUE(*result ? EndsWith(message, result) : message.empty())
+            << second << " " << callee << ": " << message;
+    }
+}
+
 TEST(Verifier, AnUninitialisedObjectMergesOnlyWithItself) {
     const struct {
         const char* what;
@@ -615,6 +657,39 @@ TEST(Verifier, ProtectedCloneIsAllowedOnArraysOnly) {
         Simple(cls, descriptor, 1, 1,
                Code{}.op(Aload0).op(Invokevirtual).u16(clone).op(Pop).op(Return));
         EXPECT_TRUE(EndsWith(Verify(cls, world), result)) << descriptor;
+    }
+}
+
+TEST(Verifier, ProtectedMembersOfAnotherPackageAreReachedOnlyThroughThisClass) {
+    const struct {
+        const char* what;
+        const char* base;
+        CvOp receiver;
+        bool method;
+        const char* result;
+    } cases[] = {
+        {"a field on this", "other/Base", Aload0, false, ""},
+        {"a field on another Base", "other/Base", Aload1, false, "Bad access to protected data"},
+        {"a method on this", "other/Base", Aload0, true, ""},
+        {"a method on another Base", "other/Base", Aload1, true, "Bad access to protected data"},
+        {"a field of the same package", "pkg/Base", Aload1, false, ""},
+    };
+    for (auto [what, base, receiver, method, result] : cases) {
+        FakeWorld world;
+        FakeClass& declaring = world.Add(base, "java/lang/Object");
+        declaring.members["f I"] = 0x0004;
+        declaring.members["m ()V"] = 0x0004;
+        TestClass cls("pkg/Test", base);
+        const std::string descriptor = std::string("(L") + base + ";)V";
+        Code code;
+        code.op(receiver);
+        if (method)
+            code.op(Invokevirtual).u16(cls.MethodRef(base, "m", "()V"));
+        else
+            code.op(Getfield).u16(cls.FieldRef(base, "f", "I")).op(Pop);
+        cls.Method("use", descriptor, 1, 2, code.op(Return));
+        const std::string message = Verify(cls, world);
+        EXPECT_TRUE(*result ? EndsWith(message, result) : message.empty()) << what << message;
     }
 }
 
