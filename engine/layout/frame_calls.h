@@ -10,6 +10,7 @@
 #include "base/strings/atom.h"
 #include "style/window_switches.h"
 
+struct TBox;
 struct TDocFont;
 struct TDocFrameWindow;
 struct TDocMarqueeEntry;
@@ -17,7 +18,6 @@ struct TDocument;
 struct TFontSpec;
 struct TFormControl;
 struct TFrame;
-struct TBox;
 struct TImageUse;
 struct TLayout;
 struct TPluginInstance;
