@@ -60,6 +60,7 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAl
         {"Broken", ""},
         {"PendingInterrupts", ""},
         {"InitAtStackEnd", ""},
+        {"LoadAtStackEnd", ""},
         // A letter beyond 0xFFFF, a Latin-1 byte, a cut sequence and an overlong NUL.
         {"Arguments",
          "\xF0\x9F\x98\x80 \"$(printf '\\377')\" h\xC3\xA9llo "
