@@ -260,8 +260,10 @@ void cvAwtGraphicsSetFont(CvAwtGraphics& g, CvAwtFont& font, const std::string& 
 }
 
 CvClipBounds cvAwtGraphicsGetClipBounds(const CvAwtGraphics& g) {
-    if (!g.clip || g.clip->empty())
+    if (!g.clip)
         return {};
+    if (g.clip->empty())
+        return {0, 0, 0, 0};
     const auto narrow = [](int64_t v) {
         return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
     };

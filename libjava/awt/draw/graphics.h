@@ -80,8 +80,9 @@ void cvAwtGraphicsSetXorMode(CvAwtGraphics& graphics, CvJavaRgb color);
 void cvAwtGraphicsSetFont(CvAwtGraphics& graphics, CvAwtFont& font, const std::string& name,
                           int32_t size);
 
-/// The clip's bounds in Java coordinates: (x, y, width, height), or (0, 0, -1, -1) without a
-/// clip or with an empty one.
+/// The clip's bounds in Java coordinates: (x, y, width, height); (0, 0, -1, -1) without a clip,
+/// and (0, 0, 0, 0) for an empty one, which Java must not take for no clip at all: an applet that
+/// sets back the clip it read would then draw everywhere.
 struct CvClipBounds {
     int32_t x = 0, y = 0, width = -1, height = -1;
 };
