@@ -1,5 +1,5 @@
-// Programs of the AWT's geometry, colours, layouts, events and images print under javarun what
-// OpenJDK printed for the same class files; where the first release's rules differ from
+// Programs of the AWT's geometry, colours, layouts, events, images and drawing print under javarun
+// what OpenJDK printed for the same class files; where the first release's rules differ from
 // OpenJDK's, or OpenJDK wants a display, the expected output was worked out by hand.
 
 #include <gtest/gtest.h>
@@ -17,21 +17,24 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-/// The program's output without the virtual machine's start line and with "\r\n" made "\n".
+/// The program's output without the virtual machine's start line, or its stop line at
+/// System.exit, and with "\r\n" made "\n".
 std::string ProgramOutput(const std::string& text) {
-    const std::string start = "cvlib_init\n";
+    const std::string start = "cvlib_init\n", stop = "cv_vm_stop\n";
     std::string lines;
     for (char c : text.substr(text.rfind(start, 0) == 0 ? start.size() : 0)) {
         if (c != '\r')
             lines += c;
     }
+    if (lines.ends_with(stop))
+        lines.resize(lines.size() - stop.size());
     return lines;
 }
 
 TEST(LibraryAwt, ProgramsPrintWhatOpenJdkOrTheFirstReleasesRulesGive) {
     const char* programs[] = {
         "AwtGeometry",     "AwtLayouts",      "AwtEvents",       "AwtImages",
-        "AwtMediaTracker", "AwtFirstRelease", "AwtNativeImages",
+        "AwtMediaTracker", "AwtFirstRelease", "AwtNativeImages", "AwtDrawing",
     };
     for (const char* program : programs) {
         const ProgramRun run =
