@@ -308,7 +308,7 @@ CvAwtDC* CvAwtOffscreenImage::acquireDC(CvAwtGraphics& graphics) {
     if (!MakeBitmap())
         return nullptr;
     if (boundGraphics && boundGraphics != &graphics)
-        cvAwtGraphicsReleaseDC(*boundGraphics);
+        boundGraphics->releaseDC();
     boundGraphics = &graphics;
     return memoryDC.get();
 }

@@ -350,7 +350,7 @@ TEST(Graphics, ContextsOfAGoneSurfaceDrawNothing) {
     EXPECT_EQ(first->surface, nullptr);
     EXPECT_EQ(second->surface, nullptr);
     cvAwtFillRect(*second, 0, 0, 4, 4);
-    EXPECT_EQ(cvAwtGraphicsGetDC(*second), nullptr);
+    EXPECT_EQ(second->getDC(), nullptr);
 }
 
 }  // namespace
