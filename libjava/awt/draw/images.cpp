@@ -124,6 +124,10 @@ size_t SourceIndex(const CvPixelStore& s, int32_t row, int32_t col) {
     return static_cast<size_t>(int64_t{s.offset} + int64_t{row} * s.scansize + col);
 }
 
+bool WithinImageLimits(int32_t width, int32_t height) {
+    return width >= 1 && height >= 1 && int64_t{width} * height <= kCvAwtImageMostPixels;
+}
+
 int32_t MaskStrideOf(int32_t width) {
     const int64_t bytes = (int64_t{width} + kBitsInByte - 1) / kBitsInByte;
     return static_cast<int32_t>((bytes + kMaskRowAlignment - 1) / kMaskRowAlignment *
@@ -149,7 +153,7 @@ CvAwtImageBase::CvAwtImageBase(CvAwtImageKind imageKind, int32_t w, int32_t h)
 
 CvAwtImage::CvAwtImage(int32_t w, int32_t h, CvPixel565 background)
     : CvAwtImageBase{CvAwtImageKind::Decoded, w, h} {
-    if (w < 1 || h < 1)
+    if (!WithinImageLimits(w, h))
         return;
     platform::Picture picture{{w, h}, platform::PixelFormat::Rgb565};
     alpha = NewBytes(int64_t{w} * h, kTransparent);
@@ -289,7 +293,7 @@ CvAwtOffscreenImage::~CvAwtOffscreenImage() {
 bool CvAwtOffscreenImage::MakeBitmap() {
     if (bitmap)
         return true;
-    if (width < 1 || height < 1)
+    if (!WithinImageLimits(width, height))
         return false;
     platform::Picture picture{{width, height}, platform::PixelFormat::Rgb565};
     if (!picture)
