@@ -47,6 +47,17 @@ TEST(LibraryAwt, ProgramsPrintWhatOpenJdkOrTheFirstReleasesRulesGive) {
     }
 }
 
+// The first lines are what OpenJDK printed; that a full heap ends the production in an error, and
+// that images load again once there is room, was worked out by hand.
+TEST(LibraryAwt, ImagesLargerThanTheHeapLoadAndOneThatCannotBeMadeEndsInAnError) {
+    const ProgramRun run = RunProgram(
+        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " AwtLargeImages full"),
+        Stream::Output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(ProgramOutput(run.text),
+              ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + "AwtLargeImages.expected"));
+}
+
 // The images are hand-made: a red and a transparent pixel, two frames of one pixel (red, then
 // blue, 10 ms each) and a JPEG whose samples are all 128, which decodes exactly.
 TEST(LibraryAwt, ImagesComeFromFilesAndFileUrlsThroughTheBrowsersDecoders) {
