@@ -278,7 +278,8 @@ TEST_F(MathTest, ArcsineAndArccosineGiveJavasBitsWhereTheCLibraryDiffers) {
 
 // Expected bits from OpenJDK 17's StrictMath.tan: where the C library gives the other neighbour,
 // near and far from 0, in even and odd quadrants, on both sides of where the reduced argument is
-// reflected about pi/4; then at the edges of the range that needs no reduction.
+// reflected about pi/4; where Java's result is not the correctly rounded one, which only the
+// right polynomial gives; then at the edges of the range that needs no reduction.
 TEST_F(MathTest, TangentGivesJavasBitsWhereTheCLibraryDiffers) {
     const struct {
         double argument;
@@ -292,6 +293,13 @@ TEST_F(MathTest, TangentGivesJavasBitsWhereTheCLibraryDiffers) {
         {0x1.784bdb44eb74ap21, 0x1.cc5fd6187d6ap-1},
         {0x1.117e89d263d85p3, -0x1.347788dc563c6p0},
         {-0x1.0cb2c8c3dd0dep23, 0x1.2f541e69101e6p0},
+        {0x1.2708e60bbe344p-1, 0x1.4cb38bf6e9135p-1},
+        {-0x1.22753648c0ca8p-1, -0x1.463ab23993634p-1},
+        {-0x1.699d2d633320ap+1, 0x1.4f59dcbea8940p-2},
+        {-0x1.1d4e82a8173a0p+3, 0x1.1daeaf200d1fcp-1},
+        {-0x1.7490a3d70a3d7p+9, -0x1.4a03b3b99099ep-1},
+        {0x1.f3e0828dcb4d3p+22, 0x1.007a18610d5a4p-2},
+        {0x1.692550a4e5eb2p+22, 0x1.3894aed2e9cb7p+3},
         {1e300, 0x1.6be411f37ac77p0},
         {0x1.594af4f0d844dp-1, 0x1.995054ea00c37p-1},
         {0x1.59428p-1, 0x1.99427887a14d6p-1},
