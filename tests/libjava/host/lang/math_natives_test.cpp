@@ -120,7 +120,8 @@ TEST_F(MathTest, ExponentialGivesJavasBitsWhereTheCLibraryDiffers) {
 }
 
 // Expected bits from OpenJDK 17's StrictMath.atan: in the series' own range and in the range of
-// each reduction, where the C library gives the other neighbour, then at the far ends.
+// each reduction, where the C library gives the other neighbour, then where a polynomial off by a
+// few units in the last place of its coefficients does, then at the far ends.
 TEST_F(MathTest, ArctangentGivesJavasBitsWhereTheCLibraryDiffers) {
     const struct {
         double argument;
@@ -132,6 +133,9 @@ TEST_F(MathTest, ArctangentGivesJavasBitsWhereTheCLibraryDiffers) {
         {-0x1.13c1a1abe1dd9p-1, -0x1.f9e5318ee6318p-2},
         {-0x1.5b959b8e1bf95p-1, -0x1.315c535b0784ap-1},
         {0x1.35b38746e9eddp+0, 0x1.c29507039c102p-1},
+        {-0x1.52a81bb95701p-2, -0x1.470fcabd94c3p-2},
+        {0x1.affb163fcb56p-3, 0x1.a9bd7d877da0ap-3},
+        {0x1.89c61ef299ddp-2, 0x1.77ec4e514496cp-2},
         {-3, -0x1.3fc176b7a856p0},
         {1e10, 0x1.921fb543d4dep0},
         {0x1p66, 0x1.921fb54442d18p0},
@@ -146,7 +150,8 @@ TEST_F(MathTest, ArctangentGivesJavasBitsWhereTheCLibraryDiffers) {
 }
 
 // Expected bits from OpenJDK 17's StrictMath.atan2(y, x): two points of each quadrant where the C
-// library gives the other neighbour, then zeros, infinities and far exponents.
+// library gives the other neighbour, three where a polynomial a few units off in the last place
+// of its coefficients does, then zeros, infinities and far exponents.
 TEST_F(MathTest, ArctangentOfAPointGivesJavasBitsInEachQuadrant) {
     const struct {
         double y, x, angle;
@@ -159,6 +164,9 @@ TEST_F(MathTest, ArctangentOfAPointGivesJavasBitsInEachQuadrant) {
         {0x1.04e9aeec7ac28p+0, -0x1.96b33702eaf55p-2, 0x1.f1400253d53f2p+0},
         {-0x1.6cd07a24f8e49p-1, -0x1.3fb94b015396dp-3, -0x1.c9574cc65437dp+0},
         {-0x1.0a9ad753864d1p+1, -0x1.503a0fe142dffp-2, -0x1.ba26a99c7af22p+0},
+        {-0x1.0afd8574d9a4dp-1, 0x1.60b75b10f242ep+0, -0x1.727fe13d74436p-2},
+        {-0x1.864cd49ddca7p-2, 0x1.00d9501690046p-3, -0x1.40bf01c074fb3p+0},
+        {-0x1.4cfd4daaab6f6p+0, -0x1.05da7fcd2f847p-2, -0x1.c3d162e3c7b05p+0},
         {0.0, -1.0, 0x1.921fb54442d18p1},
         {-0.0, -1.0, -0x1.921fb54442d18p1},
         {-0.0, 1.0, -0.0},
