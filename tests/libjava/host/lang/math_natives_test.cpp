@@ -80,6 +80,11 @@ TEST_F(MathTest, LogarithmGivesJavasBitsWhereTheCLibraryDiffers) {
         {0x1.8669f35086308p-2, -0x1.edb4112336f4ep-1},
         {0x1.c2ec7ee415f56p+0, 0x1.21da9ad813478p-1},
         {0x1.66fa5c8393c98p-1, -0x1.6b95ca4aa7d3ap-2},
+        // A polynomial a few units off in the last place of its coefficients gives the other
+        // neighbour.
+        {0x1.551d7508a2a24p+1, 0x1.f5db692949991p-1},
+        {0x1.6c46c8da68776p+0, 0x1.69338fe7f361bp-2},
+        {0x1.8dcde2c7a187p-1, -0x1.026bdd58fa974p-2},
     };
     for (auto [argument, logarithm] : cases) {
         NativeAnswer answer = Call(Java_java_lang_Math_log, "(D)D", DoubleArg(argument));
