@@ -2,9 +2,9 @@
 // original is tan(x + y) in even quadrants and -1/tan(x + y) in odd ones. On [0, 0.67434],
 //     tan(x + y) = x + T0 x^3 + x^5 (T1 + T2 z + ... + T12 z^11) + (1 + x^2) y,    z = x^2,
 // the polynomial of degree 27 fitted by the Remez exchange for the least largest error in
-// tan(x)/x (2^-59.25). T0 carries the most weight in the rounding: it was rounded first, and the
-// rest fitted again; then each coefficient was moved by a few units in its last place to where
-// the results agreed most often with other Java machines'. Its odd and even terms are summed
+// tan(x)/x (2^-59.25). T0, T1 and T2 were rounded one at a time, each to whichever of the doubles
+// within 3 units in its last place made the results agree most often with other Java machines',
+// and those after it fitted again; T0 decides the rounding most. Its odd and even terms are summed
 // apart, in z^2. Above 0.67434, where the terms grow, x is replaced by pi/4 - x, small again, and
 // with w = tan(pi/4 - x)
 //     tan(x) = (1 - w) / (1 + w) = 1 - 2 (w - w^2 / (1 + w)),
@@ -24,10 +24,10 @@ namespace {
 
 // T0 ... T12.
 constexpr double kSeries[] = {
-    0x1.5555555555563p-2,  0x1.111111110fe7ep-3,  0x1.ba1ba1bb33ce9p-5,  0x1.664f4840826bap-6,
-    0x1.226e3e93f59b9p-7,  0x1.d6d22d16fb5c1p-9,  0x1.7dbc88ac5671cp-10, 0x1.344dd51f6325bp-11,
-    0x1.026da89ff72eap-12, 0x1.47f825bad3e3fp-14, 0x1.2b6b18f2af6c9p-14, -0x1.3715ded5939f5p-16,
-    0x1.b28db969bf77fp-16,
+    0x1.5555555555563p-2,  0x1.111111110fe7dp-3,  0x1.ba1ba1bb33dfcp-5,  0x1.664f484083e68p-6,
+    0x1.226e3e92cde4cp-7,  0x1.d6d22d707ef53p-9,  0x1.7dbc81c46dfc4p-10, 0x1.344e2746bf6bbp-11,
+    0x1.026b3952d8d4fp-12, 0x1.480fef51faba3p-14, 0x1.2b46d2c4ea895p-14, -0x1.36980a41b46e7p-16,
+    0x1.b25e4e849abdap-16,
 };
 
 /// pi/4 as high + low.
