@@ -299,8 +299,9 @@ TEST_F(MathTest, ArcsineAndArccosineGiveJavasBitsWhereTheCLibraryDiffers) {
 
 // Expected bits from OpenJDK 17's StrictMath.tan: where the C library gives the other neighbour,
 // near and far from 0, in even and odd quadrants, on both sides of where the reduced argument is
-// reflected about pi/4; where Java's result is not the correctly rounded one, which only the
-// right polynomial gives; then at the edges of the range that needs no reduction.
+// reflected about pi/4; where a polynomial one unit off in the last place of T0 gives the other
+// neighbour, and where Java's result is not the correctly rounded one, which only the right
+// polynomial gives; then at the edges of the range that needs no reduction.
 TEST_F(MathTest, TangentGivesJavasBitsWhereTheCLibraryDiffers) {
     const struct {
         double argument;
