@@ -341,6 +341,27 @@ TEST_F(AppletHandlers, BootWithTheFilesPropertiesReadInTheDevicesCodePage) {
     }
 }
 
+// Each file added is one that comes before the others, so each takes over.
+TEST_F(AppletHandlers, ReadTheFirstConfigurationOfTheInstallFolderItsLibAndTheDevicesLib) {
+    const struct {
+        const char* path;
+        const char* file;
+        uint32_t heapBytes;
+    } cases[] = {
+        {"lib/corvel.conf", "heapsize = 1024", 1048576},
+        {"Program Files/Brimlark3/lib/corvel.conf", "heapsize = 2048", 2097152},
+        {"Program Files/Brimlark3/corvel.conf", "heapsize = 4096", 4194304},
+    };
+    for (auto [path, file, heapBytes] : cases) {
+        device_.Write(path, file);
+        NPP_t npp;
+        ASSERT_EQ(New(npp, "a", {{"code", "A"}}), NPERR_NO_ERROR) << path;
+        EXPECT_EQ(cvPluginVmOptions().heapBytes, heapBytes) << path;
+        ASSERT_EQ(cvPluginShutdown(), NPERR_NO_ERROR);
+        ASSERT_EQ(cvPluginInitialize(&browser_.funcs), NPERR_NO_ERROR);
+    }
+}
+
 TEST_F(AppletHandlers, TakeTheDefaultsForSizesThatCannotBeUsed) {
     const struct {
         const char* file;
