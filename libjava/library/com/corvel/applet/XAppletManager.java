@@ -72,15 +72,7 @@ public class XAppletManager extends Thread implements SystemEventHandler {
         XAppletInstance inst;
         switch (code) {
         case APPLET_NEW:
-            try {
-                inst = new XAppletInstance(new XAppletInfo(x, y), this);
-            } catch (RuntimeException e) {
-                // The plug-in has let go of the record already: the page has gone.
-                System.out.println("Applet ERROR 0:" + e);
-                break;
-            }
-            inst.startApplet();
-            appletTable.put(new Integer(x), inst);
+            newApplet(x, y);
             break;
         case APPLET_KILL:
             inst = (XAppletInstance) appletTable.get(new Integer(x));
@@ -101,6 +93,43 @@ public class XAppletManager extends Thread implements SystemEventHandler {
             break;
         default:
             break;
+        }
+    }
+
+    /**
+     * Makes and starts the instance of an applet that the plug-in announced. Memory that runs out
+     * on the way leaves the applet's frame saying so, as for an applet that cannot be loaded,
+     * and the event thread goes on delivering the page's other events.
+     */
+    private void newApplet(int x, int y) {
+        XAppletInstance inst = null;
+        try {
+            inst = new XAppletInstance(new XAppletInfo(x, y), this);
+            inst.startApplet();
+            appletTable.put(new Integer(x), inst);
+        } catch (RuntimeException e) {
+            // The plug-in has let go of the record already: the page has gone.
+            System.out.println("Applet ERROR 0:" + e);
+        } catch (OutOfMemoryError e) {
+            showFailedApplet(x, y, inst, e);
+        }
+    }
+
+    /**
+     * Shows an applet that ran out of memory before it could start as failed. Its instance, made
+     * from the record's window alone when it had none yet, is kept in the table so that the
+     * plug-in's kill takes the frame away again.
+     */
+    private void showFailedApplet(int x, int y, XAppletInstance inst, OutOfMemoryError error) {
+        try {
+            if (inst == null)
+                inst = new XAppletInstance(XAppletInfo.windowOf(x, y), this);
+            inst.showFailure(error);
+            appletTable.put(new Integer(x), inst);
+        } catch (RuntimeException e) {
+            System.out.println("Applet ERROR 0:" + error);
+        } catch (OutOfMemoryError e) {
+            System.out.println("Applet ERROR 0:" + error);
         }
     }
 
