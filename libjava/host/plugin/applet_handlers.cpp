@@ -140,12 +140,31 @@ void cvNPP_Shutdown() {
     cvSaveBrowserFuncs(nullptr);
 }
 
+// An applet manager that will never run is a boot that failed: each instance is refused, as at
+// a failed boot, and the machine goes, so that the next applet page boots it afresh. The
+// instances whose destroy was put off are gone already, and there is nothing left to stop.
+bool EndFailedBoot() {
+    if (!cvVmHostBootFailed())
+        return false;
+    cvPluginTrace(kStartupFailed);
+    for (const auto& record : cvApplets().records) {
+        if (record->npp)
+            record->npp->pdata = nullptr;
+    }
+    gPutOff.destroys.clear();
+    cvShutdownVmHost();
+    cvForgetApplets();
+    return true;
+}
+
 void AfterOutermostSlice() {
     if (gPutOff.shutdown) {
         gPutOff.shutdown = false;
         cvNPP_Shutdown();
         return;
     }
+    if (EndFailedBoot())
+        return;
     while (!gPutOff.destroys.empty()) {
         std::unique_ptr<CvAppletInstance> applet = std::move(gPutOff.destroys.back());
         gPutOff.destroys.pop_back();

@@ -93,12 +93,16 @@ protected:
         };
         // As the plug-in's own start does.
         cvSetAppletAwtCalls(&cvAwtAppletCalls());
+        // The AWT's natives are not here, so the applet manager cannot start: the machine's main
+        // thread ends at once by UnsatisfiedLinkError, and the handlers are driven all the same.
+        cvSetAppletManagerExpected(false);
         ASSERT_EQ(cvPluginInitialize(&browser_.funcs), NPERR_NO_ERROR);
         (void)cvTakePluginTrace();
     }
 
     void TearDown() override {
         (void)cvPluginShutdown();
+        cvSetAppletManagerExpected(true);
         cvSetAppletAwtCalls(nullptr);
         gBrowser = nullptr;
     }
@@ -383,6 +387,32 @@ TEST_F(AppletHandlers, TakeTheDefaultsForSizesThatCannotBeUsed) {
         ASSERT_EQ(cvPluginShutdown(), NPERR_NO_ERROR);
         ASSERT_EQ(cvPluginInitialize(&browser_.funcs), NPERR_NO_ERROR);
     }
+}
+
+// The plug-in's own boot needs its applet manager, which this machine cannot start.
+TEST_F(AppletHandlers, RefuseTheAppletsWhenTheBootEndsWithoutAnAppletManagerAndBootAfreshAfter) {
+    cvSetAppletManagerExpected(true);
+    NPP_t first;
+    NPP_t second;
+    ASSERT_EQ(New(first, "first", {{"code", "A"}}), NPERR_NO_ERROR);
+    ASSERT_EQ(New(second, "second", {{"code", "B"}}), NPERR_NO_ERROR);
+    ASSERT_EQ(Window(first, 10, 10), NPERR_NO_ERROR);
+    (void)cvTakePluginTrace();
+    (void)TakeTimerCalls();
+    (void)cvPumpVm(true);
+    EXPECT_EQ(first.pdata, nullptr);
+    EXPECT_EQ(second.pdata, nullptr);
+    EXPECT_EQ(cvTakePluginTrace(), "Failed to startup corvel.\n");
+    EXPECT_EQ(TakeTimerCalls(), (std::vector<std::string>{"stop first"}));
+    EXPECT_FALSE(cvVmHostRunning());
+    EXPECT_TRUE(cvApplets().records.empty());
+    // The browser's destroys of the refused instances find nothing to stop.
+    EXPECT_EQ(cvNPP_Destroy(&first, nullptr), NPERR_GENERIC_ERROR);
+
+    NPP_t next;
+    ASSERT_EQ(New(next, "next", {{"code", "A"}}), NPERR_NO_ERROR);
+    EXPECT_TRUE(cvVmHostRunning());
+    EXPECT_NE(next.pdata, nullptr);
 }
 
 TEST_F(AppletHandlers, ShutDownEverythingSoThatTheNextAppletBootsAfresh) {
