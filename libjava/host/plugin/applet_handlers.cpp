@@ -157,6 +157,24 @@ bool EndFailedBoot() {
     return true;
 }
 
+// An applet still on the page that reports its end was given up by the applet manager, which
+// could not even show it: it is refused, as an applet that failed to start.
+void RefuseAbandonedApplets() {
+    auto& records = cvApplets().records;
+    for (size_t i = 0; i < records.size();) {
+        const CvAppletInstance& applet = *records[i];
+        if (!applet.windowAssigned || applet.active || !applet.npp) {
+            i++;
+            continue;
+        }
+        NPP npp = applet.npp;
+        std::unique_ptr<CvAppletInstance> taken = cvTakeApplet(&applet);
+        npp->pdata = nullptr;
+        cvReleaseTimerOf(npp);
+        cvFreeAppletInstance(std::move(taken));
+    }
+}
+
 void AfterOutermostSlice() {
     if (gPutOff.shutdown) {
         gPutOff.shutdown = false;
@@ -165,6 +183,7 @@ void AfterOutermostSlice() {
     }
     if (EndFailedBoot())
         return;
+    RefuseAbandonedApplets();
     while (!gPutOff.destroys.empty()) {
         std::unique_ptr<CvAppletInstance> applet = std::move(gPutOff.destroys.back());
         gPutOff.destroys.pop_back();

@@ -415,6 +415,29 @@ TEST_F(AppletHandlers, RefuseTheAppletsWhenTheBootEndsWithoutAnAppletManagerAndB
     EXPECT_NE(next.pdata, nullptr);
 }
 
+// An applet that the applet manager could not even show reports its end while on the page.
+TEST_F(AppletHandlers, RefuseAnAppletThatEndsWhileOnThePageAndKeepTheOthers) {
+    NPP_t given;
+    NPP_t kept;
+    ASSERT_EQ(New(kept, "kept", {{"code", "A"}}), NPERR_NO_ERROR);
+    ASSERT_EQ(New(given, "given", {{"code", "B"}}), NPERR_NO_ERROR);
+    ASSERT_EQ(Window(kept, 10, 10), NPERR_NO_ERROR);
+    ASSERT_EQ(Window(given, 10, 10), NPERR_NO_ERROR);
+    const CvHandle handle = Applet(given).handle;
+    (void)TakeTimerCalls();
+    Applet(given).active = false;
+    (void)cvPumpVm(true);
+    EXPECT_EQ(given.pdata, nullptr);
+    EXPECT_EQ(cvFindApplet(handle), nullptr);
+    ASSERT_NE(kept.pdata, nullptr);
+    EXPECT_TRUE(Applet(kept).active);
+    EXPECT_EQ(cvApplets().records.size(), 1u);
+    const std::vector<std::string> calls = TakeTimerCalls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "stop given");
+    EXPECT_EQ(calls[1], "start kept 0");
+}
+
 TEST_F(AppletHandlers, ShutDownEverythingSoThatTheNextAppletBootsAfresh) {
     NPP_t npp;
     ASSERT_EQ(New(npp, "a", {{"code", "A"}}), NPERR_NO_ERROR);

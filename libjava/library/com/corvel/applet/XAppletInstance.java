@@ -286,6 +286,18 @@ public class XAppletInstance extends WindowAdapter {
         }
     }
 
+    /** Gives up an applet that could not even be shown: its frame, if any, goes, and it ends. */
+    void abandon() {
+        try {
+            disposeFrame();
+        } catch (ThreadDeath death) {
+            throw death;
+        } catch (Throwable e) {
+            // The end is told whatever became of the frame.
+        }
+        finish();
+    }
+
     private void disposeFrame() {
         Frame frame = appletPanel;
         if (frame != null)
