@@ -54,6 +54,8 @@ TEST_F(AppletPage, ShowsTheAppletsDrawingFromItsCodeBaseAndFromADeflatedArchive)
     ASSERT_GT(archive.size(), kMethodOffset);
     ASSERT_EQ(archive[kMethodOffset], kDeflated) << "the archive's class is deflated";
     ServeAppletClass("/TextApplet.class", "TextApplet");
+    ServeAppletClass("/a%23b/inner/TextApplet.class", "TextApplet");
+    ServeAppletClass("/%E6%97%A5/inner/TextApplet.class", "TextApplet");
     server.Serve("/packed/text.jar", HttpReply::Ok(archive, "application/octet-stream"));
     const struct {
         const char* path;
@@ -65,6 +67,14 @@ TEST_F(AppletPage, ShowsTheAppletsDrawingFromItsCodeBaseAndFromADeflatedArchive)
         {"/packed.html",
          "<applet code=TextApplet codebase=packed archive=text.jar width=120 "
          "height=60><param name=text value=Hello></applet>"},
+        // Folders whose names hold "#" or a letter beyond ASCII keep them escaped in the applet's
+        // document base.
+        {"/%E6%97%A5/page.html",
+         "<applet code=TextApplet.class codebase=inner width=120 height=60>"
+         "<param name=text value=Hello></applet>"},
+        {"/a%23b/page.html",
+         "<applet code=TextApplet.class codebase=inner width=120 height=60>"
+         "<param name=text value=Hello></applet>"},
     };
     Start();
     for (const auto& [path, markup] : pages) {

@@ -3,12 +3,14 @@
 // `id`, 0 while it has none; a stale or forged handle finds nothing.
 
 #include <algorithm>
+#include <string>
 
 #include "libjava/host/bridge/host_services.h"
 #include "libjava/host/bridge/host_text.h"
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/lang/string_text.h"
+#include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/memory/handles.h"
 #include "libjava/kernel/vm/natives/native_table.h"
 
@@ -57,17 +59,21 @@ Code Dispose(CvRef<CvObject> receiver) {
     return Code::Returned;
 }
 
-/// A String of the response head's bytes at offset, or null; OutOfMemoryError when the String
-/// cannot be made.
+/// A String of the response head's bytes at offset, read as UTF-8, or null; OutOfMemoryError
+/// when the String cannot be made.
 Code ReturnHeadBytes(CvNativeEnv& env, TJavaConnection* connection, int32_t offset,
                      int32_t length) {
     if (length < 0)
         return cvNativeReturnRef(env, {});
-    std::unique_ptr<char, CvMallocFree> text{static_cast<char*>(cvMalloc(length + 1))};
-    if (!text || !cvHostNetCopyHeaderBytes(connection, text.get(), offset, length))
+    std::unique_ptr<char, CvMallocFree> bytes{static_cast<char*>(cvMalloc(length + 1))};
+    if (!bytes || !cvHostNetCopyHeaderBytes(connection, bytes.get(), offset, length))
         return cvNativeReturnRef(env, {});
-    text.get()[length] = '\0';
-    const CvRef<CvObject> string = cvNativeNewStringUTF(env, text.get());
+    // A server may send any bytes: each that is not UTF-8 stands for one U+FFFD, and a char beyond
+    // 0xFFFF for its two surrogates, where the virtual machine's own reading would drop or merge
+    // the rest of the value.
+    const std::string text = cvModifiedUtf8FromUtf8({bytes.get(), static_cast<size_t>(length)});
+    bytes.reset();
+    const CvRef<CvObject> string = cvNativeNewStringUTF(env, text.c_str());
     return string ? cvNativeReturnRef(env, string)
                   : cvNativeThrow(env, CvVmException::OutOfMemoryError);
 }
