@@ -139,35 +139,6 @@ TEST(Javarun, ExitsOneAfterAnUncaughtExceptionAndWithTheStatusThatSystemExitGive
     }
 }
 
-// A class file of a later Java, and one cut short, are refused with the error that says why, as
-// the format check words it, inside the name that the loader asked for.
-TEST(Javarun, NamesWhyAClassFileWasRefusedInTheErrorItRaises) {
-    const std::string hello = ReadFile(PROGRAM_CLASS_DIR "/Hello.class");
-    ASSERT_GT(hello.size(), 32u);
-    constexpr size_t kVersionAt = 4;
-    constexpr size_t kCutAt = 20;
-    const struct {
-        const char* name;
-        std::string bytes;
-        const char* line;
-    } cases[] = {
-        {"later",
-         hello.substr(0, kVersionAt) + std::string{"\0\0\0\x2F", 4} + hello.substr(kVersionAt + 4),
-         "java.lang.VerifyError: Hello (Unsupported major.minor version 47.0)"},
-        {"cut", hello.substr(0, kCutAt),
-         "java.lang.NoClassDefFoundError: Hello (Truncated class file)"},
-    };
-    for (const auto& [name, bytes, line] : cases) {
-        const std::filesystem::path folder =
-            std::filesystem::path{testing::TempDir()} / "javarun_refused" / name;
-        std::filesystem::create_directories(folder);
-        std::ofstream{folder / "Hello.class", std::ios::binary} << bytes;
-        const ProgramRun run = Javarun("-cp " + folder.string() + " Hello", Stream::Error);
-        EXPECT_EQ(run.status, 1) << name;
-        EXPECT_EQ(run.text.substr(0, run.text.find_first_of("\r\n")), line) << name;
-    }
-}
-
 TEST(Javarun, ReadsClassesFromEveryFolderOfTheClassPathAndFromFoldersRelativeToTheShell) {
     const std::string programs = PROGRAM_CLASS_DIR;
     const std::string parent = programs.substr(0, programs.rfind('/'));

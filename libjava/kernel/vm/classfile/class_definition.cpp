@@ -1,17 +1,12 @@
 #include "libjava/kernel/vm/classfile/class_definition.h"
 
-#include <array>
-
 #include "libjava/kernel/vm/classes/class_lookup.h"
 #include "libjava/kernel/vm/classes/member_lookup.h"
-#include "libjava/kernel/vm/classfile/class_format_check.h"
 #include "libjava/kernel/vm/classfile/class_parser.h"
 #include "libjava/kernel/vm/classfile/class_reader.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/gc/class_marking.h"
-#include "libjava/kernel/vm/heap/backtrace.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
-#include "libjava/kernel/vm/heap/heap.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
 #include "libjava/kernel/vm/link/class_layout.h"
@@ -23,8 +18,6 @@ namespace {
 
 /// Raised for a range outside the array; the virtual machine raises it nowhere else.
 constexpr const char* kIndexOutOfBounds = "java/lang/IndexOutOfBoundsException";
-constexpr const char* kThrowable = "java/lang/Throwable";
-constexpr const char* kDetailMessageField = "detailMessage";
 
 CvVmException ParseException(CvJavaError error) {
     switch (error) {
@@ -33,28 +26,6 @@ CvVmException ParseException(CvJavaError error) {
     case CvJavaError::NoClassDefFoundError: return CvVmException::NoClassDefFoundError;
     default: return CvVmException::ClassFormatError;
     }
-}
-
-// Raises `exception` with the format checker's `message`, which says why a class file was
-// refused ("Unsupported major.minor version 47.0"). Where the message cannot be made, the error
-// is raised without it.
-void RaiseWithMessage(CvThread& thread, CvVmException exception, const char* message) {
-    cvRaise(thread, exception);
-    CvClass* cls = cvVmExceptionClass(exception);
-    CvClass* throwable = cvFindLoaderClass(*cvRomLoader(), kThrowable);
-    const CvField* detail =
-        throwable ? cvFindFieldByName(*throwable, kDetailMessageField) : nullptr;
-    if (!*message || !cls || !detail)
-        return;
-    uint32_t text = cvReferenceOf(cvNewStringUTF(message));
-    if (!text)
-        return;
-    CvObject* object = cvAllocObject(cls, true, 1, &text);
-    if (!object)
-        return;
-    cvObjectWord(*object, detail->slot) = text;
-    thread.pendingException = cvRefOf(object);
-    (void)cvFillBacktrace(thread);
 }
 
 CvObject* Fail(CvThread& thread, CvVmException exception) {
@@ -96,18 +67,16 @@ CvClass* Parse(CvThread& thread, const CvDefineClassRequest& request, CvSymbolId
     }
     record->access.set(CvClassAccess::RunTimeRecord);
     CvJavaError parsed;
-    std::array<char, kFormatMessageBytes> message{};
     if (request.bytes) {
         CvRef<CvObject> array = *request.bytes;
         CvClassReader reader = cvByteArrayReader(&array, static_cast<uint32_t>(request.offset),
                                                  static_cast<uint32_t>(request.length));
-        parsed = cvParseClassFile(*record, reader, expectedName, message);
+        parsed = cvParseClassFile(*record, reader, expectedName);
     } else {
-        parsed = cvParseClassBuffer(*record, request.buffer, request.bufferLength, expectedName,
-                                    message);
+        parsed = cvParseClassBuffer(*record, request.buffer, request.bufferLength, expectedName);
     }
     if (parsed != CvJavaError::Done) {
-        RaiseWithMessage(thread, ParseException(parsed), message.data());
+        cvRaise(thread, ParseException(parsed));
         return nullptr;
     }
     return record;

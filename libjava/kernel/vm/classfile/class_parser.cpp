@@ -1,6 +1,5 @@
 #include "libjava/kernel/vm/classfile/class_parser.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -68,27 +67,15 @@ CvJavaError ErrorOfFormatFailure(CvFormatResult result, std::string_view message
     return CvJavaError::ClassFormatError;
 }
 
-void CopyMessage(const char* text, std::span<char> out) {
-    if (out.empty())
-        return;
-    const size_t length = std::min(std::strlen(text), out.size() - 1);
-    std::memcpy(out.data(), text, length);
-    out[length] = '\0';
-}
-
-/// Runs the format checker over the whole file, and traces and hands on what it found.
-CvJavaError CheckFormat(const CvClassReader& reader, CvSymbolId expectedName,
-                        std::span<char> found) {
-    std::array<char, kFormatMessageBytes> message{};
+/// Runs the format checker over the whole file, and traces what it found.
+CvJavaError CheckFormat(const CvClassReader& reader, CvSymbolId expectedName) {
+    std::array<char, kFormatMessageBytes> message;
     const char* expected = expectedName == kNoSymbol ? nullptr : cvSymbolText(expectedName);
     const std::span<const uint8_t> bytes = reader.ops->base(reader).subspan(reader.position);
     const CvFormatResult result = cvCheckClassFormat(expected, bytes, message);
     if (result == CvFormatResult::Ok)
         return CvJavaError::Done;
     cvTrace(kTraceClassFormat, kFormatTraceTag, 0, message.data());
-    // Running out of memory leaves no message.
-    if (message[0])
-        CopyMessage(message.data(), found);
     return ErrorOfFormatFailure(result, message.data());
 }
 
@@ -496,12 +483,11 @@ private:
 
 }  // namespace
 
-CvJavaError cvParseClassFile(CvClass& record, CvClassReader& reader, CvSymbolId expectedName,
-                             std::span<char> message) {
+CvJavaError cvParseClassFile(CvClass& record, CvClassReader& reader, CvSymbolId expectedName) {
     record.linkState = CvLinkState::Parsing;
     record.form = CvClassForm::Class;
     record.classSlot = -1;
-    CvJavaError status = CheckFormat(reader, expectedName, message);
+    CvJavaError status = CheckFormat(reader, expectedName);
     if (status == CvJavaError::Done)
         status = ClassParser(record, reader).run();
     if (status != CvJavaError::Done) {
@@ -513,9 +499,9 @@ CvJavaError cvParseClassFile(CvClass& record, CvClassReader& reader, CvSymbolId 
 }
 
 CvJavaError cvParseClassBuffer(CvClass& record, const uint8_t* bytes, uint32_t length,
-                               CvSymbolId expectedName, std::span<char> message) {
+                               CvSymbolId expectedName) {
     CvClassReader reader = cvBufferReader(bytes, length);
-    return cvParseClassFile(record, reader, expectedName, message);
+    return cvParseClassFile(record, reader, expectedName);
 }
 
 int cvCpUtf8Equals(const CvClass& record, uint32_t index, const char* text) {

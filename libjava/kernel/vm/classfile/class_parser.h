@@ -3,7 +3,6 @@
 // a class record of the class model.
 
 #include <cstdint>
-#include <span>
 
 #include "libjava/kernel/vm/classes/class_model.h"
 #include "libjava/kernel/vm/classfile/class_reader.h"
@@ -15,15 +14,14 @@
 /// Answers Done with the record in link state Parsed and every field that a class file decides
 /// filled in; or the Java error to raise, the record and all it held already freed:
 /// ClassFormatError, OutOfMemoryError, VerifyError, or NoClassDefFoundError (a cut file, a bad
-/// magic number under an expected name, the wrong name). When the format checker refused the file,
-/// its message goes to the trace and, cut to fit and NUL-terminated, into `message` when that has
-/// room; otherwise `message` is left as it was.
+/// magic number under an expected name, the wrong name). The checker's message goes only to the
+/// trace; the Java error carries none.
 [[nodiscard]] CvJavaError cvParseClassFile(CvClass& record, CvClassReader& reader,
-                                           CvSymbolId expectedName, std::span<char> message = {});
+                                           CvSymbolId expectedName);
 
 /// cvParseClassFile over `length` bytes at `bytes`.
 [[nodiscard]] CvJavaError cvParseClassBuffer(CvClass& record, const uint8_t* bytes, uint32_t length,
-                                             CvSymbolId expectedName, std::span<char> message = {});
+                                             CvSymbolId expectedName);
 
 /// The argument words that a descriptor's type takes: 1 for B C F I L S Z [, 2 for D J, else 0.
 constexpr uint32_t cvArgWordsOfType(char letter) {
