@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/libjava/tools/javarun_output.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -27,24 +28,6 @@ TEST(Javarun, RefusesACommandWithoutAClassOrWithABadOption) {
 TEST(Javarun, BootsTheLibraryImageAndSaysSo) {
     const ProgramRun run = Javarun("--heap 2000000 --stack 20000 -cp /nonexistent Main");
     EXPECT_EQ(run.text.rfind("cvlib_init\n", 0), 0u) << run.text;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-/// The program's own output: the virtual machine's start line taken off and its line ends, which
-/// are "\r\n" here, made "\n".
-std::string ProgramOutput(std::string text) {
-    const std::string start = "cvlib_init\n";
-    if (text.rfind(start, 0) == 0)
-        text.erase(0, start.size());
-    std::string lines;
-    for (char c : text)
-        if (c != '\r')
-            lines += c;
-    return lines;
 }
 
 struct ComparedProgram {
