@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "layout/boxes/box_tree.h"
+#include "layout/layout_pass.h"
+#include "markup/doc_tree.h"
 #include "tests/support/fixture_file.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
@@ -41,6 +44,51 @@ TEST(Pieces, ShowTheStartBeforeTheEndAndEndAsIfWhole) {
         EXPECT_TRUE(shownEarly) << "in pieces of " << chunk;
         EXPECT_EQ(DumpBoxes(page.frame()), whole) << "in pieces of " << chunk;
     }
+}
+
+// The search for where the next pass starts looks only where boxes were added or asked for layout
+// since it last looked; each kind of change has to lead it there, wherever it lies.
+TEST(Pieces, NextPassStartsAtTheFirstBoxThatChangedSinceTheLast) {
+    TestPage page{"<div id=first>one</div><div id=last>two</div>"};
+    TLayout& layout = page.layout();
+    ASSERT_EQ(TLayout_FindRestartPoint(layout), nullptr);
+    TBox& first = *page.element("first")->box->layoutBox;
+    TBox& last = *page.element("last")->box->layoutBox;
+    const auto laidOut = [](TBox* block) {
+        block->as<TBlockBox>().flags.set(BlockFlag::Entered);
+        return block;
+    };
+
+    TBlockBox* atTheEnd = TBox_NewBlock(layout, last, LayoutClass::Block);
+    ASSERT_TRUE(atTheEnd);
+    EXPECT_EQ(TLayout_FindRestartPoint(layout), atTheEnd);
+    laidOut(atTheEnd);
+    EXPECT_EQ(TLayout_FindRestartPoint(layout), nullptr);
+
+    auto* before = TBox_New<TBlockBox>(layout, first.up(), &first);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(TLayout_FindRestartPoint(layout), before);
+    auto* inside = TBox_New<TBlockBox>(layout, laidOut(before));
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(TLayout_FindRestartPoint(layout), inside);
+    laidOut(inside);
+
+    // A subtree made outside the tree keeps what it needs when it is put in.
+    auto* outside = TBox_New<TBlockBox>(layout, nullptr);
+    auto* held = outside ? TBox_New<TBlockBox>(layout, outside) : nullptr;
+    ASSERT_TRUE(held);
+    TNodePool_Append(layout.pool, &last, outside);
+    EXPECT_EQ(TLayout_FindRestartPoint(layout), outside);
+    laidOut(outside);
+    EXPECT_EQ(TLayout_FindRestartPoint(layout), held);
+    laidOut(held);
+
+    auto* area = box_cast<TInlineAreaBox>(first.first());
+    ASSERT_TRUE(area);
+    TInlineArea_LayOutAgain(*area);
+    EXPECT_EQ(TLayout_FindRestartPoint(layout), area);
+    area->laidOut = true;
+    EXPECT_EQ(TLayout_FindRestartPoint(layout), nullptr);
 }
 
 }  // namespace

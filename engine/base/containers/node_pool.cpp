@@ -52,6 +52,8 @@ void TNodePool_InsertAfter(TNodePool& pool, TTreeNode* parent, TTreeNode* refere
         successor->prevSibling = node;
     }
     link = node;
+    if (pool.inserted)
+        pool.inserted(*node);
 }
 
 void TNodePool_InsertBefore(TNodePool& pool, TTreeNode* parent, TTreeNode* reference,

@@ -113,7 +113,7 @@ struct TBlockBox : TBlockLevelBox {
 struct TInlineAreaBox : TBlockLevelBox {
     static constexpr BoxKind kKind = BoxKind::InlineArea;
 
-    bool laidOut = false;
+    bool laidOut = false;  ///< cleared through TInlineArea_LayOutAgain
     bool holdsFloats = false;
     int floatsBottom = 0;       ///< of the floats anchored in it, from its own top; once laid out
     TLineRun* lines = nullptr;  ///< the first block of them; null without lines

@@ -201,7 +201,7 @@ InlineContext TBox_GetInlineArea(TLayout& layout, TElementBox& parent) {
     auto* area = box_cast<TInlineAreaBox>(block.last());
     if (!area && !(area = TBox_NewInlineArea(layout, block)))
         return {};
-    area->laidOut = false;
+    TInlineArea_LayOutAgain(*area);
     layout.flags.set(LayoutFlag::BoxesAdded);
     auto* inlineFlow = box_cast<TFlowBox>(parent.layoutBox);
     return {area, inlineFlow ? inlineFlow : block.flow};
@@ -245,8 +245,53 @@ TElementBox* TBox_GetElement(const TBox& box) {
 }
 
 void TBox_InvalidateTable(TLayout& layout, const TBox& part) {
-    TBox_FindAncestorOfKind<TTableBox>(part)->laidOut = false;
+    TTableBox& table = *TBox_FindAncestorOfKind<TTableBox>(part);
+    table.laidOut = false;
+    TBox_MarkLayoutPending(table);
     layout.flags.set(LayoutFlag::BoxesAdded);
+}
+
+void TInlineArea_LayOutAgain(TInlineAreaBox& area) {
+    area.laidOut = false;
+    TBox_MarkLayoutPending(area);
+}
+
+namespace {
+
+/// One more child that is marked, or might be. A count that cannot grow stays too high for good,
+/// which is safe.
+void CountPendingChild(TBox& parent) {
+    if (parent.pendingChildren != UINT32_MAX)
+        ++parent.pendingChildren;
+}
+
+/// Marks the ancestors of `box` up to the first that is marked already. While every marked box has
+/// marked ancestors, that is all of them, at about the cost of the change that asks for it.
+void MarkAncestors(TBox& box) {
+    for (TBox* above = box.up(); above && !above->layoutPending; above = above->up()) {
+        above->layoutPending = true;
+        if (TBox* parent = above->up())
+            CountPendingChild(*parent);
+    }
+}
+
+}  // namespace
+
+void TBox_MarkLayoutPending(TBox& box) {
+    if (!box.layoutPending) {
+        box.layoutPending = true;
+        if (TBox* parent = box.up())
+            CountPendingChild(*parent);
+    }
+    MarkAncestors(box);
+}
+
+// The new parent counts the box whether or not it was marked under its old one; a marked subtree
+// keeps its own marks.
+void TBox_MarkInserted(TBox& box) {
+    box.layoutPending = true;
+    CountPendingChild(*box.up());
+    MarkAncestors(box);
 }
 
 TBox* TBox_PreviousInFlow(const TBox& box) {
