@@ -101,6 +101,15 @@ bool Enter(const Pass& pass, TTreeWalk& walk) {
     }
 }
 
+/// Layout sees each block and inline area start to paint where it places them (TFlowTrail); the
+/// rest of what a block holds is painted from elsewhere, or, a table or a marquee, in any order.
+void NoteChildPaintOrder(const TBox& box) {
+    auto* parent = box_cast<TBlockBox>(box.up());
+    const auto* layer = box_cast<TLayerBox>(&box);
+    if (parent && !box.is<TBlockLevelBox>() && !(layer && layer->mode != LayerMode::Flow))
+        parent->flags.set(BlockFlag::ChildrenOutOfOrder);
+}
+
 void TLayout_LeaveBlock(const Pass& pass, TBlockBox& block) {
     TBox_FinishBlock(pass.layout, block);
     const auto* marquee = box_cast<TMarqueeBox>(block.first());
@@ -120,6 +129,7 @@ bool Step(const Pass& pass, TTreeWalk& walk) {
         TLayout_LeaveBlock(pass, *block);
     else if (auto* table = box_cast<TTableBox>(&box))
         TTable_ComputeRowHeights(pass.layout, *table);
+    NoteChildPaintOrder(box);
     UnmarkLaidOut(box);
     return true;
 }
@@ -209,8 +219,12 @@ bool TLayout_LayoutSliced(TLayout& layout, TTreeWalk& walk, LayoutRequest reques
 
     for (TBox* open = walk.entering() ? walk.as<TBox>() : walk.as<TBox>()->up(); open;
          open = open->up()) {
-        if (auto* block = box_cast<TBlockBox>(open))
+        if (auto* block = box_cast<TBlockBox>(open)) {
             TBox_CoverUnfinishedContent(*block);
+            // Children that a failed pass did not reach again keep their old places.
+            if (!ok)
+                block->flags.set(BlockFlag::ChildrenOutOfOrder);
+        }
     }
     if (finished || !ok)
         walk = {};

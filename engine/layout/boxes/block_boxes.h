@@ -1,6 +1,8 @@
 // Blocks, and the inline areas and marquees that lie in them.
 #pragma once
 
+#include <climits>
+
 #include "base/flags.h"
 #include "base/geometry/rect.h"
 #include "layout/boxes/box.h"
@@ -39,6 +41,10 @@ enum class BlockFlag : uint8_t {
     EmptyCell = 1 << 4,
     Cleared = 1 << 5,  ///< moved down past floats
     Entered = 1 << 6,  ///< layout has reached it, so it may be painted
+    /// Since it was entered, a child has started to paint above an earlier one, or is one whose
+    /// painting layout does not follow (a table, a marquee): its children cannot be painted as if
+    /// they came in order from top to bottom.
+    ChildrenOutOfOrder = 1 << 7,
 };
 
 /// How far a block's content reaches beyond each side of its border box.
@@ -76,6 +82,9 @@ struct TFlowTrail {
     /// The lowest bottom margin edge of the floats that they hold, in the same coordinates.
     int floatsBottom = 0;
     TEdges reach;  ///< the outermost coordinates that they paint at
+    /// The lowest of the tops at which they start to paint. Painting stops at a child that starts
+    /// below what it paints while its parent has no BlockFlag::ChildrenOutOfOrder.
+    int paintStart = INT_MIN;
 };
 
 /// A box that takes its turn in a block's vertical flow.
