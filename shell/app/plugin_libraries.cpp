@@ -377,7 +377,7 @@ std::filesystem::path ProgramPrefix() {
 }  // namespace
 
 std::string Shell_JavaPluginPath(std::string_view file) {
-    const std::string inProgramFolder = Shell_ProgramFile(file);
+    std::string inProgramFolder = Shell_ProgramFile(file);
     if (platform::FileExists(inProgramFolder))
         return inProgramFolder;
     const std::filesystem::path prefix = ProgramPrefix();

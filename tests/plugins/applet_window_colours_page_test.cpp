@@ -1,6 +1,6 @@
 // An applet's own windows on a page in the whole browser: a frame and a dialog that were given no
-// colours show the system's in their canvases, and a canvas sized far beyond the page keeps a
-// bounded picture.
+// colours show the system's in their canvases, a canvas in the page's applet frame that was given
+// none fills as its window erases, and a canvas sized far beyond the page keeps a bounded picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,7 @@ using namespace platform::testing;
 constexpr platform::Color kWhite = 0xffffff;
 constexpr platform::Color kBlack = 0x000000;
 constexpr platform::Color kBlue = 0x0000ff;
+constexpr platform::Color kRed = 0xff0000;
 /// 0xC0C0C0, the system's control grey, as a 5-6-5 picture gives it back.
 constexpr platform::Color kControlGrey = 0xc6c3c6;
 /// The most that a window's backing keeps on either side.
@@ -89,6 +90,25 @@ TEST_F(AppletWindowColoursPage, PlainWindowsShowTheSystemsColoursAndAHugeCanvasK
     const platform::Picture backing = platform::DrawContext{*huge}.target();
     EXPECT_EQ(backing.size(), (platform::Size{kLargestBacking, kLargestBacking}));
     EXPECT_EQ(ColorAt(Shot(), 60, 30), kBlue) << "what shows of it is drawn";
+}
+
+TEST_F(AppletWindowColoursPage, CanvasWithNoColourInThePageFillsWhiteThroughPaintAndUpdate) {
+    InstallPlugin();
+    ServeAppletClass("/PlainCanvasApplet.class", "PlainCanvasApplet");
+    ServeAppletClass("/PlainCanvasApplet$1.class", "PlainCanvasApplet$1");
+    server.Serve("/canvas.html", HttpReply::Ok("<body style='margin:0'>"
+                                               "<applet code=PlainCanvasApplet width=120 "
+                                               "height=60></applet>"));
+    Start();
+    Open(server.Url("/canvas.html"));
+    // The red mark comes with the second paint, which `update` cleared first.
+    platform::Picture shot;
+    ASSERT_TRUE(RunUntil([&] {
+        shot = Shot();
+        return ColorAt(shot, 1, 1) == kRed;
+    }));
+    EXPECT_EQ(ColorAt(shot, 60, 30), kWhite);
+    EXPECT_EQ(ColorAt(shot, 119, 59), kWhite);
 }
 
 }  // namespace

@@ -103,12 +103,12 @@ bool IsThreadRun(const CvMethod& method) {
 // ---------------------------------------------------------------------------------------------
 // The end of a thread
 
-void cvNotifyThreadGroupOnExit(CvThread& thread, bool exceptionEscapes, CvMethod& method) {
+bool cvNotifyThreadGroupOnExit(CvThread& thread, bool exceptionEscapes, CvMethod& method) {
     CvClass* groupClass = cvLibraryClass(kThreadGroupClass);
     // A finaliser's end, or the group's own clean-up ending, ends nothing more.
     if (!groupClass || Named(method, "finalize", "()V") ||
         (Named(method, "remove", nullptr) && method.declaringClass.get() == groupClass))
-        return;
+        return false;
     // Only the main thread begins elsewhere than in Thread.run. As on other virtual machines, what
     // escapes its main decides the program's status, and another thread's end does not.
     if (exceptionEscapes && !IsThreadRun(method))
@@ -118,7 +118,7 @@ void cvNotifyThreadGroupOnExit(CvThread& thread, bool exceptionEscapes, CvMethod
         javaThread ? cvObjectField(*javaThread, kGroupField, kThreadGroupDescriptor) : nullptr;
     CvObject* group = groupWord ? cvObjectAt(*groupWord) : nullptr;
     if (!group)
-        return;
+        return false;
     CvMethod* call = nullptr;
     uint32_t words = 2;
     if (exceptionEscapes && IsThreadRun(method)) {
@@ -132,10 +132,10 @@ void cvNotifyThreadGroupOnExit(CvThread& thread, bool exceptionEscapes, CvMethod
         call = cvFindMethod(*groupClass, "remove", "(Ljava/lang/Thread;)V");
     }
     if (!call)
-        return;
+        return false;
     const CvRef<CvObject> escaping = thread.pendingException;
     if (cvReserveCallArgs(thread, words) != CvStageResult::Staged)
-        return;
+        return false;
     const uint32_t arguments[] = {cvReferenceOf(group), cvReferenceOf(javaThread), escaping.offset};
     for (uint32_t i = 0; i < words; i++) {
         thread.staged.arguments[i] = arguments[i];
@@ -143,7 +143,8 @@ void cvNotifyThreadGroupOnExit(CvThread& thread, bool exceptionEscapes, CvMethod
     }
     thread.pendingException = {};
     thread.pendingExceptionClass = {};
-    (void)cvPushFrame(thread, *call, words);
+    // A group's own synchronized uncaughtException may find its monitor owned.
+    return cvPushFrame(thread, *call, words) == CvPushResult::PushedMustWait;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,4 +8,6 @@ bool cvHasFreeMemory(uint32_t) {
     return true;
 }
 
-void cvNotifyThreadGroupOnExit(CvThread&, bool, CvMethod&) {}
+bool cvNotifyThreadGroupOnExit(CvThread&, bool, CvMethod&) {
+    return false;
+}

@@ -295,6 +295,11 @@ CvArrayClass* FindArray(CvClassLoader* loader, CvTypeWord element, uint32_t dime
     return home && home != first ? FindArrayIn(*home, element, dimensions) : nullptr;
 }
 
+// A class, or a primitive type other than void: no array holds voids, so "[V" names no class.
+bool IsArrayElement(CvTypeWord element) {
+    return element.isClass() || (element.isPrimitive() && element.code() != CvType::Void);
+}
+
 void FreeIndex(CvClassIndex* index) {
     index->classes.clear();
     index->arrays.clear();
@@ -349,11 +354,9 @@ CvTypeWord cvFindClassByDescriptor(const CvClassLoader& loader, CvSymbolId nameO
             return {};
         element = CvTypeWord::of(cvRefOf(cls));
     } else {
-        CvType code = cvTypeOfDescriptorLetter(*elementText);
-        if (!cvIsPrimitiveType(static_cast<uint32_t>(code)) || elementText[1] != 0 ||
-            &loader != cvRomLoader())
+        element = CvTypeWord::of(cvTypeOfDescriptorLetter(*elementText));
+        if (!IsArrayElement(element) || elementText[1] != 0 || &loader != cvRomLoader())
             return {};
-        element = CvTypeWord::of(code);
     }
     auto* loaderRecord = const_cast<CvClassLoader*>(&loader);
     CvArrayClass* array = cvGetArrayClass(loaderRecord, element, dimensions);
@@ -372,7 +375,7 @@ CvArrayClass* cvFindArrayClass(CvClassLoader* loader, CvTypeWord element, uint32
 }
 
 CvArrayClass* cvGetArrayClass(CvClassLoader* loader, CvTypeWord element, uint32_t dimensions) {
-    if (dimensions == 0 || !(element.isPrimitive() || element.isClass()))
+    if (dimensions == 0 || !IsArrayElement(element))
         return nullptr;
     if (CvArrayClass* found = FindArray(loader, element, dimensions))
         return found;

@@ -23,13 +23,14 @@ CvClass* cvFindClassByName(const CvClassLoader& loader, const char* name);
 CvClass* cvFindLoaderClass(const CvClassLoader& loader, const char* name);
 
 /// The class or array class that a class name or array descriptor names in `loader`: 0 when none
-/// (primitive arrays are found only through the ROM loader), kClassLookupOutOfMemory when an
+/// (primitive arrays are found only through the ROM loader; "[V" names nothing, as no array holds
+/// voids), kClassLookupOutOfMemory when an
 /// array class had to be made and could not be.
 CvTypeWord cvFindClassByDescriptor(const CvClassLoader& loader, CvSymbolId nameOrDescriptor);
 
 /// The array class of `dimensions` over `element`, the innermost non-array type; made and pushed
-/// on its home loader's chain when none exists; null when out of memory. `loader` is searched
-/// first; null (which the callers' -1 means too) searches only the home loader.
+/// on its home loader's chain when none exists; null when out of memory, or for void. `loader` is
+/// searched first; null (which the callers' -1 means too) searches only the home loader.
 CvArrayClass* cvGetArrayClass(CvClassLoader* loader, CvTypeWord element, uint32_t dimensions);
 /// The same without making anything.
 CvArrayClass* cvFindArrayClass(CvClassLoader* loader, CvTypeWord element, uint32_t dimensions);

@@ -5,6 +5,7 @@
 #include "libjava/kernel/vm/classfile/class_parser.h"
 #include "libjava/kernel/vm/classfile/class_reader.h"
 #include "libjava/kernel/vm/exec/vm_exceptions.h"
+#include "libjava/kernel/vm/gc/class_marking.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/heap/string_cache.h"
@@ -135,6 +136,9 @@ CvObject* cvDefineClassFromBytes(CvThread& thread, const CvDefineClassRequest& r
     cvObjectWord(*classObject, static_cast<uint32_t>(CvClassObjectField::Loader)) =
         request.loader->offset;
     (void)cvMonitorEnter(thread, *classObject);
+    // A collection while the Class object was made may have marked the class, which was in no
+    // chain yet for the sweep to clear: the next collection would pass over what it keeps.
+    cvGcClearMemberMarks(*record);
     cvPushLoaderClass(*loader, *record);
     return classObject;
 }

@@ -384,6 +384,7 @@ CvPopResult cvPopFrame(CvThread& thread) {
     thread.staged.active = 0;
     thread.staged.argumentWords = 0;
     thread.resultTag = CvSlotTag::None;
-    cvNotifyThreadGroupOnExit(thread, false, *method);
+    if (cvNotifyThreadGroupOnExit(thread, false, *method))
+        return CvPopResult::MustWait;
     return thread.currentFrame ? CvPopResult::Continue : CvPopResult::ThreadDone;
 }

@@ -51,7 +51,8 @@ enum class CvFrameState : uint8_t {
 inline constexpr uint16_t kPcNotStarted = 0xFFFF;
 /// Every frame has at least this many local slots.
 inline constexpr uint32_t kMinFrameLocals = 4;
-/// A bytecode frame must start at least this many bytes above the Java stack's base.
+/// A bytecode frame, its whole operand stack included, must end at least this many bytes above
+/// the Java stack's base.
 inline constexpr uint32_t kBytecodeFrameHeadroomBytes = 256;
 
 /// A record of an open subroutine: the return address of a recording jsr (opcodes 0xD7, 0xD8).
@@ -155,6 +156,8 @@ enum class CvPopResult : int32_t {
     IllegalMonitorState = 1,
     /// The thread has nothing more to run.
     ThreadDone = 2,
+    /// The thread-group call that was pushed waits for its monitor: the thread is queued on it.
+    MustWait = 3,
 };
 
 /// Stages a call made by virtual-machine code (the run loop, boot, natives, the event queue,

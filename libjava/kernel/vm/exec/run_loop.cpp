@@ -197,6 +197,7 @@ Step PopLastFrame(CvThread& thread) {
     switch (cvPopFrame(thread)) {
     case CvPopResult::Continue: return kGoOn;
     case CvPopResult::IllegalMonitorState: return kRaise;
+    case CvPopResult::MustWait: return Answer(CV_RUN_SLICE_END);
     case CvPopResult::ThreadDone: break;
     }
     cvEndThread(thread);
@@ -270,15 +271,15 @@ CvRunStatus RunFrame(CvThread& thread) {
 
 // An exception raised in the thread while it was away, and a monitorenter that it was queued at
 // and now owns: the exception comes after that instruction.
-void RaiseAsynchronous(CvThread& thread) {
+CvDispatchResult RaiseAsynchronous(CvThread& thread) {
     if (!cvTakeAsynchronousException(thread))
-        return;
+        return CvDispatchResult::Continue;
     CvFrame* frame = thread.currentFrame;
     if (frame && cvFrameKind(*frame) == CvFrameKind::Bytecode &&
         frame->common.state == CvFrameState::Returned &&
         Opcode(*frame) == static_cast<uint8_t>(CvOp::Monitorenter))
         frame->currentPc = frame->resumePc;
-    cvDispatchException(thread);
+    return cvDispatchException(thread);
 }
 
 // The thread to run, with its asynchronous exception raised; threads left without frames end.
@@ -288,7 +289,8 @@ CvThread* TakeThread() {
         CvThread* thread = cvNextRunnableThread();
         if (!thread)
             return nullptr;
-        RaiseAsynchronous(*thread);
+        if (RaiseAsynchronous(*thread) == CvDispatchResult::MustWait)
+            continue;
         if (thread->currentFrame)
             return thread;
         cvEndThread(*thread);
@@ -299,7 +301,8 @@ CvRunStatus RunThread(CvThread& thread) {
     for (;;) {
         Step step = ActOn(thread, RunFrame(thread));
         if (step.next == Next::Exception) {
-            cvDispatchException(thread);
+            if (cvDispatchException(thread) == CvDispatchResult::MustWait)
+                return CV_RUN_SLICE_END;
             if (!thread.currentFrame) {
                 cvEndThread(thread);
                 return CV_RUN_SLICE_END;

@@ -203,18 +203,19 @@ void LeaveFrame(CvThread& thread, CvFrame& frame) {
                                   : reinterpret_cast<uint32_t*>(caller);
 }
 
-void EndThread(CvThread& thread, CvMethod& lastMethod) {
+CvDispatchResult EndThread(CvThread& thread, CvMethod& lastMethod) {
     thread.staged.active = 0;
     thread.staged.argumentWords = 0;
     thread.staged.staging = 0;
     thread.resultTag = CvSlotTag::None;
     thread.freeStackTop = cvJavaStackTop(thread);
-    cvNotifyThreadGroupOnExit(thread, true, lastMethod);
+    return cvNotifyThreadGroupOnExit(thread, true, lastMethod) ? CvDispatchResult::MustWait
+                                                               : CvDispatchResult::Continue;
 }
 
 }  // namespace
 
-void cvDispatchException(CvThread& thread) {
+CvDispatchResult cvDispatchException(CvThread& thread) {
     Reconcile(thread);
     CvFrame* frame = thread.currentFrame;
     if (frame && cvFrameKind(*frame) == CvFrameKind::Native && !thread.pendingException.offset) {
@@ -231,7 +232,7 @@ void cvDispatchException(CvThread& thread) {
                 env.requestCode = env.requestCode == Code::CallJavaThen ? Code::ExceptionPending
                                                                         : Code::CallJavaThrew;
                 thread.freeStackTop = reinterpret_cast<uint32_t*>(frame);
-                return;
+                return CvDispatchResult::Continue;
             }
             cvFreeJniLocalFrames(env.jniLocalFrame);
             env.jniLocalFrame = nullptr;
@@ -243,10 +244,9 @@ void cvDispatchException(CvThread& thread) {
             handler = FindHandler(*frame, PendingClass(thread));
         if (handler) {
             EnterHandler(thread, *frame, *handler);
-            return;
+            return CvDispatchResult::Continue;
         }
         LeaveFrame(thread, *frame);
     }
-    if (lastMethod)
-        EndThread(thread, *lastMethod);
+    return lastMethod ? EndThread(thread, *lastMethod) : CvDispatchResult::Continue;
 }

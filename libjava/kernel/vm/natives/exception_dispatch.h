@@ -1,7 +1,17 @@
 #pragma once
 // Throwing the pending exception of a thread through its frames.
 
+#include <cstdint>
+
 struct CvThread;
+
+/// What the thread does after a dispatch.
+enum class CvDispatchResult : uint8_t {
+    /// Runs its current frame, or ends when it has none.
+    Continue,
+    /// Waits: its thread-group call is a synchronized method whose monitor another thread owns.
+    MustWait,
+};
 
 /// Throws the thread's pending exception: makes its object when only the class is pending, finds
 /// the handler in the innermost bytecode frame that has one, and unwinds the frames in between,
@@ -10,4 +20,4 @@ struct CvThread;
 /// only operand), or is a native that called Java and must see the exception (its request code
 /// CallJavaThrew, or ExceptionPending for a continuation), or the thread has no frame left and its
 /// thread-group call, if one is due, is pushed.
-void cvDispatchException(CvThread& thread);
+CvDispatchResult cvDispatchException(CvThread& thread);

@@ -25,7 +25,6 @@ public class Canvas extends Component {
 
     /** Fills the canvas with its background; programs override this. */
     public void paint(Graphics g) {
-        g.setColor(getBackground());
-        g.fillRect(0, 0, width, height);
+        fillBackground(g);
     }
 }

@@ -550,11 +550,24 @@ public abstract class Component implements ImageObserver, MenuContainer, java.io
     /** Clears to the background and paints; a lightweight component only paints. */
     public void update(Graphics g) {
         if (!isLightweightPeer()) {
-            g.setColor(getBackground());
-            g.fillRect(0, 0, width, height);
+            fillBackground(g);
             g.setColor(getForeground());
         }
         paint(g);
+    }
+
+    /**
+     * Fills the component with its background colour; with no colour here or above, with the
+     * colour its window erases with (filling with a null colour would paint the foreground).
+     */
+    final void fillBackground(Graphics g) {
+        Color background = getBackground();
+        if (background == null) {
+            g.clearRect(0, 0, width, height);
+        } else {
+            g.setColor(background);
+            g.fillRect(0, 0, width, height);
+        }
     }
 
     public void paintAll(Graphics g) {

@@ -142,4 +142,20 @@ TEST_F(ClassDefinition, RefusesASecondClassOfTheSameName) {
     EXPECT_EQ(Pending(), "java/lang/LinkageError");
 }
 
+// A collection while the Class object is made reaches the class before it joins its loader's
+// chain, where the sweep after each collection clears visit marks; a mark left behind would make
+// the next collection pass over what the class keeps alive.
+TEST_F(ClassDefinition, LeavesNoVisitMarkOnAClassThatACollectionReachedWhileItWasDefined) {
+    const auto length = static_cast<int32_t>(greeting_.size());
+    cvHeap().collectEveryAllocation = true;
+    CvObject* classObject = DefineFromArray(ByteArray(greeting_), 0, length);
+    cvHeap().collectEveryAllocation = false;
+    ASSERT_TRUE(classObject) << Pending();
+    const CvClass* defined = cvFindClassByName(*cvRomLoader(), "Greeting");
+    ASSERT_TRUE(defined);
+    EXPECT_FALSE(defined->has(CvClassAccess::Visited));
+    for (uint32_t i = 0; i < defined->methodCount; i++)
+        EXPECT_FALSE(defined->methods.get()[i].has(CvMethodAccess::Visited)) << i;
+}
+
 }  // namespace

@@ -126,9 +126,11 @@ TEST_F(ClassLookupTest, HomesAnArrayOfClassesAtTheElementsLoader) {
 }
 
 TEST_F(ClassLookupTest, FindsNothingForADescriptorThatNamesNoType) {
-    for (const char* text :
-         {"[L;", "[Q", "[", "[Ljava/lang/String", "[IJ", "[Lapp/Absent;", "java/lang/Absent"})
+    for (const char* text : {"[L;", "[Q", "[", "[Ljava/lang/String", "[IJ", "[Lapp/Absent;",
+                             "java/lang/Absent", "[V", "[[V"})
         EXPECT_EQ(ByDescriptor(rom_, text), CvTypeWord{}) << text;
+    EXPECT_EQ(cvGetArrayClass(rom_, CvTypeWord::of(CvType::Void), 1), nullptr)
+        << "void has no arrays";
 }
 
 TEST_F(ClassLookupTest, LetsTheArrayOfALoaderThatReturnedItBeFound) {

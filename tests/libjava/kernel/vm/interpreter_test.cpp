@@ -220,6 +220,17 @@ TEST_F(InterpreterTest, ReachesLocalsBeyond255ThroughWide) {
     EXPECT_EQ(Pending(), "java/lang/VirtualMachineError") << "wide before goto";
 }
 
+TEST_F(InterpreterTest, RaisesVirtualMachineErrorAtAnOpcodeThatNamesNoInstruction) {
+    for (uint32_t opcode : {0xBAu, 0xCAu, 0xCDu, 0xD9u, 0xE4u, 0xFEu, 0xFFu}) {
+        CvMethod* method =
+            NewMethod(owner_, "()V", kStatic, {Op(O::Nop), static_cast<uint8_t>(opcode)});
+        ASSERT_EQ(Run(method), CV_RUN_EXCEPTION) << opcode;
+        EXPECT_EQ(Pending(), "java/lang/VirtualMachineError") << opcode;
+        EXPECT_EQ(Frame()->currentPc, 1) << opcode;
+        ClearFrames();
+    }
+}
+
 TEST_F(InterpreterTest, BuildsMultiDimensionalArraysAndRefusesNegativeCounts) {
     CvArrayClass* ints2 = cvGetArrayClass(rom_, CvTypeWord::of(CvType::Int), 2);
     ASSERT_NE(ints2, nullptr);

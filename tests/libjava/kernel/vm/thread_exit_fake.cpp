@@ -4,4 +4,6 @@
 
 #include "libjava/kernel/vm/exec/thread_exit.h"
 
-__attribute__((weak)) void cvNotifyThreadGroupOnExit(CvThread&, bool, CvMethod&) {}
+__attribute__((weak)) bool cvNotifyThreadGroupOnExit(CvThread&, bool, CvMethod&) {
+    return false;
+}

@@ -1,0 +1,6 @@
+// No longer implements Task.
+class Implementer {
+    public int go() {
+        return 1;
+    }
+}

@@ -1,0 +1,2 @@
+// Now abstract.
+abstract class NowAbstract {}

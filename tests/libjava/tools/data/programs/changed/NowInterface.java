@@ -1,0 +1,2 @@
+// Now an interface.
+interface NowInterface {}
