@@ -82,8 +82,9 @@ struct TFlowTrail {
     /// The lowest bottom margin edge of the floats that they hold, in the same coordinates.
     int floatsBottom = 0;
     TEdges reach;  ///< the outermost coordinates that they paint at
-    /// The lowest of the tops at which they start to paint. Painting stops at a child that starts
-    /// below what it paints while its parent has no BlockFlag::ChildrenOutOfOrder.
+    /// The lowest of the tops at which they start to paint. Painting stops at the first child whose
+    /// trail starts below the area that it paints, unless the parent has
+    /// BlockFlag::ChildrenOutOfOrder.
     int paintStart = INT_MIN;
 };
 
