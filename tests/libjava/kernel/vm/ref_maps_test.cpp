@@ -76,6 +76,33 @@ TEST(RefMaps, ALongerMethodUsesWordsWithBothCountsInOne) {
     EXPECT_EQ(MapBytes(m, expected.size()), expected);
 }
 
+TEST(RefMaps, WiderMethodsKeepTheirCountsApart) {
+    // Sixteen locals or more keep a byte method's counts in two bytes; 256 or more take words,
+    // each count a word of its own (little-endian), even in a short method.
+    FakeWorld world;
+    TestClass bytes;
+    CallThenPad(bytes, 20, 5, 200);
+    TestClass words;
+    const int callee = words.MethodRef("pkg/Test", "take", "(Ljava/lang/Object;)V");
+    words.Method("m", "(Ljava/lang/Object;)V", 1, 300,
+                 Code{}.op(Aload0).op(Invokestatic).u16(callee).op(Return), kStatic);
+    const struct {
+        TestClass& cls;
+        std::vector<uint8_t> expected;
+        uint32_t units;
+    } cases[] = {
+        {bytes, {1, 0, 20, 0, 0x80, 0, 0, 1, 1, 20, 1, 0x80, 0, 0, 0x80}, 15},
+        {words, {1, 0, 0, 0, 1, 0, 0, 0, 0x80, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0x80, 0x80}, 10},
+    };
+    for (const auto& [cls, expected, units] : cases) {
+        ASSERT_EQ(Verify(cls, world), "");
+        const CvVerifierMethod& m = cls.views[0];
+        ASSERT_EQ(m.refMap.size, units);
+        EXPECT_EQ(MapBytes(m, expected.size()), expected);
+        EXPECT_EQ(RecordAt(m, 1), m.maxLocals == 300 ? "R|R" : "R...................|R");
+    }
+}
+
 TEST(RefMaps, IdenticalFramesShareOneGroupAndLongsTakeTwoClearBits) {
     FakeWorld world;
     TestClass cls;

@@ -352,6 +352,64 @@ const Refusal kRefusals[] = {
          c.methods.back().handlers.push_back({0, 4, 5, 0});
      },
      "Constructor must call super() or this()"},
+    {"ldc of an index past the constant pool",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 1, 0, Code{}.op(Ldc).u8(200).op(Pop).op(Return));
+     },
+     "Illegal constant pool index"},
+    {"checkcast to a class constant that names no type",
+     [](TestClass& c, FakeWorld&) {
+         const int bad = c.ClassRef("[X");
+         Simple(c, "(Ljava/lang/Object;)V", 1, 1,
+                Code{}.op(Aload0).op(Checkcast).u16(bad).op(Pop).op(Return));
+     },
+     "Illegal type"},
+    {"a tableswitch case into the middle of an instruction",
+     [](TestClass& c, FakeWorld&) {
+         // 0 iload_0; 1 tableswitch 0..0, default 20, case 3; 20 return
+         Simple(c, "(I)V", 1, 1,
+                Code{}.op(Iload0).op(Tableswitch).pad().u32(19).u32(0).u32(0).u32(2).op(Return));
+     },
+     "Illegal branch in opc_tableswitch"},
+    {"lload of two ints",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "(II)V", 2, 2, Code{}.op(Lload0).op(Pop2).op(Return));
+     },
+     "Register pair 0/1 contains wrong type"},
+    {"lload of a pair that no path has set",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "()V", 2, 2, Code{}.op(Lload0).op(Pop2).op(Return));
+     },
+     "Accessing value from uninitialized register pair 0/1"},
+    {"iload of a register that no path has set",
+     [](TestClass& c, FakeWorld&) { Simple(c, "()V", 1, 1, Code{}.op(Iload0).op(Pop).op(Return)); },
+     "Accessing value from uninitialized register 0"},
+    {"an int passed for a String",
+     [](TestClass& c, FakeWorld&) {
+         const int take = c.MethodRef("pkg/Test", "take", "(Ljava/lang/String;)V");
+         Simple(c, "()V", 1, 0, Code{}.op(Iconst0).op(Invokestatic).u16(take).op(Return));
+     },
+     "Incompatible argument to function"},
+    {"getfield of this class's field on a String",
+     [](TestClass& c, FakeWorld&) {
+         const int field = c.FieldRef("pkg/Test", "count", "I");
+         Simple(c, "(Ljava/lang/String;)V", 1, 1,
+                Code{}.op(Aload0).op(Getfield).u16(field).op(Pop).op(Return));
+     },
+     "Incompatible type for getting or setting field"},
+    {"aastore of a String into an array of int arrays",
+     [](TestClass& c, FakeWorld&) {
+         Simple(c, "([[ILjava/lang/String;)V", 3, 2,
+                Code{}.op(Aload0).op(Iconst0).op(Aload1).op(Aastore).op(Return));
+     },
+     "Incompatible types for storing into array of arrays or objects"},
+    {"a checked exception that is no class",
+     [](TestClass& c, FakeWorld&) {
+         const int number = c.IntConstant();
+         Simple(c, "()V", 0, 0, Code{}.op(Return));
+         c.methods.back().exceptions.push_back(static_cast<uint16_t>(number));
+     },
+     "Illegal type in constant pool"},
     {"a method public and private at once",
      [](TestClass& c, FakeWorld&) { c.Method("m", "()V", 0, 0, Code{}.op(Return), 0x0003); },
      "Inconsistent access bits."},
@@ -365,6 +423,38 @@ TEST(Verifier, RefusesMalformedCodeWithItsMessage) {
         const std::string message = Verify(cls, world);
         EXPECT_TRUE(EndsWith(message, r.message) || message.find(r.message) != std::string::npos)
             << r.what << ": " << message;
+    }
+}
+
+TEST(Verifier, NamesTheOperandThatItFoundMissing) {
+    const struct {
+        const char* descriptor;
+        std::vector<CvOp> ops;
+        const char* message;
+    } cases[] = {
+        {"()V", {Iconst0, Iconst0, Lneg, Pop2}, "Expecting to find long on stack"},
+        {"()V", {Iconst0, Iconst0, Dneg, Pop2}, "Expecting to find double on stack"},
+        {"()V", {Iconst0, Fneg, Pop}, "Expecting to find float on stack"},
+        {"()V", {Fconst0, Ineg, Pop}, "Expecting to find integer on stack"},
+        {"()V", {Iconst0, Monitorenter}, "Expecting to find object/array on stack"},
+        {"()V", {Fconst0, Astore0}, "Expecting to find object, array, or int on stack"},
+        {"([F)V", {Aload0, Iconst0, Iaload, Pop}, "Expecting to find array of ints on stack"},
+        {"([I)V", {Aload0, Iconst0, Faload, Pop}, "Expecting to find array of floats on stack"},
+        {"([I)V", {Aload0, Iconst0, Laload, Pop2}, "Expecting to find array of longs on stack"},
+        {"([I)V", {Aload0, Iconst0, Daload, Pop2}, "Expecting to find array of doubles on stack"},
+        {"([I)V", {Aload0, Iconst0, Baload, Pop}, "Expecting to find array of bytes on stack"},
+        {"([I)V", {Aload0, Iconst0, Caload, Pop}, "Expecting to find array of chars on stack"},
+        {"([C)V", {Aload0, Iconst0, Saload, Pop}, "Expecting to find array of shorts on stack"},
+        {"(Ljava/lang/String;)V", {Aload0, Arraylength, Pop}, "Expecting to find array on stack"},
+    };
+    for (const auto& [descriptor, ops, message] : cases) {
+        FakeWorld world;
+        TestClass cls;
+        Code code;
+        for (CvOp op : ops)
+            code.op(op);
+        Simple(cls, descriptor, 2, 1, code.op(Return));
+        EXPECT_TRUE(EndsWith(Verify(cls, world), message)) << message;
     }
 }
 
@@ -441,6 +531,48 @@ TEST(Verifier, MergesArraysOfEqualAndUnequalDepthSoundly) {
                .op(Aaload)
                .op(Areturn));
     EXPECT_EQ(Verify(cls, world), "");
+}
+
+TEST(Verifier, MergesTwoClassesToTheirNearestCommonSuperclass) {
+    // 0 iload_2; 1 ifeq 8; 4 aload_0; 5 goto 9; 8 aload_1; 9 invokevirtual CALLEE; 12 return
+    const struct {
+        const char* second;
+        const char* callee;
+        const char* result;
+    } cases[] = {
+        {"pkg/B", "pkg/Base", ""},
+        {"pkg/B", "pkg/A", "Incompatible object argument for function call"},
+        {"pkg/Deeper", "pkg/Base", ""},
+        {"pkg/Other", "pkg/Base", "Incompatible object argument for function call"},
+        // An interface and a class meet at Object; an interface type accepts any object.
+        {"pkg/Face", "pkg/Base", "Incompatible object argument for function call"},
+    };
+    for (auto [second, callee, result] : cases) {
+        FakeWorld world;
+        world.Add("pkg/Base", "java/lang/Object");
+        world.Add("pkg/A", "pkg/Base");
+        world.Add("pkg/B", "pkg/Base");
+        world.Add("pkg/Deeper", "pkg/B");
+        world.Add("pkg/Other", "java/lang/Object");
+        world.Add("pkg/Face", "java/lang/Object", true);
+        TestClass cls;
+        const int m = cls.MethodRef(callee, "m", "()V");
+        Simple(cls, (std::string("(Lpkg/A;L") + second + ";Z)V").c_str(), 1, 3,
+               Code{}
+                   .op(Iload2)
+                   .op(Ifeq)
+                   .u16(7)
+                   .op(Aload0)
+                   .op(Goto)
+                   .u16(4)
+                   .op(Aload1)
+                   .op(Invokevirtual)
+                   .u16(m)
+                   .op(Return));
+        const std::string message = Verify(cls, world);
+        EXPECT_TRUE(*result ? EndsWith(message, result) : message.empty())
+            << second << " " << callee << ": " << message;
+    }
 }
 
 TEST(Verifier, AnUninitialisedObjectMergesOnlyWithItself) {
@@ -528,6 +660,39 @@ TEST(Verifier, ProtectedCloneIsAllowedOnArraysOnly) {
     }
 }
 
+TEST(Verifier, ProtectedMembersOfAnotherPackageAreReachedOnlyThroughThisClass) {
+    const struct {
+        const char* what;
+        const char* base;
+        CvOp receiver;
+        bool method;
+        const char* result;
+    } cases[] = {
+        {"a field on this", "other/Base", Aload0, false, ""},
+        {"a field on another Base", "other/Base", Aload1, false, "Bad access to protected data"},
+        {"a method on this", "other/Base", Aload0, true, ""},
+        {"a method on another Base", "other/Base", Aload1, true, "Bad access to protected data"},
+        {"a field of the same package", "pkg/Base", Aload1, false, ""},
+    };
+    for (auto [what, base, receiver, method, result] : cases) {
+        FakeWorld world;
+        FakeClass& declaring = world.Add(base, "java/lang/Object");
+        declaring.members["f I"] = 0x0004;
+        declaring.members["m ()V"] = 0x0004;
+        TestClass cls("pkg/Test", base);
+        const std::string descriptor = std::string("(L") + base + ";)V";
+        Code code;
+        code.op(receiver);
+        if (method)
+            code.op(Invokevirtual).u16(cls.MethodRef(base, "m", "()V"));
+        else
+            code.op(Getfield).u16(cls.FieldRef(base, "f", "I")).op(Pop);
+        cls.Method("use", descriptor, 1, 2, code.op(Return));
+        const std::string message = Verify(cls, world);
+        EXPECT_TRUE(*result ? EndsWith(message, result) : message.empty()) << what << message;
+    }
+}
+
 TEST(Verifier, ReportsTheFailingMethodAndVerifiesFromTheLastMethodDown) {
     FakeWorld world;
     TestClass cls;
@@ -542,6 +707,30 @@ TEST(Verifier, ReportsTheFailingMethodAndVerifiesFromTheLastMethodDown) {
 }  // namespace
 
 namespace {
+
+TEST(Verifier, RefusesTheClassNameAfterThe65535th) {
+    // Calls that pass null for 200 classes each, every class of another name: 330 of them name
+    // 66,000 classes through a pool far smaller than that.
+    FakeWorld world;
+    TestClass cls;
+    constexpr int kArguments = 200;
+    constexpr int kCallsEach = 165;
+    int named = 0;
+    for (int m = 0; m < 2; m++) {
+        Code code;
+        for (int call = 0; call < kCallsEach; call++) {
+            std::string descriptor = "(";
+            for (int i = 0; i < kArguments; i++) {
+                descriptor += "Lpkg/C" + std::to_string(named++) + ";";
+                code.op(AconstNull);
+            }
+            code.op(Invokestatic).u16(cls.MethodRef("pkg/Test", "take", descriptor + ")V"));
+        }
+        Simple(cls, "()V", kArguments, 0, code.op(Return));
+    }
+    EXPECT_TRUE(
+        EndsWith(Verify(cls, world), "Exceeded verifier's limit of 65535 referred classes"));
+}
 
 TEST(Verifier, BoundsTheStateThatHostileCodeMakesItKeep) {
     // Every store to the last of 65,535 locals gives its instruction a state of 65,535 words.
