@@ -36,8 +36,15 @@ FindAnswer NeedsLayout(const TBox* box) {
 
 void Unmark(TBox& box) {
     box.layoutPending = false;
-    if (TBox* parent = box.up(); parent && parent->pendingChildren > 0)
+    TBox* parent = box.up();
+    if (!parent)
+        return;
+    if (parent->pendingChildren > 0)
         --parent->pendingChildren;
+    // The pass and the search clear children in their order, which lengthens the run.
+    if (auto* block = box_cast<TBlockBox>(parent);
+        block && (block->cleanThrough ? block->cleanThrough->next() : block->first()) == &box)
+        block->cleanThrough = &box;
 }
 
 void UnmarkSubtree(TBox& top) {
@@ -134,9 +141,23 @@ bool Step(const Pass& pass, TTreeWalk& walk) {
     return true;
 }
 
-/// Boxes are mostly added at the end, so the marked children are looked for from the last one back,
-/// until as many were seen as the parent counts.
+/// A block's children are looked at after its run of unmarked ones, which grows as they are seen.
+TBox* FirstMarkedChildOfBlock(TBlockBox& parent) {
+    TBox* child = parent.cleanThrough ? parent.cleanThrough->next() : parent.first();
+    for (; child && parent.pendingChildren > 0 && !child->layoutPending; child = child->next())
+        parent.cleanThrough = child;
+    if (!child || !child->layoutPending) {
+        parent.pendingChildren = 0;
+        return nullptr;
+    }
+    return child;
+}
+
+/// Boxes are mostly added at the end, so the marked children of other boxes are looked for from the
+/// last one back, until as many were seen as the parent counts.
 TBox* FirstMarkedChild(TBox& parent) {
+    if (auto* block = box_cast<TBlockBox>(&parent))
+        return FirstMarkedChildOfBlock(*block);
     TBox* first = nullptr;
     uint32_t seen = 0;
     for (TBox* child = parent.last(); child && seen < parent.pendingChildren;
@@ -153,9 +174,13 @@ TBox* FirstMarkedChild(TBox& parent) {
 /// The marked children before `box` have been cleared, so its parent counts those after it.
 TBox* NextMarkedSibling(const TBox& box) {
     TBox& parent = *box.up();
+    auto* block = box_cast<TBlockBox>(&parent);
+    const bool lengthensRun = block && block->cleanThrough == &box;
     for (TBox* next = box.next(); next && parent.pendingChildren > 0; next = next->next()) {
         if (next->layoutPending)
             return next;
+        if (lengthensRun)
+            block->cleanThrough = next;
     }
     parent.pendingChildren = 0;
     return nullptr;

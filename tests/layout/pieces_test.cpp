@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "layout/boxes/box_tree.h"
 #include "layout/layout_pass.h"
@@ -89,6 +90,40 @@ TEST(Pieces, NextPassStartsAtTheFirstBoxThatChangedSinceTheLast) {
     EXPECT_EQ(TLayout_FindRestartPoint(layout), area);
     area->laidOut = true;
     EXPECT_EQ(TLayout_FindRestartPoint(layout), nullptr);
+}
+
+// The search skips the run of siblings that it has seen laid out; a change anywhere in the run, or
+// the run's last box taken away, has to bring it back there.
+TEST(Pieces, NextPassStartsAtAChangeAmongManySiblingsLaidOutBefore) {
+    TestPage page{"<div id=holder></div>"};
+    TLayout& layout = page.layout();
+    TBox& holder = *page.element("holder")->box->layoutBox;
+    std::vector<TBlockBox*> children;
+    for (int i = 0; i < 12; ++i) {
+        children.push_back(TBox_New<TBlockBox>(layout, &holder));
+        ASSERT_TRUE(children.back());
+        children.back()->flags.set(BlockFlag::Entered);
+    }
+    ASSERT_EQ(TLayout_FindRestartPoint(layout), nullptr);
+    for (const size_t at : {size_t{1}, size_t{6}, size_t{11}}) {
+        auto* inserted = TBox_New<TBlockBox>(layout, &holder, children[at]);
+        ASSERT_TRUE(inserted);
+        EXPECT_EQ(TLayout_FindRestartPoint(layout), inserted) << at;
+        inserted->flags.set(BlockFlag::Entered);
+        EXPECT_EQ(TLayout_FindRestartPoint(layout), nullptr) << at;
+    }
+    TNodePool_FreeSubtree(layout.pool, children.back());
+    children.pop_back();
+    auto* appended = TBox_New<TBlockBox>(layout, &holder);
+    ASSERT_TRUE(appended);
+    EXPECT_EQ(TLayout_FindRestartPoint(layout), appended);
+    appended->flags.set(BlockFlag::Entered);
+
+    auto* moved = TBox_New<TBlockBox>(layout, children[2]);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(TLayout_FindRestartPoint(layout), moved);
+    TNodePool_InsertBefore(layout.pool, &holder, children[4], moved);
+    EXPECT_EQ(TLayout_FindRestartPoint(layout), moved);
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ void TNodePool_Detach(TNodePool& pool, TTreeNode* node) {
     TTreeNode* parent = node->parent;
     if (!parent)
         return;
+    if (pool.detaching)
+        pool.detaching(*node);
     (node->nextSibling ? node->nextSibling : parent->firstChild)->prevSibling = node->prevSibling;
     (node == parent->firstChild ? parent->firstChild : node->prevSibling->nextSibling) =
         node->nextSibling;

@@ -110,6 +110,9 @@ struct TBlockBox : TBlockLevelBox {
     TStyleRef<BlockMetrics> group0;
     TStyleRef<BlockPaint> group1;
     TBoxExtent extent;
+    /// Its children from the first up to this one have no layoutPending (box.h), so that the search
+    /// for marked ones starts after it; null when no such run is known.
+    TBox* cleanThrough = nullptr;
 
     bool isFloat() const {
         return layoutClass == LayoutClass::FloatLeft || layoutClass == LayoutClass::FloatRight;

@@ -265,33 +265,64 @@ void CountPendingChild(TBox& parent) {
         ++parent.pendingChildren;
 }
 
+/// A child that is about to be marked, or was put in, ends its block's run of unmarked children
+/// before it. Whether it lies in the run is told by a few steps each way; beyond them the run is
+/// forgotten. Children are mostly added and marked at the end, where no step is needed.
+void EndCleanRunBefore(TBox& child) {
+    constexpr int kStepsToTell = 4;
+    auto* parent = box_cast<TBlockBox>(child.up());
+    if (!parent || !parent->cleanThrough)
+        return;
+    const TBox* ahead = &child;
+    for (int step = 0; ahead && step < kStepsToTell; ++step, ahead = ahead->next()) {
+        if (ahead == parent->cleanThrough) {
+            parent->cleanThrough = child.previous();
+            return;
+        }
+    }
+    const TBox* behind = child.previous();
+    for (int step = 0; ahead && behind && step < kStepsToTell;
+         ++step, behind = behind->previous()) {
+        if (behind == parent->cleanThrough)
+            return;
+    }
+    if (ahead)
+        parent->cleanThrough = nullptr;
+}
+
+void SetMark(TBox& box) {
+    EndCleanRunBefore(box);
+    box.layoutPending = true;
+    if (TBox* parent = box.up())
+        CountPendingChild(*parent);
+}
+
 /// Marks the ancestors of `box` up to the first that is marked already. While every marked box has
 /// marked ancestors, that is all of them, at about the cost of the change that asks for it.
 void MarkAncestors(TBox& box) {
-    for (TBox* above = box.up(); above && !above->layoutPending; above = above->up()) {
-        above->layoutPending = true;
-        if (TBox* parent = above->up())
-            CountPendingChild(*parent);
-    }
+    for (TBox* above = box.up(); above && !above->layoutPending; above = above->up())
+        SetMark(*above);
 }
 
 }  // namespace
 
 void TBox_MarkLayoutPending(TBox& box) {
-    if (!box.layoutPending) {
-        box.layoutPending = true;
-        if (TBox* parent = box.up())
-            CountPendingChild(*parent);
-    }
+    if (!box.layoutPending)
+        SetMark(box);
     MarkAncestors(box);
 }
 
 // The new parent counts the box whether or not it was marked under its old one; a marked subtree
 // keeps its own marks.
 void TBox_MarkInserted(TBox& box) {
-    box.layoutPending = true;
-    CountPendingChild(*box.up());
+    SetMark(box);
     MarkAncestors(box);
+}
+
+void TBox_NoteDetaching(TBox& box) {
+    auto* parent = box_cast<TBlockBox>(box.up());
+    if (parent && parent->cleanThrough == &box)
+        parent->cleanThrough = box.previous();
 }
 
 TBox* TBox_PreviousInFlow(const TBox& box) {

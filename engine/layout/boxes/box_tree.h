@@ -89,6 +89,8 @@ void TInlineArea_LayOutAgain(TInlineAreaBox& area);
 void TBox_MarkLayoutPending(TBox& box);
 /// The same for a box that has just been put under its parent: what the layout's pool calls.
 void TBox_MarkInserted(TBox& box);
+/// What the layout's pool calls before it takes a box from its parent.
+void TBox_NoteDetaching(TBox& box);
 
 /// The parent of the root element's box.
 inline TBox& TLayout_GetViewRoot(const TLayout& layout) {
