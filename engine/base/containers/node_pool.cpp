@@ -41,7 +41,8 @@ void TNodePool_InsertAfter(TNodePool& pool, TTreeNode* parent, TTreeNode* refere
                            TTreeNode* node) {
     if (node == reference)
         return;
-    TNodePool_Detach(pool, node);
+    if (TNodePool_IsAttached(pool, node))
+        TNodePool_Detach(pool, node);
     TTreeNode*& link = reference ? reference->nextSibling : parent->firstChild;
     node->parent = parent;
     node->nextSibling = link;
