@@ -54,6 +54,8 @@ TEST_F(AppletPage, ShowsTheAppletsDrawingFromItsCodeBaseAndFromADeflatedArchive)
     ASSERT_GT(archive.size(), kMethodOffset);
     ASSERT_EQ(archive[kMethodOffset], kDeflated) << "the archive's class is deflated";
     ServeAppletClass("/TextApplet.class", "TextApplet");
+    ServeAppletClass("/a%23b/inner/TextApplet.class", "TextApplet");
+    ServeAppletClass("/%E6%97%A5/inner/TextApplet.class", "TextApplet");
     server.Serve("/packed/text.jar", HttpReply::Ok(archive, "application/octet-stream"));
     const struct {
         const char* path;
@@ -65,6 +67,14 @@ TEST_F(AppletPage, ShowsTheAppletsDrawingFromItsCodeBaseAndFromADeflatedArchive)
         {"/packed.html",
          "<applet code=TextApplet codebase=packed archive=text.jar width=120 "
          "height=60><param name=text value=Hello></applet>"},
+        // Folders whose names hold "#" or a letter beyond ASCII keep them escaped in the applet's
+        // document base.
+        {"/%E6%97%A5/page.html",
+         "<applet code=TextApplet.class codebase=inner width=120 height=60>"
+         "<param name=text value=Hello></applet>"},
+        {"/a%23b/page.html",
+         "<applet code=TextApplet.class codebase=inner width=120 height=60>"
+         "<param name=text value=Hello></applet>"},
     };
     Start();
     for (const auto& [path, markup] : pages) {
@@ -87,26 +97,57 @@ TEST_F(AppletPage, ShowsTheAppletsDrawingFromItsCodeBaseAndFromADeflatedArchive)
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
-TEST_F(AppletPage, ShowsTheFrameWithAnErrorForAMissingClass) {
+// A class that is not there, and one whose length the server does not say, which the loader does
+// not take: the frame stays, with the error in its status line.
+TEST_F(AppletPage, ShowsTheFrameWithAnErrorForAClassMissingOrServedWithoutItsLength) {
     InstallPlugin();
-    server.Serve("/a.html", HttpReply::Ok("<applet code=Missing.class width=120 height=40>"
-                                          "</applet>"));
+    const std::string bytes = ReadWholeFile(std::string{APPLET_CLASS_DIR} + "/TextApplet.class");
+    server.Serve(
+        "/unsized/TextApplet.class",
+        HttpReply::Raw("HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\n\r\n" + bytes)
+            .ThenClose());
+    const struct {
+        const char* path;
+        const char* markup;
+        const char* classPath;
+    } pages[] = {
+        {"/missing.html", "<applet code=Missing.class width=120 height=40></applet>",
+         "/Missing.class"},
+        {"/unsized.html",
+         "<applet code=TextApplet codebase=unsized width=120 height=40>"
+         "<param name=text value=Hello></applet>",
+         "/unsized/TextApplet.class"},
+    };
     Start();
-    Open(server.Url("/a.html"));
-    platform::Rect frame;
-    EXPECT_TRUE(platform::testing::RunUntil([&] {
-        frame = BoundsOf(Shot(), kFrame);
-        return frame.size() == platform::Size{120, 40};
-    })) << frame.width
-        << "x" << frame.height;
-    // Two lines of light text, "Applet:" and "ERR: " with the reason, in both halves.
-    const platform::Picture shot = Shot();
-    const auto light = [](platform::Color c) { return c != kFrame; };
-    EXPECT_GT(CountOf(shot, {frame.x, frame.y, frame.width, frame.height / 2}, light), 0);
-    EXPECT_GT(
-        CountOf(shot, {frame.x, frame.y + frame.height / 2, frame.width, frame.height / 2}, light),
-        0);
-    EXPECT_EQ(BoundsOf(shot, kBand), platform::Rect{});
+    for (const auto& [path, markup, classPath] : pages) {
+        server.Serve(path, HttpReply::Ok(markup));
+        Open(server.Url(path));
+        platform::Rect frame;
+        EXPECT_TRUE(platform::testing::RunUntil([&] {
+            frame = BoundsOf(Shot(), kFrame);
+            return frame.size() == platform::Size{120, 40};
+        })) << path
+            << ": " << frame.width << "x" << frame.height;
+        EXPECT_TRUE(platform::testing::RunUntil([&] {
+            for (const HttpRequest& request : server.Requests()) {
+                if (request.target == classPath)
+                    return true;
+            }
+            return false;
+        })) << path
+            << ": the class was asked for";
+        // Two lines of light text, "Applet:" and "ERR: " with the reason, in both halves.
+        const platform::Picture shot = Shot();
+        const auto light = [](platform::Color c) { return c != kFrame; };
+        EXPECT_GT(CountOf(shot, {frame.x, frame.y, frame.width, frame.height / 2}, light), 0)
+            << path;
+        EXPECT_GT(
+            CountOf(shot, {frame.x, frame.y + frame.height / 2, frame.width, frame.height / 2},
+                    light),
+            0)
+            << path;
+        EXPECT_EQ(BoundsOf(shot, kBand), platform::Rect{}) << path << ": no applet drew";
+    }
 }
 
 }  // namespace

@@ -429,6 +429,21 @@ TEST_P(RealApplets, ALinkTakesTheReaderToItsPageThroughTheBrowser) {
     EXPECT_TRUE(user::RunUntil([&] { return JavaPlugin().instances.empty(); }));
 }
 
+TEST_P(RealApplets, AnAppletLeftBehindCannotTakeTheReaderElsewhere) {
+    server.Serve("/real/elsewhere.html", HttpReply::Ok("<p>elsewhere"));
+    OpenApplet(
+        "<applet code=ClingingApplet width=100 height=30>"
+        "<param name=href value=elsewhere.html></applet>");
+    ASSERT_TRUE(Reported("clinging started")) << AllReports();
+    Open(server.Url("/real/plain.html"));
+    EXPECT_TRUE(Reported("clinging destroyed")) << AllReports();
+    EXPECT_TRUE(user::RunUntil([&] { return JavaPlugin().instances.empty(); }));
+    RunFor(300);
+    EXPECT_EQ(CurrentUrl(), server.Url("/real/plain.html"));
+    for (const HttpRequest& request : server.Requests())
+        EXPECT_FALSE(request.target.ends_with("/elsewhere.html"));
+}
+
 std::string ScreenName(const ::testing::TestParamInfo<platform::Size>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }

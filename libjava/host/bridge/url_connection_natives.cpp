@@ -3,12 +3,14 @@
 // `id`, 0 while it has none; a stale or forged handle finds nothing.
 
 #include <algorithm>
+#include <string>
 
 #include "libjava/host/bridge/host_services.h"
 #include "libjava/host/bridge/host_text.h"
 #include "libjava/host/lang/java_fields.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/host/lang/string_text.h"
+#include "libjava/kernel/vm/classes/utf8.h"
 #include "libjava/kernel/vm/memory/handles.h"
 #include "libjava/kernel/vm/natives/native_table.h"
 
@@ -28,6 +30,9 @@ constexpr int32_t kConnectFailed = -1;
 constexpr int32_t kConnectStarted = 0;
 /// getContentLength0 without a length.
 constexpr int32_t kNoLength = -1;
+/// What ends a header line's name, and the highest byte skipped between it and the value.
+constexpr char kHeaderNameEnd = ':';
+constexpr uint8_t kLastBlankOrControl = 0x20;
 /// read0 when nothing is wanted.
 constexpr int32_t kNothingRead = 0;
 
@@ -57,17 +62,21 @@ Code Dispose(CvRef<CvObject> receiver) {
     return Code::Returned;
 }
 
-/// A String of the response head's bytes at offset, or null; OutOfMemoryError when the String
-/// cannot be made.
+/// A String of the response head's bytes at offset, read as UTF-8, or null; OutOfMemoryError
+/// when the String cannot be made.
 Code ReturnHeadBytes(CvNativeEnv& env, TJavaConnection* connection, int32_t offset,
                      int32_t length) {
     if (length < 0)
         return cvNativeReturnRef(env, {});
-    std::unique_ptr<char, CvMallocFree> text{static_cast<char*>(cvMalloc(length + 1))};
-    if (!text || !cvHostNetCopyHeaderBytes(connection, text.get(), offset, length))
+    std::unique_ptr<char, CvMallocFree> bytes{static_cast<char*>(cvMalloc(length + 1))};
+    if (!bytes || !cvHostNetCopyHeaderBytes(connection, bytes.get(), offset, length))
         return cvNativeReturnRef(env, {});
-    text.get()[length] = '\0';
-    const CvRef<CvObject> string = cvNativeNewStringUTF(env, text.get());
+    // A server may send any bytes: each that is not UTF-8 stands for one U+FFFD, and a char beyond
+    // 0xFFFF for its two surrogates, where the virtual machine's own reading would drop or merge
+    // the rest of the value.
+    const std::string text = cvModifiedUtf8FromUtf8({bytes.get(), static_cast<size_t>(length)});
+    bytes.reset();
+    const CvRef<CvObject> string = cvNativeNewStringUTF(env, text.c_str());
     return string ? cvNativeReturnRef(env, string)
                   : cvNativeThrow(env, CvVmException::OutOfMemoryError);
 }
@@ -168,6 +177,38 @@ CV_NATIVE(Java_com_corvel_net_BLURLConn_getHeaderFieldKey0) {
         !cvHostNetGetHeaderLine(connection, cvNativeIntArg(env, kFirstArgument), &offset, &length))
         return cvNativeReturnRef(env, {});
     return ReturnHeadBytes(env, connection, offset, length);
+}
+
+// Arguments: receiver, the index of the header line. The value of the line whose name
+// getHeaderFieldKey0 answers: after its colon and the blanks and controls that follow it, to the
+// line's end, without the blanks that close it. The browser answers only where the name lies, so
+// the value is read on from there a byte at a time, as far as the head goes.
+CV_NATIVE(Java_com_corvel_net_BLURLConn_getHeaderFieldValue0) {
+    TJavaConnection* connection = WithHead(receiver);
+    int32_t offset = 0;
+    int32_t length = 0;
+    if (!connection ||
+        !cvHostNetGetHeaderLine(connection, cvNativeIntArg(env, kFirstArgument), &offset, &length))
+        return cvNativeReturnRef(env, {});
+    const auto byteAt = [connection](int32_t at, char& byte) {
+        return cvHostNetCopyHeaderBytes(connection, &byte, at, 1);
+    };
+    int32_t at = offset + length;
+    char byte = 0;
+    while (byteAt(at, byte) && byte != kHeaderNameEnd && byte != '\r' && byte != '\n')
+        ++at;
+    if (byte != kHeaderNameEnd)
+        return cvNativeReturnRef(env, {});
+    ++at;
+    while (byteAt(at, byte) && static_cast<uint8_t>(byte) <= kLastBlankOrControl &&
+           byte != '\r' && byte != '\n')
+        ++at;
+    int32_t end = at;
+    while (byteAt(end, byte) && byte != '\r' && byte != '\n')
+        ++end;
+    while (end > at && byteAt(end - 1, byte) && (byte == ' ' || byte == '\t'))
+        --end;
+    return ReturnHeadBytes(env, connection, at, end - at);
 }
 
 CV_NATIVE(Java_com_corvel_net_BLURLConn_getContentLength0) {

@@ -50,7 +50,7 @@ jclass DefineClass(JNIEnv* env, const char*, jobject loader, const jbyte* buffer
     CvClass* loaderClass = LibraryClass("java/lang/ClassLoader");
     CvMethod* define =
         loaderClass ? cvFindMethod(*loaderClass, "defineClass1", "(JJ)Ljava/lang/Class;") : nullptr;
-    if (!define || !buffer || length < 0) {
+    if (!define || !buffer) {
         cvJniRaise(env, CvVmException::NullPointerException);
         return nullptr;
     }
@@ -64,9 +64,9 @@ jclass DefineClass(JNIEnv* env, const char*, jobject loader, const jbyte* buffer
         }
     }
     // The buffer is lent to the loader for this call only, under a handle: a Java long never
-    // holds a native address.
+    // holds a native address. A negative length goes on as it is, for the loader to refuse.
     CvNativeClassBytes bytes{reinterpret_cast<const uint8_t*>(buffer),
-                             static_cast<uint32_t>(length)};
+                             static_cast<uint32_t>(length < 0 ? 0 : length)};
     const CvHandle lent = cvHandleNewRecord(CvHandleKind::NativeClassBytes, &bytes, nullptr);
     if (!lent) {
         cvJniRaiseOutOfMemory(env);

@@ -87,8 +87,11 @@ Code CallOn(CvNativeEnv& env, CvMethod* method, CvRef<CvObject> target, CvNative
 }
 
 // Object.wait() on the receiver, owned by this thread, then `next` with the monitor owned again.
+// A wait that cannot start for want of stack leaves the monitor, so that no other thread waits
+// for it in vain.
 Code WaitThen(CvNativeEnv& env, CvNativeFunction next) {
-    return CallOn(env, cvVmServices().objectWait, ClassRef(env), next);
+    const Code called = CallOn(env, cvVmServices().objectWait, ClassRef(env), next);
+    return called == Code::ExceptionPending ? Release(env, called) : called;
 }
 
 CvClass* RecordOf(CvObject& classObject) {
@@ -148,7 +151,10 @@ CV_NATIVE(PrepSupertypes) {
         }
         if (State(*superObject) < CvClassInitState::Prepared) {
             n++;
-            return CallOn(env, cvVmServices().prepClass, cvRefOf(superObject), PrepSupertypes);
+            // A call that cannot be made for want of stack fails the preparation as a throw does.
+            const Code called =
+                CallOn(env, cvVmServices().prepClass, cvRefOf(superObject), PrepSupertypes);
+            return called == Code::ExceptionPending ? PrepFailed(env) : called;
         }
     }
     return PrepareRecord(env);
@@ -187,6 +193,10 @@ bool IsError(const CvClass* cls) {
 // The exception that ends initialisation: kept in its slot and cleared, and the class marked
 // failed once its monitor is owned.
 Code FailInitialisation(CvNativeEnv& env) {
+    // A Java call that could not be pushed gave the native's slots back; the chain takes its own
+    // again (their room is still there), so that the kept exception stays a root.
+    if (env.slotsInUse < kChainSlots && !ReserveChainSlots(env))
+        return Code::ExceptionPending;
     CvThread& thread = *env.thread;
     Slot(env, kKeptExceptionSlot) = thread.pendingException.offset;
     // Preparation is over, so the index slot may keep the class of an exception without object.
@@ -219,12 +229,19 @@ void WrapInInitializerError(CvNativeEnv& env) {
     thread.pendingExceptionClass = cvRefOf(wrapper);
 }
 
+// A Java call of initialisation that cannot be made for want of stack fails the class as one that
+// threw does: left being initialised, it would pass for initialised in this thread and hold the
+// others for ever.
+Code InitCall(CvNativeEnv& env, Code called) {
+    return called == Code::ExceptionPending ? FailInitialisation(env) : called;
+}
+
 Code RunInitialiser(CvNativeEnv& env) {
     CvClass& cls = *RecordOf(ClassObject(env));
     CvMethod* initialiser = cvFindMethod(cls, "<clinit>", "()V");
     if (!initialiser)
         return cvNativeMonitorEnterThen(env, ClassRef(env), InitDone);
-    return cvNativeCallJavaThen(env, InitAfterInitialiser, 0, initialiser, 0);
+    return InitCall(env, cvNativeCallJavaThen(env, InitAfterInitialiser, 0, initialiser, 0));
 }
 
 CV_NATIVE(InitAfterInitialiser) {
@@ -279,7 +296,8 @@ CV_NATIVE(InitLocked) {
     const CvClass& cls = *RecordOf(classObject);
     CvObject* super = cls.isInterface() ? nullptr : ClassObjectOf(cls.superclass.get());
     if (super && State(*super) != CvClassInitState::Initialised)
-        return CallOn(env, cvVmServices().initClass, cvRefOf(super), InitAfterSuperclass);
+        return InitCall(env,
+                        CallOn(env, cvVmServices().initClass, cvRefOf(super), InitAfterSuperclass));
     return RunInitialiser(env);
 }
 

@@ -219,8 +219,11 @@ CV_NATIVE(Java_java_lang_Class_forNameVM) {
         CvClass* loaderClass = loaderObject->classOrElement.asClass().get();
         load = cvFindVtableMethod(*loaderClass, cvLookupSymbol("loadClass"),
                                   cvLookupSymbol("(Ljava/lang/String;)Ljava/lang/Class;"));
-        if (!load || cvNativeReserveSlots(env, 2) < 0)
+        if (!load)
             return cvNativeThrow(env, CvVmException::NoClassDefFoundError);
+        // A class that could not be looked for is not missing: the caller may try again.
+        if (cvNativeReserveSlots(env, 2) < 0)
+            return cvNativeThrow(env, CvVmException::StackOverflowError);
         std::string dotted = request.element;
         std::replace(dotted.begin(), dotted.end(), '/', '.');
         dottedName = cvNativeNewStringUTF(env, dotted.c_str());

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "libjava/kernel/vm/classes/class_lookup.h"
+#include "libjava/kernel/vm/classes/type_relations.h"
 #include "libjava/kernel/vm/exec/native_env.h"
+#include "libjava/kernel/vm/exec/vm_exceptions.h"
 #include "libjava/kernel/vm/heap/class_objects.h"
 #include "libjava/kernel/vm/heap/objects.h"
 #include "libjava/kernel/vm/threads/monitor.h"
@@ -19,9 +21,15 @@ CvClass* LoadedRecord(CvThread& thread) {
     return classObject ? cvClassOfClassObject(*classObject).asClass().get() : nullptr;
 }
 
-bool IsCircularity(const CvThread& thread) {
-    return thread.pendingExceptionClass.get() ==
-           cvFindLoaderClass(*cvRomLoader(), "java/lang/ClassCircularityError");
+// A loop in the supertypes stays what it is: each class on the loop fails with it. And a stack or
+// memory that ran out says nothing of the class, which a later attempt with more room may find.
+bool KeepsItsOwnError(const CvThread& thread) {
+    const CvClass* raised = thread.pendingExceptionClass.get();
+    const CvClass* machineError =
+        cvFindLoaderClass(*cvRomLoader(), "java/lang/VirtualMachineError");
+    return raised &&
+           (raised == cvFindLoaderClass(*cvRomLoader(), "java/lang/ClassCircularityError") ||
+            (machineError && cvIsSubclassOf(*raised, *machineError)));
 }
 
 // A class that another thread is still defining is waited for: its definer holds the Class
@@ -52,8 +60,10 @@ CvClass* FindClass(CvClassSource& base, CvClass* from, std::string_view name) {
     if (CvClass* library = cvFindLoaderClass(*cvRomLoader(), text.c_str()))
         return library;
     CvNativeEnv& env = *source.env;
-    if (cvNativeReserveSlots(env, 2) < 0)
+    if (cvNativeReserveSlots(env, 2) < 0) {
+        cvRaise(*env.thread, CvVmException::StackOverflowError);
         return nullptr;
+    }
     CvRef<CvObject> string = cvNativeNewStringUTF(env, text.c_str());
     if (!string)
         return nullptr;
@@ -67,8 +77,7 @@ CvClass* FindClass(CvClassSource& base, CvClass* from, std::string_view name) {
     CvThread& thread = *env.thread;
     if (cvNativeCallJava(env, cvVmServices().forNameVm, 2) != CvNativeRequestCode::Returned) {
         // The class cannot be had; the verifier or the linking step reports it as its own error.
-        // A loop in the supertypes stays what it is: each class on the loop fails with it.
-        if (!IsCircularity(thread)) {
+        if (!KeepsItsOwnError(thread)) {
             thread.pendingException = {};
             thread.pendingExceptionClass = {};
         }

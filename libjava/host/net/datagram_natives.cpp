@@ -20,6 +20,19 @@ constexpr const char* kLengthField = "length";
 constexpr const char* kLocalPortField = "localPort";
 constexpr const char* kInetAddressClass = "java/net/InetAddress";
 
+/// The argument words of the natives, after the receiver: a port and an address (bind), a packet
+/// (send, receive), the InetAddress that peek fills, the time-to-live, and an option and its
+/// value.
+enum Argument : uint32_t {
+    kPortArgument = 1,
+    kAddressArgument = 2,
+    kPacketArgument = 1,
+    kSenderArgument = 1,
+    kTtlArgument = 1,
+    kOptionArgument = 1,
+    kValueArgument = 2,
+};
+
 /// The options of java.net.SocketOptions that the natives serve.
 enum DatagramOption : int32_t {
     kSoReuseAddr = 0x0004,
@@ -36,7 +49,7 @@ struct Packet {
 };
 
 bool PacketArgument(CvNativeEnv& env, Packet& packet, Code& failure) {
-    packet.object = cvNativeObjectArg(env, 1);
+    packet.object = cvNativeObjectArg(env, kPacketArgument);
     packet.buf =
         packet.object ? cvSockObjectField(*packet.object, kBufField, kBufDescriptor) : nullptr;
     if (!packet.buf) {
@@ -69,10 +82,11 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_datagramSocketCreate) {
 CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_bind) {
     Code failure{};
     CvIpv4Address bytes;
-    CvSocket* socket = cvSockReceiverAndAddress(env, 2, bytes, failure);
+    CvSocket* socket = cvSockReceiverAndAddress(env, kAddressArgument, bytes, failure);
     if (!socket)
         return failure;
-    if (const int32_t result = cvSockBind(socket, bytes, cvNativeIntArg(env, 1)); result != 0)
+    if (const int32_t result = cvSockBind(socket, bytes, cvNativeIntArg(env, kPortArgument));
+        result != 0)
         return cvSockRaise(env, result == kCvSockAddressInUse ? result : kCvSockFailed);
     const int32_t localPort = cvSockLocalPort(socket);
     if (localPort < 0)
@@ -104,7 +118,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_send) {
     int32_t sent = 0;
     if (const Code code = cvSockWait(env, 0, attempt, sent); code != Code::Returned)
         return code;
-    CvObject& packet = *cvNativeObjectArg(env, 1);
+    CvObject& packet = *cvNativeObjectArg(env, kPacketArgument);
     cvSockSetIntField(packet, kLengthField, sent < 0 ? 0 : sent);
     if (sent < 0)
         return cvNativeThrow(env, CvLibraryException::SocketException);
@@ -137,7 +151,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_receive) {
     if (!address)
         return Code::ExceptionPending;
     cvSockStoreAddress(*address.get(), sender);
-    CvObject& packet = *cvNativeObjectArg(env, 1);
+    CvObject& packet = *cvNativeObjectArg(env, kPacketArgument);
     cvSockSetIntField(packet, kCvSockPortField, senderPort);
     cvSockSetIntField(packet, kLengthField, count);
     if (uint32_t* field = cvObjectField(packet, kCvSockAddressField, kCvSockAddressDescriptor))
@@ -147,7 +161,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_receive) {
 
 // Arguments: receiver, the InetAddress that takes the sender's address. Answers its port.
 CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_peek) {
-    if (!cvNativeObjectArg(env, 1))
+    if (!cvNativeObjectArg(env, kSenderArgument))
         return cvNativeThrow(env, CvVmException::NullPointerException);
     CvIpv4Address sender = {};
     int32_t senderPort = 0;
@@ -160,7 +174,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_peek) {
         return code;
     if (result < 0)
         return cvNativeThrow(env, CvLibraryException::SocketException);
-    cvSockStoreAddress(*cvNativeObjectArg(env, 1), sender);
+    cvSockStoreAddress(*cvNativeObjectArg(env, kSenderArgument), sender);
     return cvNativeReturnInt(env, senderPort);
 }
 
@@ -172,7 +186,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_setTTL) {
     if (!socket)
         return failure;
     const auto ttl =
-        static_cast<int32_t>(static_cast<uint32_t>(cvNativeIntArg(env, 1)) & kByteMask);
+        static_cast<int32_t>(static_cast<uint32_t>(cvNativeIntArg(env, kTtlArgument)) & kByteMask);
     if (!cvSockSetTtl(socket, ttl))
         return cvNativeThrow(env, CvLibraryException::SocketException);
     return Code::Returned;
@@ -206,7 +220,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_socketGetOption) {
         return failure;
     CvIpv4Address address = {};
     int32_t known = 0;
-    switch (cvNativeIntArg(env, 1)) {
+    switch (cvNativeIntArg(env, kOptionArgument)) {
     case kSoBindAddr: known = cvSockLocalAddr(socket, address); break;
     case kIpMulticastIf: known = cvSockGetMulticastIf(socket, address); break;
     default: break;
@@ -219,7 +233,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_socketGetOption) {
 // Arguments: receiver, option, value: an Integer for SO_REUSEADDR, an InetAddress for
 // IP_MULTICAST_IF. An option that the system refuses raises SocketException.
 CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_socketSetOption) {
-    CvObject* value = cvNativeObjectArg(env, 2);
+    CvObject* value = cvNativeObjectArg(env, kValueArgument);
     if (!value)
         return cvNativeThrow(env, CvVmException::NullPointerException);
     Code failure{};
@@ -227,7 +241,7 @@ CV_NATIVE(Java_java_net_PlainDatagramSocketImpl_socketSetOption) {
     if (!socket)
         return failure;
     int32_t applied = 0;
-    switch (cvNativeIntArg(env, 1)) {
+    switch (cvNativeIntArg(env, kOptionArgument)) {
     case kSoReuseAddr:
         applied = cvSockSetReuseAddr(socket, cvSockIntField(*value, kCvSockIntegerValueField) != 0);
         break;

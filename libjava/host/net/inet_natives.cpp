@@ -20,6 +20,11 @@ using Code = CvNativeRequestCode;
 constexpr const char* kAddressField = "address";
 /// byte[count][4]: two dimensions.
 constexpr uint32_t kAddressTableDimensions = 2;
+/// The one argument word of each native after the receiver: an InetAddress, an address as an
+/// int, or a host's name.
+constexpr uint32_t kInetAddressArgument = 1;
+constexpr uint32_t kAddressIntArgument = 1;
+constexpr uint32_t kHostNameArgument = 1;
 
 /// Ends a look-up when the native returns. A virtual machine that stops while the native waits
 /// never returns to it, and releases the look-up with the handles instead.
@@ -70,7 +75,7 @@ CV_NATIVE(Java_java_net_InetAddressImpl_getInetFamily) {
 
 // Arguments: receiver, the InetAddress that becomes the any-address.
 CV_NATIVE(Java_java_net_InetAddressImpl_makeAnyLocalAddress) {
-    CvObject* address = cvNativeObjectArg(env, 1);
+    CvObject* address = cvNativeObjectArg(env, kInetAddressArgument);
     if (!address)
         return cvNativeThrow(env, CvVmException::NullPointerException);
     cvSockSetIntField(*address, kAddressField, 0);
@@ -93,7 +98,7 @@ CV_NATIVE(Java_java_net_InetAddressImpl_getLocalHostName) {
 // Arguments: receiver, the address as an int.
 CV_NATIVE(Java_java_net_InetAddressImpl_getHostByAddr) {
     CvIpv4Address bytes;
-    cvSockAddressBytes(cvNativeIntArg(env, 1), bytes);
+    cvSockAddressBytes(cvNativeIntArg(env, kAddressIntArgument), bytes);
     CvHostAddr* record = cvHostAddrByAddr(bytes);
     if (!record)
         return cvNativeThrow(env, CvVmException::OutOfMemoryError);
@@ -112,8 +117,8 @@ CV_NATIVE(Java_java_net_InetAddressImpl_getHostByAddr) {
 // Arguments: receiver, the host's name. Answers its addresses as byte[count][4].
 CV_NATIVE(Java_java_net_InetAddressImpl_lookupAllHostAddr) {
     CvOwnedText name;
-    switch (
-        cvStringToBytes(env, CvRef<CvObject>{static_cast<uint32_t>(cvNativeArg(env, 1))}, name)) {
+    switch (cvStringToBytes(
+        env, CvRef<CvObject>{static_cast<uint32_t>(cvNativeArg(env, kHostNameArgument))}, name)) {
     case CvPathText::Converted: break;
     case CvPathText::NoSuchName:
         return cvNativeThrow(env, CvLibraryException::UnknownHostException);

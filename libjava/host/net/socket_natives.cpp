@@ -23,6 +23,23 @@ constexpr const char* kImplField = "impl";
 constexpr const char* kImplDescriptor = "Ljava/net/PlainSocketImpl;";
 constexpr const char* kLocalPortField = "localport";
 
+/// The argument words of the natives, after the receiver: an address and a port (connect, bind),
+/// the stream flag (create), the backlog (listen), the impl that takes a connection (accept), an
+/// option, its switch and its value (the options), and an array, offset and length (transfers).
+enum Argument : uint32_t {
+    kAddressArgument = 1,
+    kPortArgument = 2,
+    kStreamArgument = 1,
+    kBacklogArgument = 1,
+    kAcceptingImplArgument = 1,
+    kOptionArgument = 1,
+    kOnArgument = 2,
+    kValueArgument = 3,
+    kArrayArgument = 1,
+    kOffsetArgument = 2,
+    kLengthArgument = 3,
+};
+
 /// The options of java.net.SocketOptions that the natives serve.
 enum SocketOption : int32_t {
     kTcpNoDelay = 0x0001,
@@ -34,8 +51,8 @@ enum SocketOption : int32_t {
 Code StoreConnected(CvNativeEnv& env, CvSocket* socket) {
     CvObject& impl = cvSockReceiver(env);
     if (uint32_t* field = cvObjectField(impl, kCvSockAddressField, kCvSockAddressDescriptor))
-        *field = static_cast<uint32_t>(cvNativeArg(env, 1));
-    cvSockSetIntField(impl, kCvSockPortField, cvNativeIntArg(env, 2));
+        *field = static_cast<uint32_t>(cvNativeArg(env, kAddressArgument));
+    cvSockSetIntField(impl, kCvSockPortField, cvNativeIntArg(env, kPortArgument));
     if (cvSockIntField(impl, kLocalPortField) != 0)
         return Code::Returned;
     const int32_t localPort = cvSockLocalPort(socket);
@@ -54,9 +71,9 @@ struct Transfer {
 };
 
 bool TransferArguments(CvNativeEnv& env, Transfer& transfer, Code& failure) {
-    transfer.array = cvNativeObjectArg(env, 1);
-    transfer.offset = cvNativeIntArg(env, 2);
-    transfer.length = cvNativeIntArg(env, 3);
+    transfer.array = cvNativeObjectArg(env, kArrayArgument);
+    transfer.offset = cvNativeIntArg(env, kOffsetArgument);
+    transfer.length = cvNativeIntArg(env, kLengthArgument);
     if (!transfer.array) {
         failure = cvNativeThrow(env, CvVmException::NullPointerException);
         return false;
@@ -86,18 +103,19 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_initProto) {
 
 // Arguments: receiver, whether a stream (TCP) socket is wanted.
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketCreate) {
-    return cvSockCreateFor(env, cvSockReceiver(env),
-                           cvNativeIntArg(env, 1) ? CvSocketKind::Tcp : CvSocketKind::Udp);
+    return cvSockCreateFor(
+        env, cvSockReceiver(env),
+        cvNativeIntArg(env, kStreamArgument) ? CvSocketKind::Tcp : CvSocketKind::Udp);
 }
 
 // Arguments: receiver, address, port. The connection is waited for without a time-out.
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketConnect) {
     Code failure{};
     CvIpv4Address bytes;
-    CvSocket* socket = cvSockReceiverAndAddress(env, 1, bytes, failure);
+    CvSocket* socket = cvSockReceiverAndAddress(env, kAddressArgument, bytes, failure);
     if (!socket)
         return failure;
-    int32_t result = cvSockConnect(socket, bytes, cvNativeIntArg(env, 2));
+    int32_t result = cvSockConnect(socket, bytes, cvNativeIntArg(env, kPortArgument));
     if (result == kCvSockWouldBlock) {
         auto attempt = [&env](Code& failure) -> int32_t {
             CvSocket* socket = cvSockReceiverSocket(env, failure);
@@ -116,17 +134,17 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketConnect) {
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketBind) {
     Code failure{};
     CvIpv4Address bytes;
-    CvSocket* socket = cvSockReceiverAndAddress(env, 1, bytes, failure);
+    CvSocket* socket = cvSockReceiverAndAddress(env, kAddressArgument, bytes, failure);
     if (!socket)
         return failure;
-    int32_t port = cvNativeIntArg(env, 2);
+    int32_t port = cvNativeIntArg(env, kPortArgument);
     if (const int32_t result = cvSockBind(socket, bytes, port); result != 0)
         return cvSockRaise(env, result == kCvSockAddressInUse ? result : kCvSockFailed);
     if (port == 0 && (port = cvSockLocalPort(socket)) < 0)
         return cvNativeThrow(env, CvLibraryException::SocketException);
     CvObject& impl = cvSockReceiver(env);
     if (uint32_t* field = cvObjectField(impl, kCvSockAddressField, kCvSockAddressDescriptor))
-        *field = static_cast<uint32_t>(cvNativeArg(env, 1));
+        *field = static_cast<uint32_t>(cvNativeArg(env, kAddressArgument));
     cvSockSetIntField(impl, kLocalPortField, port);
     return Code::Returned;
 }
@@ -137,7 +155,7 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketListen) {
     CvSocket* socket = cvSockReceiverSocket(env, failure);
     if (!socket)
         return failure;
-    if (!cvSockListen(socket, cvNativeIntArg(env, 1)))
+    if (!cvSockListen(socket, cvNativeIntArg(env, kBacklogArgument)))
         return cvNativeThrow(env, CvLibraryException::SocketException);
     return Code::Returned;
 }
@@ -145,7 +163,7 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketListen) {
 // Arguments: receiver, the SocketImpl that takes the connection.
 CV_NATIVE(Java_java_net_PlainSocketImpl_socketAccept) {
     const auto target = [&env]() -> CvObject* {
-        CvObject* impl = cvNativeObjectArg(env, 1);
+        CvObject* impl = cvNativeObjectArg(env, kAcceptingImplArgument);
         return impl && cvSockObjectField(*impl, kCvSockAddressField, kCvSockAddressDescriptor)
                    ? impl
                    : nullptr;
@@ -211,7 +229,7 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketGetOption) {
     CvSocket* socket = cvSockReceiverSocket(env, failure);
     if (!socket)
         return failure;
-    switch (cvNativeIntArg(env, 1)) {
+    switch (cvNativeIntArg(env, kOptionArgument)) {
     case kTcpNoDelay: {
         const int32_t noDelay = cvSockGetNoDelay(socket);
         if (noDelay < 0)
@@ -243,16 +261,16 @@ CV_NATIVE(Java_java_net_PlainSocketImpl_socketSetOption) {
     CvSocket* socket = cvSockReceiverSocket(env, failure);
     if (!socket)
         return failure;
-    const bool on = cvNativeIntArg(env, 2) != 0;
+    const bool on = cvNativeIntArg(env, kOnArgument) != 0;
     int32_t result = kCvSockFailed;
-    switch (cvNativeIntArg(env, 1)) {
+    switch (cvNativeIntArg(env, kOptionArgument)) {
     case kTcpNoDelay: result = cvSockSetNoDelay(socket, on); break;
     case kSoLinger: {
         if (!on) {
             result = cvSockSetLinger(socket, false, 0);
             break;
         }
-        CvObject* value = cvNativeObjectArg(env, 3);
+        CvObject* value = cvNativeObjectArg(env, kValueArgument);
         if (value)
             result =
                 cvSockSetLinger(socket, true, cvSockIntField(*value, kCvSockIntegerValueField));

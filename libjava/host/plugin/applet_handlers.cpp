@@ -25,6 +25,8 @@ constexpr const char* kKeyBindingFile = "\\Program Files\\Brimlark3\\keybind.con
 /// What NPP_WriteReady answers: the plug-in takes any amount, and drops it.
 constexpr int32_t kWriteReadyBytes = 65536;
 constexpr uint16_t kPluginFuncsVersion = 0;
+/// The browser's proxy switch is on when the low byte of its answer is not 0.
+constexpr uint32_t kProxySwitchMask = 0xFF;
 /// cvSchedulerState's answers: nothing is left to run; a thread can run now; only threads that
 /// wait without a time-out (or are suspended) remain.
 constexpr int32_t kNothingLeft = 0;
@@ -66,7 +68,7 @@ constexpr CvHostStreamCallbacks kStreams{cvStdWrite, cvStdWrite, cvStdRead, cvSt
 
 CvProxySettings ReadProxySettings(NPP npp, const TPluginExtFuncs& ext) {
     CvProxySettings proxy;
-    if (!ext.GetUseProxy || (ext.GetUseProxy(npp) & 0xFF) == 0)
+    if (!ext.GetUseProxy || (ext.GetUseProxy(npp) & kProxySwitchMask) == 0)
         return proxy;
     proxy.useProxy = true;
     auto nonEmpty = [](std::optional<std::string> text) {

@@ -25,6 +25,13 @@ using Code = CvNativeRequestCode;
 
 constexpr uint32_t kReceiver = 0;
 constexpr uint32_t kFirstArgument = 1;
+/// The arguments of XAppletContext's static natives: the applet, then its texts.
+enum ContextArgument : uint32_t {
+    kAppletArgument = 0,
+    kStatusArgument = 1,
+    kUrlArgument = 1,
+    kTargetArgument = 2,
+};
 constexpr const char* kCodeBaseWhenNone = ".";
 
 int32_t* InfoIdOf(CvNativeEnv& env) {
@@ -169,18 +176,22 @@ CV_NATIVE(Java_com_corvel_applet_XAppletManager_hasFocusPlugin0) {
 }
 
 CV_NATIVE(Java_com_corvel_applet_XAppletContext_showStatus0) {
-    const NPP npp = InstanceOf(cvNativeIntArg(env, 0));
-    const std::string text = TextOf(cvNativeObjectArg(env, 1)).value_or("");
+    const NPP npp = InstanceOf(cvNativeIntArg(env, kAppletArgument));
+    const std::string text = TextOf(cvNativeObjectArg(env, kStatusArgument)).value_or("");
     cvShowStatus(npp, text);
     return Code::Returned;
 }
 
+// An applet that is being destroyed has left its page with the reader, who chose where to go
+// next: what it asks for now, as it stops, is dropped, as navigation from a page being unloaded is.
 CV_NATIVE(Java_com_corvel_applet_XAppletContext_showDocument0) {
-    const NPP npp = InstanceOf(cvNativeIntArg(env, 0));
-    const auto url = TextOf(cvNativeObjectArg(env, 1));
-    const auto target = TextOf(cvNativeObjectArg(env, 2));
+    const CvAppletInstance* applet =
+        cvFindListedApplet(CvHandle{cvNativeIntArg(env, kAppletArgument)});
+    const auto url = TextOf(cvNativeObjectArg(env, kUrlArgument));
+    const auto target = TextOf(cvNativeObjectArg(env, kTargetArgument));
     if (!url || !target)
         return cvNativeThrow(env, CvVmException::NullPointerException);
-    cvShowDocument(npp, *url, *target);
+    if (applet)
+        cvShowDocument(applet->npp, *url, *target);
     return Code::Returned;
 }

@@ -10,12 +10,27 @@ constexpr std::string_view kCodeName = "code";
 constexpr std::string_view kCodeBaseName = "codebase";
 constexpr char kEscape = '%';
 constexpr size_t kEscapeLength = 3;
+/// The first of an escape's two digits gives the high four bits of its byte.
+constexpr unsigned kBitsPerHexDigit = 4;
 
 bool IsName(const char* name, std::string_view wanted) {
     const uint32_t length = cvStrLength(name);
     return length == wanted.size() &&
            cvStrEqualsIgnoreCase(name, length, wanted.data(),
                                  static_cast<uint32_t>(wanted.size())) != 0;
+}
+
+/// Bytes whose escapes stay: decoded, they would end the path (a query or a fragment) or begin
+/// an escape that was never written, and the URL that Java reads would name another place.
+constexpr std::string_view kKeptEscaped = "%#?";
+/// Nor is a byte beyond ASCII decoded: it would be read in the page's character set, which the
+/// escape need not be in, and Java hands the browser only 8 bits of each character. Escaped, it
+/// reaches the server as the page wrote it, and Java's "file:" URLs read it as UTF-8.
+constexpr uint8_t kFirstNonAscii = 0x80;
+
+bool StaysEscaped(char byte) {
+    return static_cast<uint8_t>(byte) >= kFirstNonAscii ||
+           kKeptEscaped.find(byte) != std::string_view::npos;
 }
 
 std::optional<uint8_t> HexDigit(char c) {
@@ -37,8 +52,12 @@ std::string cvPercentDecode(std::string_view text) {
         if (text[i] == kEscape && i + kEscapeLength <= text.size()) {
             const auto high = HexDigit(text[i + 1]);
             const auto low = HexDigit(text[i + 2]);
-            if (high && low) {
-                decoded += static_cast<char>(*high << 4 | *low);
+            const auto byte =
+                high && low
+                    ? std::optional<char>{static_cast<char>(*high << kBitsPerHexDigit | *low)}
+                    : std::nullopt;
+            if (byte && !StaysEscaped(*byte)) {
+                decoded += *byte;
                 i += kEscapeLength - 1;
                 continue;
             }
@@ -124,6 +143,14 @@ void cvFreeAppletInstance(std::unique_ptr<CvAppletInstance> applet) {
 
 CvAppletInstance* cvFindApplet(CvHandle handle) {
     return cvHandleFind<CvAppletInstance>(handle, CvHandleKind::Applet);
+}
+
+CvAppletInstance* cvFindListedApplet(CvHandle handle) {
+    CvAppletInstance* applet = cvFindApplet(handle);
+    const auto& records = cvApplets().records;
+    const bool listed = std::any_of(records.begin(), records.end(),
+                                    [&](const auto& record) { return record.get() == applet; });
+    return applet && listed ? applet : nullptr;
 }
 
 void cvForgetApplets() {

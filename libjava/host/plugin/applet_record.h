@@ -61,8 +61,9 @@ enum class CvAppletParamsResult {
                                                           const char* const* names,
                                                           const char* const* values);
 
-/// The text with every "%" and two hexadecimal digits replaced by the byte they give. A "%" that
-/// is not followed by two hexadecimal digits stays as it is.
+/// The text with every "%" and two hexadecimal digits replaced by the byte they give, but for
+/// "%", "#", "?" and bytes beyond ASCII, which would change what the URL names. A "%" that is not
+/// followed by two hexadecimal digits stays as it is.
 std::string cvPercentDecode(std::string_view text);
 
 /// The applets of the page, newest first. The list owns its records.
@@ -88,5 +89,7 @@ void cvFreeAppletInstance(std::unique_ptr<CvAppletInstance> applet);
 /// The record of a handle that Java passed, listed or still being destroyed; null for a stale or
 /// forged one.
 CvAppletInstance* cvFindApplet(CvHandle handle);
+/// The record of a handle while it is listed: null also for one that is being destroyed.
+CvAppletInstance* cvFindListedApplet(CvHandle handle);
 /// Frees every record still listed.
 void cvForgetApplets();

@@ -171,8 +171,12 @@ bool cvConfigSameName(const CvConfigToken& a, const CvConfigToken& b) {
     return a.name == b.name;
 }
 
+std::string cvConfigJavaText(std::string_view text) {
+    return cvModifiedUtf8FromUtf8(cvOsTextInUtf8(text));
+}
+
 std::string cvConfigPropertyText(const CvConfigEntry& entry) {
-    return cvModifiedUtf8FromUtf8(cvOsTextInUtf8(entry.key + "=" + entry.value));
+    return cvConfigJavaText(entry.key + "=" + entry.value);
 }
 
 int32_t cvConfigNumber(std::string_view text) {

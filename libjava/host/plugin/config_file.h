@@ -42,8 +42,10 @@ CvConfigResult cvParseConfig(std::string_view text, CvConfigSettings& settings);
 /// Forgets every setting and entry.
 void cvFreeConfigSettings(CvConfigSettings& settings);
 
-/// An entry as the virtual machine takes a system property: key "=" value, read as 8-bit text of
-/// the device's code page and written in modified UTF-8.
+/// Text of the file, 8-bit text of the device's code page, as the virtual machine takes it: in
+/// modified UTF-8.
+std::string cvConfigJavaText(std::string_view text);
+/// An entry as the virtual machine takes a system property: key "=" value, in modified UTF-8.
 std::string cvConfigPropertyText(const CvConfigEntry& entry);
 
 /// The number that a configuration value starts with: an optional sign and decimal digits; 0

@@ -114,7 +114,9 @@ void BuildOptions(PluginVm& vm, const CvProxySettings* proxy) {
     options.heapBytes = HeapBytes(vm.settings.heapKilobytes);
     options.stackWords = StackWords(vm.settings.stackKilobytes);
     if (vm.settings.classPath) {
-        vm.classPath = *vm.settings.classPath;
+        // Java reads the folders' names as it reads every text, which a name of the device's
+        // code page beyond ASCII is not.
+        vm.classPath = cvConfigJavaText(*vm.settings.classPath);
         options.classPath = vm.classPath.c_str();
     }
     options.mainClassName = kMainClass;

@@ -60,6 +60,8 @@ TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAl
         {"StringRanges", ""},
         {"Broken", ""},
         {"PendingInterrupts", ""},
+        {"InitAtStackEnd", ""},
+        {"LoadAtStackEnd", ""},
         {"GroupMonitor", ""},
         // A letter beyond 0xFFFF, a Latin-1 byte, a cut sequence and an overlong NUL.
         {"Arguments",

@@ -393,6 +393,26 @@ TEST_F(UrlConnectionNativesTest, AnswersHeadersOnlyOnceTheResponseHeadIsIn) {
               nullptr);
 }
 
+TEST_F(UrlConnectionNativesTest, ReadsHeaderValuesAsUtf8AndABadByteAsOneReplacementChar) {
+    const struct {
+        const char* bytes;
+        std::u16string value;
+    } cases[] = {
+        {"h\xC3\xA9llo", u"h\u00E9llo"},
+        {"\xF0\x9F\x98\x80 smile", u"\U0001F600 smile"},
+        // Latin-1 bytes, one that leads nothing and one that would swallow what follows.
+        {"M\xFCller", u"M\uFFFDller"},
+        {"caf\xE9 au lait", u"caf\uFFFD au lait"},
+    };
+    CvObject* connection = Opened();
+    for (const auto& [bytes, value] : cases) {
+        gFake.head = std::string{"HTTP/1.1 200 OK\r\nX-Name: "} + bytes + "\r\n\r\n";
+        const NativeAnswer answer = HeaderField(connection, u"X-Name");
+        ASSERT_NE(answer.asObject(), nullptr) << bytes;
+        EXPECT_EQ(Chars(answer.asObject()), value) << bytes;
+    }
+}
+
 TEST_F(UrlConnectionNativesTest, UsingProxyIsTheBrowsersSetting) {
     CvObject* connection = Opened();
     for (bool uses : {false, true}) {

@@ -307,6 +307,9 @@ void DefineClass(JNIEnv* env, jclass) {
     const jbyte broken[] = {1, 2, 3, 4};
     EXPECT_EQ(JNI(DefineClass, "Broken", nullptr, broken, 4), nullptr);
     EXPECT_EQ(TakePending(env), "java/lang/ClassFormatError");
+    // The length reaches the loader widened with its sign, and no size holds a negative one.
+    EXPECT_EQ(JNI(DefineClass, "Broken", nullptr, broken, -1), nullptr);
+    EXPECT_EQ(TakePending(env), "java/lang/OutOfMemoryError");
 }
 
 std::vector<char> ClassFileBytes(const char* name) {

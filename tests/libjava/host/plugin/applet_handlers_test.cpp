@@ -314,28 +314,30 @@ TEST_F(AppletHandlers, ReadTheConfigurationAndTheProxyIntoTheOptions) {
     EXPECT_EQ(browser_.textsOut, 0);
 }
 
-TEST_F(AppletHandlers, BootWithTheFilesPropertiesReadInTheDevicesCodePage) {
+TEST_F(AppletHandlers, BootWithTheFilesPropertiesAndClassPathReadInTheDevicesCodePage) {
     // The file is 8-bit text of the device's code page; Java's texts come in modified UTF-8.
     const struct {
         const char* locale;
         const char* value;
-        const char* property;
+        const char* inJava;
     } cases[] = {
-        {"ja_JP.UTF-8", "\x93\xfa\x96\x7b", "user.place=\xe6\x97\xa5\xe6\x9c\xac"},
-        {"en_US.UTF-8", "caf\xe9", "user.place=caf\xc3\xa9"},
+        {"ja_JP.UTF-8", "\x93\xfa\x96\x7b", "\xe6\x97\xa5\xe6\x9c\xac"},
+        {"en_US.UTF-8", "caf\xe9", "caf\xc3\xa9"},
         // A byte that begins no Shift_JIS character, and a character cut by the end.
-        {"ja_JP.UTF-8", "\x82!\x93", "user.place=\xef\xbf\xbd!\xef\xbf\xbd"},
+        {"ja_JP.UTF-8", "\x82!\x93", "\xef\xbf\xbd!\xef\xbf\xbd"},
     };
-    for (auto [locale, value, property] : cases) {
+    for (auto [locale, value, inJava] : cases) {
         const LocaleScope scope{locale};
         device_.Write("Program Files/Brimlark3/corvel.conf",
-                      std::string{"<system>\nuser.place = "} + value + "\n</system>\n");
+                      std::string{"classpath = \\apps;\\"} + value +
+                          "\n<system>\nuser.place = " + value + "\n</system>\n");
         NPP_t npp;
-        ASSERT_EQ(New(npp, "a", {{"code", "A"}}), NPERR_NO_ERROR) << property;
-        ASSERT_TRUE(cvVmHostRunning()) << property;
+        ASSERT_EQ(New(npp, "a", {{"code", "A"}}), NPERR_NO_ERROR) << inJava;
+        ASSERT_TRUE(cvVmHostRunning()) << inJava;
         const CvVmOptions& options = cvPluginVmOptions();
         ASSERT_EQ(options.propertyCount, 2);
-        EXPECT_STREQ(options.properties[0], property);
+        EXPECT_EQ(options.properties[0], std::string{"user.place="} + inJava);
+        EXPECT_EQ(options.classPath, std::string{"\\apps;\\"} + inJava);
         ASSERT_EQ(cvPluginShutdown(), NPERR_NO_ERROR);
         ASSERT_EQ(cvPluginInitialize(&browser_.funcs), NPERR_NO_ERROR);
     }

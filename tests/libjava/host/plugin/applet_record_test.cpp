@@ -9,13 +9,23 @@
 
 namespace {
 
-TEST(AppletRecord, DecodesPercentEscapesAndLeavesBrokenOnesAlone) {
+TEST(AppletRecord, DecodesPercentEscapesButThoseThatWouldChangeTheUrlAndLeavesBrokenOnesAlone) {
     const struct {
         const char* text;
         const char* decoded;
     } cases[] = {
-        {"a%20b%2Fc", "a b/c"}, {"%41%42", "AB"}, {"a%4", "a%4"},         {"%", "%"},
-        {"%zz%41", "%zzA"},     {"%4g", "%4g"},   {"%e3%81", "\xe3\x81"},
+        {"a%20b%2Fc", "a b/c"},
+        {"%41%42", "AB"},
+        {"a%4", "a%4"},
+        {"%", "%"},
+        {"%zz%41", "%zzA"},
+        {"%4g", "%4g"},
+        // Decoded, these would be read in the page's set, or start a fragment, a query or an
+        // escape.
+        {"%e3%81", "%e3%81"},
+        {"a%23b/", "a%23b/"},
+        {"a%3fb", "a%3fb"},
+        {"100%2541", "100%2541"},
     };
     for (auto [text, decoded] : cases)
         EXPECT_EQ(cvPercentDecode(text), decoded) << text;

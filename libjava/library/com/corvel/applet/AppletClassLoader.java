@@ -47,6 +47,8 @@ public class AppletClassLoader extends SecureClassLoader {
     private static final int ARCHIVES_CAPACITY = 7;
     private static final String META_INF = "META-INF/";
     private static final String CLASS_SUFFIX = ".class";
+    /** How an array class's descriptor begins. */
+    private static final String ARRAY_PREFIX = "[";
     private static final String ENTRY_PROTOCOL = "appletresource";
     private static final String ENTRY_MARK = "/+/";
     static final String FILE_PROTOCOL = "file";
@@ -110,8 +112,16 @@ public class AppletClassLoader extends SecureClassLoader {
         return loadClass(name, true);
     }
 
+    /**
+     * The virtual machine reads a class name with slashes as it does the dotted one, and an array
+     * descriptor as its array class: the name is made dotted before the sandbox looks at its
+     * package, and a descriptor is refused, so that no other spelling of a host class gets past.
+     */
     protected synchronized Class loadClass(String name, boolean resolve)
             throws ClassNotFoundException {
+        if (name.startsWith(ARRAY_PREFIX))
+            throw new ClassNotFoundException(name);
+        name = name.replace('/', '.');
         Class c = findLoadedClass(name);
         if (c == null) {
             SecurityManager security = System.getSecurityManager();

@@ -9,6 +9,7 @@ import java.net.URL;
 import java.util.Enumeration;
 import java.util.Hashtable;
 
+import java.awt.Container;
 import java.awt.Toolkit;
 
 import com.corvel.awt.SystemEventHandler;
@@ -143,6 +144,14 @@ public class XAppletManager extends Thread implements SystemEventHandler {
         if (appletTable.get(key) == inst)
             appletTable.remove(key);
     }
+
+    /** Hands the input focus from an applet's container back to the page. */
+    public static void exitFocus(Container container, int direction) {
+        exitFocus0(direction);
+    }
+
+    /** The browser keeps its focus: the plug-in never takes it from the page. */
+    static native void exitFocus0(int direction);
 
     static native boolean hasFocusPlugin0(int pluginWindow);
 }

@@ -150,6 +150,18 @@ public class SandboxedApplet extends Applet {
                 Class.forName("com.corvel.applet.XAppletManager");
             }
         });
+        // The applet's own loader, asked directly, names classes in the forms that the virtual
+        // machine reads too.
+        attempt("load a class of com.corvel by its slashed name", new Attempt() {
+            public void run() throws Exception {
+                getClass().getClassLoader().loadClass("com/corvel/applet/XAppletManager");
+            }
+        });
+        attempt("load an array class of com.corvel", new Attempt() {
+            public void run() throws Exception {
+                getClass().getClassLoader().loadClass("[Lcom.corvel.applet.XAppletManager;");
+            }
+        });
         attempt("load a class of sun.applet", new Attempt() {
             public void run() throws Exception {
                 Class.forName("sun.applet.AppletSecurity");
@@ -168,6 +180,11 @@ public class SandboxedApplet extends Applet {
         attempt("define a class of com.corvel", new Attempt() {
             public void run() throws Exception {
                 Class.forName("com.corvel.Planted");
+            }
+        });
+        attempt("define a class of com.corvel by its slashed name", new Attempt() {
+            public void run() throws Exception {
+                getClass().getClassLoader().loadClass("com/corvel/Planted");
             }
         });
         attempt("set a security manager", new Attempt() {
