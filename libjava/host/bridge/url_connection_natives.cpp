@@ -200,8 +200,8 @@ CV_NATIVE(Java_com_corvel_net_BLURLConn_getHeaderFieldValue0) {
     if (byte != kHeaderNameEnd)
         return cvNativeReturnRef(env, {});
     ++at;
-    while (byteAt(at, byte) && static_cast<uint8_t>(byte) <= kLastBlankOrControl &&
-           byte != '\r' && byte != '\n')
+    while (byteAt(at, byte) && static_cast<uint8_t>(byte) <= kLastBlankOrControl && byte != '\r' &&
+           byte != '\n')
         ++at;
     int32_t end = at;
     while (byteAt(end, byte) && byte != '\r' && byte != '\n')
