@@ -10,8 +10,9 @@
 
 namespace {
 
-// Two applet pages that link to each other and to a plain page: the walk leaves an applet page
-// for a plain one now and then, which unloads the applet plug-in, and comes back to load it again.
+// Two applet pages, one with two applets, that link to each other and to a plain page: the walk
+// leaves an applet page for a plain one now and then, which unloads the applet plug-in, and comes
+// back to load it again.
 TEST(Walk, RunsTheAppletOfEachAppletPageAndLoadsThePluginAgainAfterAPlainPage) {
     std::string folder = std::filesystem::temp_directory_path() / "walk-test-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder.data()));
@@ -22,7 +23,7 @@ TEST(Walk, RunsTheAppletOfEachAppletPageAndLoadsThePluginAgainAfterAPlainPage) {
     const std::string applet =
         "<applet code=TextApplet width=60 height=30><param name=text value=hi></applet>";
     page("a.html", applet + "<a href=b.html>b</a> <a href=plain.html>plain</a>");
-    page("b.html", applet + "<a href=a.html>a</a> <a href=plain.html>plain</a>");
+    page("b.html", applet + applet + "<a href=a.html>a</a> <a href=plain.html>plain</a>");
     page("plain.html", "<a href=a.html>a</a> <a href=b.html>b</a>");
 
     const ProgramRun run = RunProgram("QT_QPA_PLATFORM=offscreen BRIMLARK_AUDIO=NONE " PROGRAM_DIR

@@ -103,16 +103,18 @@ void BrowserHost::CountApplets() {
 }
 
 // The plug-in has taken an applet when it has given its instance data, and runs it once its window
-// has come and the instance's timer drives the virtual machine.
+// has come and a timer drives the virtual machine. The machine is one for all applets, so one
+// instance's timer drives it for the others of the page as well.
 void BrowserHost::CountAppletPage() {
     const TPluginRecord* java =
         TPluginHost_FindPlugin(TBrowser_GetPluginHost(engine()), kJavaType, "");
     if (!java || java->instances.empty())
         return;
     applets_.appletPages++;
-    const bool allStarted = std::ranges::all_of(
-        java->instances,
-        [](const TPluginInstance* instance) { return instance->npp.pdata && instance->timer; });
-    if (allStarted)
+    const bool allTaken = std::ranges::all_of(
+        java->instances, [](const TPluginInstance* instance) { return instance->npp.pdata; });
+    const bool driven = std::ranges::any_of(
+        java->instances, [](const TPluginInstance* instance) { return instance->timer; });
+    if (allTaken && driven)
         applets_.startedPages++;
 }

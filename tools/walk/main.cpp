@@ -130,8 +130,8 @@ public:
                 "%d applet pages, %d of them with their applets running; the applet "
                 "plug-in loaded %d times\n",
                 applets.appletPages, applets.startedPages, applets.pluginLoads);
-            if (applets.startedPages != applets.appletPages)
-                host_.errors.push_back("an applet page whose applet did not start");
+            for (const std::string& page : notStarted_)
+                host_.errors.push_back("an applet page whose applet did not start: " + page);
         }
         host_.CloseWindow(*window_);
         return Fail({});
@@ -150,13 +150,26 @@ private:
 
     void Settle() {
         if (host_.RunUntilIdle())
-            host_.Advance(kMillisPerSecond);
+            AdvanceOnPage();
         else
             host_.errors.push_back("no rest after " + Shown());
         seen_.insert(Shown());
         if (++loads_ % kReportEvery == 0)
             std::printf("%4d loads: %ld KB resident\n", loads_, ResidentKilobytes());
         std::fflush(stdout);
+    }
+
+    /// Lets the page's timers and applets run, and notes the page when its applets did not start.
+    void AdvanceOnPage() {
+        if constexpr (requires { host_.applets(); }) {
+            const AppletCount before = host_.applets();
+            host_.Advance(kMillisPerSecond);
+            const AppletCount& after = host_.applets();
+            if (after.appletPages > before.appletPages && after.startedPages == before.startedPages)
+                notStarted_.insert(Shown());
+        } else {
+            host_.Advance(kMillisPerSecond);
+        }
     }
 
     std::string Shown() { return WithoutFragment(TAtom_View(TFrame_GetUrl(frame()))); }
@@ -231,6 +244,7 @@ private:
     int historyMoves_ = 0;
     int deadLinks_ = 0;
     std::set<std::string> seen_;
+    std::set<std::string> notStarted_;  ///< applet pages on which an applet was not started
     /// The pages of the window's history as the walk made it, and where it stands in them.
     std::vector<std::string> trail_;
     size_t place_ = 0;
