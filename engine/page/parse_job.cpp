@@ -162,15 +162,6 @@ void TParseJob_DocumentClose(TParseJob& job) {
         TParseJob_EndWrite(job);
 }
 
-TElementNode* THostScriptCall(TParseJob& job, std::string_view tagName) {
-    const TTagInfo* tag = THtml_LookupTag(tagName);
-    TElementNode* element =
-        tag ? TDocTree_NewElement(job.tree, tag->id, Vocabulary::Html, {}) : nullptr;
-    if (element)
-        element->flags = {ElementFlag::Closed, ElementFlag::Built};
-    return element;
-}
-
 void TParseJobList_Init(TParseJobList& list, TFrame& owner) {
     list.owner = &owner;
     list.current = nullptr;

@@ -43,9 +43,8 @@ const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"style", "core"}, 3},
     {{"layout", "dom"}, 6},
     {{"layout", "core"}, 41},
-    {{"dom", "page"}, 3},
-    {{"dom", "core"}, 66},
-    {{"page", "core"}, 47},
+    {{"dom", "core"}, 45},
+    {{"page", "core"}, 46},
 };
 // clang-format on
 

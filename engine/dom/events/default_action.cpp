@@ -1,11 +1,11 @@
 // What the browser does about an event once its listeners have run.
 #include "core/frame.h"
-#include "core/frames/focus.h"
 #include "core/frames/frame_iter.h"
 #include "core/host/message_queue.h"
 #include "core/window.h"
 #include "dom/events/input.h"
 #include "dom/forms/form_submit.h"
+#include "dom/frame_calls.h"
 #include "layout/boxes/box_tree.h"
 #include "markup/doc_tree.h"
 
@@ -90,7 +90,7 @@ void SubmitImplicitly(TLayout& layout, const TElementBox* target) {
         if (control->disabled || !IsSubmitButton(*control) || !control->box)
             continue;
         TDomEvent_FocusControl(layout, *control->box, true);
-        TWindow_FocusElement(*layout.frame->window, *layout.frame, control->box->focusItem);
+        TDom_FocusElement(*layout.frame->window, *layout.frame, control->box->focusItem);
         return;
     }
 }

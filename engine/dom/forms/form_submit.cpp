@@ -1,10 +1,10 @@
 #include "dom/forms/form_submit.h"
 
 #include "core/frame.h"
-#include "core/frames/frame_gfx.h"
 #include "core/host/message_queue.h"
 #include "dom/forms/form_encoder.h"
 #include "dom/forms/form_vocabulary.h"
+#include "dom/frame_calls.h"
 #include "dom/items/navigation.h"
 
 namespace {
@@ -65,7 +65,7 @@ bool AddTextEntry(Submission& submission, TFormControl& control) {
 bool AddCheckable(Submission& submission, TFormControl& control) {
     if (control.widget) {
         THostControlRequest request{.property = ControlProperty::Checked};
-        if (!TFrame_GfxGetFormControlValue(*submission.document.frame, control.widget, request))
+        if (!TDom_FrameCalls().getControlValue(*submission.document.frame, control.widget, request))
             return false;
         control.checked = request.flag;
     }

@@ -4,11 +4,11 @@
 #include "base/port/system.h"
 #include "base/strings/str.h"
 #include "core/frame.h"
-#include "core/frames/frame_gfx.h"
 #include "core/host/message_queue.h"
 #include "core/window.h"
 #include "dom/events/host_input.h"
 #include "dom/events/input.h"
+#include "dom/frame_calls.h"
 #include "dom/items/doc_item.h"
 #include "layout/boxes/element_boxes.h"
 #include "markup/wml_timer.h"
@@ -137,9 +137,9 @@ bool AddSoftKey(CardBuilder& builder, TWmlScope& scope, TElementNode& element) {
         return false;
     const TElementNode& source = *element.deckElement();
     const TByteBuffer label = TWmlScope_Evaluate(scope, source, AttrId::Label);
-    TFrame_GfxSetSoftkey(*builder.frame,
-                         label.empty() ? DefaultLabel(source.value(AttrId::Type)) : label.text(),
-                         scope.charset, element.box);
+    TDom_FrameCalls().setSoftkey(
+        *builder.frame, label.empty() ? DefaultLabel(source.value(AttrId::Type)) : label.text(),
+        scope.charset, element.box);
     return true;
 }
 
@@ -264,7 +264,7 @@ bool Step(TDocTypeHandler& binding) {
 void Destroy(TDocTypeHandler& binding) {
     auto* builder = static_cast<CardBuilder*>(binding.builder);
     for (TElementBox* key : builder->softKeys)
-        TFrame_GfxRemoveSoftkey(*binding.frame, key);
+        TDom_FrameCalls().removeSoftkey(*binding.frame, key);
     TMem_Delete(builder);
 }
 

@@ -1,0 +1,41 @@
+// What dom asks of the page above it: the parse that a script writes into, and the boxes that an
+// element is built with. Page lends these calls as the engine starts, before it opens a document.
+#pragma once
+
+#include <string_view>
+
+#include "markup/text_buffer.h"
+
+struct TElementNode;
+struct TLayout;
+struct TParseJob;
+struct TTextStyleBox;
+
+struct TDomPageCalls {
+    /// document.write. While the job waits for a script the text goes in at the parse position;
+    /// otherwise it starts a new document. False when out of memory.
+    bool (*write)(TParseJob&, std::string_view text);
+    /// Ends a document that a script is writing.
+    void (*endWrite)(TParseJob&);
+    /// document.close: as `endWrite`, but nothing while the job waits for a script.
+    void (*documentClose)(TParseJob&);
+    /// The builder cannot get further until a script has run: it waits for one, reads what one
+    /// writes, or has failed.
+    bool (*isHeldUp)(const TParseJob&);
+
+    /// Whether the boxes of the element and its content can be made again after a change of
+    /// display, float or position, and making them. False from the second when memory ran out.
+    bool (*canRebuildElement)(const TLayout&, const TElementNode&);
+    bool (*rebuildElement)(TLayout&, TElementNode&);
+    /// A text box shows other text of the tree.
+    void (*replaceText)(TTextStyleBox&, TTextSpan);
+};
+
+/// Page's calls, which live as long as the program. The same for every engine.
+void TDom_LendPageCalls(const TDomPageCalls& calls);
+
+/// What page lent; only documents call it, and an engine lends before it opens one.
+inline const TDomPageCalls& TDom_PageCalls() {
+    extern const TDomPageCalls* gDomPageCalls;
+    return *gDomPageCalls;
+}
