@@ -44,7 +44,7 @@ const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"layout", "dom"}, 6},
     {{"layout", "core"}, 41},
     {{"dom", "core"}, 45},
-    {{"page", "core"}, 46},
+    {{"page", "core"}, 31},
 };
 // clang-format on
 

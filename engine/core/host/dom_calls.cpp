@@ -6,12 +6,19 @@
 #include "core/document/document_class.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"
+#include "core/frames/frame_stop.h"
+#include "core/history/history.h"
+#include "core/history/visited_store.h"
 #include "core/host/engine_flags.h"
 #include "core/host/message_queue.h"
+#include "core/loading/frame_load.h"
 #include "core/loading/network.h"
+#include "core/loading/progress.h"
+#include "core/window.h"
 #include "dom/engine_calls.h"
 #include "dom/frame_calls.h"
 #include "page/dom_calls.h"
+#include "page/frame_calls.h"
 
 namespace {
 
@@ -62,10 +69,77 @@ constexpr TDomFrameCalls kDomFrameCalls = {
     .setSelectionFrame = TWindow_SetSelectionFrame,
 };
 
+bool HasQueuedLoad(const TFrame& frame) {
+    return TBrowser_HasQueuedLoadRequest(TFrame_GetEngine(frame), frame);
+}
+
+THttpContext& HttpContext(TFrame& frame) {
+    return TBrowser_GetHttpContext(TFrame_GetEngine(frame));
+}
+
+bool HasSavedFormValues(const TFrame& frame) {
+    return THistory_HasFormValues(frame.window->history, frame);
+}
+
+bool IsVisited(const TFrame& frame, const TAtom& page) {
+    return TVisitedStore_Find(frame.window->windowClass->visited, &page);
+}
+
+bool ReadsScriptDocuments(const TFrame& frame) {
+    return frame.window->source;
+}
+
+bool HasImageDecoder(const TDocument& document, MimeType type) {
+    return TDocumentClass_FindDecoder(*document.documentClass, type);
+}
+
+TDocMarqueeEntry* AddMarquee(TDocument& document, TElementBox& element) {
+    TDocTimer* timer = TDocument_NewMarqueeTimer(document, element);
+    return timer ? TDocument_AddMarquee(document, *timer) : nullptr;
+}
+
+bool ScheduleWrittenDocument(TDocument& document, Millis delay) {
+    TDocTimer* timer = TDocument_FindTimer(document, DocTimerKind::WrittenDocument);
+    if (!timer)
+        timer = TDocument_NewTimer(document, DocTimerKind::WrittenDocument);
+    if (timer)
+        TDocument_StartTimer(document, *timer, delay);
+    return timer != nullptr;
+}
+
+void StopForReformat(TFrame& frame) {
+    TFrame_StopTree(frame, StopMode::Reformat);
+}
+
+void RestartVisit(TFrame& frame) {
+    TFrame_RecordVisit(frame);
+    frame.flags.clear(FrameFlag::VisitRecorded);
+    TWindow_NotifyProgress(*frame.window, LoadEvent::Started, frame);
+}
+
+constexpr TPageFrameCalls kPageFrameCalls = {
+    .requestLoad = TFrame_RequestLoad,
+    .loadString = TFrame_LoadString,
+    .loadBlankPage = TFrame_LoadBlankPage,
+    .hasQueuedLoad = HasQueuedLoad,
+    .httpContext = HttpContext,
+    .hasSavedFormValues = HasSavedFormValues,
+    .isVisited = IsVisited,
+    .readsScriptDocuments = ReadsScriptDocuments,
+    .hasImageDecoder = HasImageDecoder,
+    .addMarquee = AddMarquee,
+    .addToMarquee = TDocument_AddToList,
+    .addBlinkElement = TDocument_AddBlinkElement,
+    .scheduleWrittenDocument = ScheduleWrittenDocument,
+    .stopForReformat = StopForReformat,
+    .restartVisit = RestartVisit,
+};
+
 }  // namespace
 
 void TBrowser_LendDomCalls() {
     TDom_LendEngineCalls(kDomEngineCalls);
     TDom_LendFrameCalls(kDomFrameCalls);
     TPage_LendDomCalls();
+    TPage_LendFrameCalls(kPageFrameCalls);
 }
