@@ -37,7 +37,7 @@ enum class Fill { Outline, Filled };
 
 template <typename Draw>
 void WithBrush(CvAwtGraphics& g, Fill fill, Draw&& draw) {
-    CvAwtDC* dc = cvAwtGraphicsGetDC(g);
+    CvAwtDC* dc = g.getDC();
     if (!dc)
         return;
     const std::optional<CvPixel565> brush = dc->brush;
@@ -124,14 +124,14 @@ CvAwtDC* BeginImage(CvAwtGraphics& g, const CvAwtImageRec& image) {
     if (!image.image || !image.image->getMemoryDC() || !image.image->isValid())
         return nullptr;
     int32_t stride = 0, rows = 0;
-    cvAwtGraphicsLockSurfacePixels(g, stride, rows);
-    return cvAwtGraphicsGetDC(g);
+    g.lockSurfacePixels(stride, rows);
+    return g.getDC();
 }
 
 }  // namespace
 
 CvAwtGraphics::~CvAwtGraphics() {
-    cvAwtGraphicsReleaseDC(*this);
+    releaseDC();
     std::erase(Registry(), this);
 }
 
@@ -190,42 +190,42 @@ std::unique_ptr<CvAwtGraphics> cvAwtCreateImageGraphics(CvAwtOffscreenImage& ima
                             component ? component->background : 0);
 }
 
-CvAwtDC* cvAwtGraphicsGetDC(CvAwtGraphics& g) {
-    if (g.dc)
-        return g.dc;
-    if (!g.surface)
+CvAwtDC* CvAwtGraphics::getDC() {
+    if (dc)
+        return dc;
+    if (!surface)
         return nullptr;
-    CvAwtDC* dc = g.surface->acquireDC(g);
-    if (!dc)
+    CvAwtDC* acquired = surface->acquireDC(*this);
+    if (!acquired)
         return nullptr;
-    g.dc = dc;
-    g.savedPen = dc->pen;
-    g.savedBrush = dc->brush;
-    g.savedFont = dc->font;
-    const CvPixel565 ink = cvPixelOfPlatformColor(cvAwtEffectiveColor(g));
-    dc->rop = g.xorMode ? CvBinaryRop::XorPen : CvBinaryRop::CopyPen;
+    dc = acquired;
+    savedPen = dc->pen;
+    savedBrush = dc->brush;
+    savedFont = dc->font;
+    const CvPixel565 ink = cvPixelOfPlatformColor(cvAwtEffectiveColor(*this));
+    dc->rop = xorMode ? CvBinaryRop::XorPen : CvBinaryRop::CopyPen;
     dc->pen = ink;
     dc->brush = ink;
-    dc->font = g.font.get();
-    dc->clip = g.clip;
+    dc->font = font.get();
+    dc->clip = clip;
     return dc;
 }
 
-void cvAwtGraphicsReleaseDC(CvAwtGraphics& g) {
-    if (!g.dc)
+void CvAwtGraphics::releaseDC() {
+    if (!dc)
         return;
-    g.dc->pen = g.savedPen;
-    g.dc->brush = g.savedBrush;
-    g.dc->font = g.savedFont;
-    g.dc->rop = CvBinaryRop::CopyPen;
-    g.dc->clip.reset();
-    g.dc = nullptr;
-    if (g.surface)
-        g.surface->releaseDC(g);
+    dc->pen = savedPen;
+    dc->brush = savedBrush;
+    dc->font = savedFont;
+    dc->rop = CvBinaryRop::CopyPen;
+    dc->clip.reset();
+    dc = nullptr;
+    if (surface)
+        surface->releaseDC(*this);
 }
 
-uint16_t* cvAwtGraphicsLockSurfacePixels(CvAwtGraphics& g, int32_t& stride, int32_t& height) {
-    return g.surface ? g.surface->lockPixels(stride, height) : nullptr;
+uint16_t* CvAwtGraphics::lockSurfacePixels(int32_t& strideInPixels, int32_t& height) {
+    return surface ? surface->lockPixels(strideInPixels, height) : nullptr;
 }
 
 void cvAwtGraphicsTranslate(CvAwtGraphics& g, int32_t dx, int32_t dy) {
@@ -234,18 +234,18 @@ void cvAwtGraphicsTranslate(CvAwtGraphics& g, int32_t dx, int32_t dy) {
 }
 
 void cvAwtGraphicsSetColor(CvAwtGraphics& g, CvJavaRgb color) {
-    cvAwtGraphicsReleaseDC(g);
+    g.releaseDC();
     g.color = cvPlatformColorOf(color);
 }
 
 void cvAwtGraphicsSetPaintMode(CvAwtGraphics& g) {
-    cvAwtGraphicsReleaseDC(g);
+    g.releaseDC();
     g.xorMode = false;
     g.xorColor = 0;
 }
 
 void cvAwtGraphicsSetXorMode(CvAwtGraphics& g, CvJavaRgb color) {
-    cvAwtGraphicsReleaseDC(g);
+    g.releaseDC();
     g.xorMode = true;
     g.xorColor = cvPlatformColorOf(color);
 }
@@ -255,13 +255,15 @@ void cvAwtGraphicsSetFont(CvAwtGraphics& g, CvAwtFont& font, const std::string& 
     std::shared_ptr<CvAwtDeviceFont> device = cvAwtGetDeviceFont(font, name, size);
     if (!device)
         return;
-    cvAwtGraphicsReleaseDC(g);
+    g.releaseDC();
     g.font = std::move(device);
 }
 
 CvClipBounds cvAwtGraphicsGetClipBounds(const CvAwtGraphics& g) {
-    if (!g.clip || g.clip->empty())
+    if (!g.clip)
         return {};
+    if (g.clip->empty())
+        return {0, 0, 0, 0};
     const auto narrow = [](int64_t v) {
         return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
     };
@@ -270,25 +272,25 @@ CvClipBounds cvAwtGraphicsGetClipBounds(const CvAwtGraphics& g) {
 }
 
 void cvAwtGraphicsClipRect(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h) {
-    cvAwtGraphicsReleaseDC(g);
+    g.releaseDC();
     const CvBox box = DeviceBox(g, x, y, w, h);
     g.clip = g.clip ? cvIntersect(*g.clip, box) : (box.empty() ? CvBox{} : box);
 }
 
 void cvAwtGraphicsSetClip(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h) {
-    cvAwtGraphicsReleaseDC(g);
+    g.releaseDC();
     const CvBox box = DeviceBox(g, x, y, w, h);
     g.clip = box.empty() ? CvBox{} : box;
 }
 
 void cvAwtGraphicsClearClip(CvAwtGraphics& g) {
-    cvAwtGraphicsReleaseDC(g);
+    g.releaseDC();
     g.clip.reset();
 }
 
 void cvAwtGraphicsCopyArea(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int32_t dx,
                            int32_t dy) {
-    CvAwtDC* dc = cvAwtGraphicsGetDC(g);
+    CvAwtDC* dc = g.getDC();
     if (!dc)
         return;
     const CvBox from = DeviceBox(g, x, y, w, h);
@@ -297,7 +299,7 @@ void cvAwtGraphicsCopyArea(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, in
 }
 
 void cvAwtDrawLine(CvAwtGraphics& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    CvAwtDC* dc = cvAwtGraphicsGetDC(g);
+    CvAwtDC* dc = g.getDC();
     if (!dc)
         return;
     // The third point makes the second one drawn.
@@ -317,7 +319,7 @@ void cvAwtDrawRect(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h)
 }
 
 void cvAwtClearRect(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h) {
-    CvAwtDC* dc = cvAwtGraphicsGetDC(g);
+    CvAwtDC* dc = g.getDC();
     if (dc)
         cvDcFillBox(*dc, DeviceBox(g, x, y, w, h), cvPixelOfPlatformColor(g.background));
 }
@@ -379,7 +381,7 @@ void cvAwtFillArc(CvAwtGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h, 
 
 CvAwtDrawResult cvAwtDrawPolyline(CvAwtGraphics& g, std::span<const int32_t> xs,
                                   std::span<const int32_t> ys) {
-    CvAwtDC* dc = cvAwtGraphicsGetDC(g);
+    CvAwtDC* dc = g.getDC();
     if (!dc)
         return CvAwtDrawResult::Done;
     std::unique_ptr<CvPoint[]> points;
@@ -411,7 +413,7 @@ CvAwtDrawResult cvAwtFillPolygon(CvAwtGraphics& g, std::span<const int32_t> xs,
 }
 
 void cvAwtDrawString(CvAwtGraphics& g, std::span<const uint16_t> characters, int32_t x, int32_t y) {
-    CvAwtDC* dc = cvAwtGraphicsGetDC(g);
+    CvAwtDC* dc = g.getDC();
     if (!dc)
         return;
     // A context without a font draws in the toolkit's default, made for the call.

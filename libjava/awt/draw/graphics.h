@@ -23,6 +23,14 @@ struct CvAwtGraphics {
     /// Gives the device context back and leaves the registry.
     ~CvAwtGraphics();
 
+    /// The device context, acquired and set up when the context holds none; none when the
+    /// surface cannot be drawn on now.
+    CvAwtDC* getDC();
+    /// Gives the device context back to the surface, restoring what it held.
+    void releaseDC();
+    /// The surface's pixels (an offscreen image hands out its own), or none.
+    uint16_t* lockSurfacePixels(int32_t& strideInPixels, int32_t& height);
+
     /// None once the surface is gone: the context then draws nothing.
     CvAwtSurface* surface = nullptr;
     /// The device context held now, or none.
@@ -62,15 +70,6 @@ std::unique_ptr<CvAwtGraphics> cvAwtCreateImageGraphics(CvAwtOffscreenImage& ima
 /// Every live context, which adds itself when made and leaves when deleted.
 std::span<CvAwtGraphics* const> cvAwtLiveGraphics();
 
-/// The device context, acquired and set up when the context holds none; none when the surface
-/// cannot be drawn on now.
-CvAwtDC* cvAwtGraphicsGetDC(CvAwtGraphics& graphics);
-/// Gives the device context back to the surface, restoring what it held.
-void cvAwtGraphicsReleaseDC(CvAwtGraphics& graphics);
-/// The surface's pixels (an offscreen image hands out its own), or none.
-uint16_t* cvAwtGraphicsLockSurfacePixels(CvAwtGraphics& graphics, int32_t& strideInPixels,
-                                         int32_t& height);
-
 void cvAwtGraphicsTranslate(CvAwtGraphics& graphics, int32_t dx, int32_t dy);
 void cvAwtGraphicsSetColor(CvAwtGraphics& graphics, CvJavaRgb color);
 void cvAwtGraphicsSetPaintMode(CvAwtGraphics& graphics);
@@ -80,8 +79,9 @@ void cvAwtGraphicsSetXorMode(CvAwtGraphics& graphics, CvJavaRgb color);
 void cvAwtGraphicsSetFont(CvAwtGraphics& graphics, CvAwtFont& font, const std::string& name,
                           int32_t size);
 
-/// The clip's bounds in Java coordinates: (x, y, width, height), or (0, 0, -1, -1) without a
-/// clip or with an empty one.
+/// The clip's bounds in Java coordinates: (x, y, width, height); (0, 0, -1, -1) without a clip,
+/// and (0, 0, 0, 0) for an empty one, which Java must not take for no clip at all: an applet that
+/// sets back the clip it read would then draw everywhere.
 struct CvClipBounds {
     int32_t x = 0, y = 0, width = -1, height = -1;
 };

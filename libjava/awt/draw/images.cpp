@@ -39,25 +39,24 @@ CvPixel565 PixelOf888(uint32_t red, uint32_t green, uint32_t blue) {
     return static_cast<CvPixel565>((red & 0xF8) << 8 | (green & 0xFC) << 3 | (blue & 0xF8) >> 3);
 }
 
-/// A colour channel widened or narrowed to 8 bits by shifting.
-uint32_t ColorChannel(uint32_t s, const CvColorChannel& channel) {
-    if (channel.bits == 0)
-        return 0;
-    const uint32_t value = (s & channel.mask) >> channel.shift;
-    return channel.bits <= kChannelBits ? value << (kChannelBits - channel.bits)
-                                        : value >> (channel.bits - kChannelBits);
-}
-
-/// Alpha widened to 8 bits so that its full value is fully opaque: shifting alone would make one
-/// opaque bit half transparent.
-uint8_t AlphaChannel(uint32_t s, const CvColorChannel& channel) {
-    if (channel.mask == 0)
-        return kOpaque;
+/// A channel of a direct colour model in 8 bits: a wider one keeps its top bits, a narrower one
+/// is scaled so that its full value is 255. Shifting it up alone would leave a model of few bits
+/// without its brightest colours (the white of three bits would show grey) and make one opaque
+/// bit of alpha half transparent.
+uint32_t Channel8(uint32_t s, const CvColorChannel& channel) {
     const uint32_t value = (s & channel.mask) >> channel.shift;
     if (channel.bits >= kChannelBits)
-        return static_cast<uint8_t>(value >> (channel.bits - kChannelBits));
+        return value >> (channel.bits - kChannelBits);
     const uint32_t full = (1u << channel.bits) - 1;
-    return static_cast<uint8_t>(value * kOpaque / full);
+    return value * kOpaque / full;
+}
+
+uint32_t ColorChannel(uint32_t s, const CvColorChannel& channel) {
+    return channel.bits == 0 ? 0 : Channel8(s, channel);
+}
+
+uint8_t AlphaChannel(uint32_t s, const CvColorChannel& channel) {
+    return channel.mask == 0 ? kOpaque : static_cast<uint8_t>(Channel8(s, channel));
 }
 
 bool Is(const CvColorModelInfo& m, uint32_t red, uint32_t green, uint32_t blue, uint32_t alpha) {
@@ -125,6 +124,10 @@ size_t SourceIndex(const CvPixelStore& s, int32_t row, int32_t col) {
     return static_cast<size_t>(int64_t{s.offset} + int64_t{row} * s.scansize + col);
 }
 
+bool WithinImageLimits(int32_t width, int32_t height) {
+    return width >= 1 && height >= 1 && int64_t{width} * height <= kCvAwtImageMostPixels;
+}
+
 int32_t MaskStrideOf(int32_t width) {
     const int64_t bytes = (int64_t{width} + kBitsInByte - 1) / kBitsInByte;
     return static_cast<int32_t>((bytes + kMaskRowAlignment - 1) / kMaskRowAlignment *
@@ -150,7 +153,7 @@ CvAwtImageBase::CvAwtImageBase(CvAwtImageKind imageKind, int32_t w, int32_t h)
 
 CvAwtImage::CvAwtImage(int32_t w, int32_t h, CvPixel565 background)
     : CvAwtImageBase{CvAwtImageKind::Decoded, w, h} {
-    if (w < 1 || h < 1)
+    if (!WithinImageLimits(w, h))
         return;
     platform::Picture picture{{w, h}, platform::PixelFormat::Rgb565};
     alpha = NewBytes(int64_t{w} * h, kTransparent);
@@ -290,7 +293,7 @@ CvAwtOffscreenImage::~CvAwtOffscreenImage() {
 bool CvAwtOffscreenImage::MakeBitmap() {
     if (bitmap)
         return true;
-    if (width < 1 || height < 1)
+    if (!WithinImageLimits(width, height))
         return false;
     platform::Picture picture{{width, height}, platform::PixelFormat::Rgb565};
     if (!picture)
@@ -309,7 +312,7 @@ CvAwtDC* CvAwtOffscreenImage::acquireDC(CvAwtGraphics& graphics) {
     if (!MakeBitmap())
         return nullptr;
     if (boundGraphics && boundGraphics != &graphics)
-        cvAwtGraphicsReleaseDC(*boundGraphics);
+        boundGraphics->releaseDC();
     boundGraphics = &graphics;
     return memoryDC.get();
 }

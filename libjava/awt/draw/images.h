@@ -21,6 +21,11 @@ enum class CvAwtDrawResult : int32_t {
     NotDrawn = -1,    ///< no room for a temporary buffer; nothing raised
 };
 
+/// The most pixels that a Java image may hold (a picture of 32 MB and 16 MB of alpha); a larger
+/// one is not made, as when memory runs out, so that one call of an applet cannot take the
+/// browser's memory.
+inline constexpr int64_t kCvAwtImageMostPixels = int64_t{1} << 24;
+
 /// What kind of image a CvAwtImageBase is.
 enum class CvAwtImageKind : int32_t { Offscreen = 0, Decoded = 3 };
 

@@ -115,6 +115,29 @@ std::vector<CvPoint> EdgePixels(const CvBox& drawable, std::span<const CvPoint> 
     return pixels;
 }
 
+/// An edge of a polygon from its upper end down, which crosses the rows from top.y to
+/// bottom.y - 1.
+struct EdgeSpan {
+    CvPoint top, bottom;
+};
+
+/// The edges that cross any of the rows that `shown` holds, the highest first: each row then
+/// looks only at the edges that cross it, however many lie elsewhere (a pie of a huge oval has
+/// millions).
+std::vector<EdgeSpan> SpansCrossing(std::span<const CvPoint> corners, const CvBox& shown) {
+    std::vector<EdgeSpan> spans;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        CvPoint a = corners[i], b = corners[(i + 1) % corners.size()];
+        if (a.y > b.y)
+            std::swap(a, b);
+        if (a.y < shown.bottom && b.y > shown.top && a.y < b.y)
+            spans.push_back({a, b});
+    }
+    std::stable_sort(spans.begin(), spans.end(),
+                     [](const EdgeSpan& p, const EdgeSpan& q) { return p.top.y < q.top.y; });
+    return spans;
+}
+
 }  // namespace
 
 void cvDcEllipse(CvAwtDC& dc, const CvBox& box) {
@@ -173,6 +196,10 @@ void cvDcPolygon(CvAwtDC& dc, std::span<const CvPoint> corners) {
     const std::vector<CvPoint> edges =
         dc.pen ? EdgePixels(drawable, corners) : std::vector<CvPoint>{};
     auto edge = edges.begin();
+    std::vector<EdgeSpan> waiting =
+        dc.brush ? SpansCrossing(corners, shown) : std::vector<EdgeSpan>{};
+    auto next = waiting.begin();
+    std::vector<EdgeSpan> active;
     std::vector<int64_t> crossings;
     for (int64_t y = shown.top; y < shown.bottom; ++y) {
         std::vector<int64_t> ownEdges;
@@ -185,14 +212,12 @@ void cvDcPolygon(CvAwtDC& dc, std::span<const CvPoint> corners) {
                 cvPaintRun(dc, drawable, y, x, x + 1, *dc.pen, dc.rop);
         if (!dc.brush)
             continue;
+        for (; next != waiting.end() && next->top.y <= y; ++next)
+            active.push_back(*next);
+        std::erase_if(active, [&](const EdgeSpan& span) { return span.bottom.y <= y; });
         crossings.clear();
-        for (size_t i = 0; i < corners.size(); ++i) {
-            CvPoint a = corners[i], b = corners[(i + 1) % corners.size()];
-            if (a.y > b.y)
-                std::swap(a, b);
-            if (a.y <= y && y < b.y)
-                crossings.push_back(CrossingColumn(a, b, y));
-        }
+        for (const EdgeSpan& span : active)
+            crossings.push_back(CrossingColumn(span.top, span.bottom, y));
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
             // The inside between two crossings, less the pixels that the pen has drawn.

@@ -15,7 +15,7 @@ CvAwtSurface::~CvAwtSurface() {
 
 void cvAwtSurfaceUnbind(CvAwtSurface& surface) {
     if (surface.boundGraphics)
-        cvAwtGraphicsReleaseDC(*surface.boundGraphics);
+        surface.boundGraphics->releaseDC();
     surface.boundGraphics = nullptr;
 }
 
@@ -25,7 +25,7 @@ void cvAwtDetachGraphics(CvAwtSurface& surface) {
     for (CvAwtGraphics* graphics : live) {
         if (graphics->surface != &surface)
             continue;
-        cvAwtGraphicsReleaseDC(*graphics);
+        graphics->releaseDC();
         graphics->surface = nullptr;
     }
 }
@@ -69,7 +69,7 @@ CvAwtDC* CvAwtWindowSurface::acquireDC(CvAwtGraphics& graphics) {
     if (!drawn || drawn->IsDestroyed() || !drawn->IsShown())
         return nullptr;
     if (boundGraphics && boundGraphics != &graphics)
-        cvAwtGraphicsReleaseDC(*boundGraphics);
+        boundGraphics->releaseDC();
     boundGraphics = &graphics;
     dc = std::make_unique<CvAwtDC>(*drawn);
     return dc.get();

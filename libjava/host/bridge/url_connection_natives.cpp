@@ -30,6 +30,9 @@ constexpr int32_t kConnectFailed = -1;
 constexpr int32_t kConnectStarted = 0;
 /// getContentLength0 without a length.
 constexpr int32_t kNoLength = -1;
+/// What ends a header line's name, and the highest byte skipped between it and the value.
+constexpr char kHeaderNameEnd = ':';
+constexpr uint8_t kLastBlankOrControl = 0x20;
 /// read0 when nothing is wanted.
 constexpr int32_t kNothingRead = 0;
 
@@ -174,6 +177,38 @@ CV_NATIVE(Java_com_corvel_net_BLURLConn_getHeaderFieldKey0) {
         !cvHostNetGetHeaderLine(connection, cvNativeIntArg(env, kFirstArgument), &offset, &length))
         return cvNativeReturnRef(env, {});
     return ReturnHeadBytes(env, connection, offset, length);
+}
+
+// Arguments: receiver, the index of the header line. The value of the line whose name
+// getHeaderFieldKey0 answers: after its colon and the blanks and controls that follow it, to the
+// line's end, without the blanks that close it. The browser answers only where the name lies, so
+// the value is read on from there a byte at a time, as far as the head goes.
+CV_NATIVE(Java_com_corvel_net_BLURLConn_getHeaderFieldValue0) {
+    TJavaConnection* connection = WithHead(receiver);
+    int32_t offset = 0;
+    int32_t length = 0;
+    if (!connection ||
+        !cvHostNetGetHeaderLine(connection, cvNativeIntArg(env, kFirstArgument), &offset, &length))
+        return cvNativeReturnRef(env, {});
+    const auto byteAt = [connection](int32_t at, char& byte) {
+        return cvHostNetCopyHeaderBytes(connection, &byte, at, 1);
+    };
+    int32_t at = offset + length;
+    char byte = 0;
+    while (byteAt(at, byte) && byte != kHeaderNameEnd && byte != '\r' && byte != '\n')
+        ++at;
+    if (byte != kHeaderNameEnd)
+        return cvNativeReturnRef(env, {});
+    ++at;
+    while (byteAt(at, byte) && static_cast<uint8_t>(byte) <= kLastBlankOrControl && byte != '\r' &&
+           byte != '\n')
+        ++at;
+    int32_t end = at;
+    while (byteAt(end, byte) && byte != '\r' && byte != '\n')
+        ++end;
+    while (end > at && byteAt(end - 1, byte) && (byte == ' ' || byte == '\t'))
+        --end;
+    return ReturnHeadBytes(env, connection, at, end - at);
 }
 
 CV_NATIVE(Java_com_corvel_net_BLURLConn_getContentLength0) {

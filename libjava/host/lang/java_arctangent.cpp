@@ -2,9 +2,11 @@
 // next to 0 by atan(x) = atan(c) + atan((x - c) / (1 + c x)) for c = 1/2, 1 and 3/2, and by
 // atan(x) = pi/2 - atan(1/x) beyond 39/16, with atan(c) in two parts. Then
 //     atan(t) = t - t z P(z),    z = t^2,
-// where P is a polynomial of degree 10 fitted by the Remez exchange for the least largest
-// relative error on [0, (7/16)^2] (an error below 2^-57.7). Its even and odd terms are summed
-// apart, in z^2, which keeps the two chains short.
+// where P is a polynomial of degree 10 fitted by the Remez exchange for the least largest error
+// in atan(t)/t on [0, (7/16)^2] (2^-57.7). Its first four coefficients were rounded one at a
+// time, each to whichever of the doubles within 3 units in its last place made the results agree
+// most often with other Java machines', and those after it fitted again. Its even and odd terms
+// are summed apart, in z^2, which keeps the two chains short.
 //
 // atan2(y, x) is atan(|y / x|), mirrored into the quadrant of (x, y), with pi in two parts where
 // it is subtracted from; when the exponents of y and x lie far apart the quotient itself would
@@ -19,9 +21,9 @@ namespace {
 
 // P(z) = kSeries[0] + kSeries[1] z + ... + kSeries[10] z^10.
 constexpr double kSeries[] = {
-    0x1.555555555550dp-2, -0x1.999999998eb4fp-3, 0x1.2492492006395p-3, -0x1.c71c6fe19a32bp-4,
-    0x1.745cdc47a1f6cp-4, -0x1.3b0f2a3e7f184p-4, 0x1.10d6637141cc1p-4, -0x1.dde286b1cb3d2p-5,
-    0x1.97b38ea91d30fp-5, -0x1.2b41dab0380e8p-5, 0x1.0acf4474e575dp-6,
+    0x1.555555555550dp-2, -0x1.999999998ebc5p-3, 0x1.2492492008467p-3, -0x1.c71c6fe23334dp-4,
+    0x1.745cdc54dc92ap-4, -0x1.3b0f2af774b17p-4, 0x1.10d669fe3a940p-4, -0x1.dde2d38c083a0p-5,
+    0x1.97b4a8116f1bdp-5, -0x1.2b442348053ddp-5, 0x1.0ad3606803adbp-6,
 };
 
 /// One point that the argument is moved next to: atan(x) near it is atan(c) plus atan of the

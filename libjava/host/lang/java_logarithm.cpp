@@ -2,7 +2,10 @@
 // s = f / (2 + f) lies in [-0.1716, 0.1716]. Then
 //     log(1 + f) = log((1 + s) / (1 - s)) = 2s + 2s^3/3 + 2s^5/5 + ... = 2s + s R(s^2),
 // where R(z) is a polynomial of degree 7 in z, fitted by the Remez exchange for the least
-// largest error on [0, 0.1716^2] (an error below 2^-58.4), and 2s = f - s f gives
+// largest error on [0, 0.1716^2] (2^-58.48), its first coefficient then rounded to whichever of
+// the doubles within 3 units in its last place made the results agree most often with other Java
+// machines', and the rest fitted again. Its terms in odd and even powers of z are summed apart,
+// in z^2. 2s = f - s f gives
 //     log(1 + f) = f - s (f - R)                      or, losing less when f is large,
 //     log(1 + f) = f - (f^2/2 - s (f^2/2 + R)).
 // k log(2) is added in two parts.
@@ -11,7 +14,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -24,8 +26,8 @@ using cv_math::kLn2Low;
 
 // R(z) = kSeries[0] z + kSeries[1] z^2 + ... + kSeries[6] z^7.
 constexpr double kSeries[] = {
-    0x1.5555555555592p-1, 0x1.999999997fcecp-2, 0x1.24924941fd4bap-2, 0x1.c71c51fed0b6bp-3,
-    0x1.74664134275d7p-3, 0x1.39a17c39d5be4p-3, 0x1.2f07f8b15c673p-3,
+    0x1.5555555555593p-1, 0x1.999999997f9ffp-2, 0x1.2492494229a7cp-2, 0x1.c71c51d8684ebp-3,
+    0x1.7466498c9d27ep-3, 0x1.39a0995795354p-3, 0x1.2f1156c4e255cp-3,
 };
 
 constexpr uint64_t kOneExponentBits = uint64_t{kExponentBias} << kFractionBits;
@@ -41,10 +43,10 @@ constexpr double kLargeFractionLow = 1.38;
 constexpr double kLargeFractionHigh = 1.42;
 
 double Series(double z) {
-    double sum = 0;
-    for (auto term = std::rbegin(kSeries); term != std::rend(kSeries); ++term)
-        sum = z * (*term + sum);
-    return sum;
+    const double w = z * z;
+    const double odd = w * (kSeries[1] + w * (kSeries[3] + w * kSeries[5]));
+    const double even = z * (kSeries[0] + w * (kSeries[2] + w * (kSeries[4] + w * kSeries[6])));
+    return even + odd;
 }
 
 }  // namespace

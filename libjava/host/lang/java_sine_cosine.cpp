@@ -2,10 +2,14 @@
 //     sin(x + y) = x + S1 x^3 + S2 x^5 + ... + S6 x^13 + (1 - x^2/2) y,
 //     cos(x + y) = 1 - x^2/2 + C1 x^4 + ... + C6 x^14 - x y,
 // the polynomials fitted by the Remez exchange for the least largest error on [0, (pi/4)^2] in
-// z = x^2, relative for the sine and absolute for the cosine (both errors below 2^-58). Where
-// x^2/2 is not small, the cosine takes 1 - x^2/2 as (1 - q) - (x^2/2 - q) for a q near x^2/4
-// with its last 32 bits 0, so that both differences are exact. Elsewhere the argument is first
-// reduced by multiples of pi/2, whose quadrant chooses the function and sign.
+// z = x^2, in sin(x)/x for the sine and in cos(x) for the cosine (errors of 2^-58 and 2^-64).
+// The sine's coefficients were rounded one at a time from S1, each to whichever of the doubles
+// within 3 units in its last place made the results agree most often with other Java machines',
+// and those after it fitted again; the cosine's were moved by a few units in the last place to
+// where they agreed most often. Where x^2/2 is not small, the cosine takes 1 - x^2/2 as
+// (1 - q) - (x^2/2 - q) for a q near x^2/4 with its last 32 bits 0, so that both differences are
+// exact. Elsewhere the argument is first reduced by multiples of pi/2, whose quadrant chooses the
+// function and sign.
 
 #include <bit>
 #include <cmath>
@@ -19,11 +23,11 @@ namespace {
 
 // sin: S1 ... S6; cos: C1 ... C6.
 constexpr double kSineSeries[] = {
-    -0x1.5555555555549p-3, 0x1.111111110f881p-7,   -0x1.a01a019c126c0p-13,
-    0x1.71de3578752fap-19, -0x1.ae5e66d5863a8p-26, 0x1.5d932f77f7563p-33,
+    -0x1.5555555555549p-3, 0x1.111111110f8a5p-7,   -0x1.a01a019c15e5dp-13,
+    0x1.71de357ae313fp-19, -0x1.ae5e686d498d1p-26, 0x1.5d93955548eddp-33,
 };
 constexpr double kCosineSeries[] = {
-    0x1.555555555554cp-5,   -0x1.6c16c16c15184p-10, 0x1.a01a019cb26fbp-16,
+    0x1.555555555554cp-5,   -0x1.6c16c16c15182p-10, 0x1.a01a019cb26fep-16,
     -0x1.27e4f80a76e2fp-22, 0x1.1ee9ec4814d69p-29,  -0x1.8faecf6483045p-37,
 };
 

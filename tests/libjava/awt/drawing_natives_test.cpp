@@ -272,6 +272,23 @@ TEST_F(DrawingNatives, DrawDecodedImagesWithTheirTransparency) {
     EXPECT_EQ(ReadBack(offscreen, 2, 1), (std::vector<uint32_t>{0xFFFF0000, 0xFF0000FF}));
 }
 
+TEST_F(DrawingNatives, RefuseImagesPastTheirMostPixelsAsOutOfMemory) {
+    CvObject* image = New(imageClass_);
+    const auto buffer = [&](int32_t w, int32_t h) {
+        return Call(Java_com_corvel_awt_ImageImpl_createBuffer0, "(Lcom/corvel/awt/CompImpl;III)V",
+                    {RefArg(image), RefArg(nullptr), IntArg(w), IntArg(h), IntArg(0)}, false);
+    };
+    // 32767 a side is the largest picture of the platform, and would take 3 GB with its alpha.
+    EXPECT_EQ(buffer(32767, 32767).exception, Exception(kOutOfMemory));
+    EXPECT_EQ(buffer(4097, 4096).exception, Exception(kOutOfMemory));
+    EXPECT_EQ(buffer(4096, 4096).exception, nullptr);
+    Call(Java_com_corvel_awt_ImageImpl_flush0, "()V", {RefArg(image)}, false);
+
+    CvAwtOffscreenImage offscreen{4097, 4096, 0};
+    EXPECT_FALSE(offscreen.MakeBitmap());
+    EXPECT_FALSE(offscreen.isValid());
+}
+
 TEST_F(DrawingNatives, NeedAComponentOrABrowserToMakeTheirImages) {
     CvObject* offscreen = New(offscreenClass_);
     const NativeAnswer noComponent =

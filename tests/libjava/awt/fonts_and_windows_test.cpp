@@ -108,7 +108,7 @@ TEST_F(OnThePlatform, WindowSurfacesDrawOnTheWindowWhileItShows) {
 
     shown.Show(false);
     std::unique_ptr<CvAwtGraphics> other = cvAwtCreateGraphics(&surface, nullptr);
-    EXPECT_EQ(cvAwtGraphicsGetDC(*other), nullptr);
+    EXPECT_EQ(other->getDC(), nullptr);
     EXPECT_EQ(surface.boundGraphics, g.get());
 
     surface.destroyWindow();

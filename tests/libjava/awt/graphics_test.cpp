@@ -215,7 +215,9 @@ TEST(Graphics, ClipsIntersectReplaceAndFollowTheTranslation) {
     cvAwtGraphicsClearClip(g);
     EXPECT_EQ(cvAwtGraphicsGetClipBounds(g).width, -1);
     cvAwtGraphicsClipRect(g, 0, 0, -1, 5);
-    EXPECT_EQ(cvAwtGraphicsGetClipBounds(g).width, -1);
+    // An empty clip is still a clip: an empty rectangle, never the "no clip" of (-1, -1).
+    const CvClipBounds empty = cvAwtGraphicsGetClipBounds(g);
+    EXPECT_EQ((std::array{empty.x, empty.y, empty.width, empty.height}), (std::array{0, 0, 0, 0}));
 }
 
 TEST(Graphics, ACopyKeepsItsParentsClipAsItsOwn) {
@@ -348,7 +350,7 @@ TEST(Graphics, ContextsOfAGoneSurfaceDrawNothing) {
     EXPECT_EQ(first->surface, nullptr);
     EXPECT_EQ(second->surface, nullptr);
     cvAwtFillRect(*second, 0, 0, 4, 4);
-    EXPECT_EQ(cvAwtGraphicsGetDC(*second), nullptr);
+    EXPECT_EQ(second->getDC(), nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 const CvColorModelInfo kArgb = cvColorModelOf(0xFF0000, 0xFF00, 0xFF, 0xFF000000u);
 const CvColorModelInfo kRgb = cvColorModelOf(0xFF0000, 0xFF00, 0xFF, 0);
 
-constexpr CvPixel565 kRed565 = 0xF800, kBlue565 = 0x001F;
+constexpr CvPixel565 kRed565 = 0xF800, kGreen565 = 0x07E0, kBlue565 = 0x001F;
 constexpr uint8_t kOpaque = 255;
 
 /// An image of one row, its pixels given in ARGB.
@@ -50,6 +50,14 @@ TEST(DecodedImage, StoresDirectColourPixelsWithTheirAlpha) {
          cvColorModelOf(0x7C000000, 0x3E00000, 0x1F0000, 0), 0x7FFF0000, 0xFFDF, kOpaque},
         {"one bit of alpha is opaque", cvColorModelOf(0xF800, 0x7E0, 0x1F, 0x10000), 0x1FFFF,
          0xFFFF, kOpaque},
+        {"the white of three-three-two bits is white", cvColorModelOf(0xE0, 0x1C, 0x03, 0), 0xFF,
+         0xFFFF, kOpaque},
+        {"four of seven in three bits of red", cvColorModelOf(0xE0, 0x1C, 0x03, 0), 0x80, 0x9000,
+         kOpaque},
+        {"one bit a channel at full strength", cvColorModelOf(0x8, 0x4, 0x2, 0x1), 0xF, 0xFFFF,
+         kOpaque},
+        {"five bits of green reach full green", cvColorModelOf(0x7C00, 0x3E0, 0x1F, 0x8000), 0x83E0,
+         kGreen565, kOpaque},
         {"ten-bit channels lose their low bits", cvColorModelOf(0x3FF00000, 0xFFC00, 0x3FF, 0),
          0x3FF00000 | 0x200, 0xF800 | 0x10, kOpaque},
     };

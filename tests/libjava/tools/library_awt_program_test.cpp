@@ -1,5 +1,5 @@
-// Programs of the AWT's geometry, colours, layouts, events and images print under javarun what
-// OpenJDK printed for the same class files; where the first release's rules differ from
+// Programs of the AWT's geometry, colours, layouts, events, images and drawing print under javarun
+// what OpenJDK printed for the same class files; where the first release's rules differ from
 // OpenJDK's, or OpenJDK wants a display, the expected output was worked out by hand.
 
 #include <gtest/gtest.h>
@@ -17,21 +17,24 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-/// The program's output without the virtual machine's start line and with "\r\n" made "\n".
+/// The program's output without the virtual machine's start line, or its stop line at
+/// System.exit, and with "\r\n" made "\n".
 std::string ProgramOutput(const std::string& text) {
-    const std::string start = "cvlib_init\n";
+    const std::string start = "cvlib_init\n", stop = "cv_vm_stop\n";
     std::string lines;
     for (char c : text.substr(text.rfind(start, 0) == 0 ? start.size() : 0)) {
         if (c != '\r')
             lines += c;
     }
+    if (lines.ends_with(stop))
+        lines.resize(lines.size() - stop.size());
     return lines;
 }
 
 TEST(LibraryAwt, ProgramsPrintWhatOpenJdkOrTheFirstReleasesRulesGive) {
     const char* programs[] = {
         "AwtGeometry",     "AwtLayouts",      "AwtEvents",       "AwtImages",
-        "AwtMediaTracker", "AwtFirstRelease", "AwtNativeImages",
+        "AwtMediaTracker", "AwtFirstRelease", "AwtNativeImages", "AwtDrawing",
     };
     for (const char* program : programs) {
         const ProgramRun run =
@@ -42,6 +45,17 @@ TEST(LibraryAwt, ProgramsPrintWhatOpenJdkOrTheFirstReleasesRulesGive) {
                   ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
             << program;
     }
+}
+
+// The first lines are what OpenJDK printed; that a full heap ends the production in an error, and
+// that images load again once there is room, was worked out by hand.
+TEST(LibraryAwt, ImagesLargerThanTheHeapLoadAndOneThatCannotBeMadeEndsInAnError) {
+    const ProgramRun run = RunProgram(
+        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " AwtLargeImages full"),
+        Stream::Output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(ProgramOutput(run.text),
+              ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + "AwtLargeImages.expected"));
 }
 
 // The images are hand-made: a red and a transparent pixel, two frames of one pixel (red, then

@@ -114,9 +114,15 @@ public abstract class Component implements ImageObserver, MenuContainer, java.io
         return peer instanceof LightweightPeer;
     }
 
-    public Toolkit getToolkit() {
+    /** The peer when it has a native window of its own; null for none or a lightweight one. */
+    private ComponentPeer nativePeer() {
         ComponentPeer peer = this.peer;
-        if (peer != null && !(peer instanceof LightweightPeer))
+        return peer instanceof LightweightPeer ? null : peer;
+    }
+
+    public Toolkit getToolkit() {
+        ComponentPeer peer = nativePeer();
+        if (peer != null)
             return peer.getToolkit();
         Container parent = this.parent;
         if (parent != null)
@@ -298,8 +304,8 @@ public abstract class Component implements ImageObserver, MenuContainer, java.io
     }
 
     public ColorModel getColorModel() {
-        ComponentPeer peer = this.peer;
-        if (peer != null && !(peer instanceof LightweightPeer))
+        ComponentPeer peer = nativePeer();
+        if (peer != null)
             return peer.getColorModel();
         return getToolkit().getColorModel();
     }
@@ -451,8 +457,8 @@ public abstract class Component implements ImageObserver, MenuContainer, java.io
         if (dim != null && isValid())
             return dim;
         synchronized (getTreeLock()) {
-            prefSize = (peer != null && !isLightweightPeer()) ? peer.getPreferredSize()
-                                                               : getMinimumSize();
+            ComponentPeer peer = nativePeer();
+            prefSize = peer != null ? peer.getPreferredSize() : getMinimumSize();
             return prefSize;
         }
     }
@@ -467,7 +473,8 @@ public abstract class Component implements ImageObserver, MenuContainer, java.io
         if (dim != null && isValid())
             return dim;
         synchronized (getTreeLock()) {
-            minSize = (peer != null && !isLightweightPeer()) ? peer.getMinimumSize() : size();
+            ComponentPeer peer = nativePeer();
+            minSize = peer != null ? peer.getMinimumSize() : size();
             return minSize;
         }
     }
@@ -527,8 +534,8 @@ public abstract class Component implements ImageObserver, MenuContainer, java.io
     }
 
     public FontMetrics getFontMetrics(Font font) {
-        ComponentPeer peer = this.peer;
-        if (peer != null && !(peer instanceof LightweightPeer))
+        ComponentPeer peer = nativePeer();
+        if (peer != null)
             return peer.getFontMetrics(font);
         return getToolkit().getFontMetrics(font);
     }
@@ -638,8 +645,8 @@ public abstract class Component implements ImageObserver, MenuContainer, java.io
     }
 
     public Image createImage(ImageProducer producer) {
-        ComponentPeer peer = this.peer;
-        if (peer != null && !(peer instanceof LightweightPeer))
+        ComponentPeer peer = nativePeer();
+        if (peer != null)
             return peer.createImage(producer);
         return getToolkit().createImage(producer);
     }
@@ -716,96 +723,17 @@ public abstract class Component implements ImageObserver, MenuContainer, java.io
     }
 
     void dispatchEventImpl(AWTEvent e) {
-        if (e.id == FocusEvent.FOCUS_GAINED) {
-            Window w = getWindowAncestor();
-            if (w != null)
-                w.setFocusOwner(this);
-        }
-        if (e instanceof KeyEvent && handleMenuShortcut((KeyEvent) e))
-            return;
-        if (newEventsOnly) {
-            if (eventEnabled(e))
-                processEvent(e);
-        } else {
-            deliverOldEvent(e);
-        }
-        ComponentPeer tpeer = peer;
-        if (tpeer != null)
-            tpeer.handleEvent(e);
-    }
-
-    /**
-     * Hands an event to handleEvent and the parents in the first release's form; what the
-     * handlers consumed, or the key they changed, comes back to the event.
-     */
-    private void deliverOldEvent(AWTEvent e) {
-        Event olde = e.convertToOld();
-        if (olde == null)
-            return;
-        int key = olde.key;
-        int modifiers = olde.modifiers;
-        postEvent(olde);
-        if (olde.isConsumed())
-            e.consume();
-        if (e instanceof KeyEvent) {
-            KeyEvent ke = (KeyEvent) e;
-            if (olde.key != key && (olde.id == Event.KEY_PRESS || olde.id == Event.KEY_RELEASE))
-                ke.setKeyChar((char) olde.key);
-            if (olde.modifiers != modifiers)
-                ke.setModifiers(olde.modifiers);
-        }
+        ComponentEvents.dispatch(this, e);
     }
 
     /** Whether an event of e's kind goes to processEvent: its listeners or mask ask for it. */
     boolean eventEnabled(AWTEvent e) {
-        switch (e.id) {
-        case ComponentEvent.COMPONENT_MOVED:
-        case ComponentEvent.COMPONENT_RESIZED:
-        case ComponentEvent.COMPONENT_SHOWN:
-        case ComponentEvent.COMPONENT_HIDDEN:
-            return (eventMask & AWTEvent.COMPONENT_EVENT_MASK) != 0 || componentListener != null;
-        case FocusEvent.FOCUS_GAINED:
-        case FocusEvent.FOCUS_LOST:
-            return (eventMask & AWTEvent.FOCUS_EVENT_MASK) != 0 || focusListener != null;
-        case KeyEvent.KEY_PRESSED:
-        case KeyEvent.KEY_RELEASED:
-        case KeyEvent.KEY_TYPED:
-            return (eventMask & AWTEvent.KEY_EVENT_MASK) != 0 || keyListener != null;
-        case MouseEvent.MOUSE_PRESSED:
-        case MouseEvent.MOUSE_RELEASED:
-        case MouseEvent.MOUSE_ENTERED:
-        case MouseEvent.MOUSE_EXITED:
-        case MouseEvent.MOUSE_CLICKED:
-            return (eventMask & AWTEvent.MOUSE_EVENT_MASK) != 0 || mouseListener != null;
-        case MouseEvent.MOUSE_MOVED:
-        case MouseEvent.MOUSE_DRAGGED:
-            return (eventMask & AWTEvent.MOUSE_MOTION_EVENT_MASK) != 0
-                || mouseMotionListener != null;
-        default:
-            // A program's own kinds of event always reach it.
-            return e.id > AWTEvent.RESERVED_ID_MAX;
-        }
+        return ComponentEvents.enabled(this, e);
     }
 
     /** @deprecated Use dispatchEvent. */
     public boolean postEvent(Event e) {
-        if (handleEvent(e)) {
-            e.consume();
-            return true;
-        }
-        Component parent = this.parent;
-        int eventx = e.x;
-        int eventy = e.y;
-        if (parent != null) {
-            e.translate(x, y);
-            if (parent.postEvent(e)) {
-                e.consume();
-                return true;
-            }
-            e.x = eventx;
-            e.y = eventy;
-        }
-        return false;
+        return ComponentEvents.postOld(this, e);
     }
 
     public synchronized void addComponentListener(ComponentListener l) {
@@ -873,140 +801,32 @@ public abstract class Component implements ImageObserver, MenuContainer, java.io
     }
 
     protected void processEvent(AWTEvent e) {
-        if (e instanceof FocusEvent) {
-            processFocusEvent((FocusEvent) e);
-        } else if (e instanceof MouseEvent) {
-            switch (e.getID()) {
-            case MouseEvent.MOUSE_MOVED:
-            case MouseEvent.MOUSE_DRAGGED:
-                processMouseMotionEvent((MouseEvent) e);
-                break;
-            default:
-                processMouseEvent((MouseEvent) e);
-            }
-        } else if (e instanceof KeyEvent) {
-            processKeyEvent((KeyEvent) e);
-        } else if (e instanceof ComponentEvent) {
-            processComponentEvent((ComponentEvent) e);
-        }
+        ComponentEvents.route(this, e);
     }
 
     protected void processComponentEvent(ComponentEvent e) {
-        ComponentListener listener = componentListener;
-        if (listener == null)
-            return;
-        switch (e.getID()) {
-        case ComponentEvent.COMPONENT_RESIZED:
-            listener.componentResized(e);
-            break;
-        case ComponentEvent.COMPONENT_MOVED:
-            listener.componentMoved(e);
-            break;
-        case ComponentEvent.COMPONENT_SHOWN:
-            listener.componentShown(e);
-            break;
-        case ComponentEvent.COMPONENT_HIDDEN:
-            listener.componentHidden(e);
-            break;
-        default:
-            break;
-        }
+        ComponentEvents.toComponentListener(componentListener, e);
     }
 
     protected void processFocusEvent(FocusEvent e) {
-        FocusListener listener = focusListener;
-        if (listener == null)
-            return;
-        if (e.getID() == FocusEvent.FOCUS_GAINED)
-            listener.focusGained(e);
-        else if (e.getID() == FocusEvent.FOCUS_LOST)
-            listener.focusLost(e);
+        ComponentEvents.toFocusListener(focusListener, e);
     }
 
     protected void processKeyEvent(KeyEvent e) {
-        KeyListener listener = keyListener;
-        if (listener == null)
-            return;
-        switch (e.getID()) {
-        case KeyEvent.KEY_TYPED:
-            listener.keyTyped(e);
-            break;
-        case KeyEvent.KEY_PRESSED:
-            listener.keyPressed(e);
-            break;
-        case KeyEvent.KEY_RELEASED:
-            listener.keyReleased(e);
-            break;
-        default:
-            break;
-        }
+        ComponentEvents.toKeyListener(keyListener, e);
     }
 
     protected void processMouseEvent(MouseEvent e) {
-        MouseListener listener = mouseListener;
-        if (listener == null)
-            return;
-        switch (e.getID()) {
-        case MouseEvent.MOUSE_PRESSED:
-            listener.mousePressed(e);
-            break;
-        case MouseEvent.MOUSE_RELEASED:
-            listener.mouseReleased(e);
-            break;
-        case MouseEvent.MOUSE_CLICKED:
-            listener.mouseClicked(e);
-            break;
-        case MouseEvent.MOUSE_EXITED:
-            listener.mouseExited(e);
-            break;
-        case MouseEvent.MOUSE_ENTERED:
-            listener.mouseEntered(e);
-            break;
-        default:
-            break;
-        }
+        ComponentEvents.toMouseListener(mouseListener, e);
     }
 
     protected void processMouseMotionEvent(MouseEvent e) {
-        MouseMotionListener listener = mouseMotionListener;
-        if (listener == null)
-            return;
-        if (e.getID() == MouseEvent.MOUSE_MOVED)
-            listener.mouseMoved(e);
-        else if (e.getID() == MouseEvent.MOUSE_DRAGGED)
-            listener.mouseDragged(e);
+        ComponentEvents.toMouseMotionListener(mouseMotionListener, e);
     }
 
     /** @deprecated Use processEvent. Hands the event to the method of its kind. */
     public boolean handleEvent(Event evt) {
-        switch (evt.id) {
-        case Event.MOUSE_ENTER:
-            return mouseEnter(evt, evt.x, evt.y);
-        case Event.MOUSE_EXIT:
-            return mouseExit(evt, evt.x, evt.y);
-        case Event.MOUSE_MOVE:
-            return mouseMove(evt, evt.x, evt.y);
-        case Event.MOUSE_DOWN:
-            return mouseDown(evt, evt.x, evt.y);
-        case Event.MOUSE_DRAG:
-            return mouseDrag(evt, evt.x, evt.y);
-        case Event.MOUSE_UP:
-            return mouseUp(evt, evt.x, evt.y);
-        case Event.KEY_PRESS:
-        case Event.KEY_ACTION:
-            return keyDown(evt, evt.key);
-        case Event.KEY_RELEASE:
-        case Event.KEY_ACTION_RELEASE:
-            return keyUp(evt, evt.key);
-        case Event.ACTION_EVENT:
-            return action(evt, evt.arg);
-        case Event.GOT_FOCUS:
-            return gotFocus(evt, evt.arg);
-        case Event.LOST_FOCUS:
-            return lostFocus(evt, evt.arg);
-        default:
-            return false;
-        }
+        return ComponentEvents.handleOld(this, evt);
     }
 
     /** @deprecated Use processMouseEvent. */
@@ -1150,18 +970,6 @@ public abstract class Component implements ImageObserver, MenuContainer, java.io
         while (c != null && !(c instanceof Window))
             c = c.parent;
         return (Window) c;
-    }
-
-    /** Chooses the menu item of the frame's menu bar whose shortcut the key is; whether one was. */
-    private boolean handleMenuShortcut(KeyEvent e) {
-        Window w = getWindowAncestor();
-        if (!(w instanceof Frame))
-            return false;
-        MenuBar mb = ((Frame) w).getMenuBar();
-        if (mb == null || !mb.handleShortcut(e))
-            return false;
-        e.consume();
-        return true;
     }
 
     /** The nearest ancestor with a native window. */

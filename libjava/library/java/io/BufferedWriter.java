@@ -19,13 +19,7 @@ public class BufferedWriter extends Writer {
             throw new IllegalArgumentException("Buffer size <= 0");
         this.out = out;
         cb = new char[sz];
-        String sep = null;
-        try {
-            sep = System.getProperty("line.separator");
-        } catch (SecurityException e) {
-            sep = null;
-        }
-        lineSeparator = sep != null ? sep : "\n";
+        lineSeparator = Writer.lineSeparator();
     }
 
     private void ensureOpen() throws IOException {

@@ -1,11 +1,31 @@
 package java.io;
 
-/** The big-endian layout of DataOutput's values, written once for every DataOutput. */
+/**
+ * The big-endian layout of DataOutput's and DataInput's values, written once for every DataOutput
+ * and read once for every DataInput.
+ */
 final class DataEncoding {
     /** The most bytes that writeUTF's two-byte length can announce. */
     private static final int UTF_LIMIT = 65535;
 
     private DataEncoding() {
+    }
+
+    static int readUnsignedShort(DataInput in) throws IOException {
+        int high = in.readUnsignedByte();
+        return (high << 8) | in.readUnsignedByte();
+    }
+
+    static int readInt(DataInput in) throws IOException {
+        int b0 = in.readUnsignedByte();
+        int b1 = in.readUnsignedByte();
+        int b2 = in.readUnsignedByte();
+        return (b0 << 24) | (b1 << 16) | (b2 << 8) | in.readUnsignedByte();
+    }
+
+    static long readLong(DataInput in) throws IOException {
+        long high = readInt(in);
+        return (high << 32) | (readInt(in) & 0xFFFFFFFFL);
     }
 
     static void writeShort(DataOutput out, int v) throws IOException {

@@ -66,8 +66,7 @@ public class DataInputStream extends FilterInputStream implements DataInput {
     }
 
     public final int readUnsignedShort() throws IOException {
-        int high = next();
-        return (high << 8) | next();
+        return DataEncoding.readUnsignedShort(this);
     }
 
     public final char readChar() throws IOException {
@@ -75,15 +74,11 @@ public class DataInputStream extends FilterInputStream implements DataInput {
     }
 
     public final int readInt() throws IOException {
-        int b0 = next();
-        int b1 = next();
-        int b2 = next();
-        return (b0 << 24) | (b1 << 16) | (b2 << 8) | next();
+        return DataEncoding.readInt(this);
     }
 
     public final long readLong() throws IOException {
-        long high = readInt();
-        return (high << 32) | (readInt() & 0xFFFFFFFFL);
+        return DataEncoding.readLong(this);
     }
 
     public final float readFloat() throws IOException {

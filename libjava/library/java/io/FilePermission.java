@@ -1,7 +1,7 @@
 package java.io;
 
 import java.security.Permission;
-import java.util.StringTokenizer;
+import sun.security.PermissionActions;
 
 /**
  * The right to read, write, execute or delete files: one file, the files of a folder ("dir/*"),
@@ -17,6 +17,9 @@ public final class FilePermission extends Permission {
     private static final int WRITE = 0x2;
     private static final int READ = 0x4;
     private static final int DELETE = 0x8;
+    /** The actions in the order getActions lists them, and their bits. */
+    private static final String[] ACTION_NAMES = {"read", "write", "execute", "delete"};
+    private static final int[] ACTION_BITS = {READ, WRITE, EXECUTE, DELETE};
 
     /** What the name covers. */
     private static final int ONE_FILE = 0;
@@ -39,26 +42,7 @@ public final class FilePermission extends Permission {
     }
 
     private static int parse(String actions) {
-        if (actions == null)
-            throw new IllegalArgumentException("invalid actions mask");
-        int mask = 0;
-        StringTokenizer st = new StringTokenizer(actions, ",");
-        while (st.hasMoreTokens()) {
-            String a = st.nextToken().trim().toLowerCase();
-            if (a.equals("read"))
-                mask |= READ;
-            else if (a.equals("write"))
-                mask |= WRITE;
-            else if (a.equals("execute"))
-                mask |= EXECUTE;
-            else if (a.equals("delete"))
-                mask |= DELETE;
-            else
-                throw new IllegalArgumentException("invalid permission: " + actions);
-        }
-        if (mask == 0)
-            throw new IllegalArgumentException("invalid actions mask");
-        return mask;
+        return PermissionActions.parse(actions, ACTION_NAMES, ACTION_BITS);
     }
 
     private void resolve(String path) {
@@ -128,23 +112,9 @@ public final class FilePermission extends Permission {
     }
 
     public String getActions() {
-        if (actions == null) {
-            StringBuffer sb = new StringBuffer();
-            append(sb, READ, "read");
-            append(sb, WRITE, "write");
-            append(sb, EXECUTE, "execute");
-            append(sb, DELETE, "delete");
-            actions = sb.toString();
-        }
+        if (actions == null)
+            actions = PermissionActions.format(mask, ACTION_NAMES, ACTION_BITS);
         return actions;
-    }
-
-    private void append(StringBuffer sb, int bit, String name) {
-        if ((mask & bit) != 0) {
-            if (sb.length() > 0)
-                sb.append(',');
-            sb.append(name);
-        }
     }
 
     // The form holds the name and the actions; the rest comes from them again.

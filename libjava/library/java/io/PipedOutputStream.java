@@ -14,12 +14,12 @@ public class PipedOutputStream extends OutputStream {
     public synchronized void connect(PipedInputStream snk) throws IOException {
         if (snk == null)
             throw new NullPointerException();
-        if (sink != null || snk.connected)
+        if (sink != null || snk.ends.connected)
             throw new IOException("Already connected");
         sink = snk;
         snk.in = -1;
         snk.out = 0;
-        snk.connected = true;
+        snk.ends.connected = true;
     }
 
     public void write(int b) throws IOException {

@@ -12,14 +12,8 @@ public class PipedReader extends Reader {
     /** Where the next char read comes from; equal to in when the buffer is full. */
     int out;
 
-    boolean connected;
-    boolean closedByWriter;
-    private boolean closedByReader;
-    private Thread readSide;
-    private Thread writeSide;
-
-    /** How long a side waits before it looks whether the other side's thread still lives. */
-    private static final long WAIT_MILLIS = 1000;
+    /** Connection, closing and the threads of both sides; waits use this object's monitor. */
+    final PipeEnds ends = new PipeEnds();
 
     public PipedReader(PipedWriter src) throws IOException {
         connect(src);
@@ -34,10 +28,9 @@ public class PipedReader extends Reader {
 
     /** Takes one char from the writer, waiting while the buffer is full. */
     synchronized void receive(int b) throws IOException {
-        checkWritable();
-        writeSide = Thread.currentThread();
+        ends.startWrite();
         while (in == out)
-            waitForRoom();
+            ends.awaitRoom(this);
         if (in < 0) {
             in = 0;
             out = 0;
@@ -48,17 +41,15 @@ public class PipedReader extends Reader {
     }
 
     synchronized void receive(char[] b, int off, int len) throws IOException {
-        checkWritable();
-        writeSide = Thread.currentThread();
+        ends.startWrite();
         while (len > 0) {
             while (in == out)
-                waitForRoom();
+                ends.awaitRoom(this);
             if (in < 0) {
                 in = 0;
                 out = 0;
             }
-            int room = in < out ? out - in : buffer.length - in;
-            int n = Math.min(room, len);
+            int n = Math.min(PipeEnds.roomAt(in, out, buffer.length), len);
             System.arraycopy(b, off, buffer, in, n);
             in += n;
             off += n;
@@ -68,49 +59,18 @@ public class PipedReader extends Reader {
         }
     }
 
-    private void checkWritable() throws IOException {
-        if (!connected)
-            throw new IOException("Pipe not connected");
-        if (closedByWriter || closedByReader)
-            throw new IOException("Pipe closed");
-        if (readSide != null && !readSide.isAlive())
-            throw new IOException("Read end dead");
-    }
-
-    private void waitForRoom() throws IOException {
-        if (readSide != null && !readSide.isAlive())
-            throw new IOException("Pipe broken");
-        notifyAll();
-        try {
-            wait(WAIT_MILLIS);
-        } catch (InterruptedException e) {
-            throw new InterruptedIOException();
-        }
-        if (closedByReader)
-            throw new IOException("Pipe closed");
-    }
-
     /** The writer closed its end: what is buffered is still read, and then the end. */
     synchronized void receivedLast() {
-        closedByWriter = true;
+        ends.closedByWriter = true;
         notifyAll();
     }
 
     public synchronized int read() throws IOException {
-        checkReadable();
-        readSide = Thread.currentThread();
-        int tries = 2;
-        while (in < 0) {
-            if (closedByWriter)
+        ends.startRead(in < 0);
+        for (int tries = PipeEnds.WAITS_AFTER_WRITER_DIED; in < 0;) {
+            tries = ends.awaitData(this, tries);
+            if (tries == PipeEnds.WRITER_CLOSED)
                 return -1;
-            if (writeSide != null && !writeSide.isAlive() && --tries < 0)
-                throw new IOException("Pipe broken");
-            notifyAll();
-            try {
-                wait(WAIT_MILLIS);
-            } catch (InterruptedException e) {
-                throw new InterruptedIOException();
-            }
         }
         int b = buffer[out++];
         if (out >= buffer.length)
@@ -133,8 +93,7 @@ public class PipedReader extends Reader {
         b[off] = (char) c;
         int n = 1;
         while (in >= 0 && n < len) {
-            int available = in > out ? in - out : buffer.length - out;
-            int chunk = Math.min(available, len - n);
+            int chunk = Math.min(PipeEnds.dataAt(in, out, buffer.length), len - n);
             System.arraycopy(buffer, out, b, off + n, chunk);
             out += chunk;
             n += chunk;
@@ -146,24 +105,15 @@ public class PipedReader extends Reader {
         return n;
     }
 
-    private void checkReadable() throws IOException {
-        if (!connected)
-            throw new IOException("Pipe not connected");
-        if (closedByReader)
-            throw new IOException("Pipe closed");
-        if (writeSide != null && !writeSide.isAlive() && !closedByWriter && in < 0)
-            throw new IOException("Write end dead");
-    }
-
     /** Whether a char waits to be read. */
     public synchronized boolean ready() throws IOException {
-        checkReadable();
+        ends.checkRead(in < 0);
         return in >= 0;
     }
 
     public void close() throws IOException {
         synchronized (this) {
-            closedByReader = true;
+            ends.closedByReader = true;
             in = -1;
             notifyAll();
         }

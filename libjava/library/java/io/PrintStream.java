@@ -19,13 +19,7 @@ public class PrintStream extends FilterOutputStream {
         if (out == null)
             throw new NullPointerException("Null output stream");
         this.autoFlush = autoFlush;
-        String sep = null;
-        try {
-            sep = System.getProperty("line.separator");
-        } catch (SecurityException e) {
-            sep = null;
-        }
-        lineSeparator = sep != null ? sep : "\n";
+        lineSeparator = Writer.lineSeparator();
     }
 
     public void flush() {
@@ -58,16 +52,22 @@ public class PrintStream extends FilterOutputStream {
         trouble = true;
     }
 
+    /** A failed write sets the error flag; an interrupted one hands the interrupt to the thread. */
+    private void failed(IOException e) {
+        if (e instanceof InterruptedIOException)
+            Thread.currentThread().interrupt();
+        else
+            trouble = true;
+    }
+
     public void write(int b) {
         synchronized (this) {
             try {
                 out.write(b);
                 if (b == '\n' && autoFlush)
                     out.flush();
-            } catch (InterruptedIOException e) {
-                Thread.currentThread().interrupt();
             } catch (IOException e) {
-                trouble = true;
+                failed(e);
             }
         }
     }
@@ -78,10 +78,8 @@ public class PrintStream extends FilterOutputStream {
                 out.write(buf, off, len);
                 if (autoFlush)
                     out.flush();
-            } catch (InterruptedIOException e) {
-                Thread.currentThread().interrupt();
             } catch (IOException e) {
-                trouble = true;
+                failed(e);
             }
         }
     }
@@ -93,10 +91,8 @@ public class PrintStream extends FilterOutputStream {
                 out.write(bytes, 0, bytes.length);
                 if (autoFlush && s.indexOf('\n') >= 0)
                     out.flush();
-            } catch (InterruptedIOException e) {
-                Thread.currentThread().interrupt();
             } catch (IOException e) {
-                trouble = true;
+                failed(e);
             }
         }
     }

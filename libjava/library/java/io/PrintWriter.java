@@ -18,13 +18,7 @@ public class PrintWriter extends Writer {
         super(out);
         this.out = out;
         this.autoFlush = autoFlush;
-        String sep = null;
-        try {
-            sep = System.getProperty("line.separator");
-        } catch (SecurityException e) {
-            sep = null;
-        }
-        lineSeparator = sep != null ? sep : "\n";
+        lineSeparator = Writer.lineSeparator();
     }
 
     public PrintWriter(OutputStream out) {
@@ -74,15 +68,21 @@ public class PrintWriter extends Writer {
         trouble = true;
     }
 
+    /** A failed write sets the error flag; an interrupted one hands the interrupt to the thread. */
+    private void failed(IOException e) {
+        if (e instanceof InterruptedIOException)
+            Thread.currentThread().interrupt();
+        else
+            trouble = true;
+    }
+
     public void write(int c) {
         synchronized (lock) {
             try {
                 ensureOpen();
                 out.write(c);
-            } catch (InterruptedIOException e) {
-                Thread.currentThread().interrupt();
             } catch (IOException e) {
-                trouble = true;
+                failed(e);
             }
         }
     }
@@ -92,10 +92,8 @@ public class PrintWriter extends Writer {
             try {
                 ensureOpen();
                 out.write(buf, off, len);
-            } catch (InterruptedIOException e) {
-                Thread.currentThread().interrupt();
             } catch (IOException e) {
-                trouble = true;
+                failed(e);
             }
         }
     }
@@ -109,10 +107,8 @@ public class PrintWriter extends Writer {
             try {
                 ensureOpen();
                 out.write(s, off, len);
-            } catch (InterruptedIOException e) {
-                Thread.currentThread().interrupt();
             } catch (IOException e) {
-                trouble = true;
+                failed(e);
             }
         }
     }

@@ -39,4 +39,17 @@ public abstract class Writer {
     public abstract void flush() throws IOException;
 
     public abstract void close() throws IOException;
+
+    /**
+     * The platform's line separator ("line.separator"), which the writers and PrintStream end
+     * their lines with; "\n" where it is not set or the security manager keeps it back.
+     */
+    static String lineSeparator() {
+        try {
+            String sep = System.getProperty("line.separator");
+            return sep != null ? sep : "\n";
+        } catch (SecurityException e) {
+            return "\n";
+        }
+    }
 }

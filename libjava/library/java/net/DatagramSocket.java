@@ -84,21 +84,7 @@ public class DatagramSocket {
 
     /** The local address; the any-address when the security manager keeps it secret. */
     public InetAddress getLocalAddress() {
-        InetAddress local;
-        try {
-            local = (InetAddress) impl.getOption(SocketOptions.SO_BINDADDR);
-        } catch (Exception e) {
-            return InetAddress.anyLocalAddress;
-        }
-        SecurityManager security = System.getSecurityManager();
-        if (security != null) {
-            try {
-                security.checkConnect(local.getHostAddress(), -1);
-            } catch (SecurityException e) {
-                return InetAddress.anyLocalAddress;
-            }
-        }
-        return local;
+        return InetAddress.localAddressOf(impl);
     }
 
     public int getLocalPort() {

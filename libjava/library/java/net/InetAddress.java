@@ -30,6 +30,28 @@ public final class InetAddress implements Serializable {
         loopbackHost = new InetAddress("localhost", LOOPBACK);
     }
 
+    /**
+     * The local address that a socket's options name, as its caller may learn it: the
+     * any-address where the socket cannot say or the security manager keeps it secret.
+     */
+    static InetAddress localAddressOf(SocketOptions socket) {
+        InetAddress local;
+        try {
+            local = (InetAddress) socket.getOption(SocketOptions.SO_BINDADDR);
+        } catch (Exception e) {
+            return anyLocalAddress;
+        }
+        SecurityManager security = System.getSecurityManager();
+        if (security != null) {
+            try {
+                security.checkConnect(local.getHostAddress(), -1);
+            } catch (SecurityException e) {
+                return anyLocalAddress;
+            }
+        }
+        return local;
+    }
+
     /** An address that the natives fill in. */
     InetAddress() {
         family = impl.getInetFamily();

@@ -83,21 +83,7 @@ public class Socket {
     /** The local address the socket is bound to; the any-address when the security manager does
      * not let the caller know it. */
     public InetAddress getLocalAddress() {
-        InetAddress local;
-        try {
-            local = (InetAddress) impl.getOption(SocketOptions.SO_BINDADDR);
-        } catch (Exception e) {
-            return InetAddress.anyLocalAddress;
-        }
-        SecurityManager security = System.getSecurityManager();
-        if (security != null) {
-            try {
-                security.checkConnect(local.getHostAddress(), -1);
-            } catch (SecurityException e) {
-                return InetAddress.anyLocalAddress;
-            }
-        }
-        return local;
+        return InetAddress.localAddressOf(impl);
     }
 
     public int getPort() {

@@ -1,7 +1,7 @@
 package java.net;
 
 import java.security.Permission;
-import java.util.StringTokenizer;
+import sun.security.PermissionActions;
 
 /**
  * The right to connect to, listen on, accept from or resolve hosts: "host[:ports]", where the
@@ -16,6 +16,9 @@ public final class SocketPermission extends Permission {
     private static final int LISTEN = 0x2;
     private static final int ACCEPT = 0x4;
     private static final int RESOLVE = 0x8;
+    /** The actions in the order getActions lists them, and their bits. */
+    private static final String[] ACTION_NAMES = {"connect", "listen", "accept", "resolve"};
+    private static final int[] ACTION_BITS = {CONNECT, LISTEN, ACCEPT, RESOLVE};
     private static final int HIGHEST_PORT = 65535;
 
     private String actions;
@@ -32,27 +35,8 @@ public final class SocketPermission extends Permission {
     }
 
     private static int parse(String actions) {
-        if (actions == null)
-            throw new IllegalArgumentException("invalid actions mask");
-        int mask = 0;
-        StringTokenizer st = new StringTokenizer(actions, ",");
-        while (st.hasMoreTokens()) {
-            String a = st.nextToken().trim().toLowerCase();
-            if (a.equals("connect"))
-                mask |= CONNECT;
-            else if (a.equals("listen"))
-                mask |= LISTEN;
-            else if (a.equals("accept"))
-                mask |= ACCEPT;
-            else if (a.equals("resolve"))
-                mask |= RESOLVE;
-            else
-                throw new IllegalArgumentException("invalid permission: " + actions);
-        }
-        if (mask == 0)
-            throw new IllegalArgumentException("invalid actions mask");
         // Reaching a host needs its address.
-        return mask | RESOLVE;
+        return PermissionActions.parse(actions, ACTION_NAMES, ACTION_BITS) | RESOLVE;
     }
 
     private void parseHost(String name) {
@@ -123,23 +107,9 @@ public final class SocketPermission extends Permission {
     }
 
     public String getActions() {
-        if (actions == null) {
-            StringBuffer sb = new StringBuffer();
-            append(sb, CONNECT, "connect");
-            append(sb, LISTEN, "listen");
-            append(sb, ACCEPT, "accept");
-            append(sb, RESOLVE, "resolve");
-            actions = sb.toString();
-        }
+        if (actions == null)
+            actions = PermissionActions.format(mask, ACTION_NAMES, ACTION_BITS);
         return actions;
-    }
-
-    private void append(StringBuffer sb, int bit, String name) {
-        if ((mask & bit) != 0) {
-            if (sb.length() > 0)
-                sb.append(',');
-            sb.append(name);
-        }
     }
 
     // The form holds the name and the actions; the rest comes from them again.

@@ -2,6 +2,7 @@ package java.util;
 
 import java.security.BasicPermission;
 import java.security.Permission;
+import sun.security.PermissionActions;
 
 /** The right to read or write system properties, by name as BasicPermission names them. */
 public final class PropertyPermission extends BasicPermission {
@@ -9,6 +10,9 @@ public final class PropertyPermission extends BasicPermission {
 
     private static final int READ = 0x1;
     private static final int WRITE = 0x2;
+    /** The actions in the order getActions lists them, and their bits. */
+    private static final String[] ACTION_NAMES = {"read", "write"};
+    private static final int[] ACTION_BITS = {READ, WRITE};
 
     private transient int mask;
     /** Set only while the object is written, as the serialized form's own field. */
@@ -20,22 +24,7 @@ public final class PropertyPermission extends BasicPermission {
     }
 
     private static int parse(String actions) {
-        if (actions == null)
-            throw new IllegalArgumentException("invalid actions mask");
-        int mask = 0;
-        StringTokenizer st = new StringTokenizer(actions, ",");
-        while (st.hasMoreTokens()) {
-            String a = st.nextToken().trim().toLowerCase();
-            if (a.equals("read"))
-                mask |= READ;
-            else if (a.equals("write"))
-                mask |= WRITE;
-            else
-                throw new IllegalArgumentException("invalid permission: " + actions);
-        }
-        if (mask == 0)
-            throw new IllegalArgumentException("invalid actions mask");
-        return mask;
+        return PermissionActions.parse(actions, ACTION_NAMES, ACTION_BITS);
     }
 
     public boolean implies(Permission p) {
@@ -55,14 +44,7 @@ public final class PropertyPermission extends BasicPermission {
     }
 
     public String getActions() {
-        switch (mask) {
-        case READ:
-            return "read";
-        case WRITE:
-            return "write";
-        default:
-            return "read,write";
-        }
+        return PermissionActions.format(mask, ACTION_NAMES, ACTION_BITS);
     }
 
     private synchronized void writeObject(java.io.ObjectOutputStream out)

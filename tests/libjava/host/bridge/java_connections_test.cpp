@@ -75,6 +75,7 @@ TEST(JavaConnections, ReachTheServerThroughTheBrowserAndRefuseWhatTheyMustNotSen
     server.Serve("/missing", HttpReply::WithStatus(404));
     server.Serve("/headers", HttpReply::Raw("HTTP/1.1 200 OK\r\nX-Content-Type-Options: nosniff\r\n"
                                             "Content-Type: text/x-test\r\nX-Tight:value\r\n"
+                                            "X-Twice: one\r\nX-Twice:  \ttwo \r\n"
                                             "Content-Length: 2\r\n\r\nok"));
 
     const std::string output = RunProgram("BridgeConnections", server.Url(""));
@@ -84,6 +85,8 @@ TEST(JavaConnections, ReachTheServerThroughTheBrowserAndRefuseWhatTheyMustNotSen
               "proxy false\n"
               "late property: Already connected\n"
               "headers: type text/x-test tight value key1 Content-Type\n"
+              "by index: X-Content-Type-Options=nosniff Content-Type=text/x-test X-Tight=value "
+              "X-Twice=one X-Twice=two Content-Length=2 past null\n"
               "post: 'POST a=1&b=2'\n"
               "unclosed: 'POST left open'\n"
               "exact: 16 then -1\n"

@@ -80,6 +80,11 @@ TEST_F(MathTest, LogarithmGivesJavasBitsWhereTheCLibraryDiffers) {
         {0x1.8669f35086308p-2, -0x1.edb4112336f4ep-1},
         {0x1.c2ec7ee415f56p+0, 0x1.21da9ad813478p-1},
         {0x1.66fa5c8393c98p-1, -0x1.6b95ca4aa7d3ap-2},
+        // A polynomial a few units off in the last place of its coefficients gives the other
+        // neighbour.
+        {0x1.551d7508a2a24p+1, 0x1.f5db692949991p-1},
+        {0x1.6c46c8da68776p+0, 0x1.69338fe7f361bp-2},
+        {0x1.8dcde2c7a187p-1, -0x1.026bdd58fa974p-2},
     };
     for (auto [argument, logarithm] : cases) {
         NativeAnswer answer = Call(Java_java_lang_Math_log, "(D)D", DoubleArg(argument));
@@ -120,7 +125,8 @@ TEST_F(MathTest, ExponentialGivesJavasBitsWhereTheCLibraryDiffers) {
 }
 
 // Expected bits from OpenJDK 17's StrictMath.atan: in the series' own range and in the range of
-// each reduction, where the C library gives the other neighbour, then at the far ends.
+// each reduction, where the C library gives the other neighbour, then where a polynomial off by a
+// few units in the last place of its coefficients does, then at the far ends.
 TEST_F(MathTest, ArctangentGivesJavasBitsWhereTheCLibraryDiffers) {
     const struct {
         double argument;
@@ -132,6 +138,9 @@ TEST_F(MathTest, ArctangentGivesJavasBitsWhereTheCLibraryDiffers) {
         {-0x1.13c1a1abe1dd9p-1, -0x1.f9e5318ee6318p-2},
         {-0x1.5b959b8e1bf95p-1, -0x1.315c535b0784ap-1},
         {0x1.35b38746e9eddp+0, 0x1.c29507039c102p-1},
+        {-0x1.52a81bb95701p-2, -0x1.470fcabd94c3p-2},
+        {0x1.affb163fcb56p-3, 0x1.a9bd7d877da0ap-3},
+        {0x1.89c61ef299ddp-2, 0x1.77ec4e514496cp-2},
         {-3, -0x1.3fc176b7a856p0},
         {1e10, 0x1.921fb543d4dep0},
         {0x1p66, 0x1.921fb54442d18p0},
@@ -146,7 +155,8 @@ TEST_F(MathTest, ArctangentGivesJavasBitsWhereTheCLibraryDiffers) {
 }
 
 // Expected bits from OpenJDK 17's StrictMath.atan2(y, x): two points of each quadrant where the C
-// library gives the other neighbour, then zeros, infinities and far exponents.
+// library gives the other neighbour, three where a polynomial a few units off in the last place
+// of its coefficients does, then zeros, infinities and far exponents.
 TEST_F(MathTest, ArctangentOfAPointGivesJavasBitsInEachQuadrant) {
     const struct {
         double y, x, angle;
@@ -159,6 +169,9 @@ TEST_F(MathTest, ArctangentOfAPointGivesJavasBitsInEachQuadrant) {
         {0x1.04e9aeec7ac28p+0, -0x1.96b33702eaf55p-2, 0x1.f1400253d53f2p+0},
         {-0x1.6cd07a24f8e49p-1, -0x1.3fb94b015396dp-3, -0x1.c9574cc65437dp+0},
         {-0x1.0a9ad753864d1p+1, -0x1.503a0fe142dffp-2, -0x1.ba26a99c7af22p+0},
+        {-0x1.0afd8574d9a4dp-1, 0x1.60b75b10f242ep+0, -0x1.727fe13d74436p-2},
+        {-0x1.864cd49ddca7p-2, 0x1.00d9501690046p-3, -0x1.40bf01c074fb3p+0},
+        {-0x1.4cfd4daaab6f6p+0, -0x1.05da7fcd2f847p-2, -0x1.c3d162e3c7b05p+0},
         {0.0, -1.0, 0x1.921fb54442d18p1},
         {-0.0, -1.0, -0x1.921fb54442d18p1},
         {-0.0, 1.0, -0.0},
@@ -197,6 +210,14 @@ TEST_F(MathTest, SineAndCosineGiveJavasBitsForSmallAndHugeArguments) {
         {"sin", Java_java_lang_Math_sin, 0x1.2bd5b43e3dafcp+22, -0x1.51f157511c4f2p-2},
         {"cos", Java_java_lang_Math_cos, -0x1.34e9079ad24bbp+20, 0x1.81cb4143c35dap-2},
         {"cos", Java_java_lang_Math_cos, 0x1.b321efc96214ep+2, 0x1.bd65d84d93aa4p-1},
+        // Java's result is not the correctly rounded one: only the sine's own polynomial gives it.
+        {"sin", Java_java_lang_Math_sin, -0x1.1b96ec77b2efp-1, -0x1.0d4f5a63dce0ap-1},
+        {"sin", Java_java_lang_Math_sin, -0x1.93f966107166p-2, -0x1.8993a27e606e2p-2},
+        {"sin", Java_java_lang_Math_sin, -0x1.17b7b47d65d78p+3, -0x1.435fd64a4df76p-1},
+        {"sin", Java_java_lang_Math_sin, -0x1.05ae5c3c2ee42p+23, -0x1.08de9b7baa85cp-1},
+        {"cos", Java_java_lang_Math_cos, -0x1.0d624f2cf8cap+0, 0x1.fb7c2cad356bap-2},
+        {"cos", Java_java_lang_Math_cos, 0x1.00dced995334cp+2, -0x1.49690963b0be8p-1},
+        {"cos", Java_java_lang_Math_cos, -0x1.0a2690eac9816p+3, -0x1.c98f876dc877ep-2},
         {"cos", Java_java_lang_Math_cos, 0x1p+1023, -0x1.a719f26c232bep-1},
         {"sin", Java_java_lang_Math_sin, 1e300, -0x1.a2c16b010e385p-1},
         {"cos", Java_java_lang_Math_cos, 1e300, -0x1.2699022adc4c1p-1},
@@ -278,7 +299,9 @@ TEST_F(MathTest, ArcsineAndArccosineGiveJavasBitsWhereTheCLibraryDiffers) {
 
 // Expected bits from OpenJDK 17's StrictMath.tan: where the C library gives the other neighbour,
 // near and far from 0, in even and odd quadrants, on both sides of where the reduced argument is
-// reflected about pi/4; then at the edges of the range that needs no reduction.
+// reflected about pi/4; where a polynomial one unit off in the last place of T0 gives the other
+// neighbour, and where Java's result is not the correctly rounded one, which only the right
+// polynomial gives; then at the edges of the range that needs no reduction.
 TEST_F(MathTest, TangentGivesJavasBitsWhereTheCLibraryDiffers) {
     const struct {
         double argument;
@@ -292,6 +315,13 @@ TEST_F(MathTest, TangentGivesJavasBitsWhereTheCLibraryDiffers) {
         {0x1.784bdb44eb74ap21, 0x1.cc5fd6187d6ap-1},
         {0x1.117e89d263d85p3, -0x1.347788dc563c6p0},
         {-0x1.0cb2c8c3dd0dep23, 0x1.2f541e69101e6p0},
+        {0x1.2708e60bbe344p-1, 0x1.4cb38bf6e9135p-1},
+        {-0x1.22753648c0ca8p-1, -0x1.463ab23993634p-1},
+        {-0x1.699d2d633320ap+1, 0x1.4f59dcbea8940p-2},
+        {-0x1.1d4e82a8173a0p+3, 0x1.1daeaf200d1fcp-1},
+        {-0x1.7490a3d70a3d7p+9, -0x1.4a03b3b99099ep-1},
+        {0x1.f3e0828dcb4d3p+22, 0x1.007a18610d5a4p-2},
+        {0x1.692550a4e5eb2p+22, 0x1.3894aed2e9cb7p+3},
         {1e300, 0x1.6be411f37ac77p0},
         {0x1.594af4f0d844dp-1, 0x1.995054ea00c37p-1},
         {0x1.59428p-1, 0x1.99427887a14d6p-1},

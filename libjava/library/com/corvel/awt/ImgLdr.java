@@ -30,20 +30,31 @@ final class ImgLdr implements Runnable {
     }
 
     public void run() {
-        for (;;) {
-            ImgPImpl next;
-            synchronized (queue) {
-                if (queue.isEmpty()) {
-                    loaders--;
-                    return;
+        boolean counted = true;
+        try {
+            for (;;) {
+                ImgPImpl next;
+                synchronized (queue) {
+                    if (queue.isEmpty()) {
+                        loaders--;
+                        counted = false;
+                        return;
+                    }
+                    next = (ImgPImpl) queue.elementAt(0);
+                    queue.removeElementAt(0);
                 }
-                next = (ImgPImpl) queue.elementAt(0);
-                queue.removeElementAt(0);
+                try {
+                    next.produce();
+                } catch (RuntimeException e) {
+                    // One broken image must not stop the others.
+                }
             }
-            try {
-                next.produce();
-            } catch (RuntimeException e) {
-                // One broken image must not stop the others.
+        } finally {
+            // A loader that an error ends leaves room for another, or no image would load again.
+            if (counted) {
+                synchronized (queue) {
+                    loaders--;
+                }
             }
         }
     }

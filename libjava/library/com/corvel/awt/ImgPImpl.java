@@ -26,6 +26,11 @@ public abstract class ImgPImpl implements ImageProducer {
     private static final int STEP_FRAME_DONE = 0x08 | 0x10;
     private static final int STEP_COMPLETE = 0x20;
     private static final int STEP_FAILED = 0x80;
+    /**
+     * The most pixels handed to the consumers at once: a frame goes in bands of whole rows, so
+     * that an image larger than the applet's heap still arrives (its pixels are kept natively).
+     */
+    private static final int BAND_PIXELS = 16384;
     /** How long a decoder that waits for a frame's time, with all bytes in, is left alone. */
     private static final int IDLE_WAIT_MS = 10;
 
@@ -87,6 +92,9 @@ public abstract class ImgPImpl implements ImageProducer {
             finish(ImageConsumer.IMAGEERROR);
         } catch (InterruptedException e) {
             finish(ImageConsumer.IMAGEABORTED);
+        } catch (OutOfMemoryError e) {
+            // The consumers hear of it and go, or they would wait, and be produced for, for ever.
+            finish(ImageConsumer.IMAGEERROR);
         } finally {
             if (input != null)
                 input.close();
@@ -200,13 +208,17 @@ public abstract class ImgPImpl implements ImageProducer {
         }
         if (size.width < 1 || size.height < 1)
             return;
-        int[] pixels = new int[size.width * size.height];
-        synchronized (this) {
-            getPixels0(pixels, 0, 0, size.width, size.height);
+        int rows = Math.max(1, Math.min(size.height, BAND_PIXELS / size.width));
+        int[] pixels = new int[size.width * rows];
+        for (int y = 0; y < size.height; y += rows) {
+            int band = Math.min(rows, size.height - y);
+            synchronized (this) {
+                getPixels0(pixels, 0, y, size.width, band);
+            }
+            ImageConsumer[] all = listeners();
+            for (int i = 0; i < all.length; i++)
+                all[i].setPixels(0, y, size.width, band, model, pixels, 0, size.width);
         }
-        ImageConsumer[] all = listeners();
-        for (int i = 0; i < all.length; i++)
-            all[i].setPixels(0, 0, size.width, size.height, model, pixels, 0, size.width);
     }
 
     /** Ends the frame or the image for every consumer; an end that is not a frame's lets them go. */

@@ -262,6 +262,11 @@ public class BLURLConn extends HttpURLConnection {
         return responding() ? getHeaderFieldKey0(n) : null;
     }
 
+    /** The value of the header line whose name getHeaderFieldKey(n) answers. */
+    public String getHeaderField(int n) {
+        return responding() ? getHeaderFieldValue0(n) : null;
+    }
+
     public void setRequestProperty(String key, String value) {
         if (connected) {
             throw new IllegalAccessError("Already connected");
@@ -343,6 +348,8 @@ public class BLURLConn extends HttpURLConnection {
     private native String getHeaderField0(String name);
 
     private native String getHeaderFieldKey0(int index);
+
+    private native String getHeaderFieldValue0(int index);
 
     private native int getContentLength0();
 

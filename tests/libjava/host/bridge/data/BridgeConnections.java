@@ -55,6 +55,13 @@ public class BridgeConnections {
         URLConnection named = at("/headers").openConnection();
         System.out.println("headers: type " + named.getContentType() + " tight "
                 + named.getHeaderField("X-Tight") + " key1 " + named.getHeaderFieldKey(1));
+        // Every line by its index, a name given twice with each of its values.
+        StringBuffer lines = new StringBuffer("by index:");
+        for (int i = 0; named.getHeaderFieldKey(i) != null; i++) {
+            lines.append(' ').append(named.getHeaderFieldKey(i)).append('=')
+                    .append(named.getHeaderField(i));
+        }
+        System.out.println(lines + " past " + named.getHeaderField(99));
         text(named.getInputStream());
 
         URLConnection post = at("/echo").openConnection();

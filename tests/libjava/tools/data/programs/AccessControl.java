@@ -34,6 +34,25 @@ public class AccessControl {
         return p.replace('/', File.separatorChar);
     }
 
+    static final int FILE_ACTIONS = 0;
+    static final int SOCKET_ACTIONS = 1;
+    static final int PROPERTY_ACTIONS = 2;
+
+    /** Why a permission of that kind refuses the action list, or " accepted". */
+    static String refusal(int kind, String actions) {
+        try {
+            if (kind == FILE_ACTIONS)
+                new FilePermission(path("/x"), actions);
+            else if (kind == SOCKET_ACTIONS)
+                new SocketPermission("127.0.0.1", actions);
+            else
+                new PropertyPermission("a", actions);
+            return " accepted";
+        } catch (RuntimeException e) {
+            return " " + e.getClass().getName() + " " + e.getMessage();
+        }
+    }
+
     static void implies(String what, Permission a, Permission b) {
         print(what, a.implies(b) + " " + b.implies(a));
     }
@@ -177,6 +196,17 @@ public class AccessControl {
         } catch (IllegalArgumentException e) {
             print("bad action", e.getClass().getName());
         }
+        // Socket permissions are left out of the empty lists, which later Javas refuse otherwise.
+        String[] badActions = {null, "", " , ", "read,,fly", "connect;accept"};
+        for (int i = 0; i < badActions.length; i++) {
+            String refused = refusal(FILE_ACTIONS, badActions[i]);
+            if (i >= 2)
+                refused += refusal(SOCKET_ACTIONS, badActions[i]);
+            print("bad actions \"" + badActions[i] + "\"",
+                    refused + refusal(PROPERTY_ACTIONS, badActions[i]));
+        }
+        print("mixed case and spaces", new SocketPermission("127.0.0.1", " Listen ,ACCEPT")
+                .getActions() + " " + new PropertyPermission("a", "WRITE").getActions());
 
         Permissions perms = new Permissions();
         perms.add(new FilePermission(path("/data/*"), "read"));

@@ -20,9 +20,12 @@ import java.io.FilterReader;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.InputStreamReader;
+import java.io.InterruptedIOException;
 import java.io.LineNumberInputStream;
 import java.io.LineNumberReader;
+import java.io.OutputStream;
 import java.io.OutputStreamWriter;
+import java.io.PrintStream;
 import java.io.PrintWriter;
 import java.io.PushbackInputStream;
 import java.io.PushbackReader;
@@ -498,6 +501,56 @@ public class IoStreams {
         show("string writer", sw.getBuffer().length() + " " + sw);
     }
 
+    /** A stream and a writer whose every write fails with the exception given. */
+    static class Failing extends OutputStream {
+        final IOException failure;
+
+        Failing(IOException failure) {
+            this.failure = failure;
+        }
+
+        public void write(int b) throws IOException {
+            throw failure;
+        }
+    }
+
+    static class FailingWriter extends Writer {
+        final IOException failure;
+
+        FailingWriter(IOException failure) {
+            this.failure = failure;
+        }
+
+        public void write(char[] b, int off, int len) throws IOException {
+            throw failure;
+        }
+
+        public void flush() {
+        }
+
+        public void close() {
+        }
+    }
+
+    /** A failed print sets the error flag; an interrupted one only interrupts the thread. */
+    static void printFailures() {
+        IOException[] failures = {new IOException("disk full"), new InterruptedIOException()};
+        for (int i = 0; i < failures.length; i++) {
+            PrintStream ps = new PrintStream(new Failing(failures[i]));
+            ps.print("x");
+            boolean psInterrupted = Thread.interrupted();
+            ps.write('y');
+            psInterrupted &= Thread.interrupted();
+            PrintWriter pw = new PrintWriter(new FailingWriter(failures[i]));
+            pw.println("x");
+            boolean pwInterrupted = Thread.interrupted();
+            pw.write(1);
+            pwInterrupted &= Thread.interrupted();
+            show("failing print " + failures[i].getClass().getName(), ps.checkError() + " "
+                    + psInterrupted + " " + pw.checkError() + " " + pwInterrupted);
+        }
+    }
+
     public static void main(String[] args) throws IOException {
         File folder = new File(args[0]);
         textFiles(folder);
@@ -507,5 +560,6 @@ public class IoStreams {
         folders(folder);
         sequences(folder);
         memory();
+        printFailures();
     }
 }

@@ -7,8 +7,9 @@ import java.util.Random;
  * machine has a StrictMath class its functions are called instead, so that the output of another
  * Java machine is the reference to compare with, bit for bit.
  *
- * Arguments: the number of generated arguments for each function, then the functions' names
- * (all of them when none is given).
+ * Arguments: optionally "-seed N", which draws another set of generated arguments (0, the
+ * default, draws the usual one), then the number of generated arguments for each function, then
+ * the functions' names (all of them when none is given).
  */
 public class MathBits {
     static final String[] ALL = {
@@ -20,7 +21,15 @@ public class MathBits {
         1e-300, 1e300, 0.7071067811865476, 1.4142135623730951, 709.78, -745.13
     };
 
+    static long seed;
+
     public static void main(String[] args) throws Exception {
+        if (args.length > 1 && args[0].equals("-seed")) {
+            seed = Long.parseLong(args[1]);
+            String[] rest = new String[args.length - 2];
+            System.arraycopy(args, 2, rest, 0, rest.length);
+            args = rest;
+        }
         int count = Integer.parseInt(args[0]);
         Class functions;
         try {
@@ -49,7 +58,7 @@ public class MathBits {
             for (int j = 0; j < (binary ? EDGES.length : 1); j++)
                 call(method, name, EDGES[i], binary ? EDGES[j] : 0.0);
         }
-        Random random = new Random(name.hashCode());
+        Random random = new Random(name.hashCode() + seed * 0x9E3779B97F4A7C15L);
         for (int i = 0; i < count; i++) {
             double a = argument(name, random);
             double b = binary ? argument(name + "2", random) : 0.0;
