@@ -1,12 +1,18 @@
-// What dom asks of the engine above it: its tick, its host's queue, its cookies, and what a
-// document's class adds to events and forms. The engine lends these calls as it starts, before it
-// opens a document.
+// What dom asks of the engine above it: its tick, its host's queue and a script's dialogs, its
+// cookies, and what a document's class adds to events and forms. The engine lends these calls as it
+// starts, before it opens a document.
 #pragma once
 
+#include <string_view>
+
+struct TAtom;
 struct TBrowser;
 struct TCookieJar;
 struct TDocument;
 struct TDomEvent;
+struct TFrame;
+struct TResourceRequest;
+struct TScriptDialog;
 
 struct TDomEngineCalls {
     /// A tick is running, so a message that is posted need not wake the host, and what scripts
@@ -19,6 +25,19 @@ struct TDomEngineCalls {
     /// Whether messages wait for the host to take them.
     bool (*hasHostMsgs)(const TBrowser&);
     TCookieJar& (*cookieJar)(TBrowser&);
+
+    // A script's dialogs, which the host answers later. A post answers false, with nothing
+    // queued, when memory runs out.
+    bool (*postAlert)(TBrowser&, TScriptDialog&, std::string_view text);
+    bool (*postConfirm)(TBrowser&, TScriptDialog&, std::string_view text);
+    bool (*postPrompt)(TBrowser&, TScriptDialog&, std::string_view text,
+                       std::string_view defaultText);
+    /// window.open: a new window, or the named one, with the opener's origin. Takes `request`
+    /// over and leaves it empty; a null request opens an empty window.
+    bool (*postOpenWindow)(TBrowser&, TFrame& opener, TAtom* name, TAtom* features,
+                           TResourceRequest* request, TScriptDialog*);
+    /// Withdraws what the dialog asked for, also when the host has taken it but not answered.
+    void (*dropDialog)(TBrowser&, TScriptDialog&);
 
     /// The document's class sees an event after its default action.
     void (*eventDone)(TDocument&, const TDomEvent&);

@@ -14,6 +14,7 @@
 struct TElementBox;
 struct TFocusItem;
 struct TFrame;
+struct TView;
 struct TWindow;
 
 struct TDomFrameCalls {
@@ -31,10 +32,18 @@ struct TDomFrameCalls {
     std::string_view (*controlLabel)(const TFrame&, FormControlKind, Charset);
 
     void (*repaint)(TFrame&);
+    /// Scrolls the frame's view, keeping it within the content.
+    void (*scrollViewTo)(TView&, int x, int y);
     /// `linkUrl` is shown with the link cursor; it may be empty.
     void (*setCursor)(TFrame&, CursorShape, std::string_view linkUrl);
     bool (*setSoftkey)(TFrame&, std::string_view label, Charset, TElementBox* action);
     void (*removeSoftkey)(TFrame&, TElementBox* action);
+
+    // What stops a form from being sent, told to the user.
+    void (*reportUnreadableFile)(TFrame&);
+    void (*reportRequiredInputEmpty)(TFrame&);
+    /// Text refused by the field's input mask, shown with the mask.
+    void (*reportRefusedText)(TFrame&, std::string_view mask, std::string_view text);
 
     /// Moves the window's focus to `element` of `frame`, or with null to the frame itself. True
     /// when the control that had the focus was changed: its "change" event then completes an

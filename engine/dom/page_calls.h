@@ -1,17 +1,27 @@
-// What dom asks of the page above it: the parse that a script writes into, and the boxes that an
-// element is built with. Page lends these calls as the engine starts, before it opens a document.
+// What dom asks of the page above it: the tree of the frame's parse, the parse that a script
+// writes into, and the boxes that an element is built with. Page lends these calls as the engine
+// starts, before it opens a document.
 #pragma once
 
 #include <string_view>
 
 #include "markup/text_buffer.h"
 
+struct TAtom;
+struct TDocTree;
 struct TElementNode;
 struct TLayout;
 struct TParseJob;
+struct TParseJobList;
 struct TTextStyleBox;
 
 struct TDomPageCalls {
+    /// The tree of the frame's current parse, and what its relative URLs resolve against: BASE
+    /// HREF, else the document's URL. Both null while the frame shows nothing; the URL is
+    /// borrowed.
+    TDocTree* (*tree)(const TParseJobList&);
+    TAtom* (*baseUrl)(const TParseJobList&);
+
     /// document.write. While the job waits for a script the text goes in at the parse position;
     /// otherwise it starts a new document. False when out of memory.
     bool (*write)(TParseJob&, std::string_view text);

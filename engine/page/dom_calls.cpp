@@ -14,6 +14,8 @@ bool IsHeldUp(const TParseJob& job) {
 }
 
 constexpr TDomPageCalls kDomPageCalls = {
+    .tree = TParseJobList_GetTree,
+    .baseUrl = TParseJobList_GetBaseUrl,
     .write = TParseJob_Write,
     .endWrite = TParseJob_EndWrite,
     .documentClose = TParseJob_DocumentClose,

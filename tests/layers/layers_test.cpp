@@ -40,8 +40,8 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"dom", "core"}, 45},
-    {{"page", "core"}, 31},
+    {{"dom", "core"}, 40},
+    {{"page", "core"}, 30},
 };
 // clang-format on
 
@@ -115,7 +115,6 @@ TEST(EngineLayers, NoIncludeGoesUpBeyondTheKnownOnes) {
 
 // Libraries that still link a folder above them, for the calls that their upward includes make.
 const std::set<std::pair<std::string, std::string>> kKnownUpwardUses = {
-    {"dom", "page"},
     {"dom", "core"},
     {"page", "core"},
 };

@@ -14,6 +14,7 @@
 #include "core/loading/frame_load.h"
 #include "core/loading/network.h"
 #include "core/loading/progress.h"
+#include "core/view.h"
 #include "core/window.h"
 #include "dom/engine_calls.h"
 #include "dom/frame_calls.h"
@@ -39,12 +40,35 @@ bool RemembersFormValues(const TDocument& document) {
     return document.documentClass->rememberFormValues;
 }
 
+bool PostScriptOpenWindow(TBrowser& engine, TFrame& opener, TAtom* name, TAtom* features,
+                          TResourceRequest* request, TScriptDialog* dialog) {
+    return TBrowser_PostOpenWindow(engine, opener, name, features, WindowOrigin::Script, request,
+                                   dialog);
+}
+
+void ReportUnreadableFile(TFrame& frame) {
+    TBrowser_PostDocumentError(TFrame_GetEngine(frame), frame, DocumentError::FileUnreadable);
+}
+
+void ReportRequiredInputEmpty(TFrame& frame) {
+    TBrowser_PostDocumentError(TFrame_GetEngine(frame), frame, DocumentError::RequiredInputEmpty);
+}
+
+void ReportRefusedText(TFrame& frame, std::string_view mask, std::string_view text) {
+    TBrowser_PostFrameText(TFrame_GetEngine(frame), frame, mask, text);
+}
+
 constexpr TDomEngineCalls kDomEngineCalls = {
     .isInTick = TBrowser_IsInTick,
     .exchangeInTick = ExchangeInTick,
     .wakeUp = TBrowser_WakeUp,
     .hasHostMsgs = HasHostMsgs,
     .cookieJar = TBrowser_GetCookieJar,
+    .postAlert = TBrowser_PostScriptAlert,
+    .postConfirm = TBrowser_PostScriptConfirm,
+    .postPrompt = TBrowser_PostScriptPrompt,
+    .postOpenWindow = PostScriptOpenWindow,
+    .dropDialog = TBrowser_DropHostMsgsForDialog,
     .eventDone = EventDone,
     .remembersFormValues = RemembersFormValues,
 };
@@ -60,9 +84,13 @@ constexpr TDomFrameCalls kDomFrameCalls = {
     .setControlFocus = TFrame_GfxSetFocus,
     .controlLabel = TFrame_GfxMapSpecialText,
     .repaint = TFrame_GfxRepaint,
+    .scrollViewTo = TView_ScrollTo,
     .setCursor = TFrame_GfxSetCursor,
     .setSoftkey = TFrame_GfxSetSoftkey,
     .removeSoftkey = TFrame_GfxRemoveSoftkey,
+    .reportUnreadableFile = ReportUnreadableFile,
+    .reportRequiredInputEmpty = ReportRequiredInputEmpty,
+    .reportRefusedText = ReportRefusedText,
     .focusElement = TWindow_FocusElement,
     .blurElement = TWindow_BlurElement,
     .focusNextFrame = TWindow_FocusNextFrame,

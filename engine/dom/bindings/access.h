@@ -24,9 +24,9 @@ struct TDomScope {
 
     // Null while the frame has no document.
     TParseJob* job() const { return frame().parseJobs.current; }
-    TDocTree* tree() const { return TParseJobList_GetTree(frame().parseJobs); }
+    TDocTree* tree() const { return TDom_PageCalls().tree(frame().parseJobs); }
     TDocNode* root() const { return job() ? tree()->root : nullptr; }
-    TUrl baseUrl() const { return TParseJobList_GetBaseUrl(frame().parseJobs); }
+    TUrl baseUrl() const { return TDom_PageCalls().baseUrl(frame().parseJobs); }
 
     /// The node of the key; the document node where that has none.
     TDocNode* node() const { return self.key.node ? self.key.node : root(); }

@@ -5,6 +5,7 @@
 #include "dom/events/input.h"
 #include "dom/frame_calls.h"
 #include "dom/host/script_host.h"
+#include "dom/page_calls.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
@@ -63,7 +64,7 @@ void TJsImage_Construct(TJsContext& context, TJsArgs args) {
     if (!TJsArgs_ConvertAll(context, args, JsHint::Number))
         return;
     TDomBinding& binding = TScriptDocState_Of(context).ownBinding();
-    TDocTree* tree = TParseJobList_GetTree(binding.frame->parseJobs);
+    TDocTree* tree = TDom_PageCalls().tree(binding.frame->parseJobs);
     TElementNode* element = tree ? THostScriptCall(*tree, "img") : nullptr;
     TJsDomWrapper* image =
         element ? TScriptDocState_NodeWrapper(context, binding, *element) : nullptr;
