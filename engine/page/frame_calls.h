@@ -1,11 +1,12 @@
 // What page asks of the frame, its window and its document above it: loads, what the window
-// remembers, the document's image decoders and timers, and a deck's new start. The engine lends
-// these calls as it starts, before it opens a document.
+// remembers, the document's image decoders and timers, and a deck's errors and new start. The
+// engine lends these calls as it starts, before it opens a document.
 #pragma once
 
 #include <string_view>
 
 #include "base/status.h"
+#include "base/strings/str_handle.h"
 #include "net/mime_types.h"
 #include "net/url.h"
 
@@ -45,6 +46,17 @@ struct TPageFrameCalls {
     /// Starts, or starts again, the timer that wakes the frame for text that a script wrote
     /// after the parse. False when out of memory.
     bool (*scheduleWrittenDocument)(TDocument&, Millis delay);
+
+    // What the host tells the user of a deck that went wrong. Handles handed over are the call's.
+    /// The deck is not well-formed: the parser's message, where it stopped, and the deck's URL.
+    void (*reportXmlError)(TFrame&, std::string_view message, int line, int column, TUrl url);
+    /// The deck's access rule, its domain and path, refuses the page that led to it.
+    void (*reportWmlAccessDenied)(TFrame&, TUrl url, TUrl referrer, std::string_view domain,
+                                  TStrHandle path);
+    /// A variable reference that the deck's text cannot resolve.
+    void (*reportWmlBadVariable)(TFrame&, TStrHandle reference);
+    /// Entering a card leads on to other cards without end.
+    void (*reportWmlEndlessLoop)(TFrame&);
 
     /// Stops the frame's subtree before its document is built again in place.
     void (*stopForReformat)(TFrame&);

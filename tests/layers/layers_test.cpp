@@ -41,7 +41,7 @@ std::map<std::string, Folders> AllowedUses() {
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"dom", "core"}, 40},
-    {{"page", "core"}, 30},
+    {{"page", "core"}, 26},
 };
 // clang-format on
 

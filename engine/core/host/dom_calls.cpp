@@ -135,6 +135,32 @@ bool ScheduleWrittenDocument(TDocument& document, Millis delay) {
     return timer != nullptr;
 }
 
+void PostWmlError(TFrame& frame, const TWmlErrorMsg& error) {
+    THostMsg message = THostMsg_About(frame, HostMsg_WmlError);
+    message.wmlError = error;
+    TBrowser_PostHostMsg(TFrame_GetEngine(frame), message);
+}
+
+void ReportXmlError(TFrame& frame, std::string_view text, int line, int column, TUrl url) {
+    THostMsg message = THostMsg_About(frame, HostMsg_XmlError);
+    message.xmlError = {TStrHandle_FromBytes(text), line, column, TAtom_Retain(url)};
+    TBrowser_PostHostMsg(TFrame_GetEngine(frame), message);
+}
+
+void ReportWmlAccessDenied(TFrame& frame, TUrl url, TUrl referrer, std::string_view domain,
+                           TStrHandle path) {
+    PostWmlError(frame, {WmlErrorKind::AccessDenied, TAtom_Retain(url), TAtom_Retain(referrer),
+                         TStrHandle_FromBytes(domain), path});
+}
+
+void ReportWmlBadVariable(TFrame& frame, TStrHandle reference) {
+    PostWmlError(frame, {WmlErrorKind::BadVariable, nullptr, nullptr, reference, nullptr});
+}
+
+void ReportWmlEndlessLoop(TFrame& frame) {
+    PostWmlError(frame, {WmlErrorKind::EndlessLoop, nullptr, nullptr, nullptr, nullptr});
+}
+
 void StopForReformat(TFrame& frame) {
     TFrame_StopTree(frame, StopMode::Reformat);
 }
@@ -159,6 +185,10 @@ constexpr TPageFrameCalls kPageFrameCalls = {
     .addToMarquee = TDocument_AddToList,
     .addBlinkElement = TDocument_AddBlinkElement,
     .scheduleWrittenDocument = ScheduleWrittenDocument,
+    .reportXmlError = ReportXmlError,
+    .reportWmlAccessDenied = ReportWmlAccessDenied,
+    .reportWmlBadVariable = ReportWmlBadVariable,
+    .reportWmlEndlessLoop = ReportWmlEndlessLoop,
     .stopForReformat = StopForReformat,
     .restartVisit = RestartVisit,
 };
