@@ -14,6 +14,7 @@
 struct TElementBox;
 struct TFocusItem;
 struct TFrame;
+struct TUnloadAction;
 struct TView;
 struct TWindow;
 
@@ -44,6 +45,15 @@ struct TDomFrameCalls {
     void (*reportRequiredInputEmpty)(TFrame&);
     /// Text refused by the field's input mask, shown with the mask.
     void (*reportRefusedText)(TFrame&, std::string_view mask, std::string_view text);
+
+    /// Stops the loads of the frame and of the frames inside it.
+    void (*cancelLoads)(TFrame&);
+    /// Queues "unload" in the documents of the subtree; when the last has handled it, the root is
+    /// ready to be replaced and `action` is done. False, with the root ready, when there is none.
+    bool (*unloadTree)(TFrame& root, const TUnloadAction& action);
+    /// What the tree's "unload" was sent for, once every document has handled it: a move in the
+    /// history, or a window to close, which the host is asked to agree to.
+    void (*performUnloadAction)(TFrame&, const TUnloadAction&);
 
     /// Moves the window's focus to `element` of `frame`, or with null to the frame itself. True
     /// when the control that had the focus was changed: its "change" event then completes an

@@ -7,6 +7,7 @@
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"
 #include "core/frames/frame_stop.h"
+#include "core/frames/unload.h"
 #include "core/history/history.h"
 #include "core/history/visited_store.h"
 #include "core/host/engine_flags.h"
@@ -44,6 +45,29 @@ bool PostScriptOpenWindow(TBrowser& engine, TFrame& opener, TAtom* name, TAtom* 
                           TResourceRequest* request, TScriptDialog* dialog) {
     return TBrowser_PostOpenWindow(engine, opener, name, features, WindowOrigin::Script, request,
                                    dialog);
+}
+
+void CancelLoads(TFrame& frame) {
+    TFrameTree_SetFlags(frame, FrameFlag::CancelLoads);
+}
+
+void PerformUnloadAction(TFrame& frame, const TUnloadAction& action) {
+    TBrowser& engine = TFrame_GetEngine(frame);
+    TWindow& window = *frame.window;
+    switch (action.kind) {
+    case TUnloadAction::Kind::None: break;
+    case TUnloadAction::Kind::HistoryMove:
+        if (!TBrowser_PostConfirmHistoryMove(engine, window, action.historySteps))
+            window.history.moving = false;
+        break;
+    case TUnloadAction::Kind::CloseWindowByHost:
+        TBrowser_PostCloseWindow(engine, &frame, window, CloseReason::User);
+        break;
+    case TUnloadAction::Kind::CloseWindowByScript:
+        if (!frame.flags.has(FrameFlag::Discarded))
+            TBrowser_PostCloseWindow(engine, &frame, window, CloseReason::Script);
+        break;
+    }
 }
 
 void ReportUnreadableFile(TFrame& frame) {
@@ -91,6 +115,9 @@ constexpr TDomFrameCalls kDomFrameCalls = {
     .reportUnreadableFile = ReportUnreadableFile,
     .reportRequiredInputEmpty = ReportRequiredInputEmpty,
     .reportRefusedText = ReportRefusedText,
+    .cancelLoads = CancelLoads,
+    .unloadTree = TFrame_DispatchEventToTree,
+    .performUnloadAction = PerformUnloadAction,
     .focusElement = TWindow_FocusElement,
     .blurElement = TWindow_BlurElement,
     .focusNextFrame = TWindow_FocusNextFrame,
