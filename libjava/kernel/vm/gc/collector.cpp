@@ -76,6 +76,8 @@ struct Collector {
     uint32_t* rootSlots = nullptr;
     WorkStack objects;
     WorkStack classes;
+    uint32_t unqueuedReached = 0;  // native-resource objects not yet queued that marking reached
+    bool anyMoves = false;         // some survivor has a new address
     CvRef<CvObject> reclaimed;
     CvGcRootHooks hooks;
 };
@@ -91,6 +93,11 @@ bool HasMark(const CvObject& block) {
 
 uint32_t FinalizationState(const CvObject& block) {
     return block.header & kFinalizationStateMask;
+}
+
+bool IsUnqueuedNativeResourceObject(const CvObject& block) {
+    return block.kind() == CvBlockKind::Instance && (block.header & kNativeResources) &&
+           FinalizationState(block) == 0;
 }
 
 void SetFinalizationState(CvObject& block, uint32_t state) {
@@ -109,11 +116,22 @@ void MarkBlock(CvObject& block) {
     if (HasMark(block))
         return;
     switch (block.kind()) {
-    case CvBlockKind::Instance:
     case CvBlockKind::Array:
+        // Elements that are numbers lead nowhere: only the monitor is left to mark.
+        if (block.classOrElement.isPrimitive()) {
+            block.header |= gGc.mark;
+            cvGcSetMark(cvObjectAt(block.monitor.offset));
+            break;
+        }
+        [[fallthrough]];
+    case CvBlockKind::Instance:
+        if (IsUnqueuedNativeResourceObject(block)) {
+            if (gGc.queueing)
+                Queue(block);
+            else
+                gGc.unqueuedReached++;
+        }
         block.header |= gGc.mark;
-        if (gGc.queueing && (block.header & kNativeResources) && FinalizationState(block) == 0)
-            Queue(block);
         if (!gGc.objects.push(cvReferenceOf(&block)))
             gGc.overflowed = true;
         break;
@@ -274,6 +292,8 @@ void MarkForFinalization() {
          object = cvObjectAt(static_cast<uint32_t>(object->lengthOrLink)))
         MarkBlock(*object);
     Drain();
+    if (gGc.unqueuedReached >= cvHeap().unqueuedNativeResourceObjects)
+        return;
     gGc.queueing = true;
     cvForEachHeapBlock([](CvObject& block) {
         if (block.kind() == CvBlockKind::Instance && (block.header & kNativeResources) &&
@@ -316,10 +336,13 @@ CvHeapChunk* LastChunk() {
 
 void Forward(uint32_t requestWords) {
     Placer placer;
+    gGc.anyMoves = false;
     cvForEachHeapBlock([&placer](CvObject& block) {
-        if (HasMark(block))
-            block.forwarding =
-                cvRefOf(placer.place(block.sizeWords, [](CvHeapChunk&, uint32_t*) {})).offset;
+        if (!HasMark(block))
+            return;
+        block.forwarding =
+            cvRefOf(placer.place(block.sizeWords, [](CvHeapChunk&, uint32_t*) {})).offset;
+        gGc.anyMoves |= block.forwarding != cvReferenceOf(&block);
     });
     CvHeap& heap = cvHeap();
     heap.current = placer.chunk;
@@ -378,7 +401,9 @@ void UpdateReferences(int32_t rootCount, uint32_t* rootSlots) {
     UpdateReclaimedList();
     cvGcSweepStringCache();
     cvGcSweepSymbols();
-    UpdateBlocks();
+    // Where nothing moves, every reference inside the blocks is already right.
+    if (gGc.anyMoves)
+        UpdateBlocks();
 }
 
 // --- Sliding and shrinking --------------------------------------------------------------------
@@ -395,6 +420,7 @@ void Slide() {
     UnpoisonChunks();
     Placer placer;
     auto leave = [](CvHeapChunk& chunk, uint32_t* end) { chunk.top = cvRefOf(end); };
+    uint32_t unqueued = 0;
     for (CvHeapChunk* chunk = cvHeap().chunks; chunk; chunk = chunk->next.get()) {
         uint32_t* end = chunk->top.get();
         for (uint32_t* word = chunk->firstWord(); word < end;) {
@@ -404,11 +430,15 @@ void Slide() {
             if (!HasMark(*block))
                 continue;
             block->header &= ~kEitherMark;
+            unqueued += IsUnqueuedNativeResourceObject(*block);
             uint32_t* to = placer.place(words, leave);
-            std::memmove(to, Words(*block), size_t{words} * sizeof(uint32_t));
+            // Survivors below the first gap stay where they are.
+            if (to != Words(*block))
+                std::memmove(to, Words(*block), size_t{words} * sizeof(uint32_t));
         }
     }
     CvHeap& heap = cvHeap();
+    heap.unqueuedNativeResourceObjects = unqueued;
     placer.chunk->top = cvRefOf(placer.target);
     heap.current = placer.chunk;
     for (CvHeapChunk* after = placer.chunk->next.get(); after; after = after->next.get())
@@ -481,6 +511,7 @@ void cvGcCollect(uint32_t requestWords, int32_t rootCount, uint32_t* rootSlots) 
     heap.collecting = true;
     gGc.rootCount = rootCount;
     gGc.rootSlots = rootSlots;
+    gGc.unqueuedReached = 0;
     MarkReachable(rootCount, rootSlots);
     MarkForFinalization();
     Forward(requestWords);

@@ -226,6 +226,48 @@ TEST_F(Collector, KeepsButDoesNotQueueAgainAnObjectHandedOutForFinalization) {
     EXPECT_EQ(kept->header & kStateMask, kHandedOut);
 }
 
+TEST_F(Collector, QueuesANativeResourceObjectThatSurvivedEarlierCollectionsOnceItIsDropped) {
+    uint32_t root = cvReferenceOf(cvAllocObject(finalizable_, false, 0, nullptr));
+    ASSERT_NE(cvAllocObject(finalizable_, false, 1, &root), nullptr);
+    uint32_t kept = root;
+
+    cvCollectGarbage(1, &root);
+    CvObject* dropped = cvReclaimedList();
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(dropped->lengthOrLink, 0) << "only the unreachable one is queued";
+    EXPECT_EQ(root, kept) << "nothing lay below it, so it stays where it was";
+    cvUnlinkReclaimed(dropped);
+    dropped->header = (dropped->header & ~kStateMask) | kHandedOut;
+
+    // Reachable through two more collections, then unreachable: it is found and queued.
+    cvCollectGarbage(1, &root);
+    cvCollectGarbage(1, &root);
+    EXPECT_EQ(cvReclaimedList(), nullptr);
+    cvCollectGarbage(0, nullptr);
+    ASSERT_NE(cvReclaimedList(), nullptr);
+    EXPECT_EQ(cvReclaimedList()->header & kStateMask, kAwaiting);
+    EXPECT_EQ(BlockCount(), 1u) << "the one handed out before has gone";
+}
+
+TEST_F(Collector, KeepsTheMonitorOfAnArrayOfNumbersWhenBothMove) {
+    ASSERT_NE(cvAllocHeapBlock(CvBlockKind::Instance, 100, false, 0, nullptr), nullptr);
+    CvObject* bytes = cvAllocArray(CvTypeWord::of(CvType::Byte), 10, false, 0, nullptr);
+    CvObject* monitor = cvAllocHeapBlock(CvBlockKind::Monitor, kMonitorWords, false, 0, nullptr);
+    cvInitQueue(reinterpret_cast<CvMonitor*>(monitor)->entryQueue);
+    bytes->monitor = CvRef<CvMonitor>{cvReferenceOf(monitor)};
+    reinterpret_cast<uint8_t*>(bytes->data())[9] = 42;
+    uint32_t root = cvReferenceOf(bytes);
+
+    cvCollectGarbage(1, &root);
+    bytes = cvObjectAt(root);
+    EXPECT_EQ(reinterpret_cast<uint8_t*>(bytes->data())[9], 42);
+    ASSERT_NE(bytes->monitor.offset, 0u);
+    EXPECT_EQ(bytes->monitor.offset, root + cvArrayWords(bytes->classOrElement, 10) * 4)
+        << "the monitor moved down behind its array";
+    EXPECT_EQ(cvObjectAt(bytes->monitor.offset)->kind(), CvBlockKind::Monitor);
+    EXPECT_EQ(BlockCount(), 1u);
+}
+
 TEST_F(Collector, RunsOnlyNativeFinalizersAtExitAndNotForObjectsHandedOut) {
     const uint16_t nativeFinalizer = Bits(CvMethodAccess::Native);
     auto define = [&](const char* name, uint16_t finalizerAccess, bool bound) {
