@@ -78,6 +78,9 @@ struct Collector {
     WorkStack classes;
     uint32_t unqueuedReached = 0;  // native-resource objects not yet queued that marking reached
     bool anyMoves = false;         // some survivor has a new address
+    // The first chunk's survivors below this place neither die nor move: once the updating has
+    // cleared their marks, sliding starts here.
+    uint32_t* unmovedEnd = nullptr;
     CvRef<CvObject> reclaimed;
     CvGcRootHooks hooks;
 };
@@ -336,15 +339,29 @@ CvHeapChunk* LastChunk() {
 
 void Forward(uint32_t requestWords) {
     Placer placer;
+    CvHeap& heap = cvHeap();
     gGc.anyMoves = false;
-    cvForEachHeapBlock([&placer](CvObject& block) {
-        if (!HasMark(block))
+    gGc.unmovedEnd = heap.chunks->firstWord();
+    bool unmoved = true;  // every survivor so far stays, with no gap before it
+    uint32_t unqueued = 0;
+    cvForEachHeapBlock([&](CvObject& block) {
+        if (!HasMark(block)) {
+            unmoved = false;
             return;
+        }
         block.forwarding =
             cvRefOf(placer.place(block.sizeWords, [](CvHeapChunk&, uint32_t*) {})).offset;
-        gGc.anyMoves |= block.forwarding != cvReferenceOf(&block);
+        bool stays = block.forwarding == cvReferenceOf(&block);
+        gGc.anyMoves |= !stays;
+        // A block of a later chunk never starts where the first chunk's blocks end.
+        unmoved = unmoved && stays && Words(block) == gGc.unmovedEnd;
+        if (unmoved)
+            gGc.unmovedEnd += block.sizeWords;
+        unqueued += IsUnqueuedNativeResourceObject(block);
     });
-    CvHeap& heap = cvHeap();
+    heap.unqueuedNativeResourceObjects = unqueued;
+    if (!gGc.anyMoves)
+        gGc.unmovedEnd = heap.chunks->firstWord();
     heap.current = placer.chunk;
     bool tooLittleLeft = placer.chunk == LastChunk() &&
                          uint64_t(placer.chunk->limit.get() - placer.target) <= requestWords;
@@ -374,22 +391,39 @@ void UpdateReclaimedList() {
     }
 }
 
+void UpdateBlock(CvObject& block) {
+    switch (block.kind()) {
+    case CvBlockKind::Instance:
+    case CvBlockKind::Array: ForEachReferenceOf(block, ForwardSlot); break;
+    case CvBlockKind::Monitor: {
+        // The queue's end threads point into the header, which moves with the monitor.
+        auto& monitor = reinterpret_cast<CvMonitor&>(block);
+        cvRelocateQueue(monitor.entryQueue, block.forwarding + offsetof(CvMonitor, entryQueue));
+        break;
+    }
+    default: break;
+    }
+}
+
+// Unmoved survivors are done with here, so sliding need not visit them.
 void UpdateBlocks() {
-    cvForEachHeapBlock([](CvObject& block) {
-        if (!HasMark(block))
-            return;
-        switch (block.kind()) {
-        case CvBlockKind::Instance:
-        case CvBlockKind::Array: ForEachReferenceOf(block, ForwardSlot); break;
-        case CvBlockKind::Monitor: {
-            // The queue's end threads point into the header, which moves with the monitor.
-            auto& monitor = reinterpret_cast<CvMonitor&>(block);
-            cvRelocateQueue(monitor.entryQueue, block.forwarding + offsetof(CvMonitor, entryQueue));
-            break;
+    CvHeapChunk* first = cvHeap().chunks;
+    uint32_t* word = first->firstWord();
+    while (word < gGc.unmovedEnd) {
+        auto* block = reinterpret_cast<CvObject*>(word);
+        word += block->sizeWords;
+        UpdateBlock(*block);
+        block->header &= ~kEitherMark;
+    }
+    for (CvHeapChunk* chunk = first; chunk; chunk = chunk->next.get()) {
+        uint32_t* end = chunk->top.get();
+        for (word = chunk == first ? gGc.unmovedEnd : chunk->firstWord(); word < end;) {
+            auto* block = reinterpret_cast<CvObject*>(word);
+            word += block->sizeWords;
+            if (HasMark(*block))
+                UpdateBlock(*block);
         }
-        default: break;
-        }
-    });
+    }
 }
 
 void UpdateReferences(int32_t rootCount, uint32_t* rootSlots) {
@@ -419,26 +453,24 @@ void UnpoisonChunks() {
 void Slide() {
     UnpoisonChunks();
     Placer placer;
+    placer.target = gGc.unmovedEnd;
     auto leave = [](CvHeapChunk& chunk, uint32_t* end) { chunk.top = cvRefOf(end); };
-    uint32_t unqueued = 0;
-    for (CvHeapChunk* chunk = cvHeap().chunks; chunk; chunk = chunk->next.get()) {
+    CvHeapChunk* first = cvHeap().chunks;
+    for (CvHeapChunk* chunk = first; chunk; chunk = chunk->next.get()) {
         uint32_t* end = chunk->top.get();
-        for (uint32_t* word = chunk->firstWord(); word < end;) {
+        for (uint32_t* word = chunk == first ? gGc.unmovedEnd : chunk->firstWord(); word < end;) {
             auto* block = reinterpret_cast<CvObject*>(word);
             uint32_t words = block->sizeWords;
             word += words;
             if (!HasMark(*block))
                 continue;
             block->header &= ~kEitherMark;
-            unqueued += IsUnqueuedNativeResourceObject(*block);
             uint32_t* to = placer.place(words, leave);
-            // Survivors below the first gap stay where they are.
             if (to != Words(*block))
                 std::memmove(to, Words(*block), size_t{words} * sizeof(uint32_t));
         }
     }
     CvHeap& heap = cvHeap();
-    heap.unqueuedNativeResourceObjects = unqueued;
     placer.chunk->top = cvRefOf(placer.target);
     heap.current = placer.chunk;
     for (CvHeapChunk* after = placer.chunk->next.get(); after; after = after->next.get())

@@ -55,6 +55,27 @@ TEST_F(Collector, KeepsWhatTheRootsReachAndMovesItDown) {
     EXPECT_EQ(cvHeapFreeBytes(), emptyBytes);
 }
 
+TEST_F(Collector, LeavesSurvivorsBelowTheFirstGapInPlaceAndRewritesTheirReferences) {
+    cvCollectGarbage(0, nullptr);
+    uint32_t root = 0;
+    CvObject* stays = Push(&root, 1, false);
+    ASSERT_NE(cvAllocHeapBlock(CvBlockKind::Instance, 40, false, 0, nullptr), nullptr);
+    uint32_t moved = 0;
+    Push(&moved, 2, false);
+    cvObjectWord(*stays, kNext) = moved;
+
+    cvCollectGarbage(1, &root);
+    EXPECT_EQ(cvObjectAt(root), stays);
+    EXPECT_EQ(cvObjectWord(*stays, kNext), root + cvInstanceWords(node_) * 4)
+        << "the second node slid down to just behind the first";
+    EXPECT_EQ(Values(root), (std::vector<int32_t>{1, 2}));
+    cvForEachHeapBlock([](CvObject& block) { EXPECT_EQ(block.header & kMarks, 0u); });
+
+    cvObjectWord(*stays, kNext) = 0;
+    cvCollectGarbage(1, &root);
+    EXPECT_EQ(BlockCount(), 1u) << "an unmoved survivor that lost its mark can still go";
+}
+
 TEST_F(Collector, MarksEverythingEvenWhenItsWorkStackCannotGrow) {
     CvClassLoader* loader = ChainedLoader();
     CvClass* applet = DefineNode("Applet", loader);
