@@ -1,7 +1,6 @@
 #include "layout/layout_pass.h"
 
 #include "base/port/system.h"
-#include "core/document/timers.h"
 #include "layout/flow/block_layout.h"
 #include "layout/flow/content_widths.h"
 #include "layout/flow/float_bands.h"
@@ -65,8 +64,9 @@ void TLayout_LeaveBlock(const Pass& pass, TBlockBox& block) {
     const auto* marquee = box_cast<TMarqueeBox>(block.first());
     if (marquee && marquee->entry) {
         const bool restart = pass.request == LayoutRequest::Everything;
-        TDocument_SetupMarquee(*pass.layout.document, *marquee->entry,
-                               restart ? MarqueeSetup::Restart : MarqueeSetup::KeepPosition);
+        pass.layout.options->frameCalls.setupMarquee(
+            *pass.layout.document, *marquee->entry,
+            restart ? MarqueeSetup::Restart : MarqueeSetup::KeepPosition);
     }
 }
 

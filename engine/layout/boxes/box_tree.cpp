@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/strings/str.h"
-#include "core/frame.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ bool IsBlankText(const TLayout& layout, const TBox& box) {
 TElementBox* TBox_NewElement(TLayout& layout, TBox& parent, TCssDeclRef specified) {
     auto* element = NewContentBox<TElementBox>(layout, parent);
     if (element)
-        TCssDeclRef_Assign(element->specified, specified, layout.document->declStore);
+        TCssDeclRef_Assign(element->specified, specified, *layout.declarations);
     return element;
 }
 
@@ -264,7 +263,7 @@ bool TBox_IsEmptyListItem(const TLayout& layout, const TInlineAreaBox& area) {
         if (!IsBlankText(layout, *item))
             return false;
     }
-    return TFrame_GetSettings(*layout.frame).isOn(Setting::BreakEmptyListItems);
+    return layout.options->breakEmptyListItems;
 }
 
 LayoutClass TBox_GetLayoutClass(const TElementBox& element) {

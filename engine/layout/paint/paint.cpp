@@ -1,9 +1,9 @@
 #include "layout/paint/paint.h"
 
-#include "core/view.h"
 #include "layout/images/image_drawing.h"
 #include "layout/layout.h"
 #include "layout/paint/paint_context.h"
+#include "layout/viewport.h"
 
 namespace {
 
