@@ -103,6 +103,8 @@ void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame,
 
 bool TLayout_InitTree(TLayout& layout) {
     TLayout_FinTree(layout);
+    layout.pool.inserted = [](TTreeNode& node) { TBox_MarkInserted(static_cast<TBox&>(node)); };
+    layout.pool.detaching = [](TTreeNode& node) { TBox_NoteDetaching(static_cast<TBox&>(node)); };
     auto* viewRoot = TBox_New<TViewRootBox>(layout, nullptr);
     if (!viewRoot || !TStyleBlockStore_Init(layout.styleBlocks)) {
         TLayout_FinTree(layout);

@@ -72,7 +72,7 @@ void AskForRelayout(TDocument& document, const TImageEntry& entry) {
     for (const TImageUse* use : entry.uses()) {
         if (!AwaitsSize(use->owner))
             continue;
-        use->owner->up()->as<TInlineAreaBox>().laidOut = false;
+        TInlineArea_LayOutAgain(use->owner->up()->as<TInlineAreaBox>());
         TLayout& layout = TImages_DocumentCalls().layout(document);
         layout.options->frameCalls.countRelayout(document);
         layout.flags.set(LayoutFlag::Restart);

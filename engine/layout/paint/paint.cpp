@@ -50,6 +50,8 @@ public:
         return false;
     }
 
+    bool skipsFrom(int64_t top) const { return context_.showsNothingFrom(top); }
+
 private:
     struct Clip {
         const TBlockBox* block = nullptr;
