@@ -28,7 +28,9 @@ std::optional<std::string> ToUtf8(std::string text, const char* charset) {
     return inLeft == 0 ? std::optional{utf8} : std::nullopt;
 }
 
-constexpr const char* kRootFolders[] = {"Program Files", "Windows", "My Documents"};
+// "lib" is the device's own: the Java plug-in reads its last configuration file there, which may
+// name folders whose classes are trusted, and the host's /lib must not be able to give one.
+constexpr const char* kRootFolders[] = {"Program Files", "Windows", "My Documents", "lib"};
 constexpr const char* kCardsFolder = "cards";
 
 bool SameName(const std::string& a, const std::string& b) {

@@ -1,9 +1,9 @@
 // Where the handheld's files lie on this computer.
 //
 // A device path is absolute, in UTF-8, and separated by '/' or '\'. Its first segment decides:
-// "Program Files", "Windows" and "My Documents" are folders of the device root, the name of a
-// folder or link in the root's cards/ is that storage card, and anything else is the host's own
-// file of that name, which can only be read. Inside the root and the cards, case is ignored.
+// "Program Files", "Windows", "My Documents" and "lib" are folders of the device root, the name
+// of a folder or link in the root's cards/ is that storage card, and anything else is the host's
+// own file of that name, which can only be read. Inside the root and the cards, case is ignored.
 #pragma once
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 
 #include "core/frames/frame_gfx.h"
 #include "core/frames/frame_iter.h"
+#include "core/frames/lent_calls.h"
 #include "core/host/default_host.h"
 #include "core/loading/network.h"
 #include "core/loading/secure_questions.h"
@@ -81,9 +82,12 @@ bool TBrowser_StandardInitialize(TBrowser& engine, std::optional<std::string_vie
         return TBrowser_OnOutOfMemory(*static_cast<TBrowser*>(data), size);
     };
     TMem_SetOutOfMemoryHandler(onOutOfMemory, &engine);
+    TBrowser_LendFrameCalls();
     InitSniffing(engine);
     InitWindowClasses(engine);
     engine.layoutOptions.canvas = kFrameCanvasSource;
+    engine.layoutOptions.frameCalls = kLayoutFrameCalls;
+    engine.layoutOptions.nativeWindows = kNativeWindowCalls;
     engine.layoutOptions.loadFrames = TFrameset_LoadFrames;
     TDownloadTable_Init(engine.downloads, engine);
     TBrowser_InstallDefaultHostFuncs(engine);

@@ -171,13 +171,13 @@ void TFrame_Relayout(TFrame& frame) {
 }
 
 int TFrame_ScaleZoom(const TFrame& frame, int length) {
-    return Scale(length, frame.window->zoom, kUnitScale);
+    return Scale(length, frame.window->scales.zoom, kUnitScale);
 }
 
 int TFrame_UnscaleZoom(const TFrame& frame, int length) {
-    return Scale(length, kUnitScale, frame.window->zoom);
+    return Scale(length, kUnitScale, frame.window->scales.zoom);
 }
 
 int TFrame_ScaleTextSize(const TFrame& frame, int length) {
-    return Scale(length, frame.window->textSize, kUnitScale);
+    return Scale(length, frame.window->scales.textSize, kUnitScale);
 }

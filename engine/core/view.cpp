@@ -66,7 +66,7 @@ void UpdateBarsInTurn(TView& view, void (*first)(TView&), void (*second)(TView&)
 
 void TView_Init(TView& view, TFrame& frame) {
     view.frame = &frame;
-    TLayout_Init(view.layout, TFrame_GetEngine(frame).layoutOptions, frame);
+    TLayout_Init(view.layout, TFrame_GetEngine(frame).layoutOptions, frame, view, frame.document);
 }
 
 bool TView_Open(TView& view) {
@@ -128,38 +128,6 @@ void TView_HandleInput(TView& view, const THostInput& input) {
         TDomEvent_HandleInput(view.layout, input);
 }
 
-void TView_SetBackground(TView& view, TColor color, const TBackground& background) {
-    view.backgroundColor = color;
-    view.background = background;
-    view.flags.set(ViewFlag::FixedBackground, background.attachment == CssKeyword::Fixed);
-}
-
-void TView_ResetBackground(TView& view) {
-    TView_SetBackground(view, kWhite, {});
-}
-
-int TView_GetVisibleWidth(const TView& view) {
-    const bool spare = IsAutomatic(view) && !view.flags.has(ViewFlag::VerticalBarShown);
-    return view.width + (spare ? Gfx(view).verticalScrollBarWidth : 0);
-}
-
-int TView_GetVisibleHeight(const TView& view) {
-    const bool spare = IsAutomatic(view) && !view.flags.has(ViewFlag::HorizontalBarShown);
-    return view.height + (spare ? Gfx(view).horizontalScrollBarHeight : 0);
-}
-
-TRect TView_GetVisibleRect(const TView& view) {
-    return {0, 0, TView_GetVisibleWidth(view), TView_GetVisibleHeight(view)};
-}
-
-TRect TView_GetVisibleContentRect(const TView& view) {
-    return {view.scrollX, view.scrollY, TView_GetVisibleWidth(view), TView_GetVisibleHeight(view)};
-}
-
-bool TView_IsScreenFilled(const TView& view) {
-    return TView_GetVisibleContentRect(view).bottom() < view.contentHeight;
-}
-
 TRect TView_GetFocusRingRect(const TView& view) {
     const int margin = TFrame_GetEngine(*view.frame).settings.get(Setting::ImageKeepMargin);
     TRect rect = view.paintClip;
@@ -173,10 +141,6 @@ void TView_SetScrollbarPolicy(TView& view, const TScrollbarPolicy& policy) {
 
 TScrollbarPolicy TView_GetScrollbarPolicy(const TView& view) {
     return view.policy;
-}
-
-ScrollbarMode TView_GetScrollbarMode(const TView& view) {
-    return view.modeOverride.value_or(view.policy.mode);
 }
 
 void TView_UpdateVerticalScrollbar(TView& view) {

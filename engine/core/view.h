@@ -20,24 +20,11 @@ bool TView_IncrementalRelayout(TView& view);
 void TView_Paint(TView& view, THostDrawContext* context, const TRect& rect);
 void TView_HandleInput(TView& view, const THostInput& input);
 
-void TView_SetBackground(TView& view, TColor color, const TBackground& background);
-void TView_ResetBackground(TView& view);
-
-/// The size on screen, which includes the room of a scroll bar that is not shown.
-int TView_GetVisibleWidth(const TView& view);
-int TView_GetVisibleHeight(const TView& view);
-/// {0, 0, visible width, visible height}
-TRect TView_GetVisibleRect(const TView& view);
-/// The same at the scroll position.
-TRect TView_GetVisibleContentRect(const TView& view);
-/// Whether the content reaches below the window, which then shows a screenful of it.
-bool TView_IsScreenFilled(const TView& view);
 /// The paint clip grown by Setting::ImageKeepMargin.
 TRect TView_GetFocusRingRect(const TView& view);
 
 void TView_SetScrollbarPolicy(TView& view, const TScrollbarPolicy& policy);
 TScrollbarPolicy TView_GetScrollbarPolicy(const TView& view);
-ScrollbarMode TView_GetScrollbarMode(const TView& view);
 /// A bar, once shown, stays until the view is laid out anew.
 void TView_UpdateScrollbars(TView& view);
 void TView_UpdateScrollbarsHorizontalFirst(TView& view);

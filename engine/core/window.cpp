@@ -224,13 +224,13 @@ TFrame* TWindow_FindTargetFrame(TWindow& window, TFrame& frame, TAtom* name) {
 }
 
 void TWindow_SetZoomFactor(TWindow& window, int numerator, int denominator) {
-    SetFactor(window.zoom, numerator, denominator);
-    window.viewSwitches.set(ViewSwitch::Zoomed, window.zoom != kUnitScale);
+    SetFactor(window.scales.zoom, numerator, denominator);
+    window.viewSwitches.set(ViewSwitch::Zoomed, window.scales.zoom != kUnitScale);
 }
 
 void TWindow_SetTextSizeFactor(TWindow& window, int numerator, int denominator) {
-    SetFactor(window.textSize, numerator, denominator);
-    window.viewSwitches.set(ViewSwitch::TextScaled, window.textSize != kUnitScale);
+    SetFactor(window.scales.textSize, numerator, denominator);
+    window.viewSwitches.set(ViewSwitch::TextScaled, window.scales.textSize != kUnitScale);
 }
 
 void TWindow_SetThirdFactor(TWindow& window, int numerator, int denominator) {

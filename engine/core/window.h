@@ -21,8 +21,6 @@ struct TNamedResList;
 struct TResourceHandle;
 struct TWindow;
 
-/// Scale factors are fixed-point numbers; this is 100 %.
-inline constexpr int kUnitScale = 256;
 inline constexpr int kNoPageSizeLimit = -1;
 
 /// Which of the engine's pairs of host tables a window draws with.
@@ -76,8 +74,7 @@ struct TWindow {
 
     ViewSwitches viewSwitches;
     ContentSwitches contentSwitches;
-    int zoom = kUnitScale;
-    int textSize = kUnitScale;
+    TWindowScales scales;
     int thirdFactor = kUnitScale;  ///< only kept for the host
 
     TFrame* topFrame = nullptr;

@@ -2,9 +2,9 @@
 // document is.
 #include <algorithm>
 
-#include "core/view.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/viewport.h"
 
 namespace {
 

@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include "base/port/system.h"
-#include "core/frame.h"
-#include "core/plugin/plugin_instance.h"
-#include "dom/focus/focus_chain.h"
-#include "dom/forms/form_control.h"
 #include "layout/layout_pass.h"
 #include "layout/paint/paint.h"
+#include "layout/viewport.h"
+#include "style/document_calls.h"
 
 namespace {
 
 bool HasSwitch(const TLayout& layout, ViewSwitch which) {
-    return TFrame_GetViewSwitches(*layout.frame).has(which);
+    return layout.options->frameCalls.viewSwitches(*layout.frame).has(which);
 }
 
 bool IsSliced(const TLayout& layout) {
@@ -29,21 +27,10 @@ void PresentLayout(TLayout& layout, LayoutRequest request) {
     TLayout_ComputeContentSize(layout);
     if (HasSwitch(layout, ViewSwitch::DisplayOff))
         return;
-    TDocument& document = *layout.document;
-    TView& view = *layout.view;
-    // Painting shows the native windows again, where they now belong.
-    TFormControls_UpdateWidgets(document);
-    TDocument_HideFrameWindows(document);
-    TPluginHost_HideFrameInstances(document);
-    TView_UpdateScrollbars(view);
-    TView_UpdateScrollbarsHorizontalFirst(view);
-    TView_ApplyPendingScroll(view);
-    TFocusChain_Rebuild(document, request == LayoutRequest::NewContent);
-    TDocument_UpdateBlinkRects(document);
+    const TLayoutFrameCalls& calls = layout.options->frameCalls;
+    calls.followLayout(*layout.frame, request);
     TPaint_RepaintView(layout);
-    const TRect visible = TView_GetVisibleContentRect(view);
-    TDocument_RepaintBlinking(document, visible);
-    TDocument_RestartMarquees(document, MarqueeSetup::CameIntoView, visible);
+    calls.resumeMotion(*layout.document, TView_GetVisibleContentRect(*layout.view));
 }
 
 /// Sets the walk where the next pass has to start; nowhere when all is laid out.
@@ -104,15 +91,20 @@ bool LoadFramesOnce(TLayout& layout, TFramesetBox& root, LayoutRequest request) 
 
 }  // namespace
 
-void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame) {
+void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame, TView& view,
+                  TDocument& document) {
     layout.options = &options;
     layout.frame = &frame;
-    layout.view = &frame.view;
-    layout.document = &frame.document;
+    layout.view = &view;
+    layout.document = &document;
+    layout.scales = &options.frameCalls.windowScales(frame);
+    layout.declarations = &TStyle_DocumentCalls().declarations(document);
 }
 
 bool TLayout_InitTree(TLayout& layout) {
     TLayout_FinTree(layout);
+    layout.pool.inserted = [](TTreeNode& node) { TBox_MarkInserted(static_cast<TBox&>(node)); };
+    layout.pool.detaching = [](TTreeNode& node) { TBox_NoteDetaching(static_cast<TBox&>(node)); };
     auto* viewRoot = TBox_New<TViewRootBox>(layout, nullptr);
     if (!viewRoot || !TStyleBlockStore_Init(layout.styleBlocks)) {
         TLayout_FinTree(layout);
@@ -154,7 +146,7 @@ bool TLayout_Relayout(TLayout& layout, LayoutRequest request) {
 
 void TLayout_RequestRelayout(TLayout& layout) {
     layout.flags.set(LayoutFlag::Restart);
-    ++layout.document->relayoutCount;
+    layout.options->frameCalls.countRelayout(*layout.document);
 }
 
 bool TLayout_RelayoutIfRequested(TLayout& layout) {
@@ -168,7 +160,8 @@ bool TLayout_IncrementalRelayout(TLayout& layout) {
     if (!PassIsRunning(layout)) {
         const bool hasWork = layout.flags.hasAny(LayoutFlag::BoxesAdded | LayoutFlag::Restart);
         const bool documentComplete = layout.flags.has(LayoutFlag::DocumentComplete);
-        if (HasSwitch(layout, ViewSwitch::DisplayOff) || !layout.frame->shown ||
+        if (HasSwitch(layout, ViewSwitch::DisplayOff) ||
+            !layout.options->frameCalls.showsResource(*layout.frame) ||
             box_cast<TFramesetBox>(layout.root))
             return true;
         if (!layout.root || !hasWork)
@@ -186,6 +179,7 @@ void TDoc_FinishLayoutPass(TLayout& layout) {
     const bool workLeft = PassIsRunning(layout) || layout.flags.has(LayoutFlag::BoxesAdded);
     if (!IsSliced(layout) || !workLeft || !TLayout_GetRootBox(layout))
         layout.flags.set(LayoutFlag::Complete);
-    if (!HasSwitch(layout, ViewSwitch::DisplayOff) && TView_ApplyPendingScroll(*layout.view))
+    if (!HasSwitch(layout, ViewSwitch::DisplayOff) &&
+        layout.options->frameCalls.applyPendingScroll(*layout.view))
         TPaint_RepaintView(layout);
 }

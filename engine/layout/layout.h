@@ -13,9 +13,11 @@
 #include "base/flags.h"
 #include "base/status.h"
 #include "layout/canvas/canvas.h"
+#include "layout/frame_calls.h"
 #include "style/style_blocks.h"
 
 struct TBox;
+struct TCssDeclStore;
 struct TDocument;
 struct TElementBox;
 struct TFrame;
@@ -33,10 +35,27 @@ struct TLayoutOptions {
     bool clampHalfLeading = false;
     /// A block ends with its last child, not with its lowest.
     bool bottomFromLastChild = false;
+    /// A list item that holds nothing but its marker still takes a line.
+    bool breakEmptyListItems = false;
+    /// What is narrowed to the window's width loses its side borders and padding first.
+    bool dropEdgesWhenNarrowed = false;
+    /// Images are not decoded until they are painted.
+    bool deferImageDecoding = false;
+    /// A still image is drawn from a copy of its own size, made once, not scaled at every paint.
+    bool scaledImageCopies = false;
+    /// Between an outside list marker and its item's text, before zoom.
+    int listMarkerGap = 0;
+    /// The step intervals of marquees by their speed.
+    Millis marqueeFastInterval = 0;
+    Millis marqueeNormalInterval = 0;
+    Millis marqueeSlowInterval = 0;
     /// May replace the colours that a focused link is painted in.
     void (*chooseHighlightColors)(TColor& text, TColor& highlight) = nullptr;
     /// Where painting and measuring find the frame's canvas.
     TCanvasSource canvas;
+    /// What layout asks of its frame and its document.
+    TLayoutFrameCalls frameCalls;
+    TNativeWindowCalls nativeWindows;
     /// Gives a complete frameset its child frames and starts their loads. False when some could
     /// not be made; the others load all the same.
     bool (*loadFrames)(TLayout& layout, TFramesetBox& root) = nullptr;
@@ -88,6 +107,9 @@ struct TLayout {
     TFrame* frame = nullptr;
     TView* view = nullptr;
     TDocument* document = nullptr;
+    /// Borrowed from the frame's window and the document, which outlive the layout.
+    const TWindowScales* scales = nullptr;
+    TCssDeclStore* declarations = nullptr;
     /// The root TStackEntryBox, or the TFramesetBox of a frameset document; null without boxes.
     TBox* root = nullptr;
     TElementBox* rootElement = nullptr;
@@ -102,7 +124,8 @@ enum class LayoutRequest {
     NewContent,  ///< only as far back as the boxes added since the last pass require
 };
 
-void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame);
+void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame, TView& view,
+                  TDocument& document);
 /// Makes the empty box tree of a view that opens. False when out of memory.
 [[nodiscard]] bool TLayout_InitTree(TLayout& layout);
 /// Frees all boxes. Harmless on a layout that has none.

@@ -1,7 +1,8 @@
 #include "layout/layout_pass.h"
 
+#include <cassert>
+
 #include "base/port/system.h"
-#include "core/document/timers.h"
 #include "layout/flow/block_layout.h"
 #include "layout/flow/content_widths.h"
 #include "layout/flow/float_bands.h"
@@ -18,6 +19,51 @@ struct Pass {
 };
 
 bool Step(const Pass& pass, TTreeWalk& walk);
+
+// What a box needs, and the marks that lead the search for where a pass starts to it
+// (TBox_MarkLayoutPending): a pass or a search clears those of the boxes that need nothing.
+
+FindAnswer NeedsLayout(const TBox* box) {
+    if (const auto* area = box_cast<TInlineAreaBox>(box))
+        return area->laidOut ? FindAnswer::SkipChildren : FindAnswer::Found;
+    const auto* block = box_cast<TBlockBox>(box);
+    const auto* table = box_cast<TTableBox>(box);
+    const bool isNew =
+        (block && !block->flags.has(BlockFlag::Entered)) || (table && !table->laidOut);
+    return isNew ? FindAnswer::Found : FindAnswer::Continue;
+}
+
+void Unmark(TBox& box) {
+    box.layoutPending = false;
+    TBox* parent = box.up();
+    if (!parent)
+        return;
+    if (parent->pendingChildren > 0)
+        --parent->pendingChildren;
+    // The pass and the search clear children in their order, which lengthens the run.
+    if (auto* block = box_cast<TBlockBox>(parent);
+        block && (block->cleanThrough ? block->cleanThrough->next() : block->first()) == &box)
+        block->cleanThrough = &box;
+}
+
+void UnmarkSubtree(TBox& top) {
+    for (TBox* box = &top; box;) {
+        if (!box->layoutPending) {
+            box = TNodePool_NextSkippingChildren(box, &top);
+            continue;
+        }
+        Unmark(*box);
+        box->pendingChildren = 0;
+        box = TNodePool_NextInOrder(box, &top);
+    }
+}
+
+/// The pass clears the marks of what it has laid out, so that the next search passes none of it.
+/// A box keeps its mark while a child has one, which was put there behind the pass.
+void UnmarkLaidOut(TBox& box) {
+    if (box.layoutPending && box.pendingChildren == 0 && NeedsLayout(&box) == FindAnswer::Continue)
+        Unmark(box);
+}
 
 /// A table or a marquee needs the widths of all its content before any of it can be laid out.
 bool TLayout_LayoutSubtree(const Pass& outer, TBox& top) {
@@ -37,6 +83,7 @@ bool LayoutArea(TLayout& layout, TInlineAreaBox& area) {
         return false;
     TBox_FinishInlineArea(layout, area, extent);
     area.laidOut = true;
+    UnmarkSubtree(area);
     return true;
 }
 
@@ -60,13 +107,23 @@ bool Enter(const Pass& pass, TTreeWalk& walk) {
     }
 }
 
+/// Layout sees each block and inline area start to paint where it places them (TFlowTrail); the
+/// rest of what a block holds is painted from elsewhere, or, a table or a marquee, in any order.
+void NoteChildPaintOrder(const TBox& box) {
+    auto* parent = box_cast<TBlockBox>(box.up());
+    const auto* layer = box_cast<TLayerBox>(&box);
+    if (parent && !box.is<TBlockLevelBox>() && !(layer && layer->mode != LayerMode::Flow))
+        parent->flags.set(BlockFlag::ChildrenOutOfOrder);
+}
+
 void TLayout_LeaveBlock(const Pass& pass, TBlockBox& block) {
     TBox_FinishBlock(pass.layout, block);
     const auto* marquee = box_cast<TMarqueeBox>(block.first());
     if (marquee && marquee->entry) {
         const bool restart = pass.request == LayoutRequest::Everything;
-        TDocument_SetupMarquee(*pass.layout.document, *marquee->entry,
-                               restart ? MarqueeSetup::Restart : MarqueeSetup::KeepPosition);
+        pass.layout.options->frameCalls.setupMarquee(
+            *pass.layout.document, *marquee->entry,
+            restart ? MarqueeSetup::Restart : MarqueeSetup::KeepPosition);
     }
 }
 
@@ -74,28 +131,92 @@ bool Step(const Pass& pass, TTreeWalk& walk) {
     TTreeWalk_Next(walk);
     if (walk.entering())
         return Enter(pass, walk);
-    if (auto* block = box_cast<TBlockBox>(walk.as<TBox>()))
+    TBox& box = *walk.as<TBox>();
+    if (auto* block = box_cast<TBlockBox>(&box))
         TLayout_LeaveBlock(pass, *block);
-    else if (auto* table = box_cast<TTableBox>(walk.as<TBox>()))
+    else if (auto* table = box_cast<TTableBox>(&box))
         TTable_ComputeRowHeights(pass.layout, *table);
+    NoteChildPaintOrder(box);
+    UnmarkLaidOut(box);
     return true;
 }
 
-FindAnswer NeedsLayout(const TBox* box) {
-    if (const auto* area = box_cast<TInlineAreaBox>(box))
-        return area->laidOut ? FindAnswer::SkipChildren : FindAnswer::Found;
-    const auto* block = box_cast<TBlockBox>(box);
-    const auto* table = box_cast<TTableBox>(box);
-    const bool isNew =
-        (block && !block->flags.has(BlockFlag::Entered)) || (table && !table->laidOut);
-    return isNew ? FindAnswer::Found : FindAnswer::Continue;
+/// A block's children are looked at after its run of unmarked ones, which grows as they are seen.
+TBox* FirstMarkedChildOfBlock(TBlockBox& parent) {
+    TBox* child = parent.cleanThrough ? parent.cleanThrough->next() : parent.first();
+    for (; child && parent.pendingChildren > 0 && !child->layoutPending; child = child->next())
+        parent.cleanThrough = child;
+    if (!child || !child->layoutPending) {
+        parent.pendingChildren = 0;
+        return nullptr;
+    }
+    return child;
+}
+
+/// Boxes are mostly added at the end, so the marked children of other boxes are looked for from the
+/// last one back, until as many were seen as the parent counts.
+TBox* FirstMarkedChild(TBox& parent) {
+    if (auto* block = box_cast<TBlockBox>(&parent))
+        return FirstMarkedChildOfBlock(*block);
+    TBox* first = nullptr;
+    uint32_t seen = 0;
+    for (TBox* child = parent.last(); child && seen < parent.pendingChildren;
+         child = child->previous()) {
+        if (child->layoutPending) {
+            first = child;
+            ++seen;
+        }
+    }
+    parent.pendingChildren = seen;
+    return first;
+}
+
+/// The marked children before `box` have been cleared, so its parent counts those after it.
+TBox* NextMarkedSibling(const TBox& box) {
+    TBox& parent = *box.up();
+    auto* block = box_cast<TBlockBox>(&parent);
+    const bool lengthensRun = block && block->cleanThrough == &box;
+    for (TBox* next = box.next(); next && parent.pendingChildren > 0; next = next->next()) {
+        if (next->layoutPending)
+            return next;
+        if (lengthensRun)
+            block->cleanThrough = next;
+    }
+    parent.pendingChildren = 0;
+    return nullptr;
+}
+
+/// The first box in document order that needs layout, as TNodePool_Find(root, NeedsLayout) finds
+/// it, looking only at marked boxes and clearing the marks of those that need nothing, so that
+/// each box is passed about once for each time that it was marked, not at every pass.
+TBox* FindFirstToLayOut(TBox& root) {
+    for (TBox* box = root.layoutPending ? &root : nullptr; box;) {
+        const FindAnswer answer = NeedsLayout(box);
+        if (answer == FindAnswer::Found) {
+            // Its ancestors were cleared on the way down; the next search has to come here again.
+            TBox_MarkLayoutPending(*box);
+            return box;
+        }
+        TBox* next = nullptr;
+        if (answer == FindAnswer::SkipChildren) {
+            UnmarkSubtree(*box);
+        } else {
+            Unmark(*box);
+            next = FirstMarkedChild(*box);
+        }
+        for (const TBox* done = box; !next && done != &root; done = done->up())
+            next = NextMarkedSibling(*done);
+        box = next;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-TBox* TLayout_FindRestartPoint(const TLayout& layout) {
+TBox* TLayout_FindRestartPoint(TLayout& layout) {
     TBox* root = TLayout_GetRootBox(layout);
-    TBox* found = TNodePool_Find(root, NeedsLayout);
+    TBox* found = root ? FindFirstToLayOut(*root) : nullptr;
+    assert(found == TNodePool_Find(root, NeedsLayout));
     // Tables and marquees are laid out whole. Floats cannot be taken out of a layer's bands again,
     // and what shrinks to fit has to be measured anew, so those take a pass from the root.
     const auto* area = box_cast<TInlineAreaBox>(found);
@@ -123,8 +244,12 @@ bool TLayout_LayoutSliced(TLayout& layout, TTreeWalk& walk, LayoutRequest reques
 
     for (TBox* open = walk.entering() ? walk.as<TBox>() : walk.as<TBox>()->up(); open;
          open = open->up()) {
-        if (auto* block = box_cast<TBlockBox>(open))
+        if (auto* block = box_cast<TBlockBox>(open)) {
             TBox_CoverUnfinishedContent(*block);
+            // Children that a failed pass did not reach again keep their old places.
+            if (!ok)
+                block->flags.set(BlockFlag::ChildrenOutOfOrder);
+        }
     }
     if (finished || !ok)
         walk = {};

@@ -4,7 +4,8 @@
 #include "layout/boxes/box_tree.h"
 
 /// Where a pass has to start to take in what was added since the last; null when nothing was.
-TBox* TLayout_FindRestartPoint(const TLayout& layout);
+/// It clears the marks of the boxes that it finds need nothing (TBox_MarkLayoutPending).
+TBox* TLayout_FindRestartPoint(TLayout& layout);
 
 /// Lays out from where `walk` stands to the end of the root layer, where it clears the walk, or
 /// until `budget` is spent. False when memory ran out, which also clears the walk.

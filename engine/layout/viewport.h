@@ -45,3 +45,17 @@ struct TView {
     TColor backgroundColor = kWhite;
     TBackground background;
 };
+
+void TView_SetBackground(TView& view, TColor color, const TBackground& background);
+void TView_ResetBackground(TView& view);
+
+ScrollbarMode TView_GetScrollbarMode(const TView& view);
+/// The size on screen, which includes the room of a scroll bar that is not shown.
+int TView_GetVisibleWidth(const TView& view);
+int TView_GetVisibleHeight(const TView& view);
+/// {0, 0, visible width, visible height}
+TRect TView_GetVisibleRect(const TView& view);
+/// The same at the scroll position.
+TRect TView_GetVisibleContentRect(const TView& view);
+/// Whether the content reaches below the window, which then shows a screenful of it.
+bool TView_IsScreenFilled(const TView& view);

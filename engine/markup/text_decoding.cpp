@@ -1,9 +1,10 @@
 #include "markup/text_decoding.h"
 
+#include <cassert>
+
 #include "base/charset/character.h"
 #include "base/strings/char_class.h"
-#include "core/frame.h"
-#include "core/frames/frame_gfx.h"
+#include "markup/frame_calls.h"
 #include "markup/scan/references.h"
 #include "net/doc_url.h"
 
@@ -55,8 +56,9 @@ bool TText_AppendCodePoint(TByteBuffer& out, char32_t codePoint, TFrame* frame, 
     if (const TCharsetChar character = TCharset_EncodeCodePoint(intended, charset);
         character.valid())
         return out.append(character.text());
+    const TMarkupFrameCalls* calls = TMarkup_GetFrameCalls();
     const std::string_view mapped =
-        frame ? TFrame_GfxMapSpecialChar(*frame, codePoint, charset) : "";
+        frame && calls ? calls->mapSpecialChar(*frame, codePoint, charset) : "";
     return out.append(mapped.empty() ? TChar_SpellInAscii(intended) : mapped);
 }
 
@@ -95,9 +97,12 @@ Status TDocUrl_ResolveAttr(TAtom* base, std::string_view text, Charset charset, 
             return Status::OutOfMemory;
         text = decoded.text();
     }
+    // A frame exists only in an engine, which lends the calls before it makes one.
+    const TMarkupFrameCalls* calls = TMarkup_GetFrameCalls();
+    assert(calls);
     ScopedAtom resolved;
-    const Status status = TDocUrl_Resolve(base, text, charset, TFrame_GetSchemes(frame),
-                                          TFrame_GetDocumentCharset(frame), resolved);
+    const Status status = TDocUrl_Resolve(base, text, charset, calls->schemes(frame),
+                                          calls->documentCharset(frame), resolved);
     if (status == Status::Ok)
         url = std::move(resolved);
     return status;

@@ -1,10 +1,8 @@
 #include "style/css_parser.h"
 
-#include "core/frame.h"
 #include "markup/doc_tree.h"
-#include "markup/frame_markup.h"
-#include "net/doc_url.h"
 #include "style/cascade/default_sheet.h"
+#include "style/document_calls.h"
 #include "style/parse/declaration_parser.h"
 #include "style/parse/longhand_values.h"
 #include "style/parse/rule_parser.h"
@@ -26,7 +24,7 @@ bool ParseSheet(TCssParser& parser, TAtom* url, std::string_view text, Charset c
 }
 
 bool ParseStandingSheets(TCssParser& parser) {
-    const ContentSwitches switches = TFrame_GetContentSwitches(*parser.document->frame);
+    const ContentSwitches switches = TStyle_DocumentCalls().contentSwitches(*parser.document);
     const auto parse = [&](std::string_view text, CssOrigin origin) {
         return ParseSheet(parser, nullptr, text, Charset::Latin1, origin);
     };
@@ -83,11 +81,11 @@ bool TCssParser_ParseText(TCssParser& parser, TAtom* sheetUrl, std::string_view 
 }
 
 CssParseContext TCssParser_InitForDeclaration(TCssParser& parser, std::string_view text) {
-    const TParseJobList& jobs = parser.document->frame->parseJobs;
-    const TDocTree* tree = TParseJobList_GetTree(jobs);
+    const TStyleDocumentCalls& calls = TStyle_DocumentCalls();
+    const TDocTree* tree = calls.tree(*parser.document);
     return {.parser = parser,
             .tokens = {text, tree ? tree->text.textCharset : Charset::Latin1},
-            .baseUrl = TParseJobList_GetBaseUrl(jobs),
+            .baseUrl = calls.baseUrl(*parser.document),
             .bareNumbersArePixels = true};
 }
 
@@ -101,11 +99,9 @@ bool TCssParser_ParseValue(TCssParser& parser, CssProp property, std::string_vie
 Status TCssParser_KeepUrl(CssParseContext& context, std::string_view text, TAtom*& url) {
     if (text.empty())
         return Status::BadArgument;
-    const TFrame& frame = *context.parser.document->frame;
     ScopedAtom resolved;
-    const Status status =
-        TDocUrl_Resolve(context.baseUrl, text, context.tokens.charset(), TFrame_GetSchemes(frame),
-                        TFrame_GetDocumentCharset(frame), resolved);
+    const Status status = TStyle_DocumentCalls().resolveUrl(
+        *context.parser.document, context.baseUrl, text, context.tokens.charset(), resolved);
     if (status != Status::Ok)
         return status;
     url = TStyleSheet_KeepText(*context.parser.sheet, resolved->text());

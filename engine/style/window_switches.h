@@ -6,6 +6,14 @@
 
 #include "base/flags.h"
 
+/// A window's scale factors (zoom, text size) are fixed-point numbers; this is 100 %.
+inline constexpr int kUnitScale = 256;
+
+struct TWindowScales {
+    int zoom = kUnitScale;
+    int textSize = kUnitScale;
+};
+
 enum class ViewSwitch : uint32_t {
     Zoomed = 0x1,
     TextScaled = 0x2,

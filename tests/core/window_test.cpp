@@ -13,8 +13,8 @@ TEST(Window, ScaleFactorsNeverReachZero) {
     TWindow& window = page.window();
     TWindow_SetZoomFactor(window, 1, 1'000'000);
     TWindow_SetTextSizeFactor(window, 1, 1'000'000);
-    EXPECT_GE(window.zoom, 1);
-    EXPECT_GE(window.textSize, 1);
+    EXPECT_GE(window.scales.zoom, 1);
+    EXPECT_GE(window.scales.textSize, 1);
     EXPECT_GT(TFrame_UnscaleZoom(page.frame(), 10), 0);
     EXPECT_EQ(TFrame_ScaleZoom(page.frame(), 0), 0);
 

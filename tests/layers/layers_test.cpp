@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -39,10 +40,6 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"markup", "core"}, 2},
-    {{"style", "core"}, 3},
-    {{"layout", "dom"}, 6},
-    {{"layout", "core"}, 41},
     {{"dom", "page"}, 3},
     {{"dom", "core"}, 66},
     {{"page", "core"}, 47},
@@ -115,6 +112,47 @@ TEST(EngineLayers, NoIncludeGoesUpBeyondTheKnownOnes) {
             ADD_FAILURE() << key.first << " no longer includes " << key.second
                           << "; remove its row";
     }
+}
+
+// Libraries that still link a folder above them, for the calls that their upward includes make.
+const std::set<std::pair<std::string, std::string>> kKnownUpwardUses = {
+    {"dom", "page"},
+    {"dom", "core"},
+    {"page", "core"},
+};
+
+// The folders that an engine folder's library names after USES in its CMakeLists.txt.
+Folders LibraryUses(const std::string& folder) {
+    std::ifstream in{fs::path{ENGINE_DIR} / folder / "CMakeLists.txt"};
+    const std::string text{std::istreambuf_iterator<char>{in}, {}};
+    const std::regex library{R"re(brimlark_library\(\s*\w+\s+USES([^)]*)\))re"};
+    std::smatch match;
+    Folders uses;
+    if (!std::regex_search(text, match, library))
+        return uses;
+    const std::string list = match[1].str();
+    const std::regex word{R"re([\w:]+)re"};
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), word);
+         it != std::sregex_iterator(); ++it)
+        uses.insert(it->str());
+    return uses;
+}
+
+TEST(EngineLayers, EachLibraryLinksOnlyTheFoldersBelowIt) {
+    const auto allowed = AllowedUses();
+    std::set<std::pair<std::string, std::string>> upward;
+    for (const auto& [folder, below] : allowed) {
+        for (const std::string& used : LibraryUses(folder)) {
+            if (allowed.contains(used) && !below.contains(used))
+                upward.insert({folder, used});
+        }
+    }
+    for (const auto& key : upward)
+        EXPECT_TRUE(kKnownUpwardUses.contains(key))
+            << key.first << "'s library uses " << key.second << ", which stands above it";
+    for (const auto& key : kKnownUpwardUses)
+        EXPECT_TRUE(upward.contains(key))
+            << key.first << "'s library no longer uses " << key.second << "; remove its row";
 }
 
 // What the folders below core need of the engine record comes through small headers of core's

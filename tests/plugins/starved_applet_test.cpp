@@ -45,10 +45,10 @@ protected:
     void TearDown() override { unsetenv(kFailAllocationVariable); }
 
     /// Opens the applet's page with the `failing` allocation armed and answers what came of it:
-    /// the applet's report, "refused" when the machine did not come up and the plug-in refused
-    /// the applet, "frame" when the applet frame still shows why the applet is not there, or
-    /// "stalled" when the page shows nothing of it: the machine came up, but the thread that
-    /// starts the applet manager ran out of memory before it could make the frame.
+    /// the applet's report, "refused" when the machine or its applet manager did not come up
+    /// and the plug-in refused the applet, "frame" when the applet frame still shows why the
+    /// applet is not there, or "stalled" when the page shows nothing of it and the plug-in
+    /// still waits for an applet that will never come.
     std::string Run(uint64_t failing) {
         const std::string run = std::to_string(failing);
         setenv(kFailAllocationVariable, run.c_str(), 1);
@@ -85,8 +85,7 @@ bool Expected(std::string_view outcome) {
     // A class whose initialiser ran out of memory on another thread stays unusable, as Java's
     // rules for a failed initialiser say.
     constexpr std::string_view kOutcomes[] = {
-        "ok",    "OutOfMemoryError", "raised java.lang.NoClassDefFoundError", "refused",
-        "frame", "stalled",
+        "ok", "OutOfMemoryError", "raised java.lang.NoClassDefFoundError", "refused", "frame",
     };
     const std::string_view firstLine = outcome.substr(0, outcome.find_first_of("\r\n"));
     return std::find(std::begin(kOutcomes), std::end(kOutcomes), firstLine) != std::end(kOutcomes);

@@ -41,7 +41,8 @@ void TNodePool_InsertAfter(TNodePool& pool, TTreeNode* parent, TTreeNode* refere
                            TTreeNode* node) {
     if (node == reference)
         return;
-    TNodePool_Detach(pool, node);
+    if (TNodePool_IsAttached(pool, node))
+        TNodePool_Detach(pool, node);
     TTreeNode*& link = reference ? reference->nextSibling : parent->firstChild;
     node->parent = parent;
     node->nextSibling = link;
@@ -52,6 +53,8 @@ void TNodePool_InsertAfter(TNodePool& pool, TTreeNode* parent, TTreeNode* refere
         successor->prevSibling = node;
     }
     link = node;
+    if (pool.inserted)
+        pool.inserted(*node);
 }
 
 void TNodePool_InsertBefore(TNodePool& pool, TTreeNode* parent, TTreeNode* reference,
@@ -69,6 +72,8 @@ void TNodePool_Detach(TNodePool& pool, TTreeNode* node) {
     TTreeNode* parent = node->parent;
     if (!parent)
         return;
+    if (pool.detaching)
+        pool.detaching(*node);
     (node->nextSibling ? node->nextSibling : parent->firstChild)->prevSibling = node->prevSibling;
     (node == parent->firstChild ? parent->firstChild : node->prevSibling->nextSibling) =
         node->nextSibling;

@@ -21,6 +21,11 @@ struct TTreeNode {
 struct TNodePool {
     TBlockHeap heap;
     TTreeNode* root = nullptr;
+    /// When set, these see every node just after it was put under a parent, and just before it is
+    /// taken from one (which comes before it is freed), for a pool that keeps for each node a
+    /// summary of what lies below it. They stay through TNodePool_FreeAll.
+    void (*inserted)(TTreeNode& node) = nullptr;
+    void (*detaching)(TTreeNode& node) = nullptr;
 };
 
 /// The most that a node can hold beyond its links.

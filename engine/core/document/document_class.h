@@ -6,6 +6,7 @@
 
 #include "base/charset/charset.h"
 #include "image/image_decoder.h"
+#include "layout/images/image_document_calls.h"
 #include "net/mime_types.h"
 #include "net/url.h"
 #include "style/css_parser.h"
@@ -21,17 +22,6 @@ struct TImageFormatMap;
 struct TDecoderRegistration {
     MimeType type{};
     TImageDecoderFuncs funcs;
-};
-
-enum class BuiltinImage { Loading, Broken, Placeholder };
-
-struct TImageLimits {
-    int maxWidth = 0;  ///< 0: no limit; negative: the view's width
-    int maxHeight = 0;
-    int maxPixels = -1;         ///< negative: no limit
-    int maxDecoders = -1;       ///< at work at one time; not positive: no limit
-    Millis maxFrameDelay = -1;  ///< not positive: none
-    Millis minFrameDelay = -1;
 };
 
 struct TDocumentClass {

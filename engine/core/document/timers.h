@@ -7,6 +7,7 @@
 #include "base/containers/vector.h"
 #include "base/geometry/rect.h"
 #include "base/status.h"
+#include "layout/frame_calls.h"
 
 struct TDocMarqueeEntry;
 struct TDocument;
@@ -83,13 +84,6 @@ void TDocument_UpdateBlinkRects(TDocument& document);
 /// After a scroll or a layout: text blinks only while some of it is in `visible`.
 void TDocument_RepaintBlinking(TDocument& document, const TRect& visible);
 void TDocument_StepBlink(TDocument& document);
-
-enum class MarqueeSetup {
-    Restart,       ///< after a layout
-    KeepPosition,  ///< after a layout
-    IfStopped,     ///< after a change of style
-    CameIntoView,
-};
 
 TDocTimer* TDocument_NewMarqueeTimer(TDocument& document, TElementBox& element);
 TDocMarqueeEntry* TDocument_AddMarquee(TDocument& document, TDocTimer& timer);

@@ -215,6 +215,13 @@ void PassToDocuments(TBrowser& engine, Setting item, int32_t value) {
         case DefaultConverter: charsets.defaultConverterIndex = Converter(value); break;
         case UnicodeConverter: charsets.unicodeConverterIndex = Converter(value); break;
         case NoNegativeLeading: engine.layoutOptions.clampHalfLeading = value; break;
+        case BreakEmptyListItems: engine.layoutOptions.breakEmptyListItems = value; break;
+        case DropEdgesWhenNarrowed: engine.layoutOptions.dropEdgesWhenNarrowed = value; break;
+        case ImageDrawOption: engine.layoutOptions.scaledImageCopies = value; break;
+        case DeferImageDecoding: engine.layoutOptions.deferImageDecoding = value; break;
+        case MarqueeFastInterval: engine.layoutOptions.marqueeFastInterval = value; break;
+        case MarqueeNormalInterval: engine.layoutOptions.marqueeNormalInterval = value; break;
+        case MarqueeSlowInterval: engine.layoutOptions.marqueeSlowInterval = value; break;
         case LayoutTimeSlice: engine.layoutOptions.sliceBudget = value; break;
         case BackgroundLayoutTimeSlice: engine.layoutOptions.screenFilledBudget = value; break;
         case PageSizeLimit: engine.browserWindows.sizeLimit = value; break;
@@ -281,6 +288,7 @@ void TBrowser_ApplyExtraSettings(TBrowser& engine, const TExtraSettings& block) 
     }
     engine.layoutOptions.bottomFromLastChild =
         engine.extraSettings.isOn(ExtraSetting::ContentBottomFromLastChild);
+    engine.layoutOptions.listMarkerGap = engine.extraSettings.get(ExtraSetting::ListMarkerGap);
 }
 
 void TBrowser_LoadDefaultSettings(TBrowser& engine) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/frame.h"
 #include "layout/flow/float_bands.h"
+#include "layout/viewport.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ void TStyle_NarrowEdges(const TLayout& layout, int room, TEdges& margin, TEdges&
     const auto excess = [&] { return (margin + border + padding).horizontal() - forEdges; };
     if (excess() <= 0)
         return;
-    if (TFrame_GetSettings(*layout.frame).isOn(Setting::DropEdgesWhenNarrowed))
+    if (layout.options->dropEdgesWhenNarrowed)
         border.left = border.right = padding.left = padding.right = 0;
     TakeFromSides(border, TakeFromSides(padding, TakeFromSides(margin, excess())));
 }

@@ -8,10 +8,11 @@
 #include <iterator>
 #include <optional>
 
-#include "core/frame.h"
 #include "layout/box_style/box_style.h"
 #include "layout/box_style/element_style.h"
 #include "layout/boxes/element_boxes.h"
+#include "layout/canvas/doc_font.h"
+#include "layout/layout.h"
 #include "markup/text_buffer.h"
 
 namespace {
@@ -163,10 +164,10 @@ bool ChooseFont(TLayout& layout, TCssDeclEditor& editor, TCssDeclRef parent) {
     const TCssDeclEntry* family = editor.find(CssProp::FontFamily);
     TAtom* families = family ? family->text : nullptr;
     TDocFont* inherited = TCssDeclRef_GetFont(parent);
-    editor.font.face =
-        inherited && inherited->spec == spec && inherited->families.get() == families
-            ? inherited
-            : TDocument_GetFont(*layout.document, families, spec, layout.text->textCharset);
+    editor.font.face = inherited && inherited->spec == spec && inherited->families.get() == families
+                           ? inherited
+                           : layout.options->frameCalls.getFont(*layout.document, families, spec,
+                                                                layout.text->textCharset);
     return editor.font.face;
 }
 
@@ -187,13 +188,13 @@ bool Derive(TLayout& layout, TElementBox& element, TCssDeclRef parent) {
     ApplySpecified(editor, element.specified, parent);
     ResolveRelativeWeight(editor, parent);
     return ChooseFont(layout, editor, parent) &&
-           TCssDeclEditor_Commit(editor, layout.document->declStore, element.computed);
+           TCssDeclEditor_Commit(editor, *layout.declarations, element.computed);
 }
 
 bool Compute(TLayout& layout, TElementBox& element, TCssDeclRef parent) {
     if (!layout.text)
         return false;
-    TCssDeclStore& store = layout.document->declStore;
+    TCssDeclStore& store = *layout.declarations;
     const uint64_t context = ContextOf(layout);
     if (const TCssDeclRef known =
             TCssDeclStore_FindDerived(store, parent, element.specified, context)) {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/frame.h"
-#include "core/window.h"
 #include "layout/canvas/doc_font.h"
 #include "layout/images/image_entry.h"
+#include "layout/layout.h"
 
 namespace {
 
@@ -87,17 +86,16 @@ float CssLength_PercentOf(CssLength percentage, float whole) {
 }
 
 float TStyle_GetTextScale(const TLayout& layout) {
-    const TWindow& window = *layout.frame->window;
-    return ScaleOf(window.zoom) * ScaleOf(window.textSize);
+    return ScaleOf(layout.scales->zoom) * ScaleOf(layout.scales->textSize);
 }
 
 bool TStyle_FitsToWidth(const TLayout& layout) {
-    return TFrame_GetViewSwitches(*layout.frame).has(ViewSwitch::FitToWidth);
+    return layout.options->frameCalls.viewSwitches(*layout.frame).has(ViewSwitch::FitToWidth);
 }
 
 ElementStyle::ElementStyle(const TLayout& layout, TCssDeclRef computed)
     : computed_(computed),
-      zoom_(ScaleOf(layout.frame->window->zoom)),
+      zoom_(ScaleOf(layout.scales->zoom)),
       textScale_(TStyle_GetTextScale(layout)),
       font_(computed ? computed.list->font : CssFont{}) {}
 

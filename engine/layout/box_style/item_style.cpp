@@ -1,14 +1,10 @@
 // The sizes of atomic inline items: images, controls, plug-ins, sub-documents and inline blocks.
 #include <algorithm>
 
-#include "core/frame.h"
-#include "core/frames/frame_gfx.h"
-#include "core/plugin/plugin_instance.h"
-#include "core/window.h"
-#include "dom/forms/form_control.h"
 #include "layout/box_style/block_style.h"
 #include "layout/box_style/flow_style.h"
 #include "layout/images/image_entry.h"
+#include "layout/viewport.h"
 
 namespace {
 
@@ -116,8 +112,9 @@ bool SizeImage(TLayout& layout, TElementBox& element, Pass pass) {
         size.height = InProportion(own.height, own.width, *width);
     else if (known && height && !width)
         size.width = InProportion(own.width, own.height, *height);
-    box.image->specifiedSize = {TFrame_UnscaleZoom(*layout.frame, size.width),
-                                TFrame_UnscaleZoom(*layout.frame, size.height)};
+    const TLayoutFrameCalls& calls = layout.options->frameCalls;
+    box.image->specifiedSize = {calls.unscaleZoom(*layout.frame, size.width),
+                                calls.unscaleZoom(*layout.frame, size.height)};
 
     TImage_ClampSize(*layout.document, size);
     const int heldWidth = sizer.heldWidth(size.width);
@@ -135,16 +132,19 @@ bool SizeControl(TLayout& layout, TElementBox& element, Pass pass) {
     TFlowBox& flow = FlowOf(element);
     ItemSizer sizer{layout, element, pass};
     const TFormControl* control = flow.item->as<TControlBox>().control;
-    if (!control || !control->widget)
+    const std::optional<TSize> size =
+        control ? layout.options->nativeWindows.controlSize(*control) : std::nullopt;
+    if (!size)
         return sizer.store(flow, {});
-    return sizer.store(flow, control->widgetSize, sizer.textDescent());
+    return sizer.store(flow, *size, sizer.textDescent());
 }
 
 bool SizePlugin(TLayout& layout, TElementBox& element, Pass pass) {
     TFlowBox& flow = FlowOf(element);
     ItemSizer sizer{layout, element, pass};
+    const TNativeWindowCalls& windows = layout.options->nativeWindows;
     TPluginInstance* instance = flow.item->as<TPluginBox>().instance;
-    const TSize present = instance ? TPluginInstance_GetSize(*instance) : kDefaultPluginSize;
+    const TSize present = instance ? windows.pluginSize(*instance) : kDefaultPluginSize;
     const bool hidden = present == TSize{};
     if (hidden)
         return sizer.store(flow, {});
@@ -153,20 +153,13 @@ bool SizePlugin(TLayout& layout, TElementBox& element, Pass pass) {
         std::max(sizer.heldWidth(sizer.width().value_or(stretches ? 0 : present.width)), 1),
         sizer.heldHeight(sizer.heightInView().value_or(present.height))};
     if (pass == Pass::Layout && instance && size != present)
-        TPluginInstance_ResizeWindow(*instance, size.width, size.height);
+        windows.resizePlugin(*instance, size);
     return sizer.store(flow, size);
 }
 
 /// Answers the size that the frame's window has afterwards: not every host can change it.
-TSize ResizeSubDoc(TSubDocBox& box, TSize size) {
-    TFrame* frame = box.window ? box.window->frame : nullptr;
-    if (!frame)
-        return size;
-    if (box.window->size != size && frame->window->gfx->ResizeFrameWindow) {
-        box.window->size = size;
-        TFrame_GfxResizeFrameWindow(*frame, size.width, size.height);
-    }
-    return box.window->size;
+TSize ResizeSubDoc(const TLayout& layout, TSubDocBox& box, TSize size) {
+    return box.window ? layout.options->nativeWindows.resizeFrameWindow(*box.window, size) : size;
 }
 
 bool SizeSubDoc(TLayout& layout, TElementBox& element, Pass pass) {
@@ -174,8 +167,9 @@ bool SizeSubDoc(TLayout& layout, TElementBox& element, Pass pass) {
     ItemSizer sizer{layout, element, pass};
     const TSize size{sizer.heldWidth(sizer.width().value_or(0)),
                      sizer.heldHeight(sizer.heightInView().value_or(0))};
-    return sizer.store(
-        flow, pass == Pass::Layout ? ResizeSubDoc(flow.item->as<TSubDocBox>(), size) : size);
+    return sizer.store(flow, pass == Pass::Layout
+                                 ? ResizeSubDoc(layout, flow.item->as<TSubDocBox>(), size)
+                                 : size);
 }
 
 /// The block that holds nothing but the element's item, if there is one.

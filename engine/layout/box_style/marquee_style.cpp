@@ -2,7 +2,6 @@
 // lines.
 #include <algorithm>
 
-#include "core/frame.h"
 #include "layout/box_style/block_style.h"
 
 namespace {
@@ -19,13 +18,13 @@ int CountOf(CssLength number) {
     return Saturate32(static_cast<int64_t>(number.value));
 }
 
-Millis TCssDecl_GetMarqueeSpeed(TCssDeclRef computed, const TSettingValues& settings) {
+Millis TCssDecl_GetMarqueeSpeed(TCssDeclRef computed, const TLayoutOptions& options) {
     if (const CssLength* interval = computed.length(CssProp::WapMarqueeSpeed))
         return CountOf(*interval);
     switch (computed.keyword(CssProp::WapMarqueeSpeed)) {
-    case CssKeyword::Fast: return settings.get(Setting::MarqueeFastInterval);
-    case CssKeyword::Slow: return settings.get(Setting::MarqueeSlowInterval);
-    default: return settings.get(Setting::MarqueeNormalInterval);
+    case CssKeyword::Fast: return options.marqueeFastInterval;
+    case CssKeyword::Slow: return options.marqueeSlowInterval;
+    default: return options.marqueeNormalInterval;
     }
 }
 
@@ -45,7 +44,7 @@ bool TStyle_ComputeMarquee(TLayout& layout, TElementBox& element) {
     params.behavior = computed.keyword(CssProp::WapMarqueeStyle, CssKeyword::Scroll);
     params.direction = computed.keyword(CssProp::WapMarqueeDir, CssKeyword::Rtl);
     params.loops = LoopsOf(computed);
-    params.interval = TCssDecl_GetMarqueeSpeed(computed, TFrame_GetSettings(*layout.frame));
+    params.interval = TCssDecl_GetMarqueeSpeed(computed, *layout.options);
 
     const BlockMetrics lines = TStyle_GetLineMetrics({layout, computed}, kAutoSize);
     return TStyleBlock_Store(layout.styleBlocks, element.layoutBox->as<TBlockBox>().group0,

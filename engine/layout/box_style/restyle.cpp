@@ -1,11 +1,10 @@
 // Changing the style of an element whose boxes exist. The boxes themselves stay as they were built.
 #include <algorithm>
 
-#include "core/frame.h"
-#include "dom/focus/focus_chain.h"
 #include "layout/box_style/block_style.h"
 #include "layout/box_style/flow_style.h"
 #include "layout/paint/element_rects.h"
+#include "layout/viewport.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ Damage DamageOfChange(const TElementBox& element, TCssDeclRef before) {
 }
 
 bool RestyleOne(TLayout& layout, TElementBox& element, Damage& damage) {
-    ScopedDeclRef before{layout.document->declStore};
+    ScopedDeclRef before{*layout.declarations};
     TCssDeclRef_Assign(before, element.computed, before.store);
     if (!TStyle_ComputeElement(layout, element))
         return false;
@@ -64,13 +63,13 @@ void Repair(TLayout& layout, TElementBox& element, Damage damage) {
     TFrame& frame = *layout.frame;
     if (damage == Damage::Reposition) {
         TLayout_ComputeContentSize(layout);
-        TFocusChain_UpdateRects(*layout.document);
+        layout.options->frameCalls.updateFocusRects(*layout.document);
     }
     // A repaint can be for borders, backgrounds or hidden content anywhere in the element's
     // subtree.
     const bool isInline = element.renderKind == RenderKind::Inline;
     const TRect area = damage == Damage::Repaint && isInline ? TDomNode_ViewRect(layout, element)
-                                                             : TView_GetVisibleRect(frame.view);
+                                                             : TView_GetVisibleRect(*layout.view);
     const TCanvasSource& canvas = layout.options->canvas;
     canvas.invalidate(frame, area);
     canvas.update(frame);
@@ -98,7 +97,8 @@ bool RestyleBlock(TLayout& layout, TElementBox& element, TBlockBox& block) {
             return false;
         if (TDocMarqueeEntry* entry = TBox_FindAncestorOfKind<TMarqueeBox>(block)->entry;
             entry && block.flags.has(BlockFlag::Entered))
-            TDocument_SetupMarquee(*layout.document, *entry, MarqueeSetup::IfStopped);
+            layout.options->frameCalls.setupMarquee(*layout.document, *entry,
+                                                    MarqueeSetup::IfStopped);
         return true;
     case RenderKind::ListItem:
         return RestyleMarker(layout, element, block) &&
@@ -128,7 +128,7 @@ bool TStyle_ComputeRenderNode(TLayout& layout, TElementBox& element) {
 
 bool TStyle_RestyleElement(TLayout& layout, TElementBox& element, TCssDeclRef specified,
                            bool repaint) {
-    TCssDeclRef_Assign(element.specified, specified, layout.document->declStore);
+    TCssDeclRef_Assign(element.specified, specified, *layout.declarations);
     Damage damage = Damage::None;
     const bool restyled = RestyleSubtree(layout, element, damage);
     if (damage == Damage::Relayout) {
@@ -145,7 +145,7 @@ namespace {
 // reader of sizes. Without `relayoutOwed` it is asked for here; with it, the caller asks.
 bool ChangeElementDeclarations(TLayout& layout, TElementBox& element, const TCssDeclEditor& editor,
                                bool* relayoutOwed = nullptr) {
-    if (!TCssDeclEditor_Commit(editor, layout.document->declStore, element.specified))
+    if (!TCssDeclEditor_Commit(editor, *layout.declarations, element.specified))
         return false;
     Damage damage = Damage::None;
     const bool restyled = RestyleSubtree(layout, element, damage);

@@ -1,6 +1,8 @@
 // Blocks, and the inline areas and marquees that lie in them.
 #pragma once
 
+#include <climits>
+
 #include "base/flags.h"
 #include "base/geometry/rect.h"
 #include "layout/boxes/box.h"
@@ -39,6 +41,10 @@ enum class BlockFlag : uint8_t {
     EmptyCell = 1 << 4,
     Cleared = 1 << 5,  ///< moved down past floats
     Entered = 1 << 6,  ///< layout has reached it, so it may be painted
+    /// Since it was entered, a child has started to paint above an earlier one, or is one whose
+    /// painting layout does not follow (a table, a marquee): its children cannot be painted as if
+    /// they came in order from top to bottom.
+    ChildrenOutOfOrder = 1 << 7,
 };
 
 /// How far a block's content reaches beyond each side of its border box.
@@ -76,6 +82,10 @@ struct TFlowTrail {
     /// The lowest bottom margin edge of the floats that they hold, in the same coordinates.
     int floatsBottom = 0;
     TEdges reach;  ///< the outermost coordinates that they paint at
+    /// The lowest of the tops at which they start to paint. Painting stops at the first child whose
+    /// trail starts below the area that it paints, unless the parent has
+    /// BlockFlag::ChildrenOutOfOrder.
+    int paintStart = INT_MIN;
 };
 
 /// A box that takes its turn in a block's vertical flow.
@@ -100,6 +110,9 @@ struct TBlockBox : TBlockLevelBox {
     TStyleRef<BlockMetrics> group0;
     TStyleRef<BlockPaint> group1;
     TBoxExtent extent;
+    /// Its children from the first up to this one have no layoutPending (box.h), so that the search
+    /// for marked ones starts after it; null when no such run is known.
+    TBox* cleanThrough = nullptr;
 
     bool isFloat() const {
         return layoutClass == LayoutClass::FloatLeft || layoutClass == LayoutClass::FloatRight;
@@ -113,7 +126,7 @@ struct TBlockBox : TBlockLevelBox {
 struct TInlineAreaBox : TBlockLevelBox {
     static constexpr BoxKind kKind = BoxKind::InlineArea;
 
-    bool laidOut = false;
+    bool laidOut = false;  ///< cleared through TInlineArea_LayOutAgain
     bool holdsFloats = false;
     int floatsBottom = 0;       ///< of the floats anchored in it, from its own top; once laid out
     TLineRun* lines = nullptr;  ///< the first block of them; null without lines

@@ -56,6 +56,14 @@ enum class BoxKind : uint8_t {
 /// layout. They are all reached by pointer, so a const box does not make its relatives const.
 struct TBox : TTreeNode {
     BoxKind kind;
+    /// Set on a box that was put in its tree or has to be laid out again, and on all its ancestors.
+    /// The search for where the next pass starts (layout_pass.h) looks only below boxes that have
+    /// it; the pass and the search clear it where nothing below is left to lay out.
+    bool layoutPending = false;
+    /// At least the number of children that have `layoutPending`. A child that is taken out or
+    /// freed is still counted, which only makes the search look further, until it has looked
+    /// through all the children.
+    uint32_t pendingChildren = 0;
 
     TBox* up() const { return TNodePool_Parent(this); }
     TBox* first() const { return TNodePool_FirstChild(this); }

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/strings/str.h"
-#include "core/frame.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ bool IsBlankText(const TLayout& layout, const TBox& box) {
 TElementBox* TBox_NewElement(TLayout& layout, TBox& parent, TCssDeclRef specified) {
     auto* element = NewContentBox<TElementBox>(layout, parent);
     if (element)
-        TCssDeclRef_Assign(element->specified, specified, layout.document->declStore);
+        TCssDeclRef_Assign(element->specified, specified, *layout.declarations);
     return element;
 }
 
@@ -201,7 +200,7 @@ InlineContext TBox_GetInlineArea(TLayout& layout, TElementBox& parent) {
     auto* area = box_cast<TInlineAreaBox>(block.last());
     if (!area && !(area = TBox_NewInlineArea(layout, block)))
         return {};
-    area->laidOut = false;
+    TInlineArea_LayOutAgain(*area);
     layout.flags.set(LayoutFlag::BoxesAdded);
     auto* inlineFlow = box_cast<TFlowBox>(parent.layoutBox);
     return {area, inlineFlow ? inlineFlow : block.flow};
@@ -245,8 +244,84 @@ TElementBox* TBox_GetElement(const TBox& box) {
 }
 
 void TBox_InvalidateTable(TLayout& layout, const TBox& part) {
-    TBox_FindAncestorOfKind<TTableBox>(part)->laidOut = false;
+    TTableBox& table = *TBox_FindAncestorOfKind<TTableBox>(part);
+    table.laidOut = false;
+    TBox_MarkLayoutPending(table);
     layout.flags.set(LayoutFlag::BoxesAdded);
+}
+
+void TInlineArea_LayOutAgain(TInlineAreaBox& area) {
+    area.laidOut = false;
+    TBox_MarkLayoutPending(area);
+}
+
+namespace {
+
+/// One more child that is marked, or might be. A count that cannot grow stays too high for good,
+/// which is safe.
+void CountPendingChild(TBox& parent) {
+    if (parent.pendingChildren != UINT32_MAX)
+        ++parent.pendingChildren;
+}
+
+/// A child that is about to be marked, or was put in, ends its block's run of unmarked children
+/// before it. Whether it lies in the run is told by a few steps each way; beyond them the run is
+/// forgotten. Children are mostly added and marked at the end, where no step is needed.
+void EndCleanRunBefore(TBox& child) {
+    constexpr int kStepsToTell = 4;
+    auto* parent = box_cast<TBlockBox>(child.up());
+    if (!parent || !parent->cleanThrough)
+        return;
+    const TBox* ahead = &child;
+    for (int step = 0; ahead && step < kStepsToTell; ++step, ahead = ahead->next()) {
+        if (ahead == parent->cleanThrough) {
+            parent->cleanThrough = child.previous();
+            return;
+        }
+    }
+    const TBox* behind = child.previous();
+    for (int step = 0; ahead && behind && step < kStepsToTell;
+         ++step, behind = behind->previous()) {
+        if (behind == parent->cleanThrough)
+            return;
+    }
+    if (ahead)
+        parent->cleanThrough = nullptr;
+}
+
+void SetMark(TBox& box) {
+    EndCleanRunBefore(box);
+    box.layoutPending = true;
+    if (TBox* parent = box.up())
+        CountPendingChild(*parent);
+}
+
+/// Marks the ancestors of `box` up to the first that is marked already. While every marked box has
+/// marked ancestors, that is all of them, at about the cost of the change that asks for it.
+void MarkAncestors(TBox& box) {
+    for (TBox* above = box.up(); above && !above->layoutPending; above = above->up())
+        SetMark(*above);
+}
+
+}  // namespace
+
+void TBox_MarkLayoutPending(TBox& box) {
+    if (!box.layoutPending)
+        SetMark(box);
+    MarkAncestors(box);
+}
+
+// The new parent counts the box whether or not it was marked under its old one; a marked subtree
+// keeps its own marks.
+void TBox_MarkInserted(TBox& box) {
+    SetMark(box);
+    MarkAncestors(box);
+}
+
+void TBox_NoteDetaching(TBox& box) {
+    auto* parent = box_cast<TBlockBox>(box.up());
+    if (parent && parent->cleanThrough == &box)
+        parent->cleanThrough = box.previous();
 }
 
 TBox* TBox_PreviousInFlow(const TBox& box) {
@@ -264,7 +339,7 @@ bool TBox_IsEmptyListItem(const TLayout& layout, const TInlineAreaBox& area) {
         if (!IsBlankText(layout, *item))
             return false;
     }
-    return TFrame_GetSettings(*layout.frame).isOn(Setting::BreakEmptyListItems);
+    return layout.options->breakEmptyListItems;
 }
 
 LayoutClass TBox_GetLayoutClass(const TElementBox& element) {

@@ -80,6 +80,17 @@ TElementBox* TBox_GetElement(const TBox& box);
 
 /// Has the next pass lay out the table that `part` lies in.
 void TBox_InvalidateTable(TLayout& layout, const TBox& part);
+/// Has the next pass lay the area out again.
+void TInlineArea_LayOutAgain(TInlineAreaBox& area);
+
+/// Marks `box` and its ancestors for the search for where the next pass starts (layout_pass.h):
+/// the box was put in a tree, or has to be laid out again. The layout's pool calls it for every box
+/// that it puts under a parent; what makes a box that is in the tree need layout calls it too.
+void TBox_MarkLayoutPending(TBox& box);
+/// The same for a box that has just been put under its parent: what the layout's pool calls.
+void TBox_MarkInserted(TBox& box);
+/// What the layout's pool calls before it takes a box from its parent.
+void TBox_NoteDetaching(TBox& box);
 
 /// The parent of the root element's box.
 inline TBox& TLayout_GetViewRoot(const TLayout& layout) {

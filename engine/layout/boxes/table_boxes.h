@@ -61,7 +61,7 @@ struct TTableBox : TTableFramedBox {
     int specifiedHeight = kAutoSize;
     /// The width is automatic; while measuring, also when it is a percentage.
     bool widthNotFixed = true;
-    bool laidOut = false;  ///< cleared when a part is added
+    bool laidOut = false;  ///< cleared through TBox_InvalidateTable when a part is added
     CssKeyword borderModel = CssKeyword::Separate;
     int spacingX = 0;
     int spacingY = 0;

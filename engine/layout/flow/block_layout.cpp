@@ -146,6 +146,7 @@ TSpanX FindRoomForTable(TBlockBox& wrapper) {
 bool TLayout_EnterBlock(TLayout& layout, TBlockBox& block, Measured measured) {
     TElementBox& element = *block.element;
     block.flags.set(BlockFlag::Entered);
+    block.flags.clear(BlockFlag::ChildrenOutOfOrder);
     switch (block.layoutClass) {
     case LayoutClass::Block: return EnterBlockInFlow(layout, block);
     case LayoutClass::FloatLeft:

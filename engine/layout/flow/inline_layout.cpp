@@ -1,6 +1,5 @@
 #include "layout/flow/inline_layout.h"
 
-#include "core/frame.h"
 #include "layout/flow/float_bands.h"
 #include "layout/flow/line_builder.h"
 
@@ -123,7 +122,7 @@ TLineBuilder::TLineBuilder(TLayout& owner, TInlineAreaBox& inlineArea, bool only
       charset(TCharset_GetInfo(owner.text->textCharset)),
       measuring(onlyMeasuring),
       start(TLayout_EnterItem(inlineArea.first())) {
-    const ViewSwitches switches = TFrame_GetViewSwitches(*layout.frame);
+    const ViewSwitches switches = layout.options->frameCalls.viewSwitches(*layout.frame);
     const CssKeyword whiteSpace = block.group0->whiteSpace;
     preformatted = whiteSpace == CssKeyword::Pre;
     noWrap = whiteSpace != CssKeyword::Normal && !switches.has(ViewSwitch::FitToWidth);

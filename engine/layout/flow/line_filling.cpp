@@ -1,5 +1,4 @@
 // Putting the items of an area on a line, one kind after another.
-#include "core/frame.h"
 #include "layout/box_style/box_style.h"
 #include "layout/flow/float_bands.h"
 #include "layout/flow/inline_layout.h"
@@ -98,11 +97,11 @@ Fill TakeInlineStart(TLineBuilder& line, TInlineBox& start) {
     return TakeEdge(line, start, BreakState::LeftEdge);
 }
 
-int MarkerGap(const TFrame& frame) {
-    const int setting = TFrame_GetExtraSettings(frame).get(ExtraSetting::ListMarkerGap);
-    const int gap = std::clamp(setting, 0, kMaxMarkerGap);
-    return TFrame_GetViewSwitches(frame).has(ViewSwitch::Zoomed) ? TFrame_ScaleZoom(frame, gap)
-                                                                 : gap;
+int MarkerGap(const TLayout& layout) {
+    const TLayoutFrameCalls& calls = layout.options->frameCalls;
+    const TFrame& frame = *layout.frame;
+    const int gap = std::clamp(layout.options->listMarkerGap, 0, kMaxMarkerGap);
+    return calls.viewSwitches(frame).has(ViewSwitch::Zoomed) ? calls.scaleZoom(frame, gap) : gap;
 }
 
 Fill TakeMarker(TLineBuilder& line, TMarkerItem& marker) {
@@ -110,7 +109,7 @@ Fill TakeMarker(TLineBuilder& line, TMarkerItem& marker) {
         TImageUse_MarkInUse(*pictured->image);
     if (!TStyle_ComputeListMarker(line.layout, *marker.flow->element, marker))
         return Fill::Failed;
-    const int width = marker.rect.width + MarkerGap(*line.layout.frame);
+    const int width = marker.rect.width + MarkerGap(line.layout);
     if (marker.position == CssKeyword::Inside)
         return TakePiece(line, marker, width, BreakState::Item);
     marker.rect.x = -width;

@@ -3,7 +3,6 @@
 
 #include "base/charset/japanese_tables.h"
 #include "base/strings/char_class.h"
-#include "core/document/fonts.h"
 #include "layout/flow/line_builder.h"
 
 namespace {
@@ -25,7 +24,8 @@ struct RunScan {
 };
 
 int MeasureText(const TLineBuilder& line, const FlowMetrics& style, std::string_view text) {
-    return TDocument_MeasureText(*line.layout.document, *style.font, text, line.charset.id);
+    return line.layout.options->frameCalls.measureText(*line.layout.document, *style.font, text,
+                                                       line.charset.id);
 }
 
 int SpaceWidth(RunScan& scan) {

@@ -87,11 +87,16 @@ void TBox_PropagateExtent(const TLayout& layout, TBlockLevelBox& box, const TRec
     TEdges& reach = trail.reach;
     reach.left = std::min(reach.left, ClampCoordinate(painted.x - extent.left));
     reach.right = std::max(reach.right, ClampCoordinate(int64_t{painted.right()} + extent.right));
+    const int top = ClampCoordinate(int64_t{painted.y} - extent.top);
     if (painted.height + extent.vertical() > 0) {
-        reach.top = std::min(reach.top, ClampCoordinate(painted.y - extent.top));
+        reach.top = std::min(reach.top, top);
         reach.bottom =
             std::max(reach.bottom, ClampCoordinate(int64_t{painted.bottom()} + extent.bottom));
     }
+    // An empty box counts too: ink may still reach out of it.
+    if (top < trail.paintStart)
+        box.up()->as<TBlockBox>().flags.set(BlockFlag::ChildrenOutOfOrder);
+    trail.paintStart = std::max(trail.paintStart, top);
 }
 
 void EndContentAt(TFlowTrail& trail, int y, TCollapsedMargins following = {}) {

@@ -2,10 +2,9 @@
 #include <algorithm>
 
 #include "base/port/system.h"
-#include "core/document/document_class.h"
-#include "core/frame.h"
 #include "image/image.h"
 #include "layout/images/image_decoding.h"
+#include "layout/images/image_document_calls.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ Millis ShowFrame(TDocument& document, TImageEntry& entry, int index, bool fireLo
     TImageEntry_RedrawProgress(document, entry, ImageRedraw::Everything, nullptr, fireLoad);
     TBitmap& frame = *TImage_GetFrame(*entry.image, index);
     frame.changedRows = {};
-    return DelayOf(frame, document.documentClass->imageLimits);
+    return DelayOf(frame, TImages_DocumentCalls().limits(document));
 }
 
 Millis Finish(TImageEntry& entry) {

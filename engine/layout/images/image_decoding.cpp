@@ -5,13 +5,12 @@
 #include "layout/images/image_decoding.h"
 
 #include "base/port/system.h"
-#include "core/document/document_class.h"
-#include "core/frame.h"
-#include "core/frames/first_screen.h"
-#include "core/host/engine_flags.h"
 #include "image/image_decoder.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/images/image_document_calls.h"
 #include "layout/images/image_drawing.h"
+#include "layout/layout.h"
+#include "layout/viewport.h"
 #include "net/resource/resource_handle.h"
 
 namespace {
@@ -39,7 +38,7 @@ Step ChooseDecoder(TDocument& document, TImageEntry& entry) {
     const MimeType type = TResourceHandle_GetContentType(*entry.handle);
     if (type == MimeType::Undetected)
         return HasEnded(*entry.handle->resource) ? Fail(document, entry) : Step::Wait;
-    entry.decoderFuncs = TDocumentClass_FindDecoder(*document.documentClass, type);
+    entry.decoderFuncs = TImages_DocumentCalls().findDecoder(document, type);
     if (!entry.decoderFuncs)
         return Fail(document, entry);
     entry.state = ImageState::ReadingHeader;
@@ -54,10 +53,11 @@ bool IsAcceptable(TSize size, const TImageLimits& limits) {
 
 TSize DecodingLimits(const TDocument& document) {
     TSize limits = TImage_GetSizeLimits(document);
-    const TFrame& frame = *document.frame;
-    if (TFrame_GetViewSwitches(frame).has(ViewSwitch::FitToWidth) &&
-        (limits.width == 0 || limits.width > frame.view.width))
-        limits.width = frame.view.width;
+    const TLayout& layout = TImages_DocumentCalls().layout(document);
+    const int viewWidth = layout.view->width;
+    if (layout.options->frameCalls.viewSwitches(*layout.frame).has(ViewSwitch::FitToWidth) &&
+        (limits.width == 0 || limits.width > viewWidth))
+        limits.width = viewWidth;
     return limits;
 }
 
@@ -72,9 +72,10 @@ void AskForRelayout(TDocument& document, const TImageEntry& entry) {
     for (const TImageUse* use : entry.uses()) {
         if (!AwaitsSize(use->owner))
             continue;
-        use->owner->up()->as<TInlineAreaBox>().laidOut = false;
-        ++document.relayoutCount;
-        document.frame->view.layout.flags.set(LayoutFlag::Restart);
+        TInlineArea_LayOutAgain(use->owner->up()->as<TInlineAreaBox>());
+        TLayout& layout = TImages_DocumentCalls().layout(document);
+        layout.options->frameCalls.countRelayout(document);
+        layout.flags.set(LayoutFlag::Restart);
     }
 }
 
@@ -85,7 +86,8 @@ Step ReadHeader(TDocument& document, TImageEntry& entry) {
         entry.decoderFuncs->probe(resource.body.bytes(), HasEnded(resource), size);
     if (result == ProbeResult::NeedData && !HasEnded(resource))
         return Step::Wait;
-    if (result != ProbeResult::Known || !IsAcceptable(size, document.documentClass->imageLimits))
+    if (result != ProbeResult::Known ||
+        !IsAcceptable(size, TImages_DocumentCalls().limits(document)))
         return Fail(document, entry);
 
     entry.naturalSize = size;
@@ -99,15 +101,16 @@ Step ReadHeader(TDocument& document, TImageEntry& entry) {
 bool BeginDecoder(TDocument& document, TImageEntry& entry) {
     entry.decoder = entry.decoderFuncs->create();
     if (entry.decoder)
-        ++document.documentClass->runningDecoders;
+        ++TImages_DocumentCalls().runningDecoders(document);
     return entry.decoder;
 }
 
 Step StartDecoding(TDocument& document, TImageEntry& entry) {
-    const TDocumentClass& shared = *document.documentClass;
-    const int limit = shared.imageLimits.maxDecoders;
-    if (entry.flags.has(ImageFlag::Deferred) || (limit > 0 && shared.runningDecoders >= limit) ||
-        TFrame_AwaitsFirstScreen(*document.frame))
+    const TImageDocumentCalls& calls = TImages_DocumentCalls();
+    const int limit = calls.limits(document).maxDecoders;
+    if (entry.flags.has(ImageFlag::Deferred) ||
+        (limit > 0 && calls.runningDecoders(document) >= limit) ||
+        calls.awaitsFirstScreen(document))
         return Step::Wait;
     if (!BeginDecoder(document, entry))
         return Fail(document, entry);
@@ -117,9 +120,11 @@ Step StartDecoding(TDocument& document, TImageEntry& entry) {
     return Step::GoOn;
 }
 
-bool ShowsOnlyFirstFrame(const TFrame& frame) {
-    return TFrame_GetContentSwitches(frame).has(ContentSwitch::NoAnimation) ||
-           TFrame_GetViewSwitches(frame).has(ViewSwitch::DisplayOff);
+bool ShowsOnlyFirstFrame(const TDocument& document) {
+    const TLayout& layout = TImages_DocumentCalls().layout(document);
+    const TLayoutFrameCalls& calls = layout.options->frameCalls;
+    return calls.contentSwitches(*layout.frame).has(ContentSwitch::NoAnimation) ||
+           calls.viewSwitches(*layout.frame).has(ViewSwitch::DisplayOff);
 }
 
 void EndPass(TDocument& document, TImageEntry& entry, bool damaged) {
@@ -129,8 +134,7 @@ void EndPass(TDocument& document, TImageEntry& entry, bool damaged) {
     entry.flags.set(damaged ? ImageFlag::DecodeError : ImageFlag::FrameCompleted);
 
     const bool holdsAll = entry.framesDecoded >= TImage_GetFrameCount(image);
-    if (!damaged && !holdsAll && !TImage_IsOnLastLoop(image) &&
-        !ShowsOnlyFirstFrame(*document.frame)) {
+    if (!damaged && !holdsAll && !TImage_IsOnLastLoop(image) && !ShowsOnlyFirstFrame(document)) {
         if (BeginDecoder(document, entry))
             return;
         entry.flags.set(ImageFlag::AnimationFinished | ImageFlag::Failed);
@@ -154,7 +158,7 @@ Step Decode(TDocument& document, TImageEntry& entry) {
     if (TDecodeResult_CompletesFrame(result)) {
         entry.flags.set(ImageFlag::FrameCompleted);
         ++entry.framesDecoded;
-        ends |= ShowsOnlyFirstFrame(*document.frame) ||
+        ends |= ShowsOnlyFirstFrame(document) ||
                 (entry.flags.has(ImageFlag::FirstPassDone) &&
                  entry.framesDecoded >= TImage_GetFrameCount(*entry.image));
     }
@@ -179,11 +183,10 @@ Step Advance(TDocument& document, TImageEntry& entry) {
 }  // namespace
 
 ImageWorkScope::ImageWorkScope(TDocument& document)
-    : engine_(TFrame_GetEngine(*document.frame)),
-      wasAtWork_(TBrowser_ExchangeImageWorkFlag(engine_, true)) {}
+    : document_(document), wasAtWork_(TImages_DocumentCalls().exchangeImageWork(document, true)) {}
 
 ImageWorkScope::~ImageWorkScope() {
-    TBrowser_ExchangeImageWorkFlag(engine_, wasAtWork_);
+    TImages_DocumentCalls().exchangeImageWork(document_, wasAtWork_);
 }
 
 // After any progress it asks for another tick, in which a relayout or another decoder may follow.
@@ -201,7 +204,7 @@ void TImageEntry_EndDecoder(TDocument& document, TImageEntry& entry) {
     if (!entry.decoder)
         return;
     entry.decoderFuncs->destroy(std::exchange(entry.decoder, nullptr));
-    --document.documentClass->runningDecoders;
+    --TImages_DocumentCalls().runningDecoders(document);
 }
 
 bool TImageEntry_Stop(TDocument& document, TImageEntry& entry) {

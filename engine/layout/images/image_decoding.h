@@ -3,8 +3,6 @@
 
 #include "layout/images/image_entry.h"
 
-struct TBrowser;
-
 /// While one of these lives, the out-of-memory handler leaves all images alone.
 class ImageWorkScope {
 public:
@@ -14,7 +12,7 @@ public:
     ~ImageWorkScope();
 
 private:
-    TBrowser& engine_;
+    TDocument& document_;
     bool wasAtWork_;
 };
 

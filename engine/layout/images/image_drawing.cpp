@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "core/document/document_class.h"
-#include "core/frame.h"
 #include "image/image.h"
 #include "layout/canvas/canvas.h"
+#include "layout/canvas/doc_font.h"
 #include "layout/images/image_decoding.h"
+#include "layout/images/image_document_calls.h"
+#include "layout/layout.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TBitmap* ForDisplay(const TDocument& document, TBitmap& frame, TSize size, TBitm
     const PixelFormat format =
         frame.flags.has(BitmapFlag::Converted)
             ? frame.format
-            : TImageFormatMap_Get(*document.documentClass->imageFormats, frame.format);
+            : TImageFormatMap_Get(TImages_DocumentCalls().formats(document), frame.format);
     return TBitmap_InitScaledCopy(spare, format, size.width, size.height, frame) ? &spare : nullptr;
 }
 
@@ -59,7 +60,7 @@ void TImageUse_DrawCurrentFrame(TDocument& document, TImageUse& use, TBitmap& fr
     TImageUse_DropCopy(use);
     if (IsReadyAt(frame, size))
         return;
-    ScopedImage copy{TImage_Create(*document.documentClass->imageFormats)};
+    ScopedImage copy{TImage_Create(TImages_DocumentCalls().formats(document))};
     TBitmap scaled;
     use.copyFailed = !copy || !ForDisplay(document, frame, size, scaled) ||
                      !TImage_AddFrame(*copy, std::move(scaled));
@@ -72,7 +73,7 @@ void TImageUse_DrawCurrentFrame(TDocument& document, TImageUse& use, TBitmap& fr
 TBitmap* SourceOf(TDocument& document, TImageUse& use, TSize size) {
     TBitmap* frame = CurrentFrame(use.entry());
     if (!frame || !IsStill(use.entry()) || !frame->flags.has(BitmapFlag::Decoded) ||
-        !TFrame_GetSettings(*document.frame).isOn(Setting::ImageDrawOption))
+        !TImages_DocumentCalls().layout(document).options->scaledImageCopies)
         return frame;
     TImageUse_DrawCurrentFrame(document, use, *frame, size);
     return use.copyFailed ? nullptr : use.copy ? TImage_GetFrame(*use.copy, 0) : frame;
@@ -97,7 +98,7 @@ bool IsWorthDrawing(const TCanvas& canvas, const TRect& box) {
 }
 
 TBitmap* IconFrame(const TDocument& document, BuiltinImage which) {
-    const TImage* icon = document.documentClass->builtinImage(which);
+    const TImage* icon = TImages_DocumentCalls().builtinImage(document, which);
     return icon ? TImage_GetFrame(*icon, 0) : nullptr;
 }
 
@@ -111,8 +112,14 @@ TBitmap* IconFor(const TDocument& document, const TImageUse& use) {
     return icon ? icon : IconFrame(document, BuiltinImage::Loading);
 }
 
-const TDocFont* PlaceholderFont(TDocument& document) {
-    return document.fonts.empty() ? nullptr : &*document.fonts.begin();
+const TDocFont* PlaceholderFont(const TDocument& document) {
+    return TImages_DocumentCalls().firstFont(document);
+}
+
+int MeasureAltText(TDocument& document, const TDocFont& font, std::string_view text) {
+    const TImageDocumentCalls& calls = TImages_DocumentCalls();
+    return calls.layout(document).options->frameCalls.measureText(document, font, text,
+                                                                  calls.charset(document));
 }
 
 void TImage_DrawBorder(const TCanvas& canvas, const TRect& box) {
@@ -132,7 +139,7 @@ void DrawAltText(TDocument& document, const TCanvas& canvas, const TImageUse& us
         return;
     const int height = font->metrics.height;
     TRect_Offset(box, indent, std::clamp((box.height - height) / 2, 0, kPlaceholderGap));
-    TCanvas_DrawText(canvas, font->hostFont, text, TDocument_GetCharset(document),
+    TCanvas_DrawText(canvas, font->hostFont, text, TImages_DocumentCalls().charset(document),
                      {box.x, box.y, box.width - indent, height}, kBlack);
 }
 
@@ -155,8 +162,10 @@ void TImageUse_DrawPlaceholder(TDocument& document, const TCanvas& canvas, const
     TCanvas_SetClipRect(canvas, savedClip);
 }
 
-TSize Zoomed(const TFrame& frame, TSize size) {
-    return {TFrame_ScaleZoom(frame, size.width), TFrame_ScaleZoom(frame, size.height)};
+TSize Zoomed(const TLayout& layout, TSize size) {
+    const TLayoutFrameCalls& calls = layout.options->frameCalls;
+    return {calls.scaleZoom(*layout.frame, size.width),
+            calls.scaleZoom(*layout.frame, size.height)};
 }
 
 TPoint TileOffset(const TCanvas& canvas, const TRect& area, const TBackground& background,
@@ -186,15 +195,16 @@ TBitmap* PreTiled(TImageUse& use, ScopedImage& spare) {
 /// Repeats `tile`, the current frame of the background's image, over `area`.
 void TImage_DrawTiled(TDocument& document, const TCanvas& canvas, TBitmap& tile, const TRect& area,
                       const TBackground& background) {
-    TFrame& frame = *document.frame;
+    const TLayout& layout = TImages_DocumentCalls().layout(document);
     const bool both = background.repeat == CssKeyword::Repeat;
-    const TPoint offset = TileOffset(canvas, area, background, Zoomed(frame, SizeOf(tile)));
+    const TPoint offset = TileOffset(canvas, area, background, Zoomed(layout, SizeOf(tile)));
     TBitmap* source = &tile;
     ScopedImage spareImage;
     if (both && std::min(tile.width, tile.height) <= kTinyTile)
         source = PreTiled(*background.image, spareImage);
     TBitmap spare;
-    if (source && (source = ForDisplay(document, *source, Zoomed(frame, SizeOf(*source)), spare))) {
+    if (source &&
+        (source = ForDisplay(document, *source, Zoomed(layout, SizeOf(*source)), spare))) {
         TCanvas_TileImage(canvas, *source, area, offset.x, offset.y,
                           both || background.repeat == CssKeyword::RepeatX,
                           both || background.repeat == CssKeyword::RepeatY);
@@ -245,9 +255,7 @@ TSize TImageUse_GetPlaceholderSize(TDocument& document, const TImageUse& use) {
     if (font) {
         size.height = std::max(size.height, font->metrics.height);
         if (const std::string_view text = TStrHandle_View(use.altText); !text.empty())
-            size.width +=
-                kPlaceholderGap + ClampCoordinate(TDocument_MeasureText(
-                                      document, *font, text, TDocument_GetCharset(document)));
+            size.width += kPlaceholderGap + ClampCoordinate(MeasureAltText(document, *font, text));
     }
     return {size.width + 2 * kPlaceholderGap, size.height + 2 * kPlaceholderGap};
 }

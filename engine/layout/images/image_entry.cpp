@@ -4,32 +4,36 @@
 
 #include "base/port/system.h"
 #include "base/strings/str.h"
-#include "core/document/document_class.h"
-#include "core/frame.h"
-#include "core/host/message_queue.h"
-#include "core/window.h"
 #include "image/image.h"
 #include "layout/boxes/inline_boxes.h"
 #include "layout/images/image_decoding.h"
+#include "layout/images/image_document_calls.h"
 #include "layout/images/image_drawing.h"
 #include "layout/images/named_resources.h"
+#include "layout/layout.h"
+#include "layout/viewport.h"
 #include "markup/frame_markup.h"
 #include "net/resource/resource_handle.h"
+#include "style/document_calls.h"
 
 namespace {
 
+const TImageDocumentCalls& Calls() {
+    return TImages_DocumentCalls();
+}
+
 TImageEntry* NewEntry(TDocument& document) {
-    return static_cast<TImageEntry*>(TDocument_NewResource(document, DocResourceKind::Image));
+    return static_cast<TImageEntry*>(Calls().newResource(document, DocResourceKind::Image));
 }
 
 TImageEntry& PlaceholderOf(TDocument& document) {
-    return *static_cast<TImageEntry*>(document.resources.firstChild);
+    return *static_cast<TImageEntry*>(Calls().resourceRoot(document).firstChild);
 }
 
 TImageEntry* StartOrDiscard(TDocument& document, TImageEntry& entry, Flags<ImageFlag> flags = {}) {
     if (TImageEntry_Start(document, entry, flags))
         return &entry;
-    TNodePool_FreeSubtree(document.pool, &entry);
+    TNodePool_FreeSubtree(Calls().pool(document), &entry);
     return nullptr;
 }
 
@@ -42,15 +46,16 @@ TImageEntry* EntryOf(TDocument& document, const TDocResourceResult& load) {
 }
 
 TImageEntry* EntryOf(TDocument& document, TUrl url) {
-    return EntryOf(document, TDocument_LoadResource(document, DocResourceKind::Image, url,
-                                                    ResourceFlag::BytesOnly));
+    return EntryOf(document, Calls().loadResource(document, DocResourceKind::Image, url,
+                                                  ResourceFlag::BytesOnly));
 }
 
 TImageUse* NewUse(TDocument& document, TImageEntry& entry, ImageUseKind kind) {
-    auto* use = TNodePool_AllocNode<TImageUse>(document.pool);
+    TNodePool& pool = Calls().pool(document);
+    auto* use = TNodePool_AllocNode<TImageUse>(pool);
     if (use) {
         use->kind = kind;
-        TNodePool_Append(document.pool, &entry, use);
+        TNodePool_Append(pool, &entry, use);
     }
     return use;
 }
@@ -58,15 +63,15 @@ TImageUse* NewUse(TDocument& document, TImageEntry& entry, ImageUseKind kind) {
 void FreeUse(TDocument& document, TImageUse& use) {
     TImage_Destroy(use.copy);
     TMem_DisposeHandle(use.altText);
-    TNodePool_FreeSubtree(document.pool, &use);
+    TNodePool_FreeSubtree(Calls().pool(document), &use);
 }
 
 // The uses of all entries go together, so the first entry to lose its own empties the whole list.
 void FreeUses(TDocument& document, TImageEntry& entry) {
     while (TImageUse* use = *entry.uses())
         FreeUse(document, *use);
-    document.imageUses.reset();
-    document.currentImage = nullptr;
+    Calls().imageUses(document).reset();
+    Calls().currentImage(document) = nullptr;
 }
 
 int ScaledSide(int side, int to, int from) {
@@ -76,7 +81,8 @@ int ScaledSide(int side, int to, int from) {
 }  // namespace
 
 bool TImageList_AddPlaceholder(TDocument& document) {
-    const auto* first = static_cast<TDocResourceEntry*>(document.resources.firstChild);
+    TTreeNode& resources = Calls().resourceRoot(document);
+    const auto* first = static_cast<TDocResourceEntry*>(resources.firstChild);
     if (first && first->kind == DocResourceKind::Image &&
         PlaceholderOf(document).flags.has(ImageFlag::Placeholder))
         return true;
@@ -84,7 +90,7 @@ bool TImageList_AddPlaceholder(TDocument& document) {
     if (!entry)
         return false;
     entry->flags = ImageFlag::Failed | ImageFlag::Placeholder;
-    TNodePool_InsertAfter(document.pool, &document.resources, nullptr, entry);
+    TNodePool_InsertAfter(Calls().pool(document), &resources, nullptr, entry);
     return true;
 }
 
@@ -104,41 +110,42 @@ TImageEntry* TImageEntry_Create(TDocument& document, TUrl url, TResourceHandle* 
 
 TImageEntry* TImageEntry_FindOrCreate(TDocument& document, std::string_view url,
                                       ResourceFlags flags) {
-    const TFrame& frame = *document.frame;
-    if (TNamedResList* source = frame.window->source) {
+    if (TNamedResList* source = Calls().namedResources(document)) {
         TImageEntry* entry = nullptr;
         const Status status = TNamedResList_LoadImage(*source, document, url, entry);
         if (status != Status::NotFound)
             return status == Status::BadArgument ? &PlaceholderOf(document) : entry;
     }
     // An empty URL would fetch the page itself.
-    if (!TParseJobList_GetTree(frame.parseJobs) || TStr_IsBlank(url))
+    const TStyleDocumentCalls& calls = TStyle_DocumentCalls();
+    if (!calls.tree(document) || TStr_IsBlank(url))
         return &PlaceholderOf(document);
-    return EntryOf(document, TDocument_LoadResourceUrl(document, DocResourceKind::Image, url,
-                                                       TParseJobList_GetBaseUrl(frame.parseJobs),
-                                                       flags | ResourceFlag::BytesOnly));
+    return EntryOf(document, Calls().loadResourceUrl(document, DocResourceKind::Image, url,
+                                                     calls.baseUrl(document),
+                                                     flags | ResourceFlag::BytesOnly));
 }
 
 bool TImageEntry_Start(TDocument& document, TImageEntry& entry, Flags<ImageFlag> flags) {
     if (entry.flags.has(ImageFlag::Placeholder))
         return true;
     TImageEntry_ReleaseImages(document, entry, true);
-    const TFrame& frame = *document.frame;
+    const TLayout& layout = Calls().layout(document);
     entry.flags = flags;
-    if (TFrame_GetSettings(frame).isOn(Setting::DeferImageDecoding))
+    if (layout.options->deferImageDecoding)
         entry.flags.set(ImageFlag::Deferred);
-    entry.state = TFrame_GetContentSwitches(frame).has(ContentSwitch::NoImages)
-                      ? ImageState::Waiting
-                      : ImageState::AwaitingType;
+    entry.state =
+        layout.options->frameCalls.contentSwitches(*layout.frame).has(ContentSwitch::NoImages)
+            ? ImageState::Waiting
+            : ImageState::AwaitingType;
     entry.decodedSize = entry.naturalSize = kUnknownImageSize;
     entry.framesDecoded = 0;
     entry.nextFrameDue = TPlat_GetTickCount();
-    entry.image = TImage_Create(*document.documentClass->imageFormats);
+    entry.image = TImage_Create(Calls().formats(document));
     if (entry.image)
         return true;
     entry.state = ImageState::Finished;
     entry.flags.set(ImageFlag::Failed);
-    TDocument_FreeResource(document, entry);
+    Calls().freeResource(document, entry);
     return false;
 }
 
@@ -146,7 +153,7 @@ Status TImageEntry_Reload(TDocument& document, TImageEntry& entry) {
     if (!entry.handle)
         return Status::BadArgument;
     TImageEntry_ReleaseImages(document, entry, true);
-    const Status status = TDocument_ReloadResource(
+    const Status status = Calls().reloadResource(
         document, entry, WithCacheMode(ResourceFlag::BytesOnly, CacheMode::Bypass));
     if (status != Status::Ok)
         return status;
@@ -174,13 +181,13 @@ TImageUse* TImageUse_FindOrCreate(TDocument& document, TImageEntry& entry, TBox*
     TImageUse* use = NewUse(document, entry, ImageUseKind::Element);
     if (!use)
         return nullptr;
-    if (!document.imageUses.push(use)) {
+    if (!Calls().imageUses(document).push(use)) {
         FreeUse(document, *use);
         return nullptr;
     }
     use->owner = owner;
-    if (!document.currentImage)
-        document.currentImage = use;
+    if (TImageUse*& current = Calls().currentImage(document); !current)
+        current = use;
     return use;
 }
 
@@ -195,7 +202,7 @@ void TImageUse_MoveTo(TDocument& document, TImageUse& use, TImageEntry& entry) {
     const bool resized = use.entry().naturalSize != entry.naturalSize;
     TImage_Destroy(std::exchange(use.copy, nullptr));
     use.copyFailed = false;
-    TNodePool_Append(document.pool, &entry, &use);
+    TNodePool_Append(Calls().pool(document), &entry, &use);
     TImageUse_MarkInUse(use);
     TImageUse_ClearPending(document, use);
 
@@ -206,8 +213,9 @@ void TImageUse_MoveTo(TDocument& document, TImageUse& use, TImageEntry& entry) {
     if (!TImageEntry_IsSettled(entry)) {
         box->sizePending = true;
     } else if (resized) {
-        document.frame->view.layout.flags.set(LayoutFlag::Restart);
-        ++document.relayoutCount;
+        TLayout& layout = Calls().layout(document);
+        layout.flags.set(LayoutFlag::Restart);
+        layout.options->frameCalls.countRelayout(document);
     }
     TImageEntry_RedrawProgress(document, entry, ImageRedraw::Everything, &use);
 }
@@ -253,7 +261,7 @@ void TImageUse_ClearPending(TDocument& document, TImageUse& use) {
     if (!entry.flags.has(ImageFlag::Deferred))
         return;
     entry.flags.clear(ImageFlag::Deferred);
-    TBrowser_WakeUp(TFrame_GetEngine(*document.frame));
+    Calls().wakeUp(document);
 }
 
 bool TImageEntry_IsSettled(const TImageEntry& entry) {
@@ -265,8 +273,8 @@ bool TImageEntry_IsSettled(const TImageEntry& entry) {
 bool TImageEntry_IsDisplayable(TDocument& document, TDocResourceEntry& resource) {
     if (resource.kind != DocResourceKind::Image)
         return false;
-    if (const auto hook = document.documentClass->imageDisplayHook)
-        return hook(document, resource);
+    if (const std::optional<bool> host = Calls().hostMayDisplay(document, resource))
+        return *host;
     const auto& entry = static_cast<TImageEntry&>(resource);
     if (!entry.handle)
         return false;
@@ -284,14 +292,16 @@ bool TImageEntry_GetDisplaySize(TDocument& document, const TImageUse& use, TSize
         return false;
     }
     size = known ? use.entry().naturalSize : TImageUse_GetPlaceholderSize(document, use);
-    size = {ClampCoordinate(TFrame_ScaleZoom(*document.frame, size.width)),
-            ClampCoordinate(TFrame_ScaleZoom(*document.frame, size.height))};
+    const TLayout& layout = Calls().layout(document);
+    const TLayoutFrameCalls& calls = layout.options->frameCalls;
+    size = {ClampCoordinate(calls.scaleZoom(*layout.frame, size.width)),
+            ClampCoordinate(calls.scaleZoom(*layout.frame, size.height))};
     return known;
 }
 
 TSize TImage_GetSizeLimits(const TDocument& document) {
-    const TImageLimits& limits = document.documentClass->imageLimits;
-    const TView& view = document.frame->view;
+    const TImageLimits& limits = Calls().limits(document);
+    const TView& view = *Calls().layout(document).view;
     return {limits.maxWidth < 0 ? std::max(view.width, 0) : limits.maxWidth,
             limits.maxHeight < 0 ? std::max(view.height, 0) : limits.maxHeight};
 }

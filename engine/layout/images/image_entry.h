@@ -8,9 +8,10 @@
 #include "base/geometry/rect.h"
 #include "base/status.h"
 #include "base/strings/str_handle.h"
-#include "core/document/resources.h"
+#include "net/resource/doc_resource.h"
 
 struct TBox;
+struct TDocument;
 struct TImage;
 struct TImageDecoder;
 struct TImageDecoderFuncs;

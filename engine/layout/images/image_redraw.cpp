@@ -1,10 +1,10 @@
 // Where an entry's uses are in the view: for repainting them, and for freeing those out of sight.
-#include "core/frame.h"
-#include "dom/events/event.h"
 #include "image/image.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_decoding.h"
+#include "layout/images/image_document_calls.h"
 #include "layout/paint/element_rects.h"
+#include "layout/viewport.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ bool HasUseWithin(TLayout& layout, const TImageEntry& entry, const TRect& area) 
 
 /// Frees the entry's pixels when none of its uses lies within `keep`.
 bool TImageEntry_RedrawUses(TDocument& document, TImageEntry& entry, const TRect& keep) {
-    return !HasUseWithin(document.frame->view.layout, entry, keep) &&
+    return !HasUseWithin(TImages_DocumentCalls().layout(document), entry, keep) &&
            TImageEntry_Stop(document, entry);
 }
 
@@ -84,9 +84,9 @@ bool TImageEntry_RedrawUses(TDocument& document, TImageEntry& entry, const TRect
 
 void TImageEntry_RedrawProgress(TDocument& document, TImageEntry& entry, ImageRedraw what,
                                 TImageUse* onlyUse, bool fireLoad) {
-    TFrame& frame = *document.frame;
-    TLayout& layout = frame.view.layout;
-    const TRect visible = TView_GetVisibleRect(frame.view);
+    TLayout& layout = TImages_DocumentCalls().layout(document);
+    TFrame& frame = *layout.frame;
+    const TRect visible = TView_GetVisibleRect(*layout.view);
     bool invalidated = false;
     for (TImageUse* use : entry.uses()) {
         if (onlyUse && use != onlyUse)
@@ -96,7 +96,7 @@ void TImageEntry_RedrawProgress(TDocument& document, TImageEntry& entry, ImageRe
             invalidated = true;
         }
         if (fireLoad && use->kind == ImageUseKind::Element && use->owner)
-            TDomEvent_DispatchFromNode(layout, use->owner, {.type = DomEventType::Load});
+            layout.options->frameCalls.fireImageLoad(layout, *use->owner);
     }
     if (invalidated)
         layout.options->canvas.update(frame);
@@ -104,7 +104,7 @@ void TImageEntry_RedrawProgress(TDocument& document, TImageEntry& entry, ImageRe
 
 bool TImageList_RedrawAll(TDocument& document, const TRect& keep) {
     bool freed = false;
-    for (TDocResourceEntry* resource : TDocument_Resources(document)) {
+    for (TDocResourceEntry* resource : TImages_DocumentCalls().resources(document)) {
         if (resource->kind == DocResourceKind::Image)
             freed |= TImageEntry_RedrawUses(document, *static_cast<TImageEntry*>(resource), keep);
     }

@@ -1,7 +1,6 @@
 #include "layout/images/named_resources.h"
 
-#include "core/frame.h"
-#include "core/window.h"
+#include "layout/images/image_document_calls.h"
 #include "layout/images/image_entry.h"
 #include "net/resource/resource_handle.h"
 #include "net/resource/resource_manager.h"
@@ -33,7 +32,7 @@ bool MakeResource(TNamedResource& record, TResourceManager& manager) {
 }
 
 TImageEntry* FindEntryOf(TDocument& document, const TResource* resource) {
-    for (TDocResourceEntry* entry : TDocument_Resources(document)) {
+    for (TDocResourceEntry* entry : TImages_DocumentCalls().resources(document)) {
         if (entry->kind == DocResourceKind::Image && entry->handle &&
             entry->handle->resource == resource)
             return static_cast<TImageEntry*>(entry);
@@ -45,7 +44,7 @@ TImageEntry* FindEntryOf(TDocument& document, const TResource* resource) {
 
 void TNamedResList_Destroy(TNamedResList& list) {
     if (list.window)
-        TScriptWindow_DetachSource(*list.window);
+        TImages_DocumentCalls().detachSource(*list.window);
     for (TNamedResource& record : list.records)
         FreeRecord(record);
     list = {};
@@ -164,7 +163,7 @@ Status TNamedResList_LoadImage(TNamedResList& list, TDocument& document, std::st
         return Status::Ok;
 
     TResourceHandle* handle =
-        TNamedResList_Resolve(list, TFrame_GetResources(*document.frame), index);
+        TNamedResList_Resolve(list, TImages_DocumentCalls().resourceManager(document), index);
     if (!handle)
         return Status::OutOfMemory;
     if (record->flags.has(NamedResourceFlag::Truncated))

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/containers/tree_walk.h"
-#include "core/view.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/viewport.h"
 
 namespace {
 

@@ -1,12 +1,6 @@
 // Painting the lines of an inline area, item by item. Every `rect` is the item's, in the view.
 #include <algorithm>
 
-#include "core/frame.h"
-#include "core/frames/frame_gfx.h"
-#include "core/plugin/plugin_instance.h"
-#include "core/window.h"
-#include "dom/forms/form_control.h"
-#include "layout/canvas/sub_window_funcs.h"
 #include "layout/flow/list_marker.h"
 #include "layout/images/image_drawing.h"
 #include "layout/paint/paint_context.h"
@@ -25,8 +19,9 @@ bool SelectsImages(const TPaintContext& context) {
 bool IsBlinkedOut(const TPaintContext& context, const TFlowBox& flow) {
     return flow.decoration.has(TextDecoration::Blink) &&
            !flow.decoration.has(TextDecoration::BlinkOver) &&
-           context.layout.document->flags.has(DocumentFlag::BlinkPhase) &&
-           !TFrame_GetViewSwitches(context.frame).has(ViewSwitch::DisplayOff);
+           context.layout.options->frameCalls.isBlinkedOut(*context.layout.document) &&
+           !context.layout.options->frameCalls.viewSwitches(context.frame)
+                .has(ViewSwitch::DisplayOff);
 }
 
 void DrawText(const TPaintContext& context, const TFlowBox& flow, const RunText& run,
@@ -103,7 +98,8 @@ void DrawItemBorder(const TPaintContext& context, const TAtomicItem& item, const
 
 bool HasFocusMark(const TPaintContext& context, const TReplacedBox& box) {
     if (SelectsImages(context))
-        return context.layout.document->currentImage == box.image;
+        return context.layout.options->frameCalls.currentImage(*context.layout.document) ==
+               box.image;
     return box.flow->decoration.hasAny(TextDecoration::FocusedLink | TextDecoration::Active);
 }
 
@@ -123,35 +119,25 @@ void TPaint_PaintReplaced(const TPaintContext& context, const TReplacedBox& box,
 
 void TPaint_PaintControl(const TPaintContext& context, const TControlBox& box,
                          const TRect& content) {
-    const TFormControl* control = box.control;
-    if (!control || !control->widget)
-        return;
-    TFrame_GfxMoveFormControl(context.frame, control->widget, control->kind, content.x, content.y);
-    TFrame_GfxShowFormControl(context.frame, control->widget, control->kind, true);
+    if (box.control)
+        context.layout.options->nativeWindows.showControl(context.frame, *box.control, content);
 }
 
-void TPaint_PaintSubDoc(const TSubDocBox& box, const TRect& content) {
-    TFrame* frame = box.window ? box.window->frame : nullptr;
-    if (!frame)
-        return;
-    TFrame_GfxMoveFrameWindow(*frame, content.x, content.y);
-    TFrame_GfxShowFrameWindow(*frame, true);
+void TPaint_PaintSubDoc(const TPaintContext& context, const TSubDocBox& box, const TRect& content) {
+    if (box.window)
+        context.layout.options->nativeWindows.showFrameWindow(*box.window, content);
 }
 
 void TPaint_PaintPlugin(const TPaintContext& context, const TPluginBox& box, const TRect& content) {
-    THostSubWindow* window = box.instance ? TPluginInstance_GetHostWindow(*box.instance) : nullptr;
-    if (!window)
-        return;
-    const THostSubWindowFuncs& host = *context.frame.window->subWindows;
-    host.MoveSubWindow(context.frame.hostPage, window, content.x, content.y);
-    host.ShowSubWindow(context.frame.hostPage, window, true);
+    if (box.instance)
+        context.layout.options->nativeWindows.showPlugin(context.frame, *box.instance, content);
 }
 
 void PaintAtomicItem(const TPaintContext& context, const TAtomicItem& item, const TRect& content) {
     switch (item.kind) {
     case BoxKind::Replaced: TPaint_PaintReplaced(context, item.as<TReplacedBox>(), content); return;
     case BoxKind::Control: TPaint_PaintControl(context, item.as<TControlBox>(), content); break;
-    case BoxKind::SubDoc: TPaint_PaintSubDoc(item.as<TSubDocBox>(), content); break;
+    case BoxKind::SubDoc: TPaint_PaintSubDoc(context, item.as<TSubDocBox>(), content); break;
     case BoxKind::Plugin: TPaint_PaintPlugin(context, item.as<TPluginBox>(), content); break;
     default: return;  // An inline block is painted from its own layer.
     }
@@ -160,12 +146,13 @@ void PaintAtomicItem(const TPaintContext& context, const TAtomicItem& item, cons
 
 void HideNativeWindow(const TPaintContext& context, const TInlineItem& item) {
     TDocument& document = *context.layout.document;
+    const TNativeWindowCalls& windows = context.layout.options->nativeWindows;
     if (const auto* box = box_cast<TControlBox>(&item); box && box->control)
-        TFormControl_NotifyWidget(document, *box->control);
+        windows.hideControl(document, *box->control);
     if (const auto* box = box_cast<TSubDocBox>(&item); box && box->window)
-        TDocument_HideFrameWindow(document, *box->window);
+        windows.hideFrameWindow(document, *box->window);
     if (const auto* box = box_cast<TPluginBox>(&item); box && box->instance)
-        TPluginHost_HideObjectWindow(*box->instance);
+        windows.hidePlugin(*box->instance);
 }
 
 /// The left or the right end of an inline element: its padding and its border on that side.

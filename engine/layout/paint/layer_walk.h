@@ -88,7 +88,12 @@ bool TStackEntryBox_FindLayer(const TStackEntryBox& entry, StackOrder order, boo
            (split && (children(Step::Floats) || own(LayerPart::Lines))) || children(Step::Above);
 }
 
-enum class WalkAnswer { GoOn, SkipContent, Stop };
+enum class WalkAnswer {
+    GoOn,
+    SkipContent,
+    SkipRest,  ///< this box and its later siblings
+    Stop,
+};
 
 /// What a walk calls; a visitor derives from it and hides what it cares about. Rectangles are
 /// border boxes in the view. Only boxes whose content was not skipped are left. The walk sets
@@ -105,6 +110,8 @@ struct LayerVisitor {
     WalkAnswer leaveBlock(TBlockBox&) { return WalkAnswer::GoOn; }
     void enterTablePart(TTableFramedBox&, const TRect&) {}
     WalkAnswer leaveMarquee(TMarqueeBox&) { return WalkAnswer::GoOn; }
+    /// Whether nothing that starts at `top` in the view, or below it, concerns the visitor.
+    bool skipsFrom(int64_t /*top*/) const { return false; }
 };
 
 /// Walks what belongs to one layer and has been laid out, in document order.
@@ -132,10 +139,14 @@ public:
                 if (leave(*box))
                     return true;
             }
-            for (; !box->next() && box->up() != &layer; box = box->up()) {
+            bool skipsRest = answer == WalkAnswer::SkipRest;
+            for (; (skipsRest || !box->next()) && box->up() != &layer; box = box->up()) {
+                skipsRest = false;
                 if (leave(*box->up()))
                     return true;
             }
+            if (skipsRest)
+                break;
             box = box->next();
         }
         return false;
@@ -156,7 +167,26 @@ private:
         origin_ = {origin_.x + sign * offset.x, origin_.y + sign * offset.y};
     }
 
+    /// Whether the children of `parent` start to paint from top to bottom in their order, so that
+    /// none after one that starts below the visitor's concern concerns it either.
+    bool paintsInOrder(const TBlockBox& parent) const {
+        if (parent.flags.has(BlockFlag::ChildrenOutOfOrder))
+            return false;
+        // Beyond where a pass stands, its open blocks hold children in their old places.
+        for (const TTreeNode* open = layout_.slicedWalk.node; open; open = open->parent) {
+            if (open == &parent)
+                return false;
+        }
+        return true;
+    }
+
     WalkAnswer enter(TBox& box) {
+        if (const auto* inFlow = box_cast<TBlockLevelBox>(&box)) {
+            const auto* parent = box_cast<TBlockBox>(box.up());
+            if (parent && visitor_.skipsFrom(origin_.y + inFlow->trail.paintStart) &&
+                paintsInOrder(*parent))
+                return WalkAnswer::SkipRest;
+        }
         if (auto* block = box_cast<TBlockBox>(&box)) {
             if (!block->flags.has(BlockFlag::Entered))
                 return WalkAnswer::SkipContent;

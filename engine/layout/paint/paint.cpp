@@ -1,9 +1,9 @@
 #include "layout/paint/paint.h"
 
-#include "core/view.h"
 #include "layout/images/image_drawing.h"
 #include "layout/layout.h"
 #include "layout/paint/paint_context.h"
+#include "layout/viewport.h"
 
 namespace {
 
@@ -49,6 +49,8 @@ public:
         TPaint_PaintInlineArea(context_, area, origin);
         return false;
     }
+
+    bool skipsFrom(int64_t top) const { return context_.showsNothingFrom(top); }
 
 private:
     struct Clip {

@@ -33,6 +33,10 @@ bool TPaintContext::mayShow(const TRect& rect) const {
     return TRect_Intersect(WithInk(rect), area);
 }
 
+bool TPaintContext::showsNothingFrom(int64_t top) const {
+    return top - kInkMargin >= int64_t{area.y} + area.height;
+}
+
 bool TPaintContext::mayShow(const TRect& rect, const TRect& clip) const {
     const TRect ink = WithInk(rect);
     return TRect_Intersect(ink, area) && TRect_Intersect(ink, clip);

@@ -16,6 +16,8 @@ struct TPaintContext {
     bool mayShow(const TRect& rect) const;
     /// The same within a clip of the canvas, which an empty rectangle shuts.
     bool mayShow(const TRect& rect, const TRect& clip) const;
+    /// Whether nothing that is laid out at `top` or below, in the view, can leave ink in the area.
+    bool showsNothingFrom(int64_t top) const;
 
     /// Nothing for kNoColor.
     void fill(const TRect& rect, TColor color) const;

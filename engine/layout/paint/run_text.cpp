@@ -1,6 +1,5 @@
 #include "layout/paint/run_text.h"
 
-#include "core/document/fonts.h"
 #include "layout/boxes/inline_boxes.h"
 #include "layout/layout.h"
 
@@ -24,7 +23,8 @@ std::string_view RunText::takeCharacter(std::string_view& rest) const {
 }
 
 int RunText::measure(std::string_view part) const {
-    int64_t width = TDocument_MeasureText(*layout_.document, *style_.font, part, charset());
+    int64_t width =
+        layout_.options->frameCalls.measureText(*layout_.document, *style_.font, part, charset());
     while (isSpaced() && !part.empty())
         width +=
             takeCharacter(part) == " " && !keepsSpaces_ ? style_.wordSpacing : style_.letterSpacing;

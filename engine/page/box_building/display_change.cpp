@@ -352,7 +352,7 @@ void PutBack(TLayout& layout, TBlockBox& container, Tail& tail) {
     for (TBox* box = container.first(); box;) {
         TBox* next = box->next();
         if (auto* area = box_cast<TInlineAreaBox>(box)) {
-            area->laidOut = false;
+            TInlineArea_LayOutAgain(*area);
             RehomeLayers(layout, *area);
         }
         box = next;

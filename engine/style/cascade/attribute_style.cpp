@@ -4,9 +4,8 @@
 
 #include "base/strings/number.h"
 #include "base/strings/str.h"
-#include "core/frame.h"
 #include "markup/doc_tree.h"
-#include "markup/frame_markup.h"
+#include "style/document_calls.h"
 
 namespace {
 
@@ -92,7 +91,7 @@ class Hints {
 public:
     Hints(TDocument& document, const TElementNode& element, TCssCascade& cascade)
         : document(document),
-          sheet(*document.cssParser.sheet),
+          sheet(*TStyle_DocumentCalls().parser(document).sheet),
           element(element),
           cascade(cascade) {}
 
@@ -151,12 +150,12 @@ public:
 void Background(Hints& hints) {
     hints.put(P::BackgroundColor, hints.color(AttrId::BgColor));
     const std::string_view source = hints.element.value(AttrId::Background);
-    const TParseJobList& jobs = hints.document.frame->parseJobs;
-    if (TStr_IsBlank(source) || !TParseJobList_GetTree(jobs))
+    const TStyleDocumentCalls& calls = TStyle_DocumentCalls();
+    if (TStr_IsBlank(source) || !calls.tree(hints.document))
         return;
-    TUrl url = nullptr;
+    TAtom* url = nullptr;
     const Status status =
-        TDocument_ResolveUrl(hints.document, TParseJobList_GetBaseUrl(jobs), source, url);
+        calls.resolveAttributeUrl(hints.document, calls.baseUrl(hints.document), source, url);
     if (status == Status::Ok)
         hints.put(TCssDeclEntry::OfText(P::BackgroundImage, CssValueKind::Url, url));
     hints.outOfMemory |= status == Status::OutOfMemory;
@@ -186,19 +185,15 @@ void Center(Hints& hints) {
     hints.put(P::BlockAlign, K::Center);
 }
 
-/// The page margins: the frame's, else those of the settings.
 void TDefaultStyle_Body(Hints& hints) {
-    const TFrame& frame = *hints.document.frame;
-    const TSettingValues& settings = TFrame_GetSettings(frame);
-    const auto offer = [&](int ofFrame, Setting setting,
-                           std::initializer_list<CssProp> properties) {
-        const CssLength margin = Pixels(ofFrame >= 0 ? ofFrame : settings.get(setting));
+    const TSize margins = TStyle_DocumentCalls().pageMargins(hints.document);
+    const auto offer = [&](int pixels, std::initializer_list<CssProp> properties) {
         for (CssProp property : properties)
-            hints.cascade.offer(TCssDeclEntry::OfLength(property, margin), CssOrigin::Default);
+            hints.cascade.offer(TCssDeclEntry::OfLength(property, Pixels(pixels)),
+                                CssOrigin::Default);
     };
-    offer(frame.view.policy.marginWidth, Setting::PageMarginWidth, {P::MarginLeft, P::MarginRight});
-    offer(frame.view.policy.marginHeight, Setting::PageMarginHeight,
-          {P::MarginTop, P::MarginBottom});
+    offer(margins.width, {P::MarginLeft, P::MarginRight});
+    offer(margins.height, {P::MarginTop, P::MarginBottom});
 }
 
 void Body(Hints& hints) {

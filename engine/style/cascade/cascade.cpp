@@ -3,27 +3,27 @@
 #include <algorithm>
 #include <span>
 
-#include "core/frame.h"
 #include "markup/doc_tree.h"
 #include "markup/text_decoding.h"
 #include "style/cascade/attribute_style.h"
+#include "style/document_calls.h"
 #include "style/parse/declaration_parser.h"
 
 namespace {
 
 bool OfferStyleAttribute(TDocument& document, const TElementNode& element, TCssCascade& cascade) {
     std::string_view text = element.value(AttrId::Style);
-    if (text.empty() ||
-        TFrame_GetContentSwitches(*document.frame).has(ContentSwitch::NoStyleAttributes))
+    const TStyleDocumentCalls& calls = TStyle_DocumentCalls();
+    if (text.empty() || calls.contentSwitches(document).has(ContentSwitch::NoStyleAttributes))
         return true;
     TByteBuffer decoded;
     if (text.find('&') != text.npos) {
-        if (!TText_Decode(decoded, text, document.frame, element.tree->text.textCharset,
+        if (!TText_Decode(decoded, text, calls.frame(document), element.tree->text.textCharset,
                           DecodeMode::AsWritten))
             return false;
         text = decoded.text();
     }
-    CssParseContext context = TCssParser_InitForDeclaration(document.cssParser, text);
+    CssParseContext context = TCssParser_InitForDeclaration(calls.parser(document), text);
     TVector<TCssDeclEntry> entries;
     TCss_ParseDeclarations(context, entries);
     for (const TCssDeclEntry& entry : entries)
@@ -68,7 +68,7 @@ void KeepTableBuildable(TCssDeclEditor& editor, const TElementNode& element) {
 bool TDocument_CascadeIntoDeclarations(TDocument& document, TCssDeclEditor& editor,
                                        TElementNode& element, Flags<PseudoClass> state,
                                        bool* usedFocusRule, StyleAttribute styleAttribute) {
-    TStyleSheet& sheet = *document.cssParser.sheet;
+    TStyleSheet& sheet = *TStyle_DocumentCalls().parser(document).sheet;
     element.style.pseudoClasses = state;
     if (!TStyleSheet_MatchElement(sheet, element))
         return false;
@@ -88,8 +88,9 @@ bool TDocument_CascadeIntoDeclarations(TDocument& document, TCssDeclEditor& edit
 // rules before.
 bool TStyle_BuildDeclarations(TDocument& document, TElementNode& element, Flags<PseudoClass> state,
                               TCssDeclRef& declarations, StyleAttribute styleAttribute) {
-    TStyleSheet& sheet = *document.cssParser.sheet;
-    TCssDeclStore& store = document.declStore;
+    const TStyleDocumentCalls& calls = TStyle_DocumentCalls();
+    TStyleSheet& sheet = *calls.parser(document).sheet;
+    TCssDeclStore& store = calls.declarations(document);
     element.style.pseudoClasses = state;
     if (!TStyleSheet_MatchElement(sheet, element))
         return false;

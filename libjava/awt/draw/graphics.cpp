@@ -128,6 +128,17 @@ CvAwtDC* BeginImage(CvAwtGraphics& g, const CvAwtImageRec& image) {
     return g.getDC();
 }
 
+/// The closed polygon of the points, as the context translates them: its outline or its inside.
+CvAwtDrawResult Polygon(CvAwtGraphics& g, std::span<const int32_t> xs, std::span<const int32_t> ys,
+                        Fill fill) {
+    std::unique_ptr<CvPoint[]> points;
+    size_t count = 0;
+    const CvAwtDrawResult result = TranslatedPoints(g, xs, ys, points, count);
+    if (result == CvAwtDrawResult::Done)
+        WithBrush(g, fill, [&](CvAwtDC& dc) { cvDcPolygon(dc, {points.get(), count}); });
+    return result;
+}
+
 }  // namespace
 
 CvAwtGraphics::~CvAwtGraphics() {
@@ -394,22 +405,12 @@ CvAwtDrawResult cvAwtDrawPolyline(CvAwtGraphics& g, std::span<const int32_t> xs,
 
 CvAwtDrawResult cvAwtDrawPolygon(CvAwtGraphics& g, std::span<const int32_t> xs,
                                  std::span<const int32_t> ys) {
-    std::unique_ptr<CvPoint[]> points;
-    size_t count = 0;
-    const CvAwtDrawResult result = TranslatedPoints(g, xs, ys, points, count);
-    if (result == CvAwtDrawResult::Done)
-        WithBrush(g, Fill::Outline, [&](CvAwtDC& dc) { cvDcPolygon(dc, {points.get(), count}); });
-    return result;
+    return Polygon(g, xs, ys, Fill::Outline);
 }
 
 CvAwtDrawResult cvAwtFillPolygon(CvAwtGraphics& g, std::span<const int32_t> xs,
                                  std::span<const int32_t> ys) {
-    std::unique_ptr<CvPoint[]> points;
-    size_t count = 0;
-    const CvAwtDrawResult result = TranslatedPoints(g, xs, ys, points, count);
-    if (result == CvAwtDrawResult::Done)
-        WithBrush(g, Fill::Filled, [&](CvAwtDC& dc) { cvDcPolygon(dc, {points.get(), count}); });
-    return result;
+    return Polygon(g, xs, ys, Fill::Filled);
 }
 
 void cvAwtDrawString(CvAwtGraphics& g, std::span<const uint16_t> characters, int32_t x, int32_t y) {

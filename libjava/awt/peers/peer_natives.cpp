@@ -8,6 +8,7 @@
 #include <string>
 
 #include "libjava/awt/peers/awt_peer.h"
+#include "libjava/awt/peers/controls/native_args.h"
 #include "libjava/awt/peers/create_args.h"
 #include "libjava/awt/peers/events/key_bindings.h"
 #include "libjava/awt/peers/peer_errors.h"
@@ -21,49 +22,11 @@ namespace {
 using Code = CvNativeRequestCode;
 using Error = CvAwtPeerError;
 
-constexpr const char* kIdField = "id";
-
-/// The argument words of the create natives of canvas and panel, after the receiver.
-enum CreateArgument : uint32_t {
-    kParentArgument = 1,
-    kPositionArgument,
-    kSiblingArgument,
-    kVisibleArgument,
-    kEnabledArgument,
-    kXArgument,
-    kYArgument,
-    kWidthArgument,
-    kHeightArgument,
-    kForegroundArgument,
-    kBackgroundArgument,
-    kKeyBindingArgument,
-};
-
-int32_t IdOf(CvObject* object) {
-    const uint32_t* id = object ? cvObjectField(*object, kIdField, "I") : nullptr;
-    return id ? static_cast<int32_t>(*id) : 0;
-}
+/// The create natives of canvas and panel take the common tail right after the receiver.
+constexpr uint32_t kTailArgument = 1;
 
 CvAwtPeer* ReceiverPeer(CvRef<CvObject> receiver) {
-    return cvAwtFindPeer(IdOf(receiver.get()));
-}
-
-CvAwtPeer* PeerArg(CvNativeEnv& env, uint32_t i) {
-    return cvAwtFindPeer(IdOf(cvNativeObjectArg(env, i)));
-}
-
-std::u16string StringArg(CvNativeEnv& env, uint32_t i) {
-    CvObject* string = cvNativeObjectArg(env, i);
-    if (!string)
-        return {};
-    std::u16string text(static_cast<size_t>(cvStringLength(*string)), u'\0');
-    text.resize(cvCopyStringChars(*string, text.data(), static_cast<uint32_t>(text.size())));
-    return text;
-}
-
-void StoreInt(CvObject& object, const char* name, int32_t value) {
-    if (uint32_t* word = cvObjectField(object, name, "I"))
-        *word = static_cast<uint32_t>(value);
+    return cvAwtFindPeer(cvAwtPeerIdOf(receiver.get()));
 }
 
 /// Calls the slot when the receiver has a peer.
@@ -86,7 +49,7 @@ Code StoreOuts(CvNativeEnv& env, CvRef<CvObject> receiver, const char* const (&n
     if (CvAwtPeer* peer = ReceiverPeer(receiver))
         error = call(*peer, values);
     for (size_t i = 0; i < N; i++)
-        StoreInt(*out, names[i], values[i]);
+        cvAwtStoreInt(*out, names[i], values[i]);
     return cvAwtThrowPeerError(env, error);
 }
 
@@ -101,42 +64,8 @@ Code ComponentField(CvNativeEnv& env, const char* name) {
 // height, foreground, background, key binding.
 Code CreateComponent(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtPeerKind kind,
                      CvAwtPeerError (*create)(CvAwtPeer&, const CvAwtCreateArgs&)) {
-    uint32_t* id = receiver.get() ? cvObjectField(*receiver.get(), kIdField, "I") : nullptr;
-    if (!id)
-        return cvAwtThrowPeerError(env, Error::NullPointerException);
-    CvAwtPeer* parent = PeerArg(env, kParentArgument);
-    if (!parent)
-        return cvAwtThrowPeerError(env, Error::NullPointerException);
-    const CvAwtCreateArgs args{
-        .parent = parent,
-        .position = cvNativeIntArg(env, kPositionArgument),
-        .sibling = PeerArg(env, kSiblingArgument),
-        .visible = cvNativeIntArg(env, kVisibleArgument) != 0,
-        .enabled = cvNativeIntArg(env, kEnabledArgument) != 0,
-        .x = cvNativeIntArg(env, kXArgument),
-        .y = cvNativeIntArg(env, kYArgument),
-        .width = cvNativeIntArg(env, kWidthArgument),
-        .height = cvNativeIntArg(env, kHeightArgument),
-        .foreground = cvNativeIntArg(env, kForegroundArgument),
-        .background = cvNativeIntArg(env, kBackgroundArgument),
-        .keyBinding = cvKeyBindingOfId(cvNativeIntArg(env, kKeyBindingArgument)),
-    };
-    CvAwtPeer* peer = cvAwtNewPeer(kind);
-    if (!peer) {
-        *id = 0;
-        return cvAwtThrowPeerError(env, Error::OutOfMemoryError);
-    }
-    Error error = create(*peer, args);
-    if (error == Error::None) {
-        CvAwtOpArgs added{.other = peer};
-        if (CvAwtKindOp childAdded = parent->ops->slot(CvAwtSlot::ChildAdded))
-            (void)childAdded(*parent, added);
-    } else {
-        cvAwtFreePeer(peer);
-        peer = nullptr;
-    }
-    *id = peer ? static_cast<uint32_t>(peer->handle.word) : 0;
-    return cvAwtThrowPeerError(env, error);
+    CvAwtCreateArgs args = cvAwtCommonTail(env, kTailArgument);
+    return cvAwtCreatePeer(env, receiver, kind, args, create);
 }
 
 Code KindSlot(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtSlot slot) {
@@ -176,7 +105,7 @@ CV_NATIVE(Java_com_corvel_awt_CompImpl_invalidate0) {
 
 // Arguments: receiver, parent peer object or null, x, y, width, height.
 CV_NATIVE(Java_com_corvel_awt_CompImpl_setBounds0) {
-    CvAwtPeer* parent = PeerArg(env, 1);
+    CvAwtPeer* parent = cvAwtPeerArg(env, 1);
     const int32_t x = cvNativeIntArg(env, 2);
     const int32_t y = cvNativeIntArg(env, 3);
     const int32_t width = cvNativeIntArg(env, 4);
@@ -230,8 +159,8 @@ CV_NATIVE(Java_com_corvel_awt_CompImpl_setBackground0) {
 
 // Arguments: receiver, FontImpl, family name, size.
 CV_NATIVE(Java_com_corvel_awt_CompImpl_setFont0) {
-    const int32_t font = IdOf(cvNativeObjectArg(env, 1));
-    const std::u16string family = StringArg(env, 2);
+    const int32_t font = cvAwtPeerIdOf(cvNativeObjectArg(env, 1));
+    const std::u16string family = cvAwtStringArg(env, 2);
     const int32_t size = cvNativeIntArg(env, 3);
     return WithPeer(env, receiver,
                     [&](CvAwtPeer& p) { return p.ops->setFont(p, font, family, size); });
@@ -266,7 +195,7 @@ CV_NATIVE(Java_com_corvel_awt_CompImpl_unlock) {
 // The window goes with the peer, and so does everything that still names it; `id` becomes 0, so
 // a later native finds nothing.
 CV_NATIVE(Java_com_corvel_awt_CompImpl_finalize) {
-    uint32_t* id = receiver.get() ? cvObjectField(*receiver.get(), kIdField, "I") : nullptr;
+    uint32_t* id = receiver.get() ? cvObjectField(*receiver.get(), kCvAwtIdField, "I") : nullptr;
     if (!id)
         return Code::Returned;
     if (CvAwtPeer* peer = cvAwtFindPeer(static_cast<int32_t>(*id))) {

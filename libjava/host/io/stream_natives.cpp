@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <variant>
 
 #include "libjava/host/files/file_layer.h"
 #include "libjava/host/files/os_files.h"
@@ -75,74 +76,74 @@ bool TransferDescriptor(CvNativeEnv& env, Owner owner, Descriptor& descriptor, C
     return true;
 }
 
-Code ReadByte(CvNativeEnv& env, Owner owner) {
+/// What one try of a transfer gave: the file layer's count, or the native's end before it.
+using TransferTry = std::variant<int32_t, Code>;
+
+/// Tries `transfer` on the receiver's descriptor number until the file layer moves something, and
+/// hands its count to `finish`. While the layer has nothing yet the thread yields, and the next
+/// try reads the descriptor and the arguments again, as the yield may have moved objects.
+template <typename Transfer, typename Finish>
+Code UntilTransferred(CvNativeEnv& env, Owner owner, Transfer&& transfer, Finish&& finish) {
     for (;;) {
         Descriptor descriptor;
         Code failure{};
         if (!TransferDescriptor(env, owner, descriptor, failure))
             return failure;
-        uint8_t byte = 0;
-        const int32_t count = cvFsRead(descriptor.number, &byte, 1);
-        if (count == kCvStreamNothingYet) {
-            if (cvNativeYield(env) != Code::Returned)
-                return Code::ExceptionPending;
-            continue;
-        }
-        if (count < 0)
-            return cvNativeThrow(env, CvLibraryException::IOException);
-        return cvNativeReturnInt(env, count == 0 ? kEndOfFile : byte);
+        const TransferTry tried = transfer(descriptor.number);
+        if (const Code* end = std::get_if<Code>(&tried))
+            return *end;
+        const int32_t count = std::get<int32_t>(tried);
+        if (count != kCvStreamNothingYet)
+            return finish(count);
+        if (cvNativeYield(env) != Code::Returned)
+            return Code::ExceptionPending;
     }
+}
+
+// The count of a read: the end of the file at 0, IOException below.
+Code ReadResult(CvNativeEnv& env, int32_t count, int32_t value) {
+    if (count < 0)
+        return cvNativeThrow(env, CvLibraryException::IOException);
+    return cvNativeReturnInt(env, count == 0 ? kEndOfFile : value);
+}
+
+Code ReadByte(CvNativeEnv& env, Owner owner) {
+    uint8_t byte = 0;
+    return UntilTransferred(
+        env, owner, [&](int32_t number) -> TransferTry { return cvFsRead(number, &byte, 1); },
+        [&](int32_t count) { return ReadResult(env, count, byte); });
 }
 
 // Arguments: receiver, array, offset, count.
 Code ReadBytes(CvNativeEnv& env, Owner owner) {
-    for (;;) {
-        Descriptor descriptor;
-        Code failure{};
-        if (!TransferDescriptor(env, owner, descriptor, failure))
-            return failure;
+    const auto read = [&](int32_t number) -> TransferTry {
         CvObject* array = cvNativeObjectArg(env, 1);
         const int32_t offset = cvNativeIntArg(env, 2);
-        int32_t count = cvNativeIntArg(env, 3);
         if (!array)
             return cvNativeThrow(env, CvVmException::NullPointerException);
         const int32_t length = cvArrayLength(*array);
         if (offset < 0 || offset > length)
             return cvNativeThrow(env, CvVmException::ArrayIndexOutOfBoundsException);
-        count = std::min(count, length - offset);
+        const int32_t count = std::min(cvNativeIntArg(env, 3), length - offset);
         if (count <= 0)
             return cvNativeReturnInt(env, 0);
-        const int32_t read = cvFsRead(descriptor.number, cvByteArrayData(*array) + offset, count);
-        if (read == kCvStreamNothingYet) {
-            if (cvNativeYield(env) != Code::Returned)
-                return Code::ExceptionPending;
-            continue;
-        }
-        if (read < 0)
-            return cvNativeThrow(env, CvLibraryException::IOException);
-        return cvNativeReturnInt(env, read == 0 ? kEndOfFile : read);
-    }
+        return cvFsRead(number, cvByteArrayData(*array) + offset, count);
+    };
+    return UntilTransferred(env, owner, read,
+                            [&](int32_t count) { return ReadResult(env, count, count); });
 }
 
 // Arguments: receiver, the byte in an int.
 Code WriteByte(CvNativeEnv& env, Owner owner) {
     const auto byte =
         static_cast<uint8_t>(static_cast<uint32_t>(cvNativeIntArg(env, 1)) & kByteMask);
-    for (;;) {
-        Descriptor descriptor;
-        Code failure{};
-        if (!TransferDescriptor(env, owner, descriptor, failure))
-            return failure;
-        const int32_t written = cvFsWrite(descriptor.number, &byte, 1);
-        if (written == kCvStreamNothingYet) {
-            if (cvNativeYield(env) != Code::Returned)
-                return Code::ExceptionPending;
-            continue;
-        }
-        if (written < 0 || (owner == Owner::RandomAccess && written == 0))
-            return cvNativeThrow(env, CvLibraryException::IOException);
-        return Code::Returned;
-    }
+    return UntilTransferred(
+        env, owner, [&](int32_t number) -> TransferTry { return cvFsWrite(number, &byte, 1); },
+        [&](int32_t written) {
+            if (written < 0 || (owner == Owner::RandomAccess && written == 0))
+                return cvNativeThrow(env, CvLibraryException::IOException);
+            return Code::Returned;
+        });
 }
 
 // Arguments: receiver, array, offset, count.

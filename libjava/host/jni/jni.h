@@ -105,8 +105,9 @@ using JavaVM = const JNIInvokeInterface*;
 
 // The families of the table whose slots differ only in a value type, written once: for each of
 // the published order's types, a call of a method with its arguments spread, in a va_list and in
-// an array, and a field's read and write. `Kind` is nothing, Nonvirtual or Static, and the
-// arguments after it are what name the object or class before the method or field.
+// an array, and a field's read and write; and for each primitive type, the five array functions.
+// `Kind` is nothing, Nonvirtual or Static, and the arguments after it are what name the object or
+// class before the method or field.
 // clang-format off
 #define CV_JNI_CALL_FORMS(type, Type, Kind, ...)                                                  \
     type (*Call##Kind##Type##Method)(JNIEnv* env, __VA_ARGS__, jmethodID method, ...);            \
@@ -141,6 +142,28 @@ using JavaVM = const JNIInvokeInterface*;
 #define CV_JNI_FIELD_FUNCTIONS(Kind, ...)                   \
     CV_JNI_FIELD_TYPES(CV_JNI_GET_FIELD, Kind, __VA_ARGS__) \
     CV_JNI_FIELD_TYPES(CV_JNI_SET_FIELD, Kind, __VA_ARGS__)
+// The array families: one slot for each primitive type, `type##Array` its array reference.
+#define CV_JNI_ARRAY_TYPES(Form) \
+    Form(jboolean, Boolean)      \
+    Form(jbyte, Byte)            \
+    Form(jchar, Char)            \
+    Form(jshort, Short)          \
+    Form(jint, Int)              \
+    Form(jlong, Long)            \
+    Form(jfloat, Float)          \
+    Form(jdouble, Double)
+#define CV_JNI_NEW_ARRAY(type, Type) type##Array (*New##Type##Array)(JNIEnv* env, jsize length);
+#define CV_JNI_GET_ELEMENTS(type, Type) \
+    type* (*Get##Type##ArrayElements)(JNIEnv* env, type##Array array, jboolean* isCopy);
+#define CV_JNI_RELEASE_ELEMENTS(type, Type)                                                      \
+    void (*Release##Type##ArrayElements)(JNIEnv* env, type##Array array, type* elements,         \
+                                         jint mode);
+#define CV_JNI_GET_REGION(type, Type)                                                            \
+    void (*Get##Type##ArrayRegion)(JNIEnv* env, type##Array array, jsize start, jsize length,    \
+                                   type* buffer);
+#define CV_JNI_SET_REGION(type, Type)                                                            \
+    void (*Set##Type##ArrayRegion)(JNIEnv* env, type##Array array, jsize start, jsize length,    \
+                                   const type* buffer);
 // clang-format on
 
 /// The 229 slots of the JNI function table.
@@ -201,64 +224,11 @@ struct JNINativeInterface {
     jobjectArray (*NewObjectArray)(JNIEnv* env, jsize length, jclass cls, jobject initial);
     jobject (*GetObjectArrayElement)(JNIEnv* env, jobjectArray array, jsize index);
     void (*SetObjectArrayElement)(JNIEnv* env, jobjectArray array, jsize index, jobject value);
-    jbooleanArray (*NewBooleanArray)(JNIEnv* env, jsize length);
-    jbyteArray (*NewByteArray)(JNIEnv* env, jsize length);
-    jcharArray (*NewCharArray)(JNIEnv* env, jsize length);
-    jshortArray (*NewShortArray)(JNIEnv* env, jsize length);
-    jintArray (*NewIntArray)(JNIEnv* env, jsize length);
-    jlongArray (*NewLongArray)(JNIEnv* env, jsize length);
-    jfloatArray (*NewFloatArray)(JNIEnv* env, jsize length);
-    jdoubleArray (*NewDoubleArray)(JNIEnv* env, jsize length);
-    jboolean* (*GetBooleanArrayElements)(JNIEnv* env, jbooleanArray array, jboolean* isCopy);
-    jbyte* (*GetByteArrayElements)(JNIEnv* env, jbyteArray array, jboolean* isCopy);
-    jchar* (*GetCharArrayElements)(JNIEnv* env, jcharArray array, jboolean* isCopy);
-    jshort* (*GetShortArrayElements)(JNIEnv* env, jshortArray array, jboolean* isCopy);
-    jint* (*GetIntArrayElements)(JNIEnv* env, jintArray array, jboolean* isCopy);
-    jlong* (*GetLongArrayElements)(JNIEnv* env, jlongArray array, jboolean* isCopy);
-    jfloat* (*GetFloatArrayElements)(JNIEnv* env, jfloatArray array, jboolean* isCopy);
-    jdouble* (*GetDoubleArrayElements)(JNIEnv* env, jdoubleArray array, jboolean* isCopy);
-    void (*ReleaseBooleanArrayElements)(JNIEnv* env, jbooleanArray array, jboolean* elements,
-                                        jint mode);
-    void (*ReleaseByteArrayElements)(JNIEnv* env, jbyteArray array, jbyte* elements, jint mode);
-    void (*ReleaseCharArrayElements)(JNIEnv* env, jcharArray array, jchar* elements, jint mode);
-    void (*ReleaseShortArrayElements)(JNIEnv* env, jshortArray array, jshort* elements, jint mode);
-    void (*ReleaseIntArrayElements)(JNIEnv* env, jintArray array, jint* elements, jint mode);
-    void (*ReleaseLongArrayElements)(JNIEnv* env, jlongArray array, jlong* elements, jint mode);
-    void (*ReleaseFloatArrayElements)(JNIEnv* env, jfloatArray array, jfloat* elements, jint mode);
-    void (*ReleaseDoubleArrayElements)(JNIEnv* env, jdoubleArray array, jdouble* elements,
-                                       jint mode);
-    void (*GetBooleanArrayRegion)(JNIEnv* env, jbooleanArray array, jsize start, jsize length,
-                                  jboolean* buffer);
-    void (*GetByteArrayRegion)(JNIEnv* env, jbyteArray array, jsize start, jsize length,
-                               jbyte* buffer);
-    void (*GetCharArrayRegion)(JNIEnv* env, jcharArray array, jsize start, jsize length,
-                               jchar* buffer);
-    void (*GetShortArrayRegion)(JNIEnv* env, jshortArray array, jsize start, jsize length,
-                                jshort* buffer);
-    void (*GetIntArrayRegion)(JNIEnv* env, jintArray array, jsize start, jsize length,
-                              jint* buffer);
-    void (*GetLongArrayRegion)(JNIEnv* env, jlongArray array, jsize start, jsize length,
-                               jlong* buffer);
-    void (*GetFloatArrayRegion)(JNIEnv* env, jfloatArray array, jsize start, jsize length,
-                                jfloat* buffer);
-    void (*GetDoubleArrayRegion)(JNIEnv* env, jdoubleArray array, jsize start, jsize length,
-                                 jdouble* buffer);
-    void (*SetBooleanArrayRegion)(JNIEnv* env, jbooleanArray array, jsize start, jsize length,
-                                  const jboolean* buffer);
-    void (*SetByteArrayRegion)(JNIEnv* env, jbyteArray array, jsize start, jsize length,
-                               const jbyte* buffer);
-    void (*SetCharArrayRegion)(JNIEnv* env, jcharArray array, jsize start, jsize length,
-                               const jchar* buffer);
-    void (*SetShortArrayRegion)(JNIEnv* env, jshortArray array, jsize start, jsize length,
-                                const jshort* buffer);
-    void (*SetIntArrayRegion)(JNIEnv* env, jintArray array, jsize start, jsize length,
-                              const jint* buffer);
-    void (*SetLongArrayRegion)(JNIEnv* env, jlongArray array, jsize start, jsize length,
-                               const jlong* buffer);
-    void (*SetFloatArrayRegion)(JNIEnv* env, jfloatArray array, jsize start, jsize length,
-                                const jfloat* buffer);
-    void (*SetDoubleArrayRegion)(JNIEnv* env, jdoubleArray array, jsize start, jsize length,
-                                 const jdouble* buffer);
+    CV_JNI_ARRAY_TYPES(CV_JNI_NEW_ARRAY)
+    CV_JNI_ARRAY_TYPES(CV_JNI_GET_ELEMENTS)
+    CV_JNI_ARRAY_TYPES(CV_JNI_RELEASE_ELEMENTS)
+    CV_JNI_ARRAY_TYPES(CV_JNI_GET_REGION)
+    CV_JNI_ARRAY_TYPES(CV_JNI_SET_REGION)
     jint (*RegisterNatives)(JNIEnv* env, jclass cls, const JNINativeMethod* methods, jint count);
     jint (*UnregisterNatives)(JNIEnv* env, jclass cls);
     jint (*MonitorEnter)(JNIEnv* env, jobject object);
@@ -277,6 +247,12 @@ struct JNINativeInterface {
 };
 static_assert(sizeof(JNINativeInterface) == 229 * sizeof(void*));
 
+#undef CV_JNI_SET_REGION
+#undef CV_JNI_GET_REGION
+#undef CV_JNI_RELEASE_ELEMENTS
+#undef CV_JNI_GET_ELEMENTS
+#undef CV_JNI_NEW_ARRAY
+#undef CV_JNI_ARRAY_TYPES
 #undef CV_JNI_FIELD_FUNCTIONS
 #undef CV_JNI_SET_FIELD
 #undef CV_JNI_GET_FIELD

@@ -2,7 +2,6 @@
 // access. A typed function works only on arrays of its own element type.
 
 #include <cstring>
-#include <type_traits>
 
 #include "libjava/host/jni/jni_env.h"
 #include "libjava/host/jni/jni_groups.h"
@@ -23,21 +22,11 @@ CvObject* ObjectArrayOf(JNIEnv* env, jarray array) {
     return object && object->classOrElement.isRecord() ? object : nullptr;
 }
 
-template <typename T>
-constexpr CvType kElementType = std::is_same_v<T, jboolean> ? CvType::Boolean
-                                : std::is_same_v<T, jbyte>  ? CvType::Byte
-                                : std::is_same_v<T, jchar>  ? CvType::Char
-                                : std::is_same_v<T, jshort> ? CvType::Short
-                                : std::is_same_v<T, jint>   ? CvType::Int
-                                : std::is_same_v<T, jlong>  ? CvType::Long
-                                : std::is_same_v<T, jfloat> ? CvType::Float
-                                                            : CvType::Double;
-
 // An array whose elements are T; null for any other.
 template <typename T>
 CvObject* TypedArrayOf(JNIEnv* env, jarray array) {
     CvObject* object = ArrayOf(env, array);
-    return object && object->classOrElement == CvTypeWord::of(kElementType<T>) ? object : nullptr;
+    return object && object->classOrElement == CvTypeWord::of(kJniValueType<T>) ? object : nullptr;
 }
 
 template <typename T>
@@ -108,9 +97,9 @@ void SetObjectArrayElement(JNIEnv* env, jobjectArray array, jsize index, jobject
 
 template <typename A, typename T>
 A NewArray(JNIEnv* env, jsize length) {
-    const jobject array = cvJniNewLocal(
-        env,
-        cvNativeNewArray(cvJniNativeEnv(env), CvTypeWord::of(kElementType<T>), length, 0, nullptr));
+    const jobject array =
+        cvJniNewLocal(env, cvNativeNewArray(cvJniNativeEnv(env), CvTypeWord::of(kJniValueType<T>),
+                                            length, 0, nullptr));
     return static_cast<A>(array);
 }
 

@@ -24,29 +24,32 @@ bool Holds(const T* first, uint32_t count, const T* record) {
            (byte - start) % sizeof(T) == 0;
 }
 
-bool InterfacesHaveMethod(const CvClass& cls, const CvMethod* method, int depth) {
+// True when `cls` itself declares `member`.
+bool Declares(const CvClass& cls, const CvMethod* member) {
+    return Holds(cls.methods.get(), cls.methodCount, member);
+}
+bool Declares(const CvClass& cls, const CvField* member) {
+    return Holds(cls.fields.get(), cls.fieldCount, member);
+}
+
+template <typename Member>
+bool InterfacesDeclare(const CvClass& cls, const Member* member, int depth) {
     if (depth > kMaxInterfaceDepth)
         return false;
     for (uint32_t i = 0; i < cls.interfaceCount; i++) {
         const CvClass* iface = cvInterfaceOf(cls, i);
-        if (!iface)
-            continue;
-        if (Holds(iface->methods.get(), iface->methodCount, method) ||
-            InterfacesHaveMethod(*iface, method, depth + 1))
+        if (iface && (Declares(*iface, member) || InterfacesDeclare(*iface, member, depth + 1)))
             return true;
     }
     return false;
 }
 
-bool InterfacesHaveField(const CvClass& cls, const CvField* field, int depth) {
-    if (depth > kMaxInterfaceDepth)
+template <typename Member>
+bool ClassHas(const CvClass& cls, const Member* member, bool withInterfaces) {
+    if (!member)
         return false;
-    for (uint32_t i = 0; i < cls.interfaceCount; i++) {
-        const CvClass* iface = cvInterfaceOf(cls, i);
-        if (!iface)
-            continue;
-        if (Holds(iface->fields.get(), iface->fieldCount, field) ||
-            InterfacesHaveField(*iface, field, depth + 1))
+    for (const CvClass* c = &cls; c; c = cvSuperclassOf(*c)) {
+        if (Declares(*c, member) || (withInterfaces && InterfacesDeclare(*c, member, 0)))
             return true;
     }
     return false;
@@ -163,27 +166,11 @@ jfieldID cvJniFieldId(CvField* field) {
 }
 
 bool cvJniClassHasMethod(const CvClass& cls, const CvMethod* method, bool withInterfaces) {
-    if (!method)
-        return false;
-    for (const CvClass* c = &cls; c; c = cvSuperclassOf(*c)) {
-        if (Holds(c->methods.get(), c->methodCount, method))
-            return true;
-        if (withInterfaces && InterfacesHaveMethod(*c, method, 0))
-            return true;
-    }
-    return false;
+    return ClassHas(cls, method, withInterfaces);
 }
 
 bool cvJniClassHasField(const CvClass& cls, const CvField* field, bool withInterfaces) {
-    if (!field)
-        return false;
-    for (const CvClass* c = &cls; c; c = cvSuperclassOf(*c)) {
-        if (Holds(c->fields.get(), c->fieldCount, field))
-            return true;
-        if (withInterfaces && InterfacesHaveField(*c, field, 0))
-            return true;
-    }
-    return false;
+    return ClassHas(cls, field, withInterfaces);
 }
 
 bool cvJniClassExtends(const CvClass* cls, const char* name) {

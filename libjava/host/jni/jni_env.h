@@ -9,6 +9,7 @@
 // machine; the call and field functions check that an ID belongs to the class they act on.
 
 #include <cstdint>
+#include <type_traits>
 
 #include "libjava/host/jni/jni.h"
 #include "libjava/kernel/vm/classes/class_model.h"
@@ -67,3 +68,15 @@ bool cvJniClassHasMethod(const CvClass& cls, const CvMethod* method, bool withIn
 bool cvJniClassHasField(const CvClass& cls, const CvField* field, bool withInterfaces);
 /// True when `cls` is `name` (slash form) or extends it.
 bool cvJniClassExtends(const CvClass* cls, const char* name);
+
+/// The virtual machine's type code of a JNI value type: Reference for jobject.
+template <typename T>
+inline constexpr CvType kJniValueType = std::is_same_v<T, jobject>    ? CvType::Reference
+                                        : std::is_same_v<T, jboolean> ? CvType::Boolean
+                                        : std::is_same_v<T, jbyte>    ? CvType::Byte
+                                        : std::is_same_v<T, jchar>    ? CvType::Char
+                                        : std::is_same_v<T, jshort>   ? CvType::Short
+                                        : std::is_same_v<T, jint>     ? CvType::Int
+                                        : std::is_same_v<T, jlong>    ? CvType::Long
+                                        : std::is_same_v<T, jfloat>   ? CvType::Float
+                                                                      : CvType::Double;

@@ -315,17 +315,6 @@ constexpr uint32_t kBooleanBits = 0xFF;
 // object is touched and no reference field takes an int.
 
 template <typename T>
-constexpr CvType kFieldType = std::is_same_v<T, jobject>    ? CvType::Reference
-                              : std::is_same_v<T, jboolean> ? CvType::Boolean
-                              : std::is_same_v<T, jbyte>    ? CvType::Byte
-                              : std::is_same_v<T, jchar>    ? CvType::Char
-                              : std::is_same_v<T, jshort>   ? CvType::Short
-                              : std::is_same_v<T, jint>     ? CvType::Int
-                              : std::is_same_v<T, jlong>    ? CvType::Long
-                              : std::is_same_v<T, jfloat>   ? CvType::Float
-                                                            : CvType::Double;
-
-template <typename T>
 T ReadField(JNIEnv* env, const uint32_t* words) {
     if constexpr (std::is_same_v<T, jobject>) {
         return cvJniNewLocal(env, CvRef<CvObject>{words[0]});
@@ -367,7 +356,7 @@ uint32_t* InstanceWords(JNIEnv* env, jobject object, jfieldID id) {
         return nullptr;
     const CvClass* cls = value->classOrElement.asClass().get();
     if (!cls || !cvJniClassHasField(*cls, field, false) || field->has(CvFieldFlag::Static) ||
-        field->type() != kFieldType<T>)
+        field->type() != kJniValueType<T>)
         return nullptr;
     return &cvObjectWord(*value, field->slot);
 }
@@ -378,7 +367,7 @@ uint32_t* StaticWords(JNIEnv* env, jclass cls, jfieldID id) {
     const CvClass* named = cvJniOrdinaryClass(env, cls);
     const CvField* field = cvJniField(id);
     if (!named || !field || !cvJniClassHasField(*named, field, true) ||
-        !field->has(CvFieldFlag::Static) || field->type() != kFieldType<T>)
+        !field->has(CvFieldFlag::Static) || field->type() != kJniValueType<T>)
         return nullptr;
     CvObject* classObject = cvClassObject(CvTypeWord::of(field->declaringClass), false);
     return classObject ? &cvClassStaticWord(*classObject, field->slot) : nullptr;

@@ -142,12 +142,50 @@ void cvNPP_Shutdown() {
     cvSaveBrowserFuncs(nullptr);
 }
 
+// An applet manager that will never run is a boot that failed: each instance is refused, as at
+// a failed boot, and the machine goes, so that the next applet page boots it afresh. The
+// instances whose destroy was put off are gone already, and there is nothing left to stop.
+bool EndFailedBoot() {
+    if (!cvVmHostBootFailed())
+        return false;
+    cvPluginTrace(kStartupFailed);
+    for (const auto& record : cvApplets().records) {
+        if (record->npp)
+            record->npp->pdata = nullptr;
+    }
+    gPutOff.destroys.clear();
+    cvShutdownVmHost();
+    cvForgetApplets();
+    return true;
+}
+
+// An applet still on the page that reports its end was given up by the applet manager, which
+// could not even show it: it is refused, as an applet that failed to start.
+void RefuseAbandonedApplets() {
+    auto& records = cvApplets().records;
+    for (size_t i = 0; i < records.size();) {
+        const CvAppletInstance& applet = *records[i];
+        if (!applet.windowAssigned || applet.active || !applet.npp) {
+            i++;
+            continue;
+        }
+        NPP npp = applet.npp;
+        std::unique_ptr<CvAppletInstance> taken = cvTakeApplet(&applet);
+        npp->pdata = nullptr;
+        cvReleaseTimerOf(npp);
+        cvFreeAppletInstance(std::move(taken));
+    }
+}
+
 void AfterOutermostSlice() {
     if (gPutOff.shutdown) {
         gPutOff.shutdown = false;
         cvNPP_Shutdown();
         return;
     }
+    if (EndFailedBoot())
+        return;
+    RefuseAbandonedApplets();
     while (!gPutOff.destroys.empty()) {
         std::unique_ptr<CvAppletInstance> applet = std::move(gPutOff.destroys.back());
         gPutOff.destroys.pop_back();

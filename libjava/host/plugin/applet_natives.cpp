@@ -44,14 +44,13 @@ CvAppletInstance* AppletOf(CvNativeEnv& env) {
     return id ? cvFindApplet(CvHandle{*id}) : nullptr;
 }
 
+// A text that memory cannot hold leaves OutOfMemoryError pending, which the applet manager shows
+// in the applet's frame; a NullPointerException would be taken for a record already gone.
 Code ReturnBytes(CvNativeEnv& env, std::string_view bytes) {
     CvRef<CvObject> array = cvNativeNewArray(env, CvTypeWord::of(CvType::Byte),
                                              static_cast<int32_t>(bytes.size()), 0, nullptr);
-    if (!array) {
-        env.thread->pendingException = {};
-        env.thread->pendingExceptionClass = {};
-        return cvNativeThrow(env, CvVmException::NullPointerException);
-    }
+    if (!array)
+        return Code::ExceptionPending;
     std::memcpy(cvByteArrayData(*array.get()), bytes.data(), bytes.size());
     return cvNativeReturnRef(env, array);
 }

@@ -13,6 +13,7 @@
 #include "libjava/host/plugin/device_file.h"
 #include "libjava/host/runtime/free_memory.h"
 #include "libjava/host/vm/vm_driver.h"
+#include "libjava/kernel/vm/exec/exit_status.h"
 #include "libjava/kernel/vm/gc/collector.h"
 #include "libjava/kernel/vm/host_calls.h"
 #include "libjava/kernel/vm/threads/thread.h"
@@ -62,6 +63,7 @@ struct DrivingTimer {
 DrivingTimer gTimer;
 
 void (*gAfterSliceWork)() = nullptr;
+bool gAppletManagerExpected = true;
 
 void ReadConfiguration(CvConfigSettings& settings) {
     CvSystemInfo info{};
@@ -171,6 +173,14 @@ bool cvVmHostRunning() {
 
 const CvVmOptions& cvPluginVmOptions() {
     return gVm.options;
+}
+
+bool cvVmHostBootFailed() {
+    return gVm.running && gAppletManagerExpected && cvVmExitStatus() == kVmExitUncaughtException;
+}
+
+void cvSetAppletManagerExpected(bool expected) {
+    gAppletManagerExpected = expected;
 }
 
 int32_t cvRunHostSlice() {

@@ -27,6 +27,15 @@ bool cvVmHostRunning();
 /// The options the virtual machine was made from; cleared at shutdown.
 const CvVmOptions& cvPluginVmOptions();
 
+/// True while the virtual machine runs but its main thread has ended by an exception. That thread
+/// starts the applet manager, so no applet will ever be served: the boot has failed after all,
+/// though cvReadVmOptions answered that it booted.
+bool cvVmHostBootFailed();
+/// Whether the boot must start the applet manager (true, as the plug-in runs). A host without the
+/// AWT's natives, whose manager cannot start, says false to drive the machine all the same;
+/// cvVmHostBootFailed then answers false.
+void cvSetAppletManagerExpected(bool expected);
+
 /// One slice. When the outermost slice returns, the work put off until then runs.
 int32_t cvRunHostSlice();
 /// What runs after the outermost slice returns: destroys and a shutdown that came inside one.

@@ -20,6 +20,7 @@
 #include "platform/frame_window.h"
 #include "platform/picture.h"
 #include "platform/testing.h"
+#include "tests/libjava/awt/applet_frame_fixture.h"
 
 namespace {
 
@@ -43,31 +44,10 @@ std::ostream& operator<<(std::ostream& out, const Seen& e) {
                << "," << e.data2 << "}";
 }
 
-struct ComponentWindows : ::testing::Test {
-    static void SetUpTestSuite() { UseOffscreen({240, 320}); }
-
-    ComponentWindows() {
-        frame.Show();
-        page.SetBounds({0, 0, 240, 280});
-        cvAwtSetHostCalls({.tickCount = [] { return gNow; }, .runSliceNow = [] { gSlicesRun++; }});
-        EXPECT_EQ(cvAwtInitPeerOps(), 0);
-        EXPECT_EQ(cvInitNativeEventQueue(), 0);
-        pageId = cvAwtWindowId(page);
-        applet = cvAwtNewPeer(CvAwtPeerKind::AppletFrame);
-        EXPECT_EQ(cvAwtAppletFrameCreate(*applet, {pageId, 0, 0, 200, 150, nullptr}),
-                  CvAwtPeerError::None);
-        Settle();
-        (void)Take();
-    }
-
-    ~ComponentWindows() override {
-        for (CvAwtPeer* peer : made)
-            cvAwtFreePeer(peer);
-        cvAwtFreePeer(applet);
-        cvAwtForgetWindow(pageId);
-        cvAwtStopPeers();
-        cvAwtSetHostCalls({});
-    }
+struct ComponentWindows : AppletFrameFixture {
+    ComponentWindows()
+        : AppletFrameFixture{
+              {.tickCount = [] { return gNow; }, .runSliceNow = [] { gSlicesRun++; }}, 200, 150} {}
 
     CvAwtPeer* Canvas(int32_t x, int32_t y, int32_t width, int32_t height,
                       CvJavaRgb background = 0xffffff, CvKeyBinding* binding = nullptr,
@@ -110,12 +90,6 @@ struct ComponentWindows : ::testing::Test {
             cvAwtComponentWndProc(peer, {.id = id, .wParam = wParam, .lParam = lParam}, result));
         EXPECT_EQ(result, 0);
     }
-
-    platform::FrameWindow frame{"Page"};
-    platform::Window page{frame};
-    uint32_t pageId = 0;
-    CvAwtPeer* applet = nullptr;
-    std::vector<CvAwtPeer*> made;
 };
 
 TEST_F(ComponentWindows, NearPressesCountUpAndAFarOneStartsAgain) {

@@ -22,6 +22,7 @@
 #include "platform/frame_window.h"
 #include "platform/picture.h"
 #include "platform/testing.h"
+#include "tests/libjava/awt/applet_frame_fixture.h"
 
 namespace {
 
@@ -47,32 +48,10 @@ int PixelsOf(const platform::Picture& picture, platform::Color colour) {
     return count;
 }
 
-struct ControlPeers : ::testing::Test {
-    static void SetUpTestSuite() { UseOffscreen({240, 320}); }
-
-    ControlPeers() {
-        frame.Show();
-        page.SetBounds({0, 0, 240, 280});
-        cvAwtSetHostCalls({.tickCount = [] { return uint32_t{5000}; }, .runSliceNow = [] {}});
-        EXPECT_EQ(cvAwtInitPeerOps(), 0);
-        EXPECT_EQ(cvInitNativeEventQueue(), 0);
-        pageId = cvAwtWindowId(page);
-        applet = cvAwtNewPeer(CvAwtPeerKind::AppletFrame);
-        EXPECT_EQ(cvAwtAppletFrameCreate(*applet, {pageId, 0, 0, 240, 200, nullptr}),
-                  CvAwtPeerError::None);
-        Settle();
-        (void)Actions();
-    }
-
-    ~ControlPeers() override {
-        // Children before their containers.
-        for (auto peer = made.rbegin(); peer != made.rend(); ++peer)
-            cvAwtFreePeer(*peer);
-        cvAwtFreePeer(applet);
-        cvAwtForgetWindow(pageId);
-        cvAwtStopPeers();
-        cvAwtSetHostCalls({});
-    }
+struct ControlPeers : AppletFrameFixture {
+    ControlPeers()
+        : AppletFrameFixture{
+              {.tickCount = [] { return uint32_t{5000}; }, .runSliceNow = [] {}}, 240, 200} {}
 
     CvAwtCreateArgs Common(int32_t x, int32_t y, int32_t width, int32_t height, bool shown = true) {
         return {.parent = applet,
@@ -84,12 +63,6 @@ struct ControlPeers : ::testing::Test {
                 .height = height,
                 .foreground = 0,
                 .background = 0xffffff};
-    }
-
-    CvAwtPeer* Keep(CvAwtPeer* peer, CvAwtPeerError error) {
-        EXPECT_EQ(error, CvAwtPeerError::None);
-        made.push_back(peer);
-        return peer;
     }
 
     CvAwtPeer* Label(std::u16string_view text, CvAwtLabelAlignment alignment, int32_t width = 100) {
@@ -136,12 +109,6 @@ struct ControlPeers : ::testing::Test {
     static CvAwtPeerError Call(CvAwtPeer* peer, CvAwtControlSlot slot, CvAwtOpArgs args) {
         return cvAwtControlSlot(*peer, slot, args);
     }
-
-    platform::FrameWindow frame{"Page"};
-    platform::Window page{frame};
-    uint32_t pageId = 0;
-    CvAwtPeer* applet = nullptr;
-    std::vector<CvAwtPeer*> made;
 };
 
 TEST_F(ControlPeers, ATapOnAButtonOrABoxPostsOneActionAndLeavesTheCheckToJava) {

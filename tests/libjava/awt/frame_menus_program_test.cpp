@@ -17,22 +17,12 @@
 #include "platform/picture.h"
 #include "platform/testing.h"
 #include "tests/libjava/awt/program_output.h"
+#include "tests/libjava/awt/settled_slices.h"
 #include "tests/support/temp_device.h"
 
 namespace {
 
 using namespace platform::testing;
-
-template <typename Condition>
-bool RunSlicesUntil(Condition&& condition) {
-    constexpr int kMostSlices = 20000;
-    for (int i = 0; i < kMostSlices && !condition(); i++) {
-        Settle();
-        if (cvRunVmSlice() < 0)
-            break;
-    }
-    return condition();
-}
 
 CAwtFrameWnd* Frame(std::string_view title) {
     for (CAwtTopLevelWnd* window : CAwtTopLevelWnd::All())

@@ -17,6 +17,7 @@
 #include "platform/frame_window.h"
 #include "platform/picture.h"
 #include "platform/testing.h"
+#include "tests/libjava/awt/applet_frame_fixture.h"
 
 namespace {
 
@@ -37,31 +38,10 @@ bool SamePixels(const platform::Picture& a, const platform::Picture& b) {
     return true;
 }
 
-struct TextPeers : ::testing::Test {
-    static void SetUpTestSuite() { UseOffscreen({240, 320}); }
-
-    TextPeers() {
-        frame.Show();
-        page.SetBounds({0, 0, 240, 280});
-        cvAwtSetHostCalls({.tickCount = [] { return uint32_t{5000}; }, .runSliceNow = [] {}});
-        EXPECT_EQ(cvAwtInitPeerOps(), 0);
-        EXPECT_EQ(cvInitNativeEventQueue(), 0);
-        pageId = cvAwtWindowId(page);
-        applet = cvAwtNewPeer(CvAwtPeerKind::AppletFrame);
-        EXPECT_EQ(cvAwtAppletFrameCreate(*applet, {pageId, 0, 0, 240, 200, nullptr}),
-                  CvAwtPeerError::None);
-        Settle();
-        (void)Events();
-    }
-
-    ~TextPeers() override {
-        for (CvAwtPeer* peer : made)
-            cvAwtFreePeer(peer);
-        cvAwtFreePeer(applet);
-        cvAwtForgetWindow(pageId);
-        cvAwtStopPeers();
-        cvAwtSetHostCalls({});
-    }
+struct TextPeers : AppletFrameFixture {
+    TextPeers()
+        : AppletFrameFixture{
+              {.tickCount = [] { return uint32_t{5000}; }, .runSliceNow = [] {}}, 240, 200} {}
 
     CvAwtCreateArgs Common(int32_t y, int32_t height) {
         return {.parent = applet,
@@ -73,12 +53,6 @@ struct TextPeers : ::testing::Test {
                 .height = height,
                 .foreground = 0,
                 .background = 0xffffff};
-    }
-
-    CvAwtPeer* Keep(CvAwtPeer* peer, CvAwtPeerError error) {
-        EXPECT_EQ(error, CvAwtPeerError::None);
-        made.push_back(peer);
-        return peer;
     }
 
     CvAwtPeer* Field(std::u16string_view text, char16_t echo = 0, bool editable = true) {
@@ -122,12 +96,6 @@ struct TextPeers : ::testing::Test {
         const int32_t length = Word(peer, Slot::GetText, {.ints = buffer});
         return std::u16string(buffer.begin(), buffer.begin() + length);
     }
-
-    platform::FrameWindow frame{"Page"};
-    platform::Window page{frame};
-    uint32_t pageId = 0;
-    CvAwtPeer* applet = nullptr;
-    std::vector<CvAwtPeer*> made;
 };
 
 TEST_F(TextPeers, TextGoesInAndComesBackAsJavaHoldsIt) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/scope.h"
+#include "tests/libjava/tools/javarun_output.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -31,62 +32,62 @@ TEST(Javarun, BootsTheLibraryImageAndSaysSo) {
     EXPECT_EQ(run.text.rfind("cvlib_init\n", 0), 0u) << run.text;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+struct ComparedProgram {
+    const char* program;
+    const char* arguments;
+    /// javarun's own options, before the class.
+    const char* options = "";
+};
 
-/// The program's own output: the virtual machine's start line taken off and its line ends, which
-/// are "\r\n" here, made "\n".
-std::string ProgramOutput(std::string text) {
-    const std::string start = "cvlib_init\n";
-    if (text.rfind(start, 0) == 0)
-        text.erase(0, start.size());
-    std::string lines;
-    for (char c : text)
-        if (c != '\r')
-            lines += c;
-    return lines;
-}
+/// For the programs that recurse until the stack is full: a collection at every allocation walks
+/// the whole stack at every level, so a quarter of the default stack keeps them to seconds.
+constexpr const char* kShortStack = "--stack 8192 ";
 
-TEST(Javarun, PrintsWhatOpenJdkPrintsForTheSameClassFilesAlsoCollectingAtEveryAllocation) {
-    const struct {
-        const char* program;
-        const char* arguments;
-    } cases[] = {
-        {"Hello", ""},
-        {"Startup", "one 'two words'"},
-        {"Linkage", ""},
-        {"IncompatibleChanges", ""},
-        {"ClassLoading", ""},
-        {"StringRanges", ""},
-        {"Broken", ""},
-        {"PendingInterrupts", ""},
-        {"InitAtStackEnd", ""},
-        {"LoadAtStackEnd", ""},
-        {"GroupMonitor", ""},
-        // A letter beyond 0xFFFF, a Latin-1 byte, a cut sequence and an overlong NUL.
-        {"Arguments",
-         "\xF0\x9F\x98\x80 \"$(printf '\\377')\" h\xC3\xA9llo "
-         "\"a$(printf '\\346\\227')b\" \"$(printf '\\300\\200')\""},
-        // Ends once main and its worker are done, leaving a daemon behind.
-        {"DaemonThreads", ""},
-    };
+const ComparedProgram kComparedPrograms[] = {
+    {"Hello", ""},
+    {"Startup", "one 'two words'"},
+    {"Linkage", ""},
+    {"IncompatibleChanges", ""},
+    {"ClassLoading", ""},
+    {"StringRanges", ""},
+    {"Broken", ""},
+    {"PendingInterrupts", ""},
+    {"InitAtStackEnd", "", kShortStack},
+    {"LoadAtStackEnd", "", kShortStack},
+    {"GroupMonitor", ""},
+    // A letter beyond 0xFFFF, a Latin-1 byte, a cut sequence and an overlong NUL.
+    {"Arguments",
+     "\xF0\x9F\x98\x80 \"$(printf '\\377')\" h\xC3\xA9llo "
+     "\"a$(printf '\\346\\227')b\" \"$(printf '\\300\\200')\""},
+    // Ends once main and its worker are done, leaving a daemon behind.
+    {"DaemonThreads", ""},
+};
+
+// One test a program, so that the slow ones under a collection at every allocation run side by
+// side.
+class JavarunComparedWithOpenJdk : public testing::TestWithParam<ComparedProgram> {};
+
+TEST_P(JavarunComparedWithOpenJdk,
+       PrintsWhatItPrintsForTheSameClassFilesAlsoCollectingAtEveryAllocation) {
+    const auto [program, arguments, options] = GetParam();
     // Startup's static initialisers run one inside the other, in the middle of a concatenation.
     const char* collections[] = {"", "BRIMLARK_JAVA_COLLECT_ALWAYS=1 "};
-    for (auto [program, arguments] : cases) {
-        for (const char* collection : collections) {
-            const ProgramRun run = RunProgram(
-                std::string(collection) + PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " " +
-                    program + " " + arguments,
-                Stream::Output);
-            EXPECT_EQ(run.status, 0) << program << " " << collection;
-            EXPECT_EQ(ProgramOutput(run.text),
-                      ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
-                << program << " " << collection;
-        }
+    for (const char* collection : collections) {
+        const ProgramRun run =
+            RunProgram(std::string(collection) + PROGRAM_DIR "/javarun " + options +
+                           "-cp " PROGRAM_CLASS_DIR " " + program + " " + arguments,
+                       Stream::Output);
+        EXPECT_EQ(run.status, 0) << program << " " << collection;
+        EXPECT_EQ(ProgramOutput(run.text),
+                  ReadFile(std::string(PROGRAM_SOURCE_DIR "/") + program + ".expected"))
+            << program << " " << collection;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, JavarunComparedWithOpenJdk, testing::ValuesIn(kComparedPrograms),
+                         [](const testing::TestParamInfo<ComparedProgram>& info) {
+                             return std::string(info.param.program);
+                         });
 
 // The AWT comes from a module beside the platform library; a copy of javarun in a folder of its
 // own finds none.

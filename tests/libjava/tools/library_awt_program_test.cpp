@@ -8,28 +8,10 @@
 #include <iterator>
 #include <string>
 
+#include "tests/libjava/tools/javarun_output.h"
 #include "tests/support/program_run.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-/// The program's output without the virtual machine's start line, or its stop line at
-/// System.exit, and with "\r\n" made "\n".
-std::string ProgramOutput(const std::string& text) {
-    const std::string start = "cvlib_init\n", stop = "cv_vm_stop\n";
-    std::string lines;
-    for (char c : text.substr(text.rfind(start, 0) == 0 ? start.size() : 0)) {
-        if (c != '\r')
-            lines += c;
-    }
-    if (lines.ends_with(stop))
-        lines.resize(lines.size() - stop.size());
-    return lines;
-}
 
 TEST(LibraryAwt, ProgramsPrintWhatOpenJdkOrTheFirstReleasesRulesGive) {
     const char* programs[] = {

@@ -10,26 +10,11 @@
 #include <iterator>
 #include <string>
 
+#include "tests/libjava/tools/javarun_output.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_device.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-/// The program's output without the virtual machine's start line and with "\r\n" made "\n".
-std::string ProgramOutput(const std::string& text) {
-    const std::string start = "cvlib_init\n";
-    std::string lines;
-    for (char c : text.substr(text.rfind(start, 0) == 0 ? start.size() : 0)) {
-        if (c != '\r')
-            lines += c;
-    }
-    return lines;
-}
 
 TEST(LibrarySecurity, ProgramsPrintWhatTheyShould) {
     const struct {

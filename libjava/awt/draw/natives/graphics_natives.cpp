@@ -1,6 +1,8 @@
 // The natives of com/corvel/awt/GImpl: a graphics context in its `id`. Without a context every
 // drawing native returns at once, without error.
 
+#include <utility>
+
 #include "libjava/awt/draw/natives/native_records.h"
 #include "libjava/host/lang/native_results.h"
 #include "libjava/kernel/vm/heap/objects.h"
@@ -20,12 +22,25 @@ int32_t Int(CvNativeEnv& env, uint32_t i) {
     return cvNativeIntArg(env, i);
 }
 
-/// Runs `draw` with the context and the int arguments from 1 on, when there is a context.
+/// Runs `draw` with the context, when there is one.
 template <typename Draw>
 Code WithContext(CvNativeEnv& env, Draw&& draw) {
     if (CvAwtGraphics* g = Context(env))
         draw(*g);
     return Code::Returned;
+}
+
+template <typename... Ints, size_t... Arg>
+Code CallWithInts(CvNativeEnv& env, void (*call)(CvAwtGraphics&, Ints...),
+                  std::index_sequence<Arg...>) {
+    return WithContext(env, [&](CvAwtGraphics& g) { call(g, Int(env, Arg + 1)...); });
+}
+
+/// Runs `call` with the context and as many of the int arguments from 1 on as it takes, when
+/// there is a context.
+template <typename... Ints>
+Code WithInts(CvNativeEnv& env, void (*call)(CvAwtGraphics&, Ints...)) {
+    return CallWithInts(env, call, std::index_sequence_for<Ints...>{});
 }
 
 /// Stores a new context in the receiver's `id`, 0 when none was made.
@@ -84,20 +99,19 @@ CV_NATIVE(Java_com_corvel_awt_GImpl_create1) {
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_translate) {
-    return WithContext(
-        env, [&](CvAwtGraphics& g) { cvAwtGraphicsTranslate(g, Int(env, 1), Int(env, 2)); });
+    return WithInts(env, cvAwtGraphicsTranslate);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_setColor0) {
-    return WithContext(env, [&](CvAwtGraphics& g) { cvAwtGraphicsSetColor(g, Int(env, 1)); });
+    return WithInts(env, cvAwtGraphicsSetColor);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_setPaintMode) {
-    return WithContext(env, [&](CvAwtGraphics& g) { cvAwtGraphicsSetPaintMode(g); });
+    return WithInts(env, cvAwtGraphicsSetPaintMode);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_setXORMode0) {
-    return WithContext(env, [&](CvAwtGraphics& g) { cvAwtGraphicsSetXorMode(g, Int(env, 1)); });
+    return WithInts(env, cvAwtGraphicsSetXorMode);
 }
 
 // Arguments: receiver, component peer object, FontImpl, family name, size.
@@ -127,90 +141,59 @@ CV_NATIVE(Java_com_corvel_awt_GImpl_getClipBounds0) {
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_clipRect) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtGraphicsClipRect(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4));
-    });
+    return WithInts(env, cvAwtGraphicsClipRect);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_setClip) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtGraphicsSetClip(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4));
-    });
+    return WithInts(env, cvAwtGraphicsSetClip);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_clearClip) {
-    return WithContext(env, [&](CvAwtGraphics& g) { cvAwtGraphicsClearClip(g); });
+    return WithInts(env, cvAwtGraphicsClearClip);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_copyArea) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtGraphicsCopyArea(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4), Int(env, 5),
-                              Int(env, 6));
-    });
+    return WithInts(env, cvAwtGraphicsCopyArea);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_drawLine) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtDrawLine(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4));
-    });
+    return WithInts(env, cvAwtDrawLine);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_fillRect) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtFillRect(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4));
-    });
+    return WithInts(env, cvAwtFillRect);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_drawRect) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtDrawRect(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4));
-    });
+    return WithInts(env, cvAwtDrawRect);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_clearRect) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtClearRect(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4));
-    });
+    return WithInts(env, cvAwtClearRect);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_drawRoundRect) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtDrawRoundRect(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4), Int(env, 5),
-                           Int(env, 6));
-    });
+    return WithInts(env, cvAwtDrawRoundRect);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_fillRoundRect) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtFillRoundRect(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4), Int(env, 5),
-                           Int(env, 6));
-    });
+    return WithInts(env, cvAwtFillRoundRect);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_drawOval) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtDrawOval(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4));
-    });
+    return WithInts(env, cvAwtDrawOval);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_fillOval) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtFillOval(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4));
-    });
+    return WithInts(env, cvAwtFillOval);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_drawArc) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtDrawArc(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4), Int(env, 5),
-                     Int(env, 6));
-    });
+    return WithInts(env, cvAwtDrawArc);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_fillArc) {
-    return WithContext(env, [&](CvAwtGraphics& g) {
-        cvAwtFillArc(g, Int(env, 1), Int(env, 2), Int(env, 3), Int(env, 4), Int(env, 5),
-                     Int(env, 6));
-    });
+    return WithInts(env, cvAwtFillArc);
 }
 
 CV_NATIVE(Java_com_corvel_awt_GImpl_drawPolyline) {

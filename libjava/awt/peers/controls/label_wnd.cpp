@@ -56,21 +56,7 @@ int32_t CAwtLabelWnd::TextLeft(int32_t clientWidth, int32_t textWidth) const {
 }
 
 bool CAwtLabelWnd::OnEvent(const platform::Event& event) {
-    using platform::EventKind;
-    if (OfferToPeer(event))
-        return true;
-    switch (event.kind) {
-    case EventKind::PointerDown:
-        SetFocus();
-        SetCapture();
-        break;
-    case EventKind::PointerUp:
-        if (Captured() == this)
-            ReleaseCapture();
-        break;
-    default: break;
-    }
-    return DrawnWindow::OnEvent(event);
+    return OfferToPeerTrackingPointer(event) || DrawnWindow::OnEvent(event);
 }
 
 void CAwtLabelWnd::OnPaint(platform::DrawContext& context, const platform::Rect& area) {

@@ -75,12 +75,22 @@ inline CvAwtCreateArgs cvAwtCommonTail(CvNativeEnv& env, uint32_t first) {
     };
 }
 
+/// The common part of a create record: the whole record for a component of no kind of its own.
+inline CvAwtCreateArgs& cvAwtCommonOf(CvAwtCreateArgs& args) {
+    return args;
+}
+template <typename Args>
+CvAwtCreateArgs& cvAwtCommonOf(Args& args) {
+    return args.common;
+}
+
 /// Makes a peer of the kind, runs the create entry on it and stores its handle, 0 on failure.
 template <typename Args, typename Create>
 CvNativeRequestCode cvAwtCreatePeer(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtPeerKind kind,
                                     Args& args, Create create) {
     uint32_t* id = receiver.get() ? cvObjectField(*receiver.get(), kCvAwtIdField, "I") : nullptr;
-    if (!id || !args.common.parent)
+    CvAwtPeer* parent = cvAwtCommonOf(args).parent;
+    if (!id || !parent)
         return cvAwtThrowPeerError(env, CvAwtPeerError::NullPointerException);
     CvAwtPeer* peer = cvAwtNewPeer(kind);
     if (!peer) {
@@ -90,9 +100,8 @@ CvNativeRequestCode cvAwtCreatePeer(CvNativeEnv& env, CvRef<CvObject> receiver, 
     const CvAwtPeerError error = create(*peer, args);
     if (error == CvAwtPeerError::None) {
         CvAwtOpArgs added{.other = peer};
-        CvAwtPeer& parent = *args.common.parent;
-        if (CvAwtKindOp childAdded = parent.ops->slot(CvAwtSlot::ChildAdded))
-            (void)childAdded(parent, added);
+        if (CvAwtKindOp childAdded = parent->ops->slot(CvAwtSlot::ChildAdded))
+            (void)childAdded(*parent, added);
     } else {
         cvAwtFreePeer(peer);
         peer = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "libjava/awt/peers/awt_peer.h"
+#include "libjava/awt/peers/controls/native_args.h"
 #include "libjava/awt/peers/menus/menu_nodes.h"
 #include "libjava/awt/peers/menus/popup_menus.h"
 #include "libjava/awt/peers/peer_errors.h"
@@ -18,8 +19,6 @@ namespace {
 using Code = CvNativeRequestCode;
 using Error = CvAwtPeerError;
 
-constexpr const char* kIdField = "id";
-
 /// The words of an item's create, after the receiver: menu, label, enabled, key, shift.
 enum ItemArgument : uint32_t { kItemMenu = 1, kItemLabel, kItemEnabled, kItemKey, kItemShift };
 /// Of a menu's: parent, label, enabled; a popup menu's has no parent.
@@ -32,17 +31,8 @@ enum ShowArgument : uint32_t { kShowComponent = 1, kShowX, kShowY };
 enum DelMenuArgument : uint32_t { kDelFrame = 1, kDelMenu, kDelIndex };
 constexpr uint32_t kFirstArgument = 1;
 
-std::u16string StringArg(CvNativeEnv& env, uint32_t i) {
-    CvObject* string = cvNativeObjectArg(env, i);
-    if (!string)
-        return {};
-    std::u16string text(static_cast<size_t>(cvStringLength(*string)), u'\0');
-    text.resize(cvCopyStringChars(*string, text.data(), static_cast<uint32_t>(text.size())));
-    return text;
-}
-
 uint32_t* IdField(CvObject* object) {
-    return object ? cvObjectField(*object, kIdField, "I") : nullptr;
+    return object ? cvObjectField(*object, kCvAwtIdField, "I") : nullptr;
 }
 
 CvAwtPeer* PeerOf(CvObject* object) {
@@ -82,7 +72,7 @@ Code CreateItem(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtMenuKind kind) 
     CvAwtPeer* menu = PeerOf(cvNativeObjectArg(env, kItemMenu));
     if (!menu)
         return cvAwtThrowPeerError(env, Error::NullPointerException);
-    const std::u16string label = StringArg(env, kItemLabel);
+    const std::u16string label = cvAwtStringArg(env, kItemLabel);
     const CvAwtMenuArgs args{.parent = menu,
                              .label = label,
                              .enabled = cvNativeIntArg(env, kItemEnabled) != 0,
@@ -97,7 +87,7 @@ Code CreateMenu(CvNativeEnv& env, CvRef<CvObject> receiver,
     CvAwtPeer* parent = PeerOf(cvNativeObjectArg(env, kMenuParent));
     if (!parent)
         return cvAwtThrowPeerError(env, Error::NullPointerException);
-    const std::u16string label = StringArg(env, kMenuLabel);
+    const std::u16string label = cvAwtStringArg(env, kMenuLabel);
     const CvAwtMenuArgs args{
         .parent = parent, .label = label, .enabled = cvNativeIntArg(env, kMenuEnabled) != 0};
     return Create(env, receiver, [&](CvAwtPeer& peer) { return build(peer, args); });
@@ -134,7 +124,7 @@ CV_NATIVE(Java_com_corvel_awt_CbMItemImpl_create) {
 }
 
 CV_NATIVE(Java_com_corvel_awt_MItemImpl_setLabel0) {
-    const std::u16string label = StringArg(env, kLabelText);
+    const std::u16string label = cvAwtStringArg(env, kLabelText);
     const char16_t key = KeyArg(env, kLabelKey);
     const bool shift = cvNativeIntArg(env, kLabelShift) != 0;
     return WithPeer(receiver, [&](CvAwtPeer& p) { cvAwtMenuItemSetLabel(p, label, key, shift); });
@@ -199,7 +189,7 @@ CV_NATIVE(Java_com_corvel_awt_MenuImpl_finalize) {
 }
 
 CV_NATIVE(Java_com_corvel_awt_MenuImpl_setLabel) {
-    const std::u16string label = StringArg(env, kFirstArgument);
+    const std::u16string label = cvAwtStringArg(env, kFirstArgument);
     return WithPeer(receiver, [&](CvAwtPeer& p) { cvAwtMenuSetLabel(p, label); });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "libjava/awt/peers/awt_peer.h"
+#include "libjava/awt/peers/controls/native_args.h"
 #include "libjava/awt/peers/events/key_bindings.h"
 #include "libjava/awt/peers/peer_errors.h"
 #include "libjava/awt/peers/toplevel/top_level_create.h"
@@ -19,7 +20,6 @@ using Code = CvNativeRequestCode;
 using Error = CvAwtPeerError;
 namespace Slot = CvAwtTopLevelSlot;
 
-constexpr const char* kIdField = "id";
 /// The first field of java/awt/Component.
 constexpr const char* kPeerField = "peer";
 constexpr const char* kPeerDescriptor = "Ljava/awt/peer/ComponentPeer;";
@@ -51,17 +51,9 @@ enum FrameArgument : uint32_t {
 /// The dialog's: title, resizable, modal.
 enum DialogArgument : uint32_t { kDialogTitle = 1, kDialogResizable, kDialogModal, kDialogTail };
 
-std::u16string StringArg(CvNativeEnv& env, uint32_t i) {
-    CvObject* string = cvNativeObjectArg(env, i);
-    if (!string)
-        return {};
-    std::u16string text(static_cast<size_t>(cvStringLength(*string)), u'\0');
-    text.resize(cvCopyStringChars(*string, text.data(), static_cast<uint32_t>(text.size())));
-    return text;
-}
-
 CvAwtPeer* ReceiverPeer(CvRef<CvObject> receiver) {
-    const uint32_t* id = receiver.get() ? cvObjectField(*receiver.get(), kIdField, "I") : nullptr;
+    const uint32_t* id =
+        receiver.get() ? cvObjectField(*receiver.get(), kCvAwtIdField, "I") : nullptr;
     return id ? cvAwtFindPeer(static_cast<int32_t>(*id)) : nullptr;
 }
 
@@ -83,7 +75,7 @@ CvAwtTopLevelArgs TailArgs(CvNativeEnv& env, uint32_t tail) {
 Code Create(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtPeerKind kind,
             CvAwtPeerError (*create)(CvAwtPeer&, const CvAwtTopLevelArgs&),
             const CvAwtTopLevelArgs& args) {
-    uint32_t* id = receiver.get() ? cvObjectField(*receiver.get(), kIdField, "I") : nullptr;
+    uint32_t* id = receiver.get() ? cvObjectField(*receiver.get(), kCvAwtIdField, "I") : nullptr;
     if (!id)
         return cvAwtThrowPeerError(env, Error::NullPointerException);
     CvAwtPeer* peer = cvAwtNewPeer(kind);
@@ -101,7 +93,7 @@ Code Create(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtPeerKind kind,
 }
 
 Code FrameCreate(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtPeerKind kind) {
-    const std::u16string title = StringArg(env, kFrameTitle);
+    const std::u16string title = cvAwtStringArg(env, kFrameTitle);
     CvAwtTopLevelArgs args = TailArgs(env, kFrameTail);
     args.title = title;
     args.resizable = cvNativeIntArg(env, kFrameResizable) != 0;
@@ -116,7 +108,7 @@ Code KindCall(CvNativeEnv& env, CvRef<CvObject> receiver, CvAwtSlot slot, CvAwtO
 }
 
 Code SetTitle(CvNativeEnv& env, CvRef<CvObject> receiver) {
-    const std::u16string title = StringArg(env, kFirstArgument);
+    const std::u16string title = cvAwtStringArg(env, kFirstArgument);
     return KindCall(env, receiver, Slot::kSetTitle, {.text = title});
 }
 
@@ -149,7 +141,7 @@ CV_NATIVE(Java_com_corvel_awt_FrmImpl_setIcon0) {
 
 CV_NATIVE(Java_com_corvel_awt_FrmImpl_setMenuBar0) {
     CvObject* bar = cvNativeObjectArg(env, kFirstArgument);
-    const uint32_t* barId = bar ? cvObjectField(*bar, kIdField, "I") : nullptr;
+    const uint32_t* barId = bar ? cvObjectField(*bar, kCvAwtIdField, "I") : nullptr;
     CvAwtPeer* barPeer = barId ? cvAwtFindPeer(static_cast<int32_t>(*barId)) : nullptr;
     return KindCall(env, receiver, Slot::kFrameSetMenuBar, {.other = barPeer});
 }
@@ -168,7 +160,7 @@ CV_NATIVE(Java_com_corvel_awt_StdFrame_setPeer) {
 }
 
 CV_NATIVE(Java_com_corvel_awt_DlgImpl_create) {
-    const std::u16string title = StringArg(env, kDialogTitle);
+    const std::u16string title = cvAwtStringArg(env, kDialogTitle);
     CvAwtTopLevelArgs args = TailArgs(env, kDialogTail);
     args.title = title;
     args.resizable = cvNativeIntArg(env, kDialogResizable) != 0;

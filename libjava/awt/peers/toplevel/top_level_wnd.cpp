@@ -182,19 +182,8 @@ bool CAwtTopLevelWnd::OnEvent(const platform::Event& event) {
     }
     if (event.kind == EventKind::Size)
         PostPlacement(placed_);
-    if (OfferToPeer(event))
+    if (OfferToPeerTrackingPointer(event))
         return true;
-    switch (event.kind) {
-    case EventKind::PointerDown:
-        SetFocus();
-        SetCapture();
-        break;
-    case EventKind::PointerUp:
-        if (Captured() == this)
-            ReleaseCapture();
-        break;
-    default: break;
-    }
     return DrawnWindow::OnEvent(event);
 }
 

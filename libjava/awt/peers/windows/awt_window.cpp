@@ -49,6 +49,23 @@ bool CvAwtWindowClass::OfferToPeer(const platform::Event& event) {
     return message && cvAwtComponentWndProc(cvAwtFindPeer(peer_), *message, result);
 }
 
+bool CvAwtWindowClass::OfferToPeerTrackingPointer(const platform::Event& event) {
+    if (OfferToPeer(event))
+        return true;
+    switch (event.kind) {
+    case platform::EventKind::PointerDown:
+        window().SetFocus();
+        window().SetCapture();
+        break;
+    case platform::EventKind::PointerUp:
+        if (platform::Window::Captured() == &window())
+            platform::Window::ReleaseCapture();
+        break;
+    default: break;
+    }
+    return false;
+}
+
 std::optional<CvAwtMessage> cvAwtMessageOf(const platform::Event& event) {
     using platform::EventKind;
     const int32_t point = cvAwtPointParam(event.point.x, event.point.y);

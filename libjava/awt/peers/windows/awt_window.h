@@ -35,6 +35,9 @@ protected:
     virtual platform::Window& window() = 0;
     /// Hands the event to the component window procedure; true when it consumed it.
     bool OfferToPeer(const platform::Event& event);
+    /// For a window that paints itself: offers the event to the peer, and when the peer leaves a
+    /// press, the window takes the focus and the pointer, which a release gives back.
+    bool OfferToPeerTrackingPointer(const platform::Event& event);
 
 private:
     int32_t peer_;

@@ -16,19 +16,8 @@ CAwtCanvasWnd::~CAwtCanvasWnd() {
 
 bool CAwtCanvasWnd::OnEvent(const platform::Event& event) {
     using platform::EventKind;
-    if (OfferToPeer(event))
+    if (OfferToPeerTrackingPointer(event))
         return true;
-    switch (event.kind) {
-    case EventKind::PointerDown:
-        SetFocus();
-        SetCapture();
-        break;
-    case EventKind::PointerUp:
-        if (Captured() == this)
-            ReleaseCapture();
-        break;
-    default: break;
-    }
     const bool taken = DrawnWindow::OnEvent(event);
     // Java sees a tap, a drag or a key at once, without waiting for the browser's timer.
     switch (event.kind) {

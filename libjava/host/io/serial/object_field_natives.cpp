@@ -370,7 +370,11 @@ CV_NATIVE(Java_java_io_ObjectInputStream_allocateNewArray) {
     return cvNativeReturnRef(env, array);
 }
 
-CV_NATIVE(Java_java_io_ObjectInputStream_inputClassFields) {
+namespace {
+
+/// Checks the field sequence and runs `step` from its first field, the position kept in a slot
+/// of the native's own.
+Code FromFirstField(CvNativeEnv& env, Code (*step)(CvNativeEnv& env, int32_t position)) {
     if (const Code checked = CheckSequence(env); checked != Code::Returned)
         return checked;
     if (SequenceLength(env) == 0)
@@ -378,7 +382,13 @@ CV_NATIVE(Java_java_io_ObjectInputStream_inputClassFields) {
     if (cvNativeReserveSlots(env, 1) < 0)
         return cvNativeThrow(env, CvVmException::StackOverflowError);
     cvNativePushInt(env, 0);
-    return ReadField(env, 0);
+    return step(env, 0);
+}
+
+}  // namespace
+
+CV_NATIVE(Java_java_io_ObjectInputStream_inputClassFields) {
+    return FromFirstField(env, ReadField);
 }
 
 CV_NATIVE(Java_java_io_ObjectInputStream_invokeObjectReader) {
@@ -386,14 +396,7 @@ CV_NATIVE(Java_java_io_ObjectInputStream_invokeObjectReader) {
 }
 
 CV_NATIVE(Java_java_io_ObjectOutputStream_outputClassFields) {
-    if (const Code checked = CheckSequence(env); checked != Code::Returned)
-        return checked;
-    if (SequenceLength(env) == 0)
-        return Code::Returned;
-    if (cvNativeReserveSlots(env, 1) < 0)
-        return cvNativeThrow(env, CvVmException::StackOverflowError);
-    cvNativePushInt(env, 0);
-    return WriteField(env, 0);
+    return FromFirstField(env, WriteField);
 }
 
 CV_NATIVE(Java_java_io_ObjectOutputStream_invokeObjectWriter) {

@@ -70,32 +70,17 @@ CvMethod* OwnMethodById(const CvClass& cls, CvSymbolId name, CvSymbolId descript
     return nullptr;
 }
 
-CvMethod* DeepByText(const CvClass& cls, const TextKey& key, InterfaceWalk& walk) {
-    if (CvMethod* method = OwnMethodByText(cls, key))
+/// The first method that `own` finds in `cls` or, depth first, in its superinterfaces.
+template <typename Own>
+CvMethod* Deep(const CvClass& cls, const Own& own, InterfaceWalk& walk) {
+    if (CvMethod* method = own(cls))
         return method;
     for (uint32_t i = 0; i < cls.interfaceCount; i++) {
         CvClass* superinterface = cvInterfaceOf(cls, i);
         if (!superinterface || !walk.enter())
             continue;
         walk.depth++;
-        CvMethod* method = DeepByText(*superinterface, key, walk);
-        walk.depth--;
-        if (method)
-            return method;
-    }
-    return nullptr;
-}
-
-CvMethod* DeepById(const CvClass& cls, CvSymbolId name, CvSymbolId descriptor,
-                   InterfaceWalk& walk) {
-    if (CvMethod* method = OwnMethodById(cls, name, descriptor))
-        return method;
-    for (uint32_t i = 0; i < cls.interfaceCount; i++) {
-        CvClass* superinterface = cvInterfaceOf(cls, i);
-        if (!superinterface || !walk.enter())
-            continue;
-        walk.depth++;
-        CvMethod* method = DeepById(*superinterface, name, descriptor, walk);
+        CvMethod* method = Deep(*superinterface, own, walk);
         walk.depth--;
         if (method)
             return method;
@@ -181,7 +166,10 @@ CvMethod* cvFindMethodByBytes(const CvClass& cls, std::string_view name,
 CvMethod* cvFindMethodDeep(const CvClass& cls, const char* name, const char* descriptor) {
     TextKey key = KeyOf(name, descriptor);
     InterfaceWalk walk;
-    return key.valid ? DeepByText(cls, key, walk) : nullptr;
+    if (!key.valid)
+        return nullptr;
+    return Deep(
+        cls, [&](const CvClass& c) { return OwnMethodByText(c, key); }, walk);
 }
 
 CvMethod* cvFindVtableMethod(const CvClass& cls, CvSymbolId name, CvSymbolId descriptor) {
@@ -204,7 +192,8 @@ CvMethod* cvFindMethodByIdInChain(const CvClass& cls, CvSymbolId name, CvSymbolI
 
 CvMethod* cvFindMethodByIdDeep(const CvClass& cls, CvSymbolId name, CvSymbolId descriptor) {
     InterfaceWalk walk;
-    return DeepById(cls, name, descriptor, walk);
+    return Deep(
+        cls, [&](const CvClass& c) { return OwnMethodById(c, name, descriptor); }, walk);
 }
 
 CvMethod* cvFindSuperMethod(const CvClass& start, CvSymbolId name, CvSymbolId descriptor) {

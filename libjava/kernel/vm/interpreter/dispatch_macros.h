@@ -60,6 +60,74 @@
         if (IndexOutside((array), (index)))                          \
             CV_RAISE(CvVmException::ArrayIndexOutOfBoundsException); \
     } while (0)
+// Declares `index` and `array`, the operands `above` words below the top of the stack, checked.
+#define CV_ARRAY_OPERANDS(above)                              \
+    const int32_t index = static_cast<int32_t>(sp[(above)]);  \
+    CvObject* const array = ObjectAt(arena, sp[(above) + 1]); \
+    CV_ARRAY_CHECK(array, index)
+// The element of a one-word array, widened to an int: with its sign for byte and short.
+#define CV_ARRAY_LOAD(Element)                                                                  \
+    do {                                                                                        \
+        CV_ARRAY_OPERANDS(0);                                                                   \
+        sp += 1;                                                                                \
+        sp[0] = static_cast<uint32_t>(static_cast<int32_t>(*ElementAt<Element>(array, index))); \
+        CV_NEXT(1);                                                                             \
+    } while (0)
+// The int on top, narrowed to a one-word array's element type.
+#define CV_ARRAY_STORE(Element)                                          \
+    do {                                                                 \
+        CV_ARRAY_OPERANDS(1);                                            \
+        *ElementAt<Element>(array, index) = static_cast<Element>(sp[0]); \
+        sp += 3;                                                         \
+        CV_NEXT(1);                                                      \
+    } while (0)
+// A conversion of the one-word `value`, which `read` takes, to a long or double, which `store`
+// writes.
+#define CV_WIDENING(read, store, expression) \
+    do {                                     \
+        const auto value = read(sp[0]);      \
+        sp -= 1;                             \
+        store(sp, (expression));             \
+        CV_NEXT(1);                          \
+    } while (0)
+// A conversion of the long or double `value`, which `read` takes, to one word.
+#define CV_NARROWING(read, expression) \
+    do {                               \
+        const auto value = read(sp);   \
+        sp += 1;                       \
+        sp[0] = (expression);          \
+        CV_NEXT(1);                    \
+    } while (0)
+// Declares `field`, the resolved field of a quickened field instruction.
+#define CV_QUICK_FIELD() \
+    const CvField* const field = reinterpret_cast<const CvField*>(arena + cpEntries[CV_U16(1)])
+// Declares `field` and `object`, the instance `above` words below the top of the stack, not null.
+#define CV_INSTANCE_FIELD(above)                           \
+    CV_QUICK_FIELD();                                      \
+    CvObject* const object = ObjectAt(arena, sp[(above)]); \
+    CV_NULL_CHECK(object)
+// Declares `index`, a class entry of the constant pool that the run loop has resolved first.
+#define CV_CLASS_ENTRY()                                                  \
+    const uint16_t index = CV_U16(1);                                     \
+    do {                                                                  \
+        const CvRunStatus state = cvClassEntryState(thread, *cls, index); \
+        if (state != CV_RUN_CONTINUE)                                     \
+            CV_EXIT(state);                                               \
+    } while (0)
+// Declares `resolved`, a method entry of the constant pool with the tag `resolvedTag`, which the
+// run loop resolves first when the entry has another.
+#define CV_METHOD_ENTRY(resolvedTag)    \
+    const uint16_t index = CV_U16(1);   \
+    if (cpTags[index] != (resolvedTag)) \
+        CV_EXIT(CV_RUN_RESOLVE_METHOD); \
+    CvMethod* const resolved = CvRef<CvMethod>{cpEntries[index]}.get()
+// Calls `target` with the top `argumentWords` words, inline where it can.
+#define CV_CALL(target, argumentWords)                                           \
+    do {                                                                         \
+        CV_SAVE();                                                               \
+        outcome = cvInterpreterCall(thread, *(target), (argumentWords), budget); \
+        goto after_step;                                                         \
+    } while (0)
 #define CV_INT_BINARY(expression)                  \
     do {                                           \
         const uint32_t b = sp[0];                  \

@@ -316,65 +316,29 @@ op_Wide : {
 }
 
     // Arrays
-op_Iaload : {
-    const int32_t index = static_cast<int32_t>(sp[0]);
-    CvObject* array = ObjectAt(arena, sp[1]);
-    CV_ARRAY_CHECK(array, index);
-    sp += 1;
-    sp[0] = *ElementAt<uint32_t>(array, index);
-    CV_NEXT(1);
-}
+op_Iaload:
+    CV_ARRAY_LOAD(uint32_t);
 op_Laload : {
-    const int32_t index = static_cast<int32_t>(sp[0]);
-    CvObject* array = ObjectAt(arena, sp[1]);
-    CV_ARRAY_CHECK(array, index);
+    CV_ARRAY_OPERANDS(0);
     std::memcpy(sp, ElementAt<uint64_t>(array, index), 8);
     CV_NEXT(1);
 }
-op_Baload : {
-    const int32_t index = static_cast<int32_t>(sp[0]);
-    CvObject* array = ObjectAt(arena, sp[1]);
-    CV_ARRAY_CHECK(array, index);
-    sp += 1;
-    sp[0] = static_cast<uint32_t>(int32_t{*ElementAt<int8_t>(array, index)});
-    CV_NEXT(1);
-}
-op_Caload : {
-    const int32_t index = static_cast<int32_t>(sp[0]);
-    CvObject* array = ObjectAt(arena, sp[1]);
-    CV_ARRAY_CHECK(array, index);
-    sp += 1;
-    sp[0] = *ElementAt<uint16_t>(array, index);
-    CV_NEXT(1);
-}
-op_Saload : {
-    const int32_t index = static_cast<int32_t>(sp[0]);
-    CvObject* array = ObjectAt(arena, sp[1]);
-    CV_ARRAY_CHECK(array, index);
-    sp += 1;
-    sp[0] = static_cast<uint32_t>(int32_t{*ElementAt<int16_t>(array, index)});
-    CV_NEXT(1);
-}
-op_Iastore : {
-    const int32_t index = static_cast<int32_t>(sp[1]);
-    CvObject* array = ObjectAt(arena, sp[2]);
-    CV_ARRAY_CHECK(array, index);
-    *ElementAt<uint32_t>(array, index) = sp[0];
-    sp += 3;
-    CV_NEXT(1);
-}
+op_Baload:
+    CV_ARRAY_LOAD(int8_t);
+op_Caload:
+    CV_ARRAY_LOAD(uint16_t);
+op_Saload:
+    CV_ARRAY_LOAD(int16_t);
+op_Iastore:
+    CV_ARRAY_STORE(uint32_t);
 op_Lastore : {
-    const int32_t index = static_cast<int32_t>(sp[2]);
-    CvObject* array = ObjectAt(arena, sp[3]);
-    CV_ARRAY_CHECK(array, index);
+    CV_ARRAY_OPERANDS(2);
     std::memcpy(ElementAt<uint64_t>(array, index), sp, 8);
     sp += 4;
     CV_NEXT(1);
 }
 op_Aastore : {
-    const int32_t index = static_cast<int32_t>(sp[1]);
-    CvObject* array = ObjectAt(arena, sp[2]);
-    CV_ARRAY_CHECK(array, index);
+    CV_ARRAY_OPERANDS(1);
     if (CvObject* value = ObjectAt(arena, sp[0])) {
         if (!StoresWithoutWalk(*value, array->classOrElement, rootObject) &&
             !cvCheckInstanceOf(value, array->classOrElement))
@@ -384,22 +348,10 @@ op_Aastore : {
     sp += 3;
     CV_NEXT(1);
 }
-op_Bastore : {
-    const int32_t index = static_cast<int32_t>(sp[1]);
-    CvObject* array = ObjectAt(arena, sp[2]);
-    CV_ARRAY_CHECK(array, index);
-    *ElementAt<uint8_t>(array, index) = static_cast<uint8_t>(sp[0]);
-    sp += 3;
-    CV_NEXT(1);
-}
-op_Castore : {
-    const int32_t index = static_cast<int32_t>(sp[1]);
-    CvObject* array = ObjectAt(arena, sp[2]);
-    CV_ARRAY_CHECK(array, index);
-    *ElementAt<uint16_t>(array, index) = static_cast<uint16_t>(sp[0]);
-    sp += 3;
-    CV_NEXT(1);
-}
+op_Bastore:
+    CV_ARRAY_STORE(uint8_t);
+op_Castore:
+    CV_ARRAY_STORE(uint16_t);
 op_Arraylength : {
     CvObject* array = ObjectAt(arena, sp[0]);
     CV_NULL_CHECK(array);
@@ -568,66 +520,34 @@ op_Dneg:
     CV_NEXT(1);
 
     // Conversions
-op_I2l : {
-    const int32_t value = static_cast<int32_t>(sp[0]);
-    sp -= 1;
-    Store64(sp, value);
-    CV_NEXT(1);
-}
+op_I2l:
+    CV_WIDENING(static_cast<int32_t>, Store64, value);
 op_I2f:
     sp[0] = cvIntToFloat(static_cast<int32_t>(sp[0]));
     CV_NEXT(1);
-op_I2d : {
-    const int32_t value = static_cast<int32_t>(sp[0]);
-    sp -= 1;
-    StoreDouble(sp, value);
-    CV_NEXT(1);
-}
-op_L2i : {
-    const int64_t value = Load64(sp);
-    sp += 1;
-    sp[0] = static_cast<uint32_t>(value);
-    CV_NEXT(1);
-}
-op_L2f : {
-    const int64_t value = Load64(sp);
-    sp += 1;
-    sp[0] = FloatWord(static_cast<float>(value));
-    CV_NEXT(1);
-}
+op_I2d:
+    CV_WIDENING(static_cast<int32_t>, StoreDouble, value);
+op_L2i:
+    CV_NARROWING(Load64, static_cast<uint32_t>(value));
+op_L2f:
+    CV_NARROWING(Load64, FloatWord(static_cast<float>(value)));
 op_L2d:
     StoreDouble(sp, static_cast<double>(Load64(sp)));
     CV_NEXT(1);
 op_F2i:
     sp[0] = static_cast<uint32_t>(cvFloatToInt(sp[0]));
     CV_NEXT(1);
-op_F2l : {
-    const float value = AsFloat(sp[0]);
-    sp -= 1;
-    Store64(sp, cvJavaDoubleToLong(value));
-    CV_NEXT(1);
-}
-op_F2d : {
-    const float value = AsFloat(sp[0]);
-    sp -= 1;
-    StoreDouble(sp, cvJavaFloatToDouble(value));
-    CV_NEXT(1);
-}
-op_D2i : {
-    const double value = LoadDouble(sp);
-    sp += 1;
-    sp[0] = static_cast<uint32_t>(cvJavaDoubleToInt(value));
-    CV_NEXT(1);
-}
+op_F2l:
+    CV_WIDENING(AsFloat, Store64, cvJavaDoubleToLong(value));
+op_F2d:
+    CV_WIDENING(AsFloat, StoreDouble, cvJavaFloatToDouble(value));
+op_D2i:
+    CV_NARROWING(LoadDouble, static_cast<uint32_t>(cvJavaDoubleToInt(value)));
 op_D2l:
     Store64(sp, cvJavaDoubleToLong(LoadDouble(sp)));
     CV_NEXT(1);
-op_D2f : {
-    const double value = LoadDouble(sp);
-    sp += 1;
-    sp[0] = FloatWord(cvJavaDoubleToFloat(value));
-    CV_NEXT(1);
-}
+op_D2f:
+    CV_NARROWING(LoadDouble, FloatWord(cvJavaDoubleToFloat(value)));
 op_I2b:
     sp[0] = static_cast<uint32_t>(int32_t{static_cast<int8_t>(sp[0])});
     CV_NEXT(1);
@@ -734,32 +654,24 @@ op_FieldSlow:
         CV_EXIT(CV_RUN_EXCEPTION);
     goto* kDispatch[*pc];
 op_GetfieldQuick : {
-    const CvField* field = reinterpret_cast<const CvField*>(arena + cpEntries[CV_U16(1)]);
-    CvObject* object = ObjectAt(arena, sp[0]);
-    CV_NULL_CHECK(object);
+    CV_INSTANCE_FIELD(0);
     sp[0] = object->data()[field->slot];
     CV_NEXT(3);
 }
 op_GetfieldQuick2 : {
-    const CvField* field = reinterpret_cast<const CvField*>(arena + cpEntries[CV_U16(1)]);
-    CvObject* object = ObjectAt(arena, sp[0]);
-    CV_NULL_CHECK(object);
+    CV_INSTANCE_FIELD(0);
     sp -= 1;
     std::memcpy(sp, object->data() + field->slot, 8);
     CV_NEXT(3);
 }
 op_PutfieldQuick : {
-    const CvField* field = reinterpret_cast<const CvField*>(arena + cpEntries[CV_U16(1)]);
-    CvObject* object = ObjectAt(arena, sp[1]);
-    CV_NULL_CHECK(object);
+    CV_INSTANCE_FIELD(1);
     object->data()[field->slot] = sp[0];
     sp += 2;
     CV_NEXT(3);
 }
 op_PutfieldQuick2 : {
-    const CvField* field = reinterpret_cast<const CvField*>(arena + cpEntries[CV_U16(1)]);
-    CvObject* object = ObjectAt(arena, sp[2]);
-    CV_NULL_CHECK(object);
+    CV_INSTANCE_FIELD(2);
     std::memcpy(object->data() + field->slot, sp, 8);
     sp += 3;
     CV_NEXT(3);
@@ -768,7 +680,7 @@ op_GetstaticQuick:
 op_GetstaticQuick2:
 op_PutstaticQuick:
 op_PutstaticQuick2 : {
-    const CvField* field = reinterpret_cast<const CvField*>(arena + cpEntries[CV_U16(1)]);
+    CV_QUICK_FIELD();
     CvClass& owner = *field->declaringClass.get();
     CvObject* statics = InitialisedStatics(arena, owner);
     if (!statics) {
@@ -795,10 +707,7 @@ op_PutstaticQuick2 : {
 
     // Objects
 op_New : {
-    const uint16_t index = CV_U16(1);
-    const CvRunStatus state = cvClassEntryState(thread, *cls, index);
-    if (state != CV_RUN_CONTINUE)
-        CV_EXIT(state);
+    CV_CLASS_ENTRY();
     CvClass* target = CvRef<CvClass>{cpEntries[index]}.get();
     if (!cvCheckInstantiable(thread, *cls, *target))
         CV_EXIT(CV_RUN_EXCEPTION);
@@ -835,10 +744,7 @@ op_Newarray : {
     CV_NEXT(2);
 }
 op_Anewarray : {
-    const uint16_t index = CV_U16(1);
-    const CvRunStatus state = cvClassEntryState(thread, *cls, index);
-    if (state != CV_RUN_CONTINUE)
-        CV_EXIT(state);
+    CV_CLASS_ENTRY();
     const int32_t length = static_cast<int32_t>(sp[0]);
     if (length < 0)
         CV_RAISE(CvVmException::NegativeArraySizeException);
@@ -850,10 +756,7 @@ op_Anewarray : {
     CV_NEXT(3);
 }
 op_Multianewarray : {
-    const uint16_t index = CV_U16(1);
-    const CvRunStatus state = cvClassEntryState(thread, *cls, index);
-    if (state != CV_RUN_CONTINUE)
-        CV_EXIT(state);
+    CV_CLASS_ENTRY();
     CvArrayClass* arrayClass = CvTypeWord{cpEntries[index]}.asArrayClass().get();
     const uint8_t dimensions = pc[3];
     if (!arrayClass || dimensions == 0 || dimensions > arrayClass->dimensions)
@@ -868,10 +771,7 @@ op_Multianewarray : {
 }
 op_Checkcast:
 op_Instanceof : {
-    const uint16_t index = CV_U16(1);
-    const CvRunStatus state = cvClassEntryState(thread, *cls, index);
-    if (state != CV_RUN_CONTINUE)
-        CV_EXIT(state);
+    CV_CLASS_ENTRY();
     CvObject* object = ObjectAt(arena, sp[0]);
     const bool passes = object && cvCheckInstanceOf(object, CvTypeWord{cpEntries[index]});
     if (*pc == static_cast<uint8_t>(CvOp::Instanceof)) {
@@ -915,10 +815,7 @@ op_Monitorexit : {
 
     // Calls
 op_Invokevirtual : {
-    const uint16_t index = CV_U16(1);
-    if (cpTags[index] != CvCpTag::ResolvedMethod)
-        CV_EXIT(CV_RUN_RESOLVE_METHOD);
-    CvMethod* resolved = CvRef<CvMethod>{cpEntries[index]}.get();
+    CV_METHOD_ENTRY(CvCpTag::ResolvedMethod);
     if (resolved->has(CvMethodAccess::Static))
         CV_RAISE(CvVmException::IncompatibleClassChangeError);
     CvObject* receiver = ObjectAt(arena, sp[resolved->argumentWords - 1]);
@@ -926,43 +823,28 @@ op_Invokevirtual : {
     CvMethod* target = cvVirtualTarget(thread, *resolved, *receiver);
     if (!target)
         CV_EXIT(CV_RUN_EXCEPTION);
-    CV_SAVE();
-    outcome = cvInterpreterCall(thread, *target, resolved->argumentWords, budget);
-    goto after_step;
+    CV_CALL(target, resolved->argumentWords);
 }
 op_Invokespecial : {
-    const uint16_t index = CV_U16(1);
-    if (cpTags[index] != CvCpTag::ResolvedMethod)
-        CV_EXIT(CV_RUN_RESOLVE_METHOD);
-    CvMethod* resolved = CvRef<CvMethod>{cpEntries[index]}.get();
+    CV_METHOD_ENTRY(CvCpTag::ResolvedMethod);
     CvMethod* target = cvSpecialTarget(thread, *cls, *resolved);
     if (!target)
         CV_EXIT(CV_RUN_EXCEPTION);
     if (!sp[resolved->argumentWords - 1])
         CV_RAISE(CvVmException::NullPointerException);
-    CV_SAVE();
-    outcome = cvInterpreterCall(thread, *target, resolved->argumentWords, budget);
-    goto after_step;
+    CV_CALL(target, resolved->argumentWords);
 }
 op_Invokestatic : {
-    const uint16_t index = CV_U16(1);
-    if (cpTags[index] != CvCpTag::ResolvedMethod)
-        CV_EXIT(CV_RUN_RESOLVE_METHOD);
-    CvMethod* target = CvRef<CvMethod>{cpEntries[index]}.get();
-    if (!target->has(CvMethodAccess::Static))
+    CV_METHOD_ENTRY(CvCpTag::ResolvedMethod);
+    if (!resolved->has(CvMethodAccess::Static))
         CV_RAISE(CvVmException::IncompatibleClassChangeError);
     // A class still to be initialised goes to the run loop, which runs its initialiser first.
-    if (cvClassNeedsInit(*target->declaringClass.get(), thread.javaThread))
+    if (cvClassNeedsInit(*resolved->declaringClass.get(), thread.javaThread))
         CV_EXIT(CV_RUN_INVOKESTATIC);
-    CV_SAVE();
-    outcome = cvInterpreterCall(thread, *target, target->argumentWords, budget);
-    goto after_step;
+    CV_CALL(resolved, resolved->argumentWords);
 }
 op_Invokeinterface : {
-    const uint16_t index = CV_U16(1);
-    if (cpTags[index] != CvCpTag::ResolvedInterfaceMethod)
-        CV_EXIT(CV_RUN_RESOLVE_METHOD);
-    CvMethod* resolved = CvRef<CvMethod>{cpEntries[index]}.get();
+    CV_METHOD_ENTRY(CvCpTag::ResolvedInterfaceMethod);
     CvObject* receiver = ObjectAt(arena, sp[resolved->argumentWords - 1]);
     if (resolved->has(CvMethodAccess::Static) || !resolved->declaringClass->isInterface())
         CV_RAISE(CvVmException::IncompatibleClassChangeError);
@@ -970,9 +852,7 @@ op_Invokeinterface : {
     CvMethod* target = cvInterfaceTarget(thread, *resolved, *receiver);
     if (!target)
         CV_EXIT(CV_RUN_EXCEPTION);
-    CV_SAVE();
-    outcome = cvInterpreterCall(thread, *target, resolved->argumentWords, budget);
-    goto after_step;
+    CV_CALL(target, resolved->argumentWords);
 }
 
     // Returns

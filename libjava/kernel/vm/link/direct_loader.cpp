@@ -173,6 +173,20 @@ CvJavaError PrepareOwnRecord(CvDirectLoader& loader, CvClass& cls) {
     return status;
 }
 
+/// The loader of the chain that made `cls` when it is not `loader`, which then links and prepares
+/// it there.
+CvDirectLoader* OtherOwner(CvDirectLoader& loader, CvClass& cls) {
+    CvDirectLoader* owner = OwnerOf(loader, cls);
+    return owner != &loader ? owner : nullptr;
+}
+
+/// What `owner` did for `loader`, whose failure `loader` takes over.
+CvJavaError InOwner(CvDirectLoader& loader, const CvDirectLoader& owner, CvJavaError status) {
+    if (status != CvJavaError::Done)
+        Adopt(loader, owner);
+    return status;
+}
+
 }  // namespace
 
 void cvInitDirectLoader(CvDirectLoader& loader, CvClassLoader& record, CvDirectLoader* parent,
@@ -251,13 +265,8 @@ CvJavaError cvDirectDefine(CvDirectLoader& loader, std::span<const uint8_t> byte
 }
 
 CvJavaError cvDirectLink(CvDirectLoader& loader, CvClass& cls) {
-    CvDirectLoader* owner = OwnerOf(loader, cls);
-    if (owner && owner != &loader) {
-        const CvJavaError status = cvDirectLink(*owner, cls);
-        if (status != CvJavaError::Done)
-            Adopt(loader, *owner);
-        return status;
-    }
+    if (CvDirectLoader* owner = OtherOwner(loader, cls))
+        return InOwner(loader, *owner, cvDirectLink(*owner, cls));
     Entry* entry = EntryOf(loader, cls);
     if (!entry)
         return CvJavaError::Done;
@@ -285,13 +294,8 @@ CvJavaError cvDirectLink(CvDirectLoader& loader, CvClass& cls) {
 }
 
 CvJavaError cvDirectPrepare(CvDirectLoader& loader, CvClass& cls) {
-    CvDirectLoader* owner = OwnerOf(loader, cls);
-    if (owner && owner != &loader) {
-        const CvJavaError status = cvDirectPrepare(*owner, cls);
-        if (status != CvJavaError::Done)
-            Adopt(loader, *owner);
-        return status;
-    }
+    if (CvDirectLoader* owner = OtherOwner(loader, cls))
+        return InOwner(loader, *owner, cvDirectPrepare(*owner, cls));
     Entry* entry = EntryOf(loader, cls);
     if (!entry)
         return CvJavaError::Done;

@@ -290,43 +290,57 @@ CvJavaError cvLinkClassEntry(CvClassSource& source, CvClass& from, uint32_t inde
     return CvJavaError::Done;
 }
 
-CvJavaError cvLinkFieldEntry(CvClassSource& source, CvClass& from, uint32_t index) {
-    if (IsTag(from, index, CvCpTag::ResolvedField))
-        return CvJavaError::Done;
-    CvField* field = nullptr;
+namespace {
+
+CvJavaError FindEntry(CvClass& from, uint32_t index, CvField*& field) {
+    return cvFindFieldEntry(from, index, field);
+}
+CvJavaError FindEntry(CvClass& from, uint32_t index, CvMethod*& method) {
+    return cvFindMethodEntry(from, index, method);
+}
+void StoreEntry(CvClass& from, uint32_t index, CvField& field) {
+    cvStoreFieldEntry(from, index, field);
+}
+void StoreEntry(CvClass& from, uint32_t index, CvMethod& method) {
+    cvStoreMethodEntry(from, index, method);
+}
+
+/// Resolves member reference `index`, whose tag `isReference` says it still is, to a field or
+/// method: its class first, unless the entry keeps an earlier `missing` failure, then the member,
+/// under the loader constraint of its descriptor.
+template <typename Member>
+CvJavaError LinkMemberEntry(CvClassSource& source, CvClass& from, uint32_t index, bool isReference,
+                            CvJavaError missing) {
+    Member* member = nullptr;
     CvJavaError status = CvJavaError::Done;
-    if (IsTag(from, index, CvCpTag::Fieldref) &&
-        EarlierFailure(from.cpEntry(index), CvJavaError::NoSuchFieldError) == CvJavaError::Done)
+    if (isReference && EarlierFailure(from.cpEntry(index), missing) == CvJavaError::Done)
         status = LinkMemberClass(source, from, index);
     if (status == CvJavaError::Done)
-        status = cvFindFieldEntry(from, index, field);
-    CvClass& declaring = status == CvJavaError::Done ? *field->declaringClass.get() : from;
+        status = FindEntry(from, index, member);
+    CvClass& declaring = status == CvJavaError::Done ? *member->declaringClass.get() : from;
     if (status == CvJavaError::Done && cvNeedsLoaderConstraint(from, declaring))
         status = cvCheckLoaderConstraint(source, from, declaring,
                                          KeyOf(from, from.cpEntry(index)).descriptor);
     if (status == CvJavaError::Done)
-        cvStoreFieldEntry(from, index, *field);
+        StoreEntry(from, index, *member);
     return status;
+}
+
+}  // namespace
+
+CvJavaError cvLinkFieldEntry(CvClassSource& source, CvClass& from, uint32_t index) {
+    if (IsTag(from, index, CvCpTag::ResolvedField))
+        return CvJavaError::Done;
+    return LinkMemberEntry<CvField>(source, from, index, IsTag(from, index, CvCpTag::Fieldref),
+                                    CvJavaError::NoSuchFieldError);
 }
 
 CvJavaError cvLinkMethodEntry(CvClassSource& source, CvClass& from, uint32_t index) {
     if (IsTag(from, index, CvCpTag::ResolvedMethod) ||
         IsTag(from, index, CvCpTag::ResolvedInterfaceMethod))
         return CvJavaError::Done;
-    CvMethod* method = nullptr;
-    CvJavaError status = CvJavaError::Done;
     const bool isReference =
         IsTag(from, index, CvCpTag::Methodref) || IsTag(from, index, CvCpTag::InterfaceMethodref);
-    if (isReference &&
-        EarlierFailure(from.cpEntry(index), CvJavaError::NoSuchMethodError) == CvJavaError::Done)
-        status = LinkMemberClass(source, from, index);
-    if (status == CvJavaError::Done)
-        status = cvFindMethodEntry(from, index, method);
-    CvClass& declaring = status == CvJavaError::Done ? *method->declaringClass.get() : from;
-    if (status == CvJavaError::Done && cvNeedsLoaderConstraint(from, declaring))
-        status = cvCheckLoaderConstraint(source, from, declaring,
-                                         KeyOf(from, from.cpEntry(index)).descriptor);
-    if (status == CvJavaError::Done)
-        cvStoreMethodEntry(from, index, *method);
-    return status;
+    return LinkMemberEntry<CvMethod>(source, from, index, isReference,
+                                     CvJavaError::NoSuchMethodError);
 }

@@ -93,12 +93,16 @@ protected:
         };
         // As the plug-in's own start does.
         cvSetAppletAwtCalls(&cvAwtAppletCalls());
+        // The AWT's natives are not here, so the applet manager cannot start: the machine's main
+        // thread ends at once by UnsatisfiedLinkError, and the handlers are driven all the same.
+        cvSetAppletManagerExpected(false);
         ASSERT_EQ(cvPluginInitialize(&browser_.funcs), NPERR_NO_ERROR);
         (void)cvTakePluginTrace();
     }
 
     void TearDown() override {
         (void)cvPluginShutdown();
+        cvSetAppletManagerExpected(true);
         cvSetAppletAwtCalls(nullptr);
         gBrowser = nullptr;
     }
@@ -343,6 +347,27 @@ TEST_F(AppletHandlers, BootWithTheFilesPropertiesAndClassPathReadInTheDevicesCod
     }
 }
 
+// Each file added is one that comes before the others, so each takes over.
+TEST_F(AppletHandlers, ReadTheFirstConfigurationOfTheInstallFolderItsLibAndTheDevicesLib) {
+    const struct {
+        const char* path;
+        const char* file;
+        uint32_t heapBytes;
+    } cases[] = {
+        {"lib/corvel.conf", "heapsize = 1024", 1048576},
+        {"Program Files/Brimlark3/lib/corvel.conf", "heapsize = 2048", 2097152},
+        {"Program Files/Brimlark3/corvel.conf", "heapsize = 4096", 4194304},
+    };
+    for (auto [path, file, heapBytes] : cases) {
+        device_.Write(path, file);
+        NPP_t npp;
+        ASSERT_EQ(New(npp, "a", {{"code", "A"}}), NPERR_NO_ERROR) << path;
+        EXPECT_EQ(cvPluginVmOptions().heapBytes, heapBytes) << path;
+        ASSERT_EQ(cvPluginShutdown(), NPERR_NO_ERROR);
+        ASSERT_EQ(cvPluginInitialize(&browser_.funcs), NPERR_NO_ERROR);
+    }
+}
+
 TEST_F(AppletHandlers, TakeTheDefaultsForSizesThatCannotBeUsed) {
     const struct {
         const char* file;
@@ -364,6 +389,55 @@ TEST_F(AppletHandlers, TakeTheDefaultsForSizesThatCannotBeUsed) {
         ASSERT_EQ(cvPluginShutdown(), NPERR_NO_ERROR);
         ASSERT_EQ(cvPluginInitialize(&browser_.funcs), NPERR_NO_ERROR);
     }
+}
+
+// The plug-in's own boot needs its applet manager, which this machine cannot start.
+TEST_F(AppletHandlers, RefuseTheAppletsWhenTheBootEndsWithoutAnAppletManagerAndBootAfreshAfter) {
+    cvSetAppletManagerExpected(true);
+    NPP_t first;
+    NPP_t second;
+    ASSERT_EQ(New(first, "first", {{"code", "A"}}), NPERR_NO_ERROR);
+    ASSERT_EQ(New(second, "second", {{"code", "B"}}), NPERR_NO_ERROR);
+    ASSERT_EQ(Window(first, 10, 10), NPERR_NO_ERROR);
+    (void)cvTakePluginTrace();
+    (void)TakeTimerCalls();
+    (void)cvPumpVm(true);
+    EXPECT_EQ(first.pdata, nullptr);
+    EXPECT_EQ(second.pdata, nullptr);
+    EXPECT_EQ(cvTakePluginTrace(), "Failed to startup corvel.\n");
+    EXPECT_EQ(TakeTimerCalls(), (std::vector<std::string>{"stop first"}));
+    EXPECT_FALSE(cvVmHostRunning());
+    EXPECT_TRUE(cvApplets().records.empty());
+    // The browser's destroys of the refused instances find nothing to stop.
+    EXPECT_EQ(cvNPP_Destroy(&first, nullptr), NPERR_GENERIC_ERROR);
+
+    NPP_t next;
+    ASSERT_EQ(New(next, "next", {{"code", "A"}}), NPERR_NO_ERROR);
+    EXPECT_TRUE(cvVmHostRunning());
+    EXPECT_NE(next.pdata, nullptr);
+}
+
+// An applet that the applet manager could not even show reports its end while on the page.
+TEST_F(AppletHandlers, RefuseAnAppletThatEndsWhileOnThePageAndKeepTheOthers) {
+    NPP_t given;
+    NPP_t kept;
+    ASSERT_EQ(New(kept, "kept", {{"code", "A"}}), NPERR_NO_ERROR);
+    ASSERT_EQ(New(given, "given", {{"code", "B"}}), NPERR_NO_ERROR);
+    ASSERT_EQ(Window(kept, 10, 10), NPERR_NO_ERROR);
+    ASSERT_EQ(Window(given, 10, 10), NPERR_NO_ERROR);
+    const CvHandle handle = Applet(given).handle;
+    (void)TakeTimerCalls();
+    Applet(given).active = false;
+    (void)cvPumpVm(true);
+    EXPECT_EQ(given.pdata, nullptr);
+    EXPECT_EQ(cvFindApplet(handle), nullptr);
+    ASSERT_NE(kept.pdata, nullptr);
+    EXPECT_TRUE(Applet(kept).active);
+    EXPECT_EQ(cvApplets().records.size(), 1u);
+    const std::vector<std::string> calls = TakeTimerCalls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "stop given");
+    EXPECT_EQ(calls[1], "start kept 0");
 }
 
 TEST_F(AppletHandlers, ShutDownEverythingSoThatTheNextAppletBootsAfresh) {

@@ -102,6 +102,16 @@ TEST_F(AppletNativesTest, AnswerTheRecordsTextsWithADotForAMissingCodeBase) {
     EXPECT_EQ(Bytes(Java_com_corvel_applet_XAppletInfo_getAppletClass, info), "raised");
 }
 
+// The applet manager tells a record that has gone (NullPointerException) from memory running out.
+TEST_F(AppletNativesTest, RaiseOutOfMemoryErrorForATextThatTheHeapCannotHold) {
+    constexpr size_t kBeyondTheHeap = 64 << 20;
+    applet_->code = std::string(kBeyondTheHeap, 'x');
+    CvObject* info = NewInfo(applet_->handle.word);
+    const NativeAnswer answer =
+        Call(Java_com_corvel_applet_XAppletInfo_getAppletClass, "()[B", {RefArg(info)}, false);
+    EXPECT_EQ(answer.exception, Exception("java/lang/OutOfMemoryError"));
+}
+
 TEST_F(AppletNativesTest, RaiseForAnIndexOutsideTheParameters) {
     CvObject* info = NewInfo(applet_->handle.word);
     for (int32_t index : {-1, 2, INT32_MAX}) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/libjava/kernel/vm/class_file_tags.h"
+
 namespace classfile_test {
 
 using ByteVector = std::vector<uint8_t>;
@@ -46,20 +48,6 @@ enum : uint16_t {
     kInterface = 0x0200,
     kAbstract = 0x0400,
 };
-enum : uint8_t {
-    kTagUtf8 = 1,
-    kTagInteger = 3,
-    kTagFloat = 4,
-    kTagLong = 5,
-    kTagDouble = 6,
-    kTagClass = 7,
-    kTagString = 8,
-    kTagFieldref = 9,
-    kTagMethodref = 10,
-    kTagInterfaceMethodref = 11,
-    kTagNameAndType = 12,
-};
-
 struct Attribute {
     uint16_t name;
     ByteVector body;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/libjava/kernel/vm/class_file_tags.h"
 #include "tests/libjava/kernel/vm/verifier_fixture.h"
 
 namespace verifier_test {
@@ -53,20 +54,6 @@ public:
 private:
     std::vector<uint8_t> bytes_;
     size_t at_ = 0;
-};
-
-enum ClassFileTag : uint8_t {
-    kTagUtf8 = 1,
-    kTagInteger = 3,
-    kTagFloat = 4,
-    kTagLong = 5,
-    kTagDouble = 6,
-    kTagClass = 7,
-    kTagString = 8,
-    kTagFieldref = 9,
-    kTagMethodref = 10,
-    kTagInterfaceMethodref = 11,
-    kTagNameAndType = 12,
 };
 
 inline bool ReadClassFile(const std::filesystem::path& path, LoadedClass& out) {

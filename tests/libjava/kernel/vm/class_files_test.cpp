@@ -17,25 +17,6 @@ std::filesystem::path Folder(const char* variant) {
     return std::filesystem::path(VERIFIER_CLASS_DIR) / variant;
 }
 
-CvRefMapShape ShapeOf(const CvVerifierMethod& m) {
-    return {static_cast<uint32_t>(m.code.size()), m.maxStack, m.maxLocals};
-}
-
-// The record at `pc`: a letter a local, '|', a letter a stack word: R reference, ? the type
-// of the jsr that entered the subroutine, . neither. "none" when pc is no GC point.
-std::string RecordAt(const CvVerifierMethod& m, uint32_t pc) {
-    CvRefMapEntry e;
-    if (!cvFindRefMapEntry(m.refMap, ShapeOf(m), pc, e))
-        return "none";
-    std::string text;
-    for (uint32_t i = 0; i < e.locals; ++i)
-        text += cvRefMapBit(e.localBits, i) ? 'R' : cvRefMapBit(e.localUnknown, i) ? '?' : '.';
-    text += '|';
-    for (uint32_t i = 0; i < e.stack; ++i)
-        text += cvRefMapBit(e.stackBits, i) ? 'R' : '.';
-    return text;
-}
-
 CvVerifierMethod* MethodOf(LoadedClass& cls, std::string_view name) {
     for (CvVerifierMethod& m : cls.views)
         if (m.name == name)

@@ -13,27 +13,8 @@ using enum CvOp;
 
 constexpr uint16_t kStatic = 0x0009;
 
-CvRefMapShape ShapeOf(const CvVerifierMethod& m) {
-    return {static_cast<uint32_t>(m.code.size()), m.maxStack, m.maxLocals};
-}
-
 std::vector<uint8_t> MapBytes(const CvVerifierMethod& m, size_t bytes) {
     return {m.refMap.map, m.refMap.map + bytes};
-}
-
-// The record at `pc` as text: one letter a local, then '|', one a stack word: R reference,
-// ? unknown, . neither; "none" when pc is no GC point.
-std::string RecordAt(const CvVerifierMethod& m, uint32_t pc) {
-    CvRefMapEntry e;
-    if (!cvFindRefMapEntry(m.refMap, ShapeOf(m), pc, e))
-        return "none";
-    std::string text;
-    for (uint32_t i = 0; i < e.locals; ++i)
-        text += cvRefMapBit(e.localBits, i) ? 'R' : cvRefMapBit(e.localUnknown, i) ? '?' : '.';
-    text += '|';
-    for (uint32_t i = 0; i < e.stack; ++i)
-        text += cvRefMapBit(e.stackBits, i) ? 'R' : '.';
-    return text;
 }
 
 // A static method of `locals` locals, the first an Object, that calls a static method with

@@ -213,4 +213,25 @@ inline std::string Verify(TestClass& cls, FakeWorld& world, CvVerifierEnv* envOu
     return ok ? "" : message;
 }
 
+/// The shape of a verified method's reference map.
+inline CvRefMapShape ShapeOf(const CvVerifierMethod& m) {
+    return {static_cast<uint32_t>(m.code.size()), m.maxStack, m.maxLocals};
+}
+
+/// The reference map's record at `pc` as text: a letter a local, then '|', then a letter a stack
+/// word: R a reference, ? the type of the jsr that entered the subroutine (locals only), . neither.
+/// "none" when `pc` is no point where the collector may look.
+inline std::string RecordAt(const CvVerifierMethod& m, uint32_t pc) {
+    CvRefMapEntry e;
+    if (!cvFindRefMapEntry(m.refMap, ShapeOf(m), pc, e))
+        return "none";
+    std::string text;
+    for (uint32_t i = 0; i < e.locals; ++i)
+        text += cvRefMapBit(e.localBits, i) ? 'R' : cvRefMapBit(e.localUnknown, i) ? '?' : '.';
+    text += '|';
+    for (uint32_t i = 0; i < e.stack; ++i)
+        text += cvRefMapBit(e.stackBits, i) ? 'R' : '.';
+    return text;
+}
+
 }  // namespace verifier_test

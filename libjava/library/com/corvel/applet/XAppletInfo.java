@@ -30,12 +30,7 @@ public class XAppletInfo {
 
     /** An applet of the page, announced by the plug-in. */
     XAppletInfo(int x, int y) {
-        id = x;
-        create(x);
-        topWndId = getTopWnd();
-        pluginWndId = y;
-        width = getWidth();
-        height = getHeight();
+        readWindow(x, y);
         argCount = getArgCount();
         udata = getUD();
         for (int i = 0; i < argCount; i++) {
@@ -49,6 +44,29 @@ public class XAppletInfo {
         appletClass = utf8(getAppletClass());
         codeBase = utf8(getCodeBase());
         documentUrl = utf8(getDocumentUrl());
+    }
+
+    private XAppletInfo() {
+    }
+
+    /**
+     * Only the window, size and key bindings of an applet of the page: enough for a frame that
+     * says why the applet is not there.
+     */
+    static XAppletInfo windowOf(int x, int y) {
+        XAppletInfo info = new XAppletInfo();
+        info.readWindow(x, y);
+        info.udata = info.getUD();
+        return info;
+    }
+
+    private void readWindow(int x, int y) {
+        id = x;
+        create(x);
+        topWndId = getTopWnd();
+        pluginWndId = y;
+        width = getWidth();
+        height = getHeight();
     }
 
     /** A document to read for its first applet. */

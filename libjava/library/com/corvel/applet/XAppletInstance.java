@@ -59,10 +59,7 @@ public class XAppletInstance extends WindowAdapter {
             appletClass = ai.appletClass != null && ai.appletClass.endsWith(CLASS_SUFFIX)
                     ? ai.appletClass.substring(0, ai.appletClass.length() - CLASS_SUFFIX.length())
                     : ai.appletClass;
-            appletPanel = ai.topWndId != 0
-                    ? (Frame) new AppletFrame(ai.topWndId, ai.width, ai.height, ai.udata)
-                    : standardFrame();
-            appletPanel.hide();
+            appletPanel = makeFrame();
             appletStub = new XAppletStubImpl(this, appletPanel, parameters, documentBase,
                     codeBase, new Dimension(ai.width, ai.height));
             appletClassLoader = loaderFor(codeBase, readsFiles(documentBase));
@@ -77,6 +74,28 @@ public class XAppletInstance extends WindowAdapter {
         } catch (Exception e) {
             System.out.println("Applet ERROR 0:" + e);
         }
+    }
+
+    /** The applet's frame, hidden: inside the browser's window when it has one. */
+    private Frame makeFrame() {
+        Frame frame = ai.topWndId != 0
+                ? (Frame) new AppletFrame(ai.topWndId, ai.width, ai.height, ai.udata)
+                : standardFrame();
+        frame.hide();
+        return frame;
+    }
+
+    /**
+     * Shows the frame with the error that kept the applet from starting, as for an applet whose
+     * class cannot be loaded; the frame is made when there is none yet.
+     */
+    void showFailure(Throwable error) {
+        if (appletPanel == null)
+            appletPanel = makeFrame();
+        prepareFrame();
+        appletPanel.show();
+        showStatus("ERR: " + error);
+        System.out.println("Applet ERROR 0:" + error);
     }
 
     /**
@@ -235,6 +254,7 @@ public class XAppletInstance extends WindowAdapter {
         // An applet that never got as far as its group has nothing to stop; the plug-in need
         // not wait for it.
         if (appletThreadGroup == null) {
+            disposeFrame();
             finish();
             return;
         }
@@ -260,13 +280,29 @@ public class XAppletInstance extends WindowAdapter {
         } catch (Exception e) {
             System.out.println("Applet ERROR 1:" + e);
         } finally {
-            Frame frame = appletPanel;
-            if (frame != null)
-                frame.dispose();
+            disposeFrame();
             appletObj = null;
-            appletPanel = null;
             finish();
         }
+    }
+
+    /** Gives up an applet that could not even be shown: its frame, if any, goes, and it ends. */
+    void abandon() {
+        try {
+            disposeFrame();
+        } catch (ThreadDeath death) {
+            throw death;
+        } catch (Throwable e) {
+            // The end is told whatever became of the frame.
+        }
+        finish();
+    }
+
+    private void disposeFrame() {
+        Frame frame = appletPanel;
+        if (frame != null)
+            frame.dispose();
+        appletPanel = null;
     }
 
     /** Leaves the manager's table and tells the plug-in, which waits for it. */

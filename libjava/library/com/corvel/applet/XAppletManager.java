@@ -73,15 +73,7 @@ public class XAppletManager extends Thread implements SystemEventHandler {
         XAppletInstance inst;
         switch (code) {
         case APPLET_NEW:
-            try {
-                inst = new XAppletInstance(new XAppletInfo(x, y), this);
-            } catch (RuntimeException e) {
-                // The plug-in has let go of the record already: the page has gone.
-                System.out.println("Applet ERROR 0:" + e);
-                break;
-            }
-            inst.startApplet();
-            appletTable.put(new Integer(x), inst);
+            newApplet(x, y);
             break;
         case APPLET_KILL:
             inst = (XAppletInstance) appletTable.get(new Integer(x));
@@ -102,6 +94,51 @@ public class XAppletManager extends Thread implements SystemEventHandler {
             break;
         default:
             break;
+        }
+    }
+
+    /**
+     * Makes and starts the instance of an applet that the plug-in announced. An error on the way
+     * (memory running out, a class that could not be initialised) leaves the applet's frame
+     * saying so, as for an applet that cannot be loaded, and the event thread goes on delivering
+     * the page's other events. The instance is in the table before it starts, so that an error
+     * can only come before the start.
+     */
+    private void newApplet(int x, int y) {
+        XAppletInstance inst = null;
+        try {
+            inst = new XAppletInstance(new XAppletInfo(x, y), this);
+            appletTable.put(new Integer(x), inst);
+            inst.startApplet();
+        } catch (RuntimeException e) {
+            // The plug-in has let go of the record already: the page has gone.
+            System.out.println("Applet ERROR 0:" + e);
+        } catch (ThreadDeath death) {
+            throw death;
+        } catch (Error e) {
+            showFailedApplet(x, y, inst, e);
+        }
+    }
+
+    /**
+     * Shows an applet that failed before it could start, out of memory or with a class of the
+     * AWT that could not be initialised. Its instance, made from the record's window alone when
+     * it had none yet, is kept in the table so that the plug-in's kill takes the frame away
+     * again. Where not even the frame can be made, the applet is given up, and the plug-in, told
+     * that it has ended, refuses it.
+     */
+    private void showFailedApplet(int x, int y, XAppletInstance inst, Error error) {
+        try {
+            if (inst == null)
+                inst = new XAppletInstance(XAppletInfo.windowOf(x, y), this);
+            appletTable.put(new Integer(x), inst);
+            inst.showFailure(error);
+        } catch (ThreadDeath death) {
+            throw death;
+        } catch (Throwable e) {
+            System.out.println("Applet ERROR 0:" + error);
+            if (inst != null)
+                inst.abandon();
         }
     }
 

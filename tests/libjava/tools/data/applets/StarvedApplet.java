@@ -65,7 +65,13 @@ public class StarvedApplet extends Applet {
         g.fillRect(0, 0, SIDE / 2, SIDE / 2);
     }
 
+    /** Posts the outcome; a second try when the first one ran out of memory on the way. */
     void report(String outcome) {
+        if (!post(outcome))
+            post(outcome);
+    }
+
+    boolean post(String outcome) {
         try {
             URLConnection connection = new URL(getParameter("report")).openConnection();
             connection.setDoOutput(true);
@@ -76,8 +82,10 @@ public class StarvedApplet extends Applet {
             while (in.read() >= 0) {
             }
             in.close();
+            return true;
         } catch (Throwable e) {
             // The test sees the report missing.
+            return false;
         }
     }
 }
