@@ -5,6 +5,7 @@
 #include "core/frames/frame_iter.h"
 #include "core/frames/lent_calls.h"
 #include "core/host/default_host.h"
+#include "core/host/dom_calls.h"
 #include "core/loading/network.h"
 #include "core/loading/secure_questions.h"
 #include "layout/images/image_entry.h"
@@ -92,6 +93,7 @@ bool TBrowser_StandardInitialize(TBrowser& engine, std::optional<std::string_vie
     TDownloadTable_Init(engine.downloads, engine);
     TBrowser_InstallDefaultHostFuncs(engine);
     TScriptEngine_Register(engine.scriptEngine, engine);
+    TBrowser_LendDomCalls();
 
     const bool ready =
         THostMsgQueue_Init(engine.hostMsgs) && TBrowser_InitNetwork(engine, cacheFolder) &&

@@ -2,7 +2,7 @@
 
 #include "base/port/system.h"
 #include "core/document.h"
-#include "core/frames/frame_gfx.h"
+#include "dom/frame_calls.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ constexpr Millis kEventSlice = 100;
 void DestroyWidgets(TDocument& document) {
     for (TFormControl& control : document.dom.controls) {
         if (control.widget && control.kind != FormControlKind::Option)
-            TFrame_GfxDestroyFormControl(*document.frame, std::exchange(control.widget, nullptr),
-                                         control.kind);
+            TDom_FrameCalls().destroyControl(*document.frame,
+                                             std::exchange(control.widget, nullptr), control.kind);
     }
 }
 

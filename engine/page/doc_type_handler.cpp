@@ -1,10 +1,8 @@
 #include "base/strings/str_writer.h"
 #include "core/frame.h"
-#include "core/frames/frame_stop.h"
-#include "core/loading/frame_load.h"
-#include "core/loading/progress.h"
 #include "dom/events/doc_script.h"
 #include "net/resource/resource_request.h"
+#include "page/frame_calls.h"
 #include "page/reading/readers.h"
 #include "page/tree_building/doc_builder.h"
 #include "page/wml/wml_document.h"
@@ -64,7 +62,7 @@ bool TDocTypeHandler_Admit(TDocTypeHandler& binding, const TResourceRequest& req
 }
 
 bool TDocTypeHandler_ReopenDocument(TFrame& frame) {
-    TFrame_StopTree(frame, StopMode::Reformat);
+    TPage_FrameCalls().stopForReformat(frame);
     if (!TDocument_Open(frame.document, true))
         return false;
     if (TView_Open(frame.view))
@@ -85,7 +83,5 @@ void TDocTypeHandler_Restart(TDocTypeHandler& binding) {
     }
     // The window is loading until the new card is built, as after any other document opens:
     // the visit that the build records ends it.
-    TFrame_RecordVisit(frame);
-    frame.flags.clear(FrameFlag::VisitRecorded);
-    TWindow_NotifyProgress(*frame.window, LoadEvent::Started, frame);
+    TPage_FrameCalls().restartVisit(frame);
 }

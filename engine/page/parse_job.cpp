@@ -1,10 +1,11 @@
 #include "page/parse_job.h"
 
 #include "base/port/system.h"
-#include "core/document/timers.h"
-#include "core/loading/frame_load.h"
+#include "core/frame.h"
+#include "dom/events/doc_script.h"
 #include "markup/markup_sniffing.h"
 #include "net/resource/resource_handle.h"
+#include "page/frame_calls.h"
 
 namespace {
 
@@ -53,16 +54,6 @@ void RestartInLateCharset(TParseJobList& list) {
         job.flags.set(ParseJobFlag::Failed);
 }
 
-/// False when out of memory: the frame then looks until the text is due.
-bool ScheduleWrittenDocument(TDocument& document) {
-    TDocTimer* timer = TDocument_FindTimer(document, DocTimerKind::WrittenDocument);
-    if (!timer)
-        timer = TDocument_NewTimer(document, DocTimerKind::WrittenDocument);
-    if (timer)
-        TDocument_StartTimer(document, *timer, kWriteDelay);
-    return timer != nullptr;
-}
-
 bool IsLoading(const TWrittenDocument& written, const TFrame& frame) {
     return frame.pending && frame.pending->resource == written.load;
 }
@@ -73,7 +64,8 @@ bool StartWrittenDocumentWhenDue(TWrittenDocument& written, TFrame& frame) {
         return true;
     if (!written.closed && TPlat_MillisSince(written.since) < kWriteDelay)
         return written.scheduled;
-    if (!TFrame_LoadString(frame, TFrame_GetUrl(frame), MimeType::Html, written.text.text())) {
+    if (!TPage_FrameCalls().loadString(frame, TFrame_GetUrl(frame), MimeType::Html,
+                                       written.text.text())) {
         written = {};
         return true;
     }
@@ -147,7 +139,9 @@ bool TParseJob_Write(TParseJob& job, std::string_view text) {
     if (written.text.empty()) {
         written.since = TPlat_GetTickCount();
         written.charset = TParseJob_GetCharset(job);
-        written.scheduled = ScheduleWrittenDocument(job.frame->document);
+        // Without memory for the timer, the frame looks until the text is due.
+        written.scheduled =
+            TPage_FrameCalls().scheduleWrittenDocument(job.frame->document, kWriteDelay);
     }
     return written.text.append(text);
 }
@@ -160,15 +154,6 @@ void TParseJob_EndWrite(TParseJob& job) {
 void TParseJob_DocumentClose(TParseJob& job) {
     if (!job.flags.has(ParseJobFlag::WaitsForScript))
         TParseJob_EndWrite(job);
-}
-
-TElementNode* THostScriptCall(TParseJob& job, std::string_view tagName) {
-    const TTagInfo* tag = THtml_LookupTag(tagName);
-    TElementNode* element =
-        tag ? TDocTree_NewElement(job.tree, tag->id, Vocabulary::Html, {}) : nullptr;
-    if (element)
-        element->flags = {ElementFlag::Closed, ElementFlag::Built};
-    return element;
 }
 
 void TParseJobList_Init(TParseJobList& list, TFrame& owner) {

@@ -90,6 +90,3 @@ bool TParseJob_Step(TParseJob& job);
 void TParseJob_EndWrite(TParseJob& job);
 /// document.close: as TParseJob_EndWrite, but nothing while the job waits for a script.
 void TParseJob_DocumentClose(TParseJob& job);
-
-/// A new element outside the tree, for `new Image`. Null for an unknown name or without memory.
-TElementNode* THostScriptCall(TParseJob& job, std::string_view tagName);

@@ -1,6 +1,6 @@
 #include "page/time_slice.h"
 
-#include "core/view.h"
+#include "layout/viewport.h"
 
 namespace {
 

@@ -40,9 +40,8 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"dom", "page"}, 3},
-    {{"dom", "core"}, 66},
-    {{"page", "core"}, 47},
+    {{"dom", "core"}, 37},
+    {{"page", "core"}, 26},
 };
 // clang-format on
 
@@ -116,7 +115,6 @@ TEST(EngineLayers, NoIncludeGoesUpBeyondTheKnownOnes) {
 
 // Libraries that still link a folder above them, for the calls that their upward includes make.
 const std::set<std::pair<std::string, std::string>> kKnownUpwardUses = {
-    {"dom", "page"},
     {"dom", "core"},
     {"page", "core"},
 };

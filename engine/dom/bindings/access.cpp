@@ -1,7 +1,7 @@
 #include "dom/bindings/access.h"
 
 #include "base/strings/str.h"
-#include "core/host/message.h"
+#include "dom/engine_calls.h"
 #include "dom/host/script_host.h"
 
 namespace {
@@ -54,15 +54,13 @@ TJsValue TDomScope::window(TFrame* of) const {
 
 bool TDomScope::waitsForDocument() const {
     // A load is pending only once the host has agreed to it.
-    const bool mayCome = frame().pending || TBrowser_GetHostMsgCount(*host().browser) > 0;
+    const bool mayCome = frame().pending || TDom_EngineCalls().hasHostMsgs(*host().browser);
     return WaitIf(context, !job() && mayCome);
 }
 
 // While the parser stands at a script, or reads what one writes, that may be this very script.
 bool TDomScope::waitsForBuilder() const {
-    constexpr Flags<ParseJobFlag> kHeldUp{ParseJobFlag::WaitsForScript, ParseJobFlag::ScriptStream,
-                                          ParseJobFlag::Failed};
-    return WaitIf(context, job() && !job()->flags.hasAny(kHeldUp) &&
+    return WaitIf(context, job() && !TDom_PageCalls().isHeldUp(*job()) &&
                                !layout().flags.has(LayoutFlag::DocumentComplete) &&
                                !frame().flags.has(FrameFlag::VisitRecorded) &&
                                !document().flags.has(DocumentFlag::Suspended));
@@ -73,7 +71,7 @@ bool TDomScope::waitsFor(const TElementNode& element) const {
 }
 
 TDocNode* TDomScope::following(const TDocNode& node, const TDocNode* top) const {
-    if (&node == job()->tree.position && !layout().flags.has(LayoutFlag::DocumentComplete))
+    if (&node == tree()->position && !layout().flags.has(LayoutFlag::DocumentComplete))
         return nullptr;
     return TDocNode_Following(node, top);
 }
@@ -83,6 +81,15 @@ TElementNode* TDomScope::findFirst(const TDocNode* top, TagId tag) const {
     while (node && !node->is(tag))
         node = following(*node, top);
     return node ? node->asElement() : nullptr;
+}
+
+TElementNode* THostScriptCall(TDocTree& tree, std::string_view tagName) {
+    const TTagInfo* tag = THtml_LookupTag(tagName);
+    TElementNode* element =
+        tag ? TDocTree_NewElement(tree, tag->id, Vocabulary::Html, {}) : nullptr;
+    if (element)
+        element->flags = {ElementFlag::Closed, ElementFlag::Built};
+    return element;
 }
 
 std::optional<int32_t> TJsDom_ParseInteger(std::string_view text) {

@@ -4,7 +4,8 @@
 #include "core/frame.h"
 #include "dom/host/members.h"
 #include "dom/host/wrapper.h"
-#include "page/parse_job.h"
+#include "dom/page_calls.h"
+#include "markup/doc_tree.h"
 #include "script/script.h"
 
 /// A running script and the live wrapper that it is using. What makes a value aborts the context
@@ -23,8 +24,9 @@ struct TDomScope {
 
     // Null while the frame has no document.
     TParseJob* job() const { return frame().parseJobs.current; }
-    TDocNode* root() const { return job() ? job()->tree.root : nullptr; }
-    TUrl baseUrl() const { return job() ? TParseJob_GetBaseUrl(*job()) : nullptr; }
+    TDocTree* tree() const { return TDom_PageCalls().tree(frame().parseJobs); }
+    TDocNode* root() const { return job() ? tree()->root : nullptr; }
+    TUrl baseUrl() const { return TDom_PageCalls().baseUrl(frame().parseJobs); }
 
     /// The node of the key; the document node where that has none.
     TDocNode* node() const { return self.key.node ? self.key.node : root(); }
@@ -90,6 +92,9 @@ private:
 inline bool TDomNode_IsHidden(const TDocNode& node) {
     return node.is(TagId::EndForm);
 }
+
+/// A new element outside the tree, for `new Image`. Null for an unknown name or without memory.
+TElementNode* THostScriptCall(TDocTree& tree, std::string_view tagName);
 
 /// The whole of the text as a decimal number.
 std::optional<int32_t> TJsDom_ParseInteger(std::string_view text);

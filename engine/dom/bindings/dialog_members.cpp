@@ -1,9 +1,9 @@
 // The calls that wait for the host: alert, confirm, prompt and window.open. Only the script that
 // asks waits; it is run again on later ticks until it finds its answer.
-#include "core/host/message_queue.h"
 #include "core/window.h"
 #include "dom/bindings/location.h"
 #include "dom/bindings/member_tables.h"
+#include "dom/engine_calls.h"
 #include "dom/host/script_host.h"
 
 namespace {
@@ -34,7 +34,7 @@ TJsValue TJsWindow_alert(const TDomCall& call) {
     return TJsWindow_DialogWorker(
         call,
         [&](TBrowser& browser, TScriptDialog& dialog) {
-            return TBrowser_PostScriptAlert(browser, dialog, call.string(0));
+            return TDom_EngineCalls().postAlert(browser, dialog, call.string(0));
         },
         [](const TScriptDialog&) { return TJsValue{}; });
 }
@@ -45,7 +45,7 @@ TJsValue TJsWindow_confirm(const TDomCall& call) {
     return TJsWindow_DialogWorker(
         call,
         [&](TBrowser& browser, TScriptDialog& dialog) {
-            return TBrowser_PostScriptConfirm(browser, dialog, call.string(0));
+            return TDom_EngineCalls().postConfirm(browser, dialog, call.string(0));
         },
         [](const TScriptDialog& dialog) { return TJsValue::Boolean(dialog.accepted); });
 }
@@ -54,7 +54,7 @@ TJsValue TJsWindow_prompt(const TDomCall& call) {
     return TJsWindow_DialogWorker(
         call,
         [&](TBrowser& browser, TScriptDialog& dialog) {
-            return TBrowser_PostScriptPrompt(browser, dialog, call.string(0), call.string(1));
+            return TDom_EngineCalls().postPrompt(browser, dialog, call.string(0), call.string(1));
         },
         [&](const TScriptDialog& dialog) {
             return dialog.text ? call.text(TStrHandle_View(dialog.text)) : TJsValue::Null();
@@ -101,9 +101,9 @@ TJsValue TJsWindow_open(const TDomCall& call) {
         call,
         [&](TBrowser& browser, TScriptDialog& dialog) {
             // A new window starts out with its opener's origin, so that must be the script's own.
-            return TBrowser_PostOpenWindow(browser, call.callerFrame(), name.get(), features.get(),
-                                           WindowOrigin::Script, url.empty() ? nullptr : &request,
-                                           &dialog);
+            return TDom_EngineCalls().postOpenWindow(browser, call.callerFrame(), name.get(),
+                                                     features.get(),
+                                                     url.empty() ? nullptr : &request, &dialog);
         },
         [&](const TScriptDialog& dialog) { return call.window(dialog.openedFrame); });
 }

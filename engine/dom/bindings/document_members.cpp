@@ -1,8 +1,8 @@
 // The document: where it came from, its title, cookies and colours, and writing into it.
-#include "core/frames/frame_gfx.h"
-#include "core/loading/network.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
+#include "dom/engine_calls.h"
+#include "dom/frame_calls.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/element_boxes.h"
 #include "layout/layout.h"
@@ -35,7 +35,7 @@ TJsValue TJsDomProp_lastModified(const TDomAccess& access) {
 }
 
 TCookieJar& CookiesOf(const TDomScope& scope) {
-    return TBrowser_GetCookieJar(TFrame_GetEngine(scope.frame()));
+    return TDom_EngineCalls().cookieJar(TFrame_GetEngine(scope.frame()));
 }
 
 TJsValue TJsDomProp_cookie(const TDomAccess& access) {
@@ -105,7 +105,7 @@ void SetBackgroundColor(const TDomAccess& access, const TJsValue& value) {
         return;
     TStyle_SetElementDeclaration(layout, *layout.rootElement,
                                  TCssDeclEntry::OfColor(CssProp::BackgroundColor, color));
-    TFrame_GfxRepaint(access.frame());
+    TDom_FrameCalls().repaint(access.frame());
 }
 
 TJsValue GetTextColor(const TDomAccess& access) {
@@ -163,7 +163,7 @@ TJsValue TJsDom_WriteText(const TDomCall& call, std::string_view end) {
     JsStringRef text = TJsArgs_Join(call.args, 0, call.args.count(), {});
     if (text)
         text = TJsString_Concat(*text, end);
-    if (!text || !TParseJob_Write(*call.job(), text->text()))
+    if (!text || !TDom_PageCalls().write(*call.job(), text->text()))
         TJsContext_Abort(call.context);
     return {};
 }
@@ -178,13 +178,13 @@ TJsValue TJsDom_writeln(const TDomCall& call) {
 
 TJsValue TJsDomWrapper_DocumentClose(const TDomCall& call) {
     if (call.job())
-        TParseJob_DocumentClose(*call.job());
+        TDom_PageCalls().documentClose(*call.job());
     return {};
 }
 
 TJsValue TJsDomWrapper_EndWrite(const TDomCall& call) {
     if (call.job())
-        TParseJob_EndWrite(*call.job());
+        TDom_PageCalls().endWrite(*call.job());
     return {};
 }
 

@@ -1,10 +1,11 @@
 // What particular elements have beyond their attributes: images, tables, focus.
-#include "core/frames/focus.h"
 #include "dom/bindings/attributes.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/bindings/named_access.h"
 #include "dom/events/input.h"
+#include "dom/frame_calls.h"
 #include "dom/host/script_host.h"
+#include "dom/page_calls.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
@@ -63,8 +64,8 @@ void TJsImage_Construct(TJsContext& context, TJsArgs args) {
     if (!TJsArgs_ConvertAll(context, args, JsHint::Number))
         return;
     TDomBinding& binding = TScriptDocState_Of(context).ownBinding();
-    TParseJob* job = binding.frame->parseJobs.current;
-    TElementNode* element = job ? THostScriptCall(*job, "img") : nullptr;
+    TDocTree* tree = TDom_PageCalls().tree(binding.frame->parseJobs);
+    TElementNode* element = tree ? THostScriptCall(*tree, "img") : nullptr;
     TJsDomWrapper* image =
         element ? TScriptDocState_NodeWrapper(context, binding, *element) : nullptr;
     if (!image) {
@@ -146,7 +147,7 @@ TJsValue TJsDom_focus(const TDomCall& call) {
     const TFormControl* control = call.element().control();
     const bool takesKeys = control && control->isTextEntry();
     const bool changeTakesOver =
-        TWindow_FocusElement(*call.frame().window, call.frame(), box->focusItem, true, takesKeys);
+        TDom_FocusElement(*call.frame().window, call.frame(), box->focusItem, true, takesKeys);
     if (takesKeys && !changeTakesOver)
         TDomEvent_FocusControl(call.layout(), *box, false);
     return {};
@@ -154,7 +155,7 @@ TJsValue TJsDom_focus(const TDomCall& call) {
 
 TJsValue TJsDom_blur(const TDomCall& call) {
     if (const TElementBox* box = call.elementBox(); box && box->focusItem)
-        TWindow_BlurElement(*call.frame().window, call.frame(), box->focusItem);
+        TDom_FrameCalls().blurElement(*call.frame().window, call.frame(), box->focusItem);
     return {};
 }
 

@@ -1,9 +1,9 @@
 // Forms and their controls. What a script writes here is shown and is submitted.
-#include "core/frames/frame_gfx.h"
 #include "dom/bindings/attributes.h"
 #include "dom/bindings/collections.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/forms/form_submit.h"
+#include "dom/frame_calls.h"
 #include "dom/host/script_host.h"
 #include "net/doc_url.h"
 
@@ -157,11 +157,11 @@ void RemoveOption(const TDomScope& scope, TFormControl& select, size_t index) {
     TElementNode* element = select.options[index]->element;
     TFormControl_RemoveOption(scope.document(), select, index);
     if (element && element->parent)
-        TNodePool_Detach(scope.job()->tree.pool, element);
+        TNodePool_Detach(scope.tree()->pool, element);
 }
 
 bool AppendOption(const TDomScope& scope, TFormControl& select) {
-    TElementNode* element = THostScriptCall(*scope.job(), "option");
+    TElementNode* element = THostScriptCall(*scope.tree(), "option");
     TElementParts* parts = element ? TElementNode_MakeParts(*element) : nullptr;
     return parts && (parts->control = TFormControl_NewOption(
                          scope.document(),
@@ -204,10 +204,10 @@ void SetOptionText(const TDomAccess& access, TFormControl& option, const TJsValu
     if (!TStrHandle_SetBytes(option.optionText.get(), ValueText{value}))
         TJsContext_Abort(access.context);
     else if (option.widget)
-        TFrame_GfxSetFormControlValue(access.frame(), option.widget,
-                                      {.property = ControlProperty::OptionText,
-                                       .text = TStrHandle_View(option.optionText),
-                                       .index = option.optionIndex});
+        TDom_FrameCalls().setControlValue(access.frame(), option.widget,
+                                          {.property = ControlProperty::OptionText,
+                                           .text = TStrHandle_View(option.optionText),
+                                           .index = option.optionIndex});
 }
 
 TJsValue TFormControl_GetOptionIndex(const TDomAccess&, TFormControl& option) {

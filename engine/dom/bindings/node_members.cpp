@@ -3,7 +3,6 @@
 #include "base/strings/str_writer.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
-#include "page/box_building/element_builders.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ TJsValue TJsDomProp_ownerDocument(const TDomAccess& access) {
 }
 
 std::string_view TextOf(const TDomScope& scope) {
-    return scope.job()->tree.text.view(scope.node()->asText()->span);
+    return scope.tree()->text.view(scope.node()->asText()->span);
 }
 
 TJsValue TJsDomProp_data(const TDomAccess& access) {
@@ -83,7 +82,7 @@ TJsValue TJsDomProp_data(const TDomAccess& access) {
 void TJsDomProp_data(const TDomAccess& access, const TJsValue& value) {
     if (TextOf(access) == std::string_view{ValueText{value}})
         return;
-    const auto span = TTextBuffer_Append(access.job()->tree.text, ValueText{value});
+    const auto span = TTextBuffer_Append(access.tree()->text, ValueText{value});
     if (!span) {
         TJsContext_Abort(access.context);
         return;
@@ -92,7 +91,7 @@ void TJsDomProp_data(const TDomAccess& access, const TJsValue& value) {
     node.span = *span;
     node.spaceBefore = false;
     if (node.box) {
-        TBox_ReplaceText(*node.box, *span);
+        TDom_PageCalls().replaceText(*node.box, *span);
         TLayout_RequestRelayout(access.layout());
     }
 }

@@ -2,13 +2,12 @@
 // has none.
 #include "base/containers/tree_walk.h"
 #include "base/strings/str.h"
-#include "core/frames/frame_gfx.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/focus/focus_item.h"
+#include "dom/frame_calls.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
-#include "page/box_building/display_change.h"
 #include "style/cascade.h"
 
 namespace {
@@ -141,9 +140,9 @@ void Relayout(const TDomAccess& access, TElementBox& box, LayoutClass before, bo
     TElementNode& element = access.element();
     TLayout& layout = access.layout();
     if (TBox_GetLayoutClass(box) != before && element.box == &box &&
-        TLayout_CanRebuildElement(layout, element)) {
+        TDom_PageCalls().canRebuildElement(layout, element)) {
         // What was built before memory ran out is shown all the same.
-        if (!TLayout_RebuildElement(layout, element))
+        if (!TDom_PageCalls().rebuildElement(layout, element))
             TJsContext_Abort(access.context);
         relayoutOwed = true;
     }
@@ -226,7 +225,7 @@ void SetZIndex(const TDomAccess& access, const TJsValue& value) {
             TStackEntryBox_SetZ(access.layout(), *entry, z);
         return FindAnswer::Continue;
     });
-    TFrame_GfxRepaint(access.frame());
+    TDom_FrameCalls().repaint(access.frame());
 }
 
 template <HostKind Kind>

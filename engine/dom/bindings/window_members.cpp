@@ -1,9 +1,8 @@
 // The window: its relatives, its parts, its timers.
-#include "core/frames/frame_stop.h"
-#include "core/frames/unload.h"
 #include "core/window.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
+#include "dom/frame_calls.h"
 #include "dom/host/script_host.h"
 #include "layout/layout.h"
 
@@ -138,13 +137,13 @@ TJsValue TJsDomWrapper_Scroll(const TDomCall& call) {
 }
 
 TJsValue TJsWindow_stop(const TDomCall& call) {
-    TFrameTree_SetFlags(call.frame(), FrameFlag::CancelLoads);
+    TDom_FrameCalls().cancelLoads(call.frame());
     return {};
 }
 
 TJsValue TJsWindow_close(const TDomCall& call) {
-    TFrame_DispatchEventToTree(*call.frame().window->topFrame,
-                               {.kind = TUnloadAction::Kind::CloseWindowByScript});
+    TDom_FrameCalls().unloadTree(*call.frame().window->topFrame,
+                                 {.kind = TUnloadAction::Kind::CloseWindowByScript});
     return {};
 }
 

@@ -1,11 +1,10 @@
 // What the browser does about an event once its listeners have run.
 #include "core/frame.h"
-#include "core/frames/focus.h"
 #include "core/frames/frame_iter.h"
-#include "core/host/message_queue.h"
 #include "core/window.h"
 #include "dom/events/input.h"
 #include "dom/forms/form_submit.h"
+#include "dom/frame_calls.h"
 #include "layout/boxes/box_tree.h"
 #include "markup/doc_tree.h"
 
@@ -90,7 +89,7 @@ void SubmitImplicitly(TLayout& layout, const TElementBox* target) {
         if (control->disabled || !IsSubmitButton(*control) || !control->box)
             continue;
         TDomEvent_FocusControl(layout, *control->box, true);
-        TWindow_FocusElement(*layout.frame->window, *layout.frame, control->box->focusItem);
+        TDom_FocusElement(*layout.frame->window, *layout.frame, control->box->focusItem);
         return;
     }
 }
@@ -118,32 +117,13 @@ bool SubFramesStillUnloading(TFrame& root) {
     return false;
 }
 
-void PerformUnloadAction(TFrame& frame, const TUnloadAction& action) {
-    TBrowser& engine = TFrame_GetEngine(frame);
-    TWindow& window = *frame.window;
-    switch (action.kind) {
-    case TUnloadAction::Kind::None: break;
-    case TUnloadAction::Kind::HistoryMove:
-        if (!TBrowser_PostConfirmHistoryMove(engine, window, action.historySteps))
-            window.history.moving = false;
-        break;
-    case TUnloadAction::Kind::CloseWindowByHost:
-        TBrowser_PostCloseWindow(engine, &frame, window, CloseReason::User);
-        break;
-    case TUnloadAction::Kind::CloseWindowByScript:
-        if (!frame.flags.has(FrameFlag::Discarded))
-            TBrowser_PostCloseWindow(engine, &frame, window, CloseReason::Script);
-        break;
-    }
-}
-
 bool Unload(TFrame& frame, const TDomEvent::Unload& unload) {
     const bool isRoot = !unload.root || unload.root == &frame;
     if (isRoot && unload.expected > 1 && SubFramesStillUnloading(frame))
         return false;
     frame.flags.set(FrameFlag::ReadyToReplace);
     if (isRoot)
-        PerformUnloadAction(frame, unload.action);
+        TDom_FrameCalls().performUnloadAction(frame, unload.action);
     else
         CountUnloadInRoot(*unload.root);
     return true;

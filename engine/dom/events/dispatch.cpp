@@ -1,8 +1,6 @@
-#include "core/document/document_class.h"
 #include "core/frame.h"
-#include "core/host/engine_flags.h"
-#include "core/host/message_queue.h"
 #include "dom/doc_state.h"
+#include "dom/engine_calls.h"
 #include "dom/items/image_map.h"
 #include "layout/boxes/box_tree.h"
 
@@ -69,7 +67,7 @@ bool RunListeners(TDocument& document, TQueuedEvent& queued) {
 // As if in a tick, so that what the handlers raise, in any document, is queued: the script
 // runtime must not be entered again from one of its own natives.
 void DispatchAtOnce(TBrowser& engine, TDocument& document, TQueuedEvent& queued) {
-    const TickScope asInTick{engine};
+    const DomTickScope asInTick{engine};
     if (TDomEvent_DispatchQueued(document, queued))
         TList_Remove(document.dom.events, &queued);
 }
@@ -93,10 +91,10 @@ bool TDomEvent_Post(TDocument& document, const TDomEvent& event) {
     if (document.dom.events.count == 1)
         document.dom.headWait = kTickNow;
     TBrowser& engine = TFrame_GetEngine(*document.frame);
-    if (!TBrowser_IsInTick(engine)) {
+    if (!TDom_EngineCalls().isInTick(engine)) {
         if (document.dom.events.count == 1)
             DispatchAtOnce(engine, document, *queued);
-        TBrowser_WakeUp(engine);
+        TDom_EngineCalls().wakeUp(engine);
     }
     return true;
 }
@@ -140,8 +138,7 @@ bool TDomEvent_DispatchQueued(TDocument& document, TQueuedEvent& queued) {
     if (!RunListeners(document, queued) ||
         !TDomEvent_DefaultAction(document.frame->view.layout, queued.event))
         return false;
-    if (const auto hook = document.documentClass->eventHook)
-        hook(document, queued.event);
+    TDom_EngineCalls().eventDone(document, queued.event);
     TDocScript_ReleaseRecord(document, queued.run);
     return true;
 }

@@ -1,7 +1,7 @@
 #include "dom/events/doc_script.h"
 
 #include "core/frame.h"
-#include "core/host/message_queue.h"
+#include "dom/engine_calls.h"
 #include "dom/host/script_host.h"
 #include "script/vm/runtime.h"
 
@@ -30,7 +30,7 @@ bool QueueText(TDocument& document, ScopedStr text, int line) {
     TQueuedEvent queued{{.type = DomEventType::ScriptScheme}, {std::move(text), line}};
     if (!TList_Append(document.dom.events, std::move(queued)))
         return false;
-    TBrowser_WakeUp(TFrame_GetEngine(*document.frame));
+    TDom_EngineCalls().wakeUp(TFrame_GetEngine(*document.frame));
     return true;
 }
 

@@ -2,10 +2,9 @@
 
 #include "base/strings/char_class.h"
 #include "core/frame.h"
-#include "core/frames/focus.h"
-#include "core/frames/frame_gfx.h"
 #include "core/window.h"
 #include "dom/events/host_input.h"
+#include "dom/frame_calls.h"
 #include "dom/text/selection.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/paint/hit_test.h"
@@ -24,7 +23,7 @@ bool HasInputOption(const TLayout& layout, InputOption option) {
 }
 
 bool Focus(TLayout& layout, TFocusItem* item, bool activate) {
-    return TWindow_FocusElement(*layout.frame->window, *layout.frame, item, false, activate);
+    return TDom_FocusElement(*layout.frame->window, *layout.frame, item, false, activate);
 }
 
 void Fire(TLayout& layout, TDomEvent event, DomEventType type) {
@@ -65,7 +64,7 @@ void PointerDown(TLayout& layout, const THostInput& input) {
         Focus(layout, item, false);
     } else {
         Focus(layout, nullptr, false);
-        TFrame_GfxSetFocus(*layout.frame, nullptr);
+        TDom_FrameCalls().setControlFocus(*layout.frame, nullptr);
     }
     if (HasInputOption(layout, InputOption::HoverFollowsPress))
         TDomEvent_SetHover(layout, event.target, &event);
@@ -161,11 +160,11 @@ void EnterSubDocument(TWindow& window, const TElementBox& element) {
     if (!frame)
         return;
     if (frame->shown) {
-        TWindow_FocusElement(window, *frame, frame->focusedElement);
+        TDom_FocusElement(window, *frame, frame->focusedElement);
         return;
     }
     TFrame* before = std::exchange(window.focusFrame, frame);
-    TWindow_FocusNextFrame(window, true);
+    TDom_FrameCalls().focusNextFrame(window, true);
     if (window.focusFrame == frame)
         window.focusFrame = before;
 }
@@ -255,7 +254,7 @@ void TDomEvent_SetHover(TLayout& layout, TBox* box, const TDomEvent* cause) {
 void TDomEvent_SetPointerShape(TLayout& layout, TBox* box, const TDomEvent& event) {
     const auto* image = box_cast<TReplacedBox>(box);
     if (image && image->control) {
-        TFrame_GfxSetCursor(*layout.frame, CursorShape::Link);
+        TDom_FrameCalls().setCursor(*layout.frame, CursorShape::Link, {});
         return;
     }
     const TElementBox* element = image || box_cast<TTextRunBox>(box)
@@ -263,16 +262,16 @@ void TDomEvent_SetPointerShape(TLayout& layout, TBox* box, const TDomEvent& even
                                      : nullptr;
     for (; element; element = element->parentElement()) {
         if (const auto* link = TDocItem_FindChildByKind(element->focusItem, DocItemKind::Link)) {
-            TFrame_GfxSetCursor(*layout.frame, CursorShape::Link, TAtom_View(link->url));
+            TDom_FrameCalls().setCursor(*layout.frame, CursorShape::Link, TAtom_View(link->url));
             return;
         }
     }
-    TFrame_GfxSetCursor(*layout.frame, CursorShape::Arrow);
+    TDom_FrameCalls().setCursor(*layout.frame, CursorShape::Arrow, {});
 }
 
 void TDomEvent_FocusControl(TLayout& layout, TElementBox& element, bool click) {
     const TFormControl* control = TDomNode_Control(&element);
-    TFrame_GfxSetFocus(*layout.frame, control ? control->widget : nullptr);
+    TDom_FrameCalls().setControlFocus(*layout.frame, control ? control->widget : nullptr);
     if (click && (!control || (!control->disabled && !control->isTextEntry())))
         Fire(layout, {.target = &element}, DomEventType::Click);
 }

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/frame.h"
-#include "core/frames/focus.h"
 #include "core/window.h"
+#include "dom/frame_calls.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/paint/element_rects.h"
 
@@ -210,17 +210,17 @@ void PlaceFocus(TDocument& document, bool focusFirst) {
     TFrame& frame = *document.frame;
     TWindow& window = *frame.window;
     if (TFocusItem* remembered = TakeRememberedItem(document)) {
-        TWindow_FocusElement(window, frame, remembered);
+        TDom_FocusElement(window, frame, remembered);
     } else if (frame.focusedElement) {
         return;
     } else if (document.dom.chainIsTabOrdered) {
-        TWindow_FocusElement(window, frame, document.dom.firstInChain);
+        TDom_FocusElement(window, frame, document.dom.firstInChain);
     } else if (focusFirst && window.contentSwitches.has(ContentSwitch::FocusFirstVisible)) {
         TFocusItem* first = FirstItemToFocus(document);
         if (window.focusFrame != &frame)
             frame.focusedElement = first;
         else if (first)
-            TWindow_FocusElement(window, frame, first);
+            TDom_FocusElement(window, frame, first);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/frame.h"
 #include "core/window.h"
 #include "dom/focus/focus_chain.h"
+#include "dom/page_calls.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/paint/element_rects.h"
@@ -55,7 +56,7 @@ TFocusItem* TFocusItem_ForNode(TLayout& layout, TElementBox& box, TDocNode* node
     if (!box.focusItem && !box.parentElement() && !document.dom.rootItem->box) {
         box.focusItem = document.dom.rootItem;
         box.focusItem->box = &box;
-        if (const TDocTree* tree = TParseJobList_GetTree(layout.frame->parseJobs))
+        if (const TDocTree* tree = TDom_PageCalls().tree(layout.frame->parseJobs))
             box.focusItem->node = tree->root;
     }
     if (!box.focusItem)

@@ -1,9 +1,9 @@
 // Making and removing the records of forms, controls and options.
-#include "core/document/document_class.h"
 #include "core/frame.h"
-#include "core/frames/frame_gfx.h"
 #include "core/window.h"
+#include "dom/engine_calls.h"
 #include "dom/forms/form_control.h"
+#include "dom/frame_calls.h"
 #include "markup/text_decoding.h"
 
 namespace {
@@ -44,7 +44,8 @@ bool SetInitialValue(TDocument& document, TFormControl& control, const TFormCont
 
 std::optional<TSavedFormValue> FindSavedValue(TDocument& document, const TFormControl& control,
                                               size_t controlIndex) {
-    if (!document.documentClass->rememberFormValues || control.kind == FormControlKind::Password)
+    if (!TDom_EngineCalls().remembersFormValues(document) ||
+        control.kind == FormControlKind::Password)
         return std::nullopt;
     const TFrame& frame = *document.frame;
     return THistory_FindFormValue(frame.window->history, frame, control.kind, control.form->index,
@@ -82,7 +83,7 @@ void CreateWidget(TDocument& document, TFormControl& control, const TFormControl
     request.control = &control;
 
     TSize size;
-    control.widget = TFrame_GfxCreateFormControl(*document.frame, request, size);
+    control.widget = TDom_FrameCalls().createControl(*document.frame, request, size);
     if (control.widget)
         control.widgetSize = control.createdSize = size;
 }
@@ -160,7 +161,7 @@ TFormControl* TFormControl_NewOption(TDocument& document, const TFormControlDesc
         request.optionText = TStrHandle_View(option->optionText);
         request.optionSelected = option->checked;
         request.option = option;
-        TFrame_GfxAddSelectOption(*document.frame, select.widget, request);
+        TDom_FrameCalls().addSelectOption(*document.frame, select.widget, request);
     }
     return option;
 }
@@ -174,11 +175,13 @@ void TFormControl_RemoveOption(TDocument& document, TFormControl& select, size_t
     for (size_t i = index; i < select.options.size(); ++i)
         select.options[i]->optionIndex = static_cast<int>(i);
     if (select.widget)
-        TFrame_GfxRemoveSelectOption(*document.frame, select.widget, static_cast<int>(index));
+        TDom_FrameCalls().removeSelectOption(*document.frame, select.widget,
+                                             static_cast<int>(index));
 }
 
 TStrHandle TForm_DefaultButtonLabel(TDocument& document, FormControlKind kind, Charset charset) {
-    if (const auto label = TFrame_GfxMapSpecialText(*document.frame, kind, charset); !label.empty())
+    if (const auto label = TDom_FrameCalls().controlLabel(*document.frame, kind, charset);
+        !label.empty())
         return TStrHandle_FromBytes(label);
     const bool submit = kind == FormControlKind::Submit;
     if (TCharset_GetInfo(charset).converterIndex == Converter::Japanese)

@@ -1,8 +1,8 @@
 // Exchanging a control's state between its record and its native control.
 #include "base/strings/str.h"
 #include "core/frame.h"
-#include "core/frames/frame_gfx.h"
 #include "dom/forms/form_control.h"
+#include "dom/frame_calls.h"
 #include "layout/boxes/element_boxes.h"
 
 namespace {
@@ -18,7 +18,7 @@ bool HasCheckedState(const TFormControl& control) {
 
 void Send(TDocument& document, const TFormControl& control, const THostControlRequest& request) {
     if (control.widget)
-        TFrame_GfxSetFormControlValue(*document.frame, control.widget, request);
+        TDom_FrameCalls().setControlValue(*document.frame, control.widget, request);
 }
 
 // A list with a single choice shows the last option that is selected by default, else its first.
@@ -70,7 +70,7 @@ bool TFormControl_PullFromWidget(TDocument& document, TFormControl& control) {
     THostControlRequest request{
         .property = isOption ? ControlProperty::OptionSelected : ControlProperty::Text,
         .index = control.optionIndex};
-    if (!TFrame_GfxGetFormControlValue(*document.frame, control.widget, request))
+    if (!TDom_FrameCalls().getControlValue(*document.frame, control.widget, request))
         return false;
     if (isOption) {
         control.checked = request.flag;
@@ -195,7 +195,7 @@ void TFormControl_ApplyRequest(TDocument& document, TFormControl& control,
 
 void TFormControl_NotifyWidget(TDocument& document, TFormControl& control) {
     if (control.widget)
-        TFrame_GfxShowFormControl(*document.frame, control.widget, control.kind, false);
+        TDom_FrameCalls().showControl(*document.frame, control.widget, control.kind, false);
 }
 
 void TFormControls_UpdateWidgets(TDocument& document) {

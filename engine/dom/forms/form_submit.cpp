@@ -1,11 +1,11 @@
 #include "dom/forms/form_submit.h"
 
 #include "core/frame.h"
-#include "core/frames/frame_gfx.h"
-#include "core/host/message_queue.h"
 #include "dom/forms/form_encoder.h"
 #include "dom/forms/form_vocabulary.h"
+#include "dom/frame_calls.h"
 #include "dom/items/navigation.h"
+#include "net/resource/resource_request.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ bool AddFile(Submission& submission, const TFormControl& control) {
                                         TStrHandle_View(control.value)))
         return true;
     TFrame& frame = *submission.document.frame;
-    TBrowser_PostDocumentError(TFrame_GetEngine(frame), frame, DocumentError::FileUnreadable);
+    TDom_FrameCalls().reportUnreadableFile(frame);
     return false;
 }
 
@@ -65,7 +65,7 @@ bool AddTextEntry(Submission& submission, TFormControl& control) {
 bool AddCheckable(Submission& submission, TFormControl& control) {
     if (control.widget) {
         THostControlRequest request{.property = ControlProperty::Checked};
-        if (!TFrame_GfxGetFormControlValue(*submission.document.frame, control.widget, request))
+        if (!TDom_FrameCalls().getControlValue(*submission.document.frame, control.widget, request))
             return false;
         control.checked = request.flag;
     }
@@ -155,15 +155,14 @@ bool TFormControl_CheckInput(TDocument& document, const TFormControl& control) {
     const std::string_view text = TStrHandle_View(control.value);
     const std::string_view mask = TStrHandle_View(control.format);
     if (control.inputRequired && text.empty()) {
-        TBrowser_PostDocumentError(TFrame_GetEngine(frame), frame,
-                                   DocumentError::RequiredInputEmpty);
+        TDom_FrameCalls().reportRequiredInputEmpty(frame);
         return false;
     }
     if (TWmlInput_CheckFormat(text, mask))
         return true;
     // The host shows the refused text, which for a password it must not.
-    TBrowser_PostFrameText(TFrame_GetEngine(frame), frame, mask,
-                           control.kind == FormControlKind::Password ? "" : text);
+    TDom_FrameCalls().reportRefusedText(frame, mask,
+                                        control.kind == FormControlKind::Password ? "" : text);
     return false;
 }
 

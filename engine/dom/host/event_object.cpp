@@ -2,6 +2,7 @@
 
 #include "core/frame.h"
 #include "dom/host/script_host.h"
+#include "dom/page_calls.h"
 #include "layout/boxes/element_boxes.h"
 #include "markup/doc_tree.h"
 #include "markup/frame_markup.h"
@@ -58,7 +59,7 @@ TJsValue PhaseValue(DomEventPhase phase) {
 }
 
 TDocNode* NodeOfBox(const TFrame& frame, const TElementBox* box) {
-    const TDocTree* tree = TParseJobList_GetTree(frame.parseJobs);
+    const TDocTree* tree = TDom_PageCalls().tree(frame.parseJobs);
     if (!box || !tree)
         return nullptr;
     if (box->focusItem && box->focusItem->node)

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/frame.h"
-#include "core/host/engine_flags.h"
+#include "dom/engine_calls.h"
 #include "dom/host/event_object.h"
 #include "dom/host/script_host.h"
 #include "script/script.h"
@@ -140,7 +140,7 @@ Millis TScriptEngine_Tick(TScriptSlot& slot, bool parserWaits) {
         return kTickIdle;
     TScriptHost& host = *slot.state->host;
     // The events that scripts raise must wait until the runtime has returned.
-    const TickScope asInTick{*host.browser};
+    const DomTickScope asInTick{*host.browser};
     Millis wait = TJsRuntime_Tick(host.runtime, kScriptSlice);
     if (!parserWaits)
         wait = std::min(wait, TDomTimerList_Tick(host.timers));

@@ -2,7 +2,7 @@
 
 #include "base/port/system.h"
 #include "base/strings/str_writer.h"
-#include "core/host/message_queue.h"
+#include "dom/engine_calls.h"
 #include "script/compiler/code.h"
 #include "script/script.h"
 
@@ -60,7 +60,7 @@ TJsValue TScriptDocState_NativeFunction(TJsContext& context, const TJsNativeDesc
 
 void TScriptDocState_EndDialog(TScriptDocState& state) {
     if (state.dialog.state == ScriptDialogState::Waiting)
-        TBrowser_DropHostMsgsForDialog(*state.host->browser, state.dialog);
+        TDom_EngineCalls().dropDialog(*state.host->browser, state.dialog);
     TMem_DisposeHandle(state.dialog.text);
     state.dialog = {};
     state.dialogAsker = nullptr;

@@ -4,9 +4,10 @@
 
 #include "base/charset/character.h"
 #include "base/strings/str.h"
-#include "core/view.h"
+#include "dom/frame_calls.h"
 #include "dom/text/selection.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/viewport.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ void Reveal(TLayout& layout, const Match& match) {
     const TRect rect = RectOfRunAt(layout, *match.firstBox, match.range.start);
     const TRect visible = TView_GetVisibleContentRect(*layout.view);
     if (!TRect_ContainsRect(visible, rect))
-        TView_ScrollTo(*layout.view, rect.x - visible.width / 2, rect.y - visible.height / 2);
+        TDom_FrameCalls().scrollViewTo(*layout.view, rect.x - visible.width / 2,
+                                       rect.y - visible.height / 2);
     TSelection_Set(layout, match.range, true);
     layout.flags.set(LayoutFlag::FoundSelection);
 }

@@ -4,8 +4,7 @@
 
 #include "base/strings/str_writer.h"
 #include "core/frame.h"
-#include "core/frames/focus.h"
-#include "core/frames/frame_gfx.h"
+#include "dom/frame_calls.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/paint/hit_test.h"
 
@@ -62,7 +61,7 @@ void TSelection_Set(TLayout& layout, const TSelection& selection, bool repaint) 
     const bool looksTheSame = (old.isEmpty() && selection.isEmpty()) ||
                               (old.start == selection.start && old.end == selection.end);
     if (repaint && !looksTheSame)
-        TFrame_GfxRepaint(*layout.frame);
+        TDom_FrameCalls().repaint(*layout.frame);
 }
 
 void TSelection_Clear(TLayout& layout, bool repaint) {
@@ -75,7 +74,7 @@ void TSelection_SelectAll(TLayout& layout, bool repaint) {
 }
 
 void TSelection_BeginAt(TLayout& layout, int x, int y) {
-    TWindow_SetSelectionFrame(*layout.frame->window, *layout.frame);
+    TDom_FrameCalls().setSelectionFrame(*layout.frame->window, *layout.frame);
     if (const int32_t offset = THitTest_TextOffsetAt(layout, x, y); offset >= 0)
         layout.selection = {offset, offset};
 }

@@ -1,8 +1,8 @@
 #include "page/box_building/containers.h"
 
-#include "core/document/timers.h"
 #include "layout/images/image_entry.h"
 #include "layout/viewport.h"
+#include "page/frame_calls.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ RenderKind ItemRenderKind(const ItemRenderKinds& kinds, LayoutClass layoutClass)
 
 bool TBox_CheckMarquee(TLayout& layout, TElementBox& element) {
     return !TCssDecl_GetTextDecoration(element.computed).has(TextDecoration::Blink) ||
-           TDocument_AddBlinkElement(*layout.document, element);
+           TPage_FrameCalls().addBlinkElement(*layout.document, element);
 }
 
 bool TBox_StyleBlockText(TLayout& layout, TBlockBox& block) {

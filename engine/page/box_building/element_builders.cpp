@@ -1,13 +1,13 @@
 #include "page/box_building/element_builders.h"
 
 #include "base/strings/str.h"
-#include "core/document/timers.h"
 #include "dom/focus/focus_item.h"
 #include "dom/items/doc_item.h"
 #include "layout/flow/inline_layout.h"
 #include "layout/images/image_entry.h"
 #include "markup/doc_tree.h"
 #include "page/box_building/containers.h"
+#include "page/frame_calls.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ bool TBox_BuildListItem(TLayout& layout, TElementBox& element, int ordinal) {
 bool RegisterMarquee(TLayout& layout, TElementBox& element, TElementNode& node,
                      TMarqueeBox& marquee) {
     TDocument& document = *layout.document;
-    TDocTimer* timer = TDocument_NewMarqueeTimer(document, element);
-    marquee.entry = timer ? TDocument_AddMarquee(document, *timer) : nullptr;
+    marquee.entry = TPage_FrameCalls().addMarquee(document, element);
     TFocusItem* focusItem = marquee.entry ? TFocusItem_ForNode(layout, element, &node) : nullptr;
     return focusItem &&
            TFocusItem_AddChild(*focusItem, TDocItem_NewMouseDown(document, marquee.entry));
@@ -99,7 +98,8 @@ bool TBox_FinishMarquee(TElementBox& element) {
     TDocMarqueeEntry* entry = TBox_FindAncestorOfKind<TMarqueeBox>(*element.layoutBox)->entry;
     for (TBox* box = element.first(); entry && box; box = TNodePool_NextInOrder(box, &element)) {
         const auto* inner = box_cast<TElementBox>(box);
-        if (inner && inner->focusItem && !TDocument_AddToList(*entry, *inner->focusItem))
+        if (inner && inner->focusItem &&
+            !TPage_FrameCalls().addToMarquee(*entry, *inner->focusItem))
             return false;
     }
     return true;

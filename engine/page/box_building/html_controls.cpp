@@ -1,9 +1,8 @@
 // INPUT, BUTTON, TEXTAREA and SELECT.
 #include <algorithm>
 
-#include "core/document/document_class.h"
 #include "core/frame.h"
-#include "core/window.h"
+#include "dom/engine_calls.h"
 #include "dom/focus/focus_item.h"
 #include "dom/forms/form_control.h"
 #include "dom/forms/form_vocabulary.h"
@@ -17,6 +16,7 @@
 #include "page/box_building/element_builders.h"
 #include "page/box_building/html_forms.h"
 #include "page/box_building/html_handlers.h"
+#include "page/frame_calls.h"
 #include "page/tree_building/html_builder.h"
 
 namespace {
@@ -181,8 +181,8 @@ TFormControlDesc THtmlBuilder_ParseTextAreaAttrs(const THtmlBuilder& builder,
 bool TFormControl_SetInitialText(THtmlBuilder& builder, TElementNode& element) {
     TDoc_MergeAdjacentText(element);
     const std::string_view text = TElementNode_GetFirstText(element);
-    const bool restored = builder.document->documentClass->rememberFormValues &&
-                          THistory_HasFormValues(builder.frame->window->history, *builder.frame);
+    const bool restored = TDom_EngineCalls().remembersFormValues(*builder.document) &&
+                          TPage_FrameCalls().hasSavedFormValues(*builder.frame);
     Flags<SetValueMode> mode = SetValueMode::Default;
     mode.set(kSetAndShow, !restored);
     return text.empty() || TFormControl_SetValue(*builder.document, *element.control(), text, mode);

@@ -1,9 +1,10 @@
 #include "page/box_building/sub_documents.h"
 
 #include "core/frame.h"
-#include "core/loading/frame_load.h"
 #include "layout/layout.h"
 #include "markup/text_decoding.h"
+#include "net/resource/resource_request.h"
+#include "page/frame_calls.h"
 #include "page/parse_job.h"
 
 namespace {
@@ -81,7 +82,7 @@ Status RequestSource(TLayout& layout, const TFrameDescription& description, Reso
     if (status == Status::Ok) {
         TResourceRequest_SetRequester(request, TFrame_GetUrl(parent));
         TFrame_SetScrollbarPolicy(*description.frame, description.policy);
-        TFrame_RequestLoad(*description.frame, &parent, request);
+        TPage_FrameCalls().requestLoad(*description.frame, &parent, request);
     }
     return status;
 }
@@ -115,6 +116,6 @@ bool TFrameBox_Load(TLayout& layout, const TFrameDescription& description, Resou
     const Status status = RequestSource(layout, description, kind);
     if (status == Status::Ok || status == Status::OutOfMemory)
         return status == Status::Ok;
-    TFrame_LoadBlankPage(frame, TFrame_GetUrl(*layout.frame));
+    TPage_FrameCalls().loadBlankPage(frame, TFrame_GetUrl(*layout.frame));
     return true;
 }

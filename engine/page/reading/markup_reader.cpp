@@ -1,7 +1,7 @@
-#include "core/document/document_class.h"
 #include "core/frame.h"
 #include "markup/html/html_parser.h"
 #include "net/resource/resource_handle.h"
+#include "page/frame_calls.h"
 #include "page/reading/readers.h"
 #include "page/reading/source_input.h"
 
@@ -99,8 +99,7 @@ bool Insert(TParseJob& job, std::string_view text) {
 
 bool OpenWrapper(TParseJob& job) {
     const MimeType type = TResourceHandle_GetContentType(*job.source);
-    const bool isImage =
-        TDocumentClass_FindDecoder(*job.frame->document.documentClass, type) != nullptr;
+    const bool isImage = TPage_FrameCalls().hasImageDecoder(job.frame->document, type);
     if (!Open(job))
         return false;
     job.frame->document.flags.set(DocumentFlag::ShowsOwnResource);

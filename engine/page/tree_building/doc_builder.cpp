@@ -1,13 +1,13 @@
 #include "page/tree_building/doc_builder.h"
 
 #include "core/frame.h"
-#include "core/host/message_queue.h"
 #include "dom/events/doc_script.h"
 #include "dom/focus/focus_item.h"
 #include "layout/boxes/element_boxes.h"
 #include "layout/images/image_entry.h"
 #include "markup/text_decoding.h"
 #include "net/resource/resource_handle.h"
+#include "page/frame_calls.h"
 #include "page/time_slice.h"
 
 namespace {
@@ -120,9 +120,8 @@ bool ImagesLoaded(TDocument& document) {
 
 // A frame is loaded once its document is complete and has had its own "load".
 bool FramesLoaded(const TFrame& frame) {
-    const TBrowser& engine = TFrame_GetEngine(frame);
     for (const TFrame* child = frame.firstChild; child; child = child->nextSibling) {
-        if (child->pending || TBrowser_HasQueuedLoadRequest(engine, *child))
+        if (child->pending || TPage_FrameCalls().hasQueuedLoad(*child))
             return false;
         if (child->shown &&
             (!child->flags.has(FrameFlag::VisitRecorded) || child->document.dom.loadWaits))

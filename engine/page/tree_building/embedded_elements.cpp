@@ -1,6 +1,5 @@
 // EMBED, OBJECT and APPLET: an image, a document, a plug-in, or else their fallback content.
 #include "base/strings/str.h"
-#include "core/document/document_class.h"
 #include "core/frame.h"
 #include "core/plugin/plugin_instance.h"
 #include "dom/items/doc_item.h"
@@ -9,6 +8,7 @@
 #include "page/box_building/element_builders.h"
 #include "page/box_building/embed_builders.h"
 #include "page/box_building/html_handlers.h"
+#include "page/frame_calls.h"
 #include "page/tree_building/doc_builder.h"
 
 namespace {
@@ -49,7 +49,7 @@ EmbeddedKind KindOf(TDocBuilder& builder, std::string_view typeName) {
         return EmbeddedKind::Plugin;
     const MimeType type =
         TMimeTypes_Lookup(TFrame_GetMimeTypes(*builder.frame), typeName, MimeLookup::ByName);
-    if (TDocumentClass_FindDecoder(*builder.document->documentClass, type))
+    if (TPage_FrameCalls().hasImageDecoder(*builder.document, type))
         return EmbeddedKind::Image;
     const bool isDocument =
         type == MimeType::Html || type == MimeType::Xhtml || type == MimeType::PlainText;

@@ -5,10 +5,11 @@
 #include "base/strings/str.h"
 #include "base/strings/text_cursor.h"
 #include "core/frame.h"
-#include "core/loading/network.h"
 #include "markup/markup_sniffing.h"
+#include "net/http/http_context.h"
 #include "net/mime/field_values.h"
 #include "net/resource/resource_handle.h"
+#include "page/frame_calls.h"
 #include "page/tree_building/doc_builder.h"
 
 namespace {
@@ -73,7 +74,7 @@ void ApplyCacheControl(TResourceBody& body, std::string_view content) {
 
 // A cookie in the page is one in the response: the user's choice to refuse or to be asked holds.
 void OfferCookie(TDocBuilder& builder, std::string_view value) {
-    THttpContext& context = TBrowser_GetHttpContext(TFrame_GetEngine(*builder.frame));
+    THttpContext& context = TPage_FrameCalls().httpContext(*builder.frame);
     const TUrl url = TFrame_GetUrl(*builder.frame);
     // A page read again has offered its cookies already, and the user would be asked twice.
     if (!url || TStr_IsBlank(value) || builder.job->flags.has(ParseJobFlag::Reparsed))

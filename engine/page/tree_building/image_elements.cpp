@@ -1,11 +1,11 @@
 // IMG, and the images of INPUT, OBJECT and EMBED.
 #include "base/strings/str.h"
 #include "core/frame.h"
-#include "core/window.h"
 #include "dom/items/doc_item.h"
 #include "layout/images/image_entry.h"
 #include "net/resource/resource_handle.h"
 #include "page/box_building/element_builders.h"
+#include "page/frame_calls.h"
 #include "page/tree_building/doc_builder.h"
 
 namespace {
@@ -86,10 +86,10 @@ bool THtmlBuilder_StartImage(TDocBuilder& builder, TElementNode& element,
 
 // A load that cannot start now is tried again when the builder gets there.
 void THtmlBuilder_StartResourceElement(TDocBuilder& builder, TElementNode& element) {
-    const TWindow& window = *builder.frame->window;
+    const TFrame& frame = *builder.frame;
     if (element.tag == TagId::Link)
         THtmlBuilder_HandleLinkStyleSheet(builder, element, false);
-    else if (element.tag == TagId::Img && !window.source &&
-             !window.contentSwitches.has(ContentSwitch::NoImages))
+    else if (element.tag == TagId::Img && !TPage_FrameCalls().readsScriptDocuments(frame) &&
+             !TFrame_GetContentSwitches(frame).has(ContentSwitch::NoImages))
         EntryFor(builder, element.value(AttrId::Src));
 }

@@ -5,18 +5,18 @@
 #include "base/strings/number.h"
 #include "base/strings/str.h"
 #include "core/frame.h"
-#include "core/window.h"
 #include "dom/items/doc_item.h"
 #include "dom/items/doc_name.h"
 #include "markup/text_decoding.h"
 #include "page/box_building/element_builders.h"
+#include "page/frame_calls.h"
 #include "page/tree_building/doc_builder.h"
 
 namespace {
 
 bool IsVisited(TDocBuilder& builder, std::string_view url) {
     const TAtom* page = TAtom_Find(url.substr(0, url.find('#')));
-    return page && TVisitedStore_Find(builder.frame->window->windowClass->visited, page);
+    return page && TPage_FrameCalls().isVisited(*builder.frame, *page);
 }
 
 bool BuildOwnBox(TDocBuilder& builder, TElementNode& element, TCssDeclRef declarations) {

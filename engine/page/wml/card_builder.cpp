@@ -4,15 +4,15 @@
 #include "base/port/system.h"
 #include "base/strings/str.h"
 #include "core/frame.h"
-#include "core/frames/frame_gfx.h"
-#include "core/host/message_queue.h"
 #include "core/window.h"
 #include "dom/events/host_input.h"
 #include "dom/events/input.h"
+#include "dom/frame_calls.h"
 #include "dom/items/doc_item.h"
 #include "layout/boxes/element_boxes.h"
 #include "markup/wml_timer.h"
 #include "net/resource/resource_handle.h"
+#include "page/frame_calls.h"
 #include "page/tree_building/doc_builder.h"
 #include "page/wml/card_content.h"
 #include "page/wml/deck_access.h"
@@ -137,9 +137,9 @@ bool AddSoftKey(CardBuilder& builder, TWmlScope& scope, TElementNode& element) {
         return false;
     const TElementNode& source = *element.deckElement();
     const TByteBuffer label = TWmlScope_Evaluate(scope, source, AttrId::Label);
-    TFrame_GfxSetSoftkey(*builder.frame,
-                         label.empty() ? DefaultLabel(source.value(AttrId::Type)) : label.text(),
-                         scope.charset, element.box);
+    TDom_FrameCalls().setSoftkey(
+        *builder.frame, label.empty() ? DefaultLabel(source.value(AttrId::Type)) : label.text(),
+        scope.charset, element.box);
     return true;
 }
 
@@ -178,12 +178,6 @@ const TElementNode* FindCard(const TElementNode& deck, std::string_view fragment
     return TDocNode_FindChild(deck, TagId::Card);
 }
 
-void PostEndlessLoop(TFrame& frame) {
-    THostMsg message = THostMsg_About(frame, HostMsg_WmlError);
-    message.wmlError = {WmlErrorKind::EndlessLoop, nullptr, nullptr, nullptr, nullptr};
-    TBrowser_PostHostMsg(TFrame_GetEngine(frame), message);
-}
-
 /// Does what entering the card asks for. True when that leads on to another, and this stays unseen.
 bool PassesThrough(TWmlScope& scope, const TElementNode& card) {
     TFrame& frame = scope.frame;
@@ -202,7 +196,7 @@ bool PassesThrough(TWmlScope& scope, const TElementNode& card) {
         return false;
     if (++scope.context.unshownEntries <= kMaxUnshownEntries)
         return TWmlTask_Run(scope, task);
-    PostEndlessLoop(frame);
+    TPage_FrameCalls().reportWmlEndlessLoop(frame);
     return false;
 }
 
@@ -264,7 +258,7 @@ bool Step(TDocTypeHandler& binding) {
 void Destroy(TDocTypeHandler& binding) {
     auto* builder = static_cast<CardBuilder*>(binding.builder);
     for (TElementBox* key : builder->softKeys)
-        TFrame_GfxRemoveSoftkey(*binding.frame, key);
+        TDom_FrameCalls().removeSoftkey(*binding.frame, key);
     TMem_Delete(builder);
 }
 

@@ -2,8 +2,8 @@
 
 #include "base/strings/str.h"
 #include "core/frame.h"
-#include "core/host/message_queue.h"
 #include "net/resource/resource_handle.h"
+#include "page/frame_calls.h"
 
 namespace {
 
@@ -51,9 +51,6 @@ bool TWmlDeck_CheckAccess(TWmlScope& scope, const TElementNode& deck) {
                                 IsUnderPath(from.path, TStrHandle_View(path))))
             return true;
     }
-    THostMsg message = THostMsg_About(scope.frame, HostMsg_WmlError);
-    message.wmlError = {WmlErrorKind::AccessDenied, TAtom_Retain(url), TAtom_Retain(referrer),
-                        TStrHandle_FromBytes(domain), path.release()};
-    TBrowser_PostHostMsg(TFrame_GetEngine(scope.frame), message);
+    TPage_FrameCalls().reportWmlAccessDenied(scope.frame, url, referrer, domain, path.release());
     return false;
 }

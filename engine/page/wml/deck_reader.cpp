@@ -1,8 +1,8 @@
 #include "core/frame.h"
-#include "core/host/message_queue.h"
 #include "markup/scan/references.h"
 #include "markup/scan/tag_attributes.h"
 #include "markup/xml/xml_parser.h"
+#include "page/frame_calls.h"
 #include "page/reading/source_input.h"
 #include "page/wml/wml_document.h"
 
@@ -54,10 +54,8 @@ void TXmlDocBuilder_FatalError(TParseJob& job, const TXmlFault& fault) {
     // A deck that the user has cut short is not at fault.
     if (fault.message.empty() || job.flags.has(ParseJobFlag::InputEnded))
         return;
-    THostMsg message = THostMsg_About(*job.frame, HostMsg_XmlError);
-    message.xmlError = {TStrHandle_FromBytes(fault.message), fault.position.line,
-                        fault.position.column, TAtom_Retain(job.sourceUrl.get())};
-    TBrowser_PostHostMsg(TFrame_GetEngine(*job.frame), message);
+    TPage_FrameCalls().reportXmlError(*job.frame, fault.message, fault.position.line,
+                                      fault.position.column, job.sourceUrl.get());
 }
 
 bool Open(TParseJob& job) {

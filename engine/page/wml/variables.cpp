@@ -5,9 +5,9 @@
 #include "base/strings/str.h"
 #include "base/strings/str_writer.h"
 #include "core/frame.h"
-#include "core/host/message_queue.h"
 #include "markup/scan/references.h"
 #include "markup/text_decoding.h"
+#include "page/frame_calls.h"
 
 namespace {
 
@@ -149,9 +149,6 @@ bool TWmlScope_Check(TWmlScope& scope) {
     const bool outOfMemory = std::exchange(scope.outOfMemory, false);
     if (!scope.badReference)
         return !outOfMemory;
-    THostMsg message = THostMsg_About(scope.frame, HostMsg_WmlError);
-    message.wmlError = {WmlErrorKind::BadVariable, nullptr, nullptr, scope.badReference.release(),
-                        nullptr};
-    TBrowser_PostHostMsg(TFrame_GetEngine(scope.frame), message);
+    TPage_FrameCalls().reportWmlBadVariable(scope.frame, scope.badReference.release());
     return false;
 }

@@ -76,6 +76,11 @@ struct Collector {
     uint32_t* rootSlots = nullptr;
     WorkStack objects;
     WorkStack classes;
+    uint32_t unqueuedReached = 0;  // native-resource objects not yet queued that marking reached
+    bool anyMoves = false;         // some survivor has a new address
+    // The first chunk's survivors below this place neither die nor move: once the updating has
+    // cleared their marks, sliding starts here.
+    uint32_t* unmovedEnd = nullptr;
     CvRef<CvObject> reclaimed;
     CvGcRootHooks hooks;
 };
@@ -91,6 +96,11 @@ bool HasMark(const CvObject& block) {
 
 uint32_t FinalizationState(const CvObject& block) {
     return block.header & kFinalizationStateMask;
+}
+
+bool IsUnqueuedNativeResourceObject(const CvObject& block) {
+    return block.kind() == CvBlockKind::Instance && (block.header & kNativeResources) &&
+           FinalizationState(block) == 0;
 }
 
 void SetFinalizationState(CvObject& block, uint32_t state) {
@@ -109,11 +119,22 @@ void MarkBlock(CvObject& block) {
     if (HasMark(block))
         return;
     switch (block.kind()) {
-    case CvBlockKind::Instance:
     case CvBlockKind::Array:
+        // Elements that are numbers lead nowhere: only the monitor is left to mark.
+        if (block.classOrElement.isPrimitive()) {
+            block.header |= gGc.mark;
+            cvGcSetMark(cvObjectAt(block.monitor.offset));
+            break;
+        }
+        [[fallthrough]];
+    case CvBlockKind::Instance:
+        if (IsUnqueuedNativeResourceObject(block)) {
+            if (gGc.queueing)
+                Queue(block);
+            else
+                gGc.unqueuedReached++;
+        }
         block.header |= gGc.mark;
-        if (gGc.queueing && (block.header & kNativeResources) && FinalizationState(block) == 0)
-            Queue(block);
         if (!gGc.objects.push(cvReferenceOf(&block)))
             gGc.overflowed = true;
         break;
@@ -274,6 +295,8 @@ void MarkForFinalization() {
          object = cvObjectAt(static_cast<uint32_t>(object->lengthOrLink)))
         MarkBlock(*object);
     Drain();
+    if (gGc.unqueuedReached >= cvHeap().unqueuedNativeResourceObjects)
+        return;
     gGc.queueing = true;
     cvForEachHeapBlock([](CvObject& block) {
         if (block.kind() == CvBlockKind::Instance && (block.header & kNativeResources) &&
@@ -316,12 +339,29 @@ CvHeapChunk* LastChunk() {
 
 void Forward(uint32_t requestWords) {
     Placer placer;
-    cvForEachHeapBlock([&placer](CvObject& block) {
-        if (HasMark(block))
-            block.forwarding =
-                cvRefOf(placer.place(block.sizeWords, [](CvHeapChunk&, uint32_t*) {})).offset;
-    });
     CvHeap& heap = cvHeap();
+    gGc.anyMoves = false;
+    gGc.unmovedEnd = heap.chunks->firstWord();
+    bool unmoved = true;  // every survivor so far stays, with no gap before it
+    uint32_t unqueued = 0;
+    cvForEachHeapBlock([&](CvObject& block) {
+        if (!HasMark(block)) {
+            unmoved = false;
+            return;
+        }
+        block.forwarding =
+            cvRefOf(placer.place(block.sizeWords, [](CvHeapChunk&, uint32_t*) {})).offset;
+        bool stays = block.forwarding == cvReferenceOf(&block);
+        gGc.anyMoves |= !stays;
+        // A block of a later chunk never starts where the first chunk's blocks end.
+        unmoved = unmoved && stays && Words(block) == gGc.unmovedEnd;
+        if (unmoved)
+            gGc.unmovedEnd += block.sizeWords;
+        unqueued += IsUnqueuedNativeResourceObject(block);
+    });
+    heap.unqueuedNativeResourceObjects = unqueued;
+    if (!gGc.anyMoves)
+        gGc.unmovedEnd = heap.chunks->firstWord();
     heap.current = placer.chunk;
     bool tooLittleLeft = placer.chunk == LastChunk() &&
                          uint64_t(placer.chunk->limit.get() - placer.target) <= requestWords;
@@ -351,22 +391,39 @@ void UpdateReclaimedList() {
     }
 }
 
+void UpdateBlock(CvObject& block) {
+    switch (block.kind()) {
+    case CvBlockKind::Instance:
+    case CvBlockKind::Array: ForEachReferenceOf(block, ForwardSlot); break;
+    case CvBlockKind::Monitor: {
+        // The queue's end threads point into the header, which moves with the monitor.
+        auto& monitor = reinterpret_cast<CvMonitor&>(block);
+        cvRelocateQueue(monitor.entryQueue, block.forwarding + offsetof(CvMonitor, entryQueue));
+        break;
+    }
+    default: break;
+    }
+}
+
+// Unmoved survivors are done with here, so sliding need not visit them.
 void UpdateBlocks() {
-    cvForEachHeapBlock([](CvObject& block) {
-        if (!HasMark(block))
-            return;
-        switch (block.kind()) {
-        case CvBlockKind::Instance:
-        case CvBlockKind::Array: ForEachReferenceOf(block, ForwardSlot); break;
-        case CvBlockKind::Monitor: {
-            // The queue's end threads point into the header, which moves with the monitor.
-            auto& monitor = reinterpret_cast<CvMonitor&>(block);
-            cvRelocateQueue(monitor.entryQueue, block.forwarding + offsetof(CvMonitor, entryQueue));
-            break;
+    CvHeapChunk* first = cvHeap().chunks;
+    uint32_t* word = first->firstWord();
+    while (word < gGc.unmovedEnd) {
+        auto* block = reinterpret_cast<CvObject*>(word);
+        word += block->sizeWords;
+        UpdateBlock(*block);
+        block->header &= ~kEitherMark;
+    }
+    for (CvHeapChunk* chunk = first; chunk; chunk = chunk->next.get()) {
+        uint32_t* end = chunk->top.get();
+        for (word = chunk == first ? gGc.unmovedEnd : chunk->firstWord(); word < end;) {
+            auto* block = reinterpret_cast<CvObject*>(word);
+            word += block->sizeWords;
+            if (HasMark(*block))
+                UpdateBlock(*block);
         }
-        default: break;
-        }
-    });
+    }
 }
 
 void UpdateReferences(int32_t rootCount, uint32_t* rootSlots) {
@@ -378,7 +435,9 @@ void UpdateReferences(int32_t rootCount, uint32_t* rootSlots) {
     UpdateReclaimedList();
     cvGcSweepStringCache();
     cvGcSweepSymbols();
-    UpdateBlocks();
+    // Where nothing moves, every reference inside the blocks is already right.
+    if (gGc.anyMoves)
+        UpdateBlocks();
 }
 
 // --- Sliding and shrinking --------------------------------------------------------------------
@@ -394,10 +453,12 @@ void UnpoisonChunks() {
 void Slide() {
     UnpoisonChunks();
     Placer placer;
+    placer.target = gGc.unmovedEnd;
     auto leave = [](CvHeapChunk& chunk, uint32_t* end) { chunk.top = cvRefOf(end); };
-    for (CvHeapChunk* chunk = cvHeap().chunks; chunk; chunk = chunk->next.get()) {
+    CvHeapChunk* first = cvHeap().chunks;
+    for (CvHeapChunk* chunk = first; chunk; chunk = chunk->next.get()) {
         uint32_t* end = chunk->top.get();
-        for (uint32_t* word = chunk->firstWord(); word < end;) {
+        for (uint32_t* word = chunk == first ? gGc.unmovedEnd : chunk->firstWord(); word < end;) {
             auto* block = reinterpret_cast<CvObject*>(word);
             uint32_t words = block->sizeWords;
             word += words;
@@ -405,7 +466,8 @@ void Slide() {
                 continue;
             block->header &= ~kEitherMark;
             uint32_t* to = placer.place(words, leave);
-            std::memmove(to, Words(*block), size_t{words} * sizeof(uint32_t));
+            if (to != Words(*block))
+                std::memmove(to, Words(*block), size_t{words} * sizeof(uint32_t));
         }
     }
     CvHeap& heap = cvHeap();
@@ -481,6 +543,7 @@ void cvGcCollect(uint32_t requestWords, int32_t rootCount, uint32_t* rootSlots) 
     heap.collecting = true;
     gGc.rootCount = rootCount;
     gGc.rootSlots = rootSlots;
+    gGc.unqueuedReached = 0;
     MarkReachable(rootCount, rootSlots);
     MarkForFinalization();
     Forward(requestWords);

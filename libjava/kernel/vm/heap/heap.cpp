@@ -163,8 +163,10 @@ CvObject* cvAllocObject(CvClass* cls, bool mayCollect, int32_t rootCount, uint32
     if (!object)
         return nullptr;
     object->classOrElement = CvTypeWord::of(cvRefOf(cls));
-    if (cls->has(CvClassAccess::Finalizable))
+    if (cls->has(CvClassAccess::Finalizable)) {
         object->header |= static_cast<uint32_t>(CvHeaderBit::NativeResources);
+        gHeap.unqueuedNativeResourceObjects++;
+    }
     return object;
 }
 

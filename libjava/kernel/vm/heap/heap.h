@@ -84,6 +84,10 @@ struct CvHeap {
     bool collectEveryAllocation;
     /// Window calls of natives now running; while any runs, no allocation collects.
     uint32_t windowCallDepth;
+    /// Instances with NativeResources not yet queued for finalisation: counted at allocation and
+    /// recounted by each collection, which need not look for unreachable ones when marking has
+    /// reached this many. An object whose state changes outside the collector stays counted.
+    uint32_t unqueuedNativeResourceObjects;
 };
 
 /// The environment variable that, set to 1 when the heap is set up, makes every allocation that

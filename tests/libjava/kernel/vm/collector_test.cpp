@@ -55,6 +55,27 @@ TEST_F(Collector, KeepsWhatTheRootsReachAndMovesItDown) {
     EXPECT_EQ(cvHeapFreeBytes(), emptyBytes);
 }
 
+TEST_F(Collector, LeavesSurvivorsBelowTheFirstGapInPlaceAndRewritesTheirReferences) {
+    cvCollectGarbage(0, nullptr);
+    uint32_t root = 0;
+    CvObject* stays = Push(&root, 1, false);
+    ASSERT_NE(cvAllocHeapBlock(CvBlockKind::Instance, 40, false, 0, nullptr), nullptr);
+    uint32_t moved = 0;
+    Push(&moved, 2, false);
+    cvObjectWord(*stays, kNext) = moved;
+
+    cvCollectGarbage(1, &root);
+    EXPECT_EQ(cvObjectAt(root), stays);
+    EXPECT_EQ(cvObjectWord(*stays, kNext), root + cvInstanceWords(node_) * 4)
+        << "the second node slid down to just behind the first";
+    EXPECT_EQ(Values(root), (std::vector<int32_t>{1, 2}));
+    cvForEachHeapBlock([](CvObject& block) { EXPECT_EQ(block.header & kMarks, 0u); });
+
+    cvObjectWord(*stays, kNext) = 0;
+    cvCollectGarbage(1, &root);
+    EXPECT_EQ(BlockCount(), 1u) << "an unmoved survivor that lost its mark can still go";
+}
+
 TEST_F(Collector, MarksEverythingEvenWhenItsWorkStackCannotGrow) {
     CvClassLoader* loader = ChainedLoader();
     CvClass* applet = DefineNode("Applet", loader);
@@ -224,6 +245,48 @@ TEST_F(Collector, KeepsButDoesNotQueueAgainAnObjectHandedOutForFinalization) {
     CvObject* kept = cvObjectAt(cvObjectWord(*queued, 0));
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->header & kStateMask, kHandedOut);
+}
+
+TEST_F(Collector, QueuesANativeResourceObjectThatSurvivedEarlierCollectionsOnceItIsDropped) {
+    uint32_t root = cvReferenceOf(cvAllocObject(finalizable_, false, 0, nullptr));
+    ASSERT_NE(cvAllocObject(finalizable_, false, 1, &root), nullptr);
+    uint32_t kept = root;
+
+    cvCollectGarbage(1, &root);
+    CvObject* dropped = cvReclaimedList();
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(dropped->lengthOrLink, 0) << "only the unreachable one is queued";
+    EXPECT_EQ(root, kept) << "nothing lay below it, so it stays where it was";
+    cvUnlinkReclaimed(dropped);
+    dropped->header = (dropped->header & ~kStateMask) | kHandedOut;
+
+    // Reachable through two more collections, then unreachable: it is found and queued.
+    cvCollectGarbage(1, &root);
+    cvCollectGarbage(1, &root);
+    EXPECT_EQ(cvReclaimedList(), nullptr);
+    cvCollectGarbage(0, nullptr);
+    ASSERT_NE(cvReclaimedList(), nullptr);
+    EXPECT_EQ(cvReclaimedList()->header & kStateMask, kAwaiting);
+    EXPECT_EQ(BlockCount(), 1u) << "the one handed out before has gone";
+}
+
+TEST_F(Collector, KeepsTheMonitorOfAnArrayOfNumbersWhenBothMove) {
+    ASSERT_NE(cvAllocHeapBlock(CvBlockKind::Instance, 100, false, 0, nullptr), nullptr);
+    CvObject* bytes = cvAllocArray(CvTypeWord::of(CvType::Byte), 10, false, 0, nullptr);
+    CvObject* monitor = cvAllocHeapBlock(CvBlockKind::Monitor, kMonitorWords, false, 0, nullptr);
+    cvInitQueue(reinterpret_cast<CvMonitor*>(monitor)->entryQueue);
+    bytes->monitor = CvRef<CvMonitor>{cvReferenceOf(monitor)};
+    reinterpret_cast<uint8_t*>(bytes->data())[9] = 42;
+    uint32_t root = cvReferenceOf(bytes);
+
+    cvCollectGarbage(1, &root);
+    bytes = cvObjectAt(root);
+    EXPECT_EQ(reinterpret_cast<uint8_t*>(bytes->data())[9], 42);
+    ASSERT_NE(bytes->monitor.offset, 0u);
+    EXPECT_EQ(bytes->monitor.offset, root + cvArrayWords(bytes->classOrElement, 10) * 4)
+        << "the monitor moved down behind its array";
+    EXPECT_EQ(cvObjectAt(bytes->monitor.offset)->kind(), CvBlockKind::Monitor);
+    EXPECT_EQ(BlockCount(), 1u);
 }
 
 TEST_F(Collector, RunsOnlyNativeFinalizersAtExitAndNotForObjectsHandedOut) {

@@ -1,0 +1,230 @@
+#include "core/host/dom_calls.h"
+
+#include <utility>
+
+#include "core/browser.h"
+#include "core/document/document_class.h"
+#include "core/frames/focus.h"
+#include "core/frames/frame_gfx.h"
+#include "core/frames/frame_stop.h"
+#include "core/frames/unload.h"
+#include "core/history/history.h"
+#include "core/history/visited_store.h"
+#include "core/host/engine_flags.h"
+#include "core/host/message_queue.h"
+#include "core/loading/frame_load.h"
+#include "core/loading/network.h"
+#include "core/loading/progress.h"
+#include "core/view.h"
+#include "core/window.h"
+#include "dom/engine_calls.h"
+#include "dom/frame_calls.h"
+#include "page/dom_calls.h"
+#include "page/frame_calls.h"
+
+namespace {
+
+bool ExchangeInTick(TBrowser& engine, bool inTick) {
+    return std::exchange(engine.inTick, inTick);
+}
+
+bool HasHostMsgs(const TBrowser& engine) {
+    return TBrowser_GetHostMsgCount(engine) > 0;
+}
+
+void EventDone(TDocument& document, const TDomEvent& event) {
+    if (const auto hook = document.documentClass->eventHook)
+        hook(document, event);
+}
+
+bool RemembersFormValues(const TDocument& document) {
+    return document.documentClass->rememberFormValues;
+}
+
+bool PostScriptOpenWindow(TBrowser& engine, TFrame& opener, TAtom* name, TAtom* features,
+                          TResourceRequest* request, TScriptDialog* dialog) {
+    return TBrowser_PostOpenWindow(engine, opener, name, features, WindowOrigin::Script, request,
+                                   dialog);
+}
+
+void CancelLoads(TFrame& frame) {
+    TFrameTree_SetFlags(frame, FrameFlag::CancelLoads);
+}
+
+void PerformUnloadAction(TFrame& frame, const TUnloadAction& action) {
+    TBrowser& engine = TFrame_GetEngine(frame);
+    TWindow& window = *frame.window;
+    switch (action.kind) {
+    case TUnloadAction::Kind::None: break;
+    case TUnloadAction::Kind::HistoryMove:
+        if (!TBrowser_PostConfirmHistoryMove(engine, window, action.historySteps))
+            window.history.moving = false;
+        break;
+    case TUnloadAction::Kind::CloseWindowByHost:
+        TBrowser_PostCloseWindow(engine, &frame, window, CloseReason::User);
+        break;
+    case TUnloadAction::Kind::CloseWindowByScript:
+        if (!frame.flags.has(FrameFlag::Discarded))
+            TBrowser_PostCloseWindow(engine, &frame, window, CloseReason::Script);
+        break;
+    }
+}
+
+void ReportUnreadableFile(TFrame& frame) {
+    TBrowser_PostDocumentError(TFrame_GetEngine(frame), frame, DocumentError::FileUnreadable);
+}
+
+void ReportRequiredInputEmpty(TFrame& frame) {
+    TBrowser_PostDocumentError(TFrame_GetEngine(frame), frame, DocumentError::RequiredInputEmpty);
+}
+
+void ReportRefusedText(TFrame& frame, std::string_view mask, std::string_view text) {
+    TBrowser_PostFrameText(TFrame_GetEngine(frame), frame, mask, text);
+}
+
+constexpr TDomEngineCalls kDomEngineCalls = {
+    .isInTick = TBrowser_IsInTick,
+    .exchangeInTick = ExchangeInTick,
+    .wakeUp = TBrowser_WakeUp,
+    .hasHostMsgs = HasHostMsgs,
+    .cookieJar = TBrowser_GetCookieJar,
+    .postAlert = TBrowser_PostScriptAlert,
+    .postConfirm = TBrowser_PostScriptConfirm,
+    .postPrompt = TBrowser_PostScriptPrompt,
+    .postOpenWindow = PostScriptOpenWindow,
+    .dropDialog = TBrowser_DropHostMsgsForDialog,
+    .eventDone = EventDone,
+    .remembersFormValues = RemembersFormValues,
+};
+
+constexpr TDomFrameCalls kDomFrameCalls = {
+    .createControl = TFrame_GfxCreateFormControl,
+    .setControlValue = TFrame_GfxSetFormControlValue,
+    .getControlValue = TFrame_GfxGetFormControlValue,
+    .addSelectOption = TFrame_GfxAddSelectOption,
+    .removeSelectOption = TFrame_GfxRemoveSelectOption,
+    .showControl = TFrame_GfxShowFormControl,
+    .destroyControl = TFrame_GfxDestroyFormControl,
+    .setControlFocus = TFrame_GfxSetFocus,
+    .controlLabel = TFrame_GfxMapSpecialText,
+    .repaint = TFrame_GfxRepaint,
+    .scrollViewTo = TView_ScrollTo,
+    .setCursor = TFrame_GfxSetCursor,
+    .setSoftkey = TFrame_GfxSetSoftkey,
+    .removeSoftkey = TFrame_GfxRemoveSoftkey,
+    .reportUnreadableFile = ReportUnreadableFile,
+    .reportRequiredInputEmpty = ReportRequiredInputEmpty,
+    .reportRefusedText = ReportRefusedText,
+    .cancelLoads = CancelLoads,
+    .unloadTree = TFrame_DispatchEventToTree,
+    .performUnloadAction = PerformUnloadAction,
+    .focusElement = TWindow_FocusElement,
+    .blurElement = TWindow_BlurElement,
+    .focusNextFrame = TWindow_FocusNextFrame,
+    .setSelectionFrame = TWindow_SetSelectionFrame,
+};
+
+bool HasQueuedLoad(const TFrame& frame) {
+    return TBrowser_HasQueuedLoadRequest(TFrame_GetEngine(frame), frame);
+}
+
+THttpContext& HttpContext(TFrame& frame) {
+    return TBrowser_GetHttpContext(TFrame_GetEngine(frame));
+}
+
+bool HasSavedFormValues(const TFrame& frame) {
+    return THistory_HasFormValues(frame.window->history, frame);
+}
+
+bool IsVisited(const TFrame& frame, const TAtom& page) {
+    return TVisitedStore_Find(frame.window->windowClass->visited, &page);
+}
+
+bool ReadsScriptDocuments(const TFrame& frame) {
+    return frame.window->source;
+}
+
+bool HasImageDecoder(const TDocument& document, MimeType type) {
+    return TDocumentClass_FindDecoder(*document.documentClass, type);
+}
+
+TDocMarqueeEntry* AddMarquee(TDocument& document, TElementBox& element) {
+    TDocTimer* timer = TDocument_NewMarqueeTimer(document, element);
+    return timer ? TDocument_AddMarquee(document, *timer) : nullptr;
+}
+
+bool ScheduleWrittenDocument(TDocument& document, Millis delay) {
+    TDocTimer* timer = TDocument_FindTimer(document, DocTimerKind::WrittenDocument);
+    if (!timer)
+        timer = TDocument_NewTimer(document, DocTimerKind::WrittenDocument);
+    if (timer)
+        TDocument_StartTimer(document, *timer, delay);
+    return timer != nullptr;
+}
+
+void PostWmlError(TFrame& frame, const TWmlErrorMsg& error) {
+    THostMsg message = THostMsg_About(frame, HostMsg_WmlError);
+    message.wmlError = error;
+    TBrowser_PostHostMsg(TFrame_GetEngine(frame), message);
+}
+
+void ReportXmlError(TFrame& frame, std::string_view text, int line, int column, TUrl url) {
+    THostMsg message = THostMsg_About(frame, HostMsg_XmlError);
+    message.xmlError = {TStrHandle_FromBytes(text), line, column, TAtom_Retain(url)};
+    TBrowser_PostHostMsg(TFrame_GetEngine(frame), message);
+}
+
+void ReportWmlAccessDenied(TFrame& frame, TUrl url, TUrl referrer, std::string_view domain,
+                           TStrHandle path) {
+    PostWmlError(frame, {WmlErrorKind::AccessDenied, TAtom_Retain(url), TAtom_Retain(referrer),
+                         TStrHandle_FromBytes(domain), path});
+}
+
+void ReportWmlBadVariable(TFrame& frame, TStrHandle reference) {
+    PostWmlError(frame, {WmlErrorKind::BadVariable, nullptr, nullptr, reference, nullptr});
+}
+
+void ReportWmlEndlessLoop(TFrame& frame) {
+    PostWmlError(frame, {WmlErrorKind::EndlessLoop, nullptr, nullptr, nullptr, nullptr});
+}
+
+void StopForReformat(TFrame& frame) {
+    TFrame_StopTree(frame, StopMode::Reformat);
+}
+
+void RestartVisit(TFrame& frame) {
+    TFrame_RecordVisit(frame);
+    frame.flags.clear(FrameFlag::VisitRecorded);
+    TWindow_NotifyProgress(*frame.window, LoadEvent::Started, frame);
+}
+
+constexpr TPageFrameCalls kPageFrameCalls = {
+    .requestLoad = TFrame_RequestLoad,
+    .loadString = TFrame_LoadString,
+    .loadBlankPage = TFrame_LoadBlankPage,
+    .hasQueuedLoad = HasQueuedLoad,
+    .httpContext = HttpContext,
+    .hasSavedFormValues = HasSavedFormValues,
+    .isVisited = IsVisited,
+    .readsScriptDocuments = ReadsScriptDocuments,
+    .hasImageDecoder = HasImageDecoder,
+    .addMarquee = AddMarquee,
+    .addToMarquee = TDocument_AddToList,
+    .addBlinkElement = TDocument_AddBlinkElement,
+    .scheduleWrittenDocument = ScheduleWrittenDocument,
+    .reportXmlError = ReportXmlError,
+    .reportWmlAccessDenied = ReportWmlAccessDenied,
+    .reportWmlBadVariable = ReportWmlBadVariable,
+    .reportWmlEndlessLoop = ReportWmlEndlessLoop,
+    .stopForReformat = StopForReformat,
+    .restartVisit = RestartVisit,
+};
+
+}  // namespace
+
+void TBrowser_LendDomCalls() {
+    TDom_LendEngineCalls(kDomEngineCalls);
+    TDom_LendFrameCalls(kDomFrameCalls);
+    TPage_LendDomCalls();
+    TPage_LendFrameCalls(kPageFrameCalls);
+}
