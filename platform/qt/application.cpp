@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QThreadPool>
 #include <csignal>
 
 #include "platform/descriptor.h"
@@ -176,6 +177,9 @@ Application::~Application() {
     native_->screen.reset();
     screen = nullptr;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Qt's painting fills on threads of its own pool, which would otherwise idle on past the end
+    // of the program and be torn down, still running, as it exits.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 Window& Screen() {

@@ -324,8 +324,9 @@ TEST_P(RealApplets, AnAppletFromAnArchiveLoadsItsPartByNameAndReadsItsResource) 
 class RealAppletSound : public RealApplets {
 protected:
     void SetUp() override {
-        wav = ::testing::TempDir() + "real_applet_sound.wav";
-        std::filesystem::remove(wav);
+        // In the test's own device root: the other screen size's test, run at the same time,
+        // would otherwise write the same file.
+        wav = (device.root / "heard.wav").string();
         setenv("BRIMLARK_AUDIO", "FILE", 1);
         setenv("BRIMLARK_AUDIO_FILE", wav.c_str(), 1);
         RealApplets::SetUp();

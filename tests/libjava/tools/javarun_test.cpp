@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "base/scope.h"
 #include "tests/libjava/tools/javarun_output.h"
 #include "tests/support/program_run.h"
 
@@ -90,8 +92,15 @@ INSTANTIATE_TEST_SUITE_P(Programs, JavarunComparedWithOpenJdk, testing::ValuesIn
 // The AWT comes from a module beside the platform library; a copy of javarun in a folder of its
 // own finds none.
 TEST(Javarun, LoadsTheAwtOnlyForAProgramThatUsesItAndRaisesUnsatisfiedLinkErrorWithoutIt) {
-    const std::filesystem::path alone =
-        std::filesystem::path{testing::TempDir()} / "javarun_without_awt" / "bin";
+    // A folder of this run's own: another run copying its javarun over this one would leave it
+    // busy or half written.
+    std::string folder = std::filesystem::temp_directory_path() / "javarun-without-awt-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const ScopeExit removed{[&] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }};
+    const std::filesystem::path alone = std::filesystem::path{folder} / "bin";
     std::filesystem::create_directories(alone);
     std::filesystem::copy_file(PROGRAM_DIR "/javarun", alone / "javarun",
                                std::filesystem::copy_options::overwrite_existing);
