@@ -33,7 +33,6 @@ void Parse(const std::string& html) {
         while (THtmlParser_Run(parser, kTokensPerRun) == ParseResult::Paused) {
         }
     }
-    TDocTree_Fin(tree);
 }
 
 void Load(const std::string& html) {

@@ -11,6 +11,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         TDocCache_SetLimits(cache, {}, {2, INT32_MAX, INT32_MAX});
     }
-    TDocCache_Term(cache);
     return 0;
 }

@@ -78,7 +78,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Load(manager);
     Load(manager);  // Revalidates or resumes the first.
-    THttpHandler_Term(http);
-    TResourceManager_Term(manager);
     return 0;
 }

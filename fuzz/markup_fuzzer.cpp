@@ -56,7 +56,6 @@ std::string ParseHtml(std::string_view first, std::string_view second) {
             std::abort();
         Describe(*tree.root, tree.text, outline);
     }
-    TDocTree_Fin(tree);
     return outline;
 }
 

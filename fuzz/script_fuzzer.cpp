@@ -26,7 +26,6 @@ struct Runtime {
         if (!TJsRuntime_Init(runtime))
             std::abort();
     }
-    ~Runtime() { TJsRuntime_Fin(runtime); }
 };
 
 struct Environment {

@@ -22,7 +22,6 @@ std::string Reread(PageFormat format, Bytes input, size_t chunkSize) {
     for (int32_t count;
          status == Status::Ok && (count = TPageSaver_Write(saver, format, buffer)) > 0;)
         written.append(buffer, buffer + count);
-    TPageSaver_Free(saver);
     return written;
 }
 

@@ -17,6 +17,10 @@ bool TDocTree_Init(TDocTree& tree) {
     return true;
 }
 
+TDocTree::~TDocTree() {
+    TDocTree_Fin(*this);
+}
+
 void TDocTree_Fin(TDocTree& tree) {
     TNodePool_FreeAll(tree.pool);
     tree.text.bytes.reset();

@@ -139,6 +139,12 @@ struct TDocTree {
     TTextBuffer text;
     TDocNode* root = nullptr;      ///< the document node
     TDocNode* position = nullptr;  ///< the last node that the builder has entered
+
+    TDocTree() = default;
+    TDocTree(const TDocTree&) = delete;
+    TDocTree& operator=(const TDocTree&) = delete;
+    /// Frees the nodes and the text, as `TDocTree_Fin` does.
+    ~TDocTree();
 };
 
 [[nodiscard]] bool TDocTree_Init(TDocTree& tree);

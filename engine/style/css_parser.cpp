@@ -37,6 +37,10 @@ bool ParseStandingSheets(TCssParser& parser) {
 
 }  // namespace
 
+TCssConfig::~TCssConfig() {
+    TCssConfig_Fin(*this);
+}
+
 void TCssConfig_Fin(TCssConfig& config) {
     TAtom_Assign(config.defaultSheet, nullptr);
     TAtom_Assign(config.userSheet, nullptr);
@@ -64,11 +68,17 @@ bool TCssMedia_Matches(const TCssConfig& config, Flags<CssMedia> media) {
 }
 
 bool TCssParser_Init(TCssParser& parser, const TCssConfig& config, TDocument& document) {
-    parser = {&config, &document, TMem_New<TStyleSheet>()};
+    parser.config = &config;
+    parser.document = &document;
+    parser.sheet = TMem_New<TStyleSheet>();
     if (parser.sheet && ParseStandingSheets(parser))
         return true;
     TCssParser_Fin(parser);
     return false;
+}
+
+TCssParser::~TCssParser() {
+    TCssParser_Fin(*this);
 }
 
 void TCssParser_Fin(TCssParser& parser) {

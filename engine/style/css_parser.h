@@ -32,6 +32,12 @@ struct TCssConfig {
     Flags<CssMedia> media = CssMedia::Screen;
     TAtom* defaultSheet = nullptr;
     TAtom* userSheet = nullptr;
+
+    TCssConfig() = default;
+    TCssConfig(const TCssConfig&) = delete;
+    TCssConfig& operator=(const TCssConfig&) = delete;
+    /// Releases the sheets, as `TCssConfig_Fin` does.
+    ~TCssConfig();
 };
 
 void TCssConfig_Fin(TCssConfig& config);
@@ -51,6 +57,9 @@ struct TCssParser {
     const TCssConfig* config = nullptr;
     TDocument* document = nullptr;
     TStyleSheet* sheet = nullptr;
+
+    /// Frees the style sheet, as `TCssParser_Fin` does.
+    ~TCssParser();
 };
 
 /// Makes the style sheet, with the built-in rules and those of the default and the user sheet that

@@ -106,14 +106,19 @@ struct TCssMatchedLists {
 };
 
 /// The lists of one document.
+struct TCssDeclStore;
+void TCssDeclStore_Fin(TCssDeclStore& store);
+
 struct TCssDeclStore {
     InternTable lists;
     TCssDerivedLists derived;
     TCssMatchedLists* matched = nullptr;  ///< made when the document opens
+
+    /// Frees what `TCssDeclStore_Fin` frees, if that has not been done.
+    ~TCssDeclStore() { TCssDeclStore_Fin(*this); }
 };
 
 [[nodiscard]] bool TCssDeclStore_Init(TCssDeclStore& store);
-void TCssDeclStore_Fin(TCssDeclStore& store);
 
 /// The list derived before from `from` and `own` in `context`; empty when there is none.
 TCssDeclRef TCssDeclStore_FindDerived(const TCssDeclStore& store, TCssDeclRef from, TCssDeclRef own,

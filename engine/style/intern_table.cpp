@@ -1,6 +1,7 @@
 #include "style/intern_table.h"
 
 #include <span>
+#include <utility>
 
 #include "base/memory.h"
 
@@ -37,9 +38,14 @@ void TryToGrow(InternTable& table) {
 
 }  // namespace
 
+InternTable::~InternTable() {
+    InternTable_Fin(*this);
+}
+
 bool InternTable_Init(InternTable& table) {
-    table = {.buckets = NewBuckets(kFirstBucketCount)};
+    table.buckets = NewBuckets(kFirstBucketCount);
     table.bucketCount = table.buckets ? kFirstBucketCount : 0;
+    table.count = 0;
     return table.buckets;
 }
 
@@ -48,8 +54,9 @@ void InternTable_Fin(InternTable& table) {
         while (record)
             TMem_Free(std::exchange(record, record->next));
     }
-    TMem_Free(table.buckets);
-    table = {};
+    TMem_Free(std::exchange(table.buckets, nullptr));
+    table.bucketCount = 0;
+    table.count = 0;
 }
 
 void InternTable_Add(InternTable& table, InternedRecord& record, uint32_t hash) {

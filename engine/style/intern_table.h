@@ -11,10 +11,16 @@ struct InternedRecord {
     uint32_t references = 0;
 };
 
+/// Owns its records: its end frees them, as `InternTable_Fin` does.
 struct InternTable {
     InternedRecord** buckets = nullptr;
     uint32_t bucketCount = 0;  ///< a power of two
     uint32_t count = 0;
+
+    InternTable() = default;
+    InternTable(const InternTable&) = delete;
+    InternTable& operator=(const InternTable&) = delete;
+    ~InternTable();
 };
 
 [[nodiscard]] bool InternTable_Init(InternTable& table);

@@ -71,7 +71,7 @@ TStyleBlock<Group>* Intern(InternTable& table, const Group& values) {
 }  // namespace
 
 bool TStyleBlockStore_Init(TStyleBlockStore& store) {
-    store = {};
+    TStyleBlockStore_Fin(store);
     if (InternTable_Init(store.blockMetrics) && InternTable_Init(store.blockPaint) &&
         InternTable_Init(store.flowMetrics) && InternTable_Init(store.flowPaint))
         return true;

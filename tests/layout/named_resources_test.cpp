@@ -11,9 +11,7 @@ namespace {
 
 struct NamedResources : testing::Test {
     TestPage page;
-    TNamedResList list;
-
-    ~NamedResources() override { TNamedResList_Destroy(list); }
+    TNamedResList list;  ///< ends before the page, whose documents show its records
 };
 
 TEST_F(NamedResources, AreFoundByTheirExactName) {

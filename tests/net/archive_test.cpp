@@ -29,7 +29,6 @@ struct Page : TPageSaver {
                                         .bodyLength = static_cast<int32_t>(part.body.size())}));
         }
     }
-    ~Page() { TPageSaver_Free(*this); }
 
     std::string Write(PageFormat format, size_t chunkSize = 1000) {
         std::string stream;

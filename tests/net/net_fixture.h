@@ -45,11 +45,6 @@ struct NetStack {
         TResourceManager_RegisterHandler(manager, UrlScheme::Pictogram, pictograms);
         TResourceManager_RegisterHandler(manager, UrlScheme::Content, content);
     }
-    ~NetStack() {
-        THttpHandler_Term(http);
-        TResourceManager_Term(manager);
-    }
-
     TMimeTypes types;
     TUrlSchemeTable schemes;
     TCharsetDefaults charsets;

@@ -63,10 +63,7 @@ protected:
         ScopedJsContext setup{TJsContext_New(*environment)};
         EXPECT_TRUE(setup && MakeGlobals(*setup));
     }
-    ~ScriptCalls() override {
-        TJsEnvironment_Destroy(environment);
-        TJsRuntime_Fin(runtime);
-    }
+    ~ScriptCalls() override { TJsEnvironment_Destroy(environment); }
 
     bool MakeGlobals(TJsContext& context) {
         JsLocked objectPrototype =

@@ -20,7 +20,11 @@ protected:
         runtime.contexts = &context;
         runtime.environments = &environment;
     }
-    ~ScriptObjects() override { TJsHeap_Fin(runtime.heap); }
+    // The context and environment are the fixture's own, not the runtime's to free.
+    ~ScriptObjects() override {
+        runtime.contexts = nullptr;
+        runtime.environments = nullptr;
+    }
 
     TJsName Name(std::string_view text) {
         atoms.emplace_back(TAtom_Intern(text));

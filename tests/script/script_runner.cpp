@@ -61,7 +61,6 @@ ScriptEnvironment::ScriptEnvironment(Charset charset) {
 ScriptEnvironment::~ScriptEnvironment() {
     if (environment_)
         TJsEnvironment_Destroy(environment_);
-    TJsRuntime_Fin(runtime_);
 }
 
 ScriptOutcome ScriptEnvironment::run(std::string_view text) {

@@ -10,10 +10,7 @@ namespace {
 class DeclarationStore : public ::testing::Test {
 protected:
     DeclarationStore() { EXPECT_TRUE(TCssDeclStore_Init(store)); }
-    ~DeclarationStore() override {
-        lists.clear();
-        TCssDeclStore_Fin(store);
-    }
+    ~DeclarationStore() override { lists.clear(); }
     /// A list of its own, set apart by its width.
     TCssDeclRef NewList() {
         TCssDeclEditor editor;

@@ -108,7 +108,6 @@ int RunFiles(Charset charset, int count, char** paths) {
     for (int i = 0; i < count && status == kExitOk; ++i)
         status = RunFile(*environment, paths[i]);
     TJsEnvironment_Destroy(environment);
-    TJsRuntime_Fin(runtime);
     return status;
 }
 

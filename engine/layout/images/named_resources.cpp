@@ -1,5 +1,7 @@
 #include "layout/images/named_resources.h"
 
+#include <utility>
+
 #include "layout/images/image_document_calls.h"
 #include "layout/images/image_entry.h"
 #include "net/resource/resource_handle.h"
@@ -42,12 +44,18 @@ TImageEntry* FindEntryOf(TDocument& document, const TResource* resource) {
 
 }  // namespace
 
+TNamedResList::~TNamedResList() {
+    TNamedResList_Destroy(*this);
+}
+
 void TNamedResList_Destroy(TNamedResList& list) {
-    if (list.window)
-        TImages_DocumentCalls().detachSource(*list.window);
+    if (TWindow* window = std::exchange(list.window, nullptr))
+        TImages_DocumentCalls().detachSource(*window);
     for (TNamedResource& record : list.records)
         FreeRecord(record);
-    list = {};
+    list.records.reset();
+    list.documentSlots.reset();
+    list.ownerName.reset();
 }
 
 int TNamedResList_AddBytes(TNamedResList& list, std::string_view name, MimeType type,

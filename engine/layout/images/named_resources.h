@@ -42,6 +42,12 @@ struct TNamedResList {
     TVector<TNamedResource> records;
     TVector<int> documentSlots;  ///< the indexes of the documents, in reading order
     TWindow* window = nullptr;   ///< the window whose source it is
+
+    TNamedResList() = default;
+    TNamedResList(const TNamedResList&) = delete;
+    TNamedResList& operator=(const TNamedResList&) = delete;
+    /// Does what `TNamedResList_Destroy` does, if that has not been done.
+    ~TNamedResList();
 };
 
 /// Leaves an empty list that no window refers to.

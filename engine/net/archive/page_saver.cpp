@@ -1,6 +1,7 @@
 #include "net/archive/page_saver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "net/archive/mime_message.h"
 #include "net/archive/page_formats.h"
@@ -47,6 +48,18 @@ bool ComesBefore(MimeType a, MimeType b) {
     return MimeType_IsKnown(a) == MimeType_IsKnown(b) ? a < b : MimeType_IsKnown(a);
 }
 
+// What the saver owns; its fields are left for the caller to clear or drop.
+void ReleaseOwned(TPageSaver& saver) {
+    if (saver.ownsResources) {
+        for (TSavedResource& resource : saver.resources) {
+            TAtom_Release(resource.url);
+            TMem_DisposeHandle(resource.head);
+            TMem_DisposeHandle(resource.body);
+        }
+    }
+    TMem_Delete(std::exchange(saver.message, nullptr));
+}
+
 }  // namespace
 
 Status TSavedResource_CopyFrom(TSavedResource& destination, const TSavedResource& source) {
@@ -67,15 +80,12 @@ void TPageSaver_Init(TPageSaver& saver) {
     saver = {};
 }
 
+TPageSaver::~TPageSaver() {
+    ReleaseOwned(*this);
+}
+
 void TPageSaver_Free(TPageSaver& saver) {
-    for (TSavedResource& resource : saver.resources) {
-        if (!saver.ownsResources)
-            break;
-        TAtom_Release(resource.url);
-        TMem_DisposeHandle(resource.head);
-        TMem_DisposeHandle(resource.body);
-    }
-    TMem_Delete(saver.message);
+    ReleaseOwned(saver);
     saver = {};
 }
 

@@ -58,6 +58,13 @@ struct TPageSaver {
     Status readStatus = Status::TryLater;
     int32_t announcedCount = kUnknownLength;
     TMimeMessage* message = nullptr;
+
+    TPageSaver() = default;
+    TPageSaver(const TPageSaver&) = delete;
+    TPageSaver& operator=(const TPageSaver&) = delete;
+    TPageSaver& operator=(TPageSaver&&) = default;
+    /// Frees what it owns, as `TPageSaver_Free` does.
+    ~TPageSaver();
 };
 
 /// Clears a record that holds nothing.

@@ -15,6 +15,10 @@ bool TDocCache_Init(TDocCache& cache, std::string_view folder) {
     return TDiskCacheTier_Init(cache.disk, folder) && TDiskCacheTier_Load(cache.disk);
 }
 
+TDocCache::~TDocCache() {
+    TDocCache_Term(*this);
+}
+
 void TDocCache_Term(TDocCache& cache) {
     TList_Clear(cache.open);
     TCacheTier_Destroy(cache.memory);

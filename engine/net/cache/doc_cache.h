@@ -17,6 +17,9 @@ struct TDocCache {
     TCacheTier memory;
     TDiskCacheTier disk;
     TList<TCacheOpenEntry> open;
+
+    /// Does what `TDocCache_Term` does, if that has not been done: the index is written once.
+    ~TDocCache();
 };
 
 /// Reads the disk tier's index. False when out of memory.

@@ -224,6 +224,10 @@ void TResourceManager_Init(TResourceManager& manager, const TMimeTypes& mimeType
     manager.schemes = &schemes;
 }
 
+TResourceManager::~TResourceManager() {
+    TResourceManager_Term(*this);
+}
+
 void TResourceManager_Term(TResourceManager& manager) {
     THash_Destroy(manager.index);
     manager.sizeLimits.clear();

@@ -47,6 +47,9 @@ struct TResourceManager {
     const TUrlSchemeTable* schemes = nullptr;
     const TMimeCodec* codec = nullptr;  ///< Without one, only signatures decide a type.
     TPageSaver* savedPage = nullptr;    ///< Serves `CacheMode::SavedPage` while it is set.
+
+    /// Does what `TResourceManager_Term` does, if that has not been done.
+    ~TResourceManager();
 };
 
 void TResourceManager_Init(TResourceManager& manager, const TMimeTypes& mimeTypes,

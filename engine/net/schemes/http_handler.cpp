@@ -263,6 +263,10 @@ bool THttpHandler_Init(THttpHandler& handler, std::string_view cacheFolder) {
     return false;
 }
 
+THttpHandler::~THttpHandler() {
+    THttpHandler_Term(*this);
+}
+
 void THttpHandler_Term(THttpHandler& handler) {
     TDocCache_Term(handler.cache);
     THttpContext_Term(handler.context);

@@ -48,6 +48,9 @@ struct THttpHandler : TSchemeHandler {
     THook<Status, THttpLoad&, const THttpAuthQuestion&> onAuthenticate;
     THook<void, THttpLoad&, TUrl, int32_t /*code*/> onProgress;
     THook<void, THttpLoad&> onLoadGone;
+
+    /// Does what `THttpHandler_Term` does, if that has not been done.
+    ~THttpHandler();
 };
 
 /// Reads the disk cache's index. False when out of memory.

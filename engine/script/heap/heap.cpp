@@ -147,6 +147,10 @@ void TJsHeap_DestroyAll(TJsHeap& heap) {
     }
 }
 
+TJsHeap::~TJsHeap() {
+    TJsHeap_DestroyAll(*this);
+}
+
 void TJsHeap_Fin(TJsHeap& heap) {
     TJsHeap_DestroyAll(heap);
     heap.objects.reset();

@@ -24,12 +24,15 @@ struct TJsHeap {
     uint32_t collections = 0;
     int32_t pauses = 0;
     bool collectAtEveryAllocation = false;  ///< For tests.
+
+    /// Finalises and frees the objects that remain.
+    ~TJsHeap();
 };
 
 void TJsHeap_Init(TJsHeap& heap);
 /// Finalises and frees every object, locked or not.
 void TJsHeap_DestroyAll(TJsHeap& heap);
-/// The same, and frees the heap's tables.
+/// The same, and frees the heap's tables, ahead of the heap's end.
 void TJsHeap_Fin(TJsHeap& heap);
 
 /// A block for an object, and room for it in the heap's tables; collects first when that is due.

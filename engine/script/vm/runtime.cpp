@@ -53,6 +53,10 @@ bool TJsRuntime_Init(TJsRuntime& runtime) {
     return true;
 }
 
+TJsRuntime::~TJsRuntime() {
+    TJsRuntime_Fin(*this);
+}
+
 void TJsRuntime_Fin(TJsRuntime& runtime) {
     TJsRuntime_FreeAll(runtime);
     ReleaseStrings(runtime);

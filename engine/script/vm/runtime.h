@@ -52,6 +52,9 @@ struct TJsRuntime {
     TRandomState random;       ///< Math.random's own, so that pages learn nothing of any other.
     TJsPatternCache patterns;  ///< Emptied with the objects, which hold the rest of the references.
 
+    /// Frees what `TJsRuntime_Fin` frees, if that has not been done.
+    ~TJsRuntime();
+
     TJsString& string(JsWord word) const { return *words[static_cast<size_t>(word)]; }
     TJsName name(JsWord word) const { return TJsName::Word(string(word).atom); }
 };
