@@ -127,13 +127,7 @@ public final class Integer extends Number {
 
     /** The system property of that name, decoded as decode does, or val. */
     public static Integer getInteger(String nm, Integer val) {
-        String v = Long.readableProperty(nm);
-        if (v == null)
-            return val;
-        try {
-            return decode(v);
-        } catch (NumberFormatException e) {
-            return val;
-        }
+        Long v = Long.decodedProperty(nm, MIN_VALUE, MAX_VALUE);
+        return v != null ? new Integer((int) v.longValue()) : val;
     }
 }

@@ -219,13 +219,22 @@ public final class Long extends Number {
     }
 
     public static Long getLong(String nm, Long val) {
-        String v = Long.readableProperty(nm);
+        Long v = decodedProperty(nm, MIN_VALUE, MAX_VALUE);
+        return v != null ? v : val;
+    }
+
+    /**
+     * The system property of that name, decoded as decode does within min..max, for getInteger
+     * and getLong; null where there is none, it is refused, or it is no number in range.
+     */
+    static Long decodedProperty(String nm, long min, long max) {
+        String v = readableProperty(nm);
         if (v == null)
-            return val;
+            return null;
         try {
-            return decode(v);
+            return new Long(decodeSigned(v, min, max));
         } catch (NumberFormatException e) {
-            return val;
+            return null;
         }
     }
 
