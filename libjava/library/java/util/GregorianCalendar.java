@@ -332,9 +332,14 @@ public class GregorianCalendar extends Calendar {
         }
     }
 
-    public void add(int field, int amount) {
+    /** Refuses what add and roll cannot move: the zone's offsets and no field at all. */
+    private static void checkMovable(int field) {
         if (field == ZONE_OFFSET || field == DST_OFFSET || field < 0 || field >= FIELD_COUNT)
             throw new IllegalArgumentException();
+    }
+
+    public void add(int field, int amount) {
+        checkMovable(field);
         if (amount == 0)
             return;
         complete();
@@ -418,8 +423,7 @@ public class GregorianCalendar extends Calendar {
 
     /** Adds to one field, wrapping within its range and changing no larger field. */
     public void roll(int field, int amount) {
-        if (field == ZONE_OFFSET || field == DST_OFFSET || field < 0 || field >= FIELD_COUNT)
-            throw new IllegalArgumentException();
+        checkMovable(field);
         if (amount == 0)
             return;
         complete();
