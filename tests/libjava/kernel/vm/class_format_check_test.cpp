@@ -67,7 +67,7 @@ TEST(ClassFormatCheck, ReadsVersions45To46Point0Only) {
     for (const auto& c : cases) {
         const Outcome outcome = Check(SmallClass("Small", c.major, c.minor).build());
         EXPECT_EQ(outcome.result, c.result) << c.major << "." << c.minor;
-        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.message, c.message) << c.major << "." << c.minor;
     }
     EXPECT_EQ(Check(SmallClass("a/B", 47, 0).build(), "a/B").message,
               "a/B (Unsupported major.minor version 47.0)");
@@ -280,11 +280,12 @@ TEST(ClassFormatCheck, HoldsInterfaceMembersToTheirOnlyForms) {
 }
 
 TEST(ClassFormatCheck, JudgesNamesAndDescriptors) {
-    const struct {
+    struct NameCase {
         const char* name;
         const char* descriptor;
         const char* message;
-    } fields[] = {
+    };
+    const NameCase fields[] = {
         {"ok", "[[Ljava/lang/String;", ""},
         {"_$a9", "J", ""},
         {"\xC3\x84pfel", "I", ""},              // Ä starts a name
@@ -313,11 +314,7 @@ TEST(ClassFormatCheck, JudgesNamesAndDescriptors) {
         EXPECT_EQ(Check(b.build()).message, c.message) << c.name << " " << c.descriptor;
     }
     // Abstract, so that no code is needed; constructors cannot be.
-    const struct {
-        const char* name;
-        const char* descriptor;
-        const char* message;
-    } methods[] = {
+    const NameCase methods[] = {
         {"m", "(IJ[D)Ljava/lang/Object;", ""},
         {"m", "(V)V", "Method \"m\" has illegal signature \"(V)V\""},
         {"m", "()", "Method \"m\" has illegal signature \"()\""},
