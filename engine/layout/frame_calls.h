@@ -43,7 +43,7 @@ struct TLayoutFrameCalls {
     int (*scaleZoom)(const TFrame&, int length) = nullptr;
     int (*unscaleZoom)(const TFrame&, int length) = nullptr;
 
-    /// The document's font for the families and the spec; null when out of memory.
+    /// The document's font for the families and the request; null when out of memory.
     TDocFont* (*getFont)(TDocument&, TAtom* families, const TFontSpec&, Charset) = nullptr;
     int (*measureText)(TDocument&, const TDocFont&, std::string_view text, Charset) = nullptr;
     /// Starts a marquee's run, or takes up where it stood, once its box has been laid out.

@@ -331,11 +331,22 @@ TEST(Memory, AFreedPageServesTheNextUnderTheSameLimitAndFailures) {
     EXPECT_EQ(TMem_BytesInUse(), before);
 }
 
+#ifdef BRIMLARK_SANITIZE
+// Under the sanitizers no freed block is kept for the next request: each goes back to the platform
+// heap at once, so that a late use of it is caught there.
+TEST(Memory, BlocksFreedGoBackToThePlatformHeapWhereALateUseIsCaught) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto* block = static_cast<volatile unsigned char*>(TMem_Alloc(64));
+            TMem_Free(const_cast<unsigned char*>(block));
+            block[0] = 1;
+        },
+        "heap-use-after-free");
+}
+#else
 // A closed document frees its small blocks all at once; the next document asks for as many again.
 TEST(Memory, BlocksFreedTogetherServeTheNextRequestsWithoutThePlatformHeap) {
-#ifdef BRIMLARK_SANITIZE
-    GTEST_SKIP() << "under the sanitizers every block goes to the platform heap";
-#endif
     constexpr size_t kBlockSize = 64;
     constexpr size_t kBlocks = (size_t{4} << 20) / kBlockSize;
     std::vector<void*> blocks(kBlocks);
@@ -356,6 +367,7 @@ TEST(Memory, BlocksFreedTogetherServeTheNextRequestsWithoutThePlatformHeap) {
     for (void* block : blocks)
         TMem_Free(block);
 }
+#endif
 
 TEST(Memory, AHandlerThatFreesOnceGetsOneMoreTry) {
     struct Calls {
