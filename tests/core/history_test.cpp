@@ -96,22 +96,22 @@ TEST(History, GoesAsFarAsThereAreEntriesAndNoFurther) {
     }
 }
 
+// With room for one entry, only the shown page is kept.
 TEST(History, KeepsTheNewestEntriesUpToItsLength) {
-    TestPage page;
-    page.host.Set(Setting::HistoryLength, 3);
-    Visit(page, 5);
-    EXPECT_EQ(page.window().history.count, 3);
-    page.Go(-9);
-    EXPECT_EQ(Shown(page), "p2.html");
-}
-
-TEST(History, WithRoomForOneEntryKeepsOnlyTheShownPage) {
-    TestPage page;
-    page.host.Set(Setting::HistoryLength, 1);
-    Visit(page, 3);
-    EXPECT_EQ(page.window().history.count, 1);
-    page.Go(-1);
-    EXPECT_EQ(Shown(page), "p2.html");
+    const struct {
+        int length;
+        int visits;
+        int back;  ///< How far back the page then tries to go.
+        const char* oldest;
+    } cases[] = {{3, 5, -9, "p2.html"}, {1, 3, -1, "p2.html"}};
+    for (auto [length, visits, back, oldest] : cases) {
+        TestPage page;
+        page.host.Set(Setting::HistoryLength, length);
+        Visit(page, visits);
+        EXPECT_EQ(page.window().history.count, length) << "length " << length;
+        page.Go(back);
+        EXPECT_EQ(Shown(page), oldest) << "length " << length;
+    }
 }
 
 TEST(History, ANewPageAfterGoingBackDropsTheNewerEntries) {

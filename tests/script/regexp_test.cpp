@@ -299,17 +299,22 @@ TEST(RegExp, GivesUpOnEndlessBacktracking) {
     EXPECT_EQ(Search(".*x", "", text), "none");
 }
 
+/// The same numbers on every run, so that a pattern that fails can be made again.
+struct Lcg {
+    uint32_t seed;
+    uint32_t operator()() {
+        seed = seed * 1103515245 + 12345;
+        return seed >> 16;
+    }
+};
+
 TEST(RegExp, CompilesAndMatchesAnyPatternWithoutHarm) {
     // Patterns made of syntax alone: each either fails to compile or matches in its budget.
     constexpr std::string_view kPieces[] = {
         "(",    ")",      "(?:", "(?=", "(?!", "|",    "*",     "+",   "?",        "{2}",
         "{1,}", "{0,3}?", "[",   "]",   "[^",  "-",    "\\",    "\\1", "\\b",      "\\d",
         "a",    "b",      ".",   "^",   "$",   "\\x4", "\\u00", "\\c", "\x82\xA0", "\x82"};
-    uint32_t seed = 12345;
-    const auto next = [&seed] {
-        seed = seed * 1103515245 + 12345;
-        return seed >> 16;
-    };
+    Lcg next{12345};
     int compiled = 0;
     for (int round = 0; round < 3000; ++round) {
         std::string pattern;
@@ -348,6 +353,23 @@ std::string AllMatches(const TJsRegExp& regexp, std::string_view text) {
     return out;
 }
 
+/// One pattern compiled twice: as it is, and with its sets of first bytes given up.
+struct SpedAndPlain {
+    TJsPatternResult sped;
+    TJsPatternResult plain;
+    bool compiled() const { return sped.regexp && plain.regexp; }
+};
+
+SpedAndPlain CompileTwice(std::string_view pattern, JsRegExpFlags flags, Charset charset) {
+    SpedAndPlain pair{TJsRegExp_Compile(pattern, charset), TJsRegExp_Compile(pattern, charset)};
+    if (pair.compiled()) {
+        TJsRegExp_SetFlags(*pair.sped.regexp, flags);
+        TJsRegExp_SetFlags(*pair.plain.regexp, flags);
+        pair.plain.regexp->byteSets.state = JsFirstBytesState::Failed;
+    }
+    return pair;
+}
+
 // The sets of first bytes only spare the matcher work: without them it finds the same matches.
 TEST(RegExp, FindsTheSameMatchesWithoutItsSetsOfFirstBytes) {
     constexpr std::string_view kPieces[] = {
@@ -361,11 +383,7 @@ TEST(RegExp, FindsTheSameMatchesWithoutItsSetsOfFirstBytes) {
                                            "b\x83\x41"
                                            "A"};
     constexpr std::string_view kFlags[] = {"", "i", "m"};
-    uint32_t seed = 4321;
-    const auto next = [&seed] {
-        seed = seed * 1103515245 + 12345;
-        return seed >> 16;
-    };
+    Lcg next{4321};
     int compared = 0;
     for (int round = 0; round < 2000; ++round) {
         std::string pattern;
@@ -373,15 +391,11 @@ TEST(RegExp, FindsTheSameMatchesWithoutItsSetsOfFirstBytes) {
             pattern += kPieces[next() % std::size(kPieces)];
         const JsRegExpFlags flags = TJsRegExp_ParseFlags(kFlags[next() % std::size(kFlags)]).flags;
         for (Charset charset : {Charset::Latin1, Charset::ShiftJis}) {
-            TJsPatternResult sped = TJsRegExp_Compile(pattern, charset);
-            TJsPatternResult plain = TJsRegExp_Compile(pattern, charset);
-            if (!sped.regexp || !plain.regexp)
+            const SpedAndPlain pair = CompileTwice(pattern, flags, charset);
+            if (!pair.compiled())
                 continue;
-            TJsRegExp_SetFlags(*sped.regexp, flags);
-            TJsRegExp_SetFlags(*plain.regexp, flags);
-            plain.regexp->byteSets.state = JsFirstBytesState::Failed;
             for (std::string_view text : kTexts)
-                ASSERT_EQ(AllMatches(*sped.regexp, text), AllMatches(*plain.regexp, text))
+                ASSERT_EQ(AllMatches(*pair.sped.regexp, text), AllMatches(*pair.plain.regexp, text))
                     << "/" << pattern << "/ on \"" << text << "\"";
             ++compared;
         }
@@ -419,14 +433,12 @@ TEST(RegExp, FindsTheSameMatchesInLongListsAndLoopsAsWithoutItsSetsOfFirstBytes)
     for (const std::string& pattern : kPatterns) {
         for (std::string_view flags : {"", "i"}) {
             for (Charset charset : {Charset::Latin1, Charset::ShiftJis}) {
-                TJsPatternResult sped = TJsRegExp_Compile(pattern, charset);
-                TJsPatternResult plain = TJsRegExp_Compile(pattern, charset);
-                ASSERT_TRUE(sped.regexp && plain.regexp) << pattern;
-                TJsRegExp_SetFlags(*sped.regexp, TJsRegExp_ParseFlags(flags).flags);
-                TJsRegExp_SetFlags(*plain.regexp, TJsRegExp_ParseFlags(flags).flags);
-                plain.regexp->byteSets.state = JsFirstBytesState::Failed;
+                const SpedAndPlain pair =
+                    CompileTwice(pattern, TJsRegExp_ParseFlags(flags).flags, charset);
+                ASSERT_TRUE(pair.compiled()) << pattern;
                 for (std::string_view text : kTexts)
-                    EXPECT_EQ(AllMatches(*sped.regexp, text), AllMatches(*plain.regexp, text))
+                    EXPECT_EQ(AllMatches(*pair.sped.regexp, text),
+                              AllMatches(*pair.plain.regexp, text))
                         << "/" << pattern << "/" << flags << " on \"" << text << "\"";
             }
         }
@@ -458,59 +470,58 @@ TEST(RegExp, MatchesAlikeWhenMemoryRunsOutForItsSetsOfFirstBytes) {
     EXPECT_GT(withoutSets, 0);
 }
 
+struct PrefilterCase {
+    const char* pattern;
+    const char* text;
+    bool possible;  ///< Whether the prefilter lets the text through to the matcher.
+};
+
 // The text lies in a block of its own size, so that the sanitizers see a byte read past it.
-TEST(RegExp, LooksForALiteralThatIgnoresCaseOnlyInsideTheText) {
-    const struct {
-        const char* pattern;
-        const char* text;
-        bool possible;
-    } cases[] = {
-        {"92", "29", false},
-        {"-x", "a-", false},
-        {"-x", "a-X", true},
-    };
+void CheckPrefilter(std::initializer_list<PrefilterCase> cases, JsRegExpFlags flags) {
     for (auto [pattern, text, possible] : cases) {
         const size_t size = std::strlen(text);
         const std::unique_ptr<char[]> block{new char[size]};
         std::memcpy(block.get(), text, size);
         TJsPatternResult compiled = TJsRegExp_Compile(pattern, Charset::Latin1);
         ASSERT_TRUE(compiled.regexp) << pattern;
-        TJsRegExp_SetFlags(*compiled.regexp, JsRegExpFlag::IgnoreCase);
+        TJsRegExp_SetFlags(*compiled.regexp, flags);
         TJsMatcher matcher{*compiled.regexp, {block.get(), size}};
         EXPECT_EQ(TJsRegExp_Prefilter(matcher), possible) << pattern << " in " << text;
     }
 }
 
+TEST(RegExp, LooksForALiteralThatIgnoresCaseOnlyInsideTheText) {
+    CheckPrefilter(
+        {
+            {"92", "29", false},
+            {"-x", "a-", false},
+            {"-x", "a-X", true},
+        },
+        JsRegExpFlag::IgnoreCase);
+}
+
 TEST(RegExp, RejectsTextsWithoutARequiredLiteral) {
-    const struct {
-        const char* pattern;
-        const char* text;
-        bool possible;
-    } cases[] = {
-        {"ab+c", "abbbb", false},
-        {"abc|x*", "zzz", true},
-        {"a(?!q)", "a", true},
-        {"(?=q)a", "a", false},
-        {"x(y|z)", "xz", true},
-        {"x(y|z)", "xw", false},
-        {"Q", "q", false},
-        {"a.b", "xb", false},
-        {"(a|.)b", "b", true},
-        {"(a|.)b", "a", false},
-        {"a?b{0}[0-9]", "q", true},
-        {"(?:x+y)+|z", "xy", true},
-        {"(?:x+y)+|z", "yq", false},
-        {"^(?:if|else|for)\\b", "elsewhere", true},
-        {"^(?:if|else|for)\\b", "while", false},
-        {"(?:ab|cd)(?:ef|gh)", "xcdgh", true},
-        {"(?:ab|cd)(?:ef|gh)", "abcd", false},
-    };
-    for (auto [pattern, text, possible] : cases) {
-        TJsPatternResult compiled = TJsRegExp_Compile(pattern, Charset::Latin1);
-        ASSERT_TRUE(compiled.regexp) << pattern;
-        TJsMatcher matcher{*compiled.regexp, text};
-        EXPECT_EQ(TJsRegExp_Prefilter(matcher), possible) << pattern;
-    }
+    CheckPrefilter(
+        {
+            {"ab+c", "abbbb", false},
+            {"abc|x*", "zzz", true},
+            {"a(?!q)", "a", true},
+            {"(?=q)a", "a", false},
+            {"x(y|z)", "xz", true},
+            {"x(y|z)", "xw", false},
+            {"Q", "q", false},
+            {"a.b", "xb", false},
+            {"(a|.)b", "b", true},
+            {"(a|.)b", "a", false},
+            {"a?b{0}[0-9]", "q", true},
+            {"(?:x+y)+|z", "xy", true},
+            {"(?:x+y)+|z", "yq", false},
+            {"^(?:if|else|for)\\b", "elsewhere", true},
+            {"^(?:if|else|for)\\b", "while", false},
+            {"(?:ab|cd)(?:ef|gh)", "xcdgh", true},
+            {"(?:ab|cd)(?:ef|gh)", "abcd", false},
+        },
+        {});
 }
 
 }  // namespace

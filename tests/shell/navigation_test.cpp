@@ -29,6 +29,19 @@ struct Navigation : BrowserTest {
         Start();
         EXPECT_TRUE(RunUntilLoaded());
     }
+
+    /// Types pages a and b, shows another, then types into a cleared location bar the start
+    /// that the two typed addresses share, without its scheme. Gives the location bar.
+    platform::ComboBox* TypeTheSiteAfterTwoOfItsPages() {
+        Type(server.Url("/a.html"));
+        Type(server.Url("/b.html"));
+        Open(server.Url("/long.html"));
+        auto* location = user::Find<platform::ComboBox>();
+        location->SetFocus();
+        location->SetText("");
+        user::Type(server.Url("/").substr(std::string_view{"http://"}.size()));
+        return location;
+    }
 };
 
 TEST_F(Navigation, TypingFollowingALinkAndGoingBackAndForward) {
@@ -60,13 +73,7 @@ TEST_F(Navigation, AChosenFileOpensAndIsOfferedLater) {
 }
 
 TEST_F(Navigation, TypingOffersEarlierAddressesThatBeginWithTheText) {
-    Type(server.Url("/a.html"));
-    Type(server.Url("/b.html"));
-    Open(server.Url("/long.html"));
-    auto* location = user::Find<platform::ComboBox>();
-    location->SetFocus();
-    location->SetText("");
-    user::Type(server.Url("/").substr(std::string_view{"http://"}.size()));
+    TypeTheSiteAfterTwoOfItsPages();
     auto* completion = user::Find<platform::ListBox>();
     ASSERT_NE(completion, nullptr);
     ASSERT_EQ(completion->Count(), 2);
@@ -80,13 +87,7 @@ TEST_F(Navigation, TypingOffersEarlierAddressesThatBeginWithTheText) {
 }
 
 TEST_F(Navigation, TheArrowsMarkACompletionAndEnterOpensIt) {
-    Type(server.Url("/a.html"));
-    Type(server.Url("/b.html"));
-    Open(server.Url("/long.html"));
-    auto* location = user::Find<platform::ComboBox>();
-    location->SetFocus();
-    location->SetText("");
-    user::Type(server.Url("/").substr(std::string_view{"http://"}.size()));
+    auto* location = TypeTheSiteAfterTwoOfItsPages();
     const struct {
         Key key;
         std::string text;

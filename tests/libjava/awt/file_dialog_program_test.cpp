@@ -10,19 +10,12 @@
 #include "platform/picture.h"
 #include "platform/testing.h"
 #include "tests/libjava/awt/applet_program.h"
+#include "tests/libjava/awt/program_on_screen.h"
 
 namespace {
 
 using namespace platform::testing;
 using platform::Key;
-
-/// The plug-in's top-level window with that title, shown; null when there is none.
-CAwtTopLevelWnd* Shown(std::string_view title) {
-    for (CAwtTopLevelWnd* window : CAwtTopLevelWnd::All())
-        if (window->Text() == title && window->IsShown())
-            return window;
-    return nullptr;
-}
 
 /// The chooser keeps this margin inside the dialog's insets.
 constexpr int32_t kMargin = 4;

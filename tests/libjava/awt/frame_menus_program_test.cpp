@@ -16,6 +16,7 @@
 #include "platform/frame_window.h"
 #include "platform/picture.h"
 #include "platform/testing.h"
+#include "tests/libjava/awt/program_on_screen.h"
 #include "tests/libjava/awt/program_output.h"
 #include "tests/libjava/awt/settled_slices.h"
 #include "tests/support/temp_device.h"
@@ -24,35 +25,19 @@ namespace {
 
 using namespace platform::testing;
 
-CAwtFrameWnd* Frame(std::string_view title) {
-    for (CAwtTopLevelWnd* window : CAwtTopLevelWnd::All())
-        if (window->Text() == title && window->IsShown())
-            return dynamic_cast<CAwtFrameWnd*>(window);
-    return nullptr;
-}
-
 void TapCell(CAwtMenuBarWnd& bar, size_t index) {
     const platform::Rect cell = bar.Cells().at(index);
     Click(bar, {cell.x + cell.width / 2, cell.y + cell.height / 2});
 }
 
-TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
-    UseOffscreen({240, 320});
-    platform::FrameWindow browser{"Page"};
-    browser.Show();
-    TempDevice device;
-    CollectProgramOutput();
-    ASSERT_EQ(cvInitNativeEventQueue(), 0);
-    CvVmOptions options = cvEmptyVmOptions();
-    options.classPath = PROGRAM_CLASS_DIR;
-    options.mainClassName = "FrameMenus";
-    CvVmHostState state;
-    ASSERT_EQ(cvCreateVm(options, state), CvCreateResult::Booted);
-    cvSetSliceStartHook(cvRunDeferredCalls);
+class FrameMenusProgram : public ProgramOnScreen {};
+
+TEST_F(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
+    Boot("FrameMenus");
 
     ASSERT_TRUE(RunSlicesUntil([] { return Printed("ready"); })) << Printed();
     Settle();
-    CAwtFrameWnd* frame = Frame("Menus");
+    auto* frame = dynamic_cast<CAwtFrameWnd*>(Shown("Menus"));
     ASSERT_NE(frame, nullptr);
     CAwtMenuBarWnd* bar = frame->menuBarWindow();
     ASSERT_NE(bar, nullptr);
@@ -99,11 +84,6 @@ TEST(FrameMenusProgram, ChoicesFromTheMenuBarAndAPopupReachTheirListeners) {
     // A frame whose bar was taken away leaves no strip at the screen's foot.
     Settle();
     EXPECT_FALSE(bar->IsShown());
-
-    cvSetSliceStartHook(nullptr);
-    cvStopVmHost(state);
-    cvAwtStopPeers();
-    cvSetHostCallbacks(nullptr);
 }
 
 }  // namespace

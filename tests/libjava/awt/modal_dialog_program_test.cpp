@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/frame_window.h"
 #include "platform/testing.h"
+#include "tests/libjava/awt/program_on_screen.h"
 #include "tests/libjava/awt/program_output.h"
 #include "tests/libjava/awt/settled_slices.h"
 #include "tests/support/temp_device.h"
@@ -22,48 +23,30 @@ namespace {
 
 using namespace platform::testing;
 
-/// The plug-in's top-level window with that title, shown; null when there is none.
-CAwtTopLevelWnd* Shown(std::string_view title) {
-    for (CAwtTopLevelWnd* window : CAwtTopLevelWnd::All())
-        if (window->Text() == title && window->IsShown())
-            return window;
-    return nullptr;
-}
-
 void TapCloseBox(CAwtTopLevelWnd& window) {
     const platform::Rect close = window.CloseBox();
     Click(window, {close.x + close.width / 2, close.y + close.height / 2});
 }
 
-TEST(ModalDialogProgram, ShowBlocksUntilTheDialogEndsAndTheBrowserIsFreedAfterwards) {
-    UseOffscreen({240, 320});
-    platform::FrameWindow browser{"Page"};
-    browser.Show();
-    TempDevice device;
-    CollectProgramOutput();
-    ASSERT_EQ(cvInitNativeEventQueue(), 0);
-    CvVmOptions options = cvEmptyVmOptions();
-    options.classPath = PROGRAM_CLASS_DIR;
-    options.mainClassName = "ModalDialogs";
-    CvVmHostState state;
-    ASSERT_EQ(cvCreateVm(options, state), CvCreateResult::Booted);
-    // As the plug-in's host does.
-    cvSetSliceStartHook(cvRunDeferredCalls);
+class ModalDialogProgram : public ProgramOnScreen {};
+
+TEST_F(ModalDialogProgram, ShowBlocksUntilTheDialogEndsAndTheBrowserIsFreedAfterwards) {
+    Boot("ModalDialogs");
 
     ASSERT_TRUE(RunSlicesUntil([] { return Shown("First") != nullptr; })) << Printed();
-    EXPECT_FALSE(browser.IsEnabled());
+    EXPECT_FALSE(browser->IsEnabled());
     ASSERT_NE(Shown("Owner"), nullptr);
     EXPECT_FALSE(Shown("Owner")->IsEnabled());
     TapCloseBox(*Shown("First"));
     ASSERT_TRUE(RunSlicesUntil([] { return Printed("first returned"); })) << Printed();
-    EXPECT_TRUE(browser.IsEnabled());
+    EXPECT_TRUE(browser->IsEnabled());
 
     TapCloseBox(*Shown("Owner"));
     ASSERT_TRUE(RunSlicesUntil([] { return Shown("Second") != nullptr; })) << Printed();
-    EXPECT_FALSE(browser.IsEnabled());
+    EXPECT_FALSE(browser->IsEnabled());
     TapCloseBox(*Shown("Second"));
     ASSERT_TRUE(RunSlicesUntil([] { return Printed("second returned"); })) << Printed();
-    EXPECT_TRUE(browser.IsEnabled());
+    EXPECT_TRUE(browser->IsEnabled());
     EXPECT_EQ(Printed(),
               "insets 3 21 3 3\n"
               "showing first\n"
@@ -72,11 +55,6 @@ TEST(ModalDialogProgram, ShowBlocksUntilTheDialogEndsAndTheBrowserIsFreedAfterwa
               "showing second\n"
               "closing second\n"
               "second returned\n");
-
-    cvSetSliceStartHook(nullptr);
-    cvStopVmHost(state);
-    cvAwtStopPeers();
-    cvSetHostCallbacks(nullptr);
 }
 
 }  // namespace

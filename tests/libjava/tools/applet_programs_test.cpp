@@ -13,10 +13,20 @@
 
 namespace {
 
+/// Runs a program of the test classes under javarun, keeping what it writes on its output.
+ProgramRun RunClassProgram(const std::string& arguments) {
+    return RunProgram(std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " ") + arguments,
+                      Stream::Output);
+}
+
+/// Puts the applet classes into a folder of the device, as a page's code base.
+void CopyAppletClasses(TempDevice& device, const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(APPLET_CLASS_DIR))
+        device.Write(folder + "/" + entry.path().filename().string(), ReadWholeFile(entry.path()));
+}
+
 TEST(AppletSandbox, RefusesAnAppletWhatTheSandboxForbidsAndLeavesTheHostFree) {
-    const ProgramRun run = RunProgram(std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR
-                                                              " AppletSandbox " PROGRAM_CLASS_DIR),
-                                      Stream::Output);
+    const ProgramRun run = RunClassProgram("AppletSandbox " PROGRAM_CLASS_DIR);
     EXPECT_EQ(run.status, 0) << run.text;
     EXPECT_EQ(run.text,
               "cvlib_init\n"
@@ -44,13 +54,8 @@ TEST(AppletSandbox, RefusesAnAppletWhatTheSandboxForbidsAndLeavesTheHostFree) {
               "host: allowed\r\n");
 }
 
-}  // namespace
-
-namespace {
-
 TEST(AppletTags, ADocumentGivesItsFirstAppletWithTheParamsInsideIt) {
-    const ProgramRun run = RunProgram(
-        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " AppletTags"), Stream::Output);
+    const ProgramRun run = RunClassProgram("AppletTags");
     EXPECT_EQ(run.status, 0) << run.text;
     EXPECT_EQ(run.text,
               "cvlib_init\n"
@@ -66,19 +71,11 @@ TEST(AppletTags, ADocumentGivesItsFirstAppletWithTheParamsInsideIt) {
               "5: none\r\n");
 }
 
-}  // namespace
-
-namespace {
-
 TEST(AppletLoading, LoadsAnAppletFromItsCodeBaseAndItsArchiveAndKeepsOtherPlacesOut) {
     // The code base is a folder of the device, which the program writes its archive into.
     TempDevice device;
-    for (const auto& entry : std::filesystem::directory_iterator(APPLET_CLASS_DIR))
-        device.Write("Windows/applet/" + entry.path().filename().string(),
-                     ReadWholeFile(entry.path()));
-    const ProgramRun run = RunProgram(
-        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " AppletLoading /Windows/applet"),
-        Stream::Output);
+    CopyAppletClasses(device, "Windows/applet");
+    const ProgramRun run = RunClassProgram("AppletLoading /Windows/applet");
     EXPECT_EQ(run.status, 0) << run.text;
     EXPECT_EQ(run.text,
               "cvlib_init\n"
@@ -96,18 +93,10 @@ TEST(AppletLoading, LoadsAnAppletFromItsCodeBaseAndItsArchiveAndKeepsOtherPlaces
               "missing class: NoSuchApplet\r\n");
 }
 
-}  // namespace
-
-namespace {
-
 TEST(AppletLife, StartsAndStopsTheAppletsOfDocumentsAndRefusesAHostileOne) {
     TempDevice device;
-    for (const auto& entry : std::filesystem::directory_iterator(APPLET_CLASS_DIR))
-        device.Write("Windows/life/" + entry.path().filename().string(),
-                     ReadWholeFile(entry.path()));
-    const ProgramRun run = RunProgram(
-        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " AppletLife /Windows/life"),
-        Stream::Output);
+    CopyAppletClasses(device, "Windows/life");
+    const ProgramRun run = RunClassProgram("AppletLife /Windows/life");
     // A file document's applet reads its own folder; a web document's may not, though it
     // names the same "file:" code base.
     const auto hostile = [](const char* ownFolder) {
@@ -168,13 +157,8 @@ TEST(AppletLife, StartsAndStopsTheAppletsOfDocumentsAndRefusesAHostileOne) {
                   "finished: true\r\n");
 }
 
-}  // namespace
-
-namespace {
-
 TEST(DebugNatives, CallBackIntoTheirCallerAfterAndInsideTheNativeAndPassOnWhatItRaises) {
-    const ProgramRun run = RunProgram(
-        std::string(PROGRAM_DIR "/javarun -cp " PROGRAM_CLASS_DIR " DebugNatives"), Stream::Output);
+    const ProgramRun run = RunClassProgram("DebugNatives");
     EXPECT_EQ(run.status, 0) << run.text;
     // A0(5, 3) calls A(8, 2) and A1(5, 3) calls A(6, 4), A answering 100 a + b; in the loop A0
     // answers 101 i and A1 100 i + 102, so the sum is 499500 - 102000.

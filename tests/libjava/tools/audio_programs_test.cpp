@@ -42,14 +42,27 @@ int16_t Square(size_t t) {
     return t % kSquareLength < kSquareLength / 2 ? kSquareTop : -kSquareTop;
 }
 
-TEST(AudioPrograms, TwoClipsOneLoopedReachTheFileSinkMixedAndSaturated) {
+struct SoundRun {
+    ProgramRun run;
+    std::string file;  ///< What the program played, as the file sink wrote it.
+};
+
+/// Runs `program` with its sound sent to a file of this test's own, which it then reads and
+/// removes.
+SoundRun RunPlayingToAFile(const char* program, const std::string& fileStem) {
     const std::filesystem::path wav =
-        std::filesystem::temp_directory_path() / ("audio-mix-" + std::to_string(getpid()) + ".wav");
-    const ProgramRun run =
-        RunProgram(Javarun("BRIMLARK_AUDIO=FILE BRIMLARK_AUDIO_FILE=" + wav.string(), "AudioMix"),
-                   Stream::Output);
-    const std::string file = ReadWholeFile(wav);
+        std::filesystem::temp_directory_path() / (fileStem + std::to_string(getpid()) + ".wav");
+    SoundRun sound{
+        RunProgram(Javarun("BRIMLARK_AUDIO=FILE BRIMLARK_AUDIO_FILE=" + wav.string(), program),
+                   Stream::Output),
+        {}};
+    sound.file = ReadWholeFile(wav);
     std::filesystem::remove(wav);
+    return sound;
+}
+
+TEST(AudioPrograms, TwoClipsOneLoopedReachTheFileSinkMixedAndSaturated) {
+    const auto [run, file] = RunPlayingToAFile("AudioMix", "audio-mix-");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.text, "cvlib_init\nplayed\r\n");
     ASSERT_GE(file.size(), kWavHeaderBytes);
@@ -92,13 +105,7 @@ TEST(AudioPrograms, TwoClipsOneLoopedReachTheFileSinkMixedAndSaturated) {
 }
 
 TEST(AudioPrograms, SunAudiosPlayerPlaysAClipToItsEndBeforeItClosesTheDevice) {
-    const std::filesystem::path wav = std::filesystem::temp_directory_path() /
-                                      ("audio-tail-" + std::to_string(getpid()) + ".wav");
-    const ProgramRun run = RunProgram(
-        Javarun("BRIMLARK_AUDIO=FILE BRIMLARK_AUDIO_FILE=" + wav.string(), "SunAudioTail"),
-        Stream::Output);
-    const std::string file = ReadWholeFile(wav);
-    std::filesystem::remove(wav);
+    const auto [run, file] = RunPlayingToAFile("SunAudioTail", "audio-tail-");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.text, "cvlib_init\nplayed\r\n");
     ASSERT_GE(file.size(), kWavHeaderBytes);

@@ -67,7 +67,7 @@ TEST(ClassFormatCheck, ReadsVersions45To46Point0Only) {
     for (const auto& c : cases) {
         const Outcome outcome = Check(SmallClass("Small", c.major, c.minor).build());
         EXPECT_EQ(outcome.result, c.result) << c.major << "." << c.minor;
-        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.message, c.message) << c.major << "." << c.minor;
     }
     EXPECT_EQ(Check(SmallClass("a/B", 47, 0).build(), "a/B").message,
               "a/B (Unsupported major.minor version 47.0)");
@@ -109,6 +109,25 @@ void ExpectFormatErrors(const std::vector<Hostile>& cases) {
             << c.what;
         EXPECT_EQ(outcome.message, c.message) << c.what;
     }
+}
+
+/// Gives the class a method "m()V" whose code, a bare return, carries `attribute`.
+void AddCodeCarrying(ClassFileBuilder& b, const Attribute& attribute) {
+    b.method(0, "m", "()V").attributes.push_back(b.code(0, 1, kReturnOnly, {}, {attribute}));
+}
+
+/// A LocalVariableTable of one variable in register 0, live from pc 0 for `length` bytes.
+Attribute OneVariable(ClassFileBuilder& b, uint16_t name, uint16_t type, uint16_t length) {
+    ByteVector body;
+    Emit{body}.u16(1).u16(0).u16(length).u16(name).u16(type).u16(0);
+    return b.attribute("LocalVariableTable", body);
+}
+
+/// An InnerClasses attribute of one unnamed entry.
+Attribute OneInnerClass(ClassFileBuilder& b, uint16_t inner, uint16_t outer, uint16_t flags) {
+    ByteVector body;
+    Emit{body}.u16(1).u16(inner).u16(outer).u16(0).u16(flags);
+    return b.attribute("InnerClasses", body);
 }
 
 TEST(ClassFormatCheck, RefusesConstantPoolsThatLie) {
@@ -261,11 +280,12 @@ TEST(ClassFormatCheck, HoldsInterfaceMembersToTheirOnlyForms) {
 }
 
 TEST(ClassFormatCheck, JudgesNamesAndDescriptors) {
-    const struct {
+    struct NameCase {
         const char* name;
         const char* descriptor;
         const char* message;
-    } fields[] = {
+    };
+    const NameCase fields[] = {
         {"ok", "[[Ljava/lang/String;", ""},
         {"_$a9", "J", ""},
         {"\xC3\x84pfel", "I", ""},              // Ä starts a name
@@ -294,11 +314,7 @@ TEST(ClassFormatCheck, JudgesNamesAndDescriptors) {
         EXPECT_EQ(Check(b.build()).message, c.message) << c.name << " " << c.descriptor;
     }
     // Abstract, so that no code is needed; constructors cannot be.
-    const struct {
-        const char* name;
-        const char* descriptor;
-        const char* message;
-    } methods[] = {
+    const NameCase methods[] = {
         {"m", "(IJ[D)Ljava/lang/Object;", ""},
         {"m", "(V)V", "Method \"m\" has illegal signature \"(V)V\""},
         {"m", "()", "Method \"m\" has illegal signature \"()\""},
@@ -455,43 +471,24 @@ TEST(ClassFormatCheck, ChecksTheShapeOfCode) {
          "Code segment has wrong length"},
         {"a line beyond the code",
          [](auto& b) {
-             const Attribute lines = b.attribute("LineNumberTable", {0, 1, 0, 1, 0, 7});
-             b.method(0, "m", "()V").attributes.push_back(b.code(0, 1, kReturnOnly, {}, {lines}));
+             AddCodeCarrying(b, b.attribute("LineNumberTable", {0, 1, 0, 1, 0, 7}));
          },
          "Invalid pc in line number table"},
         {"a line table that says it is longer",
          [](auto& b) {
              Attribute lines = b.attribute("LineNumberTable", {0, 1, 0, 0, 0, 7});
              lines.length = 8;
-             b.method(0, "m", "()V").attributes.push_back(b.code(0, 1, kReturnOnly, {}, {lines}));
+             AddCodeCarrying(b, lines);
          },
          "Line number table has wrong length"},
         {"a variable beyond the code",
-         [](auto& b) {
-             const uint16_t name = b.utf8("x"), type = b.utf8("I");
-             const Attribute vars = b.attribute(
-                 "LocalVariableTable", {0, 1, 0, 0, 0, 2, uint8_t(name >> 8), uint8_t(name),
-                                        uint8_t(type >> 8), uint8_t(type), 0, 0});
-             b.method(0, "m", "()V").attributes.push_back(b.code(0, 1, kReturnOnly, {}, {vars}));
-         },
+         [](auto& b) { AddCodeCarrying(b, OneVariable(b, b.utf8("x"), b.utf8("I"), 2)); },
          "Invalid start_pc/length in local var table"},
         {"a variable named by an integer",
-         [](auto& b) {
-             const uint16_t name = b.integer(4), type = b.utf8("I");
-             const Attribute vars = b.attribute(
-                 "LocalVariableTable", {0, 1, 0, 0, 0, 1, uint8_t(name >> 8), uint8_t(name),
-                                        uint8_t(type >> 8), uint8_t(type), 0, 0});
-             b.method(0, "m", "()V").attributes.push_back(b.code(0, 1, kReturnOnly, {}, {vars}));
-         },
+         [](auto& b) { AddCodeCarrying(b, OneVariable(b, b.integer(4), b.utf8("I"), 1)); },
          "Local variable name has bad constant type"},
         {"a variable of a bad name",
-         [](auto& b) {
-             const uint16_t name = b.utf8("x y"), type = b.utf8("I");
-             const Attribute vars = b.attribute(
-                 "LocalVariableTable", {0, 1, 0, 0, 0, 1, uint8_t(name >> 8), uint8_t(name),
-                                        uint8_t(type >> 8), uint8_t(type), 0, 0});
-             b.method(0, "m", "()V").attributes.push_back(b.code(0, 1, kReturnOnly, {}, {vars}));
-         },
+         [](auto& b) { AddCodeCarrying(b, OneVariable(b, b.utf8("x y"), b.utf8("I"), 1)); },
          "Illegal Variable name \"x y\""},
         {"exceptions of a string",
          [](auto& b) {
@@ -522,30 +519,22 @@ TEST(ClassFormatCheck, ChecksClassAttributes) {
         {"inner classes that are their own outer class",
          [](auto& b) {
              const uint16_t c = b.classRef("Small$In");
-             b.attributes.push_back(b.attribute(
-                 "InnerClasses",
-                 {0, 1, uint8_t(c >> 8), uint8_t(c), uint8_t(c >> 8), uint8_t(c), 0, 0, 0, 0}));
+             b.attributes.push_back(OneInnerClass(b, c, c, 0));
          },
          "Class is both outer and inner class"},
         {"an inner class of a string",
-         [](auto& b) {
-             const uint16_t s = b.string("In");
-             b.attributes.push_back(b.attribute(
-                 "InnerClasses", {0, 1, uint8_t(s >> 8), uint8_t(s), 0, 0, 0, 0, 0, 0}));
-         },
+         [](auto& b) { b.attributes.push_back(OneInnerClass(b, b.string("In"), 0, 0)); },
          "inner_class_info_index has bad constant type"},
         {"an inner class that is final and abstract",
          [](auto& b) {
-             const uint16_t c = b.classRef("Small$In");
-             b.attributes.push_back(b.attribute(
-                 "InnerClasses", {0, 1, uint8_t(c >> 8), uint8_t(c), 0, 0, 0, 0, 0x04, 0x1A}));
+             b.attributes.push_back(OneInnerClass(b, b.classRef("Small$In"), 0,
+                                                  kAbstract | kFinal | kStatic | kPrivate));
          },
          "Illegal class modifiers: 0x410"},
         {"a private static inner class",
          [](auto& b) {
-             const uint16_t c = b.classRef("Small$In");
-             b.attributes.push_back(b.attribute(
-                 "InnerClasses", {0, 1, uint8_t(c >> 8), uint8_t(c), 0, 0, 0, 0, 0x00, 0x0A}));
+             b.attributes.push_back(
+                 OneInnerClass(b, b.classRef("Small$In"), 0, kStatic | kPrivate));
          },
          ""},
     });

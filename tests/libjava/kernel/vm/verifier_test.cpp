@@ -59,6 +59,29 @@ void Simple(TestClass& cls, const char* descriptor, uint16_t stack, uint16_t loc
     cls.Method("m", descriptor, stack, locals, code, kStatic);
 }
 
+/// A method whose first instruction a handler at offset 2 guards, catching the class `type`.
+void GuardedByHandlerOf(TestClass& cls, const char* type) {
+    Simple(cls, "()V", 1, 0, Code{}.op(Nop).op(Return).op(Athrow));
+    cls.methods.back().handlers.push_back({0, 1, 2, static_cast<uint16_t>(cls.ClassRef(type))});
+}
+
+/// The opening of a method that pushes its argument 0 or 1 as its argument 2 says, then goes on
+/// at offset 9 with the merge of the two on the stack:
+/// 0 iload_2; 1 ifeq 8; 4 aload_0; 5 goto 9; 8 aload_1
+Code PushingArgument0Or1() {
+    Code code;
+    code.op(Iload2).op(Ifeq).u16(7).op(Aload0).op(Goto).u16(4).op(Aload1);
+    return code;
+}
+
+/// Passes where `message` is what a verifier that expects `result` should say: nothing for a
+/// class it accepts, else a message that ends with `result`.
+testing::AssertionResult SaysOnly(const std::string& message, const char* result) {
+    if (*result ? EndsWith(message, result) : message.empty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "said \"" << message << "\"";
+}
+
 const Refusal kRefusals[] = {
     {"code that ends with iadd",
      [](TestClass& c, FakeWorld&) {
@@ -145,11 +168,7 @@ const Refusal kRefusals[] = {
      },
      "Attempt to split long or double on the stack"},
     {"a catch type that cannot be found",
-     [](TestClass& c, FakeWorld&) {
-         Simple(c, "()V", 1, 0, Code{}.op(Nop).op(Return).op(Athrow));
-         c.methods.back().handlers.push_back(
-             {0, 1, 2, static_cast<uint16_t>(c.ClassRef("pkg/Missing"))});
-     },
+     [](TestClass& c, FakeWorld&) { GuardedByHandlerOf(c, "pkg/Missing"); },
      "Cannot find class pkg/Missing"},
     {"a subroutine that calls itself",
      [](TestClass& c, FakeWorld&) {
@@ -214,11 +233,7 @@ const Refusal kRefusals[] = {
      },
      "Illegal exception table range"},
     {"a catch type that is no Throwable",
-     [](TestClass& c, FakeWorld&) {
-         Simple(c, "()V", 1, 0, Code{}.op(Nop).op(Return).op(Athrow));
-         c.methods.back().handlers.push_back(
-             {0, 1, 2, static_cast<uint16_t>(c.ClassRef("java/lang/String"))});
-     },
+     [](TestClass& c, FakeWorld&) { GuardedByHandlerOf(c, "java/lang/String"); },
      "catch_type not a subclass of Throwable"},
     {"a constructor called through invokevirtual",
      [](TestClass& c, FakeWorld&) {
@@ -495,21 +510,9 @@ TEST(Verifier, CutsItsMessageAtTheBufferAndTerminatesIt) {
 TEST(Verifier, MergesAPrimitiveArrayWithADeeperObjectArrayToObject) {
     FakeWorld world;
     TestClass cls;
-    // 0 iload_2; 1 ifeq 8; 4 aload_0; 5 goto 9; 8 aload_1; 9 iconst_0; 10 aaload; 11 pop; 12 return
     // int[] and Object[][] once merged to Object[], whose aaload would read an int as a reference.
     Simple(cls, "([I[[Ljava/lang/Object;Z)V", 2, 3,
-           Code{}
-               .op(Iload2)
-               .op(Ifeq)
-               .u16(7)
-               .op(Aload0)
-               .op(Goto)
-               .u16(4)
-               .op(Aload1)
-               .op(Iconst0)
-               .op(Aaload)
-               .op(Pop)
-               .op(Return));
+           PushingArgument0Or1().op(Iconst0).op(Aaload).op(Pop).op(Return));
     EXPECT_TRUE(
         EndsWith(Verify(cls, world), "Expecting to find array of objects or arrays on stack"));
 }
@@ -519,22 +522,12 @@ TEST(Verifier, MergesArraysOfEqualAndUnequalDepthSoundly) {
     TestClass cls;
     // String[][] with Object[] gives Object[]; aaload then yields an Object, stored as such.
     Simple(cls, "([[Ljava/lang/String;[Ljava/lang/Object;Z)Ljava/lang/Object;", 2, 3,
-           Code{}
-               .op(Iload2)
-               .op(Ifeq)
-               .u16(7)
-               .op(Aload0)
-               .op(Goto)
-               .u16(4)
-               .op(Aload1)
-               .op(Iconst0)
-               .op(Aaload)
-               .op(Areturn));
+           PushingArgument0Or1().op(Iconst0).op(Aaload).op(Areturn));
     EXPECT_EQ(Verify(cls, world), "");
 }
 
 TEST(Verifier, MergesTwoClassesToTheirNearestCommonSuperclass) {
-    // 0 iload_2; 1 ifeq 8; 4 aload_0; 5 goto 9; 8 aload_1; 9 invokevirtual CALLEE; 12 return
+    // After the merge, invokevirtual CALLEE.m on it.
     const struct {
         const char* second;
         const char* callee;
@@ -558,20 +551,8 @@ TEST(Verifier, MergesTwoClassesToTheirNearestCommonSuperclass) {
         TestClass cls;
         const int m = cls.MethodRef(callee, "m", "()V");
         Simple(cls, (std::string("(Lpkg/A;L") + second + ";Z)V").c_str(), 1, 3,
-               Code{}
-                   .op(Iload2)
-                   .op(Ifeq)
-                   .u16(7)
-                   .op(Aload0)
-                   .op(Goto)
-                   .u16(4)
-                   .op(Aload1)
-                   .op(Invokevirtual)
-                   .u16(m)
-                   .op(Return));
-        const std::string message = Verify(cls, world);
-        EXPECT_TRUE(*result ? EndsWith(message, result) : message.empty())
-            << second << " " << callee << ": " << message;
+               PushingArgument0Or1().op(Invokevirtual).u16(m).op(Return));
+        EXPECT_TRUE(SaysOnly(Verify(cls, world), result)) << second << " " << callee;
     }
 }
 
@@ -636,7 +617,7 @@ TEST(Verifier, InvokespecialNeedsAReceiverOfTheVerifiedClass) {
         const int m = cls.MethodRef("pkg/Base", "m", "()V");
         cls.Method("call", "(Lpkg/Base;)V", 1, 2,
                    Code{}.op(receiver).op(Invokespecial).u16(m).op(Return));
-        EXPECT_TRUE(EndsWith(Verify(cls, world), result)) << what;
+        EXPECT_TRUE(SaysOnly(Verify(cls, world), result)) << what;
     }
 }
 
@@ -656,7 +637,7 @@ TEST(Verifier, ProtectedCloneIsAllowedOnArraysOnly) {
         const int clone = cls.MethodRef("java/lang/Object", "clone", "()Ljava/lang/Object;");
         Simple(cls, descriptor, 1, 1,
                Code{}.op(Aload0).op(Invokevirtual).u16(clone).op(Pop).op(Return));
-        EXPECT_TRUE(EndsWith(Verify(cls, world), result)) << descriptor;
+        EXPECT_TRUE(SaysOnly(Verify(cls, world), result)) << descriptor;
     }
 }
 
@@ -688,8 +669,7 @@ TEST(Verifier, ProtectedMembersOfAnotherPackageAreReachedOnlyThroughThisClass) {
         else
             code.op(Getfield).u16(cls.FieldRef(base, "f", "I")).op(Pop);
         cls.Method("use", descriptor, 1, 2, code.op(Return));
-        const std::string message = Verify(cls, world);
-        EXPECT_TRUE(*result ? EndsWith(message, result) : message.empty()) << what << message;
+        EXPECT_TRUE(SaysOnly(Verify(cls, world), result)) << what;
     }
 }
 
