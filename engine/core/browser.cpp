@@ -118,7 +118,7 @@ void TBrowser_Finalize(TBrowser& engine) {
     TMem_SetOutOfMemoryHandler(nullptr, nullptr);
     TMem_Free(std::exchange(engine.reserveBlock, nullptr));
     TDownloadTable_Finalize(engine.downloads);
-    THostMsgQueue_Fin(engine.hostMsgs);
+    THostMsgQueue_Finalize(engine.hostMsgs);
     TWindowClass_Finalize(engine.scriptWindows);
     TWindowClass_Finalize(engine.browserWindows);
     TBrowser_FinalizePlugins(engine);
