@@ -123,7 +123,7 @@ void TBrowser_Finalize(TBrowser& engine) {
     TWindowClass_Finalize(engine.browserWindows);
     TBrowser_FinalizePlugins(engine);
     TDocumentClass_Finalize(engine.documentClass);
-    TBrowser_TermNetwork(engine);
+    TBrowser_FinalizeNetwork(engine);
     TLoadHandlerRegistry_Finalize(engine.loadHandlers);
     engine.schemes = {};
     engine.mimeTypes = {};

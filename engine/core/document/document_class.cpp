@@ -34,7 +34,6 @@ void TDocumentClass_Finalize(TDocumentClass& documentClass) {
     for (TImage*& image : documentClass.builtinImages)
         TImage_Destroy(std::exchange(image, nullptr));
     TMem_Delete(std::exchange(documentClass.imageFormats, nullptr));
-    TCssConfig_Fin(documentClass.cssConfig);
     if (TContentEngine* engine = std::exchange(documentClass.contentEngine, nullptr))
         engine->funcs->fin(*engine);
 }
