@@ -1,5 +1,5 @@
 // The images of a document: one entry for each URL, loaded and decoded once, and under it one use
-// for each place that shows it. Both live in the document's pool.
+// for each place that shows it. Both live in the pool of the document's images (doc_images.h).
 #pragma once
 
 #include <string_view>
