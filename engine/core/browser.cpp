@@ -69,7 +69,7 @@ bool ReleaseDecodedImages(TBrowser& engine) {
         if (!window->topFrame)
             continue;
         for (TFrame& frame : FrameTree{*window->topFrame}) {
-            if (frame.document.isActive() && TImageList_RedrawAll(frame.document, {}))
+            if (frame.document.isActive() && TImageList_RedrawAll(frame.document.images, {}))
                 return true;
         }
     }
