@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/containers/bump_heap.h"
 #include "base/containers/node_pool.h"
 #include "base/flags.h"
 #include "markup/attributes.h"
@@ -135,7 +136,10 @@ struct TElementNode : TDocNode {
 
 /// Owned by the frame's parse job, which outlives the document's boxes and scripts.
 struct TDocTree {
+    /// Links the nodes. They are never freed one by one, so they lie in `nodes`, not its heap: a
+    /// node taken from the tree is only detached.
     TNodePool pool;
+    TBumpHeap nodes;  ///< the nodes and their parts, side by side in the order made
     TTextBuffer text;
     TDocNode* root = nullptr;      ///< the document node
     TDocNode* position = nullptr;  ///< the last node that the builder has entered
@@ -150,7 +154,7 @@ struct TDocTree {
 [[nodiscard]] bool TDocTree_Init(TDocTree& tree);
 void TDocTree_Fin(TDocTree& tree);
 
-/// The most attributes an element can have: it must fit a block of the node pool.
+/// The most attributes an element can have: it must fit a block of the tree's nodes.
 constexpr size_t kMaxAttributes = 180;
 
 /// New nodes, outside the tree. Null when out of memory.
