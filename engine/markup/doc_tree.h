@@ -97,14 +97,15 @@ struct TElementParts {
     };
 };
 
+// A page holds tens of thousands of elements, so no byte is padding that a field could use.
 struct TElementNode : TDocNode {
     TagId tag;
     Vocabulary vocabulary;
     Flags<ElementFlag> flags;
-    uint8_t attrCount;  ///< the attributes lie right behind the node
-    int32_t line;       ///< of the start tag, from 1
+    int32_t line;  ///< of the start tag, from 1
     TDocTree* tree;
-    ElementStyleState style;
+    [[no_unique_address]] ElementStyleState style;  ///< whose padding holds the next field
+    uint8_t attrCount;                              ///< the attributes lie right behind the node
 
     // What the builder made of it.
     TElementBox* box;
