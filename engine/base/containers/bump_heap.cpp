@@ -25,6 +25,8 @@ bool StartPage(TBumpHeap& heap) {
     std::byte* page = TPageDir_NewPage(heap.dir, index);
     if (!page)
         return false;
+    // Cleared in one go, in whole lines, rather than a few bytes for each block.
+    std::memset(page, 0, kPageSize);
     ASAN_POISON_MEMORY_REGION(page, kPageSize);
     heap.free = page;
     heap.room = kPageSize;
@@ -44,7 +46,7 @@ void* TBumpHeap_AllocZeroed(TBumpHeap& heap, size_t size) {
     heap.free += taken;
     heap.room -= taken;
     ASAN_UNPOISON_MEMORY_REGION(block, need);
-    return std::memset(block, 0, need);
+    return block;
 }
 
 void TBumpHeap_Destroy(TBumpHeap& heap) {
