@@ -27,11 +27,13 @@ struct TPageOptions {
     Millis builderSlice = 0;
     /// Japanese text shows its full-width forms in half width.
     bool halfWidth = false;
-    /// The page is laid out again as each image learns its size.
+    /// The builder goes on past an image whose size is not yet known, and the page is laid out
+    /// again once it is.
     bool incrementalReflow = false;
-    /// A FORM between the parts of a table takes no room of its own.
+    /// A FORM between the parts of a table gets boxes, as one elsewhere does.
     bool formsInTableStructure = false;
-    /// The rows of a select, single and multiple, where SIZE gives none; and of a text area.
+    /// The rows of a select, single and multiple, where SIZE gives none; and the rows and columns
+    /// of a text area where ROWS and COLS give none.
     int selectRows = 0;
     int multipleSelectRows = 0;
     int textAreaRows = 0;

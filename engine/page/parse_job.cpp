@@ -14,7 +14,8 @@ constexpr Millis kWriteDelay = kMillisPerSecond;
 constexpr Flags<ParseJobFlag> kEnded{ParseJobFlag::Finished, ParseJobFlag::Failed};
 
 bool StartReading(TParseJob& job) {
-    if (TDocTree_Init(job.tree) && job.kind->reader->open(job))
+    // A job that reads its source again starts from an empty tree.
+    if (TDocTree_Reset(job.tree) && job.kind->reader->open(job))
         return true;
     job.flags.set(ParseJobFlag::Failed);
     return false;
@@ -29,7 +30,6 @@ void StopReading(TParseJob& job) {
     job.defaultTarget.reset();
     job.flags = job.flags & Flags{ParseJobFlag::ScriptStream, ParseJobFlag::Written,
                                   ParseJobFlag::CharsetSettled};
-    TDocTree_Fin(job.tree);
 }
 
 bool StartWithBuilder(TParseJob& job) {

@@ -232,8 +232,7 @@ void WriteOutCard(CardBuilder& builder, TWmlScope& scope) {
 
 bool Init(TDocTypeHandler& binding) {
     TDocTree& page = binding.job->tree;
-    TDocTree_Fin(page);
-    CardBuilder* builder = TDocTree_Init(page) ? TMem_New<CardBuilder>() : nullptr;
+    CardBuilder* builder = TDocTree_Reset(page) ? TMem_New<CardBuilder>() : nullptr;
     if (!builder)
         return false;
     TDocBuilder_Init(*builder, binding);
