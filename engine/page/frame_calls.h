@@ -60,8 +60,6 @@ struct TPageFrameCalls {
     /// Shows `text` as a resource of that type at `url`. False when out of memory.
     bool (*loadString)(TFrame&, TUrl url, MimeType, std::string_view text);
     bool (*loadBlankPage)(TFrame&, TUrl url);
-    /// A load that the frame asked for waits for the host to take it.
-    bool (*hasQueuedLoad)(const TFrame&);
     THttpContext& (*httpContext)(TFrame&);
 
     // The frame's child frames, in the order of its frameset's cells or its inline frames.

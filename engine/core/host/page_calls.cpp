@@ -209,7 +209,6 @@ constexpr TPageFrameCalls kPageFrameCalls = {
     .requestLoad = TFrame_RequestLoad,
     .loadString = TFrame_LoadString,
     .loadBlankPage = TFrame_LoadBlankPage,
-    .hasQueuedLoad = HasQueuedLoad,
     .httpContext = HttpContext,
     .hasFreeFrameSlot = HasFreeFrameSlot,
     .firstChild = FirstChild,
