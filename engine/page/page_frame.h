@@ -9,6 +9,7 @@
 
 struct TCssDeclStore;
 struct TDocDom;
+struct TDocImages;
 struct TDocTypeHandler;
 struct TDocument;
 struct TFrame;
@@ -45,9 +46,10 @@ struct TPageFrame {
     TFrame* frame = nullptr;
     TView* view = nullptr;
     TDocument* document = nullptr;
-    /// The parts of the document that dom and style keep.
+    /// The parts of the document that dom, style and layout keep.
     TDocDom* dom = nullptr;
     TCssDeclStore* declarations = nullptr;
+    TDocImages* images = nullptr;
     TParseJobList* parseJobs = nullptr;
     TDocTypeHandler* docHandler = nullptr;
     /// The frame's window's switches and WML variables.

@@ -17,15 +17,14 @@ TImageEntry* OwnImageEntry(TDocBuilder& builder) {
             TPage_FrameCalls().findResource(*builder.document, DocResourceKind::Image, url))
         return static_cast<TImageEntry*>(kept);
     TResourceHandle* handle = TResourceHandle_Duplicate(*builder.job->source, {});
-    return handle ? TImageEntry_Create(builder.document->images, url, handle) : nullptr;
+    return handle ? TImageEntry_Create(*builder.page->images, url, handle) : nullptr;
 }
 
 /// Null when out of memory.
 TImageEntry* EntryFor(TDocBuilder& builder, std::string_view source) {
-    TDocument& document = *builder.document;
-    if (TPage_FrameCalls().showsOwnResource(document))
+    if (TPage_FrameCalls().showsOwnResource(*builder.document))
         return OwnImageEntry(builder);
-    return TImageEntry_FindOrCreate(document.images, source);
+    return TImageEntry_FindOrCreate(*builder.page->images, source);
 }
 
 bool GivesSize(const TElementNode& element, AttrId id) {
@@ -69,7 +68,7 @@ Status THtmlBuilder_PrepareImage(TDocBuilder& builder, TElementNode& element, At
         TImageEntry* entry = EntryFor(builder, element.value(source));
         TElementParts* parts = entry ? TElementNode_MakeParts(element) : nullptr;
         if (!parts ||
-            !(parts->imageUse = TImageUse_FindOrCreate(builder.document->images, *entry, nullptr)))
+            !(parts->imageUse = TImageUse_FindOrCreate(*builder.page->images, *entry, nullptr)))
             return Status::OutOfMemory;
     }
     return WaitsForSize(builder, element) ? Status::TryLater : Status::Ok;
