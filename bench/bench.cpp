@@ -91,6 +91,23 @@ double bench::TimeCommand(const std::string& command, int runs) {
     return failed ? -1 : best;
 }
 
+bench::TurnTimes bench::TimeByTurns(const std::function<double()>& measured,
+                                    const std::function<double()>& baseline, int turns) {
+    // A failed run's negative time stays the least, so that the row reports the failure.
+    TurnTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int turn = 0; turn < turns; ++turn) {
+        best.measured = std::min(best.measured, measured());
+        best.baseline = std::min(best.baseline, baseline());
+    }
+    return best;
+}
+
+bench::TurnTimes bench::TimeCommandsByTurns(const std::string& measured,
+                                            const std::string& baseline, int turns) {
+    return TimeByTurns([&] { return TimeCommand(measured, 1); },
+                       [&] { return TimeCommand(baseline, 1); }, turns);
+}
+
 namespace {
 
 /// Asks this program to measure a command from a fresh process (see main).
@@ -160,13 +177,9 @@ void bench::Growth(const std::string& what, const std::function<void()>& large,
         g_caseRunning = false;
         return;
     }
-    double largeBest = std::numeric_limits<double>::max();
-    double smallBest = std::numeric_limits<double>::max();
-    for (int run = 0; run < runs; ++run) {
-        largeBest = std::min(largeBest, Time(large, 1));
-        smallBest = std::min(smallBest, Time(small, 1));
-    }
-    Ratio(what, largeBest, smallBest, limit);
+    const TurnTimes best =
+        TimeByTurns([&] { return Time(large, 1); }, [&] { return Time(small, 1); }, runs);
+    Ratio(what, best.measured, best.baseline, limit);
     g_caseRunning = false;
 }
 

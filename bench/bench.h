@@ -16,6 +16,22 @@ double TimeCommand(const std::string& command, int runs = 3);
 /// negative when the command fails.
 double PeakMegabytes(const std::string& command);
 
+/// The best times of two pieces of work, in milliseconds; negative when either failed.
+struct TurnTimes {
+    double measured = 0;
+    double baseline = 0;
+};
+
+/// Runs two timed pieces of work by turns, `turns` times each, and gives the best time of each. A
+/// shared machine's speed changes from one run to the next (a process can take twice as long as
+/// the one before it, doing the same work), so work timed in a row against work timed after it can
+/// differ by half; by turns, the fast stretches fall on both.
+TurnTimes TimeByTurns(const std::function<double()>& measured,
+                      const std::function<double()>& baseline, int turns);
+
+/// The same for two shell commands, run once a turn with their output discarded.
+TurnTimes TimeCommandsByTurns(const std::string& measured, const std::string& baseline, int turns);
+
 /// A row whose target is that `measured` is at most `limit` times `baseline`.
 void Ratio(const std::string& what, double measured, double baseline, double limit);
 

@@ -41,6 +41,9 @@ constexpr struct {
     {"a[j] = x, an element in place, vs x = a[j]", "element_store", "element_read"},
 };
 constexpr double kShortPathLimit = 1.2;
+/// Each program of a pair takes about 40 ms on a quiet core, and twice that on a busy one, so the
+/// pair runs by turns, enough of them that each gets its quiet runs.
+constexpr int kShortPathTurns = 15;
 
 double TimeProgram(const std::string& files) {
     return bench::TimeCommand(kJsrun + files);
@@ -84,8 +87,10 @@ BENCH(scripts) {
 
     for (const auto& row : kShortPaths) {
         const std::string folder = kScripts + "assignments/";
-        bench::Ratio(row.what, TimeProgram(folder + row.program + ".js"),
-                     TimeProgram(folder + row.baseline + ".js"), kShortPathLimit);
+        const bench::TurnTimes best =
+            bench::TimeCommandsByTurns(kJsrun + folder + row.program + ".js",
+                                       kJsrun + folder + row.baseline + ".js", kShortPathTurns);
+        bench::Ratio(row.what, best.measured, best.baseline, kShortPathLimit);
     }
 
     for (const char* operation : kScaling) {
