@@ -93,9 +93,16 @@ double bench::TimeCommand(const std::string& command, int runs) {
 
 bench::TurnTimes bench::TimeByTurns(const std::function<double()>& measured,
                                     const std::function<double()>& baseline, int turns) {
+    if (!Shown())
+        return {};
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto taken = [&] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
     // A failed run's negative time stays the least, so that the row reports the failure.
     TurnTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    for (int turn = 0; turn < turns; ++turn) {
+    for (int turn = 0; turn < turns || taken() < kLeastMillisOfTurns; ++turn) {
         best.measured = std::min(best.measured, measured());
         best.baseline = std::min(best.baseline, baseline());
     }

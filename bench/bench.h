@@ -22,10 +22,15 @@ struct TurnTimes {
     double baseline = 0;
 };
 
-/// Runs two timed pieces of work by turns, `turns` times each, and gives the best time of each. A
-/// shared machine's speed changes from one run to the next (a process can take twice as long as
-/// the one before it, doing the same work), so work timed in a row against work timed after it can
-/// differ by half; by turns, the fast stretches fall on both.
+/// Turns go on until they have taken at least this long, so that the best of a short piece of
+/// work is not taken from a few runs that the machine's load happened to slow.
+inline constexpr double kLeastMillisOfTurns = 1000;
+
+/// Runs two timed pieces of work by turns, at least `turns` times each and for at least
+/// `kLeastMillisOfTurns`, and gives the best time of each. A shared machine's speed changes from
+/// one stretch of time to the next (a process can take twice as long as the one before it, doing
+/// the same work), so work timed in a row against work timed after it can differ by half; by
+/// turns, the fast stretches fall on both.
 TurnTimes TimeByTurns(const std::function<double()>& measured,
                       const std::function<double()>& baseline, int turns);
 
@@ -40,8 +45,8 @@ void Ratio(const std::string& what, double measured, double baseline, double lim
 inline constexpr double kMostGrowth = 4.4;
 
 /// A row whose target is that `large` takes at most `limit` times as long as `small`. The two are
-/// run by turns, `runs` times each, so that a change in the machine's load falls on both, and the
-/// best of each is compared.
+/// run by turns (`TimeByTurns`), at least `runs` times each, so that a change in the machine's load
+/// falls on both, and the best of each is compared.
 void Growth(const std::string& what, const std::function<void()>& large,
             const std::function<void()>& small, double limit = kMostGrowth, int runs = 7);
 
