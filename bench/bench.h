@@ -16,7 +16,7 @@ double TimeCommand(const std::string& command, int runs = 3);
 /// negative when the command fails.
 double PeakMegabytes(const std::string& command);
 
-/// The best times of two pieces of work, in milliseconds; negative when either failed.
+/// The best times of two pieces of work, in milliseconds; a time is negative when its work failed.
 struct TurnTimes {
     double measured = 0;
     double baseline = 0;

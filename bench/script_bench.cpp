@@ -41,8 +41,8 @@ constexpr struct {
     {"a[j] = x, an element in place, vs x = a[j]", "element_store", "element_read"},
 };
 constexpr double kShortPathLimit = 1.2;
-/// Each program of a pair takes about 40 ms on a quiet core, and twice that on a busy one, so the
-/// pair runs by turns, enough of them that each gets its quiet runs.
+/// Each program of a pair takes about 40 ms while the machine runs fast, and twice that for
+/// stretches when it runs slow, so the pair runs by turns, enough of them that both get fast runs.
 constexpr int kShortPathTurns = 15;
 
 double TimeProgram(const std::string& files) {
