@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -91,8 +92,31 @@ double bench::TimeCommand(const std::string& command, int runs) {
     return failed ? -1 : best;
 }
 
+namespace {
+
+/// For turns that all ran, whose times are positive.
+bench::TurnTimes MedianTurn(std::vector<bench::TurnTimes> turns) {
+    const auto middle = turns.begin() + static_cast<ptrdiff_t>(turns.size() / 2);
+    std::nth_element(turns.begin(), middle, turns.end(), [](const auto& a, const auto& b) {
+        return a.measured * b.baseline < b.measured * a.baseline;
+    });
+    return *middle;
+}
+
+bench::TurnTimes BestOfEach(const std::vector<bench::TurnTimes>& turns) {
+    bench::TurnTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (const bench::TurnTimes& turn : turns) {
+        best.measured = std::min(best.measured, turn.measured);
+        best.baseline = std::min(best.baseline, turn.baseline);
+    }
+    return best;
+}
+
+}  // namespace
+
 bench::TurnTimes bench::TimeByTurns(const std::function<double()>& measured,
-                                    const std::function<double()>& baseline, int turns) {
+                                    const std::function<double()>& baseline, int turns,
+                                    TurnSummary summary) {
     if (!Shown())
         return {};
     using Clock = std::chrono::steady_clock;
@@ -100,19 +124,24 @@ bench::TurnTimes bench::TimeByTurns(const std::function<double()>& measured,
     const auto taken = [&] {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    // A failed run's negative time stays the least, so that the row reports the failure.
-    TurnTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    for (int turn = 0; turn < turns || taken() < kLeastMillisOfTurns; ++turn) {
-        best.measured = std::min(best.measured, measured());
-        best.baseline = std::min(best.baseline, baseline());
+    std::vector<TurnTimes> times;
+    bool failed = false;
+    while (std::ssize(times) < turns || taken() < kLeastMillisOfTurns) {
+        const TurnTimes turn{measured(), baseline()};
+        failed |= turn.measured < 0 || turn.baseline < 0;
+        times.push_back(turn);
     }
-    return best;
+    // A failed run's negative time is the least of its work's, so that the row reports it.
+    if (failed || summary == TurnSummary::BestOfEach)
+        return BestOfEach(times);
+    return MedianTurn(std::move(times));
 }
 
 bench::TurnTimes bench::TimeCommandsByTurns(const std::string& measured,
-                                            const std::string& baseline, int turns) {
+                                            const std::string& baseline, int turns,
+                                            TurnSummary summary) {
     return TimeByTurns([&] { return TimeCommand(measured, 1); },
-                       [&] { return TimeCommand(baseline, 1); }, turns);
+                       [&] { return TimeCommand(baseline, 1); }, turns, summary);
 }
 
 namespace {
@@ -184,9 +213,10 @@ void bench::Growth(const std::string& what, const std::function<void()>& large,
         g_caseRunning = false;
         return;
     }
-    const TurnTimes best =
-        TimeByTurns([&] { return Time(large, 1); }, [&] { return Time(small, 1); }, runs);
-    Ratio(what, best.measured, best.baseline, limit);
+    const TurnTimes median =
+        TimeByTurns([&] { return Time(large, 1); }, [&] { return Time(small, 1); }, runs,
+                    TurnSummary::MedianTurn);
+    Ratio(what, median.measured, median.baseline, limit);
     g_caseRunning = false;
 }
 

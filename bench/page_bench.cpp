@@ -204,7 +204,8 @@ void MeasurePage(const std::string& name, const std::string& path, const std::st
                   bench::PeakMegabytes(kPagedump + path), bench::PeakMegabytes(kPagedump + oneLine),
                   kMostMegabytesOverOneLine);
     const bench::TurnTimes best =
-        bench::TimeCommandsByTurns(BrowserCommand(path), BrowserCommand(oneLine), kWindowRounds);
+        bench::TimeCommandsByTurns(BrowserCommand(path), BrowserCommand(oneLine), kWindowRounds,
+                                   bench::TurnSummary::BestOfEach);
     bench::Ratio("window, first screen of " + name + ", vs one line", best.measured, best.baseline,
                  kMostFirstScreenVsOneLine);
 }
@@ -220,7 +221,8 @@ void MeasureFirstStart(const TempDevice& device, const std::string& oneLine) {
             const std::string root = (device.root / ("fresh-" + std::to_string(fresh++))).string();
             return bench::TimeCommand(BrowserCommand(oneLine, root), 1);
         },
-        [&] { return bench::TimeCommand(BrowserCommand(oneLine, warm), 1); }, kWindowRounds);
+        [&] { return bench::TimeCommand(BrowserCommand(oneLine, warm), 1); }, kWindowRounds,
+        bench::TurnSummary::BestOfEach);
     bench::Ratio("window, first start in a new device root, vs a warm start", best.measured,
                  best.baseline, kMostFirstStartVsWarmStart);
 }

@@ -42,7 +42,8 @@ constexpr struct {
 };
 constexpr double kShortPathLimit = 1.2;
 /// Each program of a pair takes about 40 ms while the machine runs fast, and twice that for
-/// stretches when it runs slow, so the pair runs by turns, enough of them that both get fast runs.
+/// stretches when it runs slow, so the pair runs by turns, enough of them that the median turn is
+/// one whose two runs met the same machine.
 constexpr int kShortPathTurns = 15;
 
 double TimeProgram(const std::string& files) {
@@ -87,10 +88,10 @@ BENCH(scripts) {
 
     for (const auto& row : kShortPaths) {
         const std::string folder = kScripts + "assignments/";
-        const bench::TurnTimes best =
-            bench::TimeCommandsByTurns(kJsrun + folder + row.program + ".js",
-                                       kJsrun + folder + row.baseline + ".js", kShortPathTurns);
-        bench::Ratio(row.what, best.measured, best.baseline, kShortPathLimit);
+        const bench::TurnTimes median = bench::TimeCommandsByTurns(
+            kJsrun + folder + row.program + ".js", kJsrun + folder + row.baseline + ".js",
+            kShortPathTurns, bench::TurnSummary::MedianTurn);
+        bench::Ratio(row.what, median.measured, median.baseline, kShortPathLimit);
     }
 
     for (const char* operation : kScaling) {
