@@ -69,7 +69,7 @@ bool ReleaseDecodedImages(TBrowser& engine) {
         if (!window->topFrame)
             continue;
         for (TFrame& frame : FrameTree{*window->topFrame}) {
-            if (frame.document.isActive() && TImageList_RedrawAll(frame.document, {}))
+            if (frame.document.isActive() && TImageList_RedrawAll(frame.document.images, {}))
                 return true;
         }
     }
@@ -118,12 +118,12 @@ void TBrowser_Finalize(TBrowser& engine) {
     TMem_SetOutOfMemoryHandler(nullptr, nullptr);
     TMem_Free(std::exchange(engine.reserveBlock, nullptr));
     TDownloadTable_Finalize(engine.downloads);
-    THostMsgQueue_Fin(engine.hostMsgs);
+    THostMsgQueue_Finalize(engine.hostMsgs);
     TWindowClass_Finalize(engine.scriptWindows);
     TWindowClass_Finalize(engine.browserWindows);
     TBrowser_FinalizePlugins(engine);
     TDocumentClass_Finalize(engine.documentClass);
-    TBrowser_TermNetwork(engine);
+    TBrowser_FinalizeNetwork(engine);
     TLoadHandlerRegistry_Finalize(engine.loadHandlers);
     engine.schemes = {};
     engine.mimeTypes = {};

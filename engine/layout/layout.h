@@ -18,6 +18,7 @@
 
 struct TBox;
 struct TCssDeclStore;
+struct TDocImages;
 struct TDocument;
 struct TElementBox;
 struct TFrame;
@@ -107,6 +108,7 @@ struct TLayout {
     TFrame* frame = nullptr;
     TView* view = nullptr;
     TDocument* document = nullptr;
+    TDocImages* images = nullptr;
     /// Borrowed from the frame's window and the document, which outlive the layout.
     const TWindowScales* scales = nullptr;
     TCssDeclStore* declarations = nullptr;
@@ -125,7 +127,7 @@ enum class LayoutRequest {
 };
 
 void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame, TView& view,
-                  TDocument& document);
+                  TDocument& document, TDocImages& images);
 /// Makes the empty box tree of a view that opens. False when out of memory.
 [[nodiscard]] bool TLayout_InitTree(TLayout& layout);
 /// Frees all boxes. Harmless on a layout that has none.

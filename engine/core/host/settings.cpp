@@ -205,12 +205,12 @@ void PassToDocuments(TBrowser& engine, Setting item, int32_t value) {
         case Setting::CssMedia: TCssMedia_SetFromFlags(documents.cssConfig, value); break;
         case DefaultStyleSheet: TCssConfig_SetDefaultSheet(documents.cssConfig, text); break;
         case UserStyleSheet: TCssConfig_SetUserSheet(documents.cssConfig, text); break;
-        case MaxFrameDelay: documents.imageLimits.maxFrameDelay = value; break;
-        case MinFrameDelay: documents.imageLimits.minFrameDelay = value; break;
-        case MaxImageWidth: documents.imageLimits.maxWidth = value; break;
-        case MaxImageHeight: documents.imageLimits.maxHeight = value; break;
-        case MaxImagePixels: documents.imageLimits.maxPixels = value; break;
-        case MaxImageDecoders: documents.imageLimits.maxDecoders = value; break;
+        case MaxFrameDelay: documents.images.limits.maxFrameDelay = value; break;
+        case MinFrameDelay: documents.images.limits.minFrameDelay = value; break;
+        case MaxImageWidth: documents.images.limits.maxWidth = value; break;
+        case MaxImageHeight: documents.images.limits.maxHeight = value; break;
+        case MaxImagePixels: documents.images.limits.maxPixels = value; break;
+        case MaxImageDecoders: documents.images.limits.maxDecoders = value; break;
         case ForcedCharset: charsets.forcedCharsetId = Charset(value); break;
         case DefaultConverter: charsets.defaultConverterIndex = Converter(value); break;
         case UnicodeConverter: charsets.unicodeConverterIndex = Converter(value); break;

@@ -66,9 +66,9 @@ TLinkInfo TFocus_GetLinkInfo(TLayout& layout, TFocusItem* item, int x, int y) {
         DescribeImage(info, image->entry());
 
     if (layout.flags.has(LayoutFlag::ImageSelection)) {
-        if (image && TImageEntry_IsDisplayable(*layout.document, image->entry())) {
+        if (image && TImageEntry_IsDisplayable(*layout.images, image->entry())) {
             info.image = image;
-            info.isCurrent = hasFocus && layout.document->currentImage == image;
+            info.isCurrent = hasFocus && layout.images->currentImage == image;
         }
         return info;
     }

@@ -16,7 +16,7 @@ TImageEntry* OwnImageEntry(TDocBuilder& builder) {
             TDocument_FindResource(*builder.document, DocResourceKind::Image, url))
         return static_cast<TImageEntry*>(kept);
     TResourceHandle* handle = TResourceHandle_Duplicate(*builder.job->source, {});
-    return handle ? TImageEntry_Create(*builder.document, url, handle) : nullptr;
+    return handle ? TImageEntry_Create(builder.document->images, url, handle) : nullptr;
 }
 
 /// Null when out of memory.
@@ -24,7 +24,7 @@ TImageEntry* EntryFor(TDocBuilder& builder, std::string_view source) {
     TDocument& document = *builder.document;
     if (document.flags.has(DocumentFlag::ShowsOwnResource))
         return OwnImageEntry(builder);
-    return TImageEntry_FindOrCreate(document, source);
+    return TImageEntry_FindOrCreate(document.images, source);
 }
 
 bool GivesSize(const TElementNode& element, AttrId id) {
@@ -68,7 +68,7 @@ Status THtmlBuilder_PrepareImage(TDocBuilder& builder, TElementNode& element, At
         TImageEntry* entry = EntryFor(builder, element.value(source));
         TElementParts* parts = entry ? TElementNode_MakeParts(element) : nullptr;
         if (!parts ||
-            !(parts->imageUse = TImageUse_FindOrCreate(*builder.document, *entry, nullptr)))
+            !(parts->imageUse = TImageUse_FindOrCreate(builder.document->images, *entry, nullptr)))
             return Status::OutOfMemory;
     }
     return WaitsForSize(builder, element) ? Status::TryLater : Status::Ok;
