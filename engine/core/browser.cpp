@@ -6,6 +6,7 @@
 #include "core/frames/lent_calls.h"
 #include "core/host/default_host.h"
 #include "core/host/dom_calls.h"
+#include "core/host/page_calls.h"
 #include "core/loading/network.h"
 #include "core/loading/secure_questions.h"
 #include "layout/images/image_entry.h"
@@ -94,6 +95,7 @@ bool TBrowser_StandardInitialize(TBrowser& engine, std::optional<std::string_vie
     TBrowser_InstallDefaultHostFuncs(engine);
     TScriptEngine_Register(engine.scriptEngine, engine);
     TBrowser_LendDomCalls();
+    TBrowser_LendPageCalls();
 
     const bool ready =
         THostMsgQueue_Init(engine.hostMsgs) && TBrowser_InitNetwork(engine, cacheFolder) &&

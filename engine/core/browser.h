@@ -66,6 +66,7 @@ struct TBrowser {
 
     TMarkupModule markup{};
     TLayoutOptions layoutOptions;
+    TPageOptions pageOptions;
     TContentEngine scriptEngine;
     TDocumentClass documentClass;
 

@@ -20,6 +20,7 @@
 #include "layout/canvas/handles.h"
 #include "markup/frame_markup.h"
 #include "net/resource/resource_handle.h"
+#include "page/page_frame.h"
 #include "style/window_switches.h"
 
 struct TBrowser;
@@ -76,6 +77,7 @@ struct TFrame {
     TDocument document;
     TDocTypeHandler docHandler{};
     TView view;
+    TPageFrame page;  ///< what page reaches of the fields above
 
     THostContainer* hostContainer = nullptr;
     THostPage* hostPage = nullptr;
@@ -107,6 +109,7 @@ struct TFrameClass {
     TResourceManager* resources = nullptr;
     const TMimeTypes* mimeTypes = nullptr;
     const TMarkupModule* markup = nullptr;
+    const TPageOptions* pageOptions = nullptr;
     int maxFramesPerWindow = kMaxFramesPerWindow;
     /// Optional: more frames when the slots are used up.
     TFrame* (*allocHook)() = nullptr;

@@ -41,7 +41,6 @@ std::map<std::string, Folders> AllowedUses() {
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
     {{"dom", "core"}, 37},
-    {{"page", "core"}, 26},
 };
 // clang-format on
 
@@ -116,7 +115,6 @@ TEST(EngineLayers, NoIncludeGoesUpBeyondTheKnownOnes) {
 // Libraries that still link a folder above them, for the calls that their upward includes make.
 const std::set<std::pair<std::string, std::string>> kKnownUpwardUses = {
     {"dom", "core"},
-    {"page", "core"},
 };
 
 // The folders that an engine folder's library names after USES in its CMakeLists.txt.

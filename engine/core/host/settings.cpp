@@ -224,6 +224,15 @@ void PassToDocuments(TBrowser& engine, Setting item, int32_t value) {
         case MarqueeSlowInterval: engine.layoutOptions.marqueeSlowInterval = value; break;
         case LayoutTimeSlice: engine.layoutOptions.sliceBudget = value; break;
         case BackgroundLayoutTimeSlice: engine.layoutOptions.screenFilledBudget = value; break;
+        case ParserTimeSlice: engine.pageOptions.parserSlice = value; break;
+        case BuilderTimeSlice: engine.pageOptions.builderSlice = value; break;
+        case MarkupOption: engine.pageOptions.halfWidth = value; break;
+        case IncrementalReflow: engine.pageOptions.incrementalReflow = value; break;
+        case FormsInTableStructure: engine.pageOptions.formsInTableStructure = value; break;
+        case SelectRows: engine.pageOptions.selectRows = value; break;
+        case MultipleSelectRows: engine.pageOptions.multipleSelectRows = value; break;
+        case TextAreaRows: engine.pageOptions.textAreaRows = value; break;
+        case TextAreaColumns: engine.pageOptions.textAreaColumns = value; break;
         case PageSizeLimit: engine.browserWindows.sizeLimit = value; break;
         case HistoryLength: engine.historyClass.maxEntries = value; break;
         default: break;

@@ -1,7 +1,6 @@
 // INPUT, BUTTON, TEXTAREA and SELECT.
 #include <algorithm>
 
-#include "core/frame.h"
 #include "dom/engine_calls.h"
 #include "dom/focus/focus_item.h"
 #include "dom/forms/form_control.h"
@@ -17,6 +16,7 @@
 #include "page/box_building/html_forms.h"
 #include "page/box_building/html_handlers.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/tree_building/html_builder.h"
 
 namespace {
@@ -37,10 +37,6 @@ constexpr TAttrKeyword<WrapMode> kWrapModes[] = {
 
 /// A setting for a select's rows from this to -1 means as many as it has options.
 constexpr int kLowestAllRowsSetting = -3;
-
-int GetSetting(const THtmlBuilder& builder, Setting item) {
-    return TFrame_GetSettings(*builder.frame).get(item);
-}
 
 /// What all controls have. The texts are good until the document's text grows.
 TFormControlDesc Describe(const THtmlBuilder& builder, TElementNode& element,
@@ -149,14 +145,16 @@ bool SetAltText(const THtmlBuilder& builder, const TElementNode& element) {
 }
 
 /// While it is held down a button's borders are sunken.
-bool AddPressedLook(TDocument& document, TFocusItem& item, TCssDeclRef declarations) {
+bool AddPressedLook(const THtmlBuilder& builder, TFocusItem& item, TCssDeclRef declarations) {
+    TDocument& document = *builder.document;
+    TCssDeclStore& store = *builder.page->declarations;
     TCssDeclEditor editor;
     TCssDeclEditor_Merge(editor, declarations);
     for (const CssProp side : {CssProp::BorderTopStyle, CssProp::BorderRightStyle,
                                CssProp::BorderBottomStyle, CssProp::BorderLeftStyle})
         TCssDeclEditor_PutKeyword(editor, side, CssKeyword::Inset);
-    ScopedDeclRef pressed{document.declStore};
-    return TCssDeclEditor_Commit(editor, document.declStore, pressed) &&
+    ScopedDeclRef pressed{store};
+    return TCssDeclEditor_Commit(editor, store, pressed) &&
            TFocusItem_AddChild(item,
                                TDocItem_NewRestyle(document, DomEventType::MouseDown, pressed)) &&
            TFocusItem_AddChild(item,
@@ -165,13 +163,14 @@ bool AddPressedLook(TDocument& document, TFocusItem& item, TCssDeclRef declarati
 
 TFormControlDesc THtmlBuilder_ParseTextAreaAttrs(const THtmlBuilder& builder,
                                                  TElementNode& element) {
-    const auto readCount = [&](AttrId id, Setting otherwise) {
+    const auto readCount = [&](AttrId id, int otherwise) {
         const int count = TAttr_ReadNumber(element, id).value_or(0);
-        return count > 0 ? count : GetSetting(builder, otherwise);
+        return count > 0 ? count : otherwise;
     };
     TFormControlDesc desc = Describe(builder, element, FormControlKind::TextArea);
-    desc.rows = readCount(AttrId::Rows, Setting::TextAreaRows);
-    desc.columns = readCount(AttrId::Cols, Setting::TextAreaColumns);
+    const TPageOptions& options = *builder.page->options;
+    desc.rows = readCount(AttrId::Rows, options.textAreaRows);
+    desc.columns = readCount(AttrId::Cols, options.textAreaColumns);
     desc.size =
         static_cast<int>(TAttr_ReadKeyword(element, AttrId::Wrap, kWrapModes, WrapMode::Default));
     return desc;
@@ -216,8 +215,8 @@ TFormControlDesc DescribeSelect(const THtmlBuilder& builder, TElementNode& selec
     desc.multiple = select.has(AttrId::Multiple);
     desc.size = TAttr_ReadNumber(select, AttrId::Size).value_or(0);
     if (desc.size == 0) {
-        const int rows =
-            GetSetting(builder, desc.multiple ? Setting::MultipleSelectRows : Setting::SelectRows);
+        const int rows = desc.multiple ? builder.page->options->multipleSelectRows
+                                       : builder.page->options->selectRows;
         desc.size = std::max(rows < 0 && rows >= kLowestAllRowsSetting ? desc.rows : rows, 1);
     }
     return desc;
@@ -254,7 +253,7 @@ bool THtmlBuilder_BuildSelect(THtmlBuilder& builder, TElementNode& element, TEle
 bool BuildSelectContent(THtmlBuilder& builder, TElementNode& element, TFormControl& select) {
     if (!element.is(TagId::Option) && !element.is(TagId::OptGroup))
         return true;
-    ScopedDeclRef declarations{builder.document->declStore};
+    ScopedDeclRef declarations{*builder.page->declarations};
     if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations))
         return false;
     element.box = TBox_NewStyledElement(*builder.layout,
@@ -310,7 +309,7 @@ bool THtmlBuilder_StartButton(THtmlBuilder& builder, TElementNode& element,
     item.flags.set({FocusFlag::Focusable, FocusFlag::IncludesOwnBox, FocusFlag::Button});
     item.accessKey = desc.accessKey;
     item.tabIndex = desc.tabIndex;
-    return AddPressedLook(*builder.document, item, declarations);
+    return AddPressedLook(builder, item, declarations);
 }
 
 bool THtmlBuilder_EndTextArea(THtmlBuilder& builder, TElementNode& element) {
@@ -318,7 +317,7 @@ bool THtmlBuilder_EndTextArea(THtmlBuilder& builder, TElementNode& element) {
     TElementBox* parent = THtmlBuilder_GetParentBox(builder, element);
     if (!parent)
         return true;
-    ScopedDeclRef declarations{builder.document->declStore};
+    ScopedDeclRef declarations{*builder.page->declarations};
     if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations))
         return false;
     TFormControlDesc desc = THtmlBuilder_ParseTextAreaAttrs(builder, element);
@@ -337,7 +336,7 @@ bool THtmlBuilder_EndSelect(THtmlBuilder& builder, TElementNode& element) {
     TElementBox* parent = THtmlBuilder_GetParentBox(builder, element);
     if (!parent)
         return true;
-    ScopedDeclRef declarations{builder.document->declStore};
+    ScopedDeclRef declarations{*builder.page->declarations};
     if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations))
         return false;
     const auto buildContent = [&](TElementNode& inner) {

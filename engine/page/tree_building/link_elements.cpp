@@ -4,7 +4,7 @@
 #include "base/charset/character.h"
 #include "base/strings/number.h"
 #include "base/strings/str.h"
-#include "core/frame.h"
+#include "dom/focus/focus_item.h"
 #include "dom/items/doc_item.h"
 #include "dom/items/doc_name.h"
 #include "markup/text_decoding.h"

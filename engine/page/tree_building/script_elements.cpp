@@ -2,11 +2,13 @@
 #include <algorithm>
 
 #include "base/strings/str.h"
-#include "core/document.h"
 #include "dom/events/doc_script.h"
+#include "dom/focus/focus_item.h"
+#include "dom/host/script_engine.h"
 #include "dom/items/doc_item.h"
 #include "layout/layout.h"
 #include "net/resource/resource_handle.h"
+#include "page/frame_calls.h"
 #include "page/tree_building/doc_builder.h"
 
 namespace {
@@ -89,7 +91,7 @@ Status Run(TDocBuilder& builder, const TElementNode& script, std::string_view te
     if (script.has(AttrId::Defer))
         return TDocScript_Defer(*builder.document, text, line) ? Status::Ok : Status::OutOfMemory;
 
-    TScriptSlot* slot = TDocument_GetScriptSlot(*builder.document, true);
+    TScriptSlot* slot = TPage_FrameCalls().scriptSlot(*builder.document, true);
     if (!slot)
         return Status::Ok;
     slot->pendingContext = slot->engine->funcs->compile(*slot, text, line);
@@ -102,7 +104,7 @@ Status StartLoad(TDocBuilder& builder, const TElementNode& script) {
     const Status status = TDocBuilder_ResolveUrl(builder, script.value(AttrId::Src), url);
     if (status != Status::Ok)
         return status;
-    const TDocResourceResult load = TDocument_LoadScript(*builder.document, url.get());
+    const TDocResourceResult load = TPage_FrameCalls().loadScript(*builder.document, url.get());
     builder.awaited = load.entry;
     return load.status;
 }
@@ -118,7 +120,7 @@ Status RunExternal(TDocBuilder& builder, const TElementNode& script) {
         return Status::Ok;
 
     Charset charset = Charset::Unknown;
-    ScopedStr text{TDocument_ReadResourceText(*builder.document, *handle, charset)};
+    ScopedStr text{TPage_FrameCalls().readResourceText(*builder.document, *handle, charset)};
     if (const Charset own = TParseJob_GetCharset(*builder.job); text && charset != own)
         text.reset(TCharset_ConvertToHandle(TStrHandle_View(text), own, charset));
     return text ? Run(builder, script, TStrHandle_View(text), 1) : Status::OutOfMemory;
