@@ -24,15 +24,6 @@ struct TDocumentClass;
 struct TFrame;
 struct TImageUse;
 
-enum class DocumentFlag : uint32_t {
-    Active = 0x1,  ///< open
-    RefreshPending = 0x2,
-    Suspended = 0x4,   ///< the tick does nothing more
-    BlinkPhase = 0x8,  ///< blinking text is hidden
-    ScriptsDisabled = 0x20,
-    ShowsOwnResource = 0x40,  ///< a generated page around a lone image or plug-in content
-};
-
 /// What a META element asked for. The countdown starts when the document is complete.
 struct TDocRefresh {
     static constexpr Millis kNone = -1;
@@ -49,35 +40,35 @@ struct TDocFrameWindow {
     TFrame* frame = nullptr;  ///< owns the windows once TFrame_CreateInlineFrame has made it
 };
 
-struct TDocument {
+/// The frame, flags, style parser and declarations, object model and script slot are dom's part
+/// (`dom/doc_state.h`).
+struct TDocument : TDomDocument {
     TDocumentClass* documentClass = nullptr;
-    TFrame* frame = nullptr;
-    Flags<DocumentFlag> flags;
 
     /// Holds the sub-resource entries and their children; it survives a re-format.
     TNodePool pool;
     TTreeNode resources{};          ///< the parent of the TDocResourceEntry nodes
     int relayoutCount = 0;          ///< images that have learnt their size since the last tick
     TVector<TImageUse*> imageUses;  ///< what image-selection mode steps through
-    TImageUse* currentImage = nullptr;
 
     TVector<ScopedAtom> ownedAtoms;
     TVector<ScopedHandle> ownedHandles;
     TList<TDocFont> fonts;
     TList<TDocFrameWindow> frameWindows;
 
-    TCssParser cssParser;
-    TCssDeclStore declStore;
     TImportChain imports;
 
     TDocTimers timers;
     TDocRefresh refresh;
-
-    TDocDom dom;
-    TScriptSlot scriptSlot;
-
-    bool isActive() const { return flags.has(DocumentFlag::Active); }
 };
+
+/// The engine's document whose dom part this is.
+inline TDocument& TDocument_Of(TDomDocument& document) {
+    return static_cast<TDocument&>(document);
+}
+inline const TDocument& TDocument_Of(const TDomDocument& document) {
+    return static_cast<const TDocument&>(document);
+}
 
 void TDocument_PreInit(TDocument& document, TDocumentClass& documentClass, TFrame& frame);
 /// With `reusePool`, the sub-resources that the last close kept serve again.

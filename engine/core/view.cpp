@@ -67,6 +67,7 @@ void UpdateBarsInTurn(TView& view, void (*first)(TView&), void (*second)(TView&)
 void TView_Init(TView& view, TFrame& frame) {
     view.frame = &frame;
     TLayout_Init(view.layout, TFrame_GetEngine(frame).layoutOptions, frame, view, frame.document);
+    view.layout.domDocument = &frame.document;
 }
 
 bool TView_Open(TView& view) {

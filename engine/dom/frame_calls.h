@@ -10,15 +10,39 @@
 #include "layout/canvas/control_request.h"
 #include "layout/canvas/graphics_funcs.h"
 #include "layout/canvas/handles.h"
+#include "net/url.h"
 
+struct TDomDocument;
 struct TElementBox;
 struct TFocusItem;
 struct TFrame;
+struct TResourceHandle;
+struct TResourceManager;
+struct TResourceRequest;
+struct TScriptSlot;
 struct TUnloadAction;
 struct TView;
 struct TWindow;
 
 struct TDomFrameCalls {
+    /// The character set of the document's text and attribute values.
+    Charset (*documentCharset)(const TDomDocument&);
+    /// Null when this document may run no scripts, or `create` could not make its environment.
+    TScriptSlot* (*scriptSlot)(TDomDocument&, bool create);
+
+    // What the frame shows and loads.
+    /// The shown URL without its fragment and without a new reference; null when nothing is shown.
+    TUrl (*url)(const TFrame&);
+    /// The resource that is being loaded to replace the shown one; null when none is.
+    const TResourceHandle* (*pendingLoad)(const TFrame&);
+    TResourceManager& (*resources)(const TFrame&);
+    /// The frame that a link in `frame` with this TARGET loads into; null asks for a new window.
+    TFrame* (*findTargetFrame)(TFrame& frame, TAtom* name);
+    /// Asks for a load into the frame; false when it was refused or memory ran out.
+    bool (*requestLoad)(TFrame& target, TFrame* opener, TResourceRequest& request);
+    /// Asks the host for a new window, named `name`, that a link opens.
+    bool (*requestLinkInNewWindow)(TFrame& opener, TAtom* name, TResourceRequest& request);
+
     /// The host's widget of a form control; the request's page and window are filled in.
     THostControl* (*createControl)(TFrame&, THostControlCreateRequest, TSize& size);
     bool (*setControlValue)(TFrame&, THostControl*, const THostControlRequest&);

@@ -19,6 +19,7 @@
 struct TBox;
 struct TCssDeclStore;
 struct TDocument;
+struct TDomDocument;
 struct TElementBox;
 struct TFrame;
 struct TFramesetBox;
@@ -107,6 +108,8 @@ struct TLayout {
     TFrame* frame = nullptr;
     TView* view = nullptr;
     TDocument* document = nullptr;
+    /// The same document as the object model sees it, which layout only carries for it.
+    TDomDocument* domDocument = nullptr;
     /// Borrowed from the frame's window and the document, which outlive the layout.
     const TWindowScales* scales = nullptr;
     TCssDeclStore* declarations = nullptr;

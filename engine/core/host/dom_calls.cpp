@@ -32,13 +32,14 @@ bool HasHostMsgs(const TBrowser& engine) {
     return TBrowser_GetHostMsgCount(engine) > 0;
 }
 
-void EventDone(TDocument& document, const TDomEvent& event) {
+void EventDone(TDomDocument& domDocument, const TDomEvent& event) {
+    TDocument& document = TDocument_Of(domDocument);
     if (const auto hook = document.documentClass->eventHook)
         hook(document, event);
 }
 
-bool RemembersFormValues(const TDocument& document) {
-    return document.documentClass->rememberFormValues;
+bool RemembersFormValues(const TDomDocument& document) {
+    return TDocument_Of(document).documentClass->rememberFormValues;
 }
 
 bool PostScriptOpenWindow(TBrowser& engine, TFrame& opener, TAtom* name, TAtom* features,
@@ -98,6 +99,24 @@ constexpr TDomEngineCalls kDomEngineCalls = {
 };
 
 constexpr TDomFrameCalls kDomFrameCalls = {
+    .documentCharset =
+        [](const TDomDocument& document) { return TDocument_GetCharset(TDocument_Of(document)); },
+    .scriptSlot =
+        [](TDomDocument& document, bool create) {
+            return TDocument_GetScriptSlot(TDocument_Of(document), create);
+        },
+    .url = TFrame_GetUrl,
+    .pendingLoad = [](const TFrame& frame) -> const TResourceHandle* { return frame.pending; },
+    .resources = TFrame_GetResources,
+    .findTargetFrame =
+        [](TFrame& frame, TAtom* name) {
+            return TWindow_FindTargetFrame(*frame.window, frame, name);
+        },
+    .requestLoad = TFrame_RequestLoad,
+    .requestLinkInNewWindow =
+        [](TFrame& opener, TAtom* name, TResourceRequest& request) {
+            return TFrame_RequestLoadInNewWindow(opener, name, WindowOrigin::Link, request);
+        },
     .createControl = TFrame_GfxCreateFormControl,
     .setControlValue = TFrame_GfxSetFormControlValue,
     .getControlValue = TFrame_GfxGetFormControlValue,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/frame.h"
+#include "dom/frame_calls.h"
 #include "dom/host/members.h"
 #include "dom/host/wrapper.h"
 #include "dom/page_calls.h"
@@ -15,12 +16,12 @@ struct TDomScope {
     TJsDomWrapper& self;
 
     TFrame& frame() const { return *self.binding->frame; }
-    TDocument& document() const { return frame().document; }
+    TDomDocument& document() const { return frame().document; }
     TLayout& layout() const { return frame().view.layout; }
     TScriptHost& host() const;
     /// The frame of the script, which need not be that of the wrapper.
     TFrame& callerFrame() const;
-    Charset charset() const { return TDocument_GetCharset(document()); }
+    Charset charset() const { return TDom_FrameCalls().documentCharset(document()); }
 
     // Null while the frame has no document.
     TParseJob* job() const { return frame().parseJobs.current; }

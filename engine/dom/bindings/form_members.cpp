@@ -107,7 +107,7 @@ TJsValue TJsDomProp_form(const TDomAccess& access) {
 
 // Selects.
 
-const TFormControl* FirstSelected(TDocument& document, const TFormControl& select) {
+const TFormControl* FirstSelected(TDomDocument& document, const TFormControl& select) {
     for (TFormControl* option : select.options) {
         if (TFormControl_PullFromWidget(document, *option) && option->checked)
             return option;
@@ -117,7 +117,7 @@ const TFormControl* FirstSelected(TDocument& document, const TFormControl& selec
 
 /// What a script selects is no change by the user.
 template <typename Test>
-void SelectWhere(TDocument& document, TFormControl& select, Test test) {
+void SelectWhere(TDomDocument& document, TFormControl& select, Test test) {
     for (TFormControl* option : select.options)
         TFormControl_SetChecked(document, *option, test(*option), kSetAndShow);
     TFormControl_SaveState(document, select);

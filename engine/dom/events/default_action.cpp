@@ -40,7 +40,7 @@ void Click(TLayout& layout, const TDomEvent& click) {
     }
 }
 
-void Submit(TDocument& document, const TDomEvent& event) {
+void Submit(TDomDocument& document, const TDomEvent& event) {
     TFormSubmitter submitter{.control = event.control, .imagePoint = event.boxPoint};
     if (!event.form || (event.control && !IsSubmitButton(*event.control)))
         return;
@@ -74,7 +74,7 @@ void CompleteFocusMove(TLayout& layout, const TDomEvent::FocusMove& move) {
 void ReportChangedSelect(TLayout& layout, TElementBox* target) {
     TFormControl* control = ControlOfTarget(target);
     if (control && !control->disabled && control->kind == FormControlKind::Select &&
-        TFormControl_IsModified(*layout.document, *control))
+        TFormControl_IsModified(*layout.domDocument, *control))
         TDomEvent_Dispatch(layout, target,
                            {.type = DomEventType::Change, .flags = DomEventFlag::RaisedByControl});
 }
@@ -143,10 +143,10 @@ bool TDomEvent_DefaultAction(TLayout& layout, const TDomEvent& event) {
         if (!event.flags.has(DomEventFlag::RaisedByControl))
             CompleteFocusMove(layout, event.focusMove);
         break;
-    case DomEventType::Submit: Submit(*layout.document, event); break;
+    case DomEventType::Submit: Submit(*layout.domDocument, event); break;
     case DomEventType::Reset:
         if (event.form)
-            TForm_Reset(*layout.document, *event.form);
+            TForm_Reset(*layout.domDocument, *event.form);
         break;
     case DomEventType::Focus: ReportChangedSelect(layout, event.target); break;
     case DomEventType::KeyPress: SubmitImplicitly(layout, event.target); break;

@@ -28,7 +28,7 @@ bool Focus(TLayout& layout, TFocusItem* item, bool activate) {
 
 void Fire(TLayout& layout, TDomEvent event, DomEventType type) {
     event.type = type;
-    TDomEvent_Post(*layout.document, event);
+    TDomEvent_Post(*layout.domDocument, event);
 }
 
 // The pointer.
@@ -103,7 +103,7 @@ uint32_t FoldKey(uint32_t character) {
     return character < TCharLowerTable.size() ? TCharLowerTable[character] : character;
 }
 
-TFocusItem* FindAccessKey(TDocument& document, uint32_t character) {
+TFocusItem* FindAccessKey(TDomDocument& document, uint32_t character) {
     for (TFocusItem& item : document.dom.focusItems) {
         if (item.box && item.accessKey != 0 && FoldKey(item.accessKey) == FoldKey(character))
             return &item;
@@ -112,7 +112,7 @@ TFocusItem* FindAccessKey(TDocument& document, uint32_t character) {
 }
 
 /// The control that a LABEL stands for, else the item itself.
-TFocusItem* FollowLabel(const TDocument& document, TFocusItem* item) {
+TFocusItem* FollowLabel(const TDomDocument& document, TFocusItem* item) {
     TDocItem* label = TDocItem_FindChildByKind(item, DocItemKind::Label);
     if (!label)
         return item;
@@ -131,10 +131,10 @@ void ActivateItem(TLayout& layout, TFocusItem& item) {
 }
 
 void AccessKey(TLayout& layout, const THostInput& input) {
-    TFocusItem* item = FindAccessKey(*layout.document, static_cast<uint32_t>(input.character));
+    TFocusItem* item = FindAccessKey(*layout.domDocument, static_cast<uint32_t>(input.character));
     if (!item)
         return;
-    item = FollowLabel(*layout.document, item);
+    item = FollowLabel(*layout.domDocument, item);
     const FormControlKind kind = TDomNode_ControlKind(item->box);
     const bool onlyFocus = (kind == FormControlKind::Submit || kind == FormControlKind::Reset) &&
                            SettingsOf(layout).isOn(Setting::AccessKeyOnlyFocusesButtons);
@@ -201,7 +201,7 @@ void ControlNotify(TLayout& layout, const THostInput& input) {
     if (control->isTextEntry()) {
         Fire(layout, event, DomEventType::Click);
     } else if (control->kind == FormControlKind::Select &&
-               TFormControl_IsModified(*layout.document, *control)) {
+               TFormControl_IsModified(*layout.domDocument, *control)) {
         event.flags.set(DomEventFlag::RaisedByControl);
         Fire(layout, event, DomEventType::Change);
     }
@@ -232,7 +232,7 @@ void TDomEvent_HandleInput(TLayout& layout, const THostInput& input) {
         {InputCode::WmlAction, true, WmlAction},
     };
     for (const auto& [code, enabled, handle] : handlers) {
-        if (code == input.code && enabled && layout.document->isActive())
+        if (code == input.code && enabled && layout.domDocument->isActive())
             handle(layout, input);
     }
 }
@@ -242,7 +242,7 @@ void TDomEvent_SetHover(TLayout& layout, TBox* box, const TDomEvent* cause) {
     TElementBox* entered = TDomEvent_TargetOfBox(layout, box, event.boxPoint);
     TFrame* oldFrame = std::exchange(layout.frame->window->hoverFrame, layout.frame);
     TElementBox* left = oldFrame ? std::exchange(oldFrame->document.dom.hovered, nullptr) : nullptr;
-    layout.document->dom.hovered = entered;
+    layout.domDocument->dom.hovered = entered;
     if (left == entered)
         return;
     if ((event.target = left))

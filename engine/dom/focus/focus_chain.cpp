@@ -14,7 +14,7 @@ namespace {
 
 // Measuring.
 
-TFocusItem* NewAreaItem(TDocument& document, TFocusItem& image, const TImageMapArea& area) {
+TFocusItem* NewAreaItem(TDomDocument& document, TFocusItem& image, const TImageMapArea& area) {
     TFocusItem* item = TList_InsertBefore(document.dom.focusItems, &image);
     if (!item)
         return nullptr;
@@ -29,7 +29,7 @@ TFocusItem* NewAreaItem(TDocument& document, TFocusItem& image, const TImageMapA
 }
 
 // A map only ever grows, so its areas keep their items, which the focus and queued events may name.
-void MeasureAreas(TDocument& document, TFocusItem& image) {
+void MeasureAreas(TDomDocument& document, TFocusItem& image) {
     const TDocName* map = TImageMap_OfImage(document, *image.box);
     if (!map)
         return;
@@ -55,7 +55,7 @@ bool HasOwnMeasure(const TFocusItem& item) {
            item.flags.hasAny(FocusFlag::Focusable | FocusFlag::HasImageMap);
 }
 
-void Measure(TDocument& document, TFocusItem& item) {
+void Measure(TDomDocument& document, TFocusItem& item) {
     const TFocusGeometry geometry = TFocusItem_ComputeRect(
         document.frame->view.layout, *item.box, item.flags.has(FocusFlag::IncludesOwnBox));
     item.rect = geometry.rect;
@@ -77,7 +77,7 @@ struct RankedItem {
 using Chain = TVector<RankedItem>;
 
 /// Items are made in document order; an image's areas follow it.
-bool CollectShownItems(const TDocument& document, Chain& chain) {
+bool CollectShownItems(const TDomDocument& document, Chain& chain) {
     for (TFocusItem& item : document.dom.focusItems) {
         if (item.flags.has(FocusFlag::Area))
             continue;
@@ -115,7 +115,7 @@ void OrderByTabIndex(Chain& chain) {
     });
 }
 
-void LinkChain(TDocument& document) {
+void LinkChain(TDomDocument& document) {
     TDocDom& dom = document.dom;
     Chain chain;
     if (!CollectShownItems(document, chain))
@@ -140,7 +140,7 @@ void LinkChain(TDocument& document) {
 
 // Choosing.
 
-bool IsInView(const TDocument& document, const TFocusItem& item) {
+bool IsInView(const TDomDocument& document, const TFocusItem& item) {
     return TRect_Intersect(item.rect, TView_GetVisibleContentRect(document.frame->view));
 }
 
@@ -158,7 +158,7 @@ TFocusItem* Neighbour(const TFocusItem& item, FocusDirection direction) {
     return direction == FocusDirection::Next ? item.next : item.previous;
 }
 
-TFocusItem* OutermostInView(const TDocument& document, FocusDirection direction) {
+TFocusItem* OutermostInView(const TDomDocument& document, FocusDirection direction) {
     TFocusItem* found = nullptr;
     for (TFocusItem* item = document.dom.firstInChain; item; item = item->next) {
         if (IsInView(document, *item)) {
@@ -171,7 +171,7 @@ TFocusItem* OutermostInView(const TDocument& document, FocusDirection direction)
 }
 
 // The item may belong to a part of the page that has not arrived yet.
-TFocusItem* TakeRememberedItem(TDocument& document) {
+TFocusItem* TakeRememberedItem(TDomDocument& document) {
     TView& view = document.frame->view;
     if (view.pending.focusIndex < 0)
         return nullptr;
@@ -181,7 +181,7 @@ TFocusItem* TakeRememberedItem(TDocument& document) {
     return item && item->flags.has(FocusFlag::Focusable) ? item : nullptr;
 }
 
-TFocusItem* FirstItemToFocus(TDocument& document) {
+TFocusItem* FirstItemToFocus(TDomDocument& document) {
     TFocusItem* lowest = nullptr;
     for (TFocusItem* item = document.dom.firstInChain; item; item = item->next) {
         if (HasTabIndex(*item) && (!lowest || item->tabIndex < lowest->tabIndex))
@@ -193,7 +193,7 @@ TFocusItem* FirstItemToFocus(TDocument& document) {
 }
 
 /// Only when a layout may give an item the focus does it need the chain at once.
-bool MayPlaceFocus(TDocument& document, bool focusFirst) {
+bool MayPlaceFocus(TDomDocument& document, bool focusFirst) {
     TFrame& frame = *document.frame;
     if (frame.view.pending.focusIndex >= 0)
         return true;
@@ -203,7 +203,7 @@ bool MayPlaceFocus(TDocument& document, bool focusFirst) {
            (focusFirst && TFrame_GetContentSwitches(frame).has(ContentSwitch::FocusFirstVisible));
 }
 
-void PlaceFocus(TDocument& document, bool focusFirst) {
+void PlaceFocus(TDomDocument& document, bool focusFirst) {
     if (!MayPlaceFocus(document, focusFirst))
         return;
     TFocusChain_Refresh(document);
@@ -226,16 +226,16 @@ void PlaceFocus(TDocument& document, bool focusFirst) {
 
 }  // namespace
 
-void TFocusChain_Rebuild(TDocument& document, bool focusFirst) {
+void TFocusChain_Rebuild(TDomDocument& document, bool focusFirst) {
     document.dom.chainUpkeep = FocusChainUpkeep::Chain;
     PlaceFocus(document, focusFirst);
 }
 
-void TFocusChain_UpdateRects(TDocument& document) {
+void TFocusChain_UpdateRects(TDomDocument& document) {
     document.dom.chainUpkeep = std::max(document.dom.chainUpkeep, FocusChainUpkeep::Rects);
 }
 
-void TFocusChain_Refresh(TDocument& document) {
+void TFocusChain_Refresh(TDomDocument& document) {
     const FocusChainUpkeep due = std::exchange(document.dom.chainUpkeep, FocusChainUpkeep::None);
     if (due == FocusChainUpkeep::None)
         return;
@@ -247,7 +247,7 @@ void TFocusChain_Refresh(TDocument& document) {
         LinkChain(document);
 }
 
-void TFocusChain_RefreshItem(TDocument& document, TFocusItem& item) {
+void TFocusChain_RefreshItem(TDomDocument& document, TFocusItem& item) {
     if (document.dom.chainUpkeep == FocusChainUpkeep::None)
         return;
     TFocusItem& measured = item.flags.has(FocusFlag::Area) && item.image ? *item.image : item;
@@ -256,13 +256,13 @@ void TFocusChain_RefreshItem(TDocument& document, TFocusItem& item) {
 }
 
 // Area items are made as their image is measured, and count.
-int TFocusChain_IndexOfFocused(TDocument& document) {
+int TFocusChain_IndexOfFocused(TDomDocument& document) {
     TFocusChain_Refresh(document);
     const TFocusItem* focused = document.frame->focusedElement;
     return focused ? TList_IndexOf(document.dom.focusItems, focused) : -1;
 }
 
-TFocusStep TFocus_FindNext(TDocument& document, TFocusItem* from, FocusDirection direction) {
+TFocusStep TFocus_FindNext(TDomDocument& document, TFocusItem* from, FocusDirection direction) {
     TFocusChain_Refresh(document);
     if (!from && document.dom.chainIsTabOrdered)
         from = document.dom.firstInChain;

@@ -27,7 +27,7 @@ TRect InView(const TView& view, TRect rect) {
 }
 
 // An AREA has no rectangle of its own, but one on each image that uses its map.
-TRect ChainRectOf(const TDocument& document, const TFocusItem& item) {
+TRect ChainRectOf(const TDomDocument& document, const TFocusItem& item) {
     TRect rect = item.rect;
     if (item.node && item.node->is(TagId::Area)) {
         for (const TFocusItem& other : document.dom.focusItems) {
@@ -40,7 +40,7 @@ TRect ChainRectOf(const TDocument& document, const TFocusItem& item) {
 
 }  // namespace
 
-TFocusItem* TFocusItem_New(TDocument& document, TElementBox* box, TDocNode* node,
+TFocusItem* TFocusItem_New(TDomDocument& document, TElementBox* box, TDocNode* node,
                            Flags<FocusFlag> flags) {
     TFocusItem* item = TList_Append(document.dom.focusItems);
     if (item) {
@@ -52,7 +52,7 @@ TFocusItem* TFocusItem_New(TDocument& document, TElementBox* box, TDocNode* node
 }
 
 TFocusItem* TFocusItem_ForNode(TLayout& layout, TElementBox& box, TDocNode* node) {
-    TDocument& document = *layout.document;
+    TDomDocument& document = *layout.domDocument;
     if (!box.focusItem && !box.parentElement() && !document.dom.rootItem->box) {
         box.focusItem = document.dom.rootItem;
         box.focusItem->box = &box;
@@ -106,7 +106,8 @@ Flags<PseudoClass> TFocusItem_GetPseudoClasses(const TFocusItem& item) {
     return classes;
 }
 
-void TFocusItem_RestyleAndRepaint(TDocument& document, TFocusItem& item, TCssDeclRef declarations) {
+void TFocusItem_RestyleAndRepaint(TDomDocument& document, TFocusItem& item,
+                                  TCssDeclRef declarations) {
     TFrame& frame = *document.frame;
     TLayout& layout = frame.view.layout;
     if (declarations && declarations != item.box->specified)
@@ -134,7 +135,7 @@ void TFocusItem_Offset(TFocusItem& item, int dx, int dy) {
     }
 }
 
-void TFocusItem_PaintFocus(TDocument& document, TFocusItem& item, const TCanvas* canvas) {
+void TFocusItem_PaintFocus(TDomDocument& document, TFocusItem& item, const TCanvas* canvas) {
     constexpr Flags<FocusFlag> kFramed{FocusFlag::Control, FocusFlag::Button, FocusFlag::Area,
                                        FocusFlag::SubDocument};
     TFrame& frame = *document.frame;

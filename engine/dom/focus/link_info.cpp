@@ -46,7 +46,7 @@ void DescribeLink(TLinkInfo& info, const TLayout& layout, const Start& start,
                   const TFocusItem& owner) {
     const TDocItem* map = TDocItem_FindChildByKind(&owner, DocItemKind::ServerMapLink);
     if (map && start.image) {
-        info.url.reset(TImageMap_PointUrl(*layout.document, *start.image->flow->element,
+        info.url.reset(TImageMap_PointUrl(*layout.domDocument, *start.image->flow->element,
                                           map->url.get(), start.imagePoint));
     } else if (const TDocItem* link = TDocItem_FindChildByKind(&owner, DocItemKind::Link)) {
         info.url.reset(TAtom_Retain(link->url.get()));
@@ -68,7 +68,7 @@ TLinkInfo TFocus_GetLinkInfo(TLayout& layout, TFocusItem* item, int x, int y) {
     if (layout.flags.has(LayoutFlag::ImageSelection)) {
         if (image && TImageEntry_IsDisplayable(*layout.document, image->entry())) {
             info.image = image;
-            info.isCurrent = hasFocus && layout.document->currentImage == image;
+            info.isCurrent = hasFocus && layout.domDocument->currentImage == image;
         }
         return info;
     }

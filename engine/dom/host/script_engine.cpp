@@ -5,6 +5,7 @@
 
 #include "core/frame.h"
 #include "dom/engine_calls.h"
+#include "dom/frame_calls.h"
 #include "dom/host/event_object.h"
 #include "dom/host/script_host.h"
 #include "script/script.h"
@@ -96,7 +97,8 @@ bool MakeWindow(TScriptDocState& state) {
 bool TScriptDocState_Init(TScriptDocState& state, TScriptHost& host, TFrame& frame) {
     state.host = &host;
     state.frame = &frame;
-    state.environment = TJsEnvironment_New(host.runtime, TDocument_GetCharset(frame.document));
+    state.environment =
+        TJsEnvironment_New(host.runtime, TDom_FrameCalls().documentCharset(frame.document));
     if (!state.environment)
         return false;
     state.environment->owner = &state;
@@ -125,7 +127,7 @@ void TScriptEngine_DestroyEnvironment(TScriptSlot& slot) {
 
 TJsContext* TScriptEngine_Compile(TScriptSlot& slot, std::string_view text, int line) {
     // A script in the head can run before the page has shown what charset it is in.
-    slot.environment->charset = TDocument_GetCharset(slot.state->frame->document);
+    slot.environment->charset = TDom_FrameCalls().documentCharset(slot.state->frame->document);
     ScopedHostContext context{TScriptHost_NewContext(*slot.environment, "Script")};
     const TJsSourceText source{text, line, JsCodeKind::Program, {}};
     return context && TJsContext_Load(*context, source) ? context.release() : nullptr;

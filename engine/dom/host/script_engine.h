@@ -32,7 +32,7 @@ struct TNavigatorInfo {
     int pixelDepth = 32;
 };
 
-/// In TDocument.
+/// In TDomDocument.
 struct TScriptSlot {
     TContentEngine* engine = nullptr;
     TJsEnvironment* environment = nullptr;  ///< null until a script needs it

@@ -2,6 +2,7 @@
 #include "core/frame.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/named_access.h"
+#include "dom/frame_calls.h"
 #include "dom/host/script_host.h"
 
 namespace {
@@ -147,7 +148,7 @@ bool AddProperty(const Target& target, TJsName name, const TJsValue& value,
         if (TJsDomWrapper_Of(value.asObject()) && scope.waitsForDocument())
             return true;
         if (scope.document().isActive())
-            TDocument_GetScriptSlot(scope.document(), true);
+            TDom_FrameCalls().scriptSlot(scope.document(), true);
     }
     TJsObject& holder = target.propertyObject();
     return TJsObject_Put(context, holder, name, AsSeenFrom(context, holder, value), attributes);

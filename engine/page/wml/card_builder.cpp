@@ -90,8 +90,8 @@ void RunTask(CardBuilder& builder, TWmlScope& scope, const TWmlTask& task, bool 
         TDocument_CancelTimer(*builder.document, std::exchange(builder.timer, nullptr));
 }
 
-void OnAction(TDocument& document, TDocItem& item, TDomEvent& event) {
-    CardBuilder& builder = BuilderOf(document);
+void OnAction(TDomDocument& document, TDocItem& item, TDomEvent& event) {
+    CardBuilder& builder = BuilderOf(TDocument_Of(document));
     event.flags.set(DomEventFlag::PropagationStopped);
     const bool isTimer = item.element->tag == TagId::Timer;
     const TWmlTask task = isTimer ? TWmlTask_ForEvent(*builder.card, AttrId::OnTimer)
@@ -100,8 +100,8 @@ void OnAction(TDocument& document, TDocItem& item, TDomEvent& event) {
         RunTask(builder, *scope, task, !isTimer);
 }
 
-void OnChange(TDocument& document, TDocItem& item, TDomEvent&) {
-    CardBuilder& builder = BuilderOf(document);
+void OnChange(TDomDocument& document, TDocItem& item, TDomEvent&) {
+    CardBuilder& builder = BuilderOf(TDocument_Of(document));
     std::optional<TWmlScope> scope = ScopeOf(builder);
     if (!scope)
         return;
