@@ -96,6 +96,7 @@ Millis TickRefresh(TDocument& document) {
 void TDocument_PreInit(TDocument& document, TDocumentClass& documentClass, TFrame& frame) {
     document.documentClass = &documentClass;
     document.frame = &frame;
+    document.domFrame = &frame;
     document.layout = &frame.view.layout;
     document.scriptSlot = {.engine = documentClass.contentEngine};
     ResetFlags(document);

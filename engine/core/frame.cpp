@@ -57,6 +57,9 @@ TFrame* TFrame_Create(TFrameClass& frameClass, TWindow& window, TFrame* parent,
     if (!frame)
         return nullptr;
     ++window.frameCount;
+    frame->self = frame;
+    frame->domWindow = &window;
+    frame->domDocument = &frame->document;
     frame->frameClass = &frameClass;
     frame->window = &window;
     frame->parent = parent;

@@ -164,6 +164,7 @@ TWindow* TWindow_Create(TWindowClass& windowClass, TBrowser& engine, THostWindow
     Owned<TWindow> window{TMem_New<TWindow>()};
     if (!window)
         return nullptr;
+    window->self = window.get();
     window->windowClass = &windowClass;
     window->engine = &engine;
     window->gfx = funcs.gfx;

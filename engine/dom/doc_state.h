@@ -14,6 +14,7 @@
 #include "style/css_parser.h"
 #include "style/declarations.h"
 
+struct TDomFrame;
 struct TFrame;
 struct TImageUse;
 struct TLayout;
@@ -71,8 +72,9 @@ enum class DocumentFlag : uint32_t {
 /// The part of a frame's document that dom reads and writes: its style parser and declarations,
 /// its object model and its script slot. The engine's document is one, and fills it in.
 struct TDomDocument {
-    TFrame* frame = nullptr;    ///< whose document it is; dom hands it back to the frame's calls
-    TLayout* layout = nullptr;  ///< the frame's, which lays the document out
+    TFrame* frame = nullptr;  ///< whose document it is; dom hands it back to the frame's calls
+    TDomFrame* domFrame = nullptr;  ///< the same frame, as dom sees it
+    TLayout* layout = nullptr;      ///< the frame's, which lays the document out
     Flags<DocumentFlag> flags;
     TImageUse* currentImage = nullptr;  ///< the image that image-selection mode is on
 

@@ -64,15 +64,15 @@ void TJsWindowProp_name(const TDomAccess& access, const TJsValue& value) {
         TJsContext_Abort(access.context);
 }
 
-template <TStrHandle TWindow::*Text>
+template <TStrHandle TDomWindow::*Text>
 TJsValue TJsWindowProp_status(const TDomAccess& access) {
-    return access.text(TStrHandle_View(access.frame().window->*Text));
+    return access.text(TStrHandle_View(access.frame().domWindow->*Text));
 }
 
-template <TStrHandle TWindow::*Text>
+template <TStrHandle TDomWindow::*Text>
 void TJsWindowProp_status(const TDomAccess& access, const TJsValue& value) {
     if (TStrHandle text = TStrHandle_FromBytes(ValueText{value}))
-        TMem_DisposeHandle(std::exchange(access.frame().window->*Text, text));
+        TMem_DisposeHandle(std::exchange(access.frame().domWindow->*Text, text));
     else
         TJsContext_Abort(access.context);
 }
@@ -103,10 +103,10 @@ constexpr TDomPropertyEntry kProperties[] = {
     {"toolbar", Window, GetBar},
 
     {"name", Window, TJsWindowProp_name, TJsWindowProp_name},
-    {"status", Window, TJsWindowProp_status<&TWindow::statusText>,
-     TJsWindowProp_status<&TWindow::statusText>},
-    {"defaultStatus", Window, TJsWindowProp_status<&TWindow::defaultStatusText>,
-     TJsWindowProp_status<&TWindow::defaultStatusText>},
+    {"status", Window, TJsWindowProp_status<&TDomWindow::statusText>,
+     TJsWindowProp_status<&TDomWindow::statusText>},
+    {"defaultStatus", Window, TJsWindowProp_status<&TDomWindow::defaultStatusText>,
+     TJsWindowProp_status<&TDomWindow::defaultStatusText>},
 };
 
 template <bool Repeats>
