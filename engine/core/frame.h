@@ -76,7 +76,6 @@ struct TFrame : TDomFrame {
     THostPage* hostPage = nullptr;
     Tick documentOpened = 0;  ///< when the first screen of the document began to be awaited
 
-    TAtom* name = nullptr;  ///< one reference
     TSavedViewState frameset;
     TRect inlineRect = {};
 

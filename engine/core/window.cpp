@@ -167,6 +167,7 @@ TWindow* TWindow_Create(TWindowClass& windowClass, TBrowser& engine, THostWindow
     window->self = window.get();
     window->windowClass = &windowClass;
     window->engine = &engine;
+    window->options = &engine.domOptions;
     window->gfx = funcs.gfx;
     window->subWindows = funcs.subWindows;
     window->hostWindow = hostWindow;

@@ -2,6 +2,10 @@
 // each one of these, and fill in their links as they are made.
 #pragma once
 
+#include <cstdint>
+
+#include "base/flags.h"
+#include "base/strings/atom.h"
 #include "base/strings/str_handle.h"
 #include "markup/frame_markup.h"
 #include "style/window_switches.h"
@@ -14,6 +18,23 @@ struct TFrame;
 struct TResourceHandle;
 struct TWindow;
 
+/// The order in which the arrow keys walk the focusable elements (Setting::FocusOrder).
+enum class FocusOrder { Document, ByTop, ByBaseline };
+
+/// Bits of Setting::InputOptions.
+enum class InputOption : uint32_t {
+    HoverFollowsPress = 0x1,
+    NoPointer = 0x2,  ///< pointer input is ignored and the hover follows the focus
+};
+
+/// The settings that dom reads, which the engine keeps up to date for all of its windows.
+struct TDomOptions {
+    FocusOrder focusOrder = FocusOrder::Document;
+    bool tabIndexOrder = false;  ///< TABINDEX comes before the order above
+    Flags<InputOption> inputOptions;
+    bool compatibleDom = false;  ///< scripts are offered document.all
+};
+
 /// The part of a frame that dom reads and writes. Its links live as long as the frame. The frames
 /// that it names are handles, which `TDom_FrameOf` opens.
 struct TDomFrame {
@@ -25,6 +46,7 @@ struct TDomFrame {
     TFrame* firstChild = nullptr;
     TFrame* nextSibling = nullptr;
     TFrame* opener = nullptr;  ///< of a top frame; cleared when that frame is destroyed
+    TAtom* name = nullptr;     ///< one reference
 
     TResourceHandle* shown = nullptr;
     TResourceHandle* pending = nullptr;
@@ -39,6 +61,7 @@ struct TDomFrame {
 struct TDomWindow {
     TWindow* self = nullptr;  ///< the window that this is part of
     TBrowser* engine = nullptr;
+    const TDomOptions* options = nullptr;  ///< the engine's
     ContentSwitches contentSwitches;
 
     TFrame* topFrame = nullptr;

@@ -6,6 +6,7 @@
 #include "core/document/document_class.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"
+#include "core/frames/frame_iter.h"
 #include "core/frames/frame_stop.h"
 #include "core/frames/unload.h"
 #include "core/history/history.h"
@@ -105,6 +106,39 @@ constexpr TDomFrameCalls kDomFrameCalls = {
         [](TDomDocument& document, bool create) {
             return TDocument_GetScriptSlot(TDocument_Of(document), create);
         },
+    .domFrame = [](TFrame& frame) -> TDomFrame& { return frame; },
+    .nextInTree = [](const TFrame& frame,
+                     const TFrame& root) { return TFrame_NextInTree(frame, root); },
+    .isDiscarded = [](const TFrame& frame) { return frame.flags.has(FrameFlag::Discarded); },
+    .awaitLayout = [](TFrame& frame) { frame.flags.set(FrameFlag::ScriptAwaitsLayout); },
+    .isComplete = [](const TFrame& frame) { return frame.flags.has(FrameFlag::VisitRecorded); },
+    .isFrameset = [](const TFrame& frame) { return frame.isFrameset(); },
+    .isNestedFramesetCell =
+        [](const TFrame& frame) { return frame.flags.has(FrameFlag::NestedFrameset); },
+    .focusedCellIndex = [](const TFrame& frame) { return frame.frameset.focusChildIndex; },
+    .isReadyToReplace =
+        [](const TFrame& frame) { return frame.flags.has(FrameFlag::ReadyToReplace); },
+    .schemes = TFrame_GetSchemes,
+    .urlCharset = TFrame_GetDocumentCharset,
+    .setTitle = TFrame_SetTitle,
+    .startPageUrl =
+        [](const TFrame& frame) { return TFrame_GetSettings(frame).text(Setting::StartPageUrl); },
+    .historyLength = [](const TFrame& frame) { return frame.window->history.count; },
+    .historyUrl = [](const TFrame& frame, int steps) -> TUrl {
+        const THistoryEntry* entry = THistory_GetEntryInfo(frame.window->history, steps);
+        return entry ? entry->url.get() : nullptr;
+    },
+    .goInHistory =
+        [](TFrame& frame, int steps) {
+            if (THistory_GetEntryAt(frame.window->history, steps))
+                THistory_Go(frame.window->history, steps);
+        },
+    .savedFormValue =
+        [](const TFrame& frame, FormControlKind kind, int formIndex, int controlIndex,
+           int optionIndex) {
+            return THistory_FindFormValue(frame.window->history, frame, kind, formIndex,
+                                          controlIndex, optionIndex);
+        },
     .url = TFrame_GetUrl,
     .pendingLoad = [](const TFrame& frame) -> const TResourceHandle* { return frame.pending; },
     .resources = TFrame_GetResources,
@@ -128,6 +162,7 @@ constexpr TDomFrameCalls kDomFrameCalls = {
     .controlLabel = TFrame_GfxMapSpecialText,
     .repaint = TFrame_GfxRepaint,
     .scrollViewTo = TView_ScrollTo,
+    .scrollViewBy = TView_ScrollBy,
     .setCursor = TFrame_GfxSetCursor,
     .setSoftkey = TFrame_GfxSetSoftkey,
     .removeSoftkey = TFrame_GfxRemoveSoftkey,

@@ -224,6 +224,12 @@ void PassToDocuments(TBrowser& engine, Setting item, int32_t value) {
         case MarqueeSlowInterval: engine.layoutOptions.marqueeSlowInterval = value; break;
         case LayoutTimeSlice: engine.layoutOptions.sliceBudget = value; break;
         case BackgroundLayoutTimeSlice: engine.layoutOptions.screenFilledBudget = value; break;
+        case Setting::FocusOrder: engine.domOptions.focusOrder = ::FocusOrder(value); break;
+        case TabIndexOrder: engine.domOptions.tabIndexOrder = value; break;
+        case InputOptions:
+            engine.domOptions.inputOptions = Flags<InputOption>::FromBits(uint32_t(value));
+            break;
+        case CompatibleDom: engine.domOptions.compatibleDom = value; break;
         case PageSizeLimit: engine.browserWindows.sizeLimit = value; break;
         case HistoryLength: engine.historyClass.maxEntries = value; break;
         default: break;

@@ -226,7 +226,7 @@ void SetZIndex(const TDomAccess& access, const TJsValue& value) {
             TStackEntryBox_SetZ(access.layout(), *entry, z);
         return FindAnswer::Continue;
     });
-    TDom_FrameCalls().repaint(access.frame());
+    TDom_FrameCalls().repaint(*access.frame().self);
 }
 
 template <HostKind Kind>
