@@ -33,6 +33,8 @@ struct TDomOptions {
     bool tabIndexOrder = false;  ///< TABINDEX comes before the order above
     Flags<InputOption> inputOptions;
     bool compatibleDom = false;  ///< scripts are offered document.all
+    /// An access key only focuses a submit or reset button, without pressing it.
+    bool accessKeyOnlyFocusesButtons = false;
 };
 
 /// The part of a frame that dom reads and writes. Its links live as long as the frame. The frames

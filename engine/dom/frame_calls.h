@@ -55,8 +55,8 @@ struct TDomFrameCalls {
     bool (*isNestedFramesetCell)(const TFrame&);
     /// The cell of the frameset that has the focus.
     int (*focusedCellIndex)(const TFrame&);
-    /// Every document of the frame's subtree has handled "unload".
-    bool (*isReadyToReplace)(const TFrame&);
+    /// Every document of the frame's subtree has handled "unload": the frame may be replaced.
+    void (*markReadyToReplace)(TFrame&);
     TUrlSchemeTable& (*schemes)(const TFrame&);
     /// The character set in which the document's URLs are encoded; unknown until it is fixed.
     Charset (*urlCharset)(const TFrame&);

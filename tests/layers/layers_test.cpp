@@ -40,7 +40,7 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"dom", "core"}, 22},
+    {{"dom", "core"}, 3},
     {{"page", "core"}, 26},
 };
 // clang-format on

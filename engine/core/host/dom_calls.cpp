@@ -116,8 +116,7 @@ constexpr TDomFrameCalls kDomFrameCalls = {
     .isNestedFramesetCell =
         [](const TFrame& frame) { return frame.flags.has(FrameFlag::NestedFrameset); },
     .focusedCellIndex = [](const TFrame& frame) { return frame.frameset.focusChildIndex; },
-    .isReadyToReplace =
-        [](const TFrame& frame) { return frame.flags.has(FrameFlag::ReadyToReplace); },
+    .markReadyToReplace = [](TFrame& frame) { frame.flags.set(FrameFlag::ReadyToReplace); },
     .schemes = TFrame_GetSchemes,
     .urlCharset = TFrame_GetDocumentCharset,
     .setTitle = TFrame_SetTitle,

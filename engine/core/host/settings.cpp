@@ -230,6 +230,9 @@ void PassToDocuments(TBrowser& engine, Setting item, int32_t value) {
             engine.domOptions.inputOptions = Flags<InputOption>::FromBits(uint32_t(value));
             break;
         case CompatibleDom: engine.domOptions.compatibleDom = value; break;
+        case AccessKeyOnlyFocusesButtons:
+            engine.domOptions.accessKeyOnlyFocusesButtons = value;
+            break;
         case PageSizeLimit: engine.browserWindows.sizeLimit = value; break;
         case HistoryLength: engine.historyClass.maxEntries = value; break;
         default: break;

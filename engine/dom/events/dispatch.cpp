@@ -1,5 +1,5 @@
-#include "core/frame.h"
 #include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/engine_calls.h"
 #include "dom/items/image_map.h"
 #include "layout/boxes/box_tree.h"
@@ -54,7 +54,7 @@ bool RunListeners(TDomDocument& document, TQueuedEvent& queued) {
     if (!TDocScript_StepHandler(document, queued))
         return false;
     while (TElementBox* box = event.currentBox) {
-        TFocusItem* listeners = ListenersOf(document.frame->view.layout, *box);
+        TFocusItem* listeners = ListenersOf(*document.layout, *box);
         if (listeners && !RunItems(document, *listeners, queued))
             return false;
         event.currentBox = GoesOnToParent(event, listeners) ? box->parentElement() : nullptr;
@@ -90,7 +90,7 @@ bool TDomEvent_Post(TDomDocument& document, const TDomEvent& event) {
 
     if (document.dom.events.count == 1)
         document.dom.headWait = kTickNow;
-    TBrowser& engine = TFrame_GetEngine(*document.frame);
+    TBrowser& engine = *document.domFrame->domWindow->engine;
     if (!TDom_EngineCalls().isInTick(engine)) {
         if (document.dom.events.count == 1)
             DispatchAtOnce(engine, document, *queued);
@@ -135,8 +135,7 @@ bool TDomEvent_DispatchQueued(TDomDocument& document, TQueuedEvent& queued) {
     if (queued.event.type == DomEventType::ScriptScheme)
         return TDocScript_StepScript(document, queued.run);
 
-    if (!RunListeners(document, queued) ||
-        !TDomEvent_DefaultAction(document.frame->view.layout, queued.event))
+    if (!RunListeners(document, queued) || !TDomEvent_DefaultAction(*document.layout, queued.event))
         return false;
     TDom_EngineCalls().eventDone(document, queued.event);
     TDocScript_ReleaseRecord(document, queued.run);

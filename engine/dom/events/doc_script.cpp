@@ -1,6 +1,7 @@
 #include "dom/events/doc_script.h"
 
-#include "core/frame.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/engine_calls.h"
 #include "dom/frame_calls.h"
 #include "dom/host/script_host.h"
@@ -31,7 +32,7 @@ bool QueueText(TDomDocument& document, ScopedStr text, int line) {
     TQueuedEvent queued{{.type = DomEventType::ScriptScheme}, {std::move(text), line}};
     if (!TList_Append(document.dom.events, std::move(queued)))
         return false;
-    TDom_EngineCalls().wakeUp(TFrame_GetEngine(*document.frame));
+    TDom_EngineCalls().wakeUp(*document.domFrame->domWindow->engine);
     return true;
 }
 

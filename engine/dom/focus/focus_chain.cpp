@@ -4,11 +4,12 @@
 #include <tuple>
 #include <utility>
 
-#include "core/frame.h"
-#include "core/window.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/frame_calls.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/paint/element_rects.h"
+#include "layout/viewport.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool HasOwnMeasure(const TFocusItem& item) {
 
 void Measure(TDomDocument& document, TFocusItem& item) {
     const TFocusGeometry geometry = TFocusItem_ComputeRect(
-        document.frame->view.layout, *item.box, item.flags.has(FocusFlag::IncludesOwnBox));
+        *document.layout, *item.box, item.flags.has(FocusFlag::IncludesOwnBox));
     item.rect = geometry.rect;
     item.firstX = geometry.firstX;
     item.baseline = geometry.baseline;
@@ -120,11 +121,10 @@ void LinkChain(TDomDocument& document) {
     Chain chain;
     if (!CollectShownItems(document, chain))
         return;
-    const TSettingValues& settings = TFrame_GetSettings(*document.frame);
-    if (const auto order = static_cast<FocusOrder>(settings.get(Setting::FocusOrder));
-        order != FocusOrder::Document)
+    const TDomOptions& options = *document.domFrame->domWindow->options;
+    if (const FocusOrder order = options.focusOrder; order != FocusOrder::Document)
         OrderByPosition(chain, order);
-    const bool byTabIndex = settings.isOn(Setting::TabIndexOrder);
+    const bool byTabIndex = options.tabIndexOrder;
     if (byTabIndex)
         OrderByTabIndex(chain);
 
@@ -141,7 +141,7 @@ void LinkChain(TDomDocument& document) {
 // Choosing.
 
 bool IsInView(const TDomDocument& document, const TFocusItem& item) {
-    return TRect_Intersect(item.rect, TView_GetVisibleContentRect(document.frame->view));
+    return TRect_Intersect(item.rect, TView_GetVisibleContentRect(*document.layout->view));
 }
 
 bool IsReachable(const TFocusItem& item) {
@@ -172,7 +172,7 @@ TFocusItem* OutermostInView(const TDomDocument& document, FocusDirection directi
 
 // The item may belong to a part of the page that has not arrived yet.
 TFocusItem* TakeRememberedItem(TDomDocument& document) {
-    TView& view = document.frame->view;
+    TView& view = *document.layout->view;
     if (view.pending.focusIndex < 0)
         return nullptr;
     TFocusItem* item = TList_At(document.dom.focusItems, view.pending.focusIndex);
@@ -194,31 +194,34 @@ TFocusItem* FirstItemToFocus(TDomDocument& document) {
 
 /// Only when a layout may give an item the focus does it need the chain at once.
 bool MayPlaceFocus(TDomDocument& document, bool focusFirst) {
-    TFrame& frame = *document.frame;
-    if (frame.view.pending.focusIndex >= 0)
+    const TDomFrame& frame = *document.domFrame;
+    if (document.layout->view->pending.focusIndex >= 0)
         return true;
     if (frame.focusedElement)
         return false;
-    return TFrame_GetSettings(frame).isOn(Setting::TabIndexOrder) ||
-           (focusFirst && TFrame_GetContentSwitches(frame).has(ContentSwitch::FocusFirstVisible));
+    const TDomWindow& window = *frame.domWindow;
+    return window.options->tabIndexOrder ||
+           (focusFirst && window.contentSwitches.has(ContentSwitch::FocusFirstVisible));
 }
 
 void PlaceFocus(TDomDocument& document, bool focusFirst) {
     if (!MayPlaceFocus(document, focusFirst))
         return;
     TFocusChain_Refresh(document);
+    TDomFrame& domFrame = *document.domFrame;
     TFrame& frame = *document.frame;
-    TWindow& window = *frame.window;
+    TWindow& window = *domFrame.domWindow->self;
     if (TFocusItem* remembered = TakeRememberedItem(document)) {
         TDom_FocusElement(window, frame, remembered);
-    } else if (frame.focusedElement) {
+    } else if (domFrame.focusedElement) {
         return;
     } else if (document.dom.chainIsTabOrdered) {
         TDom_FocusElement(window, frame, document.dom.firstInChain);
-    } else if (focusFirst && window.contentSwitches.has(ContentSwitch::FocusFirstVisible)) {
+    } else if (focusFirst &&
+               domFrame.domWindow->contentSwitches.has(ContentSwitch::FocusFirstVisible)) {
         TFocusItem* first = FirstItemToFocus(document);
-        if (window.focusFrame != &frame)
-            frame.focusedElement = first;
+        if (domFrame.domWindow->focusFrame != &frame)
+            domFrame.focusedElement = first;
         else if (first)
             TDom_FocusElement(window, frame, first);
     }
@@ -258,7 +261,7 @@ void TFocusChain_RefreshItem(TDomDocument& document, TFocusItem& item) {
 // Area items are made as their image is measured, and count.
 int TFocusChain_IndexOfFocused(TDomDocument& document) {
     TFocusChain_Refresh(document);
-    const TFocusItem* focused = document.frame->focusedElement;
+    const TFocusItem* focused = document.domFrame->focusedElement;
     return focused ? TList_IndexOf(document.dom.focusItems, focused) : -1;
 }
 

@@ -1,9 +1,9 @@
 // Making and removing the records of forms, controls and options.
-#include "core/frame.h"
-#include "core/window.h"
+#include "dom/doc_state.h"
 #include "dom/engine_calls.h"
 #include "dom/forms/form_control.h"
 #include "dom/frame_calls.h"
+#include "layout/canvas/doc_font.h"
 #include "markup/text_decoding.h"
 
 namespace {
@@ -47,9 +47,8 @@ std::optional<TSavedFormValue> FindSavedValue(TDomDocument& document, const TFor
     if (!TDom_EngineCalls().remembersFormValues(document) ||
         control.kind == FormControlKind::Password)
         return std::nullopt;
-    const TFrame& frame = *document.frame;
-    return THistory_FindFormValue(frame.window->history, frame, control.kind, control.form->index,
-                                  static_cast<int>(controlIndex), control.optionIndex);
+    return TDom_FrameCalls().savedFormValue(*document.frame, control.kind, control.form->index,
+                                            static_cast<int>(controlIndex), control.optionIndex);
 }
 
 bool RestoreFromHistory(TDomDocument& document, TFormControl& control) {

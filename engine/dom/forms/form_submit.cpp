@@ -1,6 +1,6 @@
 #include "dom/forms/form_submit.h"
 
-#include "core/frame.h"
+#include "dom/doc_state.h"
 #include "dom/forms/form_encoder.h"
 #include "dom/forms/form_vocabulary.h"
 #include "dom/frame_calls.h"
@@ -138,7 +138,8 @@ bool TForm_PrepareSubmitRequest(TDomDocument& document, TResourceRequest& reques
     if (!body ||
         TResourceRequest_Init(request, WithCacheMode(ResourceFlag::Link, CacheMode::Bypass),
                               post ? HttpMethod::Post : HttpMethod::Get, form.action.get(),
-                              TFrame_GetUrl(frame), TFrame_GetResources(frame)) != Status::Ok)
+                              TDom_FrameCalls().url(frame),
+                              TDom_FrameCalls().resources(frame)) != Status::Ok)
         return false;
     request.formSubmission = true;
     const std::string_view lost = submission.lostFields.text();

@@ -1,5 +1,4 @@
 // What reading, writing, calling and listing do on a wrapper. Every way in checks the origin.
-#include "core/frame.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/named_access.h"
 #include "dom/frame_calls.h"

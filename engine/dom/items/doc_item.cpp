@@ -1,10 +1,11 @@
 #include "dom/items/doc_item.h"
 
-#include "core/frame.h"
+#include "dom/doc_state.h"
 #include "dom/frame_calls.h"
 #include "dom/items/navigation.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/element_boxes.h"
+#include "layout/layout.h"
 #include "markup/text_decoding.h"
 #include "style/cascade.h"
 
@@ -185,7 +186,7 @@ void TDocItem_Activate(TDomDocument& document, TFocusItem& focusItem, TDocItem& 
                                                           MarqueeSetup::IfStopped);
         break;
     case DocItemKind::Restyle:
-        TStyle_RestyleElement(document.frame->view.layout, *focusItem.box, item.declarations, true);
+        TStyle_RestyleElement(*document.layout, *focusItem.box, item.declarations, true);
         break;
     case DocItemKind::Highlight: TDocItem_Highlight(document, focusItem, item, event.type); break;
     case DocItemKind::ScriptHandler:
