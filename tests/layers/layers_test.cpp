@@ -40,7 +40,6 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"dom", "core"}, 3},
     {{"page", "core"}, 26},
 };
 // clang-format on
@@ -115,7 +114,6 @@ TEST(EngineLayers, NoIncludeGoesUpBeyondTheKnownOnes) {
 
 // Libraries that still link a folder above them, for the calls that their upward includes make.
 const std::set<std::pair<std::string, std::string>> kKnownUpwardUses = {
-    {"dom", "core"},
     {"page", "core"},
 };
 

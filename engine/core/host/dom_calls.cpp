@@ -16,6 +16,8 @@
 #include "core/loading/frame_load.h"
 #include "core/loading/network.h"
 #include "core/loading/progress.h"
+#include "core/plugin/plugin_methods.h"
+#include "core/plugin/plugin_queries.h"
 #include "core/view.h"
 #include "core/window.h"
 #include "dom/engine_calls.h"
@@ -97,6 +99,28 @@ constexpr TDomEngineCalls kDomEngineCalls = {
     .dropDialog = TBrowser_DropHostMsgsForDialog,
     .eventDone = EventDone,
     .remembersFormValues = RemembersFormValues,
+};
+
+constexpr TDomPluginCalls kDomPluginCalls = {
+    .pluginInfo = TPluginRecord_GetInfo,
+    .mimeTypeInfo = TPluginMimeType_GetInfo,
+    .countPlugins = TPluginHost_CountPlugins,
+    .pluginAt = TPluginHost_GetPluginAt,
+    .findPlugin = TPluginHost_FindPluginByName,
+    .countMimeTypes = TPluginHost_CountMimeTypes,
+    .mimeTypeAt = TPluginHost_GetMimeTypeAt,
+    .findMimeType = TPluginHost_FindMimeType,
+    .countMimeTypesOf = TPluginHost_CountMimeTypesOf,
+    .mimeTypeOf = TPluginHost_GetMimeTypeOf,
+    .findMimeTypeOf = TPluginHost_FindMimeTypeOf,
+    .mimeTypePlugin = TPluginHost_GetMimeTypePlugin,
+    .reloadPluginWindows = TPluginHost_ReloadPluginWindows,
+    .findMethod = [](TPluginInstance& instance, const TAtom* name) -> TDomPluginMethod {
+        const TPluginMethod* method = TPluginObject_FindMethod(instance, name);
+        return method ? TDomPluginMethod{method, TAtom_View(method->name)} : TDomPluginMethod{};
+    },
+    .publishes = TPluginObject_Publishes,
+    .callMethod = TPluginObject_CallMethod,
 };
 
 constexpr TDomFrameCalls kDomFrameCalls = {
@@ -278,6 +302,7 @@ constexpr TPageFrameCalls kPageFrameCalls = {
 void TBrowser_LendDomCalls() {
     TDom_LendEngineCalls(kDomEngineCalls);
     TDom_LendFrameCalls(kDomFrameCalls);
+    TDom_LendPluginCalls(kDomPluginCalls);
     TPage_LendDomCalls();
     TPage_LendFrameCalls(kPageFrameCalls);
 }
