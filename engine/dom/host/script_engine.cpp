@@ -49,11 +49,11 @@ void TScriptDocState_Free(TScriptDocState& state) {
     TList_Remove(host.states, &state);
 }
 
-/// The documents' states go before the runtime that holds their objects.
+/// The documents' states go before the runtime that holds their objects, which frees the rest when
+/// the host ends.
 void TScriptHost_Fin(TScriptHost& host) {
     for (TScriptDocState& state : host.states)
         TScriptDocState_Free(state);
-    TJsRuntime_Fin(host.runtime);
 }
 
 void TScriptEngine_Fin(TContentEngine& engine) {
