@@ -6,6 +6,7 @@
 #include "core/frames/lent_calls.h"
 #include "core/host/default_host.h"
 #include "core/host/dom_calls.h"
+#include "core/host/page_calls.h"
 #include "core/loading/network.h"
 #include "core/loading/secure_questions.h"
 #include "layout/images/image_entry.h"
@@ -69,7 +70,7 @@ bool ReleaseDecodedImages(TBrowser& engine) {
         if (!window->topFrame)
             continue;
         for (TFrame& frame : FrameTree{*window->topFrame}) {
-            if (frame.document.isActive() && TImageList_RedrawAll(frame.document, {}))
+            if (frame.document.isActive() && TImageList_RedrawAll(frame.document.images, {}))
                 return true;
         }
     }
@@ -94,6 +95,7 @@ bool TBrowser_StandardInitialize(TBrowser& engine, std::optional<std::string_vie
     TBrowser_InstallDefaultHostFuncs(engine);
     TScriptEngine_Register(engine.scriptEngine, engine);
     TBrowser_LendDomCalls();
+    TBrowser_LendPageCalls();
 
     const bool ready =
         THostMsgQueue_Init(engine.hostMsgs) && TBrowser_InitNetwork(engine, cacheFolder) &&
@@ -118,12 +120,12 @@ void TBrowser_Finalize(TBrowser& engine) {
     TMem_SetOutOfMemoryHandler(nullptr, nullptr);
     TMem_Free(std::exchange(engine.reserveBlock, nullptr));
     TDownloadTable_Finalize(engine.downloads);
-    THostMsgQueue_Fin(engine.hostMsgs);
+    THostMsgQueue_Finalize(engine.hostMsgs);
     TWindowClass_Finalize(engine.scriptWindows);
     TWindowClass_Finalize(engine.browserWindows);
     TBrowser_FinalizePlugins(engine);
     TDocumentClass_Finalize(engine.documentClass);
-    TBrowser_TermNetwork(engine);
+    TBrowser_FinalizeNetwork(engine);
     TLoadHandlerRegistry_Finalize(engine.loadHandlers);
     engine.schemes = {};
     engine.mimeTypes = {};

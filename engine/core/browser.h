@@ -67,6 +67,7 @@ struct TBrowser {
     TMarkupModule markup{};
     TLayoutOptions layoutOptions;
     TDomOptions domOptions;
+    TPageOptions pageOptions;
     TContentEngine scriptEngine;
     TDocumentClass documentClass;
 

@@ -23,11 +23,11 @@ void ResetFlags(TDocument& document) {
 }
 
 bool OpenImages(TDocument& document) {
-    if (!document.resources.firstChild)
-        return TImageList_AddPlaceholder(document);
+    if (!document.images.resources.firstChild)
+        return TImageList_AddPlaceholder(document.images);
     for (TDocResourceEntry* entry : TDocument_Resources(document)) {
         if (entry->kind == DocResourceKind::Image)
-            TImageEntry_Start(document, static_cast<TImageEntry&>(*entry));
+            TImageEntry_Start(document.images, static_cast<TImageEntry&>(*entry));
     }
     return true;
 }
@@ -61,8 +61,8 @@ Millis TickResources(TDocument& document) {
             TDocument_CountResource(document, *entry);
         if (entry->kind == DocResourceKind::Image) {
             auto& image = static_cast<TImageEntry&>(*entry);
-            wait = std::min(wait, TImageEntry_ServiceLoad(document, image));
-            wait = std::min(wait, TImageEntry_StepAnimation(document, image));
+            wait = std::min(wait, TImageEntry_ServiceLoad(document.images, image));
+            wait = std::min(wait, TImageEntry_StepAnimation(document.images, image));
         }
         if (entry->kind == DocResourceKind::PluginStream)
             wait =
@@ -74,7 +74,7 @@ Millis TickResources(TDocument& document) {
 /// A layout that works in slices has its own mark for this.
 void FollowImageSizes(TDocument& document) {
     TLayout& layout = document.frame->view.layout;
-    if (std::exchange(document.relayoutCount, 0) > 0 &&
+    if (std::exchange(document.images.relayoutCount, 0) > 0 &&
         layout.options->sliceBudget == kUnlimitedBudget)
         TLayout_Relayout(layout, LayoutRequest::Everything);
 }
@@ -99,6 +99,8 @@ void TDocument_PreInit(TDocument& document, TDocumentClass& documentClass, TFram
     document.domFrame = &frame;
     document.layout = &frame.view.layout;
     document.scriptSlot = {.engine = documentClass.contentEngine};
+    TDocImages_Attach(document.images, document, frame.view.layout, documentClass.images,
+                      TFrame_GetResources(frame), document.fonts);
     ResetFlags(document);
 }
 

@@ -17,12 +17,12 @@
 #include "dom/doc_state.h"
 #include "dom/host/script_engine.h"
 #include "layout/canvas/graphics_funcs.h"
+#include "layout/images/doc_images.h"
 #include "style/css_parser.h"
 #include "style/declarations.h"
 
 struct TDocumentClass;
 struct TFrame;
-struct TImageUse;
 
 /// What a META element asked for. The countdown starts when the document is complete.
 struct TDocRefresh {
@@ -45,11 +45,8 @@ struct TDocFrameWindow {
 struct TDocument : TDomDocument {
     TDocumentClass* documentClass = nullptr;
 
-    /// Holds the sub-resource entries and their children; it survives a re-format.
-    TNodePool pool;
-    TTreeNode resources{};          ///< the parent of the TDocResourceEntry nodes
-    int relayoutCount = 0;          ///< images that have learnt their size since the last tick
-    TVector<TImageUse*> imageUses;  ///< what image-selection mode steps through
+    /// The pool of the sub-resources, with their entries, and the image uses.
+    TDocImages images;
 
     TVector<ScopedAtom> ownedAtoms;
     TVector<ScopedHandle> ownedHandles;

@@ -41,6 +41,7 @@ void TFrameClass_Init(TFrameClass& frameClass, TBrowser& engine) {
     frameClass.resources = &engine.resources;
     frameClass.mimeTypes = &engine.mimeTypes;
     frameClass.markup = &engine.markup;
+    frameClass.pageOptions = &engine.pageOptions;
 }
 
 bool TFrameClass_HasFreeSlot(const TFrameClass& frameClass, const TWindow& window) {
@@ -72,6 +73,25 @@ TFrame* TFrame_Create(TFrameClass& frameClass, TWindow& window, TFrame* parent,
     TParseJobList_Init(frame->parseJobs, *frame);
     TDocument_PreInit(frame->document, frameClass.engine->documentClass, *frame);
     TView_Init(frame->view, *frame);
+    frame->page = {
+        .frame = frame,
+        .view = &frame->view,
+        .document = &frame->document,
+        .dom = &frame->document.dom,
+        .domDocument = &frame->document,
+        .declarations = &frame->document.declStore,
+        .images = &frame->document.images,
+        .parseJobs = &frame->parseJobs,
+        .docHandler = &frame->docHandler,
+        .viewSwitches = &window.viewSwitches,
+        .contentSwitches = &window.contentSwitches,
+        .wml = &window.wml,
+        .options = frameClass.pageOptions,
+        .markup = frameClass.markup,
+        .mimeTypes = frameClass.mimeTypes,
+        .schemes = frameClass.schemes,
+        .resources = frameClass.resources,
+    };
     TWindow_GfxAttachPage(window, hostPage, *frame);
     return frame;
 }

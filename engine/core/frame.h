@@ -21,6 +21,7 @@
 #include "layout/canvas/handles.h"
 #include "markup/frame_markup.h"
 #include "net/resource/resource_handle.h"
+#include "page/page_frame.h"
 #include "style/window_switches.h"
 
 struct TBrowser;
@@ -71,6 +72,7 @@ struct TFrame : TDomFrame {
     TDocument document;
     TDocTypeHandler docHandler{};
     TView view;
+    TPageFrame page;  ///< what page reaches of the fields above
 
     THostContainer* hostContainer = nullptr;
     THostPage* hostPage = nullptr;
@@ -97,6 +99,7 @@ struct TFrameClass {
     TResourceManager* resources = nullptr;
     const TMimeTypes* mimeTypes = nullptr;
     const TMarkupModule* markup = nullptr;
+    const TPageOptions* pageOptions = nullptr;
     int maxFramesPerWindow = kMaxFramesPerWindow;
     /// Optional: more frames when the slots are used up.
     TFrame* (*allocHook)() = nullptr;

@@ -66,7 +66,8 @@ void UpdateBarsInTurn(TView& view, void (*first)(TView&), void (*second)(TView&)
 
 void TView_Init(TView& view, TFrame& frame) {
     view.frame = &frame;
-    TLayout_Init(view.layout, TFrame_GetEngine(frame).layoutOptions, frame, view, frame.document);
+    TLayout_Init(view.layout, TFrame_GetEngine(frame).layoutOptions, frame, view, frame.document,
+                 frame.document.images);
     view.layout.domDocument = &frame.document;
 }
 

@@ -16,7 +16,6 @@
 
 struct TDomFrame;
 struct TFrame;
-struct TImageUse;
 struct TLayout;
 
 /// An event in a document's queue, with how far its dispatch has come.
@@ -76,7 +75,6 @@ struct TDomDocument {
     TDomFrame* domFrame = nullptr;  ///< the same frame, as dom sees it
     TLayout* layout = nullptr;      ///< the frame's, which lays the document out
     Flags<DocumentFlag> flags;
-    TImageUse* currentImage = nullptr;  ///< the image that image-selection mode is on
 
     TCssParser cssParser;
     TCssDeclStore declStore;

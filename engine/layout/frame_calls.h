@@ -18,7 +18,6 @@ struct TDocument;
 struct TFontSpec;
 struct TFormControl;
 struct TFrame;
-struct TImageUse;
 struct TLayout;
 struct TPluginInstance;
 struct TView;
@@ -52,8 +51,6 @@ struct TLayoutFrameCalls {
     void (*updateFocusRects)(TDocument&) = nullptr;
     /// Whether blinking text is out in this phase of its blink.
     bool (*isBlinkedOut)(const TDocument&) = nullptr;
-    /// The image that image-selection mode stands on; null when none.
-    const TImageUse* (*currentImage)(const TDocument&) = nullptr;
 
     /// After a pass, before the view is painted again: the native windows, the scroll bars, a
     /// pending scroll, the focus chain and the blinking text follow the boxes.
@@ -63,8 +60,6 @@ struct TLayoutFrameCalls {
     /// Restores the pending position once the content is tall enough, or else scrolls to the
     /// URL's fragment. True when it scrolled.
     bool (*applyPendingScroll)(TView&) = nullptr;
-    /// The document counts the relayouts asked for since its last tick.
-    void (*countRelayout)(TDocument&) = nullptr;
     /// Sends "load" to the element of a box whose image has come whole.
     void (*fireImageLoad)(TLayout&, TBox& owner) = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/port/system.h"
+#include "layout/images/doc_images.h"
 #include "layout/layout_pass.h"
 #include "layout/paint/paint.h"
 #include "layout/viewport.h"
@@ -92,11 +93,12 @@ bool LoadFramesOnce(TLayout& layout, TFramesetBox& root, LayoutRequest request) 
 }  // namespace
 
 void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame, TView& view,
-                  TDocument& document) {
+                  TDocument& document, TDocImages& images) {
     layout.options = &options;
     layout.frame = &frame;
     layout.view = &view;
     layout.document = &document;
+    layout.images = &images;
     layout.scales = &options.frameCalls.windowScales(frame);
     layout.declarations = &TStyle_DocumentCalls().declarations(document);
 }
@@ -146,7 +148,7 @@ bool TLayout_Relayout(TLayout& layout, LayoutRequest request) {
 
 void TLayout_RequestRelayout(TLayout& layout) {
     layout.flags.set(LayoutFlag::Restart);
-    layout.options->frameCalls.countRelayout(*layout.document);
+    ++layout.images->relayoutCount;
 }
 
 bool TLayout_RelayoutIfRequested(TLayout& layout) {

@@ -18,6 +18,7 @@
 
 struct TBox;
 struct TCssDeclStore;
+struct TDocImages;
 struct TDocument;
 struct TDomDocument;
 struct TElementBox;
@@ -110,6 +111,7 @@ struct TLayout {
     TDocument* document = nullptr;
     /// The same document as the object model sees it, which layout only carries for it.
     TDomDocument* domDocument = nullptr;
+    TDocImages* images = nullptr;
     /// Borrowed from the frame's window and the document, which outlive the layout.
     const TWindowScales* scales = nullptr;
     TCssDeclStore* declarations = nullptr;
@@ -128,7 +130,7 @@ enum class LayoutRequest {
 };
 
 void TLayout_Init(TLayout& layout, const TLayoutOptions& options, TFrame& frame, TView& view,
-                  TDocument& document);
+                  TDocument& document, TDocImages& images);
 /// Makes the empty box tree of a view that opens. False when out of memory.
 [[nodiscard]] bool TLayout_InitTree(TLayout& layout);
 /// Frees all boxes. Harmless on a layout that has none.

@@ -27,6 +27,11 @@ void TDocTree_Fin(TDocTree& tree) {
     tree.root = tree.position = nullptr;
 }
 
+bool TDocTree_Reset(TDocTree& tree) {
+    TDocTree_Fin(tree);
+    return TDocTree_Init(tree);
+}
+
 TElementNode* TDocTree_NewElement(TDocTree& tree, TagId tag, Vocabulary vocabulary,
                                   TAttrList attrs) {
     assert(attrs.size() <= kMaxAttributes);

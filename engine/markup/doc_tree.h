@@ -149,6 +149,9 @@ struct TDocTree {
 
 [[nodiscard]] bool TDocTree_Init(TDocTree& tree);
 void TDocTree_Fin(TDocTree& tree);
+/// Frees what the tree holds and gives it a new root, for another parse or build into it. False
+/// when out of memory, with the tree left empty.
+[[nodiscard]] bool TDocTree_Reset(TDocTree& tree);
 
 /// The most attributes an element can have: it must fit a block of the node pool.
 constexpr size_t kMaxAttributes = 180;

@@ -1,8 +1,9 @@
 #include "base/strings/str_writer.h"
-#include "core/frame.h"
 #include "dom/events/doc_script.h"
+#include "layout/viewport.h"
 #include "net/resource/resource_request.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/reading/readers.h"
 #include "page/tree_building/doc_builder.h"
 #include "page/wml/wml_document.h"
@@ -18,7 +19,7 @@ void RunScriptUrl(TParseJob& job, std::string_view url) {
     TStrBuilder script;
     if (TParseJob_RunsScripts(job) &&
         TStrWriter_WritePercentDecoded(script, url.substr(url.find(':') + 1)))
-        TDocScript_Queue(job.frame->document, script.text(), 1);
+        TDocScript_Queue(*job.page->domDocument, script.text(), 1);
 }
 
 }  // namespace
@@ -30,8 +31,9 @@ bool TDocTypeHandler_Attach(TDocTypeHandler& binding, const TDocBuilderFuncs& ha
         binding = {};
         return false;
     }
-    frame.view.docHandler = &binding;
-    frame.view.layout.text = &job.tree.text;
+    TView& view = *job.page->view;
+    view.docHandler = &binding;
+    view.layout.text = &job.tree.text;
     return true;
 }
 
@@ -39,7 +41,7 @@ void TDocTypeHandler_Detach(TDocTypeHandler& binding) {
     if (!binding.handler)
         return;
     binding.handler->destroy(binding);
-    binding.frame->view.docHandler = nullptr;
+    TPage_FrameCalls().page(*binding.frame).view->docHandler = nullptr;
     binding = {};
 }
 
@@ -62,13 +64,7 @@ bool TDocTypeHandler_Admit(TDocTypeHandler& binding, const TResourceRequest& req
 }
 
 bool TDocTypeHandler_ReopenDocument(TFrame& frame) {
-    TPage_FrameCalls().stopForReformat(frame);
-    if (!TDocument_Open(frame.document, true))
-        return false;
-    if (TView_Open(frame.view))
-        return true;
-    TDocument_Close(frame.document, false);
-    return false;
+    return TPage_FrameCalls().reopenDocument(frame);
 }
 
 void TDocTypeHandler_Restart(TDocTypeHandler& binding) {

@@ -1,11 +1,11 @@
 #include "page/parse_job.h"
 
 #include "base/port/system.h"
-#include "core/frame.h"
 #include "dom/events/doc_script.h"
 #include "markup/markup_sniffing.h"
 #include "net/resource/resource_handle.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ constexpr Millis kWriteDelay = kMillisPerSecond;
 constexpr Flags<ParseJobFlag> kEnded{ParseJobFlag::Finished, ParseJobFlag::Failed};
 
 bool StartReading(TParseJob& job) {
-    if (TDocTree_Init(job.tree) && job.kind->reader->open(job))
+    // A job that reads its source again starts from an empty tree.
+    if (TDocTree_Reset(job.tree) && job.kind->reader->open(job))
         return true;
     job.flags.set(ParseJobFlag::Failed);
     return false;
@@ -29,12 +30,11 @@ void StopReading(TParseJob& job) {
     job.defaultTarget.reset();
     job.flags = job.flags & Flags{ParseJobFlag::ScriptStream, ParseJobFlag::Written,
                                   ParseJobFlag::CharsetSettled};
-    TDocTree_Fin(job.tree);
 }
 
 bool StartWithBuilder(TParseJob& job) {
     return StartReading(job) &&
-           TDocTypeHandler_Attach(job.frame->docHandler, *job.kind->builder, job, *job.frame);
+           TDocTypeHandler_Attach(*job.page->docHandler, *job.kind->builder, job, *job.frame);
 }
 
 void UseConverter(TParseJob& job, const TCharsetState& converter) {
@@ -50,12 +50,13 @@ void RestartInLateCharset(TParseJobList& list) {
     TCharsetState converter = job.converter;
     TCharsetState_SetCharset(converter, std::exchange(job.lateCharset, Charset::Unknown));
     UseConverter(job, converter);
-    if (!TDocTypeHandler_ReopenDocument(*list.owner) || !TParseJobList_Restart(list))
+    if (!TDocTypeHandler_ReopenDocument(*job.frame) || !TParseJobList_Restart(list))
         job.flags.set(ParseJobFlag::Failed);
 }
 
 bool IsLoading(const TWrittenDocument& written, const TFrame& frame) {
-    return frame.pending && frame.pending->resource == written.load;
+    const TResourceHandle* pending = TPage_FrameCalls().pending(frame);
+    return pending && pending->resource == written.load;
 }
 
 /// True when no written text is waiting, or when a timer will wake the frame for it.
@@ -64,13 +65,14 @@ bool StartWrittenDocumentWhenDue(TWrittenDocument& written, TFrame& frame) {
         return true;
     if (!written.closed && TPlat_MillisSince(written.since) < kWriteDelay)
         return written.scheduled;
-    if (!TPage_FrameCalls().loadString(frame, TFrame_GetUrl(frame), MimeType::Html,
-                                       written.text.text())) {
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    if (!calls.loadString(frame, calls.url(frame), MimeType::Html, written.text.text())) {
         written = {};
         return true;
     }
-    TResourceHandle_EndBody(*frame.pending);
-    written.load = frame.pending->resource;
+    TResourceHandle& pending = *calls.pending(frame);
+    TResourceHandle_EndBody(pending);
+    written.load = pending.resource;
     return false;
 }
 
@@ -86,9 +88,7 @@ void AdoptWrittenDocument(TParseJob& job, TWrittenDocument& written) {
 }  // namespace
 
 bool TParseJob_RunsScripts(const TParseJob& job) {
-    TDocument& document = job.frame->document;
-    return !document.flags.has(DocumentFlag::ScriptsDisabled) &&
-           TDocument_GetScriptSlot(document, false);
+    return TPage_FrameCalls().runsScripts(*job.page->document);
 }
 
 void TParseJob_DeclareCharset(TParseJob& job, Charset charset) {
@@ -107,10 +107,11 @@ void TParseJob_DeclareCharset(TParseJob& job, Charset charset) {
 bool TParseJob_Step(TParseJob& job) {
     job.scriptHold = kTickNow;
     if (job.flags.has(ParseJobFlag::WaitsForScript)) {
-        const Millis wait = TDocument_TickContentEngines(job.frame->document, true);
+        TDocument& document = *job.page->document;
+        const Millis wait = TPage_FrameCalls().tickContentEngines(document, true);
         if (job.flags.has(ParseJobFlag::WaitsForScript)) {
             // A script that waits for the page itself must be let go on at once.
-            if (TDocScript_AwaitsAnswer(job.frame->document) && wait != kTickIdle)
+            if (TDocScript_AwaitsAnswer(*job.page->domDocument) && wait != kTickIdle)
                 job.scriptHold = wait;
             return false;
         }
@@ -133,7 +134,7 @@ bool TParseJob_Write(TParseJob& job, std::string_view text) {
         return job.writtenText.append(text);
     }
 
-    TWrittenDocument& written = job.frame->parseJobs.written;
+    TWrittenDocument& written = job.page->parseJobs->written;
     if (written.closed || (written.load && !IsLoading(written, *job.frame)))
         written = {};
     if (written.text.empty()) {
@@ -141,14 +142,14 @@ bool TParseJob_Write(TParseJob& job, std::string_view text) {
         written.charset = TParseJob_GetCharset(job);
         // Without memory for the timer, the frame looks until the text is due.
         written.scheduled =
-            TPage_FrameCalls().scheduleWrittenDocument(job.frame->document, kWriteDelay);
+            TPage_FrameCalls().scheduleWrittenDocument(*job.page->document, kWriteDelay);
     }
     return written.text.append(text);
 }
 
 void TParseJob_EndWrite(TParseJob& job) {
     job.flags.clear({ParseJobFlag::ScriptStream, ParseJobFlag::Starved});
-    job.frame->parseJobs.written.closed = true;
+    job.page->parseJobs->written.closed = true;
 }
 
 void TParseJob_DocumentClose(TParseJob& job) {
@@ -163,13 +164,15 @@ void TParseJobList_Init(TParseJobList& list, TFrame& owner) {
 
 bool TParseJobList_Open(TParseJobList& list, TResourceHandle& source, const TDocKind& kind) {
     TWrittenDocument written = std::exchange(list.written, {});
-    TDocTypeHandler_Detach(list.owner->docHandler);
+    TPageFrame& page = TPage_FrameCalls().page(*list.owner);
+    TDocTypeHandler_Detach(*page.docHandler);
     TParseJobList_CloseAll(list);
 
     TParseJob* job = list.current = TMem_New<TParseJob>();
     if (!job)
         return false;
     job->frame = list.owner;
+    job->page = &page;
     job->kind = &kind;
     job->source = &source;
     job->sourceUrl.reset(TAtom_Retain(TResourceHandle_GetUrl(source)));
@@ -211,7 +214,7 @@ Millis TParseJobList_ScriptHold(const TParseJobList& list) {
 bool TParseJobList_Restart(TParseJobList& list) {
     if (!list.current)
         return false;
-    TDocTypeHandler_Detach(list.owner->docHandler);
+    TDocTypeHandler_Detach(*list.current->page->docHandler);
     StopReading(*list.current);
     list.current->flags.set(ParseJobFlag::Reparsed);
     return StartWithBuilder(*list.current);

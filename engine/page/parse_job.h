@@ -11,6 +11,7 @@
 #include "markup/frame_markup.h"
 #include "page/time_slice.h"
 
+struct TPageFrame;
 struct TParseJob;
 
 /// One way of reading a document's bytes: as HTML, as plain text, as XML, or not at all.
@@ -41,6 +42,7 @@ enum class ParseJobFlag : uint16_t {
 
 struct TParseJob {
     TFrame* frame = nullptr;
+    TPageFrame* page = nullptr;  ///< the frame's
     const TDocKind* kind = nullptr;
     TResourceHandle* source = nullptr;  ///< the frame's shown handle
     Flags<ParseJobFlag> flags;

@@ -100,20 +100,16 @@ void CCruiseProgressDlg::UpdateStatus() {
 // The page record borrows the engine's bytes, so it is written before the engine runs again.
 void CCruiseProgressDlg::SavePage() {
     TPageInfo info;
-    TPageSaver_Init(info);
     const auto options =
         Flags<PageInfoOption>::FromBits(static_cast<uint32_t>(Shell_GetPref().autoCrawlSaveFlag));
     if (TWindow_GetPageInfo(*engine, TPageFetcher_GetWindow(fetcher), info, options) !=
         Status::Ok) {
-        TPageSaver_Free(info);
         if (GoOnAfterFailure())
             NextEntry();
         return;
     }
     const std::string path = Shell_CruiseArchiveOf(folder, Shell_StripExtension(names[index_]));
-    const bool written = Shell_WritePageArchive(path, info, kArchivePiece);
-    TPageSaver_Free(info);
-    if (!written)
+    if (!Shell_WritePageArchive(path, info, kArchivePiece))
         return End(CruiseResult::CannotWrite);
     ++saved_;
     NextEntry();

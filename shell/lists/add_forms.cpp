@@ -66,6 +66,13 @@ std::optional<std::string> CurrentTitle() {
     return Shell_MultiByteToWide(title ? TStrHandle_View(title) : "");
 }
 
+/// Whether the current window has a page that a memo can hold.
+bool CurrentPageCanBeSaved() {
+    TPageInfo info;
+    TWindow* window = Shell_GetMainFrame().GetCurrentEngineWindow();
+    return window && TWindow_GetPageInfo(Shell_GetEngine(), window, info) == Status::Ok;
+}
+
 }  // namespace
 
 CAddBookmarkDlg::CAddBookmarkDlg(CListWnd& owner) : CSipDlg{owner, kAddBookmarkTitle} {
@@ -104,11 +111,7 @@ void CAddBookmarkDlg::OnOk() {
 
 CAddPageMemoDlg::CAddPageMemoDlg(CListWnd& owner) : CSipDlg{owner, kAddPageMemoTitle} {
     Shell_GetMainFrame().ResetLocationBar();
-    TPageInfo info;
-    TPageSaver_Init(info);
-    TWindow* window = Shell_GetMainFrame().GetCurrentEngineWindow();
-    cannotAdd_ = !window || TWindow_GetPageInfo(Shell_GetEngine(), window, info) != Status::Ok;
-    TPageSaver_Free(info);
+    cannotAdd_ = !CurrentPageCanBeSaved();
     name_.SetLimit(kLongestName);
     if (const auto title = CurrentTitle(); title && !cannotAdd_)
         name_.SetText(platform::FirstCharacters(*title, kLongestName));
@@ -138,12 +141,10 @@ void CAddPageMemoDlg::OnOk() {
 
 bool Shell_SavePageMemo(const std::string& path) {
     TPageInfo info;
-    TPageSaver_Init(info);
     TWindow* window = Shell_GetMainFrame().GetCurrentEngineWindow();
     const bool saved = window &&
                        TWindow_GetPageInfo(Shell_GetEngine(), window, info) == Status::Ok &&
                        Shell_WritePageArchive(path, info, kArchivePiece);
-    TPageSaver_Free(info);
     if (!saved)
         Shell_ReportUnwritable();
     return saved;

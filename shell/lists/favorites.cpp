@@ -361,11 +361,9 @@ ArchiveResult Shell_OpenLocalArchive(std::string_view path) {
     ArchiveResult result = ArchiveResult::Failed;
     if (const auto bytes = platform::ReadFile(path)) {
         TPageSaver saver;
-        TPageSaver_Init(saver);
         if (ReadArchive(saver, *bytes) &&
             TWindow_LoadFromPageInfo(Shell_GetEngine(), frame.GetCurrentEngineWindow(), saver))
             result = ArchiveResult::Shown;
-        TPageSaver_Free(saver);
     }
     if (result == ArchiveResult::Failed)
         Shell_ReportUnreadable();

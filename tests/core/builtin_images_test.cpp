@@ -19,7 +19,8 @@ TEST(BuiltinImages, BothAreDrawnAtStartUp) {
     HeadlessHost host;
     ASSERT_TRUE(host.started());
     for (BuiltinImage which : {BuiltinImage::Loading, BuiltinImage::Broken})
-        EXPECT_NE(host.engine().documentClass.builtinImages[static_cast<size_t>(which)], nullptr);
+        EXPECT_NE(host.engine().documentClass.images.builtinImages[static_cast<size_t>(which)],
+                  nullptr);
 }
 
 TEST(BuiltinImages, TheSixImageTypesAndNoOthersHaveDecoders) {
@@ -40,7 +41,7 @@ TEST(BuiltinImages, AnImageThatCannotBeDecodedLeavesTheSlotAsItWas) {
     ASSERT_TRUE(host.started());
     TBrowser& engine = host.engine();
     const auto slot = [&] {
-        return engine.documentClass.builtinImages[static_cast<size_t>(BuiltinImage::Broken)];
+        return engine.documentClass.images.builtinImages[static_cast<size_t>(BuiltinImage::Broken)];
     };
     ASSERT_TRUE(
         TBrowser_LoadBuiltinResource(engine, BuiltinImage::Broken, MimeType::Gif, kPixelGif));

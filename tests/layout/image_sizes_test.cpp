@@ -29,7 +29,7 @@ std::string PngHeader(uint32_t width, uint32_t height) {
 
 /// Whether the page paints that icon of the browser's own.
 bool ShowsIcon(TestPage& page, BuiltinImage icon) {
-    const TImage* image = page.document().documentClass->builtinImage(icon);
+    const TImage* image = page.document().documentClass->images.builtinImage(icon);
     return std::ranges::any_of(page.Paint(), [&](const DrawOp& op) {
         return op.kind == DrawOp::Kind::Image && op.bitmap == TImage_GetFrame(*image, 0);
     });
@@ -37,7 +37,8 @@ bool ShowsIcon(TestPage& page, BuiltinImage icon) {
 
 /// The page's one image from a file, or null.
 const TImageEntry* EntryOf(TestPage& page) {
-    for (TTreeNode* node = page.document().resources.firstChild; node; node = node->nextSibling) {
+    for (TTreeNode* node = page.document().images.resources.firstChild; node;
+         node = node->nextSibling) {
         const auto* entry = static_cast<TDocResourceEntry*>(node);
         if (entry->kind != DocResourceKind::Image)
             continue;

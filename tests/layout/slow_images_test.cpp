@@ -67,7 +67,7 @@ TEST(SlowImages, ACutOneShowsTheBrokenIcon) {
     TestPage page;
     page.site.Add("cut.png", ReadFixture("gradient.png").substr(0, 300), "image/png");
     page.Load("<img src=cut.png alt=Cut width=40 height=30>");
-    const TImage* broken = page.document().documentClass->builtinImage(BuiltinImage::Broken);
+    const TImage* broken = page.document().documentClass->images.builtinImage(BuiltinImage::Broken);
     ASSERT_TRUE(broken);
     const std::vector<DrawOp> ops = page.Paint();
     EXPECT_TRUE(std::ranges::any_of(ops, [&](const DrawOp& op) {

@@ -149,12 +149,9 @@ TEST_F(Auth, CredentialsGoOnlyToTheirOwnServer) {
 }
 
 TEST_F(Auth, AProxyThatRefusesATunnelNeverSpeaksForTheSecureSite) {
-    struct Ssl {
-        TSslContext context;
-        ~Ssl() { TSslContext_Term(context); }
-    } ssl;
-    ASSERT_TRUE(TSslContext_Init(ssl.context));
-    context().connections.secureContext = &ssl.context;
+    TSslContext ssl;
+    ASSERT_TRUE(TSslContext_Init(ssl));
+    context().connections.secureContext = &ssl;
     UseServerAsProxy();
     passwords = {"Circle Of Life"};
     server.Serve("*", [](const HttpRequest& request) {

@@ -172,7 +172,6 @@ struct SecureContext {
         EXPECT_TRUE(TSslContext_Init(context));
         TrustTestRoot(context.certDb, root);
     }
-    ~SecureContext() { TSslContext_Term(context); }
 
     std::string root = TestAuthority::Get().Der("root");
     TSslContext context;

@@ -104,18 +104,18 @@ bool TBrowser_LoadBuiltinResources(TBrowser& engine) {
 }
 
 bool TBrowser_LoadBuiltinResource(TBrowser& engine, BuiltinImage slot, MimeType type, Bytes file) {
-    TDocumentClass& documentClass = engine.documentClass;
+    TEngineImages& images = engine.documentClass.images;
     const size_t index = static_cast<size_t>(slot);
-    const TImageDecoderFuncs* decoder = TDocumentClass_FindDecoder(documentClass, type);
-    if (!decoder || index >= documentClass.builtinImages.size())
+    const TImageDecoderFuncs* decoder = TEngineImages_FindDecoder(images, type);
+    if (!decoder || index >= images.builtinImages.size())
         return false;
-    ScopedImage image{TImage_Create(*documentClass.imageFormats)};
+    ScopedImage image{TImage_Create(*images.formats)};
     if (!image || !TImageDecoder_DecodeAll(*decoder, file, *image) || !TImage_ConvertFrames(*image))
         return false;
-    TImage_Destroy(std::exchange(documentClass.builtinImages[index], image.release()));
+    TImage_Destroy(std::exchange(images.builtinImages[index], image.release()));
     return true;
 }
 
 void TBrowser_SetColorMode(TBrowser& engine, PixelFormat decoded, PixelFormat display) {
-    TImageFormatMap_Set(*engine.documentClass.imageFormats, decoded, display);
+    TImageFormatMap_Set(*engine.documentClass.images.formats, decoded, display);
 }

@@ -1,7 +1,5 @@
 #include "core/document/document_class.h"
 
-#include <span>
-
 #include "core/browser.h"
 #include "image/image.h"
 
@@ -26,35 +24,30 @@ bool TDocumentClass_Init(TDocumentClass& documentClass) {
         fill(funcs);
         TDocumentClass_RegisterDecoder(documentClass, type, funcs);
     }
-    documentClass.imageFormats = TMem_New<TImageFormatMap>();
-    return documentClass.imageFormats != nullptr;
+    documentClass.images.formats = TMem_New<TImageFormatMap>();
+    return documentClass.images.formats != nullptr;
 }
 
 void TDocumentClass_Finalize(TDocumentClass& documentClass) {
-    for (TImage*& image : documentClass.builtinImages)
+    for (TImage*& image : documentClass.images.builtinImages)
         TImage_Destroy(std::exchange(image, nullptr));
-    TMem_Delete(std::exchange(documentClass.imageFormats, nullptr));
-    TCssConfig_Fin(documentClass.cssConfig);
+    TMem_Delete(std::exchange(documentClass.images.formats, nullptr));
     if (TContentEngine* engine = std::exchange(documentClass.contentEngine, nullptr))
         engine->funcs->fin(*engine);
 }
 
 bool TDocumentClass_RegisterDecoder(TDocumentClass& documentClass, MimeType type,
                                     const TImageDecoderFuncs& funcs) {
-    if (documentClass.decoderCount == TDocumentClass::kMaxDecoders)
+    TEngineImages& images = documentClass.images;
+    if (images.decoderCount == TEngineImages::kMaxDecoders)
         return false;
-    documentClass.decoders[documentClass.decoderCount++] = {type, funcs};
+    images.decoders[images.decoderCount++] = {type, funcs};
     return true;
 }
 
 const TImageDecoderFuncs* TDocumentClass_FindDecoder(const TDocumentClass& documentClass,
                                                      MimeType type) {
-    for (const auto& decoder :
-         std::span{documentClass.decoders}.first(documentClass.decoderCount)) {
-        if (decoder.type == type)
-            return &decoder.funcs;
-    }
-    return nullptr;
+    return TEngineImages_FindDecoder(documentClass.images, type);
 }
 
 void TDocumentClass_SetMixedContentCheck(TDocumentClass& documentClass, bool off) {

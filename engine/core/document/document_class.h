@@ -6,7 +6,7 @@
 
 #include "base/charset/charset.h"
 #include "image/image_decoder.h"
-#include "layout/images/image_document_calls.h"
+#include "layout/images/doc_images.h"
 #include "net/mime_types.h"
 #include "net/url.h"
 #include "style/css_parser.h"
@@ -19,21 +19,9 @@ struct TFrame;
 struct TImage;
 struct TImageFormatMap;
 
-struct TDecoderRegistration {
-    MimeType type{};
-    TImageDecoderFuncs funcs;
-};
-
 struct TDocumentClass {
-    static constexpr size_t kMaxDecoders = 16;
-    static constexpr size_t kBuiltinImageCount = 3;
-
-    TImageFormatMap* imageFormats = nullptr;  ///< owned
-    std::array<TDecoderRegistration, kMaxDecoders> decoders;
-    size_t decoderCount = 0;
-    std::array<TImage*, kBuiltinImageCount> builtinImages{};
-    TImageLimits imageLimits;
-    int runningDecoders = 0;
+    /// The decoders, pixel formats, built-in pictures and limits of every document's images.
+    TEngineImages images;
 
     TCssConfig cssConfig;
 
@@ -48,10 +36,6 @@ struct TDocumentClass {
     bool (*imageDisplayHook)(TDocument&, TDocResourceEntry&) = nullptr;
     /// Optional: sees every event after its default action.
     void (*eventHook)(TDocument&, const TDomEvent&) = nullptr;
-
-    TImage* builtinImage(BuiltinImage which) const {
-        return builtinImages[static_cast<size_t>(which)];
-    }
 };
 
 /// Registers the image decoders. False when out of memory.

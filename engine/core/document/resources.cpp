@@ -54,7 +54,7 @@ TDocResourceResult Made(TDocResourceEntry* entry) {
 }  // namespace
 
 TChildRange<TDocResourceEntry> TDocument_Resources(TDocument& document) {
-    return {static_cast<TDocResourceEntry*>(document.resources.firstChild)};
+    return document.images.entries();
 }
 
 TDocResourceEntry* TDocument_FindResource(TDocument& document, DocResourceKind kind, TUrl url) {
@@ -66,16 +66,16 @@ TDocResourceEntry* TDocument_FindResource(TDocument& document, DocResourceKind k
 }
 
 TDocResourceEntry* TDocument_NewResource(TDocument& document, DocResourceKind kind) {
-    TDocResourceEntry* entry = kind == DocResourceKind::Image
-                                   ? TNodePool_AllocNode<TImageEntry>(document.pool)
-                               : kind == DocResourceKind::PluginStream
-                                   ? TNodePool_AllocNode<TPluginStream>(document.pool)
-                                   : TNodePool_AllocNode<TDocResourceEntry>(document.pool);
+    TNodePool& pool = document.images.pool;
+    TDocResourceEntry* entry =
+        kind == DocResourceKind::Image          ? TNodePool_AllocNode<TImageEntry>(pool)
+        : kind == DocResourceKind::PluginStream ? TNodePool_AllocNode<TPluginStream>(pool)
+                                                : TNodePool_AllocNode<TDocResourceEntry>(pool);
     if (!entry)
         return nullptr;
     entry->kind = kind;
     entry->counted = true;
-    TNodePool_Append(document.pool, &document.resources, entry);
+    TNodePool_Append(pool, &document.images.resources, entry);
     return entry;
 }
 
@@ -160,18 +160,19 @@ void TDocument_StopResources(TDocument& document) {
 }
 
 void TDocument_EndResources(TDocument& document, bool keepLoads) {
-    document.imageUses.reset();
-    document.currentImage = nullptr;
-    document.relayoutCount = 0;
+    TDocImages& images = document.images;
+    images.imageUses.reset();
+    images.currentImage = nullptr;
+    images.relayoutCount = 0;
     for (TDocResourceEntry* entry : TDocument_Resources(document)) {
         if (entry->kind == DocResourceKind::Image)
-            TImageEntry_ReleaseImages(document, static_cast<TImageEntry&>(*entry), false);
+            TImageEntry_ReleaseImages(images, static_cast<TImageEntry&>(*entry), false);
         if (!keepLoads)
             TDocument_FreeResource(document, *entry);
     }
     if (!keepLoads) {
-        document.resources = {};
-        TNodePool_FreeAll(document.pool);
+        images.resources = {};
+        TNodePool_FreeAll(images.pool);
     }
 }
 

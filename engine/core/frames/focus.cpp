@@ -91,7 +91,7 @@ bool IsInView(const TDocument& document, const TRect& rect) {
 
 TFocusReport TWindow_GetSpatialFocusReport(TFrame& frame) {
     TDocument& document = frame.document;
-    TImageUse* image = document.currentImage;
+    TImageUse* image = document.images.currentImage;
     return {
         .frame = &frame,
         .current = TDocument_GetBoxRectForNode(document, image),
@@ -177,7 +177,7 @@ void TWindow_SetFocusFrame(TWindow& window, TFrame& frame) {
 void TWindow_FocusImage(TWindow& window, TImageUse* image) {
     if (!SelectsImages(window.focusFrame))
         return;
-    window.focusFrame->document.currentImage = image;
+    window.focusFrame->document.images.currentImage = image;
     TFrame_GfxRepaint(*window.focusFrame);
 }
 
@@ -253,7 +253,7 @@ TFocusTarget TDocument_GetFocusRectForNode(TDocument& document, TFocusItem* elem
 
 TFocusTarget TDocument_GetBoxRectForNode(TDocument& document, TImageUse* image) {
     const auto* box = image ? box_cast<TReplacedBox>(image->owner) : nullptr;
-    if (!box || !TImageEntry_IsDisplayable(document, image->entry()))
+    if (!box || !TImageEntry_IsDisplayable(document.images, image->entry()))
         return {};
     const TPoint origin = TLayout_GetBoxOrigin(document.frame->view.layout, *box);
     TRect rect = box->rect;
@@ -262,7 +262,7 @@ TFocusTarget TDocument_GetBoxRectForNode(TDocument& document, TImageUse* image) 
 }
 
 TImageUse* TDocument_FindFocusable(TDocument& document, TImageUse* image, bool forward) {
-    const TVector<TImageUse*>& uses = document.imageUses;
+    const TVector<TImageUse*>& uses = document.images.imageUses;
     const ptrdiff_t count = uses.size();
     const ptrdiff_t step = forward ? 1 : -1;
     ptrdiff_t index = std::ranges::find(uses, image) - uses.begin();

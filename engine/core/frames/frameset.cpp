@@ -91,27 +91,6 @@ bool CreateCellFrames(TFrame& frame, std::span<THostPage*> cells) {
 
 }  // namespace
 
-void TSavedViewState_Clear(TSavedViewState& state) {
-    TAtom_Release(state.rowsText);
-    TAtom_Release(state.colsText);
-    state = {};
-}
-
-void TSavedViewState_Move(TSavedViewState& destination, TSavedViewState& source) {
-    TSavedViewState_Clear(destination);
-    destination = std::exchange(source, {});
-}
-
-bool TSavedViewState_Copy(TSavedViewState& destination, const TSavedViewState& source) {
-    if (!source.rowsText || !source.colsText)
-        return false;
-    TSavedViewState copy = source;
-    TAtom_Retain(copy.rowsText);
-    TAtom_Retain(copy.colsText);
-    TSavedViewState_Move(destination, copy);
-    return true;
-}
-
 bool TFrameset_Layout(TFrame& frame) {
     TSavedViewState& state = frame.frameset;
     TWindow& window = *frame.window;

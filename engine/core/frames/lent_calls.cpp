@@ -80,38 +80,13 @@ void ResumeMotion(TDocument& document, const TRect& visible) {
 }
 
 constexpr TImageDocumentCalls kImageCalls = {
-    .layout = [](const TDocument& document) -> TLayout& { return document.frame->view.layout; },
-    .limits = [](const TDocument& document) -> const TImageLimits& {
-        return document.documentClass->imageLimits;
-    },
-    .findDecoder =
-        [](const TDocument& document, MimeType type) {
-            return TDocumentClass_FindDecoder(*document.documentClass, type);
-        },
-    .runningDecoders = [](TDocument& document) -> int& {
-        return document.documentClass->runningDecoders;
-    },
     .awaitsFirstScreen =
         [](const TDocument& document) { return TFrame_AwaitsFirstScreen(*document.frame); },
     .exchangeImageWork =
         [](TDocument& document, bool atWork) {
             return TBrowser_ExchangeImageWorkFlag(TFrame_GetEngine(*document.frame), atWork);
         },
-    .formats = [](const TDocument& document) -> TImageFormatMap& {
-        return *document.documentClass->imageFormats;
-    },
-    .builtinImage = [](const TDocument& document, BuiltinImage which) -> const TImage* {
-        return document.documentClass->builtinImage(which);
-    },
-    .firstFont = [](const TDocument& document) -> const TDocFont* {
-        return document.fonts.empty() ? nullptr : &*document.fonts.begin();
-    },
     .charset = TDocument_GetCharset,
-    .resources = TDocument_Resources,
-    .pool = [](TDocument& document) -> TNodePool& { return document.pool; },
-    .resourceRoot = [](TDocument& document) -> TTreeNode& { return document.resources; },
-    .imageUses = [](TDocument& document) -> TVector<TImageUse*>& { return document.imageUses; },
-    .currentImage = [](TDocument& document) -> TImageUse*& { return document.currentImage; },
     .newResource = TDocument_NewResource,
     .loadResource = TDocument_LoadResource,
     .loadResourceUrl = TDocument_LoadResourceUrl,
@@ -124,9 +99,6 @@ constexpr TImageDocumentCalls kImageCalls = {
         return std::nullopt;
     },
     .wakeUp = [](TDocument& document) { TBrowser_WakeUp(TFrame_GetEngine(*document.frame)); },
-    .resourceManager = [](const TDocument& document) -> TResourceManager& {
-        return TFrame_GetResources(*document.frame);
-    },
     .detachSource = TScriptWindow_DetachSource,
 };
 
@@ -147,13 +119,9 @@ const TLayoutFrameCalls kLayoutFrameCalls = {
     .updateFocusRects = [](TDocument& document) { TFocusChain_UpdateRects(document); },
     .isBlinkedOut =
         [](const TDocument& document) { return document.flags.has(DocumentFlag::BlinkPhase); },
-    .currentImage = [](const TDocument& document) -> const TImageUse* {
-        return document.currentImage;
-    },
     .followLayout = FollowLayout,
     .resumeMotion = ResumeMotion,
     .applyPendingScroll = TView_ApplyPendingScroll,
-    .countRelayout = [](TDocument& document) { ++document.relayoutCount; },
     .fireImageLoad =
         [](TLayout& layout, TBox& owner) {
             TDomEvent_DispatchFromNode(layout, &owner, {.type = DomEventType::Load});

@@ -69,7 +69,7 @@ void FollowVisibleArea(TView& view) {
     TDocument_RepaintBlinking(document, visible);
     TDocument_RestartMarquees(document, MarqueeSetup::CameIntoView, visible);
     if (TFrame_GetEngine(*view.frame).settings.get(Setting::ImageKeepMargin) != kKeepAllImages)
-        TImageList_RedrawAll(document, TView_GetFocusRingRect(view));
+        TImageList_RedrawAll(document.images, TView_GetFocusRingRect(view));
 }
 
 int PositionShowing(int start, int end, int position, int visibleSize) {

@@ -10,12 +10,10 @@
 #include "core/frames/frame_stop.h"
 #include "core/frames/unload.h"
 #include "core/history/history.h"
-#include "core/history/visited_store.h"
 #include "core/host/engine_flags.h"
 #include "core/host/message_queue.h"
 #include "core/loading/frame_load.h"
 #include "core/loading/network.h"
-#include "core/loading/progress.h"
 #include "core/plugin/plugin_methods.h"
 #include "core/plugin/plugin_queries.h"
 #include "core/view.h"
@@ -23,7 +21,6 @@
 #include "dom/engine_calls.h"
 #include "dom/frame_calls.h"
 #include "page/dom_calls.h"
-#include "page/frame_calls.h"
 
 namespace {
 
@@ -201,102 +198,6 @@ constexpr TDomFrameCalls kDomFrameCalls = {
     .setSelectionFrame = TWindow_SetSelectionFrame,
 };
 
-bool HasQueuedLoad(const TFrame& frame) {
-    return TBrowser_HasQueuedLoadRequest(TFrame_GetEngine(frame), frame);
-}
-
-THttpContext& HttpContext(TFrame& frame) {
-    return TBrowser_GetHttpContext(TFrame_GetEngine(frame));
-}
-
-bool HasSavedFormValues(const TFrame& frame) {
-    return THistory_HasFormValues(frame.window->history, frame);
-}
-
-bool IsVisited(const TFrame& frame, const TAtom& page) {
-    return TVisitedStore_Find(frame.window->windowClass->visited, &page);
-}
-
-bool ReadsScriptDocuments(const TFrame& frame) {
-    return frame.window->source;
-}
-
-bool HasImageDecoder(const TDocument& document, MimeType type) {
-    return TDocumentClass_FindDecoder(*document.documentClass, type);
-}
-
-TDocMarqueeEntry* AddMarquee(TDocument& document, TElementBox& element) {
-    TDocTimer* timer = TDocument_NewMarqueeTimer(document, element);
-    return timer ? TDocument_AddMarquee(document, *timer) : nullptr;
-}
-
-bool ScheduleWrittenDocument(TDocument& document, Millis delay) {
-    TDocTimer* timer = TDocument_FindTimer(document, DocTimerKind::WrittenDocument);
-    if (!timer)
-        timer = TDocument_NewTimer(document, DocTimerKind::WrittenDocument);
-    if (timer)
-        TDocument_StartTimer(document, *timer, delay);
-    return timer != nullptr;
-}
-
-void PostWmlError(TFrame& frame, const TWmlErrorMsg& error) {
-    THostMsg message = THostMsg_About(frame, HostMsg_WmlError);
-    message.wmlError = error;
-    TBrowser_PostHostMsg(TFrame_GetEngine(frame), message);
-}
-
-void ReportXmlError(TFrame& frame, std::string_view text, int line, int column, TUrl url) {
-    THostMsg message = THostMsg_About(frame, HostMsg_XmlError);
-    message.xmlError = {TStrHandle_FromBytes(text), line, column, TAtom_Retain(url)};
-    TBrowser_PostHostMsg(TFrame_GetEngine(frame), message);
-}
-
-void ReportWmlAccessDenied(TFrame& frame, TUrl url, TUrl referrer, std::string_view domain,
-                           TStrHandle path) {
-    PostWmlError(frame, {WmlErrorKind::AccessDenied, TAtom_Retain(url), TAtom_Retain(referrer),
-                         TStrHandle_FromBytes(domain), path});
-}
-
-void ReportWmlBadVariable(TFrame& frame, TStrHandle reference) {
-    PostWmlError(frame, {WmlErrorKind::BadVariable, nullptr, nullptr, reference, nullptr});
-}
-
-void ReportWmlEndlessLoop(TFrame& frame) {
-    PostWmlError(frame, {WmlErrorKind::EndlessLoop, nullptr, nullptr, nullptr, nullptr});
-}
-
-void StopForReformat(TFrame& frame) {
-    TFrame_StopTree(frame, StopMode::Reformat);
-}
-
-void RestartVisit(TFrame& frame) {
-    TFrame_RecordVisit(frame);
-    frame.flags.clear(FrameFlag::VisitRecorded);
-    TWindow_NotifyProgress(*frame.window, LoadEvent::Started, frame);
-}
-
-constexpr TPageFrameCalls kPageFrameCalls = {
-    .requestLoad = TFrame_RequestLoad,
-    .loadString = TFrame_LoadString,
-    .loadBlankPage = TFrame_LoadBlankPage,
-    .hasQueuedLoad = HasQueuedLoad,
-    .httpContext = HttpContext,
-    .hasSavedFormValues = HasSavedFormValues,
-    .isVisited = IsVisited,
-    .readsScriptDocuments = ReadsScriptDocuments,
-    .hasImageDecoder = HasImageDecoder,
-    .addMarquee = AddMarquee,
-    .addToMarquee = TDocument_AddToList,
-    .addBlinkElement = TDocument_AddBlinkElement,
-    .scheduleWrittenDocument = ScheduleWrittenDocument,
-    .reportXmlError = ReportXmlError,
-    .reportWmlAccessDenied = ReportWmlAccessDenied,
-    .reportWmlBadVariable = ReportWmlBadVariable,
-    .reportWmlEndlessLoop = ReportWmlEndlessLoop,
-    .stopForReformat = StopForReformat,
-    .restartVisit = RestartVisit,
-};
-
 }  // namespace
 
 void TBrowser_LendDomCalls() {
@@ -304,5 +205,4 @@ void TBrowser_LendDomCalls() {
     TDom_LendFrameCalls(kDomFrameCalls);
     TDom_LendPluginCalls(kDomPluginCalls);
     TPage_LendDomCalls();
-    TPage_LendFrameCalls(kPageFrameCalls);
 }

@@ -77,7 +77,7 @@ bool THostMsgQueue_Init(THostMsgQueue& queue) {
     return queue.reserved != nullptr;
 }
 
-void THostMsgQueue_Fin(THostMsgQueue& queue) {
+void THostMsgQueue_Finalize(THostMsgQueue& queue) {
     Withdraw(queue, [](const THostMsg&) { return true; });
     if (queue.reserved)
         TList_Remove(queue.messages, std::exchange(queue.reserved, nullptr));

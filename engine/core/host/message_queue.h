@@ -23,7 +23,7 @@ struct THostMsgQueue {
 
 [[nodiscard]] bool THostMsgQueue_Init(THostMsgQueue& queue);
 /// Abandons and frees whatever is still queued.
-void THostMsgQueue_Fin(THostMsgQueue& queue);
+void THostMsgQueue_Finalize(THostMsgQueue& queue);
 
 /// A message about a frame or a window, with an empty payload.
 THostMsg THostMsg_About(TFrame& frame, THostMsgKind kind);

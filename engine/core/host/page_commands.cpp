@@ -30,12 +30,12 @@ void EnterImageSelection(TFrame& frame) {
     TWindow_FocusElement(*frame.window, frame, nullptr);
     frame.view.layout.flags.set(LayoutFlag::ImageSelection);
     TDocument& document = frame.document;
-    if (TDocument_GetBoxRectForNode(document, document.currentImage).visible)
+    if (TDocument_GetBoxRectForNode(document, document.images.currentImage).visible)
         return;
-    document.currentImage = nullptr;
-    for (TImageUse* image : document.imageUses) {
+    document.images.currentImage = nullptr;
+    for (TImageUse* image : document.images.imageUses) {
         if (TDocument_GetBoxRectForNode(document, image).visible) {
-            document.currentImage = image;
+            document.images.currentImage = image;
             return;
         }
     }
@@ -43,7 +43,7 @@ void EnterImageSelection(TFrame& frame) {
 
 void LeaveImageSelection(TFrame& frame) {
     frame.view.layout.flags.clear(LayoutFlag::ImageSelection);
-    frame.document.currentImage = nullptr;
+    frame.document.images.currentImage = nullptr;
     const TFocusStep first = TFocus_FindNext(frame.document, nullptr, FocusDirection::Next);
     TWindow_FocusElement(*frame.window, frame, first.visible ? first.item : nullptr);
 }
@@ -139,7 +139,7 @@ void TFrame_ShowFocus(TBrowser& engine, TFrame* frame, bool show) {
 
 TImageUse* TFrame_GetFocusedControl(TBrowser&, TFrame* frame) {
     return frame && frame->view.layout.flags.has(LayoutFlag::ImageSelection)
-               ? frame->document.currentImage
+               ? frame->document.images.currentImage
                : nullptr;
 }
 

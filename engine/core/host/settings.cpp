@@ -205,12 +205,12 @@ void PassToDocuments(TBrowser& engine, Setting item, int32_t value) {
         case Setting::CssMedia: TCssMedia_SetFromFlags(documents.cssConfig, value); break;
         case DefaultStyleSheet: TCssConfig_SetDefaultSheet(documents.cssConfig, text); break;
         case UserStyleSheet: TCssConfig_SetUserSheet(documents.cssConfig, text); break;
-        case MaxFrameDelay: documents.imageLimits.maxFrameDelay = value; break;
-        case MinFrameDelay: documents.imageLimits.minFrameDelay = value; break;
-        case MaxImageWidth: documents.imageLimits.maxWidth = value; break;
-        case MaxImageHeight: documents.imageLimits.maxHeight = value; break;
-        case MaxImagePixels: documents.imageLimits.maxPixels = value; break;
-        case MaxImageDecoders: documents.imageLimits.maxDecoders = value; break;
+        case MaxFrameDelay: documents.images.limits.maxFrameDelay = value; break;
+        case MinFrameDelay: documents.images.limits.minFrameDelay = value; break;
+        case MaxImageWidth: documents.images.limits.maxWidth = value; break;
+        case MaxImageHeight: documents.images.limits.maxHeight = value; break;
+        case MaxImagePixels: documents.images.limits.maxPixels = value; break;
+        case MaxImageDecoders: documents.images.limits.maxDecoders = value; break;
         case ForcedCharset: charsets.forcedCharsetId = Charset(value); break;
         case DefaultConverter: charsets.defaultConverterIndex = Converter(value); break;
         case UnicodeConverter: charsets.unicodeConverterIndex = Converter(value); break;
@@ -233,6 +233,15 @@ void PassToDocuments(TBrowser& engine, Setting item, int32_t value) {
         case AccessKeyOnlyFocusesButtons:
             engine.domOptions.accessKeyOnlyFocusesButtons = value;
             break;
+        case ParserTimeSlice: engine.pageOptions.parserSlice = value; break;
+        case BuilderTimeSlice: engine.pageOptions.builderSlice = value; break;
+        case MarkupOption: engine.pageOptions.halfWidth = value; break;
+        case IncrementalReflow: engine.pageOptions.incrementalReflow = value; break;
+        case FormsInTableStructure: engine.pageOptions.formsInTableStructure = value; break;
+        case SelectRows: engine.pageOptions.selectRows = value; break;
+        case MultipleSelectRows: engine.pageOptions.multipleSelectRows = value; break;
+        case TextAreaRows: engine.pageOptions.textAreaRows = value; break;
+        case TextAreaColumns: engine.pageOptions.textAreaColumns = value; break;
         case PageSizeLimit: engine.browserWindows.sizeLimit = value; break;
         case HistoryLength: engine.historyClass.maxEntries = value; break;
         default: break;

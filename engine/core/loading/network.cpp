@@ -136,12 +136,7 @@ bool TBrowser_InitNetwork(TBrowser& engine, std::optional<std::string_view> cach
     return true;
 }
 
-void TBrowser_TermNetwork(TBrowser& engine) {
-    TResourceManager_Term(engine.resources);
-    if (!engine.network)
-        return;
-    THttpHandler_Term(engine.network->http);
-    TSslContext_Term(engine.network->ssl);
+void TBrowser_FinalizeNetwork(TBrowser& engine) {
     TMem_Delete(std::exchange(engine.network, nullptr));
 }
 

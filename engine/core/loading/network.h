@@ -12,6 +12,8 @@
 
 struct TBrowser;
 
+/// Its handlers end in the reverse order of these fields: the SSL context last, after the HTTP
+/// handler has closed the secure connections that it made.
 struct TEngineNetwork {
     TSslContext ssl;
     THttpHandler http;
@@ -23,7 +25,7 @@ struct TEngineNetwork {
 /// Makes `engine.network`. After a failure it must still be ended.
 [[nodiscard]] bool TBrowser_InitNetwork(TBrowser& engine,
                                         std::optional<std::string_view> cacheFolder);
-void TBrowser_TermNetwork(TBrowser& engine);
+void TBrowser_FinalizeNetwork(TBrowser& engine);
 
 // The network's questions and reports as host messages. Each copies what it is given; false when
 // memory ran out and nothing was posted.

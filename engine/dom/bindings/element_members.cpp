@@ -53,11 +53,11 @@ void SetImageSource(const TDomAccess& access, const TJsValue& value) {
         return;
     TDomAttr_SetReflected(access, value);
     // For an image that is in no page this is all: it is loaded ahead of its use.
-    TImageEntry* entry = TImageEntry_FindOrCreate(*access.layout().document, ValueText{value});
+    TImageEntry* entry = TImageEntry_FindOrCreate(*access.layout().images, ValueText{value});
     if (!entry)
         TJsContext_Abort(access.context);
     else if (element.imageUse())
-        TImageUse_MoveTo(*access.layout().document, *element.imageUse(), *entry);
+        TImageUse_MoveTo(*access.layout().images, *element.imageUse(), *entry);
 }
 
 void TJsImage_Construct(TJsContext& context, TJsArgs args) {

@@ -4,6 +4,7 @@
 #include "dom/doc_state.h"
 #include "dom/dom_frame.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/images/doc_images.h"
 #include "layout/images/image_entry.h"
 #include "layout/paint/hit_test.h"
 
@@ -66,9 +67,9 @@ TLinkInfo TFocus_GetLinkInfo(TLayout& layout, TFocusItem* item, int x, int y) {
         DescribeImage(info, image->entry());
 
     if (layout.flags.has(LayoutFlag::ImageSelection)) {
-        if (image && TImageEntry_IsDisplayable(*layout.document, image->entry())) {
+        if (image && TImageEntry_IsDisplayable(*layout.images, image->entry())) {
             info.image = image;
-            info.isCurrent = hasFocus && layout.domDocument->currentImage == image;
+            info.isCurrent = hasFocus && layout.images->currentImage == image;
         }
         return info;
     }

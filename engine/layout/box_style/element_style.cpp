@@ -36,8 +36,7 @@ bool SetUpBackground(TLayout& layout, const ElementStyle& style, TBox* owner,
     TAtom* url = style.declarations().text(CssProp::BackgroundImage);
     TImageUse* image =
         background.image && background.image->entry().url == url ? background.image : nullptr;
-    if (url && !image &&
-        TImageUse_NewBackground(*layout.document, url, image) == Status::OutOfMemory)
+    if (url && !image && TImageUse_NewBackground(*layout.images, url, image) == Status::OutOfMemory)
         return false;
     background = {.image = image};
     if (!image)
@@ -60,7 +59,7 @@ bool SetUpBackground(TLayout& layout, const ElementStyle& style, TBox* owner,
 
 void FreeIfReplaced(TLayout& layout, TImageUse* old, const TBoxSkin& skin) {
     if (old != skin.background.image)
-        TImageUse_FreeBackground(*layout.document, old);
+        TImageUse_FreeBackground(*layout.images, old);
 }
 
 // The face was made at the zoomed size, so its proportions serve at any zoom.

@@ -102,7 +102,7 @@ bool SizeImage(TLayout& layout, TElementBox& element, Pass pass) {
     auto& box = flow.item->as<TReplacedBox>();
     ItemSizer sizer{layout, element, pass};
     TSize own;
-    const bool known = TImageEntry_GetDisplaySize(*layout.document, *box.image, own);
+    const bool known = TImageEntry_GetDisplaySize(*layout.images, *box.image, own);
     const std::optional<int> width = sizer.width();
     const std::optional<int> height = sizer.height();
     box.sizePending = !known && !(width && height);
@@ -116,7 +116,7 @@ bool SizeImage(TLayout& layout, TElementBox& element, Pass pass) {
     box.image->specifiedSize = {calls.unscaleZoom(*layout.frame, size.width),
                                 calls.unscaleZoom(*layout.frame, size.height)};
 
-    TImage_ClampSize(*layout.document, size);
+    TImage_ClampSize(*layout.images, size);
     const int heldWidth = sizer.heldWidth(size.width);
     if (heldWidth != size.width && (height ? TStyle_FitsToWidth(layout) : known))
         size.height = InProportion(size.height, size.width, heldWidth);

@@ -1,11 +1,14 @@
-// The rows and columns of a frameset, as the host lays them out.
+// The rows and columns of a frameset: its ROWS and COLS lists, what a frame and its history keep
+// of them, and the grid as the host lays it out.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "base/color.h"
+#include "base/strings/atom.h"
 
 /// No window holds more frames than this, so no frameset has more rows or columns.
 inline constexpr int kMaxFramesPerWindow = 32;
@@ -60,3 +63,31 @@ struct TFramesetGeometry {
     std::span<const TFrameBorder> colBorders;
     int borderWidth = 0;
 };
+
+/// The layout of a frameset, kept by the divided frame and by its history entries.
+struct TSavedViewState {
+    TAtom* rowsText = nullptr;  ///< the ROWS list; one reference
+    TAtom* colsText = nullptr;
+    int colCount = 0;
+    int rowCount = 0;
+    int borderWidth = 0;
+    int focusChildIndex = 0;  ///< the child on the way to the window's focus frame
+    /// The columns, then the rows. A frameset with more than fit here cannot be laid out.
+    std::array<TFrameBorder, kMaxFramesPerWindow + 1> borders;
+};
+
+void TSavedViewState_Clear(TSavedViewState& state);
+void TSavedViewState_Move(TSavedViewState& destination, TSavedViewState& source);
+/// False when the source describes no frameset.
+bool TSavedViewState_Copy(TSavedViewState& destination, const TSavedViewState& source);
+
+struct TLength {
+    int value = 1;
+    LengthKind kind = LengthKind::Relative;
+};
+
+/// Reads a ROWS or COLS list such as "100,20%,2*" and returns its number of fields, at least 1.
+/// Fields that `lengths` has no room for are only counted.
+int TLengthList_ParseKinds(std::string_view text, std::span<TLength> lengths = {});
+/// The same, but gives each field its share of `total` pixels.
+int TLengthList_ParseAndDistribute(std::string_view text, int total = 0, std::span<int> sizes = {});

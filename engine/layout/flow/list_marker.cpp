@@ -95,7 +95,7 @@ std::string_view TListMarker_FormatText(CssKeyword type, int value, TMarkerTextB
 
 TMarkerSize TStyle_GetReplacedIntrinsicSize(TLayout& layout, CssKeyword type, int value,
                                             TDocFont* font, TImageUse* image) {
-    if (TSize size; image && TImageEntry_GetDisplaySize(*layout.document, *image, size))
+    if (TSize size; image && TImageEntry_GetDisplaySize(*layout.images, *image, size))
         return {size.width, size.height};
     const bool settled = !image;
     const TCanvas canvas = layout.options->canvas.measure(*layout.frame);

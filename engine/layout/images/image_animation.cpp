@@ -3,8 +3,8 @@
 
 #include "base/port/system.h"
 #include "image/image.h"
+#include "layout/images/doc_images.h"
 #include "layout/images/image_decoding.h"
-#include "layout/images/image_document_calls.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ Millis DelayOf(const TBitmap& frame, const TImageLimits& limits) {
 }
 
 /// Answers when the frame's time is up.
-Millis ShowFrame(TDocument& document, TImageEntry& entry, int index, bool fireLoad) {
+Millis ShowFrame(TDocImages& images, TImageEntry& entry, int index, bool fireLoad) {
     entry.image->currentFrame = index;
-    TImageEntry_RedrawProgress(document, entry, ImageRedraw::Everything, nullptr, fireLoad);
+    TImageEntry_RedrawProgress(images, entry, ImageRedraw::Everything, nullptr, fireLoad);
     TBitmap& frame = *TImage_GetFrame(*entry.image, index);
     frame.changedRows = {};
-    return DelayOf(frame, TImages_DocumentCalls().limits(document));
+    return DelayOf(frame, images.engine->limits);
 }
 
 Millis Finish(TImageEntry& entry) {
@@ -39,21 +39,21 @@ Millis Finish(TImageEntry& entry) {
     return kTickIdle;
 }
 
-Millis ShowFirstFrame(TDocument& document, TImageEntry& entry) {
+Millis ShowFirstFrame(TDocImages& images, TImageEntry& entry) {
     TImage& image = *entry.image;
     const bool finished = entry.state == ImageState::Finished;
     if (!IsDecoded(image, 0)) {
-        TImageEntry_RedrawProgress(document, entry, ImageRedraw::NewRows);
+        TImageEntry_RedrawProgress(images, entry, ImageRedraw::NewRows);
         TImage_GetFrame(image, 0)->changedRows = {};
         return finished ? Finish(entry) : kProgressInterval;
     }
     const bool announce = !entry.flags.has(ImageFlag::LoadAnnounced);
     entry.flags.set(ImageFlag::FirstFrameShown | ImageFlag::LoadAnnounced);
-    const Millis delay = ShowFrame(document, entry, 0, announce);
+    const Millis delay = ShowFrame(images, entry, 0, announce);
     return finished && TImage_GetFrameCount(image) == 1 ? Finish(entry) : delay;
 }
 
-Millis ShowNextFrame(TDocument& document, TImageEntry& entry) {
+Millis ShowNextFrame(TDocImages& images, TImageEntry& entry) {
     TImage& image = *entry.image;
     const int previous = image.currentFrame;
     const bool wraps =
@@ -72,7 +72,7 @@ Millis ShowNextFrame(TDocument& document, TImageEntry& entry) {
     }
     if (wraps)
         image.loopsPlayed = SaturatingAdd(image.loopsPlayed, 1);
-    return ShowFrame(document, entry, next, wraps);
+    return ShowFrame(images, entry, next, wraps);
 }
 
 bool CanAnimate(const TImageEntry& entry) {
@@ -83,17 +83,16 @@ bool CanAnimate(const TImageEntry& entry) {
 
 }  // namespace
 
-Millis TImageEntry_StepAnimation(TDocument& document, TImageEntry& entry) {
+Millis TImageEntry_StepAnimation(TDocImages& images, TImageEntry& entry) {
     if (!CanAnimate(entry))
         return kTickIdle;
     const Tick now = TPlat_GetTickCount();
     if (const Millis left = TTick_Between(now, entry.nextFrameDue); left > 0)
         return left;
 
-    const ImageWorkScope work{document};
-    const Millis wait = entry.flags.has(ImageFlag::FirstFrameShown)
-                            ? ShowNextFrame(document, entry)
-                            : ShowFirstFrame(document, entry);
+    const ImageWorkScope work{images};
+    const Millis wait = entry.flags.has(ImageFlag::FirstFrameShown) ? ShowNextFrame(images, entry)
+                                                                    : ShowFirstFrame(images, entry);
     entry.nextFrameDue = now + (wait == kTickIdle ? 0 : wait);
     return wait;
 }

@@ -7,6 +7,7 @@
 #include "base/port/system.h"
 #include "image/image_decoder.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/images/doc_images.h"
 #include "layout/images/image_document_calls.h"
 #include "layout/images/image_drawing.h"
 #include "layout/layout.h"
@@ -25,22 +26,22 @@ bool HasEnded(const TResource& resource) {
         {ResourceFlag::Finished, ResourceFlag::Failed, ResourceFlag::Aborted});
 }
 
-Step Fail(TDocument& document, TImageEntry& entry) {
+Step Fail(TDocImages& images, TImageEntry& entry) {
     entry.state = ImageState::Finished;
     entry.flags.set(ImageFlag::Failed);
     if (!TResourceHandle_IsFinished(*entry.handle))
         TResourceHandle_Abort(*entry.handle);
-    TImageEntry_RedrawProgress(document, entry, ImageRedraw::Everything);
+    TImageEntry_RedrawProgress(images, entry, ImageRedraw::Everything);
     return Step::Wait;
 }
 
-Step ChooseDecoder(TDocument& document, TImageEntry& entry) {
+Step ChooseDecoder(TDocImages& images, TImageEntry& entry) {
     const MimeType type = TResourceHandle_GetContentType(*entry.handle);
     if (type == MimeType::Undetected)
-        return HasEnded(*entry.handle->resource) ? Fail(document, entry) : Step::Wait;
-    entry.decoderFuncs = TImages_DocumentCalls().findDecoder(document, type);
+        return HasEnded(*entry.handle->resource) ? Fail(images, entry) : Step::Wait;
+    entry.decoderFuncs = TEngineImages_FindDecoder(*images.engine, type);
     if (!entry.decoderFuncs)
-        return Fail(document, entry);
+        return Fail(images, entry);
     entry.state = ImageState::ReadingHeader;
     return Step::GoOn;
 }
@@ -51,9 +52,9 @@ bool IsAcceptable(TSize size, const TImageLimits& limits) {
            (limits.maxPixels < 0 || int64_t{size.width} * size.height <= limits.maxPixels);
 }
 
-TSize DecodingLimits(const TDocument& document) {
-    TSize limits = TImage_GetSizeLimits(document);
-    const TLayout& layout = TImages_DocumentCalls().layout(document);
+TSize DecodingLimits(const TDocImages& images) {
+    TSize limits = TImage_GetSizeLimits(images);
+    const TLayout& layout = *images.layout;
     const int viewWidth = layout.view->width;
     if (layout.options->frameCalls.viewSwitches(*layout.frame).has(ViewSwitch::FitToWidth) &&
         (limits.width == 0 || limits.width > viewWidth))
@@ -68,84 +69,83 @@ bool AwaitsSize(const TBox* owner) {
     return marker && marker->sizePending;
 }
 
-void AskForRelayout(TDocument& document, const TImageEntry& entry) {
+void AskForRelayout(TDocImages& images, const TImageEntry& entry) {
     for (const TImageUse* use : entry.uses()) {
         if (!AwaitsSize(use->owner))
             continue;
         TInlineArea_LayOutAgain(use->owner->up()->as<TInlineAreaBox>());
-        TLayout& layout = TImages_DocumentCalls().layout(document);
-        layout.options->frameCalls.countRelayout(document);
+        TLayout& layout = *images.layout;
+        ++images.relayoutCount;
         layout.flags.set(LayoutFlag::Restart);
     }
 }
 
-Step ReadHeader(TDocument& document, TImageEntry& entry) {
+Step ReadHeader(TDocImages& images, TImageEntry& entry) {
     const TResource& resource = *entry.handle->resource;
     TSize size;
     const ProbeResult result =
         entry.decoderFuncs->probe(resource.body.bytes(), HasEnded(resource), size);
     if (result == ProbeResult::NeedData && !HasEnded(resource))
         return Step::Wait;
-    if (result != ProbeResult::Known ||
-        !IsAcceptable(size, TImages_DocumentCalls().limits(document)))
-        return Fail(document, entry);
+    if (result != ProbeResult::Known || !IsAcceptable(size, images.engine->limits))
+        return Fail(images, entry);
 
     entry.naturalSize = size;
-    entry.decodedSize = TImageDecoder_FitSize(size, DecodingLimits(document));
+    entry.decodedSize = TImageDecoder_FitSize(size, DecodingLimits(images));
     entry.flags.set(ImageFlag::SizeKnown);
     entry.state = ImageState::ReadyToDecode;
-    AskForRelayout(document, entry);
+    AskForRelayout(images, entry);
     return Step::GoOn;
 }
 
-bool BeginDecoder(TDocument& document, TImageEntry& entry) {
+bool BeginDecoder(TDocImages& images, TImageEntry& entry) {
     entry.decoder = entry.decoderFuncs->create();
     if (entry.decoder)
-        ++TImages_DocumentCalls().runningDecoders(document);
+        ++images.engine->runningDecoders;
     return entry.decoder;
 }
 
-Step StartDecoding(TDocument& document, TImageEntry& entry) {
+Step StartDecoding(TDocImages& images, TImageEntry& entry) {
     const TImageDocumentCalls& calls = TImages_DocumentCalls();
-    const int limit = calls.limits(document).maxDecoders;
+    const int limit = images.engine->limits.maxDecoders;
     if (entry.flags.has(ImageFlag::Deferred) ||
-        (limit > 0 && calls.runningDecoders(document) >= limit) ||
-        calls.awaitsFirstScreen(document))
+        (limit > 0 && images.engine->runningDecoders >= limit) ||
+        calls.awaitsFirstScreen(*images.document))
         return Step::Wait;
-    if (!BeginDecoder(document, entry))
-        return Fail(document, entry);
+    if (!BeginDecoder(images, entry))
+        return Fail(images, entry);
     entry.state = ImageState::Decoding;
     entry.framesDecoded = 0;
     entry.frameBudget = kFramesAhead;
     return Step::GoOn;
 }
 
-bool ShowsOnlyFirstFrame(const TDocument& document) {
-    const TLayout& layout = TImages_DocumentCalls().layout(document);
+bool ShowsOnlyFirstFrame(const TDocImages& images) {
+    const TLayout& layout = *images.layout;
     const TLayoutFrameCalls& calls = layout.options->frameCalls;
     return calls.contentSwitches(*layout.frame).has(ContentSwitch::NoAnimation) ||
            calls.viewSwitches(*layout.frame).has(ViewSwitch::DisplayOff);
 }
 
-void EndPass(TDocument& document, TImageEntry& entry, bool damaged) {
+void EndPass(TDocImages& images, TImageEntry& entry, bool damaged) {
     TImage& image = *entry.image;
-    TImageEntry_EndDecoder(document, entry);
+    TImageEntry_EndDecoder(images, entry);
     entry.flags.set(ImageFlag::FirstPassDone);
     entry.flags.set(damaged ? ImageFlag::DecodeError : ImageFlag::FrameCompleted);
 
     const bool holdsAll = entry.framesDecoded >= TImage_GetFrameCount(image);
-    if (!damaged && !holdsAll && !TImage_IsOnLastLoop(image) && !ShowsOnlyFirstFrame(document)) {
-        if (BeginDecoder(document, entry))
+    if (!damaged && !holdsAll && !TImage_IsOnLastLoop(image) && !ShowsOnlyFirstFrame(images)) {
+        if (BeginDecoder(images, entry))
             return;
         entry.flags.set(ImageFlag::AnimationFinished | ImageFlag::Failed);
     }
     entry.state = ImageState::Finished;
     TImage_ConvertFrames(image);
     if (damaged && !entry.flags.has(ImageFlag::FirstFrameShown))
-        TImageEntry_RedrawProgress(document, entry, ImageRedraw::Everything);
+        TImageEntry_RedrawProgress(images, entry, ImageRedraw::Everything);
 }
 
-Step Decode(TDocument& document, TImageEntry& entry) {
+Step Decode(TDocImages& images, TImageEntry& entry) {
     if (entry.framesDecoded >= entry.frameBudget)
         return Step::Wait;
     const TResource& resource = *entry.handle->resource;
@@ -158,7 +158,7 @@ Step Decode(TDocument& document, TImageEntry& entry) {
     if (TDecodeResult_CompletesFrame(result)) {
         entry.flags.set(ImageFlag::FrameCompleted);
         ++entry.framesDecoded;
-        ends |= ShowsOnlyFirstFrame(document) ||
+        ends |= ShowsOnlyFirstFrame(images) ||
                 (entry.flags.has(ImageFlag::FirstPassDone) &&
                  entry.framesDecoded >= TImage_GetFrameCount(*entry.image));
     }
@@ -166,54 +166,55 @@ Step Decode(TDocument& document, TImageEntry& entry) {
     if (!entry.flags.has(ImageFlag::FirstFrameShown))
         entry.nextFrameDue = TPlat_GetTickCount();
     if (ends)
-        EndPass(document, entry, result == DecodeResult::Error);
+        EndPass(images, entry, result == DecodeResult::Error);
     return Step::GoOn;
 }
 
-Step Advance(TDocument& document, TImageEntry& entry) {
+Step Advance(TDocImages& images, TImageEntry& entry) {
     switch (entry.state) {
-    case ImageState::AwaitingType: return ChooseDecoder(document, entry);
-    case ImageState::ReadingHeader: return ReadHeader(document, entry);
-    case ImageState::ReadyToDecode: return StartDecoding(document, entry);
-    case ImageState::Decoding: return Decode(document, entry);
+    case ImageState::AwaitingType: return ChooseDecoder(images, entry);
+    case ImageState::ReadingHeader: return ReadHeader(images, entry);
+    case ImageState::ReadyToDecode: return StartDecoding(images, entry);
+    case ImageState::Decoding: return Decode(images, entry);
     default: return Step::Wait;
     }
 }
 
 }  // namespace
 
-ImageWorkScope::ImageWorkScope(TDocument& document)
-    : document_(document), wasAtWork_(TImages_DocumentCalls().exchangeImageWork(document, true)) {}
+ImageWorkScope::ImageWorkScope(TDocImages& images)
+    : images_(images),
+      wasAtWork_(TImages_DocumentCalls().exchangeImageWork(*images.document, true)) {}
 
 ImageWorkScope::~ImageWorkScope() {
-    TImages_DocumentCalls().exchangeImageWork(document_, wasAtWork_);
+    TImages_DocumentCalls().exchangeImageWork(*images_.document, wasAtWork_);
 }
 
 // After any progress it asks for another tick, in which a relayout or another decoder may follow.
-Millis TImageEntry_ServiceLoad(TDocument& document, TImageEntry& entry) {
+Millis TImageEntry_ServiceLoad(TDocImages& images, TImageEntry& entry) {
     if (!entry.handle || entry.state == ImageState::Finished || entry.state == ImageState::Waiting)
         return kTickIdle;
-    const ImageWorkScope work{document};
+    const ImageWorkScope work{images};
     Millis wait = kTickIdle;
-    while (Advance(document, entry) == Step::GoOn)
+    while (Advance(images, entry) == Step::GoOn)
         wait = kTickNow;
     return wait;
 }
 
-void TImageEntry_EndDecoder(TDocument& document, TImageEntry& entry) {
+void TImageEntry_EndDecoder(TDocImages& images, TImageEntry& entry) {
     if (!entry.decoder)
         return;
     entry.decoderFuncs->destroy(std::exchange(entry.decoder, nullptr));
-    --TImages_DocumentCalls().runningDecoders(document);
+    --images.engine->runningDecoders;
 }
 
-bool TImageEntry_Stop(TDocument& document, TImageEntry& entry) {
+bool TImageEntry_Stop(TDocImages& images, TImageEntry& entry) {
     if (!entry.image || !entry.handle || entry.flags.has(ImageFlag::Failed))
         return false;
     entry.flags.set(ImageFlag::Deferred);
     if (!entry.decoder && TImage_GetFrameCount(*entry.image) == 0)
         return false;
-    TImageEntry_EndDecoder(document, entry);
+    TImageEntry_EndDecoder(images, entry);
     TImage_Clear(*entry.image);
     for (TImageUse* use : entry.uses())
         TImageUse_DropCopy(*use);

@@ -5,6 +5,7 @@
 #include "image/image.h"
 #include "layout/canvas/canvas.h"
 #include "layout/canvas/doc_font.h"
+#include "layout/images/doc_images.h"
 #include "layout/images/image_decoding.h"
 #include "layout/images/image_document_calls.h"
 #include "layout/layout.h"
@@ -43,26 +44,25 @@ bool IsReadyAt(const TBitmap& frame, TSize size) {
 }
 
 /// `frame` itself when the host can take it at that size, else a copy in `spare`; null on failure.
-TBitmap* ForDisplay(const TDocument& document, TBitmap& frame, TSize size, TBitmap& spare) {
+TBitmap* ForDisplay(const TDocImages& images, TBitmap& frame, TSize size, TBitmap& spare) {
     if (IsReadyAt(frame, size))
         return &frame;
-    const PixelFormat format =
-        frame.flags.has(BitmapFlag::Converted)
-            ? frame.format
-            : TImageFormatMap_Get(TImages_DocumentCalls().formats(document), frame.format);
+    const PixelFormat format = frame.flags.has(BitmapFlag::Converted)
+                                   ? frame.format
+                                   : TImageFormatMap_Get(*images.engine->formats, frame.format);
     return TBitmap_InitScaledCopy(spare, format, size.width, size.height, frame) ? &spare : nullptr;
 }
 
 /// Makes sure that the use's own copy is the frame at `size`, unless the frame itself will do.
-void TImageUse_DrawCurrentFrame(TDocument& document, TImageUse& use, TBitmap& frame, TSize size) {
+void TImageUse_DrawCurrentFrame(TDocImages& images, TImageUse& use, TBitmap& frame, TSize size) {
     if (use.copy && SizeOf(*TImage_GetFrame(*use.copy, 0)) == size)
         return;
     TImageUse_DropCopy(use);
     if (IsReadyAt(frame, size))
         return;
-    ScopedImage copy{TImage_Create(TImages_DocumentCalls().formats(document))};
+    ScopedImage copy{TImage_Create(*images.engine->formats)};
     TBitmap scaled;
-    use.copyFailed = !copy || !ForDisplay(document, frame, size, scaled) ||
+    use.copyFailed = !copy || !ForDisplay(images, frame, size, scaled) ||
                      !TImage_AddFrame(*copy, std::move(scaled));
     if (!use.copyFailed)
         use.copy = copy.release();
@@ -70,12 +70,12 @@ void TImageUse_DrawCurrentFrame(TDocument& document, TImageUse& use, TBitmap& fr
 
 /// The bitmap to draw `use` from, with its own copy brought up to date when the settings ask for
 /// one.
-TBitmap* SourceOf(TDocument& document, TImageUse& use, TSize size) {
+TBitmap* SourceOf(TDocImages& images, TImageUse& use, TSize size) {
     TBitmap* frame = CurrentFrame(use.entry());
     if (!frame || !IsStill(use.entry()) || !frame->flags.has(BitmapFlag::Decoded) ||
-        !TImages_DocumentCalls().layout(document).options->scaledImageCopies)
+        !images.layout->options->scaledImageCopies)
         return frame;
-    TImageUse_DrawCurrentFrame(document, use, *frame, size);
+    TImageUse_DrawCurrentFrame(images, use, *frame, size);
     return use.copyFailed ? nullptr : use.copy ? TImage_GetFrame(*use.copy, 0) : frame;
 }
 
@@ -84,9 +84,9 @@ int RowsReady(const TBitmap* frame, int height) {
                  : 0;
 }
 
-bool DrawRows(TDocument& document, const TCanvas& canvas, TBitmap& frame, const TRect& box) {
+bool DrawRows(TDocImages& images, const TCanvas& canvas, TBitmap& frame, const TRect& box) {
     TBitmap spare;
-    TBitmap* bitmap = ForDisplay(document, frame, {box.width, box.height}, spare);
+    TBitmap* bitmap = ForDisplay(images, frame, {box.width, box.height}, spare);
     if (bitmap)
         TCanvas_DrawImage(canvas, *bitmap, {box.x, box.y, box.width, RowsReady(&frame, box.height)},
                           0, 0);
@@ -97,29 +97,28 @@ bool IsWorthDrawing(const TCanvas& canvas, const TRect& box) {
     return box.width > 0 && box.height > 0 && TCanvas_MeetsClip(canvas, box);
 }
 
-TBitmap* IconFrame(const TDocument& document, BuiltinImage which) {
-    const TImage* icon = TImages_DocumentCalls().builtinImage(document, which);
+TBitmap* IconFrame(const TDocImages& images, BuiltinImage which) {
+    const TImage* icon = images.engine->builtinImage(which);
     return icon ? TImage_GetFrame(*icon, 0) : nullptr;
 }
 
-TBitmap* IconFor(const TDocument& document, const TImageUse& use) {
+TBitmap* IconFor(const TDocImages& images, const TImageUse& use) {
     const Flags<ImageFlag> flags = use.entry().flags;
-    TBitmap* icon = flags.has(ImageFlag::Placeholder)
-                        ? IconFrame(document, BuiltinImage::Placeholder)
-                        : nullptr;
+    TBitmap* icon =
+        flags.has(ImageFlag::Placeholder) ? IconFrame(images, BuiltinImage::Placeholder) : nullptr;
     if (!icon && (use.copyFailed || flags.hasAny(ImageFlag::Failed | ImageFlag::DecodeError)))
-        icon = IconFrame(document, BuiltinImage::Broken);
-    return icon ? icon : IconFrame(document, BuiltinImage::Loading);
+        icon = IconFrame(images, BuiltinImage::Broken);
+    return icon ? icon : IconFrame(images, BuiltinImage::Loading);
 }
 
-const TDocFont* PlaceholderFont(const TDocument& document) {
-    return TImages_DocumentCalls().firstFont(document);
+const TDocFont* PlaceholderFont(const TDocImages& images) {
+    return images.fonts->empty() ? nullptr : &*images.fonts->begin();
 }
 
-int MeasureAltText(TDocument& document, const TDocFont& font, std::string_view text) {
+int MeasureAltText(TDocImages& images, const TDocFont& font, std::string_view text) {
     const TImageDocumentCalls& calls = TImages_DocumentCalls();
-    return calls.layout(document).options->frameCalls.measureText(document, font, text,
-                                                                  calls.charset(document));
+    return images.layout->options->frameCalls.measureText(*images.document, font, text,
+                                                          calls.charset(*images.document));
 }
 
 void TImage_DrawBorder(const TCanvas& canvas, const TRect& box) {
@@ -130,20 +129,21 @@ void TImage_DrawBorder(const TCanvas& canvas, const TRect& box) {
                        {kSolid, kSolid, kSolid, kSolid});
 }
 
-void DrawAltText(TDocument& document, const TCanvas& canvas, const TImageUse& use, TRect box,
+void DrawAltText(TDocImages& images, const TCanvas& canvas, const TImageUse& use, TRect box,
                  int iconWidth) {
     const std::string_view text = TStrHandle_View(use.altText);
-    const TDocFont* font = PlaceholderFont(document);
+    const TDocFont* font = PlaceholderFont(images);
     const int indent = iconWidth + 2 * kPlaceholderGap;
     if (text.empty() || !font || box.width <= indent)
         return;
     const int height = font->metrics.height;
     TRect_Offset(box, indent, std::clamp((box.height - height) / 2, 0, kPlaceholderGap));
-    TCanvas_DrawText(canvas, font->hostFont, text, TImages_DocumentCalls().charset(document),
+    TCanvas_DrawText(canvas, font->hostFont, text,
+                     TImages_DocumentCalls().charset(*images.document),
                      {box.x, box.y, box.width - indent, height}, kBlack);
 }
 
-void TImageUse_DrawPlaceholder(TDocument& document, const TCanvas& canvas, const TImageUse& use,
+void TImageUse_DrawPlaceholder(TDocImages& images, const TCanvas& canvas, const TImageUse& use,
                                const TRect& box, int rowsReady) {
     const TRect savedClip = TCanvas_GetViewRect(canvas);
     TRect missing = box;
@@ -151,13 +151,13 @@ void TImageUse_DrawPlaceholder(TDocument& document, const TCanvas& canvas, const
     if (!TRect_Intersect(missing, savedClip, &missing))
         return;
     TCanvas_SetClipRect(canvas, missing);
-    TBitmap* icon = IconFor(document, use);
+    TBitmap* icon = IconFor(images, use);
     if (icon) {
         TRect place{box.x, box.y, icon->width, icon->height};
         TRect_Offset(place, kPlaceholderGap, kPlaceholderGap);
-        DrawRows(document, canvas, *icon, place);
+        DrawRows(images, canvas, *icon, place);
     }
-    DrawAltText(document, canvas, use, box, icon ? icon->width : 0);
+    DrawAltText(images, canvas, use, box, icon ? icon->width : 0);
     TImage_DrawBorder(canvas, box);
     TCanvas_SetClipRect(canvas, savedClip);
 }
@@ -193,9 +193,9 @@ TBitmap* PreTiled(TImageUse& use, ScopedImage& spare) {
 }
 
 /// Repeats `tile`, the current frame of the background's image, over `area`.
-void TImage_DrawTiled(TDocument& document, const TCanvas& canvas, TBitmap& tile, const TRect& area,
+void TImage_DrawTiled(TDocImages& images, const TCanvas& canvas, TBitmap& tile, const TRect& area,
                       const TBackground& background) {
-    const TLayout& layout = TImages_DocumentCalls().layout(document);
+    const TLayout& layout = *images.layout;
     const bool both = background.repeat == CssKeyword::Repeat;
     const TPoint offset = TileOffset(canvas, area, background, Zoomed(layout, SizeOf(tile)));
     TBitmap* source = &tile;
@@ -203,8 +203,7 @@ void TImage_DrawTiled(TDocument& document, const TCanvas& canvas, TBitmap& tile,
     if (both && std::min(tile.width, tile.height) <= kTinyTile)
         source = PreTiled(*background.image, spareImage);
     TBitmap spare;
-    if (source &&
-        (source = ForDisplay(document, *source, Zoomed(layout, SizeOf(*source)), spare))) {
+    if (source && (source = ForDisplay(images, *source, Zoomed(layout, SizeOf(*source)), spare))) {
         TCanvas_TileImage(canvas, *source, area, offset.x, offset.y,
                           both || background.repeat == CssKeyword::RepeatX,
                           both || background.repeat == CssKeyword::RepeatY);
@@ -213,49 +212,48 @@ void TImage_DrawTiled(TDocument& document, const TCanvas& canvas, TBitmap& tile,
 
 }  // namespace
 
-void TImageUse_Draw(TDocument& document, const TCanvas& canvas, TImageUse& use, const TRect& box) {
+void TImageUse_Draw(TDocImages& images, const TCanvas& canvas, TImageUse& use, const TRect& box) {
     if (!IsWorthDrawing(canvas, box))
         return;
-    const ImageWorkScope work{document};
-    TBitmap* frame = SourceOf(document, use, {box.width, box.height});
+    const ImageWorkScope work{images};
+    TBitmap* frame = SourceOf(images, use, {box.width, box.height});
     if (const int rows = RowsReady(frame, box.height); rows < box.height)
-        TImageUse_DrawPlaceholder(document, canvas, use, box, rows);
+        TImageUse_DrawPlaceholder(images, canvas, use, box, rows);
     if (frame)
-        DrawRows(document, canvas, *frame, box);
+        DrawRows(images, canvas, *frame, box);
 }
 
-bool TImageUse_DrawMarker(TDocument& document, const TCanvas& canvas, TImageUse& use,
+bool TImageUse_DrawMarker(TDocImages& images, const TCanvas& canvas, TImageUse& use,
                           const TRect& box) {
     if (!IsWorthDrawing(canvas, box))
         return false;
-    const ImageWorkScope work{document};
-    TBitmap* frame = SourceOf(document, use, {box.width, box.height});
-    return frame && frame->flags.has(BitmapFlag::Decoded) &&
-           DrawRows(document, canvas, *frame, box);
+    const ImageWorkScope work{images};
+    TBitmap* frame = SourceOf(images, use, {box.width, box.height});
+    return frame && frame->flags.has(BitmapFlag::Decoded) && DrawRows(images, canvas, *frame, box);
 }
 
-void TImage_DrawBackground(TDocument& document, const TCanvas& canvas, const TRect& area,
+void TImage_DrawBackground(TDocImages& images, const TCanvas& canvas, const TRect& area,
                            const TBackground& background) {
     if (!background.image || !IsWorthDrawing(canvas, area))
         return;
     TImageUse& use = *background.image;
-    TImageUse_ClearPending(document, use);
+    TImageUse_ClearPending(images, use);
     TBitmap* tile = CurrentFrame(use.entry());
     if (!tile || !tile->flags.has(BitmapFlag::Decoded))
         return;
 
-    const ImageWorkScope work{document};
-    TImage_DrawTiled(document, canvas, *tile, area, background);
+    const ImageWorkScope work{images};
+    TImage_DrawTiled(images, canvas, *tile, area, background);
 }
 
-TSize TImageUse_GetPlaceholderSize(TDocument& document, const TImageUse& use) {
-    const TBitmap* icon = IconFrame(document, BuiltinImage::Loading);
-    const TDocFont* font = PlaceholderFont(document);
+TSize TImageUse_GetPlaceholderSize(TDocImages& images, const TImageUse& use) {
+    const TBitmap* icon = IconFrame(images, BuiltinImage::Loading);
+    const TDocFont* font = PlaceholderFont(images);
     TSize size = icon ? SizeOf(*icon) : TSize{};
     if (font) {
         size.height = std::max(size.height, font->metrics.height);
         if (const std::string_view text = TStrHandle_View(use.altText); !text.empty())
-            size.width += kPlaceholderGap + ClampCoordinate(MeasureAltText(document, *font, text));
+            size.width += kPlaceholderGap + ClampCoordinate(MeasureAltText(images, *font, text));
     }
     return {size.width + 2 * kPlaceholderGap, size.height + 2 * kPlaceholderGap};
 }

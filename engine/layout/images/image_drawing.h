@@ -8,18 +8,18 @@ struct TBackground;
 struct TCanvas;
 
 /// Draws an element's image, scaled to `box`, with the placeholder over the rows that it lacks.
-void TImageUse_Draw(TDocument& document, const TCanvas& canvas, TImageUse& use, const TRect& box);
+void TImageUse_Draw(TDocImages& images, const TCanvas& canvas, TImageUse& use, const TRect& box);
 
 /// False when the marker's image cannot be drawn yet.
-bool TImageUse_DrawMarker(TDocument& document, const TCanvas& canvas, TImageUse& use,
+bool TImageUse_DrawMarker(TDocImages& images, const TCanvas& canvas, TImageUse& use,
                           const TRect& box);
 
 /// Tiles the background's image over `area`. Nothing without an image.
-void TImage_DrawBackground(TDocument& document, const TCanvas& canvas, const TRect& area,
+void TImage_DrawBackground(TDocImages& images, const TCanvas& canvas, const TRect& area,
                            const TBackground& background);
 
 /// The room that the icon and the alternate text take, before zooming.
-TSize TImageUse_GetPlaceholderSize(TDocument& document, const TImageUse& use);
+TSize TImageUse_GetPlaceholderSize(TDocImages& images, const TImageUse& use);
 
 /// Frees the use's scaled or tiled copy.
 void TImageUse_DropCopy(TImageUse& use);

@@ -1,8 +1,8 @@
 // Where an entry's uses are in the view: for repainting them, and for freeing those out of sight.
 #include "image/image.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/images/doc_images.h"
 #include "layout/images/image_decoding.h"
-#include "layout/images/image_document_calls.h"
 #include "layout/paint/element_rects.h"
 #include "layout/viewport.h"
 
@@ -75,16 +75,15 @@ bool HasUseWithin(TLayout& layout, const TImageEntry& entry, const TRect& area) 
 }
 
 /// Frees the entry's pixels when none of its uses lies within `keep`.
-bool TImageEntry_RedrawUses(TDocument& document, TImageEntry& entry, const TRect& keep) {
-    return !HasUseWithin(TImages_DocumentCalls().layout(document), entry, keep) &&
-           TImageEntry_Stop(document, entry);
+bool TImageEntry_RedrawUses(TDocImages& images, TImageEntry& entry, const TRect& keep) {
+    return !HasUseWithin(*images.layout, entry, keep) && TImageEntry_Stop(images, entry);
 }
 
 }  // namespace
 
-void TImageEntry_RedrawProgress(TDocument& document, TImageEntry& entry, ImageRedraw what,
+void TImageEntry_RedrawProgress(TDocImages& images, TImageEntry& entry, ImageRedraw what,
                                 TImageUse* onlyUse, bool fireLoad) {
-    TLayout& layout = TImages_DocumentCalls().layout(document);
+    TLayout& layout = *images.layout;
     TFrame& frame = *layout.frame;
     const TRect visible = TView_GetVisibleRect(*layout.view);
     bool invalidated = false;
@@ -102,11 +101,11 @@ void TImageEntry_RedrawProgress(TDocument& document, TImageEntry& entry, ImageRe
         layout.options->canvas.update(frame);
 }
 
-bool TImageList_RedrawAll(TDocument& document, const TRect& keep) {
+bool TImageList_RedrawAll(TDocImages& images, const TRect& keep) {
     bool freed = false;
-    for (TDocResourceEntry* resource : TImages_DocumentCalls().resources(document)) {
+    for (TDocResourceEntry* resource : images.entries()) {
         if (resource->kind == DocResourceKind::Image)
-            freed |= TImageEntry_RedrawUses(document, *static_cast<TImageEntry*>(resource), keep);
+            freed |= TImageEntry_RedrawUses(images, *static_cast<TImageEntry*>(resource), keep);
     }
     return freed;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "layout/images/doc_images.h"
 #include "layout/images/image_document_calls.h"
 #include "layout/images/image_entry.h"
 #include "net/resource/resource_handle.h"
@@ -33,8 +34,8 @@ bool MakeResource(TNamedResource& record, TResourceManager& manager) {
     return record.resource;
 }
 
-TImageEntry* FindEntryOf(TDocument& document, const TResource* resource) {
-    for (TDocResourceEntry* entry : TImages_DocumentCalls().resources(document)) {
+TImageEntry* FindEntryOf(TDocImages& images, const TResource* resource) {
+    for (TDocResourceEntry* entry : images.entries()) {
         if (entry->kind == DocResourceKind::Image && entry->handle &&
             entry->handle->resource == resource)
             return static_cast<TImageEntry*>(entry);
@@ -159,7 +160,7 @@ bool TNamedResList_ResolveAll(TNamedResList& list, TResourceManager& manager) {
     return true;
 }
 
-Status TNamedResList_LoadImage(TNamedResList& list, TDocument& document, std::string_view name,
+Status TNamedResList_LoadImage(TNamedResList& list, TDocImages& images, std::string_view name,
                                TImageEntry*& entry) {
     const int index = TNamedResList_Find(list, name);
     const TNamedResource* record = RecordAt(list, index);
@@ -167,17 +168,16 @@ Status TNamedResList_LoadImage(TNamedResList& list, TDocument& document, std::st
         return Status::NotFound;
     if (record->flags.has(NamedResourceFlag::Refused))
         return Status::BadArgument;
-    if ((entry = FindEntryOf(document, record->resource)))
+    if ((entry = FindEntryOf(images, record->resource)))
         return Status::Ok;
 
-    TResourceHandle* handle =
-        TNamedResList_Resolve(list, TImages_DocumentCalls().resourceManager(document), index);
+    TResourceHandle* handle = TNamedResList_Resolve(list, *images.resourceManager, index);
     if (!handle)
         return Status::OutOfMemory;
     if (record->flags.has(NamedResourceFlag::Truncated))
         handle->resource->body.flags.set(ResourceFlag::Aborted);
     entry = TImageEntry_Create(
-        document, record->flags.has(NamedResourceFlag::NoUrl) ? nullptr : record->name, handle);
+        images, record->flags.has(NamedResourceFlag::NoUrl) ? nullptr : record->name, handle);
     if (entry && record->flags.has(NamedResourceFlag::Deferred))
         entry->state = ImageState::AwaitingType;
     return entry ? Status::Ok : Status::OutOfMemory;

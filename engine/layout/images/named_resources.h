@@ -9,7 +9,7 @@
 #include "base/strings/atom.h"
 #include "net/mime_types.h"
 
-struct TDocument;
+struct TDocImages;
 struct TImageEntry;
 struct TResource;
 struct TResourceHandle;
@@ -87,7 +87,7 @@ std::string_view TNamedResource_GetBytes(const TNamedResource& record);
 /// Makes the resources of all records, so that requests for their names find them.
 [[nodiscard]] bool TNamedResList_ResolveAll(TNamedResList& list, TResourceManager& manager);
 
-/// Starts an image of `document` from the record that a SRC attribute names. `Status::NotFound`
+/// Starts an image of the document from the record that a SRC attribute names. `Status::NotFound`
 /// when there is none, `Status::BadArgument` when it is refused.
-[[nodiscard]] Status TNamedResList_LoadImage(TNamedResList& list, TDocument& document,
+[[nodiscard]] Status TNamedResList_LoadImage(TNamedResList& list, TDocImages& images,
                                              std::string_view name, TImageEntry*& entry);

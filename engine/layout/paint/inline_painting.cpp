@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "layout/flow/list_marker.h"
+#include "layout/images/doc_images.h"
 #include "layout/images/image_drawing.h"
 #include "layout/paint/paint_context.h"
 #include "layout/paint/run_text.h"
@@ -98,18 +99,17 @@ void DrawItemBorder(const TPaintContext& context, const TAtomicItem& item, const
 
 bool HasFocusMark(const TPaintContext& context, const TReplacedBox& box) {
     if (SelectsImages(context))
-        return context.layout.options->frameCalls.currentImage(*context.layout.document) ==
-               box.image;
+        return context.layout.images->currentImage == box.image;
     return box.flow->decoration.hasAny(TextDecoration::FocusedLink | TextDecoration::Active);
 }
 
 void TPaint_PaintReplaced(const TPaintContext& context, const TReplacedBox& box, TRect content) {
-    TDocument& document = *context.layout.document;
+    TDocImages& images = *context.layout.images;
     if (TRect_Intersect(content, TView_GetVisibleRect(*context.layout.view)))
-        TImageUse_ClearPending(document, *box.image);
+        TImageUse_ClearPending(images, *box.image);
     context.drawBackground(TRect_Around(content, box.flow->group2->padding),
                            box.flow->group3->skin);
-    TImageUse_Draw(document, context.canvas, *box.image, content);
+    TImageUse_Draw(images, context.canvas, *box.image, content);
     DrawItemBorder(context, box, content);
     if (HasFocusMark(context, box)) {
         TRect_Inset(content, kFocusFrameWidth, kFocusFrameWidth);
@@ -197,9 +197,9 @@ void TPaint_PaintListMarker(const TPaintContext& context, const TMarkerItem& mar
 
 void TPaint_PaintListMarkerImage(const TPaintContext& context, const TListMarkerImageBox& marker,
                                  const TRect& rect) {
-    TDocument& document = *context.layout.document;
-    TImageUse_ClearPending(document, *marker.image);
-    if (!TImageUse_DrawMarker(document, context.canvas, *marker.image, rect))
+    TDocImages& images = *context.layout.images;
+    TImageUse_ClearPending(images, *marker.image);
+    if (!TImageUse_DrawMarker(images, context.canvas, *marker.image, rect))
         TPaint_PaintListMarker(context, marker, rect);
 }
 

@@ -81,7 +81,7 @@ private:
 void TPaint_PaintRootBackground(const TPaintContext& context) {
     const TView& view = *context.layout.view;
     context.fill(context.area, view.backgroundColor == kNoColor ? kWhite : view.backgroundColor);
-    TImage_DrawBackground(*context.layout.document, context.canvas, TView_GetVisibleRect(view),
+    TImage_DrawBackground(*context.layout.images, context.canvas, TView_GetVisibleRect(view),
                           view.background);
 }
 

@@ -58,7 +58,7 @@ void TPaintContext::drawBorder(const TRect& outer, const TEdges& widths,
 
 void TPaintContext::drawBackground(const TRect& rect, const TBoxSkin& skin) const {
     fill(rect, skin.backgroundColor);
-    TImage_DrawBackground(*layout.document, canvas, rect, skin.background);
+    TImage_DrawBackground(*layout.images, canvas, rect, skin.background);
 }
 
 void TPaintContext::drawSkin(const TRect& borderBox, const TEdges& border,

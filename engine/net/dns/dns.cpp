@@ -130,7 +130,16 @@ void TDns_UsePlatformResolver(bool on) {
 
 void TDns_Init(TDns& dns) {
     TDns_Close(dns);
-    dns = {.queries = dns.queries};  // Their streams have yet to learn that they failed.
+    // The queries stay: their streams have yet to learn that they failed.
+    dns.port = kDnsPort;
+    dns.attemptsPerServer = kDefaultDnsAttempts;
+    dns.timeout = kDefaultDnsTimeout;
+    dns.servers = {};
+    dns.serverCount = dns.currentServer = 0;
+}
+
+TDns::~TDns() {
+    TDns_Close(*this);
 }
 
 void TDns_Close(TDns& dns) {

@@ -16,6 +16,8 @@ inline constexpr uint16_t kDnsPort = 53;
 inline constexpr size_t kMaxDnsServers = 2;
 /// How many names can be in resolution at once.
 inline constexpr size_t kMaxDnsQueries = 8;
+inline constexpr int32_t kDefaultDnsAttempts = 3;
+inline constexpr Millis kDefaultDnsTimeout = 5000;
 
 struct TDnsQuery {
     enum class State { Free, ToSend, Waiting, InPlatform, Ended };
@@ -33,8 +35,8 @@ struct TDnsQuery {
 
 struct TDns {
     uint16_t port = kDnsPort;
-    int32_t attemptsPerServer = 3;
-    Millis timeout = 5000;  ///< Of one attempt.
+    int32_t attemptsPerServer = kDefaultDnsAttempts;
+    Millis timeout = kDefaultDnsTimeout;  ///< Of one attempt.
     std::array<THostAddr, kMaxDnsServers> servers;
     int32_t serverCount = 0;
     int32_t currentServer = 0;  ///< The one that answered last.
@@ -42,6 +44,12 @@ struct TDns {
     std::array<TDnsQuery, kMaxDnsQueries> queries;
     TSocket socket = TSocket::None;
     TResolver* platform = nullptr;  ///< Made when first needed.
+
+    TDns() = default;
+    TDns(const TDns&) = delete;
+    TDns& operator=(const TDns&) = delete;
+    /// Gives up the socket and the system's resolver, as `TDns_Close` does.
+    ~TDns();
 };
 
 /// While on, every resolver of the process uses the system's, whatever servers it has.
@@ -49,7 +57,7 @@ void TDns_UsePlatformResolver(bool on);
 
 /// Restores the default parameters and forgets the servers. Running queries fail.
 void TDns_Init(TDns& dns);
-/// Gives up the socket and the system's resolver. Running queries fail.
+/// Gives up the socket and the system's resolver. Running queries fail. Harmless when closed.
 void TDns_Close(TDns& dns);
 
 void TDns_SetServers(TDns& dns, std::optional<THostAddr> primary,

@@ -27,10 +27,19 @@ bool THttpContext_Init(THttpContext& context) {
     return context.userAgent && THttpContext_SetAccept(context, kDefaultAcceptLine);
 }
 
+THttpContext::~THttpContext() {
+    THttpContext_Term(*this);
+}
+
 void THttpContext_Term(THttpContext& context) {
     THttpConnTable_CloseAll(context.connections);
     TDns_Close(context.dns);
-    context = {};
+    TList_Clear(context.authStore.servers);
+    TCookieJar_Clear(context.cookieJar);
+    THttpContext_ClearHostCache(context);
+    context.proxy = {};
+    context.userAgent.reset();
+    context.acceptLine.reset();
 }
 
 bool THttpContext_SetProxy(THttpContext& context, TAtom* host, int32_t httpPort, int32_t httpsPort,

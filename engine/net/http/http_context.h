@@ -70,11 +70,15 @@ struct THttpContext {
     THook<bool, THttpStream&> onRequest;
     /// Sees the proxy's answer to CONNECT. Anything but `Ok` ends the exchange.
     THook<NetStatus, THttpStream&, std::string_view /*head*/> onProxyAnswer;
+
+    /// Does what `THttpContext_Term` does, if that has not been done.
+    ~THttpContext();
 };
 
 /// False when out of memory.
 [[nodiscard]] bool THttpContext_Init(THttpContext& context);
-/// Every stream must have been destroyed.
+/// Closes the connections and the name servers' socket, and forgets the cookies, logins, known
+/// hosts, proxy and request lines; the other settings stay. Every stream must have been destroyed.
 void THttpContext_Term(THttpContext& context);
 
 /// A null host leaves host and ports as they are, and null exceptions leave those. False, with

@@ -9,7 +9,6 @@
 #include "page/box_building/display_change.h"
 
 #include "base/strings/str.h"
-#include "core/frame.h"
 #include "dom/focus/focus_item.h"
 #include "dom/forms/form_control.h"
 #include "layout/boxes/box_tree.h"
@@ -20,6 +19,8 @@
 #include "page/box_building/element_builders.h"
 #include "page/box_building/html_forms.h"
 #include "page/box_building/html_handlers.h"
+#include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/tree_building/doc_builder.h"
 
 namespace {
@@ -46,7 +47,7 @@ enum class Rebuild : uint8_t {
 
 Rebuild RebuildOf(const TLayout& layout, const TElementNode& element) {
     if (THtmlBuilder_IsTablePart(element) &&
-        !TFrame_GetViewSwitches(*layout.frame).has(ViewSwitch::NoTables))
+        !TPage_FrameCalls().page(*layout.frame).viewSwitches->has(ViewSwitch::NoTables))
         return Rebuild::TablePart;
     switch (element.tag) {
     case TagId::Html:
@@ -387,7 +388,7 @@ bool BuildBoxes(TLayout& layout, TElementNode& node) {
         return TBox_RebuildLineBreak(layout, box, TBox_LineBreakClear(node, box.specified));
     case Rebuild::ListItem: return TBox_RebuildElement(layout, box, &node, OrdinalOf(node));
     case Rebuild::Form:
-        return !THtmlBuilder_FormTakesRoom(*layout.frame, node) ||
+        return !THtmlBuilder_FormTakesRoom(*TPage_FrameCalls().page(*layout.frame).options, node) ||
                TBox_RebuildElement(layout, box, &node);
     case Rebuild::Control: return TBox_RebuildFormControl(layout, box, *node.control());
     case Rebuild::ImageControl:

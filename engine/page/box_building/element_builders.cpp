@@ -32,7 +32,7 @@ bool TBox_BuildInline(TLayout& layout, TElementBox& element) {
 TMarkerItem* NewMarker(TLayout& layout, TInlineAreaBox& area, TAtom* imageUrl) {
     if (!imageUrl)
         return TBox_New<TListMarkerBox>(layout, &area);
-    TImageUse* image = TImageUse_NewListMarker(*layout.document, imageUrl);
+    TImageUse* image = TImageUse_NewListMarker(*layout.images, imageUrl);
     auto* marker = image ? TBox_New<TListMarkerImageBox>(layout, &area) : nullptr;
     if (marker) {
         marker->image = image;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-#include "core/frame.h"
-#include "core/plugin/plugin_instance.h"
+#include "layout/viewport.h"
+#include "markup/frame_markup.h"
 #include "page/box_building/containers.h"
+#include "page/box_building/embed_description.h"
 #include "page/box_building/sub_documents.h"
+#include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/parse_job.h"
 
 namespace {
@@ -26,18 +29,19 @@ bool TBox_CreatePluginInstance(TLayout& layout, const TElementBox& element, TPlu
         description.hidden ? TSize{} : SpecifiedSize(layout, element, kDefaultPluginSize);
     description.width = size.width;
     description.height = size.height;
-    const Status status = TPluginHost_NewInstance(*layout.frame, description, box.instance);
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    const Status status = calls.newPluginInstance(*layout.frame, description, box.instance);
     if (status != Status::Ok) {
         box.instance = nullptr;
         return status != Status::OutOfMemory;
     }
-    TPluginInstance_SetLayoutBox(*box.instance, box);
+    calls.setPluginBox(*box.instance, box);
     if (description.source.empty())
         return true;
-    TAtom* base = TParseJob_GetBaseUrl(*layout.frame->parseJobs.current);
+    TAtom* base = TParseJobList_GetBaseUrl(*calls.page(*layout.frame).parseJobs);
     if (TDocResourceEntry* stream =
-            TDocument_FindPluginStream(*layout.document, base, description.source))
-        TPluginStream_BindInstance(*stream, *box.instance);
+            calls.findPluginStream(*layout.document, base, description.source))
+        calls.bindPluginStream(*stream, *box.instance);
     return true;
 }
 
@@ -54,11 +58,12 @@ bool TBox_NewPluginBox(TLayout& layout, TElementBox& element, LayoutClass layout
 
 bool TBox_CreateSubDocFrame(TLayout& layout, const TElementBox& element, TSubDocBox& box) {
     const TSize size = SpecifiedSize(layout, element, 0);
-    box.window = TDocument_CreateFrameWindow(*layout.document, size.width, size.height);
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    box.window = calls.createFrameWindow(*layout.document, size.width, size.height);
     if (!box.window)
         return false;
     box.description.frame =
-        TFrame_CreateInlineFrame(*layout.frame, {0, 0, size.width, size.height}, *box.window);
+        calls.createInlineFrame(*layout.frame, {0, 0, size.width, size.height}, *box.window);
     return box.description.frame;
 }
 
@@ -102,8 +107,7 @@ TElementBox* TBox_BuildSubDocElement(TLayout& layout, TElementBox& parent, TCssD
                                      const TFrameDescription& description) {
     const auto build = [&](TElementBox& element, LayoutClass layoutClass) {
         using enum RenderKind;
-        TFrame& frame = *layout.frame;
-        if (!TFrameClass_HasFreeSlot(*frame.frameClass, *frame.window))
+        if (!TPage_FrameCalls().hasFreeFrameSlot(*layout.frame))
             return true;
         auto* box = TBox_New<TSubDocBox>(layout, nullptr);
         if (!box)

@@ -1,7 +1,6 @@
 // INPUT, BUTTON, TEXTAREA and SELECT.
 #include <algorithm>
 
-#include "core/frame.h"
 #include "dom/engine_calls.h"
 #include "dom/focus/focus_item.h"
 #include "dom/forms/form_control.h"
@@ -17,6 +16,7 @@
 #include "page/box_building/html_forms.h"
 #include "page/box_building/html_handlers.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/tree_building/html_builder.h"
 
 namespace {
@@ -37,10 +37,6 @@ constexpr TAttrKeyword<WrapMode> kWrapModes[] = {
 
 /// A setting for a select's rows from this to -1 means as many as it has options.
 constexpr int kLowestAllRowsSetting = -3;
-
-int GetSetting(const THtmlBuilder& builder, Setting item) {
-    return TFrame_GetSettings(*builder.frame).get(item);
-}
 
 /// What all controls have. The texts are good until the document's text grows.
 TFormControlDesc Describe(const THtmlBuilder& builder, TElementNode& element,
@@ -114,10 +110,10 @@ void THtmlBuilder_BindPendingLabel(THtmlBuilder& builder, TElementBox& control) 
 
 bool THtmlBuilder_RegisterControlId(THtmlBuilder& builder, const TElementNode& element) {
     const std::string_view id = element.value(AttrId::Id);
-    return id.empty() || TDocName_AddWithValue(*builder.document, id, element.box);
+    return id.empty() || TDocName_AddWithValue(*builder.page->domDocument, id, element.box);
 }
 
-bool AddClickItem(TDocument& document, TFocusItem& item, TFormControl& control) {
+bool AddClickItem(TDomDocument& document, TFocusItem& item, TFormControl& control) {
     if (control.kind == FormControlKind::Checkbox)
         return TFocusItem_AddChild(item, TDocItem_NewCheckbox(document, control));
     if (control.kind != FormControlKind::Radio)
@@ -129,7 +125,7 @@ bool AddClickItem(TDocument& document, TFocusItem& item, TFormControl& control) 
 
 /// Lets a control that has its element box take part in labels, focus and events.
 bool Connect(THtmlBuilder& builder, TElementNode& element) {
-    TDocument& document = *builder.document;
+    TDomDocument& document = *builder.page->domDocument;
     THtmlBuilder_BindPendingLabel(builder, *element.box);
     TFocusItem* item = TFocusItem_ForNode(*builder.layout, *element.box, &element);
     if (!item || !THtmlBuilder_RegisterControlId(builder, element))
@@ -149,14 +145,16 @@ bool SetAltText(const THtmlBuilder& builder, const TElementNode& element) {
 }
 
 /// While it is held down a button's borders are sunken.
-bool AddPressedLook(TDocument& document, TFocusItem& item, TCssDeclRef declarations) {
+bool AddPressedLook(const THtmlBuilder& builder, TFocusItem& item, TCssDeclRef declarations) {
+    TDomDocument& document = *builder.page->domDocument;
+    TCssDeclStore& store = *builder.page->declarations;
     TCssDeclEditor editor;
     TCssDeclEditor_Merge(editor, declarations);
     for (const CssProp side : {CssProp::BorderTopStyle, CssProp::BorderRightStyle,
                                CssProp::BorderBottomStyle, CssProp::BorderLeftStyle})
         TCssDeclEditor_PutKeyword(editor, side, CssKeyword::Inset);
-    ScopedDeclRef pressed{document.declStore};
-    return TCssDeclEditor_Commit(editor, document.declStore, pressed) &&
+    ScopedDeclRef pressed{store};
+    return TCssDeclEditor_Commit(editor, store, pressed) &&
            TFocusItem_AddChild(item,
                                TDocItem_NewRestyle(document, DomEventType::MouseDown, pressed)) &&
            TFocusItem_AddChild(item,
@@ -165,13 +163,14 @@ bool AddPressedLook(TDocument& document, TFocusItem& item, TCssDeclRef declarati
 
 TFormControlDesc THtmlBuilder_ParseTextAreaAttrs(const THtmlBuilder& builder,
                                                  TElementNode& element) {
-    const auto readCount = [&](AttrId id, Setting otherwise) {
+    const auto readCount = [&](AttrId id, int otherwise) {
         const int count = TAttr_ReadNumber(element, id).value_or(0);
-        return count > 0 ? count : GetSetting(builder, otherwise);
+        return count > 0 ? count : otherwise;
     };
     TFormControlDesc desc = Describe(builder, element, FormControlKind::TextArea);
-    desc.rows = readCount(AttrId::Rows, Setting::TextAreaRows);
-    desc.columns = readCount(AttrId::Cols, Setting::TextAreaColumns);
+    const TPageOptions& options = *builder.page->options;
+    desc.rows = readCount(AttrId::Rows, options.textAreaRows);
+    desc.columns = readCount(AttrId::Cols, options.textAreaColumns);
     desc.size =
         static_cast<int>(TAttr_ReadKeyword(element, AttrId::Wrap, kWrapModes, WrapMode::Default));
     return desc;
@@ -181,11 +180,12 @@ TFormControlDesc THtmlBuilder_ParseTextAreaAttrs(const THtmlBuilder& builder,
 bool TFormControl_SetInitialText(THtmlBuilder& builder, TElementNode& element) {
     TDoc_MergeAdjacentText(element);
     const std::string_view text = TElementNode_GetFirstText(element);
-    const bool restored = TDom_EngineCalls().remembersFormValues(*builder.document) &&
+    const bool restored = TDom_EngineCalls().remembersFormValues(*builder.page->domDocument) &&
                           TPage_FrameCalls().hasSavedFormValues(*builder.frame);
     Flags<SetValueMode> mode = SetValueMode::Default;
     mode.set(kSetAndShow, !restored);
-    return text.empty() || TFormControl_SetValue(*builder.document, *element.control(), text, mode);
+    return text.empty() ||
+           TFormControl_SetValue(*builder.page->domDocument, *element.control(), text, mode);
 }
 
 std::string_view THtmlBuilder_GetOptionText(const TElementNode& option) {
@@ -216,8 +216,8 @@ TFormControlDesc DescribeSelect(const THtmlBuilder& builder, TElementNode& selec
     desc.multiple = select.has(AttrId::Multiple);
     desc.size = TAttr_ReadNumber(select, AttrId::Size).value_or(0);
     if (desc.size == 0) {
-        const int rows =
-            GetSetting(builder, desc.multiple ? Setting::MultipleSelectRows : Setting::SelectRows);
+        const int rows = desc.multiple ? builder.page->options->multipleSelectRows
+                                       : builder.page->options->selectRows;
         desc.size = std::max(rows < 0 && rows >= kLowestAllRowsSetting ? desc.rows : rows, 1);
     }
     return desc;
@@ -236,7 +236,7 @@ bool THtmlBuilder_BuildOption(THtmlBuilder& builder, TElementNode& option, TForm
     desc.disabled = option.has(AttrId::Disabled);
     desc.selected = option.has(AttrId::Selected);
     TElementParts* parts = TElementNode_MakeParts(option);
-    return parts && (parts->control = TFormControl_NewOption(*builder.document, desc));
+    return parts && (parts->control = TFormControl_NewOption(*builder.page->domDocument, desc));
 }
 
 /// The SELECT's own box and control, which its options join.
@@ -254,7 +254,7 @@ bool THtmlBuilder_BuildSelect(THtmlBuilder& builder, TElementNode& element, TEle
 bool BuildSelectContent(THtmlBuilder& builder, TElementNode& element, TFormControl& select) {
     if (!element.is(TagId::Option) && !element.is(TagId::OptGroup))
         return true;
-    ScopedDeclRef declarations{builder.document->declStore};
+    ScopedDeclRef declarations{*builder.page->declarations};
     if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations))
         return false;
     element.box = TBox_NewStyledElement(*builder.layout,
@@ -273,7 +273,7 @@ bool THtmlBuilder_StartInput(THtmlBuilder& builder, TElementNode& element,
     if (!parts)
         return false;
     if (desc.kind == FormControlKind::Hidden)
-        return (parts->control = TFormControl_New(*builder.document, desc));
+        return (parts->control = TFormControl_New(*builder.page->domDocument, desc));
 
     TLayout& layout = *builder.layout;
     TElementBox* parent = THtmlBuilder_GetParentBox(builder, element);
@@ -302,7 +302,7 @@ bool THtmlBuilder_StartButton(THtmlBuilder& builder, TElementNode& element,
     desc.size = 0;
     desc.font = TCssDeclRef_GetFont(element.box->computed);
     TElementParts* parts = TElementNode_MakeParts(element);
-    if (!parts || !(parts->control = TFormControl_New(*builder.document, desc)))
+    if (!parts || !(parts->control = TFormControl_New(*builder.page->domDocument, desc)))
         return false;
     parts->control->box = element.box;
 
@@ -310,7 +310,7 @@ bool THtmlBuilder_StartButton(THtmlBuilder& builder, TElementNode& element,
     item.flags.set({FocusFlag::Focusable, FocusFlag::IncludesOwnBox, FocusFlag::Button});
     item.accessKey = desc.accessKey;
     item.tabIndex = desc.tabIndex;
-    return AddPressedLook(*builder.document, item, declarations);
+    return AddPressedLook(builder, item, declarations);
 }
 
 bool THtmlBuilder_EndTextArea(THtmlBuilder& builder, TElementNode& element) {
@@ -318,7 +318,7 @@ bool THtmlBuilder_EndTextArea(THtmlBuilder& builder, TElementNode& element) {
     TElementBox* parent = THtmlBuilder_GetParentBox(builder, element);
     if (!parent)
         return true;
-    ScopedDeclRef declarations{builder.document->declStore};
+    ScopedDeclRef declarations{*builder.page->declarations};
     if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations))
         return false;
     TFormControlDesc desc = THtmlBuilder_ParseTextAreaAttrs(builder, element);
@@ -337,7 +337,7 @@ bool THtmlBuilder_EndSelect(THtmlBuilder& builder, TElementNode& element) {
     TElementBox* parent = THtmlBuilder_GetParentBox(builder, element);
     if (!parent)
         return true;
-    ScopedDeclRef declarations{builder.document->declStore};
+    ScopedDeclRef declarations{*builder.page->declarations};
     if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations))
         return false;
     const auto buildContent = [&](TElementNode& inner) {
@@ -346,6 +346,6 @@ bool THtmlBuilder_EndSelect(THtmlBuilder& builder, TElementNode& element) {
     if (!THtmlBuilder_BuildSelect(builder, element, *parent, declarations) ||
         !ForEachElementIn(element, buildContent))
         return false;
-    TFormControl_SaveState(*builder.document, *element.control());
+    TFormControl_SaveState(*builder.page->domDocument, *element.control());
     return true;
 }

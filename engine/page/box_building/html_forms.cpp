@@ -1,12 +1,12 @@
 // FORM, and which form a control belongs to.
 #include "page/box_building/html_forms.h"
 
-#include "core/frame.h"
 #include "dom/forms/form_control.h"
 #include "markup/text_decoding.h"
 #include "page/box_building/attribute_values.h"
 #include "page/box_building/element_builders.h"
 #include "page/box_building/html_handlers.h"
+#include "page/page_frame.h"
 #include "page/tree_building/html_builder.h"
 
 namespace {
@@ -58,16 +58,16 @@ bool ReadFormAttrs(const THtmlBuilder& builder, const TElementNode& element, TFo
 
 }  // namespace
 
-bool THtmlBuilder_FormTakesRoom(TFrame& frame, const TElementNode& form) {
+bool THtmlBuilder_FormTakesRoom(const TPageOptions& options, const TElementNode& form) {
     return !TElementNode_GetTagInfo(*form.up()).flags.has(TagFlag::TableStructure) ||
-           TFrame_GetSettings(frame).isOn(Setting::FormsInTableStructure);
+           options.formsInTableStructure;
 }
 
 bool THtmlBuilder_StartForm(THtmlBuilder& builder, TElementNode& element,
                             const TCssDeclRef& declarations) {
     if (TElementBox* parent = THtmlBuilder_GetParentBox(builder, element)) {
         // One that takes no room still needs an element box for its events.
-        element.box = THtmlBuilder_FormTakesRoom(*builder.frame, element)
+        element.box = THtmlBuilder_FormTakesRoom(*builder.page->options, element)
                           ? TBox_BuildElement(*builder.layout, *parent, &element, declarations)
                           : TBox_NewElementPlain(*builder.layout, *parent, declarations);
         if (!element.box)
@@ -79,7 +79,7 @@ bool THtmlBuilder_StartForm(THtmlBuilder& builder, TElementNode& element,
     if (const Status status = ResolveAction(builder, element, action); status != Status::Ok)
         return status != Status::OutOfMemory;
     TElementParts* parts = TElementNode_MakeParts(element);
-    TForm* form = parts ? (parts->form = TForm_New(*builder.document)) : nullptr;
+    TForm* form = parts ? (parts->form = TForm_New(*builder.page->domDocument)) : nullptr;
     if (!form)
         return false;
     form->action = std::move(action);

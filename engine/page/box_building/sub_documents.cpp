@@ -1,10 +1,12 @@
 #include "page/box_building/sub_documents.h"
 
-#include "core/frame.h"
+#include "layout/boxes/frame_grid.h"
 #include "layout/layout.h"
+#include "markup/frame_markup.h"
 #include "markup/text_decoding.h"
 #include "net/resource/resource_request.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/parse_job.h"
 
 namespace {
@@ -30,9 +32,10 @@ void FillBorders(const TFramesetBox& frameset, TSavedViewState& state) {
 }
 
 void HandOutChildFrames(const TFramesetBox& frameset) {
-    TFrame* frame = frameset.frame->firstChild;
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    TFrame* frame = calls.firstChild(*frameset.frame);
     for (TBox* child = frameset.first(); child && frame;
-         child = child->next(), frame = frame->nextSibling) {
+         child = child->next(), frame = calls.nextSibling(*frame)) {
         if (auto* nested = box_cast<TFramesetBox>(child))
             nested->frame = frame;
         else
@@ -55,13 +58,10 @@ bool TFramesetBox_Layout(TLayout& layout, const TFramesetBox& frameset) {
         return false;
     FillBorders(frameset, state);
 
-    TFrame& frame = *frameset.frame;
-    TSavedViewState_Move(frame.frameset, state);
-    if (!TFrameset_Layout(frame))
+    const bool nested = layout.flags.has(LayoutFlag::HoldsFrameset);
+    if (!TPage_FrameCalls().divideFrame(*frameset.frame, state, nested))
         return false;
     HandOutChildFrames(frameset);
-    const bool nested = layout.flags.has(LayoutFlag::HoldsFrameset);
-    frame.flags.set(nested ? FrameFlag::NestedFrameset : FrameFlag::RootFrameset);
     layout.flags.set(LayoutFlag::HoldsFrameset);
     return true;
 }
@@ -71,18 +71,20 @@ Status RequestSource(TLayout& layout, const TFrameDescription& description, Reso
     if (source.empty())
         return Status::NotFound;
     TFrame& parent = *layout.frame;
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    TPageFrame& page = calls.page(parent);
     ScopedAtom url;
-    Status status = TDocUrl_ResolveAttr(TParseJob_GetBaseUrl(*parent.parseJobs.current), source,
+    Status status = TDocUrl_ResolveAttr(TParseJob_GetBaseUrl(*page.parseJobs->current), source,
                                         layout.text->textCharset, parent, url);
     if (status != Status::Ok)
         return status;
     ScopedRequest request;
-    status = TResourceRequest_Init(request, TFrame_GetCacheMode(parent) | kind, HttpMethod::Get,
-                                   url.get(), TFrame_GetUrl(parent), TFrame_GetResources(parent));
+    status = TResourceRequest_Init(request, calls.cacheMode(parent) | kind, HttpMethod::Get,
+                                   url.get(), calls.url(parent), *page.resources);
     if (status == Status::Ok) {
-        TResourceRequest_SetRequester(request, TFrame_GetUrl(parent));
-        TFrame_SetScrollbarPolicy(*description.frame, description.policy);
-        TPage_FrameCalls().requestLoad(*description.frame, &parent, request);
+        TResourceRequest_SetRequester(request, calls.url(parent));
+        calls.setScrollbarPolicy(*description.frame, description.policy);
+        calls.requestLoad(*description.frame, &parent, request);
     }
     return status;
 }
@@ -91,7 +93,7 @@ Status RequestSource(TLayout& layout, const TFrameDescription& description, Reso
 
 bool TFrameset_LoadFrames(TLayout& layout, TFramesetBox& root) {
     // On a move through the history, the history restores the frames as the user left them.
-    if (TFrame_GetContentFlags(*layout.frame).hasAny(kHistoryMoveFlags))
+    if (TPage_FrameCalls().contentFlags(*layout.frame).hasAny(kHistoryMoveFlags))
         return true;
     bool complete = true;
     // Boxes beyond the cells of their frameset have no frame.
@@ -112,10 +114,10 @@ bool TFrameBox_Load(TLayout& layout, const TFrameDescription& description, Resou
     const ScopedAtom name{TAtom_Intern(layout.text->view(description.name))};
     if (!name)
         return false;
-    TAtom_Assign(frame.name, name.get());
+    TPage_FrameCalls().setName(frame, name.get());
     const Status status = RequestSource(layout, description, kind);
     if (status == Status::Ok || status == Status::OutOfMemory)
         return status == Status::Ok;
-    TPage_FrameCalls().loadBlankPage(frame, TFrame_GetUrl(*layout.frame));
+    TPage_FrameCalls().loadBlankPage(frame, TPage_FrameCalls().url(*layout.frame));
     return true;
 }

@@ -1,7 +1,9 @@
-#include "core/frame.h"
+#include "layout/viewport.h"
+#include "markup/frame_markup.h"
 #include "markup/html/html_parser.h"
 #include "net/resource/resource_handle.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/reading/readers.h"
 #include "page/reading/source_input.h"
 
@@ -42,7 +44,7 @@ bool Open(TParseJob& job) {
     MarkupReader* reader = TMem_New<MarkupReader>(job.tree);
     if (!reader)
         return false;
-    reader->parser.attrFilter = TFrame_GetMarkupOptions(*job.frame).attrFilter;
+    reader->parser.attrFilter = job.page->markup->attrFilter;
     reader->parser.scripting = TParseJob_RunsScripts(job);
     job.reader = reader;
     return true;
@@ -73,7 +75,7 @@ void Step(TParseJob& job) {
         case ParseResult::Finished: return job.flags.set(ParseJobFlag::Finished);
         case ParseResult::Failed: return job.flags.set(ParseJobFlag::Failed);
         }
-    } while (!slice.isOver() && !job.firstScreen.endSlice(job.frame->view));
+    } while (!slice.isOver() && !job.firstScreen.endSlice(*job.page->view));
 }
 
 void Close(TParseJob& job) {
@@ -99,10 +101,10 @@ bool Insert(TParseJob& job, std::string_view text) {
 
 bool OpenWrapper(TParseJob& job) {
     const MimeType type = TResourceHandle_GetContentType(*job.source);
-    const bool isImage = TPage_FrameCalls().hasImageDecoder(job.frame->document, type);
+    const bool isImage = TPage_FrameCalls().hasImageDecoder(*job.page->document, type);
     if (!Open(job))
         return false;
-    job.frame->document.flags.set(DocumentFlag::ShowsOwnResource);
+    TPage_FrameCalls().setShowsOwnResource(*job.page->document);
     TScanner& scanner = ReaderOf(job).parser.scanner;
     scanner.inputEnded = true;
     return scanner.input.append(isImage ? "<img>"

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "base/charset/character.h"
 #include "base/strings/char_class.h"
-#include "core/frame.h"
 #include "markup/text_decoding.h"
 #include "net/resource/resource_handle.h"
+#include "page/page_frame.h"
 
 namespace {
 
@@ -141,5 +142,5 @@ bool TParseJob_FeedScanner(TParseJob& job, TScanner& scanner) {
 }
 
 TimeSlice TParseJob_BeginSlice(const TParseJob& job) {
-    return TimeSlice{TFrame_GetSettings(*job.frame).get(Setting::ParserTimeSlice)};
+    return TimeSlice{job.page->options->parserSlice};
 }

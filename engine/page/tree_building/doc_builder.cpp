@@ -1,13 +1,15 @@
 #include "page/tree_building/doc_builder.h"
 
-#include "core/frame.h"
+#include "dom/doc_state.h"
 #include "dom/events/doc_script.h"
 #include "dom/focus/focus_item.h"
 #include "layout/boxes/element_boxes.h"
 #include "layout/images/image_entry.h"
+#include "layout/viewport.h"
 #include "markup/text_decoding.h"
 #include "net/resource/resource_handle.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/time_slice.h"
 
 namespace {
@@ -73,7 +75,7 @@ Progress Advance(TDocBuilder& builder) {
 }
 
 Progress BuildSlice(TDocBuilder& builder) {
-    const TimeSlice slice{TFrame_GetSettings(*builder.frame).get(Setting::BuilderTimeSlice)};
+    const TimeSlice slice{builder.page->options->builderSlice};
     do {
         const int runLength = builder.firstScreen.runLength(kNodesPerRun, kNodesPerFirstScreenRun);
         for (int count = 0; count < runLength; ++count) {
@@ -81,7 +83,7 @@ Progress BuildSlice(TDocBuilder& builder) {
                 return progress;
             builder.changed = true;
         }
-    } while (!slice.isOver() && !builder.firstScreen.endSlice(builder.frame->view));
+    } while (!slice.isOver() && !builder.firstScreen.endSlice(*builder.page->view));
     return Progress::Advanced;
 }
 
@@ -104,7 +106,7 @@ void Prefetch(TDocBuilder& builder) {
 }
 
 bool ImagesLoaded(TDocument& document) {
-    for (TDocResourceEntry* entry : TDocument_Resources(document)) {
+    for (TDocResourceEntry* entry : TPage_FrameCalls().resources(document)) {
         if (entry->kind != DocResourceKind::Image)
             continue;
         const auto& image = static_cast<const TImageEntry&>(*entry);
@@ -118,25 +120,14 @@ bool ImagesLoaded(TDocument& document) {
     return true;
 }
 
-// A frame is loaded once its document is complete and has had its own "load".
-bool FramesLoaded(const TFrame& frame) {
-    for (const TFrame* child = frame.firstChild; child; child = child->nextSibling) {
-        if (child->pending || TPage_FrameCalls().hasQueuedLoad(*child))
-            return false;
-        if (child->shown &&
-            (!child->flags.has(FrameFlag::VisitRecorded) || child->document.dom.loadWaits))
-            return false;
-    }
-    return true;
-}
-
 // The page's "load" comes after its images, frames and inline frames, so that a handler finds
 // them all, and the scripts of a frameset's frames have run.
 void RaiseLoadWhenReady(TDocBuilder& builder) {
-    TDocument& document = *builder.document;
-    if (!document.dom.loadWaits || !ImagesLoaded(document) || !FramesLoaded(*builder.frame))
+    TDocDom& dom = *builder.page->dom;
+    if (!dom.loadWaits || !ImagesLoaded(*builder.document) ||
+        !TPage_FrameCalls().childFramesLoaded(*builder.frame))
         return;
-    document.dom.loadWaits = false;
+    dom.loadWaits = false;
     if (builder.layout->rootElement)
         TDomEvent_Dispatch(*builder.layout, builder.layout->rootElement,
                            {.type = DomEventType::Load});
@@ -148,10 +139,10 @@ void Finish(TDocBuilder& builder) {
     TDoc_FinishLayoutPass(*builder.layout);
     TLayout_Relayout(*builder.layout,
                      builder.wasShown ? LayoutRequest::Everything : LayoutRequest::NewContent);
-    TDocScript_RunDeferred(*builder.document);
-    builder.document->dom.loadWaits = true;
+    TDocScript_RunDeferred(*builder.page->domDocument);
+    builder.page->dom->loadWaits = true;
     RaiseLoadWhenReady(builder);
-    TDocument_StartRefreshCountdown(*builder.document);
+    TPage_FrameCalls().startRefreshCountdown(*builder.document);
 }
 
 // A script may never close the document that it writes, so each pause in it counts as an end.
@@ -186,15 +177,16 @@ void Destroy(TDocTypeHandler& binding) {
 const TDocBuilderFuncs kHtmlBuilderFuncs{Init, Step, Destroy, nullptr, nullptr};
 
 void TDocBuilder_Init(TDocBuilder& builder, TDocTypeHandler& binding) {
-    TFrame& frame = *binding.frame;
-    builder.frame = &frame;
-    builder.document = &frame.document;
-    builder.layout = &frame.view.layout;
+    TPageFrame& page = *binding.job->page;
+    builder.frame = binding.frame;
+    builder.page = &page;
+    builder.document = page.document;
+    builder.layout = &page.view->layout;
     builder.job = binding.job;
     builder.parent = builder.prefetched = binding.job->tree.root;
     builder.scripting = TParseJob_RunsScripts(*binding.job);
-    builder.showsTables = !TFrame_GetViewSwitches(frame).has(ViewSwitch::NoTables);
-    builder.halfWidth = TFrame_GetSettings(frame).isOn(Setting::MarkupOption);
+    builder.showsTables = !page.viewSwitches->has(ViewSwitch::NoTables);
+    builder.halfWidth = page.options->halfWidth;
 }
 
 bool TDocBuilder_Step(TDocBuilder& builder) {

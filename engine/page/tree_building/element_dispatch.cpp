@@ -3,12 +3,12 @@
 
 #include "base/strings/number.h"
 #include "base/strings/str.h"
-#include "core/document.h"
 #include "dom/forms/form_vocabulary.h"
 #include "dom/items/doc_name.h"
 #include "layout/layout.h"
 #include "page/box_building/element_builders.h"
 #include "page/box_building/html_handlers.h"
+#include "page/page_frame.h"
 #include "page/tree_building/doc_builder.h"
 #include "style/cascade.h"
 
@@ -37,9 +37,9 @@ std::optional<int32_t> NumberAttr(const TElementNode& element, AttrId id) {
 // The root gets its box only now, since the sheets of the head style it too.
 bool StartBody(TDocBuilder& builder, TElementNode& body, TCssDeclRef& declarations) {
     TElementNode& html = *body.parentElement();
-    ScopedDeclRef rootDeclarations{builder.document->declStore};
+    ScopedDeclRef rootDeclarations{*builder.page->declarations};
     if (!THtmlBuilder_BuildAttrStyle(builder, html, rootDeclarations) ||
-        !TStyle_MoveBodyBackgroundToRoot(builder.document->declStore, rootDeclarations,
+        !TStyle_MoveBodyBackgroundToRoot(*builder.page->declarations, rootDeclarations,
                                          declarations))
         return false;
     body.box = TLayout_BuildRootAndBody(*builder.layout, rootDeclarations, declarations);
@@ -144,8 +144,9 @@ bool RegisterId(TDocBuilder& builder, TElementNode& element) {
     // A copy that reopens a formatting element is not the one that its ID names.
     if (element.value(AttrId::Id).empty() || element.flags.has(ElementFlag::Implied))
         return true;
-    return TDocName_AddWithRecord(
-        *builder.document, TDocBuilder_DecodeAttr(builder, element, AttrId::Id), element.box);
+    return TDocName_AddWithRecord(*builder.page->domDocument,
+                                  TDocBuilder_DecodeAttr(builder, element, AttrId::Id),
+                                  element.box);
 }
 
 bool NoteBuilt(TDocBuilder& builder, TElementNode& element) {
@@ -157,7 +158,7 @@ bool NoteBuilt(TDocBuilder& builder, TElementNode& element) {
 }
 
 bool BuildElement(TDocBuilder& builder, TElementNode& element) {
-    ScopedDeclRef declarations{builder.document->declStore};
+    ScopedDeclRef declarations{*builder.page->declarations};
     if (!THtmlBuilder_BuildAttrStyle(builder, element, declarations) ||
         !BuildBox(builder, element, declarations))
         return false;

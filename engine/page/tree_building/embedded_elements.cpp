@@ -1,14 +1,15 @@
 // EMBED, OBJECT and APPLET: an image, a document, a plug-in, or else their fallback content.
 #include "base/strings/str.h"
-#include "core/frame.h"
-#include "core/plugin/plugin_instance.h"
+#include "dom/focus/focus_item.h"
 #include "dom/items/doc_item.h"
 #include "markup/text_decoding.h"
 #include "net/resource/resource_handle.h"
 #include "page/box_building/element_builders.h"
 #include "page/box_building/embed_builders.h"
+#include "page/box_building/embed_description.h"
 #include "page/box_building/html_handlers.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/tree_building/doc_builder.h"
 
 namespace {
@@ -20,14 +21,13 @@ AttrId SourceAttr(const TElementNode& element) {
 }
 
 std::string_view SourceOf(const TDocBuilder& builder, const TElementNode& element) {
-    if (builder.document->flags.has(DocumentFlag::ShowsOwnResource))
+    if (TPage_FrameCalls().showsOwnResource(*builder.document))
         return TAtom_View(builder.job->sourceUrl);
     return element.tag == TagId::Applet ? "" : TStr_TrimSpace(element.value(SourceAttr(element)));
 }
 
 std::string_view NameOf(const TDocBuilder& builder, MimeType type) {
-    return MimeType_IsKnown(type) ? TMimeTypes_GetName(TFrame_GetMimeTypes(*builder.frame), type)
-                                  : "";
+    return MimeType_IsKnown(type) ? TMimeTypes_GetName(*builder.page->mimeTypes, type) : "";
 }
 
 /// The type that the element claims, or that its content was found to have; empty when neither.
@@ -35,7 +35,7 @@ std::string_view TypeOf(const TDocBuilder& builder, const TElementNode& element)
     if (element.tag == TagId::Applet ||
         TStr_StartsWithNoCase(element.value(AttrId::ClassId), "java:"))
         return kJavaType;
-    if (builder.document->flags.has(DocumentFlag::ShowsOwnResource))
+    if (TPage_FrameCalls().showsOwnResource(*builder.document))
         return NameOf(builder, TResourceHandle_GetContentType(*builder.job->source));
     if (builder.awaited && builder.awaited->handle)
         return NameOf(builder, TResourceHandle_GetContentType(*builder.awaited->handle));
@@ -45,10 +45,9 @@ std::string_view TypeOf(const TDocBuilder& builder, const TElementNode& element)
 }
 
 EmbeddedKind KindOf(TDocBuilder& builder, std::string_view typeName) {
-    if (TPluginHost_HasPluginFor(*builder.frame, typeName))
+    if (TPage_FrameCalls().hasPluginFor(*builder.frame, typeName))
         return EmbeddedKind::Plugin;
-    const MimeType type =
-        TMimeTypes_Lookup(TFrame_GetMimeTypes(*builder.frame), typeName, MimeLookup::ByName);
+    const MimeType type = TMimeTypes_Lookup(*builder.page->mimeTypes, typeName, MimeLookup::ByName);
     if (TPage_FrameCalls().hasImageDecoder(*builder.document, type))
         return EmbeddedKind::Image;
     const bool isDocument =
@@ -59,7 +58,7 @@ EmbeddedKind KindOf(TDocBuilder& builder, std::string_view typeName) {
 // The type may be wrong or missing, and data that cannot be had must give way to the fallback.
 Status ClassifyByContent(TDocBuilder& builder, const TElementNode& element) {
     if (!builder.awaited) {
-        const TDocResourceResult load = TDocument_LoadObjectData(
+        const TDocResourceResult load = TPage_FrameCalls().loadObjectData(
             *builder.document, TParseJob_GetBaseUrl(*builder.job), SourceOf(builder, element));
         if (load.status == Status::OutOfMemory)
             return load.status;
@@ -88,7 +87,7 @@ Status Classify(TDocBuilder& builder, const TElementNode& element) {
     const bool mayBeShown = type.empty() || builder.embedded != EmbeddedKind::Fallback;
     builder.embedded = EmbeddedKind::Fallback;
     if (!mayBeShown || SourceOf(builder, element).empty() ||
-        builder.document->flags.has(DocumentFlag::ShowsOwnResource))
+        TPage_FrameCalls().showsOwnResource(*builder.document))
         return Status::Ok;
     return ClassifyByContent(builder, element);
 }
@@ -127,10 +126,11 @@ private:
 
 void OpenStream(TDocBuilder& builder, std::string_view source) {
     TDocument& document = *builder.document;
-    if (!document.flags.has(DocumentFlag::ShowsOwnResource))
-        TDocument_NewPluginResource(document, TParseJob_GetBaseUrl(*builder.job), source);
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    if (!calls.showsOwnResource(document))
+        calls.newPluginResource(document, TParseJob_GetBaseUrl(*builder.job), source);
     else if (TResourceHandle* own = TResourceHandle_Duplicate(*builder.job->source, {}))
-        TDocument_NewPluginStreamEntry(document, builder.job->sourceUrl.get(), own);
+        calls.newPluginStreamEntry(document, builder.job->sourceUrl.get(), own);
 }
 
 bool BuildPlugin(TDocBuilder& builder, TElementNode& element, TCssDeclRef declarations,
@@ -167,8 +167,8 @@ bool BuildSubDocument(TDocBuilder& builder, TElementNode& element, TCssDeclRef d
     if (!item)
         return false;
     item->flags.set(FocusFlag::Focusable | FocusFlag::SubDocument);
-    return TFocusItem_AddChild(*item,
-                               TDocItem_NewHighlight(*builder.document, kFocusEvents, nullptr));
+    return TFocusItem_AddChild(
+        *item, TDocItem_NewHighlight(*builder.page->domDocument, kFocusEvents, nullptr));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "base/dates/date.h"
 #include "base/strings/str.h"
 #include "base/strings/text_cursor.h"
-#include "core/frame.h"
 #include "markup/markup_sniffing.h"
 #include "net/http/http_context.h"
 #include "net/mime/field_values.h"
@@ -40,20 +39,20 @@ std::string_view RefreshTarget(std::string_view rest) {
 
 Status SetRefresh(TDocBuilder& builder, std::string_view content) {
     constexpr int32_t kMaxSeconds = INT32_MAX / kMillisPerSecond;
-    TDocRefresh& refresh = builder.document->refresh;
+    const TPageFrameCalls& calls = TPage_FrameCalls();
     std::string_view rest;
     const int32_t seconds = TStr_ParseIntSaturated(content, &rest);
-    if (refresh.delay != TDocRefresh::kNone || rest.size() == content.size() || seconds < 0)
+    if (calls.hasRefresh(*builder.document) || rest.size() == content.size() || seconds < 0)
         return Status::Ok;
 
-    ScopedAtom url{TAtom_Retain(TFrame_GetUrl(*builder.frame))};
+    ScopedAtom url{TAtom_Retain(calls.url(*builder.frame))};
     if (const std::string_view target = RefreshTarget(rest); !target.empty()) {
         if (const Status status = TDocBuilder_ResolveUrl(builder, target, url);
             status != Status::Ok)
             return IgnoringBadUrl(status);
     }
-    refresh.delay = std::min(seconds, kMaxSeconds) * kMillisPerSecond;
-    TAtom_Assign(refresh.url, url.get());
+    calls.setRefresh(*builder.document, std::min(seconds, kMaxSeconds) * kMillisPerSecond,
+                     url.get());
     return Status::Ok;
 }
 
@@ -75,7 +74,7 @@ void ApplyCacheControl(TResourceBody& body, std::string_view content) {
 // A cookie in the page is one in the response: the user's choice to refuse or to be asked holds.
 void OfferCookie(TDocBuilder& builder, std::string_view value) {
     THttpContext& context = TPage_FrameCalls().httpContext(*builder.frame);
-    const TUrl url = TFrame_GetUrl(*builder.frame);
+    const TUrl url = TPage_FrameCalls().url(*builder.frame);
     // A page read again has offered its cookies already, and the user would be asked twice.
     if (!url || TStr_IsBlank(value) || builder.job->flags.has(ParseJobFlag::Reparsed))
         return;
@@ -89,7 +88,8 @@ bool IsCssForThisMedium(const TDocBuilder& builder, const TElementNode& element)
     const std::string_view type = element.value(AttrId::Type);
     const std::string_view mimeType = TStr_TrimSpace(type.substr(0, type.find(';')));
     return (mimeType.empty() || TStr_EqualsNoCase(mimeType, "text/css")) &&
-           TDocument_MediaMatches(*builder.document, TCssMedia_Parse(element.value(AttrId::Media)));
+           TPage_FrameCalls().mediaMatches(*builder.document,
+                                           TCssMedia_Parse(element.value(AttrId::Media)));
 }
 
 bool HasRelation(const TElementNode& link, std::string_view relation) {
@@ -106,8 +106,9 @@ bool HasRelation(const TElementNode& link, std::string_view relation) {
 void THtmlBuilder_EndTitle(TDocBuilder& builder, TElementNode& title) {
     title.flags.set(ElementFlag::Built);
     if (!std::exchange(builder.sawTitle, true)) {
-        TFrame_SetTitle(*builder.frame, TStr_TrimSpace(TElementNode_GetFirstText(title)),
-                        TParseJob_GetCharset(*builder.job));
+        TPage_FrameCalls().setTitle(*builder.frame,
+                                    TStr_TrimSpace(TElementNode_GetFirstText(title)),
+                                    TParseJob_GetCharset(*builder.job));
     }
 }
 
@@ -149,8 +150,9 @@ Status THtmlBuilder_HandleStyleElement(TDocBuilder& builder, TElementNode& style
     if (!IsCssForThisMedium(builder, style))
         return Status::Ok;
     const auto add = [&] {
-        return TDocument_AddStyleSheetText(*builder.document, TElementNode_GetFirstText(style),
-                                           TParseJob_GetBaseUrl(*builder.job));
+        return TPage_FrameCalls().addStyleSheetText(*builder.document,
+                                                    TElementNode_GetFirstText(style),
+                                                    TParseJob_GetBaseUrl(*builder.job));
     };
     // The first call only queues the imports, and most sheets have none to wait for.
     const Status status = add();
@@ -166,7 +168,7 @@ Status THtmlBuilder_HandleLinkStyleSheet(TDocBuilder& builder, TElementNode& lin
         status != Status::Ok)
         return IgnoringBadUrl(status);
     if (atEnd)
-        return TDocument_LoadStyleSheetUrl(*builder.document, url.get());
-    TDocument_PrefetchStyleSheet(*builder.document, url.get());
+        return TPage_FrameCalls().loadStyleSheetUrl(*builder.document, url.get());
+    TPage_FrameCalls().prefetchStyleSheet(*builder.document, url.get());
     return Status::Ok;
 }

@@ -18,6 +18,7 @@ struct TCssDeclRef;
 struct TDocument;
 struct TFrame;
 struct TLayout;
+struct TPageFrame;
 
 enum class BuilderFlag : uint8_t {
     SawFrameset = 1 << 0,
@@ -28,6 +29,7 @@ enum class BuilderFlag : uint8_t {
 
 struct THtmlBuilder {
     TFrame* frame;
+    TPageFrame* page;  ///< the frame's
     TDocument* document;
     TLayout* layout;
     TParseJob* job;  ///< tree, text buffer, charsets, base URL and default target

@@ -1,11 +1,12 @@
 // IMG, and the images of INPUT, OBJECT and EMBED.
 #include "base/strings/str.h"
-#include "core/frame.h"
+#include "dom/focus/focus_item.h"
 #include "dom/items/doc_item.h"
 #include "layout/images/image_entry.h"
 #include "net/resource/resource_handle.h"
 #include "page/box_building/element_builders.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/tree_building/doc_builder.h"
 
 namespace {
@@ -13,18 +14,17 @@ namespace {
 TImageEntry* OwnImageEntry(TDocBuilder& builder) {
     TUrl url = builder.job->sourceUrl.get();
     if (TDocResourceEntry* kept =
-            TDocument_FindResource(*builder.document, DocResourceKind::Image, url))
+            TPage_FrameCalls().findResource(*builder.document, DocResourceKind::Image, url))
         return static_cast<TImageEntry*>(kept);
     TResourceHandle* handle = TResourceHandle_Duplicate(*builder.job->source, {});
-    return handle ? TImageEntry_Create(*builder.document, url, handle) : nullptr;
+    return handle ? TImageEntry_Create(*builder.page->images, url, handle) : nullptr;
 }
 
 /// Null when out of memory.
 TImageEntry* EntryFor(TDocBuilder& builder, std::string_view source) {
-    TDocument& document = *builder.document;
-    if (document.flags.has(DocumentFlag::ShowsOwnResource))
+    if (TPage_FrameCalls().showsOwnResource(*builder.document))
         return OwnImageEntry(builder);
-    return TImageEntry_FindOrCreate(document, source);
+    return TImageEntry_FindOrCreate(*builder.page->images, source);
 }
 
 bool GivesSize(const TElementNode& element, AttrId id) {
@@ -35,7 +35,7 @@ bool GivesSize(const TElementNode& element, AttrId id) {
 bool WaitsForSize(const TDocBuilder& builder, const TElementNode& element) {
     return !TImageUse_IsSettled(*element.imageUse()) &&
            !builder.job->flags.has(ParseJobFlag::InputEnded) &&
-           !TFrame_GetSettings(*builder.frame).isOn(Setting::IncrementalReflow) &&
+           !builder.page->options->incrementalReflow &&
            !(GivesSize(element, AttrId::Width) && GivesSize(element, AttrId::Height));
 }
 
@@ -48,17 +48,18 @@ bool BindImageMap(TDocBuilder& builder, TElementNode& element) {
     const std::string_view map =
         TStr_TrimSpace(TDocBuilder_DecodeAttr(builder, element, AttrId::UseMap));
     if (!map.empty())
-        return AddItem(builder, element,
-                       TDocItem_NewMapUse(*builder.document, map.substr(map.rfind('#') + 1)));
+        return AddItem(
+            builder, element,
+            TDocItem_NewMapUse(*builder.page->domDocument, map.substr(map.rfind('#') + 1)));
 
     const TElementNode* anchor =
         element.has(AttrId::IsMap) ? TDocNode_FindAncestor(element, TagId::A) : nullptr;
     const TDocItem* link = anchor && anchor->box
                                ? TDocItem_FindChildByKind(anchor->box->focusItem, DocItemKind::Link)
                                : nullptr;
-    return !link ||
-           AddItem(builder, element,
-                   TDocItem_NewLinkAlt(*builder.document, link->url.get(), link->name.get()));
+    return !link || AddItem(builder, element,
+                            TDocItem_NewLinkAlt(*builder.page->domDocument, link->url.get(),
+                                                link->name.get()));
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ Status THtmlBuilder_PrepareImage(TDocBuilder& builder, TElementNode& element, At
         TImageEntry* entry = EntryFor(builder, element.value(source));
         TElementParts* parts = entry ? TElementNode_MakeParts(element) : nullptr;
         if (!parts ||
-            !(parts->imageUse = TImageUse_FindOrCreate(*builder.document, *entry, nullptr)))
+            !(parts->imageUse = TImageUse_FindOrCreate(*builder.page->images, *entry, nullptr)))
             return Status::OutOfMemory;
     }
     return WaitsForSize(builder, element) ? Status::TryLater : Status::Ok;
@@ -90,6 +91,6 @@ void THtmlBuilder_StartResourceElement(TDocBuilder& builder, TElementNode& eleme
     if (element.tag == TagId::Link)
         THtmlBuilder_HandleLinkStyleSheet(builder, element, false);
     else if (element.tag == TagId::Img && !TPage_FrameCalls().readsScriptDocuments(frame) &&
-             !TFrame_GetContentSwitches(frame).has(ContentSwitch::NoImages))
+             !builder.page->contentSwitches->has(ContentSwitch::NoImages))
         EntryFor(builder, element.value(AttrId::Src));
 }

@@ -2,11 +2,14 @@
 #include <algorithm>
 
 #include "base/strings/str.h"
-#include "core/document.h"
 #include "dom/events/doc_script.h"
+#include "dom/focus/focus_item.h"
+#include "dom/host/script_engine.h"
 #include "dom/items/doc_item.h"
 #include "layout/layout.h"
 #include "net/resource/resource_handle.h"
+#include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/tree_building/doc_builder.h"
 
 namespace {
@@ -54,9 +57,9 @@ bool BindHandlers(THtmlBuilder& builder, TElementNode& element, bool forWindow) 
         const bool makesFocusable =
             event->type == DomEventType::Click && element.tag != TagId::Body;
         if (!item ||
-            !TFocusItem_AddChild(*item, TDocItem_NewScriptHandler(*builder.document, event->type,
-                                                                  element.valueOf(attr),
-                                                                  makesFocusable, element.line)))
+            !TFocusItem_AddChild(*item, TDocItem_NewScriptHandler(
+                                            *builder.page->domDocument, event->type,
+                                            element.valueOf(attr), makesFocusable, element.line)))
             return false;
     }
     return true;
@@ -87,9 +90,10 @@ Status Run(TDocBuilder& builder, const TElementNode& script, std::string_view te
         return Status::Ok;
     text = WithoutCommentEnd(text);
     if (script.has(AttrId::Defer))
-        return TDocScript_Defer(*builder.document, text, line) ? Status::Ok : Status::OutOfMemory;
+        return TDocScript_Defer(*builder.page->domDocument, text, line) ? Status::Ok
+                                                                        : Status::OutOfMemory;
 
-    TScriptSlot* slot = TDocument_GetScriptSlot(*builder.document, true);
+    TScriptSlot* slot = TPage_FrameCalls().scriptSlot(*builder.document, true);
     if (!slot)
         return Status::Ok;
     slot->pendingContext = slot->engine->funcs->compile(*slot, text, line);
@@ -102,7 +106,7 @@ Status StartLoad(TDocBuilder& builder, const TElementNode& script) {
     const Status status = TDocBuilder_ResolveUrl(builder, script.value(AttrId::Src), url);
     if (status != Status::Ok)
         return status;
-    const TDocResourceResult load = TDocument_LoadScript(*builder.document, url.get());
+    const TDocResourceResult load = TPage_FrameCalls().loadScript(*builder.document, url.get());
     builder.awaited = load.entry;
     return load.status;
 }
@@ -118,7 +122,7 @@ Status RunExternal(TDocBuilder& builder, const TElementNode& script) {
         return Status::Ok;
 
     Charset charset = Charset::Unknown;
-    ScopedStr text{TDocument_ReadResourceText(*builder.document, *handle, charset)};
+    ScopedStr text{TPage_FrameCalls().readResourceText(*builder.document, *handle, charset)};
     if (const Charset own = TParseJob_GetCharset(*builder.job); text && charset != own)
         text.reset(TCharset_ConvertToHandle(TStrHandle_View(text), own, charset));
     return text ? Run(builder, script, TStrHandle_View(text), 1) : Status::OutOfMemory;

@@ -3,16 +3,18 @@
 
 #include "base/port/system.h"
 #include "base/strings/str.h"
-#include "core/frame.h"
-#include "core/window.h"
+#include "dom/doc_state.h"
 #include "dom/events/host_input.h"
 #include "dom/events/input.h"
+#include "dom/focus/focus_item.h"
 #include "dom/frame_calls.h"
 #include "dom/items/doc_item.h"
 #include "layout/boxes/element_boxes.h"
+#include "layout/viewport.h"
 #include "markup/wml_timer.h"
 #include "net/resource/resource_handle.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/tree_building/doc_builder.h"
 #include "page/wml/card_content.h"
 #include "page/wml/deck_access.h"
@@ -35,17 +37,17 @@ struct CardBuilder : TDocBuilder {
     TDocTimer* timer = nullptr;
 };
 
-CardBuilder& BuilderOf(TDocument& document) {
-    return *static_cast<CardBuilder*>(document.frame->docHandler.builder);
+CardBuilder& BuilderOf(const TDomDocument& document) {
+    return *static_cast<CardBuilder*>(TPage_FrameCalls().page(*document.frame).docHandler->builder);
 }
 
 /// The window's context is made on demand, since other content on its way may have reset it.
 /// Nothing when out of memory.
 std::optional<TWmlScope> ScopeOf(TDocBuilder& builder) {
-    TWmlContext*& context = builder.frame->window->wml.context;
+    TWmlContext*& context = builder.page->wml->context;
     if (!context && !(context = TMem_New<TWmlContext>()))
         return std::nullopt;
-    return TWmlScope{*context, *builder.frame, TParseJob_GetCharset(*builder.job)};
+    return TWmlScope{*context, *builder.frame, *builder.page, TParseJob_GetCharset(*builder.job)};
 }
 
 // The timer. Its variable holds what was left of it when the card was last left.
@@ -57,18 +59,17 @@ void TWml_StartCardTimer(CardBuilder& builder, TWmlScope& scope) {
     const TByteBuffer preset = TWmlScope_Evaluate(scope, source, AttrId::Value);
     const std::string_view kept = TWmlScope_Get(scope, source.value(AttrId::Name));
     const int32_t units = TStr_ParseIntSaturated(kept.empty() ? preset.text() : kept);
-    if (units > 0 && (builder.timer = TDocument_NewTimer(*builder.document, DocTimerKind::WmlCard,
-                                                         builder.timerElement->box)))
-        TDocument_StartTimer(*builder.document, *builder.timer,
-                             std::min(units, INT32_MAX / kTimerUnit) * kTimerUnit);
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    if (units > 0 &&
+        (builder.timer = calls.newCardTimer(*builder.document, builder.timerElement->box)))
+        calls.startTimer(*builder.document, *builder.timer,
+                         std::min(units, INT32_MAX / kTimerUnit) * kTimerUnit);
 }
 
 void SaveTimer(CardBuilder& builder, TWmlScope& scope) {
     if (!builder.timer)
         return;
-    const Millis left = builder.timer->running
-                            ? std::max(TTick_Between(TPlat_GetTickCount(), builder.timer->due), 0)
-                            : 0;
+    const Millis left = TPage_FrameCalls().timeLeft(*builder.timer);
     const ScopedStr units{TStrHandle_Join(left / kTimerUnit + (left % kTimerUnit > 0 ? 1 : 0))};
     TWmlScope_Set(scope, builder.timerElement->deckElement()->value(AttrId::Name),
                   TStrHandle_View(units));
@@ -87,11 +88,11 @@ void RunTask(CardBuilder& builder, TWmlScope& scope, const TWmlTask& task, bool 
     }
     SaveTimer(builder, scope);
     if (TWmlTask_Run(scope, task))
-        TDocument_CancelTimer(*builder.document, std::exchange(builder.timer, nullptr));
+        TPage_FrameCalls().cancelTimer(*builder.document, std::exchange(builder.timer, nullptr));
 }
 
 void OnAction(TDomDocument& document, TDocItem& item, TDomEvent& event) {
-    CardBuilder& builder = BuilderOf(TDocument_Of(document));
+    CardBuilder& builder = BuilderOf(document);
     event.flags.set(DomEventFlag::PropagationStopped);
     const bool isTimer = item.element->tag == TagId::Timer;
     const TWmlTask task = isTimer ? TWmlTask_ForEvent(*builder.card, AttrId::OnTimer)
@@ -101,7 +102,7 @@ void OnAction(TDomDocument& document, TDocItem& item, TDomEvent& event) {
 }
 
 void OnChange(TDomDocument& document, TDocItem& item, TDomEvent&) {
-    CardBuilder& builder = BuilderOf(TDocument_Of(document));
+    CardBuilder& builder = BuilderOf(document);
     std::optional<TWmlScope> scope = ScopeOf(builder);
     if (!scope)
         return;
@@ -115,8 +116,8 @@ void OnChange(TDomDocument& document, TDocItem& item, TDomEvent&) {
 bool Listen(CardBuilder& builder, TElementNode& element, DomEventMask events,
             TDocItemCallback callback) {
     TFocusItem* item = TDocBuilder_FocusItem(builder, element);
-    return item && TFocusItem_AddChild(
-                       *item, TDocItem_NewCallback(*builder.document, events, callback, &element));
+    return item && TFocusItem_AddChild(*item, TDocItem_NewCallback(*builder.page->domDocument,
+                                                                   events, callback, &element));
 }
 
 std::string_view DefaultLabel(std::string_view type) {
@@ -181,10 +182,11 @@ const TElementNode* FindCard(const TElementNode& deck, std::string_view fragment
 /// Does what entering the card asks for. True when that leads on to another, and this stays unseen.
 bool PassesThrough(TWmlScope& scope, const TElementNode& card) {
     TFrame& frame = scope.frame;
-    const ResourceFlags arrival = TResourceHandle_GetFlags(*frame.shown);
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    const ResourceFlags arrival = TResourceHandle_GetFlags(*calls.shown(frame));
     if (!arrival.hasAny(kHistoryMoveFlags) && card.value(AttrId::NewContext) == "true") {
         scope.context.variables.clear();
-        THistory_Trim(frame.window->history, true, true);
+        calls.forgetOtherPages(frame);
     }
 
     const TWmlTask task =
@@ -196,7 +198,7 @@ bool PassesThrough(TWmlScope& scope, const TElementNode& card) {
         return false;
     if (++scope.context.unshownEntries <= kMaxUnshownEntries)
         return TWmlTask_Run(scope, task);
-    TPage_FrameCalls().reportWmlEndlessLoop(frame);
+    calls.reportWmlEndlessLoop(frame);
     return false;
 }
 
@@ -209,7 +211,8 @@ const TElementNode* EnterCard(CardBuilder& builder, TWmlScope& scope) {
     const TElementNode* deck = TWmlReader_GetDeck(job);
     const TElementNode* card =
         deck && TWmlDeck_CheckAccess(scope, *deck)
-            ? FindCard(*deck, TStrHandle_View(TResourceHandle_GetFragment(*builder.frame->shown)))
+            ? FindCard(*deck, TStrHandle_View(TResourceHandle_GetFragment(
+                                  *TPage_FrameCalls().shown(*builder.frame))))
             : nullptr;
     if (card && !onlyRedrawn && PassesThrough(scope, *card))
         return nullptr;
@@ -221,16 +224,15 @@ void WriteOutCard(CardBuilder& builder, TWmlScope& scope) {
     builder.card = EnterCard(builder, scope);
     TWmlCard_WriteOut(scope, builder.card, builder.job->tree);
     if (builder.card)
-        TFrame_SetTitle(*builder.frame,
-                        TWmlScope_Evaluate(scope, *builder.card, AttrId::Title).text(),
-                        scope.charset);
+        TPage_FrameCalls().setTitle(*builder.frame,
+                                    TWmlScope_Evaluate(scope, *builder.card, AttrId::Title).text(),
+                                    scope.charset);
     TWmlScope_Check(scope);
 }
 
 bool Init(TDocTypeHandler& binding) {
     TDocTree& page = binding.job->tree;
-    TDocTree_Fin(page);
-    CardBuilder* builder = TDocTree_Init(page) ? TMem_New<CardBuilder>() : nullptr;
+    CardBuilder* builder = TDocTree_Reset(page) ? TMem_New<CardBuilder>() : nullptr;
     if (!builder)
         return false;
     TDocBuilder_Init(*builder, binding);
@@ -267,8 +269,9 @@ void Destroy(TDocTypeHandler& binding) {
 const TDocBuilderFuncs kWmlBuilderFuncs{Init, Step, Destroy, nullptr, nullptr};
 
 void TWml_PostTaskEvent(TDocument& document, TElementBox* task) {
-    if (task)
-        TDomEvent_HandleInput(
-            document.frame->view.layout,
-            {.code = InputCode::WmlAction, .frame = document.frame, .target = task});
+    if (!task)
+        return;
+    TPageFrame& page = TPage_FrameCalls().documentPage(document);
+    TDomEvent_HandleInput(page.view->layout,
+                          {.code = InputCode::WmlAction, .frame = page.frame, .target = task});
 }

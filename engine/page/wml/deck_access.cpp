@@ -1,7 +1,6 @@
 #include "page/wml/deck_access.h"
 
 #include "base/strings/str.h"
-#include "core/frame.h"
 #include "net/resource/resource_handle.h"
 #include "page/frame_calls.h"
 
@@ -22,7 +21,7 @@ bool IsUnderPath(std::string_view path, std::string_view prefix) {
 }
 
 TUrl ReferrerOf(const TWmlScope& scope) {
-    const TResource& resource = *scope.frame.shown->resource;
+    const TResource& resource = *TPage_FrameCalls().shown(scope.frame)->resource;
     const TAtom* target = scope.context.goTarget.get();
     const bool cameByTask = target && (target == resource.url || target == resource.originalUrl);
     return cameByTask ? scope.context.goOrigin.get() : resource.referrer;
@@ -36,7 +35,7 @@ bool TWmlDeck_CheckAccess(TWmlScope& scope, const TElementNode& deck) {
     if (!access)
         return true;
 
-    TUrl url = TFrame_GetUrl(scope.frame);
+    TUrl url = TPage_FrameCalls().url(scope.frame);
     const TUrlParts own = TUrl_Parse(url->text());
     const std::string_view domain =
         access->has(AttrId::Domain) ? access->value(AttrId::Domain) : TUrlParts_GetHostName(own);

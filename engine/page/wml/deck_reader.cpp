@@ -1,4 +1,3 @@
-#include "core/frame.h"
 #include "markup/scan/references.h"
 #include "markup/scan/tag_attributes.h"
 #include "markup/xml/xml_parser.h"
@@ -10,7 +9,6 @@ namespace {
 
 struct DeckReader : TReaderState, TXmlHandler {
     DeckReader() : TXmlHandler{StartElement, EndElement, Characters}, parser(*this) {}
-    ~DeckReader() { TDocTree_Fin(deck); }
 
     bool append(TDocNode* node) {
         if (node)

@@ -2,11 +2,12 @@
 
 #include "base/strings/str.h"
 #include "base/strings/text_cursor.h"
-#include "core/loading/frame_load.h"
-#include "core/window.h"
 #include "dom/forms/form_encoder.h"
 #include "net/doc_url.h"
 #include "net/resource/resource_handle.h"
+#include "net/resource/resource_request.h"
+#include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/parse_job.h"
 
 namespace {
@@ -46,7 +47,7 @@ Charset SubmissionCharset(const TWmlScope& scope, const TElementNode& go) {
         if (const TCharsetInfo* info = TCharset_FindByName(names.token))
             return info->id;
     }
-    return TFrame_GetDocumentCharset(scope.frame);
+    return TPage_FrameCalls().documentCharset(scope.frame);
 }
 
 bool AddFields(TWmlScope& scope, const TWmlTask& task, TResourceRequest& request) {
@@ -83,10 +84,11 @@ bool AddFields(TWmlScope& scope, const TWmlTask& task, TResourceRequest& request
 bool PrepareGo(TWmlScope& scope, const TWmlTask& task, TResourceRequest& request) {
     const TElementNode& go = *task.element;
     const TByteBuffer href = TWmlScope_Evaluate(scope, go, task.url);
-    TUrl here = TFrame_GetUrl(scope.frame);
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    TUrl here = calls.url(scope.frame);
     ScopedAtom url;
-    if (TDocUrl_Resolve(here, href.text(), scope.charset, TFrame_GetSchemes(scope.frame),
-                        TFrame_GetDocumentCharset(scope.frame), url) != Status::Ok)
+    if (TDocUrl_Resolve(here, href.text(), scope.charset, *scope.page.schemes,
+                        calls.documentCharset(scope.frame), url) != Status::Ok)
         return false;
 
     const bool fetchesAnew = go.value(AttrId::CacheControl) == "no-cache";
@@ -98,7 +100,7 @@ bool PrepareGo(TWmlScope& scope, const TWmlTask& task, TResourceRequest& request
         ResourceFlag::Link, isPost || fetchesAnew ? CacheMode::Bypass : CacheMode::Default);
     return TResourceRequest_Init(request, flags, isPost ? HttpMethod::Post : HttpMethod::Get,
                                  url.get(), sendsReferrer ? here : nullptr,
-                                 TFrame_GetResources(scope.frame)) == Status::Ok &&
+                                 *scope.page.resources) == Status::Ok &&
            (staysInDeck || AddFields(scope, task, request));
 }
 
@@ -111,34 +113,37 @@ bool Go(TWmlScope& scope, const TWmlTask& task) {
         TWmlTask_SetVariables(scope, task);
     if (!TWmlScope_Check(scope) || !prepared)
         return false;
-    if (request.url != TFrame_GetUrl(scope.frame)) {
-        scope.context.goOrigin.reset(TAtom_Retain(TFrame_GetUrl(scope.frame)));
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    if (request.url != calls.url(scope.frame)) {
+        scope.context.goOrigin.reset(TAtom_Retain(calls.url(scope.frame)));
         scope.context.goTarget.reset(TAtom_Retain(request.url));
     }
-    TResourceRequest_SetRequester(request, TFrame_GetUrl(scope.frame));
-    return TFrame_RequestLoad(scope.frame, nullptr, request);
+    TResourceRequest_SetRequester(request, calls.url(scope.frame));
+    return calls.requestLoad(scope.frame, nullptr, request);
 }
 
 bool Prev(TWmlScope& scope, const TWmlTask& task) {
-    THistory& history = scope.frame.window->history;
-    if (!THistory_GetEntryAt(history, -1))
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    if (!calls.hasPreviousPage(scope.frame))
         return false;
     TWmlTask_SetVariables(scope, task);
-    return TWmlScope_Check(scope) && THistory_Go(history, -1);
+    return TWmlScope_Check(scope) && calls.goBack(scope.frame);
 }
 
 // A reload of the card's own fragment builds it again where it is scrolled to.
 bool Refresh(TWmlScope& scope, const TWmlTask& task) {
     TWmlTask_SetVariables(scope, task);
     TFrame& frame = scope.frame;
-    const std::string_view fragment = TStrHandle_View(TResourceHandle_GetFragment(*frame.shown));
+    const TPageFrameCalls& calls = TPage_FrameCalls();
+    const std::string_view fragment =
+        TStrHandle_View(TResourceHandle_GetFragment(*calls.shown(frame)));
     ScopedRequest request;
     if (!TWmlScope_Check(scope) ||
         TResourceRequest_InitRelative(request, ResourceFlag::Reload, HttpMethod::Get,
-                                      TFrame_GetUrl(frame), fragment.empty() ? "#" : fragment,
-                                      nullptr, TFrame_GetResources(frame)) != Status::Ok)
+                                      calls.url(frame), fragment.empty() ? "#" : fragment, nullptr,
+                                      *scope.page.resources) != Status::Ok)
         return false;
-    return scope.context.refreshing = TFrame_RequestLoad(frame, nullptr, request);
+    return scope.context.refreshing = calls.requestLoad(frame, nullptr, request);
 }
 
 }  // namespace

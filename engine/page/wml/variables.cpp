@@ -4,7 +4,7 @@
 
 #include "base/strings/str.h"
 #include "base/strings/str_writer.h"
-#include "core/frame.h"
+#include "markup/frame_markup.h"
 #include "markup/scan/references.h"
 #include "markup/text_decoding.h"
 #include "page/frame_calls.h"

@@ -7,6 +7,7 @@
 #include "markup/doc_tree.h"
 
 struct TFrame;
+struct TPageFrame;
 
 struct TWmlVariable {
     ScopedAtom name;
@@ -31,6 +32,7 @@ struct TWmlContext {
 struct TWmlScope {
     TWmlContext& context;
     TFrame& frame;
+    TPageFrame& page;  ///< the frame's
     Charset charset;
     bool outOfMemory = false;
     ScopedStr badReference{};  ///< the first; it is left standing in its text

@@ -106,6 +106,10 @@ bool TSslContext_Init(TSslContext& context) {
     return TCryptoRandom_Init(context.random);
 }
 
+TSslContext::~TSslContext() {
+    TSslContext_Term(*this);
+}
+
 void TSslContext_Term(TSslContext& context) {
     while (context.firstConnection)
         TSslConnection_Destroy(context.firstConnection);

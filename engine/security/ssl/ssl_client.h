@@ -111,6 +111,12 @@ struct TSslContext {
     TCertList databaseList{CertListKind::Entries};
     TSslServerList servers;
     TSslConnection* firstConnection = nullptr;
+
+    TSslContext() = default;
+    TSslContext(const TSslContext&) = delete;
+    TSslContext& operator=(const TSslContext&) = delete;
+    /// Does what `TSslContext_Term` does, if that has not been done.
+    ~TSslContext();
 };
 
 /// False when the system gives no random bytes.

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "core/frames/frameset.h"
 #include "layout/boxes/frame_grid.h"
 
 namespace {

@@ -1,10 +1,11 @@
-// The ROWS and COLS lists of a frameset, and the two ways of turning them into pixels.
+#include "layout/boxes/frame_grid.h"
+
 #include <algorithm>
+#include <utility>
 
 #include "base/checked.h"
 #include "base/strings/char_class.h"
 #include "base/strings/str.h"
-#include "core/frames/frameset.h"
 
 namespace {
 
@@ -146,4 +147,25 @@ void TFrameGrid_ResetSizes(TFrameGrid& grid, bool columns) {
         track.value = track.size;
         track.kind = LengthKind::Absolute;
     }
+}
+
+void TSavedViewState_Clear(TSavedViewState& state) {
+    TAtom_Release(state.rowsText);
+    TAtom_Release(state.colsText);
+    state = {};
+}
+
+void TSavedViewState_Move(TSavedViewState& destination, TSavedViewState& source) {
+    TSavedViewState_Clear(destination);
+    destination = std::exchange(source, {});
+}
+
+bool TSavedViewState_Copy(TSavedViewState& destination, const TSavedViewState& source) {
+    if (!source.rowsText || !source.colsText)
+        return false;
+    TSavedViewState copy = source;
+    TAtom_Retain(copy.rowsText);
+    TAtom_Retain(copy.colsText);
+    TSavedViewState_Move(destination, copy);
+    return true;
 }
