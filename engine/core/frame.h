@@ -116,14 +116,6 @@ TFrame* TFrame_Create(TFrameClass&, TWindow&, TFrame* parent, THostPage* hostPag
 TFrame* TFrame_CreateInlineFrame(TFrame& parent, const TRect& rect, TDocFrameWindow& windows);
 void TFrame_Free(TFrame& frame);
 
-/// The engine's frame whose dom part this is.
-inline TFrame& TFrame_Of(TDomFrame& frame) {
-    return *frame.self;
-}
-inline const TFrame& TFrame_Of(const TDomFrame& frame) {
-    return *frame.self;
-}
-
 inline TBrowser& TFrame_GetEngine(const TFrame& frame) {
     return *frame.frameClass->engine;
 }

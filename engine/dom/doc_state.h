@@ -68,8 +68,9 @@ enum class DocumentFlag : uint32_t {
     ShowsOwnResource = 0x40,  ///< a generated page around a lone image or plug-in content
 };
 
-/// The part of a frame's document that dom reads and writes: its style parser and declarations,
-/// its object model and its script slot. The engine's document is one, and fills it in.
+/// The part of a frame's document that dom reads and writes: its flags, style parser and
+/// declarations, object model and script slot, with links to its frame and the frame's layout. The
+/// engine's document is one, and fills it in as its frame is made.
 struct TDomDocument {
     TFrame* frame = nullptr;  ///< whose document it is; dom hands it back to the frame's calls
     TDomFrame* domFrame = nullptr;  ///< the same frame, as dom sees it
