@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -93,6 +94,58 @@ double bench::TimeCommand(const std::string& command, int runs) {
 
 namespace {
 
+/// For turns that all ran, whose times are positive.
+bench::TurnTimes MedianTurn(std::vector<bench::TurnTimes> turns) {
+    const auto middle = turns.begin() + static_cast<ptrdiff_t>(turns.size() / 2);
+    std::nth_element(turns.begin(), middle, turns.end(), [](const auto& a, const auto& b) {
+        return a.measured * b.baseline < b.measured * a.baseline;
+    });
+    return *middle;
+}
+
+bench::TurnTimes BestOfEach(const std::vector<bench::TurnTimes>& turns) {
+    bench::TurnTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (const bench::TurnTimes& turn : turns) {
+        best.measured = std::min(best.measured, turn.measured);
+        best.baseline = std::min(best.baseline, turn.baseline);
+    }
+    return best;
+}
+
+}  // namespace
+
+bench::TurnTimes bench::TimeByTurns(const std::function<double()>& measured,
+                                    const std::function<double()>& baseline, int turns,
+                                    TurnSummary summary) {
+    if (!Shown())
+        return {};
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto taken = [&] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    std::vector<TurnTimes> times;
+    bool failed = false;
+    while (std::ssize(times) < turns || taken() < kLeastMillisOfTurns) {
+        const TurnTimes turn{measured(), baseline()};
+        failed |= turn.measured < 0 || turn.baseline < 0;
+        times.push_back(turn);
+    }
+    // A failed run's negative time is the least of its work's, so that the row reports it.
+    if (failed || summary == TurnSummary::BestOfEach)
+        return BestOfEach(times);
+    return MedianTurn(std::move(times));
+}
+
+bench::TurnTimes bench::TimeCommandsByTurns(const std::string& measured,
+                                            const std::string& baseline, int turns,
+                                            TurnSummary summary) {
+    return TimeByTurns([&] { return TimeCommand(measured, 1); },
+                       [&] { return TimeCommand(baseline, 1); }, turns, summary);
+}
+
+namespace {
+
 /// Asks this program to measure a command from a fresh process (see main).
 constexpr std::string_view kPeakMemoryOption = "--peak-memory";
 
@@ -160,13 +213,10 @@ void bench::Growth(const std::string& what, const std::function<void()>& large,
         g_caseRunning = false;
         return;
     }
-    double largeBest = std::numeric_limits<double>::max();
-    double smallBest = std::numeric_limits<double>::max();
-    for (int run = 0; run < runs; ++run) {
-        largeBest = std::min(largeBest, Time(large, 1));
-        smallBest = std::min(smallBest, Time(small, 1));
-    }
-    Ratio(what, largeBest, smallBest, limit);
+    const TurnTimes median =
+        TimeByTurns([&] { return Time(large, 1); }, [&] { return Time(small, 1); }, runs,
+                    TurnSummary::MedianTurn);
+    Ratio(what, median.measured, median.baseline, limit);
     g_caseRunning = false;
 }
 

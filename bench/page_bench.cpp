@@ -5,9 +5,7 @@
 // code and summary tables, one long table of directives, a style sheet, and a colouring script
 // that compiles many patterns in the head and rewrites each code block, hidden, at the end.
 // `BENCH_PAGES` may name more pages, separated by spaces.
-#include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <sstream>
 #include <string>
 
@@ -205,13 +203,10 @@ void MeasurePage(const std::string& name, const std::string& path, const std::st
     bench::Excess("pagedump " + name + ", peak MB over one line",
                   bench::PeakMegabytes(kPagedump + path), bench::PeakMegabytes(kPagedump + oneLine),
                   kMostMegabytesOverOneLine);
-    double page = std::numeric_limits<double>::max();
-    double baseline = std::numeric_limits<double>::max();
-    for (int round = 0; round < kWindowRounds; ++round) {
-        page = std::min(page, bench::TimeCommand(BrowserCommand(path), 1));
-        baseline = std::min(baseline, bench::TimeCommand(BrowserCommand(oneLine), 1));
-    }
-    bench::Ratio("window, first screen of " + name + ", vs one line", page, baseline,
+    const bench::TurnTimes best =
+        bench::TimeCommandsByTurns(BrowserCommand(path), BrowserCommand(oneLine), kWindowRounds,
+                                   bench::TurnSummary::BestOfEach);
+    bench::Ratio("window, first screen of " + name + ", vs one line", best.measured, best.baseline,
                  kMostFirstScreenVsOneLine);
 }
 
@@ -220,15 +215,16 @@ void MeasurePage(const std::string& name, const std::string& path, const std::st
 void MeasureFirstStart(const TempDevice& device, const std::string& oneLine) {
     const std::string warm = (device.root / "warm").string();
     bench::TimeCommand(BrowserCommand(oneLine, warm, true), 1);
-    double first = std::numeric_limits<double>::max();
-    double again = std::numeric_limits<double>::max();
-    for (int round = 0; round < kWindowRounds; ++round) {
-        const std::string fresh = (device.root / ("fresh-" + std::to_string(round))).string();
-        first = std::min(first, bench::TimeCommand(BrowserCommand(oneLine, fresh), 1));
-        again = std::min(again, bench::TimeCommand(BrowserCommand(oneLine, warm), 1));
-    }
-    bench::Ratio("window, first start in a new device root, vs a warm start", first, again,
-                 kMostFirstStartVsWarmStart);
+    int fresh = 0;
+    const bench::TurnTimes best = bench::TimeByTurns(
+        [&] {
+            const std::string root = (device.root / ("fresh-" + std::to_string(fresh++))).string();
+            return bench::TimeCommand(BrowserCommand(oneLine, root), 1);
+        },
+        [&] { return bench::TimeCommand(BrowserCommand(oneLine, warm), 1); }, kWindowRounds,
+        bench::TurnSummary::BestOfEach);
+    bench::Ratio("window, first start in a new device root, vs a warm start", best.measured,
+                 best.baseline, kMostFirstStartVsWarmStart);
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ constexpr struct {
     {"a[j] = x, an element in place, vs x = a[j]", "element_store", "element_read"},
 };
 constexpr double kShortPathLimit = 1.2;
+/// Each program of a pair takes about 40 ms while the machine runs fast, and twice that for
+/// stretches when it runs slow, so the pair runs by turns, enough of them that the median turn is
+/// one whose two runs met the same machine.
+constexpr int kShortPathTurns = 15;
 
 double TimeProgram(const std::string& files) {
     return bench::TimeCommand(kJsrun + files);
@@ -84,8 +88,10 @@ BENCH(scripts) {
 
     for (const auto& row : kShortPaths) {
         const std::string folder = kScripts + "assignments/";
-        bench::Ratio(row.what, TimeProgram(folder + row.program + ".js"),
-                     TimeProgram(folder + row.baseline + ".js"), kShortPathLimit);
+        const bench::TurnTimes median = bench::TimeCommandsByTurns(
+            kJsrun + folder + row.program + ".js", kJsrun + folder + row.baseline + ".js",
+            kShortPathTurns, bench::TurnSummary::MedianTurn);
+        bench::Ratio(row.what, median.measured, median.baseline, kShortPathLimit);
     }
 
     for (const char* operation : kScaling) {
