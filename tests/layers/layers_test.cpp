@@ -45,10 +45,11 @@ bool MayUse(const std::map<std::string, Folders>& allowed, const std::string& fo
 }
 
 // Calls `visit(folder, file, included)` for each include of an engine folder's file, with the
-// file relative to the engine and the included path as written.
+// file and the included path relative to the engine (the project's root is on the include path
+// too, so "engine/core/browser.h" reaches core as well).
 template <typename Visit>
 void ForEachInclude(Visit visit) {
-    const std::regex include{R"re(^\s*#\s*include\s*"([a-z_]+/[^"]+)")re"};
+    const std::regex include{R"re(^\s*#\s*include\s*"(?:engine/)?([a-z_]+/[^"]+)")re"};
     const fs::path engine{ENGINE_DIR};
     for (const auto& entry : fs::recursive_directory_iterator(engine)) {
         const auto extension = entry.path().extension();
