@@ -119,6 +119,10 @@ struct TLayout {
     /// Where the sliced pass stands; it has no node while there is none.
     TTreeWalk slicedWalk;
     TLayoutPace pace;
+    /// Passes that started from the root or failed. Between two, a box changes only through the
+    /// marks that lead the search for where a pass starts (TBox_MarkLayoutPending), so that what a
+    /// table's cells kept of their layout holds until the next.
+    uint32_t wholePasses = 0;
 };
 
 enum class LayoutRequest {
