@@ -147,8 +147,9 @@ struct TTableCellBox : TTableFramedBox {
     int specifiedHeight = 0;
     Flags<CellFlag> flags;
     CssKeyword verticalAlign = CssKeyword::Undefined;
-    /// The whole pass (TLayout::wholePasses) in which its content was last measured and laid out,
-    /// at `laidOutWidth` within `laidOutInsets`; kNoWholePass while it is not, or is being redone.
+    /// The whole pass (TLayout::wholePasses) since which its content has stood measured and laid
+    /// out at `laidOutWidth` within `laidOutInsets`; kNoWholePass while it is not, is being redone,
+    /// or holds what its table cannot keep.
     uint32_t laidOutSince = kNoWholePass;
     int laidOutWidth = 0;
     TEdges laidOutInsets;

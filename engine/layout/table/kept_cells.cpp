@@ -36,7 +36,7 @@ bool HoldsOnlyLines(const TTableCellBox& cell) {
 
 bool TTable_CellIsUnchanged(const TLayout& layout, const TTableCellBox& cell) {
     return cell.laidOutSince == layout.wholePasses && !cell.layoutPending &&
-           !TBox_GetContentLayer(cell).layoutPending && HoldsOnlyLines(cell);
+           !TBox_GetContentLayer(cell).layoutPending;
 }
 
 bool TTable_CellFitsItsLayout(const TTableCellBox& cell) {
@@ -52,6 +52,7 @@ void TTable_NoteCellWidth(TTableCellBox& cell) {
     cell.laidOutInsets = cell.insets();
 }
 
+// What the cell holds cannot change without a mark, so it is looked at once, not at every pass.
 void TTable_KeepCellLayout(const TLayout& layout, TTableCellBox& cell) {
-    cell.laidOutSince = layout.wholePasses;
+    cell.laidOutSince = HoldsOnlyLines(cell) ? layout.wholePasses : kNoWholePass;
 }
