@@ -125,6 +125,9 @@ struct TLayout {
     uint32_t wholePasses = 0;
 };
 
+/// A pass starts from the root, or one failed: what cells kept of their layout no longer holds.
+void TLayout_NoteWholePass(TLayout& layout);
+
 enum class LayoutRequest {
     Everything,
     NewContent,  ///< only as far back as the boxes added since the last pass require

@@ -269,7 +269,7 @@ bool TLayout_LayoutSliced(TLayout& layout, TTreeWalk& walk, LayoutRequest reques
         }
     }
     if (!ok)
-        ++layout.wholePasses;
+        TLayout_NoteWholePass(layout);
     if (finished || !ok)
         walk = {};
     return ok;
