@@ -5,10 +5,19 @@
 
 #include "base/strings/str.h"
 
-static_assert(sizeof(TElementNode) + kMaxAttributes * sizeof(TAttr) <= kMaxHeapBlockData);
+static_assert(sizeof(TElementNode) + kMaxAttributes * sizeof(TAttr) <= kMaxBumpBlock);
+
+namespace {
+
+template <typename Node>
+Node* NewNode(TDocTree& tree, size_t extra = 0) {
+    return TNodePool_PlaceNode<Node>(TBumpHeap_AllocZeroed(tree.nodes, sizeof(Node) + extra));
+}
+
+}  // namespace
 
 bool TDocTree_Init(TDocTree& tree) {
-    tree.root = TNodePool_AllocNode<TDocNode>(tree.pool);
+    tree.root = NewNode<TDocNode>(tree);
     if (!tree.root)
         return false;
     tree.root->kind = DocNodeKind::Document;
@@ -23,6 +32,7 @@ TDocTree::~TDocTree() {
 
 void TDocTree_Fin(TDocTree& tree) {
     TNodePool_FreeAll(tree.pool);
+    TBumpHeap_Destroy(tree.nodes);
     tree.text.bytes.reset();
     tree.root = tree.position = nullptr;
 }
@@ -35,7 +45,7 @@ bool TDocTree_Reset(TDocTree& tree) {
 TElementNode* TDocTree_NewElement(TDocTree& tree, TagId tag, Vocabulary vocabulary,
                                   TAttrList attrs) {
     assert(attrs.size() <= kMaxAttributes);
-    auto* element = TNodePool_AllocNode<TElementNode>(tree.pool, attrs.size_bytes());
+    auto* element = NewNode<TElementNode>(tree, attrs.size_bytes());
     if (!element)
         return nullptr;
     element->kind = DocNodeKind::Element;
@@ -50,13 +60,13 @@ TElementNode* TDocTree_NewElement(TDocTree& tree, TagId tag, Vocabulary vocabula
 TElementParts* TElementNode_MakeParts(TElementNode& element) {
     if (element.parts)
         return element.parts;
-    void* block = TBlockHeap_AllocZeroed(element.tree->pool.heap, sizeof(TElementParts));
+    void* block = TBumpHeap_AllocZeroed(element.tree->nodes, sizeof(TElementParts));
     return element.parts = block ? new (block) TElementParts{} : nullptr;
 }
 
 TTextNode* TDocTree_NewText(TDocTree& tree, std::string_view text) {
     const std::optional<TTextSpan> span = TTextBuffer_Append(tree.text, text);
-    auto* node = span ? TNodePool_AllocNode<TTextNode>(tree.pool) : nullptr;
+    auto* node = span ? NewNode<TTextNode>(tree) : nullptr;
     if (!node)
         return nullptr;
     node->kind = DocNodeKind::Text;

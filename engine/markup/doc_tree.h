@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/containers/bump_heap.h"
 #include "base/containers/node_pool.h"
 #include "base/flags.h"
 #include "markup/attributes.h"
@@ -96,14 +97,15 @@ struct TElementParts {
     };
 };
 
+// A page holds tens of thousands of elements, so no byte is padding that a field could use.
 struct TElementNode : TDocNode {
     TagId tag;
     Vocabulary vocabulary;
     Flags<ElementFlag> flags;
-    uint8_t attrCount;  ///< the attributes lie right behind the node
-    int32_t line;       ///< of the start tag, from 1
+    int32_t line;  ///< of the start tag, from 1
     TDocTree* tree;
-    ElementStyleState style;
+    [[no_unique_address]] ElementStyleState style;  ///< whose padding holds the next field
+    uint8_t attrCount;                              ///< the attributes lie right behind the node
 
     // What the builder made of it.
     TElementBox* box;
@@ -135,7 +137,10 @@ struct TElementNode : TDocNode {
 
 /// Owned by the frame's parse job, which outlives the document's boxes and scripts.
 struct TDocTree {
+    /// Links the nodes. They are never freed one by one, so they lie in `nodes`, not its heap: a
+    /// node taken from the tree is only detached.
     TNodePool pool;
+    TBumpHeap nodes;  ///< the nodes and their parts, side by side in the order made
     TTextBuffer text;
     TDocNode* root = nullptr;      ///< the document node
     TDocNode* position = nullptr;  ///< the last node that the builder has entered
@@ -153,7 +158,7 @@ void TDocTree_Fin(TDocTree& tree);
 /// when out of memory, with the tree left empty.
 [[nodiscard]] bool TDocTree_Reset(TDocTree& tree);
 
-/// The most attributes an element can have: it must fit a block of the node pool.
+/// The most attributes an element can have: it must fit a block of the tree's nodes.
 constexpr size_t kMaxAttributes = 180;
 
 /// New nodes, outside the tree. Null when out of memory.

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
 
+#include "base/containers/bump_heap.h"
 #include "base/containers/node_pool.h"
 #include "base/dates/date.h"
 #include "base/geometry/rect.h"
+#include "base/memory.h"
 #include "base/strings/number.h"
 
 namespace {
@@ -87,6 +93,60 @@ TEST(NodePool, FreesADeepTreeWithoutRecursion) {
     EXPECT_EQ(freed, kDepth + 1);
     TNodePool_FreeAll(pool);
 }
+
+TEST(BumpHeap, GivesZeroedAlignedBlocksThatNeverOverlapOverSeveralPages) {
+    constexpr size_t kSizes[] = {1, 7, 8, 13, 100, 4000, kMaxBumpBlock, 24, kMaxBumpBlock - 8};
+    constexpr int kRounds = 3;
+    constexpr std::byte kDirt{0xAB};
+    // The second round gets the pages that the first dirtied.
+    TBumpHeap heap{};
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::pair<std::byte*, size_t>> blocks;
+        for (size_t size : kSizes) {
+            auto* block = static_cast<std::byte*>(TBumpHeap_AllocZeroed(heap, size));
+            ASSERT_TRUE(block) << size;
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % kMemAlignment, 0u) << size;
+            EXPECT_TRUE(std::all_of(block, block + size, [](std::byte b) {
+                return b == std::byte{};
+            })) << size;
+            for (auto [other, otherSize] : blocks)
+                EXPECT_TRUE(block + size <= other || other + otherSize <= block) << size;
+            blocks.emplace_back(block, size);
+        }
+        for (auto [block, size] : blocks)
+            std::memset(block, std::to_integer<int>(kDirt), size);
+        TBumpHeap_Destroy(heap);
+    }
+}
+
+TEST(BumpHeap, RefusesMoreThanAPageAndOutlivesAFailedPage) {
+    TBumpHeap heap{};
+    EXPECT_EQ(TBumpHeap_AllocZeroed(heap, kMaxBumpBlock + 1), nullptr);
+    TMem_FailAllocation(1);
+    EXPECT_EQ(TBumpHeap_AllocZeroed(heap, 16), nullptr);
+    TMem_FailAllocation(0);
+    EXPECT_NE(TBumpHeap_AllocZeroed(heap, 16), nullptr);
+    TBumpHeap_Destroy(heap);
+}
+
+#ifndef BRIMLARK_SANITIZE
+// The pages filled last are the likeliest still to be in the cache.
+TEST(PageDir, GivesItsLastPageToTheNextContainerFirst) {
+    constexpr int kPages = 3;
+    TPageDir dir{};
+    std::byte* last = nullptr;
+    for (int page = 0; page < kPages; ++page) {
+        uint32_t index = 0;
+        last = TPageDir_NewPage(dir, index);
+        ASSERT_TRUE(last);
+    }
+    TPageDir_Destroy(dir);
+    TPageDir next{};
+    uint32_t index = 0;
+    EXPECT_EQ(TPageDir_NewPage(next, index), last);
+    TPageDir_Destroy(next);
+}
+#endif
 
 TEST(Dates, RefuseWhatDoesNotFitAndReadAMissingMinuteAsZero) {
     EXPECT_FALSE(TDate_Parse("Sun, 06 Nov 99999999999 08:49:37 GMT", TwoDigitYear::NearNow));

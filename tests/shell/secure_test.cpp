@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/browser.h"
 #include "core/host/entry_points.h"
+#include "core/loading/network.h"
 #include "platform/edit.h"
 #include "shell/app/browser_window.h"
 #include "shell/frame/command_ids.h"
@@ -48,6 +54,33 @@ TEST_F(BrowserTest, ASecurePageUnderAnUnknownRootOpensOnlyWhenTheUserAccepts) {
     Command(Command_Security);
     EXPECT_THAT(description, StartsWith("Version :V3\n"));
     EXPECT_THAT(description, HasSubstr("Subject :\nCN = localhost\n"));
+}
+
+// The HTTP handler closes the secure connection that it keeps before the SSL context goes.
+TEST_F(BrowserTest, ABrowserThatKeepsASecureConnectionOpenEndsCleanly) {
+    const TestAuthority& authority = TestAuthority::Get();
+    ASSERT_TRUE(
+        authority.Run("openssl pkcs12 -export -in localhost.pem -inkey localhost.key "
+                      "-passout pass:testing -out localhost.p12"));
+    const auto page =
+        std::filesystem::temp_directory_path() / ("brimlark-kept-page-" + std::to_string(getpid()));
+    std::ofstream{page} << "<p>kept alive";
+    const std::unique_ptr<TlsServer> tls{
+        TlsServer::JavaProgram({TEST_DATA_DIR "/file_server.java", authority.Path("localhost.p12"),
+                                "testing", page, "text/html"})};
+    std::filesystem::remove(page);  // The server has read it before it listens.
+    ASSERT_TRUE(tls->ready()) << "the Java server did not start";
+    Start();
+    ASSERT_TRUE(RunUntilLoaded());
+    const std::string url = "https://localhost:" + std::to_string(tls->port()) + "/";
+    Answer("Yes");
+    StartOpening(url);
+    ASSERT_TRUE(RunUntilShown(url));
+    EXPECT_THAT(PageText(), HasSubstr("kept alive"));
+    const auto& kept = Shell_GetEngine().network->http.context.connections.connections;
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(),
+                            [](const THttpConnection& connection) { return connection.secure; }));
+    Quit();
 }
 
 }  // namespace

@@ -34,18 +34,25 @@ inline constexpr size_t kMaxNodeData = kMaxHeapBlockData - sizeof(TTreeNode);
 /// Frees every node at once. The pool can be used again.
 void TNodePool_FreeAll(TNodePool& pool);
 
-/// A value-initialised node outside any tree, followed by `extra` zero bytes; null when out of
-/// memory. No destructor ever runs for it.
+/// A value-initialised node outside any tree, made in `block`, which is zero and large enough;
+/// null for a null block. For a pool whose nodes come from another heap, never freed one by one.
+/// No destructor ever runs for it.
 template <typename Node = TTreeNode>
-[[nodiscard]] Node* TNodePool_AllocNode(TNodePool& pool, size_t extra = 0) {
+[[nodiscard]] Node* TNodePool_PlaceNode(void* block) {
     static_assert(std::is_base_of_v<TTreeNode, Node> && std::is_trivially_destructible_v<Node>);
-    void* block =
-        extra <= kMaxNodeData ? TBlockHeap_AllocZeroed(pool.heap, sizeof(Node) + extra) : nullptr;
     if (!block)
         return nullptr;
     Node* node = new (block) Node();
     static_cast<TTreeNode*>(node)->prevSibling = node;
     return node;
+}
+
+/// A value-initialised node outside any tree, followed by `extra` zero bytes; null when out of
+/// memory. No destructor ever runs for it.
+template <typename Node = TTreeNode>
+[[nodiscard]] Node* TNodePool_AllocNode(TNodePool& pool, size_t extra = 0) {
+    return TNodePool_PlaceNode<Node>(
+        extra <= kMaxNodeData ? TBlockHeap_AllocZeroed(pool.heap, sizeof(Node) + extra) : nullptr);
 }
 
 /// A copy of the node's data outside any tree, or null.

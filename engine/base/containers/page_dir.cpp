@@ -47,8 +47,9 @@ void TPageDir_ReleasePage(TPageDir& dir, uint32_t index) {
 }
 
 void TPageDir_Destroy(TPageDir& dir) {
-    // From the last, so that the next pages asked for come in the order of these.
-    for (uint32_t index = dir.slotCount; index-- > 0;)
+    // From the first, so that the last pages filled, the likeliest still to be in the cache, are
+    // the first that the next container is given.
+    for (uint32_t index = 0; index < dir.slotCount; ++index)
         TMem_FreePage(dir.slots[index].page);
     TMem_Free(dir.slots);
     dir = {};
