@@ -66,6 +66,7 @@ struct TBrowser {
 
     TMarkupModule markup{};
     TLayoutOptions layoutOptions;
+    TDomOptions domOptions;
     TPageOptions pageOptions;
     TContentEngine scriptEngine;
     TDocumentClass documentClass;

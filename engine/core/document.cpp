@@ -96,6 +96,8 @@ Millis TickRefresh(TDocument& document) {
 void TDocument_PreInit(TDocument& document, TDocumentClass& documentClass, TFrame& frame) {
     document.documentClass = &documentClass;
     document.frame = &frame;
+    document.domFrame = &frame;
+    document.layout = &frame.view.layout;
     document.scriptSlot = {.engine = documentClass.contentEngine};
     TDocImages_Attach(document.images, document, frame.view.layout, documentClass.images,
                       TFrame_GetResources(frame), document.fonts);

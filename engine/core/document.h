@@ -24,15 +24,6 @@
 struct TDocumentClass;
 struct TFrame;
 
-enum class DocumentFlag : uint32_t {
-    Active = 0x1,  ///< open
-    RefreshPending = 0x2,
-    Suspended = 0x4,   ///< the tick does nothing more
-    BlinkPhase = 0x8,  ///< blinking text is hidden
-    ScriptsDisabled = 0x20,
-    ShowsOwnResource = 0x40,  ///< a generated page around a lone image or plug-in content
-};
-
 /// What a META element asked for. The countdown starts when the document is complete.
 struct TDocRefresh {
     static constexpr Millis kNone = -1;
@@ -49,10 +40,10 @@ struct TDocFrameWindow {
     TFrame* frame = nullptr;  ///< owns the windows once TFrame_CreateInlineFrame has made it
 };
 
-struct TDocument {
+/// The frame, flags, style parser and declarations, object model and script slot are dom's part
+/// (`dom/doc_state.h`).
+struct TDocument : TDomDocument {
     TDocumentClass* documentClass = nullptr;
-    TFrame* frame = nullptr;
-    Flags<DocumentFlag> flags;
 
     /// The pool of the sub-resources, with their entries, and the image uses.
     TDocImages images;
@@ -62,18 +53,19 @@ struct TDocument {
     TList<TDocFont> fonts;
     TList<TDocFrameWindow> frameWindows;
 
-    TCssParser cssParser;
-    TCssDeclStore declStore;
     TImportChain imports;
 
     TDocTimers timers;
     TDocRefresh refresh;
-
-    TDocDom dom;
-    TScriptSlot scriptSlot;
-
-    bool isActive() const { return flags.has(DocumentFlag::Active); }
 };
+
+/// The engine's document whose dom part this is.
+inline TDocument& TDocument_Of(TDomDocument& document) {
+    return static_cast<TDocument&>(document);
+}
+inline const TDocument& TDocument_Of(const TDomDocument& document) {
+    return static_cast<const TDocument&>(document);
+}
 
 void TDocument_PreInit(TDocument& document, TDocumentClass& documentClass, TFrame& frame);
 /// With `reusePool`, the sub-resources that the last close kept serve again.

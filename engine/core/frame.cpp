@@ -58,6 +58,9 @@ TFrame* TFrame_Create(TFrameClass& frameClass, TWindow& window, TFrame* parent,
     if (!frame)
         return nullptr;
     ++window.frameCount;
+    frame->self = frame;
+    frame->domWindow = &window;
+    frame->domDocument = &frame->document;
     frame->frameClass = &frameClass;
     frame->window = &window;
     frame->parent = parent;
@@ -75,6 +78,7 @@ TFrame* TFrame_Create(TFrameClass& frameClass, TWindow& window, TFrame* parent,
         .view = &frame->view,
         .document = &frame->document,
         .dom = &frame->document.dom,
+        .domDocument = &frame->document,
         .declarations = &frame->document.declStore,
         .images = &frame->document.images,
         .parseJobs = &frame->parseJobs,

@@ -17,6 +17,7 @@
 #include "core/frames/frameset.h"
 #include "core/host/settings.h"
 #include "core/view.h"
+#include "dom/dom_frame.h"
 #include "layout/canvas/handles.h"
 #include "markup/frame_markup.h"
 #include "net/resource/resource_handle.h"
@@ -56,24 +57,18 @@ enum class FrameFlag : uint32_t {
 
 using FrameFlags = Flags<FrameFlag>;
 
-struct TFrame {
+/// The tree links, the shown and pending resources, the parse jobs, the focused element and the
+/// title are dom's part (`dom/dom_frame.h`).
+struct TFrame : TDomFrame {
     TFrameClass* frameClass = nullptr;
     TWindow* window = nullptr;
     FrameFlags flags;
     FrameFlags nextFlags;  ///< become `flags` when the pending load is shown
 
-    TFrame* parent = nullptr;
-    TFrame* firstChild = nullptr;
-    TFrame* nextSibling = nullptr;
-    TFrame* opener = nullptr;  ///< of a top frame; cleared when that frame is destroyed
-
-    TResourceHandle* shown = nullptr;
-    TResourceHandle* pending = nullptr;
     /// Why the pending load was asked for. Its resource's flags change with whoever shares it.
     ResourceFlags pendingFlags;
     std::optional<LoadPhase> phase;  ///< as last reported to the host
 
-    TParseJobList parseJobs{};
     TDocument document;
     TDocTypeHandler docHandler{};
     TView view;
@@ -83,11 +78,6 @@ struct TFrame {
     THostPage* hostPage = nullptr;
     Tick documentOpened = 0;  ///< when the first screen of the document began to be awaited
 
-    TFocusItem* focusedElement = nullptr;
-    TFocusItem* previousFocusedElement = nullptr;
-
-    TStrHandle title = nullptr;
-    TAtom* name = nullptr;  ///< one reference
     TSavedViewState frameset;
     TRect inlineRect = {};
 

@@ -68,6 +68,7 @@ void TView_Init(TView& view, TFrame& frame) {
     view.frame = &frame;
     TLayout_Init(view.layout, TFrame_GetEngine(frame).layoutOptions, frame, view, frame.document,
                  frame.document.images);
+    view.layout.domDocument = &frame.document;
 }
 
 bool TView_Open(TView& view) {

@@ -164,8 +164,10 @@ TWindow* TWindow_Create(TWindowClass& windowClass, TBrowser& engine, THostWindow
     Owned<TWindow> window{TMem_New<TWindow>()};
     if (!window)
         return nullptr;
+    window->self = window.get();
     window->windowClass = &windowClass;
     window->engine = &engine;
+    window->options = &engine.domOptions;
     window->gfx = funcs.gfx;
     window->subWindows = funcs.subWindows;
     window->hostWindow = hostWindow;

@@ -8,6 +8,7 @@
 #include "base/strings/str_handle.h"
 #include "core/history/history.h"
 #include "core/history/visited_store.h"
+#include "dom/dom_frame.h"
 #include "layout/canvas/handles.h"
 #include "markup/frame_markup.h"
 #include "style/window_switches.h"
@@ -63,9 +64,10 @@ struct TWindowClass {
     void (*destroyHook)(TWindow&) = nullptr;
 };
 
-struct TWindow {
+/// The engine, the content switches, the top, hover, focus and selection frames and the status
+/// texts are dom's part (`dom/dom_frame.h`).
+struct TWindow : TDomWindow {
     TWindowClass* windowClass = nullptr;
-    TBrowser* engine = nullptr;
     TWindow* next = nullptr;
 
     const THostGraphicsFuncs* gfx = nullptr;
@@ -73,24 +75,16 @@ struct TWindow {
     THostWindow* hostWindow = nullptr;
 
     ViewSwitches viewSwitches;
-    ContentSwitches contentSwitches;
     TWindowScales scales;
     int thirdFactor = kUnitScale;  ///< only kept for the host
 
-    TFrame* topFrame = nullptr;
     int frameCount = 0;
-    TFrame* hoverFrame = nullptr;
-    TFrame* focusFrame = nullptr;  ///< may be null after its frame was destroyed
-    TFrame* selectionFrame = nullptr;
     THistory history;
 
     int activeLoads = 0;               ///< requests, resources and documents in progress
     int dataLoads = 0;                 ///< those that used the network
     int sizeLimit = kNoPageSizeLimit;  ///< bytes of one page with everything in it
     int progress = 100;                ///< percent
-
-    TStrHandle statusText = nullptr;
-    TStrHandle defaultStatusText = nullptr;
 
     TWmlWindowState wml{};
     TNamedResList* source = nullptr;  ///< where a script-created window reads its documents

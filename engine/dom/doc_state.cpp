@@ -1,14 +1,13 @@
 #include "dom/doc_state.h"
 
 #include "base/port/system.h"
-#include "core/document.h"
 #include "dom/frame_calls.h"
 
 namespace {
 
 constexpr Millis kEventSlice = 100;
 
-void DestroyWidgets(TDocument& document) {
+void DestroyWidgets(TDomDocument& document) {
     for (TFormControl& control : document.dom.controls) {
         if (control.widget && control.kind != FormControlKind::Option)
             TDom_FrameCalls().destroyControl(*document.frame,
@@ -18,7 +17,7 @@ void DestroyWidgets(TDocument& document) {
 
 }  // namespace
 
-bool TDocDom_Open(TDocument& document) {
+bool TDocDom_Open(TDomDocument& document) {
     document.dom.rootItem = TFocusItem_New(document, nullptr, nullptr, {});
     if (document.dom.rootItem && TForm_New(document))
         return true;
@@ -26,7 +25,7 @@ bool TDocDom_Open(TDocument& document) {
     return false;
 }
 
-Millis TDocDom_DispatchEvents(TDocument& document) {
+Millis TDocDom_DispatchEvents(TDomDocument& document) {
     TList<TQueuedEvent>& events = document.dom.events;
     const Tick start = TPlat_GetTickCount();
     // Handlers that raise events for ever must not keep the slice going: those raised here wait
@@ -47,11 +46,11 @@ Millis TDocDom_DispatchEvents(TDocument& document) {
     return ranAny || !events.empty() ? kTickNow : kTickIdle;
 }
 
-bool TDocDom_HasEventsDue(const TDocument& document) {
+bool TDocDom_HasEventsDue(const TDomDocument& document) {
     return !document.dom.events.empty() && document.dom.headWait == kTickNow;
 }
 
-void TDocDom_Close(TDocument& document) {
+void TDocDom_Close(TDomDocument& document) {
     // What a native control reports as it goes must not reach the page.
     const bool wasActive = document.isActive();
     document.flags.clear(DocumentFlag::Active);

@@ -2,15 +2,21 @@
 #pragma once
 
 #include "base/containers/list.h"
+#include "base/flags.h"
 #include "base/status.h"
 #include "dom/events/doc_script.h"
 #include "dom/events/event.h"
 #include "dom/focus/focus_item.h"
 #include "dom/forms/form_control.h"
+#include "dom/host/script_engine.h"
 #include "dom/items/doc_item.h"
 #include "dom/items/doc_name.h"
+#include "style/css_parser.h"
+#include "style/declarations.h"
 
-struct TDocument;
+struct TDomFrame;
+struct TFrame;
+struct TLayout;
 
 /// An event in a document's queue, with how far its dispatch has come.
 struct TQueuedEvent {
@@ -25,7 +31,7 @@ enum class FocusChainUpkeep : uint8_t {
     Chain,  ///< the boxes were laid out: the chain is also linked again
 };
 
-/// In TDocument. It owns every record listed here; they do not move, and die at the close.
+/// In TDomDocument. It owns every record listed here; they do not move, and die at the close.
 struct TDocDom {
     TList<TFocusItem> focusItems;  ///< in the order of their creation
     /// Holds the handlers of the window and the document, which a script can set before there is
@@ -53,15 +59,42 @@ struct TDocDom {
     bool loadWaits = false;
 };
 
+enum class DocumentFlag : uint32_t {
+    Active = 0x1,  ///< open
+    RefreshPending = 0x2,
+    Suspended = 0x4,   ///< the tick does nothing more
+    BlinkPhase = 0x8,  ///< blinking text is hidden
+    ScriptsDisabled = 0x20,
+    ShowsOwnResource = 0x40,  ///< a generated page around a lone image or plug-in content
+};
+
+/// The part of a frame's document that dom reads and writes: its flags, style parser and
+/// declarations, object model and script slot, with links to its frame and the frame's layout. The
+/// engine's document is one, and fills it in as its frame is made.
+struct TDomDocument {
+    TFrame* frame = nullptr;  ///< whose document it is; dom hands it back to the frame's calls
+    TDomFrame* domFrame = nullptr;  ///< the same frame, as dom sees it
+    TLayout* layout = nullptr;      ///< the frame's, which lays the document out
+    Flags<DocumentFlag> flags;
+
+    TCssParser cssParser;
+    TCssDeclStore declStore;
+
+    TDocDom dom;
+    TScriptSlot scriptSlot;
+
+    bool isActive() const { return flags.has(DocumentFlag::Active); }
+};
+
 /// Makes the root item and the first form. False, with nothing left, when out of memory.
-[[nodiscard]] bool TDocDom_Open(TDocument& document);
+[[nodiscard]] bool TDocDom_Open(TDomDocument& document);
 
 /// Dispatches queued events for one time slice. Answers how soon it wants to go on.
-Millis TDocDom_DispatchEvents(TDocument& document);
+Millis TDocDom_DispatchEvents(TDomDocument& document);
 /// True when an event can be dispatched at once: the queue is not held up by a script that waits
 /// for the host.
-bool TDocDom_HasEventsDue(const TDocument& document);
+bool TDocDom_HasEventsDue(const TDomDocument& document);
 
 /// Frees everything and destroys the native controls. Call it while the document's script
 /// environment still exists. Harmless on a document that is not open.
-void TDocDom_Close(TDocument& document);
+void TDocDom_Close(TDomDocument& document);

@@ -8,7 +8,7 @@
 struct TAtom;
 struct TBrowser;
 struct TCookieJar;
-struct TDocument;
+struct TDomDocument;
 struct TDomEvent;
 struct TFrame;
 struct TResourceRequest;
@@ -40,9 +40,9 @@ struct TDomEngineCalls {
     void (*dropDialog)(TBrowser&, TScriptDialog&);
 
     /// The document's class sees an event after its default action.
-    void (*eventDone)(TDocument&, const TDomEvent&);
+    void (*eventDone)(TDomDocument&, const TDomEvent&);
     /// Whether the document's class brings back what was typed into its forms.
-    bool (*remembersFormValues)(const TDocument&);
+    bool (*remembersFormValues)(const TDomDocument&);
 };
 
 /// The engine's calls, which live as long as the program. The same for every engine.

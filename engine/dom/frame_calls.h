@@ -3,22 +3,90 @@
 // opens a document.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/charset/charset.h"
 #include "base/geometry/rect.h"
+#include "dom/dom_frame.h"
 #include "layout/canvas/control_request.h"
 #include "layout/canvas/graphics_funcs.h"
 #include "layout/canvas/handles.h"
+#include "net/url.h"
 
+struct TDomDocument;
+struct TDomFrame;
 struct TElementBox;
 struct TFocusItem;
 struct TFrame;
+struct TResourceHandle;
+struct TResourceManager;
+struct TResourceRequest;
+struct TScriptSlot;
 struct TUnloadAction;
+struct TUrlSchemeTable;
 struct TView;
 struct TWindow;
 
+/// What a control held when its page was left.
+struct TSavedFormValue {
+    std::string_view text = {};  ///< good until the history changes
+    bool checked = false;        ///< or, of an option, selected
+};
+
 struct TDomFrameCalls {
+    /// The character set of the document's text and attribute values.
+    Charset (*documentCharset)(const TDomDocument&);
+    /// Null when this document may run no scripts, or `create` could not make its environment.
+    TScriptSlot* (*scriptSlot)(TDomDocument&, bool create);
+
+    /// Dom's part of a frame that dom holds only as a handle.
+    TDomFrame& (*domFrame)(TFrame&);
+    /// The frame entered after `frame` in a walk of `root`'s subtree, parents first; null at the
+    /// end.
+    TFrame* (*nextInTree)(const TFrame& frame, const TFrame& root);
+    bool (*isDiscarded)(const TFrame&);  ///< it runs no more scripts
+    /// A script waits for the document to be laid out.
+    void (*awaitLayout)(TFrame&);
+    /// The frame's document is complete, or there is none.
+    bool (*isComplete)(const TFrame&);
+    /// Divided by a FRAMESET; a cell of a FRAMESET inside another document's.
+    bool (*isFrameset)(const TFrame&);
+    bool (*isNestedFramesetCell)(const TFrame&);
+    /// The cell of the frameset that has the focus.
+    int (*focusedCellIndex)(const TFrame&);
+    /// Every document of the frame's subtree has handled "unload": the frame may be replaced.
+    void (*markReadyToReplace)(TFrame&);
+    TUrlSchemeTable& (*schemes)(const TFrame&);
+    /// The character set in which the document's URLs are encoded; unknown until it is fixed.
+    Charset (*urlCharset)(const TFrame&);
+    void (*setTitle)(TFrame&, std::string_view title, Charset);
+    std::string_view (*startPageUrl)(const TFrame&);
+
+    // The window's history.
+    int (*historyLength)(const TFrame&);
+    /// The URL of the entry `steps` away from the current one; null when there is none.
+    TUrl (*historyUrl)(const TFrame&, int steps);
+    /// Goes to that entry, when there is one.
+    void (*goInHistory)(TFrame&, int steps);
+    /// What a control of a restored page held, by its place among the document's forms and their
+    /// controls. An option passes FormControlKind::Option, its select's index and its own index.
+    std::optional<TSavedFormValue> (*savedFormValue)(const TFrame&, FormControlKind, int formIndex,
+                                                     int controlIndex, int optionIndex);
+
+    // What the frame shows and loads.
+    /// The shown URL without its fragment and without a new reference; null when nothing is shown.
+    TUrl (*url)(const TFrame&);
+    /// The resource that is being loaded to replace the shown one; null when none is.
+    const TResourceHandle* (*pendingLoad)(const TFrame&);
+    TResourceManager& (*resources)(const TFrame&);
+    /// The frame that a link in `frame` with this TARGET loads into; null asks for a new window.
+    TFrame* (*findTargetFrame)(TFrame& frame, TAtom* name);
+    /// Asks for a load into the frame; false when it was refused or memory ran out.
+    bool (*requestLoad)(TFrame& target, TFrame* opener, TResourceRequest& request);
+    /// Asks the host for a new window, named `name`, that a link opens.
+    bool (*requestLinkInNewWindow)(TFrame& opener, TAtom* name, TResourceRequest& request);
+
     /// The host's widget of a form control; the request's page and window are filled in.
     THostControl* (*createControl)(TFrame&, THostControlCreateRequest, TSize& size);
     bool (*setControlValue)(TFrame&, THostControl*, const THostControlRequest&);
@@ -33,8 +101,9 @@ struct TDomFrameCalls {
     std::string_view (*controlLabel)(const TFrame&, FormControlKind, Charset);
 
     void (*repaint)(TFrame&);
-    /// Scrolls the frame's view, keeping it within the content.
+    /// Scroll the frame's view, keeping it within the content.
     void (*scrollViewTo)(TView&, int x, int y);
+    void (*scrollViewBy)(TView&, int dx, int dy);
     /// `linkUrl` is shown with the link cursor; it may be empty.
     void (*setCursor)(TFrame&, CursorShape, std::string_view linkUrl);
     bool (*setSoftkey)(TFrame&, std::string_view label, Charset, TElementBox* action);
@@ -74,8 +143,30 @@ inline const TDomFrameCalls& TDom_FrameCalls() {
     return *gDomFrameCalls;
 }
 
+/// Dom's part of the frame.
+inline TDomFrame& TDom_FrameOf(TFrame& frame) {
+    return TDom_FrameCalls().domFrame(frame);
+}
+
 /// Moves the focus as `focusElement` does, by default without scrolling or activating.
 inline bool TDom_FocusElement(TWindow& window, TFrame& frame, TFocusItem* element,
                               bool scroll = false, bool activate = false) {
     return TDom_FrameCalls().focusElement(window, frame, element, scroll, activate);
 }
+
+/// `for (TDomFrame& frame : DomFrameTree{root})` visits a subtree, parents first.
+struct DomFrameTree {
+    TFrame& root;
+
+    struct Iterator {
+        TFrame* frame;
+        const TFrame* root;
+
+        TDomFrame& operator*() const { return TDom_FrameOf(*frame); }
+        void operator++() { frame = TDom_FrameCalls().nextInTree(*frame, *root); }
+        bool operator==(const Iterator&) const = default;
+    };
+
+    Iterator begin() const { return {&root, &root}; }
+    Iterator end() const { return {nullptr, &root}; }
+};

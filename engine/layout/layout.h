@@ -20,6 +20,7 @@ struct TBox;
 struct TCssDeclStore;
 struct TDocImages;
 struct TDocument;
+struct TDomDocument;
 struct TElementBox;
 struct TFrame;
 struct TFramesetBox;
@@ -108,6 +109,8 @@ struct TLayout {
     TFrame* frame = nullptr;
     TView* view = nullptr;
     TDocument* document = nullptr;
+    /// The same document as the object model sees it, which layout only carries for it.
+    TDomDocument* domDocument = nullptr;
     TDocImages* images = nullptr;
     /// Borrowed from the frame's window and the document, which outlive the layout.
     const TWindowScales* scales = nullptr;

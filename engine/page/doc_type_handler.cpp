@@ -19,7 +19,7 @@ void RunScriptUrl(TParseJob& job, std::string_view url) {
     TStrBuilder script;
     if (TParseJob_RunsScripts(job) &&
         TStrWriter_WritePercentDecoded(script, url.substr(url.find(':') + 1)))
-        TDocScript_Queue(*job.page->document, script.text(), 1);
+        TDocScript_Queue(*job.page->domDocument, script.text(), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ struct TDocDom;
 struct TDocImages;
 struct TDocTypeHandler;
 struct TDocument;
+struct TDomDocument;
 struct TFrame;
 struct TMarkupModule;
 struct TMimeTypes;
@@ -48,6 +49,7 @@ struct TPageFrame {
     TDocument* document = nullptr;
     /// The parts of the document that dom, style and layout keep.
     TDocDom* dom = nullptr;
+    TDomDocument* domDocument = nullptr;
     TCssDeclStore* declarations = nullptr;
     TDocImages* images = nullptr;
     TParseJobList* parseJobs = nullptr;

@@ -111,7 +111,7 @@ bool TParseJob_Step(TParseJob& job) {
         const Millis wait = TPage_FrameCalls().tickContentEngines(document, true);
         if (job.flags.has(ParseJobFlag::WaitsForScript)) {
             // A script that waits for the page itself must be let go on at once.
-            if (TDocScript_AwaitsAnswer(document) && wait != kTickIdle)
+            if (TDocScript_AwaitsAnswer(*job.page->domDocument) && wait != kTickIdle)
                 job.scriptHold = wait;
             return false;
         }

@@ -155,6 +155,20 @@ TEST(PageScripts, TextThatHasNoBoxTakesNewDataWithoutChangingOtherText) {
     EXPECT_THAT(DumpText(page.frame()), Not(HasSubstr("new")));
 }
 
+// The window keeps the settings that scripts read from the engine, which copies them as they
+// change.
+TEST(PageScripts, DocumentAllFollowsTheSettingInAnOpenWindow) {
+    TestPage page;
+    page.site.Add("again.html", "<script>alert(typeof document.all)</script>");
+    page.host.Set(Setting::CompatibleDom, false);
+    page.Load("<script>alert(typeof document.all)</script>");
+    for (const bool offered : {true, false}) {
+        page.host.Set(Setting::CompatibleDom, offered);
+        page.Open("again.html");
+    }
+    EXPECT_THAT(page.alerts(), ElementsAre("undefined", "object", "undefined"));
+}
+
 TEST(PageScripts, AnUnknownTagNameGivesAnEmptyList) {
     TestPage page{
         "<pre>x</pre><script>var lists = [document.getElementsByTagName('pre'),"

@@ -40,7 +40,6 @@ std::map<std::string, Folders> AllowedUses() {
 // is an empty table.
 // clang-format off
 const std::map<std::pair<std::string, std::string>, int> kKnownUpward = {
-    {{"dom", "core"}, 37},
 };
 // clang-format on
 
@@ -113,9 +112,7 @@ TEST(EngineLayers, NoIncludeGoesUpBeyondTheKnownOnes) {
 }
 
 // Libraries that still link a folder above them, for the calls that their upward includes make.
-const std::set<std::pair<std::string, std::string>> kKnownUpwardUses = {
-    {"dom", "core"},
-};
+const std::set<std::pair<std::string, std::string>> kKnownUpwardUses = {};
 
 // The folders that an engine folder's library names after USES in its CMakeLists.txt.
 Folders LibraryUses(const std::string& folder) {

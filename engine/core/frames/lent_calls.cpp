@@ -116,7 +116,7 @@ const TLayoutFrameCalls kLayoutFrameCalls = {
     .getFont = TDocument_GetFont,
     .measureText = TDocument_MeasureText,
     .setupMarquee = TDocument_SetupMarquee,
-    .updateFocusRects = TFocusChain_UpdateRects,
+    .updateFocusRects = [](TDocument& document) { TFocusChain_UpdateRects(document); },
     .isBlinkedOut =
         [](const TDocument& document) { return document.flags.has(DocumentFlag::BlinkPhase); },
     .followLayout = FollowLayout,

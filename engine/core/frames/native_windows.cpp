@@ -52,7 +52,8 @@ void ShowPlugin(TFrame& frame, const TPluginInstance& instance, const TRect& con
 const TNativeWindowCalls kNativeWindowCalls = {
     .controlSize = ControlSize,
     .showControl = ShowControl,
-    .hideControl = TFormControl_NotifyWidget,
+    .hideControl = [](TDocument& document,
+                      TFormControl& control) { TFormControl_NotifyWidget(document, control); },
     .resizeFrameWindow = ResizeFrameWindow,
     .showFrameWindow = ShowFrameWindow,
     .hideFrameWindow = TDocument_HideFrameWindow,

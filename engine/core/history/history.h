@@ -9,6 +9,7 @@
 
 #include "base/charset/charset.h"
 #include "base/strings/atom.h"
+#include "dom/frame_calls.h"
 #include "layout/canvas/control_request.h"
 
 struct TFrame;
@@ -71,12 +72,6 @@ THistoryEntry* THistory_GetEntryAt(const THistory& history, int steps);
 const THistoryEntry* THistory_GetEntryInfo(THistory& history, int steps);
 /// 0 when they are the same, -1 when `a` is newer, else 1.
 int THistory_CompareOrder(const THistoryEntry& a, const THistoryEntry& b);
-
-/// What a control held when its page was left.
-struct TSavedFormValue {
-    std::string_view text = {};  ///< good until the history changes
-    bool checked = false;        ///< or, of an option, selected
-};
 
 /// Whether the controls of the frame's page are to take their values from the history.
 bool THistory_HasFormValues(THistory& history, const TFrame& frame);

@@ -6,12 +6,16 @@
 #include "core/document/document_class.h"
 #include "core/frames/focus.h"
 #include "core/frames/frame_gfx.h"
+#include "core/frames/frame_iter.h"
 #include "core/frames/frame_stop.h"
 #include "core/frames/unload.h"
 #include "core/history/history.h"
 #include "core/host/engine_flags.h"
 #include "core/host/message_queue.h"
+#include "core/loading/frame_load.h"
 #include "core/loading/network.h"
+#include "core/plugin/plugin_methods.h"
+#include "core/plugin/plugin_queries.h"
 #include "core/view.h"
 #include "core/window.h"
 #include "dom/engine_calls.h"
@@ -28,13 +32,14 @@ bool HasHostMsgs(const TBrowser& engine) {
     return TBrowser_GetHostMsgCount(engine) > 0;
 }
 
-void EventDone(TDocument& document, const TDomEvent& event) {
+void EventDone(TDomDocument& domDocument, const TDomEvent& event) {
+    TDocument& document = TDocument_Of(domDocument);
     if (const auto hook = document.documentClass->eventHook)
         hook(document, event);
 }
 
-bool RemembersFormValues(const TDocument& document) {
-    return document.documentClass->rememberFormValues;
+bool RemembersFormValues(const TDomDocument& document) {
+    return TDocument_Of(document).documentClass->rememberFormValues;
 }
 
 bool PostScriptOpenWindow(TBrowser& engine, TFrame& opener, TAtom* name, TAtom* features,
@@ -93,7 +98,79 @@ constexpr TDomEngineCalls kDomEngineCalls = {
     .remembersFormValues = RemembersFormValues,
 };
 
+constexpr TDomPluginCalls kDomPluginCalls = {
+    .pluginInfo = TPluginRecord_GetInfo,
+    .mimeTypeInfo = TPluginMimeType_GetInfo,
+    .countPlugins = TPluginHost_CountPlugins,
+    .pluginAt = TPluginHost_GetPluginAt,
+    .findPlugin = TPluginHost_FindPluginByName,
+    .countMimeTypes = TPluginHost_CountMimeTypes,
+    .mimeTypeAt = TPluginHost_GetMimeTypeAt,
+    .findMimeType = TPluginHost_FindMimeType,
+    .countMimeTypesOf = TPluginHost_CountMimeTypesOf,
+    .mimeTypeOf = TPluginHost_GetMimeTypeOf,
+    .findMimeTypeOf = TPluginHost_FindMimeTypeOf,
+    .mimeTypePlugin = TPluginHost_GetMimeTypePlugin,
+    .reloadPluginWindows = TPluginHost_ReloadPluginWindows,
+    .findMethod = [](TPluginInstance& instance, const TAtom* name) -> TDomPluginMethod {
+        const TPluginMethod* method = TPluginObject_FindMethod(instance, name);
+        return method ? TDomPluginMethod{method, TAtom_View(method->name)} : TDomPluginMethod{};
+    },
+    .publishes = TPluginObject_Publishes,
+    .callMethod = TPluginObject_CallMethod,
+};
+
 constexpr TDomFrameCalls kDomFrameCalls = {
+    .documentCharset =
+        [](const TDomDocument& document) { return TDocument_GetCharset(TDocument_Of(document)); },
+    .scriptSlot =
+        [](TDomDocument& document, bool create) {
+            return TDocument_GetScriptSlot(TDocument_Of(document), create);
+        },
+    .domFrame = [](TFrame& frame) -> TDomFrame& { return frame; },
+    .nextInTree = [](const TFrame& frame,
+                     const TFrame& root) { return TFrame_NextInTree(frame, root); },
+    .isDiscarded = [](const TFrame& frame) { return frame.flags.has(FrameFlag::Discarded); },
+    .awaitLayout = [](TFrame& frame) { frame.flags.set(FrameFlag::ScriptAwaitsLayout); },
+    .isComplete = [](const TFrame& frame) { return frame.flags.has(FrameFlag::VisitRecorded); },
+    .isFrameset = [](const TFrame& frame) { return frame.isFrameset(); },
+    .isNestedFramesetCell =
+        [](const TFrame& frame) { return frame.flags.has(FrameFlag::NestedFrameset); },
+    .focusedCellIndex = [](const TFrame& frame) { return frame.frameset.focusChildIndex; },
+    .markReadyToReplace = [](TFrame& frame) { frame.flags.set(FrameFlag::ReadyToReplace); },
+    .schemes = TFrame_GetSchemes,
+    .urlCharset = TFrame_GetDocumentCharset,
+    .setTitle = TFrame_SetTitle,
+    .startPageUrl =
+        [](const TFrame& frame) { return TFrame_GetSettings(frame).text(Setting::StartPageUrl); },
+    .historyLength = [](const TFrame& frame) { return frame.window->history.count; },
+    .historyUrl = [](const TFrame& frame, int steps) -> TUrl {
+        const THistoryEntry* entry = THistory_GetEntryInfo(frame.window->history, steps);
+        return entry ? entry->url.get() : nullptr;
+    },
+    .goInHistory =
+        [](TFrame& frame, int steps) {
+            if (THistory_GetEntryAt(frame.window->history, steps))
+                THistory_Go(frame.window->history, steps);
+        },
+    .savedFormValue =
+        [](const TFrame& frame, FormControlKind kind, int formIndex, int controlIndex,
+           int optionIndex) {
+            return THistory_FindFormValue(frame.window->history, frame, kind, formIndex,
+                                          controlIndex, optionIndex);
+        },
+    .url = TFrame_GetUrl,
+    .pendingLoad = [](const TFrame& frame) -> const TResourceHandle* { return frame.pending; },
+    .resources = TFrame_GetResources,
+    .findTargetFrame =
+        [](TFrame& frame, TAtom* name) {
+            return TWindow_FindTargetFrame(*frame.window, frame, name);
+        },
+    .requestLoad = TFrame_RequestLoad,
+    .requestLinkInNewWindow =
+        [](TFrame& opener, TAtom* name, TResourceRequest& request) {
+            return TFrame_RequestLoadInNewWindow(opener, name, WindowOrigin::Link, request);
+        },
     .createControl = TFrame_GfxCreateFormControl,
     .setControlValue = TFrame_GfxSetFormControlValue,
     .getControlValue = TFrame_GfxGetFormControlValue,
@@ -105,6 +182,7 @@ constexpr TDomFrameCalls kDomFrameCalls = {
     .controlLabel = TFrame_GfxMapSpecialText,
     .repaint = TFrame_GfxRepaint,
     .scrollViewTo = TView_ScrollTo,
+    .scrollViewBy = TView_ScrollBy,
     .setCursor = TFrame_GfxSetCursor,
     .setSoftkey = TFrame_GfxSetSoftkey,
     .removeSoftkey = TFrame_GfxRemoveSoftkey,
@@ -125,5 +203,6 @@ constexpr TDomFrameCalls kDomFrameCalls = {
 void TBrowser_LendDomCalls() {
     TDom_LendEngineCalls(kDomEngineCalls);
     TDom_LendFrameCalls(kDomFrameCalls);
+    TDom_LendPluginCalls(kDomPluginCalls);
     TPage_LendDomCalls();
 }

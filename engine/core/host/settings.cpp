@@ -224,6 +224,15 @@ void PassToDocuments(TBrowser& engine, Setting item, int32_t value) {
         case MarqueeSlowInterval: engine.layoutOptions.marqueeSlowInterval = value; break;
         case LayoutTimeSlice: engine.layoutOptions.sliceBudget = value; break;
         case BackgroundLayoutTimeSlice: engine.layoutOptions.screenFilledBudget = value; break;
+        case Setting::FocusOrder: engine.domOptions.focusOrder = ::FocusOrder(value); break;
+        case TabIndexOrder: engine.domOptions.tabIndexOrder = value; break;
+        case InputOptions:
+            engine.domOptions.inputOptions = Flags<InputOption>::FromBits(uint32_t(value));
+            break;
+        case CompatibleDom: engine.domOptions.compatibleDom = value; break;
+        case AccessKeyOnlyFocusesButtons:
+            engine.domOptions.accessKeyOnlyFocusesButtons = value;
+            break;
         case ParserTimeSlice: engine.pageOptions.parserSlice = value; break;
         case BuilderTimeSlice: engine.pageOptions.builderSlice = value; break;
         case MarkupOption: engine.pageOptions.halfWidth = value; break;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/strings/str_handle.h"
+#include "dom/dom_frame.h"
 
 struct TBrowser;
 
@@ -144,12 +145,6 @@ enum class Setting : uint8_t {
 inline constexpr size_t kSettingCount = 128;
 
 enum class CacheEvictionPolicy { Never, UnlessImagesAtWork, Always };
-enum class FocusOrder { Document, ByTop, ByBaseline };
-
-enum class InputOption : uint32_t {
-    HoverFollowsPress = 0x1,
-    NoPointer = 0x2,  ///< pointer input is ignored and the hover follows the focus
-};
 
 enum class ExtraSetting : uint8_t {
     WordWrap,

@@ -63,3 +63,46 @@ const TPluginMethod* TPluginObject_FindMethod(TPluginInstance& instance, const T
     }
     return nullptr;
 }
+
+namespace {
+
+const TPluginMethod* PublishedMethod(const TPluginInstance& instance, const TJsHostData* data) {
+    const TPluginMethodTable* table = instance.plugin->methods;
+    for (int32_t i = 0; table && i < table->count; ++i) {
+        if (static_cast<const TJsHostData*>(&table->methods[i]) == data)
+            return &table->methods[i];
+    }
+    return nullptr;
+}
+
+PluginAnswerKind KindOf(PluginResultType type) {
+    switch (type) {
+    case PluginResultType::Integer: return PluginAnswerKind::Integer;
+    case PluginResultType::Text: return PluginAnswerKind::Text;
+    case PluginResultType::None: break;
+    }
+    return PluginAnswerKind::None;
+}
+
+}  // namespace
+
+bool TPluginObject_Publishes(const TPluginInstance& instance, const TJsHostData* data) {
+    return PublishedMethod(instance, data);
+}
+
+PluginCallResult TPluginObject_CallMethod(TPluginInstance& instance, const TJsHostData* data,
+                                          std::span<const char* const> args,
+                                          TDomPluginAnswer& answer) {
+    const TPluginMethod* method = PublishedMethod(instance, data);
+    if (!method)
+        return PluginCallResult::NotPublished;
+    TPluginMethodResult result;
+    NPError error = NPERR_NO_ERROR;
+    {
+        PluginCall call{instance};
+        error = method->entry->function(call.npp(), method->entry,
+                                        static_cast<int32_t>(args.size()), args.data(), &result);
+    }
+    answer = {.kind = KindOf(result.type), .integer = result.integer, .text = result.text};
+    return error == NPERR_NO_ERROR ? PluginCallResult::Answered : PluginCallResult::Failed;
+}

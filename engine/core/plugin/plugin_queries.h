@@ -6,21 +6,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "dom/plugin_calls.h"
+
 struct TBrowser;
 struct TPluginMimeEntry;
 struct TPluginRecord;
-
-struct TPluginInfo {
-    std::string_view name;
-    std::string_view description;
-    std::string_view fileName;
-};
-
-struct TPluginMimeTypeInfo {
-    std::string_view type;
-    std::string_view extensions;
-    std::string_view description;
-};
 
 TPluginInfo TPluginRecord_GetInfo(const TPluginRecord& plugin);
 TPluginMimeTypeInfo TPluginMimeType_GetInfo(const TPluginMimeEntry& type);

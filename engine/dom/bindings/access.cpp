@@ -18,7 +18,7 @@ TScriptHost& TDomScope::host() const {
     return *self.binding->state->host;
 }
 
-TFrame& TDomScope::callerFrame() const {
+TDomFrame& TDomScope::callerFrame() const {
     return *TScriptDocState_Of(context).frame;
 }
 
@@ -48,7 +48,8 @@ TJsValue TDomScope::wrap(TDocNode* node) const {
 // Always the running document's own wrapper, which outlasts the pages of that window.
 TJsValue TDomScope::window(TFrame* of) const {
     const TDomBinding* binding =
-        of ? TScriptDocState_BindNode(context, TScriptDocState_Of(context), *of) : nullptr;
+        of ? TScriptDocState_BindNode(context, TScriptDocState_Of(context), TDom_FrameOf(*of))
+           : nullptr;
     return TJsValue::ObjectOrNull(binding ? binding->window->object : nullptr);
 }
 
@@ -62,7 +63,7 @@ bool TDomScope::waitsForDocument() const {
 bool TDomScope::waitsForBuilder() const {
     return WaitIf(context, job() && !TDom_PageCalls().isHeldUp(*job()) &&
                                !layout().flags.has(LayoutFlag::DocumentComplete) &&
-                               !frame().flags.has(FrameFlag::VisitRecorded) &&
+                               !TDom_FrameCalls().isComplete(*frame().self) &&
                                !document().flags.has(DocumentFlag::Suspended));
 }
 

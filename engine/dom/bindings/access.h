@@ -1,26 +1,33 @@
 // What getters, setters and methods work with.
 #pragma once
 
-#include "core/frame.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
+#include "dom/frame_calls.h"
 #include "dom/host/members.h"
 #include "dom/host/wrapper.h"
 #include "dom/page_calls.h"
+#include "layout/layout.h"
+#include "layout/viewport.h"
 #include "markup/doc_tree.h"
+#include "net/resource/resource_handle.h"
 #include "script/script.h"
 
 /// A running script and the live wrapper that it is using. What makes a value aborts the context
 /// when memory runs out.
+struct TFrame;
+
 struct TDomScope {
     TJsContext& context;
     TJsDomWrapper& self;
 
-    TFrame& frame() const { return *self.binding->frame; }
-    TDocument& document() const { return frame().document; }
-    TLayout& layout() const { return frame().view.layout; }
+    TDomFrame& frame() const { return *self.binding->frame; }
+    TDomDocument& document() const { return *frame().domDocument; }
+    TLayout& layout() const { return *document().layout; }
     TScriptHost& host() const;
     /// The frame of the script, which need not be that of the wrapper.
-    TFrame& callerFrame() const;
-    Charset charset() const { return TDocument_GetCharset(document()); }
+    TDomFrame& callerFrame() const;
+    Charset charset() const { return TDom_FrameCalls().documentCharset(document()); }
 
     // Null while the frame has no document.
     TParseJob* job() const { return frame().parseJobs.current; }

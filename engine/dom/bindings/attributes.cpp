@@ -11,7 +11,7 @@ std::optional<std::string_view> Decode(const TDomScope& scope, std::string_view 
     if (raw.find('&') == std::string_view::npos)
         return raw;
     buffer.clear();
-    if (TText_Decode(buffer, raw, &scope.frame(), scope.charset(), DecodeMode::AsWritten))
+    if (TText_Decode(buffer, raw, scope.frame().self, scope.charset(), DecodeMode::AsWritten))
         return buffer.text();
     TJsContext_Abort(scope.context);
     return std::nullopt;
@@ -104,7 +104,8 @@ void TDomAttr_SetReflected(const TDomAccess& access, const TJsValue& value) {
 TJsValue TDomAttr_Resolve(const TDomAccess& access, TUrl base) {
     const std::string_view text = TDomAttr_Read(access, TDomAttr_NameOf(access.entry));
     ScopedAtom url;
-    if (TUrl_Resolve(base, text, &TFrame_GetSchemes(access.frame()), url) == Status::OutOfMemory)
+    if (TUrl_Resolve(base, text, &TDom_FrameCalls().schemes(*access.frame().self), url) ==
+        Status::OutOfMemory)
         TJsContext_Abort(access.context);
     return access.text(url ? url->text() : text);
 }

@@ -118,7 +118,7 @@ TJsValue GetElements(const TDomAccess& access) {
 }
 
 TJsValue GetAll(const TDomAccess& access) {
-    const bool offered = TFrame_GetSettings(access.frame()).isOn(Setting::CompatibleDom);
+    const bool offered = access.frame().domWindow->options->compatibleDom;
     return offered ? TJsDomProp_Collection<AllElements>(access) : TJsValue{};
 }
 

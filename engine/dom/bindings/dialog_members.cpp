@@ -1,9 +1,9 @@
 // The calls that wait for the host: alert, confirm, prompt and window.open. Only the script that
 // asks waits; it is run again on later ticks until it finds its answer.
-#include "core/window.h"
 #include "dom/bindings/location.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/engine_calls.h"
+#include "dom/frame_calls.h"
 #include "dom/host/script_host.h"
 
 namespace {
@@ -19,7 +19,7 @@ TJsValue TJsWindow_DialogWorker(const TDomCall& call, Post post, Read read) {
         return answer;
     }
     if (!state.dialogAsker) {
-        state.dialog.frame = state.frame;
+        state.dialog.frame = state.frame->self;
         if (!post(*state.host->browser, state.dialog)) {
             TJsContext_Abort(call.context);
             return {};
@@ -75,16 +75,16 @@ TJsValue TJsWindow_open(const TDomCall& call) {
     const std::string_view url = call.string(0);
     const ScopedAtom name = AtomOf(call, 1);
     const ScopedAtom features = AtomOf(call, 2);
-    const TUrl base = TFrame_GetUrl(call.callerFrame());
-    TFrame& opener = call.frame();
+    const TUrl base = TDom_FrameCalls().url(*call.callerFrame().self);
+    TFrame& opener = *call.frame().self;
 
     // Once the host has made the window, its name would be found as that of an older one.
     const bool asked = TScriptDocState_Of(call.context).dialogAsker == &call.context;
     TFrame* existing =
-        name && !asked ? TWindow_FindTargetFrame(*opener.window, opener, name.get()) : nullptr;
+        name && !asked ? TDom_FrameCalls().findTargetFrame(opener, name.get()) : nullptr;
     if (existing) {
         if (!url.empty())
-            TJsDomWrapper_LoadUrl(call, *existing, base, url);
+            TJsDomWrapper_LoadUrl(call, TDom_FrameOf(*existing), base, url);
         return call.window(existing);
     }
 
@@ -101,7 +101,7 @@ TJsValue TJsWindow_open(const TDomCall& call) {
         call,
         [&](TBrowser& browser, TScriptDialog& dialog) {
             // A new window starts out with its opener's origin, so that must be the script's own.
-            return TDom_EngineCalls().postOpenWindow(browser, call.callerFrame(), name.get(),
+            return TDom_EngineCalls().postOpenWindow(browser, *call.callerFrame().self, name.get(),
                                                      features.get(),
                                                      url.empty() ? nullptr : &request, &dialog);
         },

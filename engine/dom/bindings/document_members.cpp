@@ -25,7 +25,7 @@ TJsValue GetReferrer(const TDomAccess& access) {
 
 TJsValue TJsDomProp_domain(const TDomAccess& access) {
     return access.text(
-        TUrlParts_GetHostName(TUrl_Parse(TAtom_View(TFrame_GetUrl(access.frame())))));
+        TUrlParts_GetHostName(TUrl_Parse(TAtom_View(TDom_FrameCalls().url(*access.frame().self)))));
 }
 
 TJsValue TJsDomProp_lastModified(const TDomAccess& access) {
@@ -35,18 +35,18 @@ TJsValue TJsDomProp_lastModified(const TDomAccess& access) {
 }
 
 TCookieJar& CookiesOf(const TDomScope& scope) {
-    return TDom_EngineCalls().cookieJar(TFrame_GetEngine(scope.frame()));
+    return TDom_EngineCalls().cookieJar(*scope.frame().domWindow->engine);
 }
 
 TJsValue TJsDomProp_cookie(const TDomAccess& access) {
-    const TUrl url = TFrame_GetUrl(access.frame());
+    const TUrl url = TDom_FrameCalls().url(*access.frame().self);
     const ScopedStr header{
         url ? TCookieJar_BuildHeader(CookiesOf(access), url->text(), TUrl_IsHttps(url)) : nullptr};
     return access.text(TStrHandle_View(header));
 }
 
 void TJsDomProp_cookie(const TDomAccess& access, const TJsValue& value) {
-    const TUrl url = TFrame_GetUrl(access.frame());
+    const TUrl url = TDom_FrameCalls().url(*access.frame().self);
     if (url && TCookieJar_SetCookie(CookiesOf(access), url->text(), ValueText{value}) ==
                    Status::OutOfMemory)
         TJsContext_Abort(access.context);
@@ -67,7 +67,7 @@ TJsValue TJsDomProp_title(const TDomAccess& access) {
 
 void TJsDomProp_title(const TDomAccess& access, const TJsValue& value) {
     if (!WaitsForTitle(access))
-        TFrame_SetTitle(access.frame(), ValueText{value}, access.charset());
+        TDom_FrameCalls().setTitle(*access.frame().self, ValueText{value}, access.charset());
 }
 
 TJsValue TJsDomProp_body(const TDomAccess& access) {
@@ -94,7 +94,8 @@ TJsValue ColorValue(const TDomScope& scope, TColor color) {
 }
 
 TJsValue GetBackgroundColor(const TDomAccess& access) {
-    return BodyBoxOf(access) ? ColorValue(access, access.frame().view.backgroundColor) : TJsValue{};
+    return BodyBoxOf(access) ? ColorValue(access, access.layout().view->backgroundColor)
+                             : TJsValue{};
 }
 
 // Through the root's style, from which the view takes its background again at every restyle.
@@ -105,7 +106,7 @@ void SetBackgroundColor(const TDomAccess& access, const TJsValue& value) {
         return;
     TStyle_SetElementDeclaration(layout, *layout.rootElement,
                                  TCssDeclEntry::OfColor(CssProp::BackgroundColor, color));
-    TDom_FrameCalls().repaint(access.frame());
+    TDom_FrameCalls().repaint(*access.frame().self);
 }
 
 TJsValue GetTextColor(const TDomAccess& access) {
@@ -124,7 +125,7 @@ void SetTextColor(const TDomAccess& access, const TJsValue& value) {
 template <int TView::*Size>
 TJsValue GetContentSize(const TDomAccess& access) {
     TLayout_RelayoutIfRequested(access.layout());
-    return TJsValue::Int(access.frame().view.*Size);
+    return TJsValue::Int(access.layout().view->*Size);
 }
 
 TJsValue GetImplementation(const TDomAccess& access) {

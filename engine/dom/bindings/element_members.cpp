@@ -30,7 +30,7 @@ TJsValue ImageSize(const TDomAccess& access) {
         return TDomAttr_ReflectInt(access);
     const int size = *box->flow->group2.*Size;
     if (size < 0 && access.waitsForBuilder())
-        access.frame().flags.set(FrameFlag::ScriptAwaitsLayout);
+        TDom_FrameCalls().awaitLayout(*access.frame().self);
     return TJsValue::Int(std::max(size, 0));
 }
 
@@ -53,11 +53,11 @@ void SetImageSource(const TDomAccess& access, const TJsValue& value) {
         return;
     TDomAttr_SetReflected(access, value);
     // For an image that is in no page this is all: it is loaded ahead of its use.
-    TImageEntry* entry = TImageEntry_FindOrCreate(access.document().images, ValueText{value});
+    TImageEntry* entry = TImageEntry_FindOrCreate(*access.layout().images, ValueText{value});
     if (!entry)
         TJsContext_Abort(access.context);
     else if (element.imageUse())
-        TImageUse_MoveTo(access.document().images, *element.imageUse(), *entry);
+        TImageUse_MoveTo(*access.layout().images, *element.imageUse(), *entry);
 }
 
 void TJsImage_Construct(TJsContext& context, TJsArgs args) {
@@ -110,7 +110,7 @@ TJsValue GetRowIndex(const TDomAccess& access) {
 
 template <int (*Size)(const TView&)>
 TJsValue TJsDomProp_ClientSize(const TDomAccess& access) {
-    return TJsValue::Int(Size(access.frame().view));
+    return TJsValue::Int(Size(*access.layout().view));
 }
 
 TJsValue TJsDomProp_text(const TDomAccess& access) {
@@ -146,8 +146,8 @@ TJsValue TJsDom_focus(const TDomCall& call) {
         return {};
     const TFormControl* control = call.element().control();
     const bool takesKeys = control && control->isTextEntry();
-    const bool changeTakesOver =
-        TDom_FocusElement(*call.frame().window, call.frame(), box->focusItem, true, takesKeys);
+    const bool changeTakesOver = TDom_FocusElement(
+        *call.frame().domWindow->self, *call.frame().self, box->focusItem, true, takesKeys);
     if (takesKeys && !changeTakesOver)
         TDomEvent_FocusControl(call.layout(), *box, false);
     return {};
@@ -155,7 +155,8 @@ TJsValue TJsDom_focus(const TDomCall& call) {
 
 TJsValue TJsDom_blur(const TDomCall& call) {
     if (const TElementBox* box = call.elementBox(); box && box->focusItem)
-        TDom_FrameCalls().blurElement(*call.frame().window, call.frame(), box->focusItem);
+        TDom_FrameCalls().blurElement(*call.frame().domWindow->self, *call.frame().self,
+                                      box->focusItem);
     return {};
 }
 

@@ -107,7 +107,7 @@ TJsValue TJsDomProp_form(const TDomAccess& access) {
 
 // Selects.
 
-const TFormControl* FirstSelected(TDocument& document, const TFormControl& select) {
+const TFormControl* FirstSelected(TDomDocument& document, const TFormControl& select) {
     for (TFormControl* option : select.options) {
         if (TFormControl_PullFromWidget(document, *option) && option->checked)
             return option;
@@ -117,7 +117,7 @@ const TFormControl* FirstSelected(TDocument& document, const TFormControl& selec
 
 /// What a script selects is no change by the user.
 template <typename Test>
-void SelectWhere(TDocument& document, TFormControl& select, Test test) {
+void SelectWhere(TDomDocument& document, TFormControl& select, Test test) {
     for (TFormControl* option : select.options)
         TFormControl_SetChecked(document, *option, test(*option), kSetAndShow);
     TFormControl_SaveState(document, select);
@@ -204,7 +204,7 @@ void SetOptionText(const TDomAccess& access, TFormControl& option, const TJsValu
     if (!TStrHandle_SetBytes(option.optionText.get(), ValueText{value}))
         TJsContext_Abort(access.context);
     else if (option.widget)
-        TDom_FrameCalls().setControlValue(access.frame(), option.widget,
+        TDom_FrameCalls().setControlValue(*access.frame().self, option.widget,
                                           {.property = ControlProperty::OptionText,
                                            .text = TStrHandle_View(option.optionText),
                                            .index = option.optionIndex});
@@ -227,8 +227,8 @@ void TJsForm_SetActionProperty(const TDomAccess& access, const TJsValue& value) 
         return;
     ScopedAtom url;
     const Status status = TDocUrl_Resolve(access.baseUrl(), ValueText{value}, access.charset(),
-                                          TFrame_GetSchemes(access.frame()),
-                                          TFrame_GetDocumentCharset(access.frame()), url);
+                                          TDom_FrameCalls().schemes(*access.frame().self),
+                                          TDom_FrameCalls().urlCharset(*access.frame().self), url);
     if (status == Status::Ok)
         form->action = std::move(url);
     else if (status == Status::OutOfMemory)

@@ -1,6 +1,7 @@
 // "onclick" and its kin.
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
+#include "dom/frame_calls.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ TJsValue TJsDomProp_EventHandler(const TDomAccess& access) {
 
 void TJsDom_EventHandlerProperty(const TDomAccess& access, DomEventType type,
                                  const TJsValue& value) {
-    TDocument& document = access.document();
+    TDomDocument& document = access.document();
     TFocusItem* listeners = ListenersOf(access, type);
     // The document's environment keeps the heap, and so the function, alive until the item goes.
-    if (!listeners || !TDocument_GetScriptSlot(document, true))
+    if (!listeners || !TDom_FrameCalls().scriptSlot(document, true))
         return;
     TDocItem* item = HandlerOf(listeners, type);
     if (!item &&

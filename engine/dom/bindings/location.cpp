@@ -2,8 +2,8 @@
 #include "dom/bindings/location.h"
 
 #include "base/strings/str.h"
-#include "core/window.h"
 #include "dom/bindings/member_tables.h"
+#include "dom/frame_calls.h"
 #include "dom/host/script_host.h"
 #include "dom/items/navigation.h"
 #include "layout/boxes/element_boxes.h"
@@ -40,10 +40,10 @@ TStrHandle JoinUrl(const TUrlParts& parts) {
 }
 
 ScopedAtom Resolve(const TDomScope& scope, TUrl base, std::string_view text) {
-    TFrame& caller = scope.callerFrame();
+    TDomFrame& caller = scope.callerFrame();
     ScopedAtom url;
-    if (TDocUrl_Resolve(base, text, scope.context.charset, TFrame_GetSchemes(caller),
-                        TFrame_GetDocumentCharset(caller), url) == Status::OutOfMemory)
+    if (TDocUrl_Resolve(base, text, scope.context.charset, TDom_FrameCalls().schemes(*caller.self),
+                        TDom_FrameCalls().urlCharset(*caller.self), url) == Status::OutOfMemory)
         TJsContext_Abort(scope.context);
     return url;
 }
@@ -66,7 +66,8 @@ ScopedAtom LocationOf(const TDomScope& scope) {
 }
 
 void TJsDomWrapper_Navigate(const TDomScope& scope, std::string_view text) {
-    TJsDomWrapper_LoadUrl(scope, scope.frame(), TFrame_GetUrl(scope.callerFrame()), text);
+    TJsDomWrapper_LoadUrl(scope, scope.frame(), TDom_FrameCalls().url(*scope.callerFrame().self),
+                          text);
 }
 
 void TJsLocation_Assign(const TDomAccess& access, const TJsValue& value) {
@@ -120,7 +121,7 @@ constexpr TDomPropertyEntry UrlPartRow(std::string_view name) {
 }
 
 TJsValue GetHistoryLength(const TDomAccess& access) {
-    return TJsValue::Int(access.frame().window->history.count);
+    return TJsValue::Int(TDom_FrameCalls().historyLength(*access.frame().self));
 }
 
 constexpr TDomPropertyEntry kProperties[] = {
@@ -155,9 +156,10 @@ TJsValue TJsWindow_reload(const TDomCall& call) {
 
 TJsValue TJsWindow_replace(const TDomCall& call) {
     const bool ownBase = !call.frame().shown || !TJsDomWrapper_SameOrigin(call.context, call.self);
-    TJsDomWrapper_LoadUrl(call, call.frame(),
-                          TFrame_GetUrl(ownBase ? call.callerFrame() : call.frame()),
-                          call.string(0), kReplacesHistoryEntry);
+    TJsDomWrapper_LoadUrl(
+        call, call.frame(),
+        TDom_FrameCalls().url(ownBase ? *call.callerFrame().self : *call.frame().self),
+        call.string(0), kReplacesHistoryEntry);
     return {};
 }
 
@@ -168,35 +170,35 @@ TJsValue LocationToString(const TDomCall& call) {
 }
 
 TJsValue TJsWindow_home(const TDomCall& call) {
-    const std::string_view url = TFrame_GetSettings(call.frame()).text(Setting::StartPageUrl);
+    const std::string_view url = TDom_FrameCalls().startPageUrl(*call.frame().self);
     if (!url.empty())
         TJsDomWrapper_LoadUrl(call, call.frame(), nullptr, url);
     return {};
 }
 
 TJsValue TJsDomWrapper_HistoryGo(const TDomScope& scope, int steps) {
-    THistory& history = scope.frame().window->history;
     if (steps == 0)
         Reload(scope, CacheMode::Default);
-    else if (THistory_GetEntryAt(history, steps))
-        THistory_Go(history, steps);
+    else
+        TDom_FrameCalls().goInHistory(*scope.frame().self, steps);
     return {};
 }
 
 /// The way to the oldest entry whose URL contains `text`.
-std::optional<int> StepsToUrl(THistory& history, std::string_view text) {
-    for (int steps = -history.count; steps < history.count; ++steps) {
-        const THistoryEntry* entry = THistory_GetEntryInfo(history, steps);
-        if (entry && TStr_FindNoCase(TAtom_View(entry->url), text) != std::string_view::npos)
+std::optional<int> StepsToUrl(const TFrame& frame, std::string_view text) {
+    const TDomFrameCalls& calls = TDom_FrameCalls();
+    const int count = calls.historyLength(frame);
+    for (int steps = -count; steps < count; ++steps) {
+        const TUrl url = calls.historyUrl(frame, steps);
+        if (url && TStr_FindNoCase(TAtom_View(url), text) != std::string_view::npos)
             return steps;
     }
     return std::nullopt;
 }
 
 TJsValue TJsWindow_go(const TDomCall& call) {
-    const auto steps = call.args[0].isString()
-                           ? StepsToUrl(call.frame().window->history, call.string(0))
-                           : TJsDom_ParseInteger(ValueText{call.args[0]});
+    const auto steps = call.args[0].isString() ? StepsToUrl(*call.frame().self, call.string(0))
+                                               : TJsDom_ParseInteger(ValueText{call.args[0]});
     return steps ? TJsDomWrapper_HistoryGo(call, *steps) : TJsValue{};
 }
 
@@ -267,15 +269,15 @@ bool TJsDom_MakeRequest(const TDomScope& scope, TUrl base, std::string_view text
         return false;
     const Status status =
         TResourceRequest_Init(request, flags | ResourceFlag::Script, HttpMethod::Get, url.get(),
-                              nullptr, TFrame_GetResources(scope.frame()));
+                              nullptr, TDom_FrameCalls().resources(*scope.frame().self));
     if (status == Status::OutOfMemory)
         TJsContext_Abort(scope.context);
     return status == Status::Ok;
 }
 
-void TJsDomWrapper_LoadUrl(const TDomScope& scope, TFrame& target, TUrl base, std::string_view text,
-                           ResourceFlags flags) {
+void TJsDomWrapper_LoadUrl(const TDomScope& scope, TDomFrame& target, TUrl base,
+                           std::string_view text, ResourceFlags flags) {
     ScopedRequest request;
     if (TJsDom_MakeRequest(scope, base, text, flags, request))
-        TDomNavigation_Load(scope.callerFrame(), target, request);
+        TDomNavigation_Load(*scope.callerFrame().self, *target.self, request);
 }

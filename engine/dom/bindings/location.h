@@ -17,5 +17,5 @@ std::string_view TJsDom_UrlPart(std::string_view url, UrlPart part);
 [[nodiscard]] bool TJsDom_MakeRequest(const TDomScope& scope, TUrl base, std::string_view text,
                                       ResourceFlags flags, TResourceRequest& request);
 /// Loads it into `target`. An unusable URL changes nothing.
-void TJsDomWrapper_LoadUrl(const TDomScope& scope, TFrame& target, TUrl base, std::string_view text,
-                           ResourceFlags flags = {});
+void TJsDomWrapper_LoadUrl(const TDomScope& scope, TDomFrame& target, TUrl base,
+                           std::string_view text, ResourceFlags flags = {});

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/frames/frame_iter.h"
 #include "dom/bindings/collections.h"
+#include "dom/frame_calls.h"
+#include "layout/boxes/frame_grid.h"
 
 namespace {
 
@@ -16,35 +17,35 @@ struct OwnFrames {
     std::array<TFrame*, kMaxFramesPerWindow> frames{};
     size_t count = 0;
 
-    explicit OwnFrames(const TFrame& window) {
+    explicit OwnFrames(const TDomFrame& window) {
         addChildrenOf(window);
         // Each inline frame is linked in front of the earlier ones.
-        if (!window.isFrameset())
+        if (!TDom_FrameCalls().isFrameset(*window.self))
             std::reverse(frames.begin(), frames.begin() + count);
     }
-    void addChildrenOf(const TFrame& parent) {
-        for (TFrame* child = parent.firstChild; child; child = child->nextSibling) {
-            if (child->flags.has(FrameFlag::NestedFrameset))
-                addChildrenOf(*child);
+    void addChildrenOf(const TDomFrame& parent) {
+        for (TFrame* child = parent.firstChild; child; child = TDom_FrameOf(*child).nextSibling) {
+            if (TDom_FrameCalls().isNestedFramesetCell(*child))
+                addChildrenOf(TDom_FrameOf(*child));
             else if (count < frames.size())
                 frames[count++] = child;
         }
     }
 };
 
-TFrame* TJsFrames_Item(TFrame& window, TJsName name) {
+TFrame* TJsFrames_Item(TDomFrame& window, TJsName name) {
     const OwnFrames own{window};
     if (name.isIndex())
         return name.index < own.count ? own.frames[name.index] : nullptr;
     if (name.text().empty())
         return nullptr;
     for (TFrame* frame : std::span{own.frames}.first(own.count)) {
-        if (frame->name == name.atom)
+        if (TDom_FrameOf(*frame).name == name.atom)
             return frame;
     }
-    for (TFrame& frame : FrameTree{window}) {
+    for (TDomFrame& frame : DomFrameTree{*window.self}) {
         if (&frame != &window && frame.name == name.atom)
-            return &frame;
+            return frame.self;
     }
     return nullptr;
 }

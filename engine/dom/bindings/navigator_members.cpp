@@ -1,8 +1,8 @@
 // What scripts are told of the browser, its screen and its plug-ins.
-#include "core/plugin/plugin_queries.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/bindings/named_access.h"
 #include "dom/host/script_host.h"
+#include "dom/plugin_calls.h"
 
 namespace {
 
@@ -39,23 +39,24 @@ TJsValue Wrap(const TDomScope& scope, const TPluginMimeEntry* type) {
 TJsValue GetLength(const TDomAccess& access) {
     const TBrowser& browser = *access.host().browser;
     if (access.self.kind() == Plugin)
-        return TJsValue::Int(TPluginHost_CountMimeTypesOf(*access.self.key.plugin));
-    return TJsValue::Int(access.self.kind() == PluginArray ? TPluginHost_CountPlugins(browser)
-                                                           : TPluginHost_CountMimeTypes(browser));
+        return TJsValue::Int(TDom_PluginCalls().countMimeTypesOf(*access.self.key.plugin));
+    return TJsValue::Int(access.self.kind() == PluginArray
+                             ? TDom_PluginCalls().countPlugins(browser)
+                             : TDom_PluginCalls().countMimeTypes(browser));
 }
 
 template <std::string_view TPluginInfo::*Field>
 TJsValue TJsWindowProp_PluginInfo(const TDomAccess& access) {
-    return access.text(TPluginRecord_GetInfo(*access.self.key.plugin).*Field);
+    return access.text(TDom_PluginCalls().pluginInfo(*access.self.key.plugin).*Field);
 }
 
 template <std::string_view TPluginMimeTypeInfo::*Field>
 TJsValue GetMimeTypeText(const TDomAccess& access) {
-    return access.text(TPluginMimeType_GetInfo(*access.self.key.mimeType).*Field);
+    return access.text(TDom_PluginCalls().mimeTypeInfo(*access.self.key.mimeType).*Field);
 }
 
 TJsValue TJsWindowProp_enabledPlugin(const TDomAccess& access) {
-    return Wrap(access, TPluginHost_GetMimeTypePlugin(*access.self.key.mimeType));
+    return Wrap(access, TDom_PluginCalls().mimeTypePlugin(*access.self.key.mimeType));
 }
 
 constexpr TDomPropertyEntry kProperties[] = {
@@ -88,7 +89,7 @@ constexpr TDomPropertyEntry kProperties[] = {
 };
 
 TJsValue TJsWindow_refresh(const TDomCall& call) {
-    TPluginHost_ReloadPluginWindows(*call.host().browser, TJsValue_ToBoolean(call.args[0]));
+    TDom_PluginCalls().reloadPluginWindows(*call.host().browser, TJsValue_ToBoolean(call.args[0]));
     return {};
 }
 
@@ -110,20 +111,20 @@ namespace {
 
 /// A type that the plug-in handles.
 TJsValue TJsPlugin_Item(const TDomScope& scope, const TPluginRecord& plugin, TJsName name) {
-    return Wrap(scope, name.isIndex() ? TPluginHost_GetMimeTypeOf(plugin, name.index)
-                                      : TPluginHost_FindMimeTypeOf(plugin, name.text()));
+    return Wrap(scope, name.isIndex() ? TDom_PluginCalls().mimeTypeOf(plugin, name.index)
+                                      : TDom_PluginCalls().findMimeTypeOf(plugin, name.text()));
 }
 
 TJsValue TJsPluginArray_Item(const TDomScope& scope, TJsName name) {
     const TBrowser& browser = *scope.host().browser;
-    return Wrap(scope, name.isIndex() ? TPluginHost_GetPluginAt(browser, name.index)
-                                      : TPluginHost_FindPluginByName(browser, name.text()));
+    return Wrap(scope, name.isIndex() ? TDom_PluginCalls().pluginAt(browser, name.index)
+                                      : TDom_PluginCalls().findPlugin(browser, name.text()));
 }
 
 TJsValue TJsMimeTypeArray_Item(const TDomScope& scope, TJsName name) {
     const TBrowser& browser = *scope.host().browser;
-    return Wrap(scope, name.isIndex() ? TPluginHost_GetMimeTypeAt(browser, name.index)
-                                      : TPluginHost_FindMimeType(browser, name.text()));
+    return Wrap(scope, name.isIndex() ? TDom_PluginCalls().mimeTypeAt(browser, name.index)
+                                      : TDom_PluginCalls().findMimeType(browser, name.text()));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // The methods that a plug-in publishes, as functions of its element.
 #include <memory>
 
-#include "core/plugin/plugin_host.h"
-#include "core/plugin/plugin_methods.h"
 #include "dom/bindings/named_access.h"
 #include "dom/host/script_host.h"
+#include "dom/plugin_calls.h"
 #include "layout/boxes/element_boxes.h"
 #include "layout/boxes/inline_boxes.h"
 
@@ -27,23 +26,10 @@ TPluginInstance* InstanceOfReceiver(const TJsValue& self) {
     return element ? TPluginObject_InstanceOf(element->box) : nullptr;
 }
 
-/// The method that the function stands for, when the receiver's plug-in still publishes it. The
-/// function may outlive the list that it was made from, so its data is only compared, never read,
-/// until it is found in the list.
-const TPluginMethod* PublishedMethod(const TPluginInstance& instance, const TJsHostData* data) {
-    const TPluginMethodTable* table = instance.plugin->methods;
-    for (int32_t i = 0; table && i < table->count; ++i) {
-        if (static_cast<const TJsHostData*>(&table->methods[i]) == data)
-            return &table->methods[i];
-    }
-    return nullptr;
-}
-
 void TPluginObject_CallMethod(TJsContext& context, TJsArgs args) {
     TPluginInstance* instance = InstanceOfReceiver(args[TJsArgs::kThis]);
-    const TPluginMethod* method =
-        instance ? PublishedMethod(*instance, TJsFunction_GetNativeData(args.function())) : nullptr;
-    if (!method) {
+    const TJsHostData* method = TJsFunction_GetNativeData(args.function());
+    if (!instance || !TDom_PluginCalls().publishes(*instance, method)) {
         TJsContext_ErrIncompatible(context, args[TJsArgs::kThis]);
         return;
     }
@@ -67,22 +53,23 @@ void TPluginObject_CallMethod(TJsContext& context, TJsArgs args) {
             return;
         }
     }
-    TPluginMethodResult result;
-    NPError error = NPERR_NO_ERROR;
-    {
-        PluginCall call{*instance};
-        error = method->entry->function(call.npp(), method->entry, count, argv.data(), &result);
+    TDomPluginAnswer answer;
+    const PluginCallResult called = TDom_PluginCalls().callMethod(
+        *instance, method, std::span<const char* const>{argv.data(), argv.size()}, answer);
+    std::unique_ptr<char, void (*)(void*)> text{answer.text, TMem_Free};
+    if (called == PluginCallResult::NotPublished) {
+        TJsContext_ErrIncompatible(context, args[TJsArgs::kThis]);
+        return;
     }
-    std::unique_ptr<char, void (*)(void*)> text{result.text, TMem_Free};
-    if (error != NPERR_NO_ERROR) {
+    if (called == PluginCallResult::Failed) {
         TJsContext_Abort(context);
         return;
     }
-    switch (result.type) {
-    case PluginResultType::Integer:
-        return TJsContext_ReturnValue(context, TJsValue::Int(result.integer));
-    case PluginResultType::Text: return TJsContext_ReturnNewString(context, text ? text.get() : "");
-    case PluginResultType::None: break;
+    switch (answer.kind) {
+    case PluginAnswerKind::Integer:
+        return TJsContext_ReturnValue(context, TJsValue::Int(answer.integer));
+    case PluginAnswerKind::Text: return TJsContext_ReturnNewString(context, text ? text.get() : "");
+    case PluginAnswerKind::None: break;
     }
     TJsContext_ReturnUndefined(context);
 }
@@ -96,10 +83,10 @@ TJsValue TPluginObject_GetMethod(const TDomScope& scope, TJsName name) {
         element && !name.isIndex() ? TPluginObject_InstanceOf(element->box) : nullptr;
     if (!instance || !name.atom)
         return {};
-    const TPluginMethod* method = TPluginObject_FindMethod(*instance, name.atom);
-    if (!method)
+    const TDomPluginMethod method = TDom_PluginCalls().findMethod(*instance, name.atom);
+    if (!method.data)
         return {};
     return TScriptDocState_NativeFunction(
         scope.context,
-        {.name = TAtom_View(method->name), .step = TPluginObject_CallMethod, .data = method});
+        {.name = method.name, .step = TPluginObject_CallMethod, .data = method.data});
 }

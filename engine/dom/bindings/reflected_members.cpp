@@ -28,7 +28,7 @@ void SetTrueFalse(const TDomAccess& access, const TJsValue& value) {
 }
 
 TJsValue GetBaseHref(const TDomAccess& access) {
-    return TDomAttr_Resolve(access, TFrame_GetUrl(access.frame()));
+    return TDomAttr_Resolve(access, TDom_FrameCalls().url(*access.frame().self));
 }
 
 TJsValue GetEmpty(const TDomAccess& access) {

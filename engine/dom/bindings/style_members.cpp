@@ -121,7 +121,7 @@ TJsValue TJsStyle_Get(const TDomAccess& access) {
 // Writing.
 
 // A link is cascaded anew whenever it is hovered or focused, which must not undo a script's work.
-bool RememberForHighlight(TDocument& document, const TElementBox& box,
+bool RememberForHighlight(TDomDocument& document, const TElementBox& box,
                           std::span<const TCssDeclEntry> entries) {
     TDocItem* highlight = TDocItem_FindChildByKind(box.focusItem, DocItemKind::Highlight);
     if (!highlight)
@@ -155,11 +155,12 @@ void Relayout(const TDomAccess& access, TElementBox& box, LayoutClass before, bo
 void ClearProperty(const TDomAccess& access, TElementBox& box) {
     TElementNode& element =
         access.element().is(TagId::Body) ? *access.element().parentElement() : access.element();
-    TDocument& document = access.document();
+    TDomDocument& document = access.document();
     const Flags<PseudoClass> state =
         box.focusItem ? TFocusItem_GetPseudoClasses(*box.focusItem) : element.style.pseudoClasses;
     ScopedDeclRef cascaded{document.declStore};
-    if (!TStyle_BuildDeclarations(document, element, state, cascaded, StyleAttribute::LeftOut))
+    if (!TStyle_BuildDeclarations(*document.layout->document, element, state, cascaded,
+                                  StyleAttribute::LeftOut))
         return;
     const CssProp property = access.entry.cssProperty;
     if (TDocItem* highlight = TDocItem_FindChildByKind(box.focusItem, DocItemKind::Highlight)) {
@@ -225,7 +226,7 @@ void SetZIndex(const TDomAccess& access, const TJsValue& value) {
             TStackEntryBox_SetZ(access.layout(), *entry, z);
         return FindAnswer::Continue;
     });
-    TDom_FrameCalls().repaint(access.frame());
+    TDom_FrameCalls().repaint(*access.frame().self);
 }
 
 template <HostKind Kind>

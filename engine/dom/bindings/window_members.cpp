@@ -1,5 +1,4 @@
 // The window: its relatives, its parts, its timers.
-#include "core/window.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/member_tables.h"
 #include "dom/frame_calls.h"
@@ -15,14 +14,14 @@ TJsValue TJsWindowProp_WindowRef(const TDomAccess& access) {
 }
 
 TJsValue GetTop(const TDomAccess& access) {
-    return access.window(access.frame().window->topFrame);
+    return access.window(access.frame().domWindow->topFrame);
 }
 
 // A frame that an inner FRAMESET divides has no document, and is no window.
 TJsValue GetParent(const TDomAccess& access) {
     TFrame* parent = access.frame().parent;
-    while (parent && parent->flags.has(FrameFlag::NestedFrameset))
-        parent = parent->parent;
+    while (parent && TDom_FrameCalls().isNestedFramesetCell(*parent))
+        parent = TDom_FrameOf(*parent).parent;
     return parent ? access.window(parent) : TJsWindowProp_WindowRef(access);
 }
 
@@ -56,7 +55,7 @@ TJsValue TJsWindowProp_name(const TDomAccess& access) {
 }
 
 void TJsWindowProp_name(const TDomAccess& access, const TJsValue& value) {
-    if (access.frame().isFrameset())
+    if (TDom_FrameCalls().isFrameset(*access.frame().self))
         return;
     if (const ScopedAtom name{TAtom_Intern(ValueText{value})})
         TAtom_Assign(access.frame().name, name.get());
@@ -64,15 +63,15 @@ void TJsWindowProp_name(const TDomAccess& access, const TJsValue& value) {
         TJsContext_Abort(access.context);
 }
 
-template <TStrHandle TWindow::*Text>
+template <TStrHandle TDomWindow::*Text>
 TJsValue TJsWindowProp_status(const TDomAccess& access) {
-    return access.text(TStrHandle_View(access.frame().window->*Text));
+    return access.text(TStrHandle_View(access.frame().domWindow->*Text));
 }
 
-template <TStrHandle TWindow::*Text>
+template <TStrHandle TDomWindow::*Text>
 void TJsWindowProp_status(const TDomAccess& access, const TJsValue& value) {
     if (TStrHandle text = TStrHandle_FromBytes(ValueText{value}))
-        TMem_DisposeHandle(std::exchange(access.frame().window->*Text, text));
+        TMem_DisposeHandle(std::exchange(access.frame().domWindow->*Text, text));
     else
         TJsContext_Abort(access.context);
 }
@@ -103,10 +102,10 @@ constexpr TDomPropertyEntry kProperties[] = {
     {"toolbar", Window, GetBar},
 
     {"name", Window, TJsWindowProp_name, TJsWindowProp_name},
-    {"status", Window, TJsWindowProp_status<&TWindow::statusText>,
-     TJsWindowProp_status<&TWindow::statusText>},
-    {"defaultStatus", Window, TJsWindowProp_status<&TWindow::defaultStatusText>,
-     TJsWindowProp_status<&TWindow::defaultStatusText>},
+    {"status", Window, TJsWindowProp_status<&TDomWindow::statusText>,
+     TJsWindowProp_status<&TDomWindow::statusText>},
+    {"defaultStatus", Window, TJsWindowProp_status<&TDomWindow::defaultStatusText>,
+     TJsWindowProp_status<&TDomWindow::defaultStatusText>},
 };
 
 template <bool Repeats>
@@ -129,20 +128,21 @@ TJsValue TJsWindow_ClearTimer(const TDomCall& call) {
     return {};
 }
 
-template <void (*Scroll)(TFrame&, int, int)>
+template <void (*TDomFrameCalls::*Scroll)(TView&, int, int)>
 TJsValue TJsDomWrapper_Scroll(const TDomCall& call) {
-    TLayout_RelayoutIfRequested(call.frame().view.layout);
-    Scroll(call.frame(), ClampCoordinate(call.integer(0)), ClampCoordinate(call.integer(1)));
+    TLayout_RelayoutIfRequested(call.layout());
+    (TDom_FrameCalls().*Scroll)(*call.layout().view, ClampCoordinate(call.integer(0)),
+                                ClampCoordinate(call.integer(1)));
     return {};
 }
 
 TJsValue TJsWindow_stop(const TDomCall& call) {
-    TDom_FrameCalls().cancelLoads(call.frame());
+    TDom_FrameCalls().cancelLoads(*call.frame().self);
     return {};
 }
 
 TJsValue TJsWindow_close(const TDomCall& call) {
-    TDom_FrameCalls().unloadTree(*call.frame().window->topFrame,
+    TDom_FrameCalls().unloadTree(*call.frame().domWindow->topFrame,
                                  {.kind = TUnloadAction::Kind::CloseWindowByScript});
     return {};
 }
@@ -152,10 +152,11 @@ constexpr TDomMethodEntry kMethods[] = {
     {"setInterval", Window, 6, TJsWindow_SetTimer<true>, Takes::CodeAndDelay},
     {"clearTimeout", Window, 1, TJsWindow_ClearTimer, Takes::Numbers},
     {"clearInterval", Window, 1, TJsWindow_ClearTimer, Takes::Numbers},
-    {"scroll", Window, 2, TJsDomWrapper_Scroll<TFrame_ScrollTo>, Takes::Numbers, TooFew::GoesAhead},
-    {"scrollTo", Window, 2, TJsDomWrapper_Scroll<TFrame_ScrollTo>, Takes::Numbers,
+    {"scroll", Window, 2, TJsDomWrapper_Scroll<&TDomFrameCalls::scrollViewTo>, Takes::Numbers,
      TooFew::GoesAhead},
-    {"scrollBy", Window, 2, TJsDomWrapper_Scroll<TFrame_ScrollBy>, Takes::Numbers,
+    {"scrollTo", Window, 2, TJsDomWrapper_Scroll<&TDomFrameCalls::scrollViewTo>, Takes::Numbers,
+     TooFew::GoesAhead},
+    {"scrollBy", Window, 2, TJsDomWrapper_Scroll<&TDomFrameCalls::scrollViewBy>, Takes::Numbers,
      TooFew::GoesAhead},
     {"stop", Window, 0, TJsWindow_stop, Takes::Anything},
     {"close", Window, 0, TJsWindow_close, Takes::Anything, TooFew::GoesAhead, CrossOrigin::Read},

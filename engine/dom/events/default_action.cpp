@@ -1,7 +1,6 @@
 // What the browser does about an event once its listeners have run.
-#include "core/frame.h"
-#include "core/frames/frame_iter.h"
-#include "core/window.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/events/input.h"
 #include "dom/forms/form_submit.h"
 #include "dom/frame_calls.h"
@@ -40,7 +39,7 @@ void Click(TLayout& layout, const TDomEvent& click) {
     }
 }
 
-void Submit(TDocument& document, const TDomEvent& event) {
+void Submit(TDomDocument& document, const TDomEvent& event) {
     TFormSubmitter submitter{.control = event.control, .imagePoint = event.boxPoint};
     if (!event.form || (event.control && !IsSubmitButton(*event.control)))
         return;
@@ -51,19 +50,19 @@ void Submit(TDocument& document, const TDomEvent& event) {
 }
 
 // The frame that was getting the focus may have gone, or shown another page, while "change" waited.
-bool StillExists(const TWindow& window, const TDomEvent::FocusMove& move) {
-    for (TFrame& frame : FrameTree{*window.topFrame}) {
-        if (&frame == move.frame)
-            return TList_IndexOf(frame.document.dom.focusItems, move.item) >= 0;
+bool StillExists(const TDomWindow& window, const TDomEvent::FocusMove& move) {
+    for (TDomFrame& frame : DomFrameTree{*window.topFrame}) {
+        if (frame.self == move.frame)
+            return TList_IndexOf(frame.domDocument->dom.focusItems, move.item) >= 0;
     }
     return false;
 }
 
 void CompleteFocusMove(TLayout& layout, const TDomEvent::FocusMove& move) {
-    if (!move.activate || !move.item || !StillExists(*layout.frame->window, move) ||
-        !move.item->box)
+    if (!move.activate || !move.item ||
+        !StillExists(*layout.domDocument->domFrame->domWindow, move) || !move.item->box)
         return;
-    TLayout& destination = move.frame->view.layout;
+    TLayout& destination = *TDom_FrameOf(*move.frame).domDocument->layout;
     const TFormControl* control = TDomNode_Control(move.item->box);
     if (!control || !control->widget)
         TDomEvent_Dispatch(destination, move.item->box, {.type = DomEventType::Click});
@@ -74,7 +73,7 @@ void CompleteFocusMove(TLayout& layout, const TDomEvent::FocusMove& move) {
 void ReportChangedSelect(TLayout& layout, TElementBox* target) {
     TFormControl* control = ControlOfTarget(target);
     if (control && !control->disabled && control->kind == FormControlKind::Select &&
-        TFormControl_IsModified(*layout.document, *control))
+        TFormControl_IsModified(*layout.domDocument, *control))
         TDomEvent_Dispatch(layout, target,
                            {.type = DomEventType::Change, .flags = DomEventFlag::RaisedByControl});
 }
@@ -89,27 +88,29 @@ void SubmitImplicitly(TLayout& layout, const TElementBox* target) {
         if (control->disabled || !IsSubmitButton(*control) || !control->box)
             continue;
         TDomEvent_FocusControl(layout, *control->box, true);
-        TDom_FocusElement(*layout.frame->window, *layout.frame, control->box->focusItem);
+        TDom_FocusElement(*layout.domDocument->domFrame->domWindow->self, *layout.frame,
+                          control->box->focusItem);
         return;
     }
 }
 
 void CountUnloadInRoot(TFrame& root) {
-    for (TQueuedEvent& queued : root.document.dom.events) {
+    for (TQueuedEvent& queued : TDom_FrameOf(root).domDocument->dom.events) {
         if (queued.event.type == DomEventType::Unload && queued.event.unload.root == &root) {
             --queued.event.unload.expected;
             return;
         }
     }
-    root.flags.set(FrameFlag::ReadyToReplace);
+    TDom_FrameCalls().markReadyToReplace(root);
 }
 
 // A frame that was destroyed or stopped meanwhile will never report.
 bool SubFramesStillUnloading(TFrame& root) {
-    for (TFrame& frame : FrameTree{root}) {
-        if (&frame == &root || frame.document.flags.has(DocumentFlag::Suspended))
+    for (TDomFrame& frame : DomFrameTree{root}) {
+        const TDomDocument& document = *frame.domDocument;
+        if (frame.self == &root || document.flags.has(DocumentFlag::Suspended))
             continue;
-        for (const TQueuedEvent& queued : frame.document.dom.events) {
+        for (const TQueuedEvent& queued : document.dom.events) {
             if (queued.event.type == DomEventType::Unload && queued.event.unload.root == &root)
                 return true;
         }
@@ -121,7 +122,7 @@ bool Unload(TFrame& frame, const TDomEvent::Unload& unload) {
     const bool isRoot = !unload.root || unload.root == &frame;
     if (isRoot && unload.expected > 1 && SubFramesStillUnloading(frame))
         return false;
-    frame.flags.set(FrameFlag::ReadyToReplace);
+    TDom_FrameCalls().markReadyToReplace(frame);
     if (isRoot)
         TDom_FrameCalls().performUnloadAction(frame, unload.action);
     else
@@ -143,10 +144,10 @@ bool TDomEvent_DefaultAction(TLayout& layout, const TDomEvent& event) {
         if (!event.flags.has(DomEventFlag::RaisedByControl))
             CompleteFocusMove(layout, event.focusMove);
         break;
-    case DomEventType::Submit: Submit(*layout.document, event); break;
+    case DomEventType::Submit: Submit(*layout.domDocument, event); break;
     case DomEventType::Reset:
         if (event.form)
-            TForm_Reset(*layout.document, *event.form);
+            TForm_Reset(*layout.domDocument, *event.form);
         break;
     case DomEventType::Focus: ReportChangedSelect(layout, event.target); break;
     case DomEventType::KeyPress: SubmitImplicitly(layout, event.target); break;

@@ -1,5 +1,5 @@
-#include "core/frame.h"
 #include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/engine_calls.h"
 #include "dom/items/image_map.h"
 #include "layout/boxes/box_tree.h"
@@ -28,7 +28,7 @@ TFocusItem* ListenersOf(TLayout& layout, TElementBox& box) {
 }
 
 // False while a handler is still running; the next call goes on behind it.
-bool RunItems(TDocument& document, TFocusItem& listeners, TQueuedEvent& queued) {
+bool RunItems(TDomDocument& document, TFocusItem& listeners, TQueuedEvent& queued) {
     TDomEvent& event = queued.event;
     while (TDocItem* item = event.currentItem ? event.currentItem->next : listeners.firstItem) {
         event.currentItem = item;
@@ -49,12 +49,12 @@ bool GoesOnToParent(const TDomEvent& event, bool metListeners) {
                              !event.flags.has(DomEventFlag::PropagationStopped));
 }
 
-bool RunListeners(TDocument& document, TQueuedEvent& queued) {
+bool RunListeners(TDomDocument& document, TQueuedEvent& queued) {
     TDomEvent& event = queued.event;
     if (!TDocScript_StepHandler(document, queued))
         return false;
     while (TElementBox* box = event.currentBox) {
-        TFocusItem* listeners = ListenersOf(document.frame->view.layout, *box);
+        TFocusItem* listeners = ListenersOf(*document.layout, *box);
         if (listeners && !RunItems(document, *listeners, queued))
             return false;
         event.currentBox = GoesOnToParent(event, listeners) ? box->parentElement() : nullptr;
@@ -66,7 +66,7 @@ bool RunListeners(TDocument& document, TQueuedEvent& queued) {
 
 // As if in a tick, so that what the handlers raise, in any document, is queued: the script
 // runtime must not be entered again from one of its own natives.
-void DispatchAtOnce(TBrowser& engine, TDocument& document, TQueuedEvent& queued) {
+void DispatchAtOnce(TBrowser& engine, TDomDocument& document, TQueuedEvent& queued) {
     const DomTickScope asInTick{engine};
     if (TDomEvent_DispatchQueued(document, queued))
         TList_Remove(document.dom.events, &queued);
@@ -78,7 +78,7 @@ const TDomEventTypeInfo& TDomEvent_GetTypeInfo(DomEventType type) {
     return TDomEventTypeTable[static_cast<size_t>(type)];
 }
 
-bool TDomEvent_Post(TDocument& document, const TDomEvent& event) {
+bool TDomEvent_Post(TDomDocument& document, const TDomEvent& event) {
     if (!document.isActive())
         return false;
     TQueuedEvent* queued = TList_Append(document.dom.events, {event, {}});
@@ -90,7 +90,7 @@ bool TDomEvent_Post(TDocument& document, const TDomEvent& event) {
 
     if (document.dom.events.count == 1)
         document.dom.headWait = kTickNow;
-    TBrowser& engine = TFrame_GetEngine(*document.frame);
+    TBrowser& engine = *document.domFrame->domWindow->engine;
     if (!TDom_EngineCalls().isInTick(engine)) {
         if (document.dom.events.count == 1)
             DispatchAtOnce(engine, document, *queued);
@@ -101,7 +101,7 @@ bool TDomEvent_Post(TDocument& document, const TDomEvent& event) {
 
 bool TDomEvent_Dispatch(TLayout& layout, TElementBox* target, TDomEvent event) {
     event.target = target;
-    return TDomEvent_Post(*layout.document, event);
+    return TDomEvent_Post(*layout.domDocument, event);
 }
 
 TElementBox* TDomEvent_TargetOfBox(const TLayout& layout, TBox* box, TPoint boxPoint) {
@@ -113,7 +113,7 @@ TElementBox* TDomEvent_TargetOfBox(const TLayout& layout, TBox* box, TPoint boxP
     case BoxKind::Marquee: return box->up()->as<TBlockBox>().element;
     case BoxKind::TextRun: return box->as<TTextRunBox>().flow->element;
     case BoxKind::Replaced:
-        return TDomEvent_ImageMapTarget(*layout.document, box->as<TReplacedBox>().flow->element,
+        return TDomEvent_ImageMapTarget(*layout.domDocument, box->as<TReplacedBox>().flow->element,
                                         boxPoint);
     default: return nullptr;
     }
@@ -131,19 +131,18 @@ void TDomEvent_FireById(TLayout& layout, TFocusItem& item, DomEventType type) {
     TDomEvent_Dispatch(layout, item.box, {.type = type});
 }
 
-bool TDomEvent_DispatchQueued(TDocument& document, TQueuedEvent& queued) {
+bool TDomEvent_DispatchQueued(TDomDocument& document, TQueuedEvent& queued) {
     if (queued.event.type == DomEventType::ScriptScheme)
         return TDocScript_StepScript(document, queued.run);
 
-    if (!RunListeners(document, queued) ||
-        !TDomEvent_DefaultAction(document.frame->view.layout, queued.event))
+    if (!RunListeners(document, queued) || !TDomEvent_DefaultAction(*document.layout, queued.event))
         return false;
     TDom_EngineCalls().eventDone(document, queued.event);
     TDocScript_ReleaseRecord(document, queued.run);
     return true;
 }
 
-void TDomEvent_RemoveAllListeners(TDocument& document) {
+void TDomEvent_RemoveAllListeners(TDomDocument& document) {
     for (TQueuedEvent& queued : document.dom.events)
         TDocScript_ReleaseRecord(document, queued.run);
     TList_Clear(document.dom.events);

@@ -1,7 +1,9 @@
 #include "dom/events/doc_script.h"
 
-#include "core/frame.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/engine_calls.h"
+#include "dom/frame_calls.h"
 #include "dom/host/script_host.h"
 #include "script/vm/runtime.h"
 
@@ -13,7 +15,7 @@ const TScriptEngineFuncs& FuncsOf(const TScriptSlot& slot) {
 
 // Notes how soon a script that is still running wants its next slice: one that waits for the user's
 // answer must not have the queue spin on it.
-bool RunsAfterSlice(TDocument& document, TJsContext* context) {
+bool RunsAfterSlice(TDomDocument& document, TJsContext* context) {
     TScriptSlot& slot = document.scriptSlot;
     const Millis wait = FuncsOf(slot).tick(slot, false);
     if (!FuncsOf(slot).isRunning(slot, context))
@@ -24,40 +26,40 @@ bool RunsAfterSlice(TDocument& document, TJsContext* context) {
     return true;
 }
 
-bool QueueText(TDocument& document, ScopedStr text, int line) {
-    if (!text || !document.isActive() || !TDocument_GetScriptSlot(document, true))
+bool QueueText(TDomDocument& document, ScopedStr text, int line) {
+    if (!text || !document.isActive() || !TDom_FrameCalls().scriptSlot(document, true))
         return false;
     TQueuedEvent queued{{.type = DomEventType::ScriptScheme}, {std::move(text), line}};
     if (!TList_Append(document.dom.events, std::move(queued)))
         return false;
-    TDom_EngineCalls().wakeUp(TFrame_GetEngine(*document.frame));
+    TDom_EngineCalls().wakeUp(*document.domFrame->domWindow->engine);
     return true;
 }
 
 }  // namespace
 
-bool TDocScript_Queue(TDocument& document, std::string_view text, int line) {
+bool TDocScript_Queue(TDomDocument& document, std::string_view text, int line) {
     return QueueText(document, ScopedStr{TStrHandle_FromBytes(text)}, line);
 }
 
-bool TDocScript_Defer(TDocument& document, std::string_view text, int line) {
+bool TDocScript_Defer(TDomDocument& document, std::string_view text, int line) {
     if (!document.isActive())
         return false;
     ScopedStr copy{TStrHandle_FromBytes(text)};
     return copy && TList_Append(document.dom.deferredScripts, {std::move(copy), line});
 }
 
-void TDocScript_RunDeferred(TDocument& document) {
+void TDocScript_RunDeferred(TDomDocument& document) {
     for (TDeferredScript& script : document.dom.deferredScripts)
         QueueText(document, std::move(script.text), script.line);
     TList_Clear(document.dom.deferredScripts);
 }
 
-void TDocScript_StartHandler(TDocument& document, TFocusItem& focusItem, TDocItem& item,
+void TDocScript_StartHandler(TDomDocument& document, TFocusItem& focusItem, TDocItem& item,
                              TQueuedEvent& queued) {
     if (!document.isActive() || (!item.handlerFunction && !item.handlerText))
         return;
-    TScriptSlot* slot = TDocument_GetScriptSlot(document, true);
+    TScriptSlot* slot = TDom_FrameCalls().scriptSlot(document, true);
     if (!slot)
         return;
     TScriptRunRecord& run = queued.run;
@@ -71,7 +73,7 @@ void TDocScript_StartHandler(TDocument& document, TFocusItem& focusItem, TDocIte
                                                       .eventObject = run.eventObject});
 }
 
-bool TDocScript_StepHandler(TDocument& document, TQueuedEvent& queued) {
+bool TDocScript_StepHandler(TDomDocument& document, TQueuedEvent& queued) {
     TScriptSlot& slot = document.scriptSlot;
     if (!queued.run.context)
         return true;
@@ -82,10 +84,10 @@ bool TDocScript_StepHandler(TDocument& document, TQueuedEvent& queued) {
     return true;
 }
 
-bool TDocScript_StepScript(TDocument& document, TScriptRunRecord& run) {
+bool TDocScript_StepScript(TDomDocument& document, TScriptRunRecord& run) {
     // Every context shares in every slice, so one made any earlier would not wait for its turn.
     if (const ScopedStr text = std::move(run.text)) {
-        if (TScriptSlot* slot = TDocument_GetScriptSlot(document, true))
+        if (TScriptSlot* slot = TDom_FrameCalls().scriptSlot(document, true))
             run.context = FuncsOf(*slot).compile(*slot, TStrHandle_View(text), run.line);
     }
     if (run.context && RunsAfterSlice(document, run.context))
@@ -94,7 +96,7 @@ bool TDocScript_StepScript(TDocument& document, TScriptRunRecord& run) {
     return true;
 }
 
-void TDocScript_ReleaseRecord(TDocument& document, TScriptRunRecord& run) {
+void TDocScript_ReleaseRecord(TDomDocument& document, TScriptRunRecord& run) {
     TScriptSlot& slot = document.scriptSlot;
     if (run.context)
         FuncsOf(slot).endContext(slot, std::exchange(run.context, nullptr));
@@ -102,7 +104,7 @@ void TDocScript_ReleaseRecord(TDocument& document, TScriptRunRecord& run) {
         FuncsOf(slot).detachObject(slot, std::exchange(run.eventObject, nullptr));
 }
 
-bool TDocScript_AwaitsAnswer(const TDocument& document) {
+bool TDocScript_AwaitsAnswer(const TDomDocument& document) {
     const TScriptDocState* state = document.scriptSlot.state;
     return state && state->dialogAsker && state->dialog.state == ScriptDialogState::Waiting;
 }

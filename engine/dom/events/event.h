@@ -13,7 +13,7 @@
 
 struct TBox;
 struct TDocItem;
-struct TDocument;
+struct TDomDocument;
 struct TElementBox;
 struct TFocusItem;
 struct TForm;
@@ -133,7 +133,7 @@ struct TDomEvent {
 
 /// Queues a copy of the event; outside the engine's tick an empty queue dispatches it at once.
 /// False when the document is not open or memory runs out.
-bool TDomEvent_Post(TDocument& document, const TDomEvent& event);
+bool TDomEvent_Post(TDomDocument& document, const TDomEvent& event);
 /// Posts the event to `target` in the layout's document.
 bool TDomEvent_Dispatch(TLayout& layout, TElementBox* target, TDomEvent event);
 /// The element that a point on `box` belongs to: the owner of a text run, the area of an image
@@ -145,9 +145,9 @@ bool TDomEvent_DispatchFromNode(TLayout& layout, TBox* box, const TDomEvent& eve
 void TDomEvent_FireById(TLayout& layout, TFocusItem& item, DomEventType type);
 
 /// Runs the listeners and then the default action. False while it has to be called again.
-bool TDomEvent_DispatchQueued(TDocument& document, TQueuedEvent& queued);
+bool TDomEvent_DispatchQueued(TDomDocument& document, TQueuedEvent& queued);
 /// False while an "unload" waits for other frames.
 bool TDomEvent_DefaultAction(TLayout& layout, const TDomEvent& event);
 
 /// Ends the scripts of all queued events and empties the queue.
-void TDomEvent_RemoveAllListeners(TDocument& document);
+void TDomEvent_RemoveAllListeners(TDomDocument& document);

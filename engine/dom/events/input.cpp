@@ -1,34 +1,36 @@
 #include "dom/events/input.h"
 
 #include "base/strings/char_class.h"
-#include "core/frame.h"
-#include "core/window.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/events/host_input.h"
 #include "dom/frame_calls.h"
 #include "dom/text/selection.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/paint/hit_test.h"
+#include "layout/viewport.h"
 
 namespace {
 
 /// Dragging outside the view scrolls it by this fraction of its size.
 constexpr int kDragScrollDivisor = 5;
 
-const TSettingValues& SettingsOf(const TLayout& layout) {
-    return TFrame_GetSettings(*layout.frame);
+const TDomOptions& OptionsOf(const TLayout& layout) {
+    return *layout.domDocument->domFrame->domWindow->options;
 }
 
 bool HasInputOption(const TLayout& layout, InputOption option) {
-    return Flags<InputOption>::FromBits(SettingsOf(layout).get(Setting::InputOptions)).has(option);
+    return OptionsOf(layout).inputOptions.has(option);
 }
 
 bool Focus(TLayout& layout, TFocusItem* item, bool activate) {
-    return TDom_FocusElement(*layout.frame->window, *layout.frame, item, false, activate);
+    return TDom_FocusElement(*layout.domDocument->domFrame->domWindow->self, *layout.frame, item,
+                             false, activate);
 }
 
 void Fire(TLayout& layout, TDomEvent event, DomEventType type) {
     event.type = type;
-    TDomEvent_Post(*layout.document, event);
+    TDomEvent_Post(*layout.domDocument, event);
 }
 
 // The pointer.
@@ -80,8 +82,8 @@ void PointerDrag(TLayout& layout, const THostInput& input) {
     layout.flags.set(LayoutFlag::Dragged);
     const TRect visible = TView_GetVisibleRect(*layout.view);
     if (!TRect_ContainsPoint(visible, input.x, input.y))
-        TView_ScrollBy(*layout.view, DragScrollStep(input.x, visible.width),
-                       DragScrollStep(input.y, visible.height));
+        TDom_FrameCalls().scrollViewBy(*layout.view, DragScrollStep(input.x, visible.width),
+                                       DragScrollStep(input.y, visible.height));
     TSelection_ExtendTo(layout, input.x, input.y);
 }
 
@@ -103,7 +105,7 @@ uint32_t FoldKey(uint32_t character) {
     return character < TCharLowerTable.size() ? TCharLowerTable[character] : character;
 }
 
-TFocusItem* FindAccessKey(TDocument& document, uint32_t character) {
+TFocusItem* FindAccessKey(TDomDocument& document, uint32_t character) {
     for (TFocusItem& item : document.dom.focusItems) {
         if (item.box && item.accessKey != 0 && FoldKey(item.accessKey) == FoldKey(character))
             return &item;
@@ -112,7 +114,7 @@ TFocusItem* FindAccessKey(TDocument& document, uint32_t character) {
 }
 
 /// The control that a LABEL stands for, else the item itself.
-TFocusItem* FollowLabel(const TDocument& document, TFocusItem* item) {
+TFocusItem* FollowLabel(const TDomDocument& document, TFocusItem* item) {
     TDocItem* label = TDocItem_FindChildByKind(item, DocItemKind::Label);
     if (!label)
         return item;
@@ -131,40 +133,41 @@ void ActivateItem(TLayout& layout, TFocusItem& item) {
 }
 
 void AccessKey(TLayout& layout, const THostInput& input) {
-    TFocusItem* item = FindAccessKey(*layout.document, static_cast<uint32_t>(input.character));
+    TFocusItem* item = FindAccessKey(*layout.domDocument, static_cast<uint32_t>(input.character));
     if (!item)
         return;
-    item = FollowLabel(*layout.document, item);
+    item = FollowLabel(*layout.domDocument, item);
     const FormControlKind kind = TDomNode_ControlKind(item->box);
     const bool onlyFocus = (kind == FormControlKind::Submit || kind == FormControlKind::Reset) &&
-                           SettingsOf(layout).isOn(Setting::AccessKeyOnlyFocusesButtons);
+                           OptionsOf(layout).accessKeyOnlyFocusesButtons;
     const bool changeTakesOver = Focus(layout, item, !onlyFocus);
     if (!changeTakesOver && !onlyFocus)
         ActivateItem(layout, *item);
 }
 
 TFrame* FocusedCellOf(TFrame* frame) {
-    while (frame && frame->isFrameset()) {
-        TFrame* cell = frame->firstChild;
-        for (int i = 0; cell && i < frame->frameset.focusChildIndex; ++i)
-            cell = cell->nextSibling;
+    const TDomFrameCalls& calls = TDom_FrameCalls();
+    while (frame && calls.isFrameset(*frame)) {
+        TFrame* cell = TDom_FrameOf(*frame).firstChild;
+        for (int i = 0; cell && i < calls.focusedCellIndex(*frame); ++i)
+            cell = TDom_FrameOf(*cell).nextSibling;
         frame = cell;
     }
     return frame;
 }
 
-void EnterSubDocument(TWindow& window, const TElementBox& element) {
+void EnterSubDocument(TDomWindow& window, const TElementBox& element) {
     const auto* flow = box_cast<TFlowBox>(element.layoutBox);
     const auto* subDocument = flow ? box_cast<TSubDocBox>(flow->item) : nullptr;
     TFrame* frame = subDocument ? FocusedCellOf(subDocument->description.frame) : nullptr;
     if (!frame)
         return;
-    if (frame->shown) {
-        TDom_FocusElement(window, *frame, frame->focusedElement);
+    if (const TDomFrame& cell = TDom_FrameOf(*frame); cell.shown) {
+        TDom_FocusElement(*window.self, *frame, cell.focusedElement);
         return;
     }
     TFrame* before = std::exchange(window.focusFrame, frame);
-    TDom_FrameCalls().focusNextFrame(window, true);
+    TDom_FrameCalls().focusNextFrame(*window.self, true);
     if (window.focusFrame == frame)
         window.focusFrame = before;
 }
@@ -177,12 +180,12 @@ void ActionKey(TLayout& layout, const THostInput& input) {
         Fire(layout, {.target = control->box}, DomEventType::KeyPress);
         return;
     }
-    TFrame& frame = *layout.frame;
+    TDomFrame& frame = *layout.domDocument->domFrame;
     TFocusItem* item = frame.focusedElement;
-    if (frame.window->focusFrame != &frame || !item || !item->box)
+    if (frame.domWindow->focusFrame != frame.self || !item || !item->box)
         return;
     if (item->flags.has(FocusFlag::SubDocument))
-        EnterSubDocument(*frame.window, *item->box);
+        EnterSubDocument(*frame.domWindow, *item->box);
     else
         ActivateItem(layout, *item);
 }
@@ -201,7 +204,7 @@ void ControlNotify(TLayout& layout, const THostInput& input) {
     if (control->isTextEntry()) {
         Fire(layout, event, DomEventType::Click);
     } else if (control->kind == FormControlKind::Select &&
-               TFormControl_IsModified(*layout.document, *control)) {
+               TFormControl_IsModified(*layout.domDocument, *control)) {
         event.flags.set(DomEventFlag::RaisedByControl);
         Fire(layout, event, DomEventType::Change);
     }
@@ -232,7 +235,7 @@ void TDomEvent_HandleInput(TLayout& layout, const THostInput& input) {
         {InputCode::WmlAction, true, WmlAction},
     };
     for (const auto& [code, enabled, handle] : handlers) {
-        if (code == input.code && enabled && layout.document->isActive())
+        if (code == input.code && enabled && layout.domDocument->isActive())
             handle(layout, input);
     }
 }
@@ -240,13 +243,17 @@ void TDomEvent_HandleInput(TLayout& layout, const THostInput& input) {
 void TDomEvent_SetHover(TLayout& layout, TBox* box, const TDomEvent* cause) {
     TDomEvent event = cause ? *cause : TDomEvent{};
     TElementBox* entered = TDomEvent_TargetOfBox(layout, box, event.boxPoint);
-    TFrame* oldFrame = std::exchange(layout.frame->window->hoverFrame, layout.frame);
-    TElementBox* left = oldFrame ? std::exchange(oldFrame->document.dom.hovered, nullptr) : nullptr;
-    layout.document->dom.hovered = entered;
+    TFrame* oldFrame =
+        std::exchange(layout.domDocument->domFrame->domWindow->hoverFrame, layout.frame);
+    TDomDocument* oldDocument = !oldFrame                  ? nullptr
+                                : oldFrame == layout.frame ? layout.domDocument
+                                                           : TDom_FrameOf(*oldFrame).domDocument;
+    TElementBox* left = oldDocument ? std::exchange(oldDocument->dom.hovered, nullptr) : nullptr;
+    layout.domDocument->dom.hovered = entered;
     if (left == entered)
         return;
     if ((event.target = left))
-        Fire(oldFrame->view.layout, event, DomEventType::MouseOut);
+        Fire(*oldDocument->layout, event, DomEventType::MouseOut);
     if ((event.target = entered))
         Fire(layout, event, DomEventType::MouseOver);
 }

@@ -4,17 +4,18 @@
 #include <tuple>
 #include <utility>
 
-#include "core/frame.h"
-#include "core/window.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/frame_calls.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/paint/element_rects.h"
+#include "layout/viewport.h"
 
 namespace {
 
 // Measuring.
 
-TFocusItem* NewAreaItem(TDocument& document, TFocusItem& image, const TImageMapArea& area) {
+TFocusItem* NewAreaItem(TDomDocument& document, TFocusItem& image, const TImageMapArea& area) {
     TFocusItem* item = TList_InsertBefore(document.dom.focusItems, &image);
     if (!item)
         return nullptr;
@@ -29,7 +30,7 @@ TFocusItem* NewAreaItem(TDocument& document, TFocusItem& image, const TImageMapA
 }
 
 // A map only ever grows, so its areas keep their items, which the focus and queued events may name.
-void MeasureAreas(TDocument& document, TFocusItem& image) {
+void MeasureAreas(TDomDocument& document, TFocusItem& image) {
     const TDocName* map = TImageMap_OfImage(document, *image.box);
     if (!map)
         return;
@@ -55,9 +56,9 @@ bool HasOwnMeasure(const TFocusItem& item) {
            item.flags.hasAny(FocusFlag::Focusable | FocusFlag::HasImageMap);
 }
 
-void Measure(TDocument& document, TFocusItem& item) {
+void Measure(TDomDocument& document, TFocusItem& item) {
     const TFocusGeometry geometry = TFocusItem_ComputeRect(
-        document.frame->view.layout, *item.box, item.flags.has(FocusFlag::IncludesOwnBox));
+        *document.layout, *item.box, item.flags.has(FocusFlag::IncludesOwnBox));
     item.rect = geometry.rect;
     item.firstX = geometry.firstX;
     item.baseline = geometry.baseline;
@@ -77,7 +78,7 @@ struct RankedItem {
 using Chain = TVector<RankedItem>;
 
 /// Items are made in document order; an image's areas follow it.
-bool CollectShownItems(const TDocument& document, Chain& chain) {
+bool CollectShownItems(const TDomDocument& document, Chain& chain) {
     for (TFocusItem& item : document.dom.focusItems) {
         if (item.flags.has(FocusFlag::Area))
             continue;
@@ -115,16 +116,15 @@ void OrderByTabIndex(Chain& chain) {
     });
 }
 
-void LinkChain(TDocument& document) {
+void LinkChain(TDomDocument& document) {
     TDocDom& dom = document.dom;
     Chain chain;
     if (!CollectShownItems(document, chain))
         return;
-    const TSettingValues& settings = TFrame_GetSettings(*document.frame);
-    if (const auto order = static_cast<FocusOrder>(settings.get(Setting::FocusOrder));
-        order != FocusOrder::Document)
+    const TDomOptions& options = *document.domFrame->domWindow->options;
+    if (const FocusOrder order = options.focusOrder; order != FocusOrder::Document)
         OrderByPosition(chain, order);
-    const bool byTabIndex = settings.isOn(Setting::TabIndexOrder);
+    const bool byTabIndex = options.tabIndexOrder;
     if (byTabIndex)
         OrderByTabIndex(chain);
 
@@ -140,8 +140,8 @@ void LinkChain(TDocument& document) {
 
 // Choosing.
 
-bool IsInView(const TDocument& document, const TFocusItem& item) {
-    return TRect_Intersect(item.rect, TView_GetVisibleContentRect(document.frame->view));
+bool IsInView(const TDomDocument& document, const TFocusItem& item) {
+    return TRect_Intersect(item.rect, TView_GetVisibleContentRect(*document.layout->view));
 }
 
 bool IsReachable(const TFocusItem& item) {
@@ -158,7 +158,7 @@ TFocusItem* Neighbour(const TFocusItem& item, FocusDirection direction) {
     return direction == FocusDirection::Next ? item.next : item.previous;
 }
 
-TFocusItem* OutermostInView(const TDocument& document, FocusDirection direction) {
+TFocusItem* OutermostInView(const TDomDocument& document, FocusDirection direction) {
     TFocusItem* found = nullptr;
     for (TFocusItem* item = document.dom.firstInChain; item; item = item->next) {
         if (IsInView(document, *item)) {
@@ -171,8 +171,8 @@ TFocusItem* OutermostInView(const TDocument& document, FocusDirection direction)
 }
 
 // The item may belong to a part of the page that has not arrived yet.
-TFocusItem* TakeRememberedItem(TDocument& document) {
-    TView& view = document.frame->view;
+TFocusItem* TakeRememberedItem(TDomDocument& document) {
+    TView& view = *document.layout->view;
     if (view.pending.focusIndex < 0)
         return nullptr;
     TFocusItem* item = TList_At(document.dom.focusItems, view.pending.focusIndex);
@@ -181,7 +181,7 @@ TFocusItem* TakeRememberedItem(TDocument& document) {
     return item && item->flags.has(FocusFlag::Focusable) ? item : nullptr;
 }
 
-TFocusItem* FirstItemToFocus(TDocument& document) {
+TFocusItem* FirstItemToFocus(TDomDocument& document) {
     TFocusItem* lowest = nullptr;
     for (TFocusItem* item = document.dom.firstInChain; item; item = item->next) {
         if (HasTabIndex(*item) && (!lowest || item->tabIndex < lowest->tabIndex))
@@ -193,32 +193,35 @@ TFocusItem* FirstItemToFocus(TDocument& document) {
 }
 
 /// Only when a layout may give an item the focus does it need the chain at once.
-bool MayPlaceFocus(TDocument& document, bool focusFirst) {
-    TFrame& frame = *document.frame;
-    if (frame.view.pending.focusIndex >= 0)
+bool MayPlaceFocus(TDomDocument& document, bool focusFirst) {
+    const TDomFrame& frame = *document.domFrame;
+    if (document.layout->view->pending.focusIndex >= 0)
         return true;
     if (frame.focusedElement)
         return false;
-    return TFrame_GetSettings(frame).isOn(Setting::TabIndexOrder) ||
-           (focusFirst && TFrame_GetContentSwitches(frame).has(ContentSwitch::FocusFirstVisible));
+    const TDomWindow& window = *frame.domWindow;
+    return window.options->tabIndexOrder ||
+           (focusFirst && window.contentSwitches.has(ContentSwitch::FocusFirstVisible));
 }
 
-void PlaceFocus(TDocument& document, bool focusFirst) {
+void PlaceFocus(TDomDocument& document, bool focusFirst) {
     if (!MayPlaceFocus(document, focusFirst))
         return;
     TFocusChain_Refresh(document);
+    TDomFrame& domFrame = *document.domFrame;
     TFrame& frame = *document.frame;
-    TWindow& window = *frame.window;
+    TWindow& window = *domFrame.domWindow->self;
     if (TFocusItem* remembered = TakeRememberedItem(document)) {
         TDom_FocusElement(window, frame, remembered);
-    } else if (frame.focusedElement) {
+    } else if (domFrame.focusedElement) {
         return;
     } else if (document.dom.chainIsTabOrdered) {
         TDom_FocusElement(window, frame, document.dom.firstInChain);
-    } else if (focusFirst && window.contentSwitches.has(ContentSwitch::FocusFirstVisible)) {
+    } else if (focusFirst &&
+               domFrame.domWindow->contentSwitches.has(ContentSwitch::FocusFirstVisible)) {
         TFocusItem* first = FirstItemToFocus(document);
-        if (window.focusFrame != &frame)
-            frame.focusedElement = first;
+        if (domFrame.domWindow->focusFrame != &frame)
+            domFrame.focusedElement = first;
         else if (first)
             TDom_FocusElement(window, frame, first);
     }
@@ -226,16 +229,16 @@ void PlaceFocus(TDocument& document, bool focusFirst) {
 
 }  // namespace
 
-void TFocusChain_Rebuild(TDocument& document, bool focusFirst) {
+void TFocusChain_Rebuild(TDomDocument& document, bool focusFirst) {
     document.dom.chainUpkeep = FocusChainUpkeep::Chain;
     PlaceFocus(document, focusFirst);
 }
 
-void TFocusChain_UpdateRects(TDocument& document) {
+void TFocusChain_UpdateRects(TDomDocument& document) {
     document.dom.chainUpkeep = std::max(document.dom.chainUpkeep, FocusChainUpkeep::Rects);
 }
 
-void TFocusChain_Refresh(TDocument& document) {
+void TFocusChain_Refresh(TDomDocument& document) {
     const FocusChainUpkeep due = std::exchange(document.dom.chainUpkeep, FocusChainUpkeep::None);
     if (due == FocusChainUpkeep::None)
         return;
@@ -247,7 +250,7 @@ void TFocusChain_Refresh(TDocument& document) {
         LinkChain(document);
 }
 
-void TFocusChain_RefreshItem(TDocument& document, TFocusItem& item) {
+void TFocusChain_RefreshItem(TDomDocument& document, TFocusItem& item) {
     if (document.dom.chainUpkeep == FocusChainUpkeep::None)
         return;
     TFocusItem& measured = item.flags.has(FocusFlag::Area) && item.image ? *item.image : item;
@@ -256,13 +259,13 @@ void TFocusChain_RefreshItem(TDocument& document, TFocusItem& item) {
 }
 
 // Area items are made as their image is measured, and count.
-int TFocusChain_IndexOfFocused(TDocument& document) {
+int TFocusChain_IndexOfFocused(TDomDocument& document) {
     TFocusChain_Refresh(document);
-    const TFocusItem* focused = document.frame->focusedElement;
+    const TFocusItem* focused = document.domFrame->focusedElement;
     return focused ? TList_IndexOf(document.dom.focusItems, focused) : -1;
 }
 
-TFocusStep TFocus_FindNext(TDocument& document, TFocusItem* from, FocusDirection direction) {
+TFocusStep TFocus_FindNext(TDomDocument& document, TFocusItem* from, FocusDirection direction) {
     TFocusChain_Refresh(document);
     if (!from && document.dom.chainIsTabOrdered)
         from = document.dom.firstInChain;

@@ -1,12 +1,13 @@
 #include "dom/focus/focus_item.h"
 
-#include "core/frame.h"
-#include "core/window.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/focus/focus_chain.h"
 #include "dom/page_calls.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/paint/element_rects.h"
+#include "layout/viewport.h"
 #include "markup/doc_tree.h"
 #include "markup/frame_markup.h"
 
@@ -27,7 +28,7 @@ TRect InView(const TView& view, TRect rect) {
 }
 
 // An AREA has no rectangle of its own, but one on each image that uses its map.
-TRect ChainRectOf(const TDocument& document, const TFocusItem& item) {
+TRect ChainRectOf(const TDomDocument& document, const TFocusItem& item) {
     TRect rect = item.rect;
     if (item.node && item.node->is(TagId::Area)) {
         for (const TFocusItem& other : document.dom.focusItems) {
@@ -40,7 +41,7 @@ TRect ChainRectOf(const TDocument& document, const TFocusItem& item) {
 
 }  // namespace
 
-TFocusItem* TFocusItem_New(TDocument& document, TElementBox* box, TDocNode* node,
+TFocusItem* TFocusItem_New(TDomDocument& document, TElementBox* box, TDocNode* node,
                            Flags<FocusFlag> flags) {
     TFocusItem* item = TList_Append(document.dom.focusItems);
     if (item) {
@@ -52,11 +53,11 @@ TFocusItem* TFocusItem_New(TDocument& document, TElementBox* box, TDocNode* node
 }
 
 TFocusItem* TFocusItem_ForNode(TLayout& layout, TElementBox& box, TDocNode* node) {
-    TDocument& document = *layout.document;
+    TDomDocument& document = *layout.domDocument;
     if (!box.focusItem && !box.parentElement() && !document.dom.rootItem->box) {
         box.focusItem = document.dom.rootItem;
         box.focusItem->box = &box;
-        if (const TDocTree* tree = TDom_PageCalls().tree(layout.frame->parseJobs))
+        if (const TDocTree* tree = TDom_PageCalls().tree(layout.domDocument->domFrame->parseJobs))
             box.focusItem->node = tree->root;
     }
     if (!box.focusItem)
@@ -106,9 +107,10 @@ Flags<PseudoClass> TFocusItem_GetPseudoClasses(const TFocusItem& item) {
     return classes;
 }
 
-void TFocusItem_RestyleAndRepaint(TDocument& document, TFocusItem& item, TCssDeclRef declarations) {
+void TFocusItem_RestyleAndRepaint(TDomDocument& document, TFocusItem& item,
+                                  TCssDeclRef declarations) {
     TFrame& frame = *document.frame;
-    TLayout& layout = frame.view.layout;
+    TLayout& layout = *document.layout;
     if (declarations && declarations != item.box->specified)
         TStyle_RestyleElement(layout, *item.box, declarations, false);
 
@@ -118,7 +120,7 @@ void TFocusItem_RestyleAndRepaint(TDocument& document, TFocusItem& item, TCssDec
     else
         TFocusChain_RefreshItem(document, item);
     TRect rect = TRect_Union(TDomNode_ViewRect(layout, *item.box),
-                             InView(frame.view, ChainRectOf(document, item)));
+                             InView(*layout.view, ChainRectOf(document, item)));
     TRect_Inset(rect, -kRepaintMargin, -kRepaintMargin);
     layout.options->canvas.invalidate(frame, rect);
     layout.options->canvas.update(frame);
@@ -134,21 +136,22 @@ void TFocusItem_Offset(TFocusItem& item, int dx, int dy) {
     }
 }
 
-void TFocusItem_PaintFocus(TDocument& document, TFocusItem& item, const TCanvas* canvas) {
+void TFocusItem_PaintFocus(TDomDocument& document, TFocusItem& item, const TCanvas* canvas) {
     constexpr Flags<FocusFlag> kFramed{FocusFlag::Control, FocusFlag::Button, FocusFlag::Area,
                                        FocusFlag::SubDocument};
     TFrame& frame = *document.frame;
+    const TDomFrame& domFrame = *document.domFrame;
     TFocusChain_RefreshItem(document, item);
-    if (!item.isShown() || !item.flags.hasAny(kFramed) || frame.window->focusFrame != &frame ||
-        frame.focusedElement != &item)
+    if (!item.isShown() || !item.flags.hasAny(kFramed) ||
+        domFrame.domWindow->focusFrame != &frame || domFrame.focusedElement != &item)
         return;
-    const TCanvasSource& source = frame.view.layout.options->canvas;
+    const TCanvasSource& source = document.layout->options->canvas;
     TCanvas own;
     if (!canvas)
         own = source.open(frame);
     const TCanvas& used = canvas ? *canvas : own;
     if (used.canDraw())
-        TCanvas_DrawFocusFrame(used, InView(frame.view, item.rect), kFocusFrameWidth);
+        TCanvas_DrawFocusFrame(used, InView(*document.layout->view, item.rect), kFocusFrameWidth);
     if (!canvas)
         source.close(frame, own);
 }

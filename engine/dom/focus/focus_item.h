@@ -55,7 +55,7 @@ struct TFocusItem {
 };
 
 /// Null when out of memory.
-TFocusItem* TFocusItem_New(TDocument& document, TElementBox* box, TDocNode* node,
+TFocusItem* TFocusItem_New(TDomDocument& document, TElementBox* box, TDocNode* node,
                            Flags<FocusFlag> flags);
 /// The box's focus item, made on first use. Null when out of memory.
 TFocusItem* TFocusItem_ForNode(TLayout& layout, TElementBox& box, TDocNode* node);
@@ -67,10 +67,11 @@ bool TFocusItem_AddChild(TFocusItem& focusItem, TDocItem* item);
 bool TFocusItem_UpdateState(TFocusItem& item, DomEventType type);
 Flags<PseudoClass> TFocusItem_GetPseudoClasses(const TFocusItem& item);
 /// Gives the element new declarations, when there are any, and repaints it with its focus frame.
-void TFocusItem_RestyleAndRepaint(TDocument& document, TFocusItem& item, TCssDeclRef declarations);
+void TFocusItem_RestyleAndRepaint(TDomDocument& document, TFocusItem& item,
+                                  TCssDeclRef declarations);
 
 /// Moves a shown item, and the items of its areas.
 void TFocusItem_Offset(TFocusItem& item, int dx, int dy);
 /// Draws the focus frame when the item has the window's focus and is of a kind that gets one.
 /// Without a canvas it opens one of its own.
-void TFocusItem_PaintFocus(TDocument& document, TFocusItem& item, const TCanvas* canvas);
+void TFocusItem_PaintFocus(TDomDocument& document, TFocusItem& item, const TCanvas* canvas);

@@ -1,9 +1,10 @@
 #include "dom/focus/link_info.h"
 
 #include "base/strings/str_writer.h"
-#include "core/frame.h"
-#include "core/window.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/images/doc_images.h"
 #include "layout/images/image_entry.h"
 #include "layout/paint/hit_test.h"
 
@@ -46,7 +47,7 @@ void DescribeLink(TLinkInfo& info, const TLayout& layout, const Start& start,
                   const TFocusItem& owner) {
     const TDocItem* map = TDocItem_FindChildByKind(&owner, DocItemKind::ServerMapLink);
     if (map && start.image) {
-        info.url.reset(TImageMap_PointUrl(*layout.document, *start.image->flow->element,
+        info.url.reset(TImageMap_PointUrl(*layout.domDocument, *start.image->flow->element,
                                           map->url.get(), start.imagePoint));
     } else if (const TDocItem* link = TDocItem_FindChildByKind(&owner, DocItemKind::Link)) {
         info.url.reset(TAtom_Retain(link->url.get()));
@@ -58,8 +59,8 @@ void DescribeLink(TLinkInfo& info, const TLayout& layout, const Start& start,
 
 TLinkInfo TFocus_GetLinkInfo(TLayout& layout, TFocusItem* item, int x, int y) {
     TLinkInfo info;
-    const TFrame& frame = *layout.frame;
-    const bool hasFocus = frame.window->focusFrame == &frame;
+    const TDomFrame& frame = *layout.domDocument->domFrame;
+    const bool hasFocus = frame.domWindow->focusFrame == frame.self;
     const Start start = item ? Start{item->box} : StartAtPoint(layout, x, y);
     TImageUse* image = start.image ? start.image->image : nullptr;
     if (image)

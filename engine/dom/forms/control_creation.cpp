@@ -1,9 +1,9 @@
 // Making and removing the records of forms, controls and options.
-#include "core/frame.h"
-#include "core/window.h"
+#include "dom/doc_state.h"
 #include "dom/engine_calls.h"
 #include "dom/forms/form_control.h"
 #include "dom/frame_calls.h"
+#include "layout/canvas/doc_font.h"
 #include "markup/text_decoding.h"
 
 namespace {
@@ -19,12 +19,12 @@ constexpr auto kJapaneseReset = "\x30\xEA\x30\xBB\x30\xC3\x30\xC8"sv;
     return text != nullptr;
 }
 
-TStrHandle Decode(TDocument& document, const TFormControlDesc& desc, std::string_view text,
+TStrHandle Decode(TDomDocument& document, const TFormControlDesc& desc, std::string_view text,
                   DecodeMode mode) {
     return TText_DecodeToHandle(text, document.frame, desc.charset, desc.charset, mode);
 }
 
-bool SetInitialValue(TDocument& document, TFormControl& control, const TFormControlDesc& desc) {
+bool SetInitialValue(TDomDocument& document, TFormControl& control, const TFormControlDesc& desc) {
     using enum FormControlKind;
     if (desc.value) {
         const bool oneLine = control.kind == Text || control.kind == Password;
@@ -42,17 +42,16 @@ bool SetInitialValue(TDocument& document, TFormControl& control, const TFormCont
     return Store(control.defaultValue, TStrHandle_Dup(control.value.get()));
 }
 
-std::optional<TSavedFormValue> FindSavedValue(TDocument& document, const TFormControl& control,
+std::optional<TSavedFormValue> FindSavedValue(TDomDocument& document, const TFormControl& control,
                                               size_t controlIndex) {
     if (!TDom_EngineCalls().remembersFormValues(document) ||
         control.kind == FormControlKind::Password)
         return std::nullopt;
-    const TFrame& frame = *document.frame;
-    return THistory_FindFormValue(frame.window->history, frame, control.kind, control.form->index,
-                                  static_cast<int>(controlIndex), control.optionIndex);
+    return TDom_FrameCalls().savedFormValue(*document.frame, control.kind, control.form->index,
+                                            static_cast<int>(controlIndex), control.optionIndex);
 }
 
-bool RestoreFromHistory(TDocument& document, TFormControl& control) {
+bool RestoreFromHistory(TDomDocument& document, TFormControl& control) {
     const auto saved = FindSavedValue(document, control, control.form->controls.size());
     if (saved && control.isTextEntry())
         return Store(control.value, TStrHandle_FromBytes(saved->text));
@@ -61,7 +60,7 @@ bool RestoreFromHistory(TDocument& document, TFormControl& control) {
     return true;
 }
 
-void CreateWidget(TDocument& document, TFormControl& control, const TFormControlDesc& desc) {
+void CreateWidget(TDomDocument& document, TFormControl& control, const TFormControlDesc& desc) {
     using enum FormControlKind;
     const bool keepsBlankValue = desc.kind == Password || desc.kind == Submit || desc.kind == Reset;
     const bool hasValue =
@@ -99,11 +98,11 @@ size_t TFormControl_GetPosition(const TFormControl& control) {
 
 }  // namespace
 
-TForm* TForm_New(TDocument& document) {
+TForm* TForm_New(TDomDocument& document) {
     return TList_Append(document.dom.forms, {.index = document.dom.forms.count});
 }
 
-TFormControl* TFormControl_New(TDocument& document, const TFormControlDesc& desc) {
+TFormControl* TFormControl_New(TDomDocument& document, const TFormControlDesc& desc) {
     TForm& form = desc.form ? *desc.form : *TList_First(document.dom.forms);
     TFormControl made{.kind = desc.kind,
                       .element = desc.element,
@@ -131,7 +130,7 @@ TFormControl* TFormControl_New(TDocument& document, const TFormControlDesc& desc
     return control;
 }
 
-TFormControl* TFormControl_NewOption(TDocument& document, const TFormControlDesc& desc) {
+TFormControl* TFormControl_NewOption(TDomDocument& document, const TFormControlDesc& desc) {
     TFormControl& select = *desc.select;
     TFormControl made{.kind = FormControlKind::Option,
                       .element = desc.element,
@@ -166,7 +165,7 @@ TFormControl* TFormControl_NewOption(TDocument& document, const TFormControlDesc
     return option;
 }
 
-void TFormControl_RemoveOption(TDocument& document, TFormControl& select, size_t index) {
+void TFormControl_RemoveOption(TDomDocument& document, TFormControl& select, size_t index) {
     TFormControl& option = *select.options[index];
     option.form = nullptr;
     option.select = nullptr;
@@ -179,7 +178,7 @@ void TFormControl_RemoveOption(TDocument& document, TFormControl& select, size_t
                                              static_cast<int>(index));
 }
 
-TStrHandle TForm_DefaultButtonLabel(TDocument& document, FormControlKind kind, Charset charset) {
+TStrHandle TForm_DefaultButtonLabel(TDomDocument& document, FormControlKind kind, Charset charset) {
     if (const auto label = TDom_FrameCalls().controlLabel(*document.frame, kind, charset);
         !label.empty())
         return TStrHandle_FromBytes(label);

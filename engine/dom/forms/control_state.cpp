@@ -1,6 +1,6 @@
 // Exchanging a control's state between its record and its native control.
 #include "base/strings/str.h"
-#include "core/frame.h"
+#include "dom/doc_state.h"
 #include "dom/forms/form_control.h"
 #include "dom/frame_calls.h"
 #include "layout/boxes/element_boxes.h"
@@ -16,13 +16,13 @@ bool HasCheckedState(const TFormControl& control) {
     return control.isCheckable() || control.kind == FormControlKind::Option;
 }
 
-void Send(TDocument& document, const TFormControl& control, const THostControlRequest& request) {
+void Send(TDomDocument& document, const TFormControl& control, const THostControlRequest& request) {
     if (control.widget)
         TDom_FrameCalls().setControlValue(*document.frame, control.widget, request);
 }
 
 // A list with a single choice shows the last option that is selected by default, else its first.
-void ResetOptions(TDocument& document, TFormControl& select) {
+void ResetOptions(TDomDocument& document, TFormControl& select) {
     TFormControl* chosen = select.options.empty() ? nullptr : select.options.front();
     for (TFormControl* option : select.options) {
         TFormControl_SetChecked(document, *option, select.multiple && option->defaultChecked,
@@ -34,7 +34,7 @@ void ResetOptions(TDocument& document, TFormControl& select) {
         TFormControl_SetChecked(document, *chosen, true, kSetAndShow);
 }
 
-void ResetControl(TDocument& document, TFormControl& control) {
+void ResetControl(TDomDocument& document, TFormControl& control) {
     if (control.kind == FormControlKind::Select)
         ResetOptions(document, control);
     else if (control.kind == FormControlKind::Radio && control.defaultChecked)
@@ -45,7 +45,7 @@ void ResetControl(TDocument& document, TFormControl& control) {
         TFormControl_PushToWidget(document, control);
 }
 
-bool DiffersFromSaved(TDocument& document, TFormControl& control) {
+bool DiffersFromSaved(TDomDocument& document, TFormControl& control) {
     if (control.kind == FormControlKind::Select) {
         for (TFormControl* option : control.options) {
             if (DiffersFromSaved(document, *option)) {
@@ -63,7 +63,7 @@ bool DiffersFromSaved(TDocument& document, TFormControl& control) {
 
 }  // namespace
 
-bool TFormControl_PullFromWidget(TDocument& document, TFormControl& control) {
+bool TFormControl_PullFromWidget(TDomDocument& document, TFormControl& control) {
     const bool isOption = control.kind == FormControlKind::Option;
     if (!control.widget || (!isOption && !control.isTextEntry()))
         return true;
@@ -81,7 +81,7 @@ bool TFormControl_PullFromWidget(TDocument& document, TFormControl& control) {
     return true;
 }
 
-void TFormControl_PushToWidget(TDocument& document, TFormControl& control) {
+void TFormControl_PushToWidget(TDomDocument& document, TFormControl& control) {
     if (control.isTextEntry() || IsPushButton(control))
         Send(document, control,
              {.property = ControlProperty::Text, .text = TStrHandle_View(control.value)});
@@ -94,7 +94,7 @@ void TFormControl_PushToWidget(TDocument& document, TFormControl& control) {
               .index = control.optionIndex});
 }
 
-std::optional<TFormValue> TFormControl_GetValue(TDocument& document, TFormControl& control,
+std::optional<TFormValue> TFormControl_GetValue(TDomDocument& document, TFormControl& control,
                                                 bool fromDefault) {
     if (control.kind == FormControlKind::Select ||
         (!fromDefault && !TFormControl_PullFromWidget(document, control)))
@@ -107,7 +107,7 @@ std::optional<TFormValue> TFormControl_GetValue(TDocument& document, TFormContro
     return value;
 }
 
-bool TFormControl_SetValue(TDocument& document, TFormControl& control, std::string_view text,
+bool TFormControl_SetValue(TDomDocument& document, TFormControl& control, std::string_view text,
                            Flags<SetValueMode> mode) {
     if (control.kind == FormControlKind::File || control.kind == FormControlKind::Select)
         return true;
@@ -122,7 +122,7 @@ bool TFormControl_SetValue(TDocument& document, TFormControl& control, std::stri
     return true;
 }
 
-void TFormControl_SetChecked(TDocument& document, TFormControl& control, bool checked,
+void TFormControl_SetChecked(TDomDocument& document, TFormControl& control, bool checked,
                              Flags<SetValueMode> mode) {
     if (!HasCheckedState(control))
         return;
@@ -134,7 +134,7 @@ void TFormControl_SetChecked(TDocument& document, TFormControl& control, bool ch
         TFormControl_PushToWidget(document, control);
 }
 
-void TRadio_Check(TDocument& document, TFormControl& radio) {
+void TRadio_Check(TDomDocument& document, TFormControl& radio) {
     if (const std::string_view group = TStrHandle_View(radio.name); !group.empty()) {
         for (TFormControl* other : radio.form->controls) {
             if (other->kind == FormControlKind::Radio && other->checked && other != &radio &&
@@ -145,11 +145,11 @@ void TRadio_Check(TDocument& document, TFormControl& radio) {
     TFormControl_SetChecked(document, radio, true, kSetAndShow);
 }
 
-void TFormControl_Toggle(TDocument& document, TFormControl& checkbox) {
+void TFormControl_Toggle(TDomDocument& document, TFormControl& checkbox) {
     TFormControl_SetChecked(document, checkbox, !checkbox.checked, kSetAndShow);
 }
 
-void TFormControl_SaveState(TDocument& document, TFormControl& control) {
+void TFormControl_SaveState(TDomDocument& document, TFormControl& control) {
     TFormControl_PullFromWidget(document, control);
     control.savedChecked = control.checked;
     // Out of memory keeps the older text, so that the control can only seem changed.
@@ -159,19 +159,19 @@ void TFormControl_SaveState(TDocument& document, TFormControl& control) {
         TFormControl_SaveState(document, *option);
 }
 
-bool TFormControl_IsModified(TDocument& document, TFormControl& control) {
+bool TFormControl_IsModified(TDomDocument& document, TFormControl& control) {
     const bool modified = DiffersFromSaved(document, control);
     if (modified)
         document.dom.formChanged = true;
     return modified;
 }
 
-void TForm_Reset(TDocument& document, TForm& form) {
+void TForm_Reset(TDomDocument& document, TForm& form) {
     for (TFormControl* control : form.controls)
         ResetControl(document, *control);
 }
 
-void TFormControl_ApplyRequest(TDocument& document, TFormControl& control,
+void TFormControl_ApplyRequest(TDomDocument& document, TFormControl& control,
                                const THostControlRequest& request) {
     bool concernsWidget = control.isTextEntry();
     switch (request.property) {
@@ -193,12 +193,12 @@ void TFormControl_ApplyRequest(TDocument& document, TFormControl& control,
         Send(document, control, request);
 }
 
-void TFormControl_NotifyWidget(TDocument& document, TFormControl& control) {
+void TFormControl_NotifyWidget(TDomDocument& document, TFormControl& control) {
     if (control.widget)
         TDom_FrameCalls().showControl(*document.frame, control.widget, control.kind, false);
 }
 
-void TFormControls_UpdateWidgets(TDocument& document) {
+void TFormControls_UpdateWidgets(TDomDocument& document) {
     for (TForm& form : document.dom.forms) {
         for (TFormControl* control : form.controls)
             TFormControl_NotifyWidget(document, *control);

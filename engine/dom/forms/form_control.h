@@ -14,7 +14,7 @@
 #include "layout/canvas/control_request.h"
 
 struct TDocFont;
-struct TDocument;
+struct TDomDocument;
 struct TElementBox;
 struct TElementNode;
 
@@ -36,7 +36,7 @@ struct TForm {
 };
 
 /// Appends an empty form to the document's, for the caller to fill. Null when out of memory.
-TForm* TForm_New(TDocument& document);
+TForm* TForm_New(TDomDocument& document);
 
 /// What the builders read from an element. Texts are attribute values as written.
 struct TFormControlDesc {
@@ -129,11 +129,11 @@ struct TFormControl {
 
 /// Makes the control and its native control, with the state that the history kept for it, and
 /// appends it to its form. Null when out of memory.
-TFormControl* TFormControl_New(TDocument& document, const TFormControlDesc& desc);
+TFormControl* TFormControl_New(TDomDocument& document, const TFormControlDesc& desc);
 /// The same for an option, which is appended to `desc.select`.
-TFormControl* TFormControl_NewOption(TDocument& document, const TFormControlDesc& desc);
+TFormControl* TFormControl_NewOption(TDomDocument& document, const TFormControlDesc& desc);
 /// Takes an option out of its select and renumbers the rest. Its record stays.
-void TFormControl_RemoveOption(TDocument& document, TFormControl& select, size_t index);
+void TFormControl_RemoveOption(TDomDocument& document, TFormControl& select, size_t index);
 
 /// The state of a control: a text, or whether it is checked or selected.
 struct TFormValue {
@@ -143,7 +143,7 @@ struct TFormValue {
 
 /// The current state, from the native control where that holds it, or the default one.
 /// Nothing for a select, and when it cannot be had.
-std::optional<TFormValue> TFormControl_GetValue(TDocument& document, TFormControl& control,
+std::optional<TFormValue> TFormControl_GetValue(TDomDocument& document, TFormControl& control,
                                                 bool fromDefault = false);
 
 enum class SetValueMode : uint8_t {
@@ -156,34 +156,34 @@ DECLARE_FLAGS(SetValueMode);
 inline constexpr Flags<SetValueMode> kSetAndShow = SetValueMode::Current | SetValueMode::Widget;
 
 /// A file input ignores this: only the user chooses a file. False when out of memory.
-bool TFormControl_SetValue(TDocument& document, TFormControl& control, std::string_view text,
+bool TFormControl_SetValue(TDomDocument& document, TFormControl& control, std::string_view text,
                            Flags<SetValueMode> mode);
 /// For a check box, a radio button or an option. Others of its group are left alone.
-void TFormControl_SetChecked(TDocument& document, TFormControl& control, bool checked,
+void TFormControl_SetChecked(TDomDocument& document, TFormControl& control, bool checked,
                              Flags<SetValueMode> mode);
-void TFormControl_PushToWidget(TDocument& document, TFormControl& control);
+void TFormControl_PushToWidget(TDomDocument& document, TFormControl& control);
 /// Takes the native control's state into the record. False when it could not be read.
-bool TFormControl_PullFromWidget(TDocument& document, TFormControl& control);
+bool TFormControl_PullFromWidget(TDomDocument& document, TFormControl& control);
 
 /// Checks the button and unchecks the others of its name in its form.
-void TRadio_Check(TDocument& document, TFormControl& radio);
-void TFormControl_Toggle(TDocument& document, TFormControl& checkbox);
+void TRadio_Check(TDomDocument& document, TFormControl& radio);
+void TFormControl_Toggle(TDomDocument& document, TFormControl& checkbox);
 
 /// Makes the current state the one that later ones are compared with.
-void TFormControl_SaveState(TDocument& document, TFormControl& control);
+void TFormControl_SaveState(TDomDocument& document, TFormControl& control);
 /// Whether it differs from the saved state. A select reports each change once.
-bool TFormControl_IsModified(TDocument& document, TFormControl& control);
-void TForm_Reset(TDocument& document, TForm& form);
+bool TFormControl_IsModified(TDomDocument& document, TFormControl& control);
+void TForm_Reset(TDomDocument& document, TForm& form);
 
 /// Changes Disabled, ReadOnly or MaxLength in the record and the native control, or does SelectAll.
-void TFormControl_ApplyRequest(TDocument& document, TFormControl& control,
+void TFormControl_ApplyRequest(TDomDocument& document, TFormControl& control,
                                const THostControlRequest& request);
 
 /// Hides the native control. Painting shows it again where it now belongs.
-void TFormControl_NotifyWidget(TDocument& document, TFormControl& control);
+void TFormControl_NotifyWidget(TDomDocument& document, TFormControl& control);
 /// The same for every control, after scrolling or a relayout.
-void TFormControls_UpdateWidgets(TDocument& document);
+void TFormControls_UpdateWidgets(TDomDocument& document);
 
 /// The label of a submit or reset button without VALUE. Null when out of memory.
-[[nodiscard]] TStrHandle TForm_DefaultButtonLabel(TDocument& document, FormControlKind kind,
+[[nodiscard]] TStrHandle TForm_DefaultButtonLabel(TDomDocument& document, FormControlKind kind,
                                                   Charset charset);

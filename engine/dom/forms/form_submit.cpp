@@ -1,6 +1,6 @@
 #include "dom/forms/form_submit.h"
 
-#include "core/frame.h"
+#include "dom/doc_state.h"
 #include "dom/forms/form_encoder.h"
 #include "dom/forms/form_vocabulary.h"
 #include "dom/frame_calls.h"
@@ -10,15 +10,15 @@
 namespace {
 
 struct Submission {
-    TDocument& document;
+    TDomDocument& document;
     const TForm& form;
     const TFormSubmitter& submitter;
     TFormEncoder encoder;
     TByteBuffer lostFields{};  ///< one name a line
 
     ScopedStr convert(std::string_view text) const {
-        return ScopedStr{
-            TFormEncoder_ToCharset(text, TDocument_GetCharset(document), form.charset)};
+        return ScopedStr{TFormEncoder_ToCharset(text, TDom_FrameCalls().documentCharset(document),
+                                                form.charset)};
     }
 };
 
@@ -125,8 +125,8 @@ BodyKind BodyKindOf(FormEncoding encoding) {
     return encoding == FormEncoding::PlainText ? BodyKind::PlainText : BodyKind::UrlEncoded;
 }
 
-bool TForm_PrepareSubmitRequest(TDocument& document, TResourceRequest& request, const TForm& form,
-                                const TFormSubmitter& submitter) {
+bool TForm_PrepareSubmitRequest(TDomDocument& document, TResourceRequest& request,
+                                const TForm& form, const TFormSubmitter& submitter) {
     if ((submitter.control && submitter.control->disabled) || !form.action ||
         TAtom_IsBlank(form.action.get()))
         return false;
@@ -138,7 +138,8 @@ bool TForm_PrepareSubmitRequest(TDocument& document, TResourceRequest& request, 
     if (!body ||
         TResourceRequest_Init(request, WithCacheMode(ResourceFlag::Link, CacheMode::Bypass),
                               post ? HttpMethod::Post : HttpMethod::Get, form.action.get(),
-                              TFrame_GetUrl(frame), TFrame_GetResources(frame)) != Status::Ok)
+                              TDom_FrameCalls().url(frame),
+                              TDom_FrameCalls().resources(frame)) != Status::Ok)
         return false;
     request.formSubmission = true;
     const std::string_view lost = submission.lostFields.text();
@@ -150,7 +151,7 @@ bool TForm_PrepareSubmitRequest(TDocument& document, TResourceRequest& request, 
 
 }  // namespace
 
-bool TFormControl_CheckInput(TDocument& document, const TFormControl& control) {
+bool TFormControl_CheckInput(TDomDocument& document, const TFormControl& control) {
     TFrame& frame = *document.frame;
     const std::string_view text = TStrHandle_View(control.value);
     const std::string_view mask = TStrHandle_View(control.format);
@@ -166,7 +167,7 @@ bool TFormControl_CheckInput(TDocument& document, const TFormControl& control) {
     return false;
 }
 
-void TForm_Submit(TDocument& document, TForm& form, const TFormSubmitter& submitter) {
+void TForm_Submit(TDomDocument& document, TForm& form, const TFormSubmitter& submitter) {
     ScopedRequest request;
     if (TForm_PrepareSubmitRequest(document, request, form, submitter))
         TDomNavigation_LoadInTarget(*document.frame, form.target.get(), request);

@@ -14,8 +14,8 @@ struct TFormSubmitter {
 
 /// Loads the form's action, with the values of its controls, into its target. Nothing is sent
 /// when a control's value is refused, which the host is told.
-void TForm_Submit(TDocument& document, TForm& form, const TFormSubmitter& submitter = {});
+void TForm_Submit(TDomDocument& document, TForm& form, const TFormSubmitter& submitter = {});
 
 /// Whether the text that the record holds meets the control's requirement and its mask.
 /// If not, the host is told.
-bool TFormControl_CheckInput(TDocument& document, const TFormControl& control);
+bool TFormControl_CheckInput(TDomDocument& document, const TFormControl& control);

@@ -1,6 +1,8 @@
 #include "dom/host/event_object.h"
 
-#include "core/frame.h"
+#include "base/containers/tree_walk.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/host/script_host.h"
 #include "dom/page_calls.h"
 #include "layout/boxes/element_boxes.h"
@@ -22,7 +24,7 @@ bool TJsEvent_IsEvent(const TQueuedEvent& queued, const TJsContext& context,
 // Only a handler of the event that is being dispatched has a say in it.
 template <DomEventFlag Flag>
 void TDomEvent_MarkCurrent(TJsContext& context, TJsArgs args) {
-    TQueuedEvent* current = TList_First(TScriptDocState_Of(context).frame->document.dom.events);
+    TQueuedEvent* current = TList_First(TScriptDocState_Of(context).frame->domDocument->dom.events);
     if (current && TJsEvent_IsEvent(*current, context, args.self()))
         current->event.flags.set(Flag);
     TJsContext_ReturnUndefined(context);
@@ -58,7 +60,7 @@ TJsValue PhaseValue(DomEventPhase phase) {
     return TJsValue::Int(static_cast<int32_t>(phase));
 }
 
-TDocNode* NodeOfBox(const TFrame& frame, const TElementBox* box) {
+TDocNode* NodeOfBox(const TDomFrame& frame, const TElementBox* box) {
     const TDocTree* tree = TDom_PageCalls().tree(frame.parseJobs);
     if (!box || !tree)
         return nullptr;

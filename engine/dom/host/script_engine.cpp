@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
-#include "core/frame.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/engine_calls.h"
+#include "dom/frame_calls.h"
 #include "dom/host/event_object.h"
 #include "dom/host/script_host.h"
 #include "script/script.h"
@@ -47,11 +49,11 @@ void TScriptDocState_Free(TScriptDocState& state) {
     TList_Remove(host.states, &state);
 }
 
-/// The documents' states go before the runtime that holds their objects.
+/// The documents' states go before the runtime that holds their objects, which frees the rest when
+/// the host ends.
 void TScriptHost_Fin(TScriptHost& host) {
     for (TScriptDocState& state : host.states)
         TScriptDocState_Free(state);
-    TJsRuntime_Fin(host.runtime);
 }
 
 void TScriptEngine_Fin(TContentEngine& engine) {
@@ -59,9 +61,9 @@ void TScriptEngine_Fin(TContentEngine& engine) {
         TScriptHost_Fin(*host);
 }
 
-void TScriptHost_SetWindowEntries(TScriptHost& host, TFrame& frame, bool destroyed) {
+void TScriptHost_SetWindowEntries(TScriptHost& host, TDomFrame& frame, bool destroyed) {
     for (TScriptDocState& state : host.states) {
-        if (destroyed && state.dialog.openedFrame == &frame)
+        if (destroyed && state.dialog.openedFrame == frame.self)
             state.dialog.openedFrame = nullptr;
         for (TDomBinding& binding : state.bindings) {
             if (binding.frame != &frame)
@@ -73,7 +75,7 @@ void TScriptHost_SetWindowEntries(TScriptHost& host, TFrame& frame, bool destroy
     }
 }
 
-void TScriptEngine_SetWindowEntries(TContentEngine& engine, TFrame& frame, bool destroyed) {
+void TScriptEngine_SetWindowEntries(TContentEngine& engine, TDomFrame& frame, bool destroyed) {
     if (engine.host)
         TScriptHost_SetWindowEntries(*engine.host, frame, destroyed);
 }
@@ -93,17 +95,18 @@ bool MakeWindow(TScriptDocState& state) {
 }
 
 /// False when out of memory; the state is then to be freed.
-bool TScriptDocState_Init(TScriptDocState& state, TScriptHost& host, TFrame& frame) {
+bool TScriptDocState_Init(TScriptDocState& state, TScriptHost& host, TDomFrame& frame) {
     state.host = &host;
     state.frame = &frame;
-    state.environment = TJsEnvironment_New(host.runtime, TDocument_GetCharset(frame.document));
+    state.environment =
+        TJsEnvironment_New(host.runtime, TDom_FrameCalls().documentCharset(*frame.domDocument));
     if (!state.environment)
         return false;
     state.environment->owner = &state;
     return MakeWindow(state);
 }
 
-bool TScriptEngine_CreateEnvironment(TScriptSlot& slot, TFrame& frame) {
+bool TScriptEngine_CreateEnvironment(TScriptSlot& slot, TDomFrame& frame) {
     TScriptHost& host = *slot.engine->host;
     TScriptDocState* state = TList_Append(host.states);
     if (!state)
@@ -125,14 +128,14 @@ void TScriptEngine_DestroyEnvironment(TScriptSlot& slot) {
 
 TJsContext* TScriptEngine_Compile(TScriptSlot& slot, std::string_view text, int line) {
     // A script in the head can run before the page has shown what charset it is in.
-    slot.environment->charset = TDocument_GetCharset(slot.state->frame->document);
+    slot.environment->charset = TDom_FrameCalls().documentCharset(*slot.state->frame->domDocument);
     ScopedHostContext context{TScriptHost_NewContext(*slot.environment, "Script")};
     const TJsSourceText source{text, line, JsCodeKind::Program, {}};
     return context && TJsContext_Load(*context, source) ? context.release() : nullptr;
 }
 
 bool IsDiscarded(const TScriptSlot& slot) {
-    return !slot.state || slot.state->frame->flags.has(FrameFlag::Discarded);
+    return !slot.state || TDom_FrameCalls().isDiscarded(*slot.state->frame->self);
 }
 
 Millis TScriptEngine_Tick(TScriptSlot& slot, bool parserWaits) {

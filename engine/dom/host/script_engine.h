@@ -10,7 +10,7 @@ struct TBrowser;
 struct TContentEngine;
 struct TDocNode;
 struct TDomEvent;
-struct TFrame;
+struct TDomFrame;
 struct TJsContext;
 struct TJsEnvironment;
 struct TJsObject;
@@ -32,7 +32,7 @@ struct TNavigatorInfo {
     int pixelDepth = 32;
 };
 
-/// In TDocument.
+/// In TDomDocument.
 struct TScriptSlot {
     TContentEngine* engine = nullptr;
     TJsEnvironment* environment = nullptr;  ///< null until a script needs it
@@ -58,9 +58,9 @@ struct TScriptEngineFuncs {
     bool (*setPlatform)(TContentEngine& engine, std::string_view text);
     void (*fin)(TContentEngine& engine);
     /// The frame's document has gone; with `destroyed`, the frame too.
-    void (*frameGone)(TContentEngine& engine, TFrame& frame, bool destroyed);
+    void (*frameGone)(TContentEngine& engine, TDomFrame& frame, bool destroyed);
 
-    bool (*createEnvironment)(TScriptSlot& slot, TFrame& frame);
+    bool (*createEnvironment)(TScriptSlot& slot, TDomFrame& frame);
     /// A context that runs the text in the coming ticks. Null also after a syntax error.
     TJsContext* (*compile)(TScriptSlot& slot, std::string_view text, int line);
     /// One time slice for all scripts and, unless the parser is waiting, for the timers.

@@ -85,7 +85,7 @@ void TScriptHost_EndContext(TJsContext* context) {
     TJsRuntime_CollectIfDue(state.host->runtime);
 }
 
-void TScriptHost_ResetCollections(TScriptHost& host, const TFrame& frame) {
+void TScriptHost_ResetCollections(TScriptHost& host, const TDomFrame& frame) {
     for (TScriptDocState& state : host.states) {
         for (TDomBinding& binding : state.bindings) {
             if (binding.frame != &frame)

@@ -12,7 +12,7 @@
 struct TScriptDocState : TJsHostData {
     TScriptHost* host = nullptr;
     TJsEnvironment* environment = nullptr;
-    TFrame* frame = nullptr;
+    TDomFrame* frame = nullptr;
     TList<TDomBinding> bindings{};  ///< the first is that of its own frame
     /// The function objects of methods, by their data; locked.
     THashMap<const TJsHostData*, TJsObject*> functions{};
@@ -56,4 +56,4 @@ using ScopedHostContext = Scoped<TJsContext, TScriptHost_EndContext>;
 
 /// Marks, in every state, the collections of a frame whose tree has lost or gained an option as
 /// having to be found again.
-void TScriptHost_ResetCollections(TScriptHost& host, const TFrame& frame);
+void TScriptHost_ResetCollections(TScriptHost& host, const TDomFrame& frame);

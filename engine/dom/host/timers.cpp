@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "base/port/system.h"
-#include "core/frame.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
+#include "dom/frame_calls.h"
 #include "dom/host/script_host.h"
 #include "dom/items/navigation.h"
+#include "layout/layout.h"
 #include "script/script.h"
 
 namespace {
@@ -27,9 +30,10 @@ void Arm(TDomTimerList& list, TDomTimer& timer) {
 }
 
 bool IsStopped(const TDomTimer& timer) {
-    const TFrame& frame = *timer.owner->frame;
-    return frame.flags.has(FrameFlag::Discarded) ||
-           TFrame_GetViewSwitches(frame).has(ViewSwitch::DisplayOff);
+    const TDomDocument& document = *timer.owner->frame->domDocument;
+    return TDom_FrameCalls().isDiscarded(*document.frame) ||
+           document.layout->options->frameCalls.viewSwitches(*document.frame)
+               .has(ViewSwitch::DisplayOff);
 }
 
 /// A started call of `function` with the global object as this; null when out of memory.
@@ -107,7 +111,8 @@ Millis TDomTimerList_Tick(TDomTimerList& list) {
 
 void TDomTimerList_RemoveById(TDomTimerList& list, uint32_t id, const TScriptDocState& caller) {
     const auto isMeant = [&](const TDomTimer& timer) {
-        return timer.id == id && TDomOrigin_MayAccess(*caller.frame, *timer.owner->frame);
+        return timer.id == id &&
+               TDomOrigin_MayAccess(*caller.frame->self, *timer.owner->frame->self);
     };
     for (TDomTimer& timer : list.running) {
         if (isMeant(timer))

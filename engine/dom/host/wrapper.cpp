@@ -2,7 +2,8 @@
 
 #include <bit>
 
-#include "core/frame.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/host/script_host.h"
 #include "dom/items/navigation.h"
 #include "markup/doc_tree.h"
@@ -45,7 +46,7 @@ uint64_t TDomWrapperKeyTraits::Hash(const TDomWrapperKey& key) {
            std::bit_cast<uintptr_t>(key.attr) + static_cast<uint64_t>(key.kind);
 }
 
-TDomBinding* TScriptDocState_BindNode(TJsContext& context, TScriptDocState& state, TFrame& frame,
+TDomBinding* TScriptDocState_BindNode(TJsContext& context, TScriptDocState& state, TDomFrame& frame,
                                       TJsObject* global) {
     for (TDomBinding& binding : state.bindings) {
         if (binding.frame == &frame)
@@ -86,15 +87,15 @@ TJsDomWrapper* TScriptDocState_NodeWrapper(TJsContext& context, TDomBinding& bin
 }
 
 TDomBinding& TDomBinding_Home(TJsContext& context, TDomBinding& binding) {
-    TScriptDocState* home = binding.frame->document.scriptSlot.state;
+    TScriptDocState* home = binding.frame->domDocument->scriptSlot.state;
     return home && TJsDomWrapper_SameOrigin(context, *binding.window) ? home->ownBinding()
                                                                       : binding;
 }
 
 bool TJsDomWrapper_SameOrigin(const TJsContext& context, const TJsDomWrapper& wrapper) {
-    const TFrame& accessor = *TScriptDocState_Of(context).frame;
+    const TDomFrame& accessor = *TScriptDocState_Of(context).frame;
     return &accessor == wrapper.binding->frame ||
-           TDomOrigin_MayAccess(accessor, *wrapper.binding->frame);
+           TDomOrigin_MayAccess(*accessor.self, *wrapper.binding->frame->self);
 }
 
 void TDomBinding_Sever(TDomBinding& binding, bool window) {

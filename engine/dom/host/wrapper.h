@@ -14,7 +14,7 @@
 
 struct TDomBinding;
 struct TElementNode;
-struct TFrame;
+struct TDomFrame;
 struct TPluginMimeEntry;
 struct TPluginRecord;
 struct TScriptDocState;
@@ -91,7 +91,7 @@ struct TDomWrapperKeyTraits {
 
 struct TDomBinding {
     TScriptDocState* state = nullptr;
-    TFrame* frame = nullptr;
+    TDomFrame* frame = nullptr;
     Owned<TJsDomWrapper> window{};
     THashMap<TDomWrapperKey, Owned<TJsDomWrapper>, TDomWrapperKeyTraits> wrappers{};
     TDomNameIndex names{};
@@ -109,7 +109,7 @@ inline TJsDomWrapper* TJsDomWrapper_Of(const TJsObject* object) {
 // The makers abort the context and answer null when memory runs out.
 
 /// The state's binding for a frame, with its window wrapper. `global`, when given, becomes that.
-TDomBinding* TScriptDocState_BindNode(TJsContext& context, TScriptDocState& state, TFrame& frame,
+TDomBinding* TScriptDocState_BindNode(TJsContext& context, TScriptDocState& state, TDomFrame& frame,
                                       TJsObject* global = nullptr);
 TJsDomWrapper* TScriptDocState_FindOrMake(TJsContext& context, TDomBinding& binding,
                                           const TDomWrapperKey& key);

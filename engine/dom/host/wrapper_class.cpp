@@ -1,7 +1,7 @@
 // What reading, writing, calling and listing do on a wrapper. Every way in checks the origin.
-#include "core/frame.h"
 #include "dom/bindings/access.h"
 #include "dom/bindings/named_access.h"
+#include "dom/frame_calls.h"
 #include "dom/host/script_host.h"
 
 namespace {
@@ -147,7 +147,7 @@ bool AddProperty(const Target& target, TJsName name, const TJsValue& value,
         if (TJsDomWrapper_Of(value.asObject()) && scope.waitsForDocument())
             return true;
         if (scope.document().isActive())
-            TDocument_GetScriptSlot(scope.document(), true);
+            TDom_FrameCalls().scriptSlot(scope.document(), true);
     }
     TJsObject& holder = target.propertyObject();
     return TJsObject_Put(context, holder, name, AsSeenFrom(context, holder, value), attributes);

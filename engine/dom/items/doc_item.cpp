@@ -1,19 +1,21 @@
 #include "dom/items/doc_item.h"
 
-#include "core/frame.h"
+#include "dom/doc_state.h"
+#include "dom/frame_calls.h"
 #include "dom/items/navigation.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/element_boxes.h"
+#include "layout/layout.h"
 #include "markup/text_decoding.h"
 #include "style/cascade.h"
 
 namespace {
 
-TDocItem* Add(TDocument& document, TDocItem item) {
+TDocItem* Add(TDomDocument& document, TDocItem item) {
     return TList_Append(document.dom.items, std::move(item));
 }
 
-TDocItem* AddLink(TDocument& document, DocItemKind kind, TAtom* url, TAtom* target) {
+TDocItem* AddLink(TDomDocument& document, DocItemKind kind, TAtom* url, TAtom* target) {
     return Add(document, {.kind = kind,
                           .makesFocusable = kind == DocItemKind::Link,
                           .events = DomEventType::Activate,
@@ -21,16 +23,17 @@ TDocItem* AddLink(TDocument& document, DocItemKind kind, TAtom* url, TAtom* targ
                           .name = ScopedAtom{TAtom_Retain(target)}});
 }
 
-TDocItem* AddNamed(TDocument& document, DocItemKind kind, std::string_view name) {
+TDocItem* AddNamed(TDomDocument& document, DocItemKind kind, std::string_view name) {
     ScopedAtom atom{TAtom_Intern(name)};
     return atom ? Add(document, {.kind = kind, .name = std::move(atom)}) : nullptr;
 }
 
-void TDocItem_ActivateLink(TDocument& document, const TDocItem& item) {
+void TDocItem_ActivateLink(TDomDocument& document, const TDocItem& item) {
     TDomNavigation_FollowLink(document, item.url.get(), item.name.get());
 }
 
-void TDocItem_ActivateMapLink(TDocument& document, const TDocItem& item, const TDomEvent& event) {
+void TDocItem_ActivateMapLink(TDomDocument& document, const TDocItem& item,
+                              const TDomEvent& event) {
     const ScopedAtom url{
         TImageMap_PointUrl(document, *event.target, item.url.get(), event.boxPoint)};
     if (url)
@@ -38,11 +41,11 @@ void TDocItem_ActivateMapLink(TDocument& document, const TDocItem& item, const T
 }
 
 // A page that styles the focus itself gets no highlight from the browser.
-bool CascadeForState(TDocument& document, const TFocusItem& focusItem, const TDocItem& item,
+bool CascadeForState(TDomDocument& document, const TFocusItem& focusItem, const TDocItem& item,
                      TCssDeclRef& declarations) {
     TCssDeclEditor editor;
     bool usedFocusRule = false;
-    if (!TDocument_CascadeIntoDeclarations(document, editor, *item.element,
+    if (!TDocument_CascadeIntoDeclarations(*document.layout->document, editor, *item.element,
                                            TFocusItem_GetPseudoClasses(focusItem), &usedFocusRule))
         return false;
     TCssDeclEditor_Merge(editor, item.declarations);
@@ -54,7 +57,7 @@ bool CascadeForState(TDocument& document, const TFocusItem& focusItem, const TDo
     return TCssDeclEditor_Commit(editor, document.declStore, declarations);
 }
 
-void TDocItem_Highlight(TDocument& document, TFocusItem& focusItem, const TDocItem& item,
+void TDocItem_Highlight(TDomDocument& document, TFocusItem& focusItem, const TDocItem& item,
                         DomEventType type) {
     if (!TFocusItem_UpdateState(focusItem, type))
         return;
@@ -63,7 +66,7 @@ void TDocItem_Highlight(TDocument& document, TFocusItem& focusItem, const TDocIt
         TFocusItem_RestyleAndRepaint(document, focusItem, declarations);
 }
 
-void TDocItem_Release(TDocument& document, TDocItem& item) {
+void TDocItem_Release(TDomDocument& document, TDocItem& item) {
     item.handlerText.reset();
     TScriptSlot& slot = document.scriptSlot;
     if (item.handlerFunction)
@@ -72,48 +75,50 @@ void TDocItem_Release(TDocument& document, TDocItem& item) {
 
 }  // namespace
 
-TDocItem* TDocItem_NewLink(TDocument& document, TAtom* url, TAtom* target) {
+TDocItem* TDocItem_NewLink(TDomDocument& document, TAtom* url, TAtom* target) {
     return AddLink(document, DocItemKind::Link, url, target);
 }
 
-TDocItem* TDocItem_NewLinkAlt(TDocument& document, TAtom* url, TAtom* target) {
+TDocItem* TDocItem_NewLinkAlt(TDomDocument& document, TAtom* url, TAtom* target) {
     return AddLink(document, DocItemKind::ServerMapLink, url, target);
 }
 
-TDocItem* TDocItem_NewMapUse(TDocument& document, std::string_view mapName) {
+TDocItem* TDocItem_NewMapUse(TDomDocument& document, std::string_view mapName) {
     return AddNamed(document, DocItemKind::MapUse, mapName);
 }
 
-TDocItem* TDocItem_NewRadio(TDocument& document, TFormControl& control) {
+TDocItem* TDocItem_NewRadio(TDomDocument& document, TFormControl& control) {
     return Add(document,
                {.kind = DocItemKind::Radio, .events = DomEventType::Click, .control = &control});
 }
 
-TDocItem* TDocItem_NewCheckbox(TDocument& document, TFormControl& control) {
+TDocItem* TDocItem_NewCheckbox(TDomDocument& document, TFormControl& control) {
     return Add(document,
                {.kind = DocItemKind::Checkbox, .events = DomEventType::Click, .control = &control});
 }
 
-TDocItem* TDocItem_NewLabel(TDocument& document, std::string_view controlId) {
+TDocItem* TDocItem_NewLabel(TDomDocument& document, std::string_view controlId) {
     return controlId.empty() ? Add(document, {.kind = DocItemKind::Label})
                              : AddNamed(document, DocItemKind::Label, controlId);
 }
 
-TDocItem* TDocItem_NewRestyle(TDocument& document, DomEventMask events, TCssDeclRef declarations) {
+TDocItem* TDocItem_NewRestyle(TDomDocument& document, DomEventMask events,
+                              TCssDeclRef declarations) {
     TDocItem* item = Add(document, {.kind = DocItemKind::Restyle, .events = events});
     if (item)
         TCssDeclRef_Assign(item->declarations, declarations, document.declStore);
     return item;
 }
 
-TDocItem* TDocItem_NewHighlight(TDocument& document, DomEventMask events, TElementNode* element) {
+TDocItem* TDocItem_NewHighlight(TDomDocument& document, DomEventMask events,
+                                TElementNode* element) {
     return Add(document, {.kind = DocItemKind::Highlight, .events = events, .element = element});
 }
 
-TDocItem* TDocItem_NewScriptHandler(TDocument& document, DomEventMask events,
+TDocItem* TDocItem_NewScriptHandler(TDomDocument& document, DomEventMask events,
                                     std::string_view attributeValue, bool makesFocusable,
                                     int line) {
-    const Charset charset = TDocument_GetCharset(document);
+    const Charset charset = TDom_FrameCalls().documentCharset(document);
     ScopedStr text{TText_DecodeToHandle(attributeValue, document.frame, charset, charset,
                                         DecodeMode::AsWritten)};
     if (!text)
@@ -125,15 +130,15 @@ TDocItem* TDocItem_NewScriptHandler(TDocument& document, DomEventMask events,
                           .handlerText = std::move(text)});
 }
 
-TDocItem* TDocItem_NewCallback(TDocument& document, DomEventMask events, TDocItemCallback callback,
-                               TElementNode* element) {
+TDocItem* TDocItem_NewCallback(TDomDocument& document, DomEventMask events,
+                               TDocItemCallback callback, TElementNode* element) {
     return Add(document, {.kind = DocItemKind::Callback,
                           .events = events,
                           .element = element,
                           .callback = callback});
 }
 
-TDocItem* TDocItem_NewMouseDown(TDocument& document, TDocMarqueeEntry* marquee) {
+TDocItem* TDocItem_NewMouseDown(TDomDocument& document, TDocMarqueeEntry* marquee) {
     return Add(
         document,
         {.kind = DocItemKind::MarqueeStart, .events = DomEventType::MouseDown, .marquee = marquee});
@@ -154,7 +159,7 @@ TDocItem* TDocItem_FindChildByKindAndMask(const TFocusItem* focusItem, DocItemKi
     return item;
 }
 
-void TDocItem_Activate(TDocument& document, TFocusItem& focusItem, TDocItem& item,
+void TDocItem_Activate(TDomDocument& document, TFocusItem& focusItem, TDocItem& item,
                        TQueuedEvent& queued) {
     TDomEvent& event = queued.event;
     const auto stopPropagation = [&event] { event.flags.set(DomEventFlag::PropagationStopped); };
@@ -177,10 +182,11 @@ void TDocItem_Activate(TDocument& document, TFocusItem& focusItem, TDocItem& ite
         break;
     case DocItemKind::MarqueeStart:
         stopPropagation();
-        TDocument_SetupMarquee(document, *item.marquee, MarqueeSetup::IfStopped);
+        document.layout->options->frameCalls.setupMarquee(*document.layout->document, *item.marquee,
+                                                          MarqueeSetup::IfStopped);
         break;
     case DocItemKind::Restyle:
-        TStyle_RestyleElement(document.frame->view.layout, *focusItem.box, item.declarations, true);
+        TStyle_RestyleElement(*document.layout, *focusItem.box, item.declarations, true);
         break;
     case DocItemKind::Highlight: TDocItem_Highlight(document, focusItem, item, event.type); break;
     case DocItemKind::ScriptHandler:
@@ -192,12 +198,12 @@ void TDocItem_Activate(TDocument& document, TFocusItem& focusItem, TDocItem& ite
     }
 }
 
-void TDocItem_SetHandlerFunction(TDocument& document, TDocItem& item, TJsObject* function) {
+void TDocItem_SetHandlerFunction(TDomDocument& document, TDocItem& item, TJsObject* function) {
     TDocItem_Release(document, item);
     item.handlerFunction = function;
 }
 
-void TDocItem_ReleaseAll(TDocument& document) {
+void TDocItem_ReleaseAll(TDomDocument& document) {
     // One walk: a page's items outgrow the caches, and each step of a walk waits for memory.
     TList<TDocItem>& items = document.dom.items;
     while (TDocItem* item = TList_First(items)) {

@@ -29,7 +29,7 @@ enum class DocItemKind : uint8_t {
     MarqueeStart,
 };
 
-using TDocItemCallback = void (*)(TDocument& document, TDocItem& item, TDomEvent& event);
+using TDocItemCallback = void (*)(TDomDocument& document, TDocItem& item, TDomEvent& event);
 
 /// Only the fields of its kind are set.
 struct TDocItem {
@@ -61,26 +61,27 @@ struct TDocItem {
 
 // The constructors answer null when out of memory. The document owns the item, which does nothing
 // until it is given to TFocusItem_AddChild. Atoms get new references; a target may be null.
-TDocItem* TDocItem_NewLink(TDocument& document, TAtom* url, TAtom* target);
+TDocItem* TDocItem_NewLink(TDomDocument& document, TAtom* url, TAtom* target);
 /// A link that is sent the point of the click.
-TDocItem* TDocItem_NewLinkAlt(TDocument& document, TAtom* url, TAtom* target);
+TDocItem* TDocItem_NewLinkAlt(TDomDocument& document, TAtom* url, TAtom* target);
 /// `mapName` is without its '#'.
-TDocItem* TDocItem_NewMapUse(TDocument& document, std::string_view mapName);
-TDocItem* TDocItem_NewRadio(TDocument& document, TFormControl& control);
-TDocItem* TDocItem_NewCheckbox(TDocument& document, TFormControl& control);
+TDocItem* TDocItem_NewMapUse(TDomDocument& document, std::string_view mapName);
+TDocItem* TDocItem_NewRadio(TDomDocument& document, TFormControl& control);
+TDocItem* TDocItem_NewCheckbox(TDomDocument& document, TFormControl& control);
 /// `controlId` is empty for a label that encloses its control.
-TDocItem* TDocItem_NewLabel(TDocument& document, std::string_view controlId);
-TDocItem* TDocItem_NewRestyle(TDocument& document, DomEventMask events, TCssDeclRef declarations);
+TDocItem* TDocItem_NewLabel(TDomDocument& document, std::string_view controlId);
+TDocItem* TDocItem_NewRestyle(TDomDocument& document, DomEventMask events,
+                              TCssDeclRef declarations);
 /// Tracks hover, active and focus. Without an element it only repaints.
-TDocItem* TDocItem_NewHighlight(TDocument& document, DomEventMask events, TElementNode* element);
+TDocItem* TDocItem_NewHighlight(TDomDocument& document, DomEventMask events, TElementNode* element);
 /// `attributeValue` is as written; its character references are decoded here.
-TDocItem* TDocItem_NewScriptHandler(TDocument& document, DomEventMask events,
+TDocItem* TDocItem_NewScriptHandler(TDomDocument& document, DomEventMask events,
                                     std::string_view attributeValue, bool makesFocusable = false,
                                     int line = 1);
-TDocItem* TDocItem_NewCallback(TDocument& document, DomEventMask events, TDocItemCallback callback,
-                               TElementNode* element);
+TDocItem* TDocItem_NewCallback(TDomDocument& document, DomEventMask events,
+                               TDocItemCallback callback, TElementNode* element);
 /// A tap starts the marquee again.
-TDocItem* TDocItem_NewMouseDown(TDocument& document, TDocMarqueeEntry* marquee);
+TDocItem* TDocItem_NewMouseDown(TDomDocument& document, TDocMarqueeEntry* marquee);
 
 /// The first enabled item of that kind; null also when `focusItem` is null.
 TDocItem* TDocItem_FindChildByKind(const TFocusItem* focusItem, DocItemKind kind);
@@ -88,12 +89,12 @@ TDocItem* TDocItem_FindChildByKindAndMask(const TFocusItem* focusItem, DocItemKi
                                           DomEventMask events);
 
 /// Does what the item is for. A script handler is only started.
-void TDocItem_Activate(TDocument& document, TFocusItem& focusItem, TDocItem& item,
+void TDocItem_Activate(TDomDocument& document, TFocusItem& focusItem, TDocItem& item,
                        TQueuedEvent& queued);
 
 /// Replaces a script handler's text or function. Takes over one lock of `function`, if there is
 /// one.
-void TDocItem_SetHandlerFunction(TDocument& document, TDocItem& item, TJsObject* function);
+void TDocItem_SetHandlerFunction(TDomDocument& document, TDocItem& item, TJsObject* function);
 /// Frees all of the document's items as it closes. The focus items still point at them, and are
 /// to be freed next.
-void TDocItem_ReleaseAll(TDocument& document);
+void TDocItem_ReleaseAll(TDomDocument& document);

@@ -20,11 +20,13 @@ struct TDocName {
 using TDocNames = TList<TDocName>;
 
 // These answer null when out of memory.
-TDocName* TDocName_AddMap(TDocument& document, std::string_view name);
+TDocName* TDocName_AddMap(TDomDocument& document, std::string_view name);
 /// What a URL's fragment can scroll to: an A with a NAME, or any element with an ID.
-TDocName* TDocName_AddWithRecord(TDocument& document, std::string_view name, TElementBox* anchor);
+TDocName* TDocName_AddWithRecord(TDomDocument& document, std::string_view name,
+                                 TElementBox* anchor);
 /// A form control with an ID.
-TDocName* TDocName_AddWithValue(TDocument& document, std::string_view name, TElementBox* control);
+TDocName* TDocName_AddWithValue(TDomDocument& document, std::string_view name,
+                                TElementBox* control);
 
 /// The first of that kind with exactly that name, else the first that differs only in case.
-TDocName* TDocName_Find(const TDocument& document, std::string_view name, DocNameKind kind);
+TDocName* TDocName_Find(const TDomDocument& document, std::string_view name, DocNameKind kind);

@@ -6,9 +6,10 @@
 #include "base/strings/str.h"
 #include "base/strings/str_writer.h"
 #include "base/strings/text_cursor.h"
-#include "core/frame.h"
+#include "dom/doc_state.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
+#include "layout/layout.h"
 
 namespace {
 
@@ -37,13 +38,15 @@ size_t CoordCount(AreaShape shape, std::string_view coords) {
 }
 
 // Missing coordinates repeat the first point.
-void ReadCoords(const TFrame& frame, std::string_view text, std::span<int32_t> coords) {
-    const bool zoomed = TFrame_GetViewSwitches(frame).has(ViewSwitch::Zoomed);
+void ReadCoords(const TDomDocument& document, std::string_view text, std::span<int32_t> coords) {
+    const TLayoutFrameCalls& frameCalls = document.layout->options->frameCalls;
+    const TFrame& frame = *document.frame;
+    const bool zoomed = frameCalls.viewSwitches(frame).has(ViewSwitch::Zoomed);
     TTextCursor cursor{text, {}};
     for (size_t i = 0; i < coords.size(); ++i) {
         if (TTextCursor_NextFieldOutside(cursor, ", ")) {
             const int32_t value = TNum_ParseDecimalClamp16(cursor.token);
-            coords[i] = zoomed ? TFrame_ScaleZoom(frame, value) : value;
+            coords[i] = zoomed ? frameCalls.scaleZoom(frame, value) : value;
         } else {
             coords[i] = coords[i % 2];
         }
@@ -116,16 +119,16 @@ ImageScale ScaleOf(const TElementBox& image) {
 
 }  // namespace
 
-TImageMapArea* TImageMap_AddArea(TDocument& document, TDocName& map, TElementBox* box,
+TImageMapArea* TImageMap_AddArea(TDomDocument& document, TDocName& map, TElementBox* box,
                                  std::string_view shape, std::string_view coords, bool noLink) {
     TImageMapArea area{.shape = ShapeFromName(shape), .box = box, .noLink = noLink};
     if (!area.coords.resize(CoordCount(area.shape, coords)))
         return nullptr;
-    ReadCoords(*document.frame, coords, area.coords.span());
+    ReadCoords(document, coords, area.coords.span());
     return TList_Append(map.areas, std::move(area));
 }
 
-TDocName* TImageMap_OfImage(const TDocument& document, const TElementBox& image) {
+TDocName* TImageMap_OfImage(const TDomDocument& document, const TElementBox& image) {
     TDocItem* use = TDocItem_FindChildByKind(image.focusItem, DocItemKind::MapUse);
     if (use && !use->map)
         use->map = TDocName_Find(document, TAtom_View(use->name), DocNameKind::Map);
@@ -178,21 +181,23 @@ const TImageMapArea* TImageMap_HitTest(const TDocName& map, TPoint point,
     return nullptr;
 }
 
-TElementBox* TDomEvent_ImageMapTarget(const TDocument& document, TElementBox* element,
+TElementBox* TDomEvent_ImageMapTarget(const TDomDocument& document, TElementBox* element,
                                       TPoint point) {
     const TDocName* map = element ? TImageMap_OfImage(document, *element) : nullptr;
     const TImageMapArea* area = map ? TImageMap_HitTest(*map, point, *element) : nullptr;
     return area && area->box ? area->box : element;
 }
 
-TPoint TImageMap_ToImagePoint(const TDocument& document, const TElementBox& image, TPoint point) {
+TPoint TImageMap_ToImagePoint(const TDomDocument& document, const TElementBox& image,
+                              TPoint point) {
     point = ScaleOf(image).toSpecified(point);
-    return {TFrame_UnscaleZoom(*document.frame, point.x),
-            TFrame_UnscaleZoom(*document.frame, point.y)};
+    const TLayoutFrameCalls& frameCalls = document.layout->options->frameCalls;
+    return {frameCalls.unscaleZoom(*document.frame, point.x),
+            frameCalls.unscaleZoom(*document.frame, point.y)};
 }
 
-TAtom* TImageMap_PointUrl(const TDocument& document, const TElementBox& image, const TAtom* linkUrl,
-                          TPoint point) {
+TAtom* TImageMap_PointUrl(const TDomDocument& document, const TElementBox& image,
+                          const TAtom* linkUrl, TPoint point) {
     point = TImageMap_ToImagePoint(document, image, point);
     TStrBuilder url;
     TStrWriter_Write(url, linkUrl, '?', point.x, ',', point.y);

@@ -9,7 +9,7 @@
 #include "base/strings/atom.h"
 
 struct TDocName;
-struct TDocument;
+struct TDomDocument;
 struct TElementBox;
 
 enum class AreaShape : uint8_t { Default, Rect, Circle, Polygon };
@@ -23,11 +23,11 @@ struct TImageMapArea {
 };
 
 /// `shape` and `coords` are the attributes' values. Null when out of memory.
-TImageMapArea* TImageMap_AddArea(TDocument& document, TDocName& map, TElementBox* box,
+TImageMapArea* TImageMap_AddArea(TDomDocument& document, TDocName& map, TElementBox* box,
                                  std::string_view shape, std::string_view coords, bool noLink);
 
 /// The map that the image uses, or null.
-TDocName* TImageMap_OfImage(const TDocument& document, const TElementBox& image);
+TDocName* TImageMap_OfImage(const TDomDocument& document, const TElementBox& image);
 
 /// `point` is in the map's coordinates.
 bool TImageMapArea_Contains(const TImageMapArea& area, TPoint point);
@@ -37,11 +37,11 @@ TRect TImageMapArea_GetBounds(const TImageMapArea& area, const TElementBox& imag
 /// The area with a link under `point`, which counts from the corner of the displayed image.
 const TImageMapArea* TImageMap_HitTest(const TDocName& map, TPoint point, const TElementBox& image);
 /// The box of that area when the element is an image with a map, else `element`.
-TElementBox* TDomEvent_ImageMapTarget(const TDocument& document, TElementBox* element,
+TElementBox* TDomEvent_ImageMapTarget(const TDomDocument& document, TElementBox* element,
                                       TPoint point);
 
 /// Converts a point on the displayed image to the pixels of the image as the page specified it.
-TPoint TImageMap_ToImagePoint(const TDocument& document, const TElementBox& image, TPoint point);
+TPoint TImageMap_ToImagePoint(const TDomDocument& document, const TElementBox& image, TPoint point);
 /// `linkUrl` followed by "?x,y". Null when out of memory.
-[[nodiscard]] TAtom* TImageMap_PointUrl(const TDocument& document, const TElementBox& image,
+[[nodiscard]] TAtom* TImageMap_PointUrl(const TDomDocument& document, const TElementBox& image,
                                         const TAtom* linkUrl, TPoint point);

@@ -2,9 +2,10 @@
 
 #include "base/strings/str.h"
 #include "base/strings/text_cursor.h"
-#include "core/window.h"
-
-#include "core/loading/frame_load.h"
+#include "dom/doc_state.h"
+#include "dom/frame_calls.h"
+#include "net/resource/resource_handle.h"
+#include "net/resource/resource_request.h"
 
 namespace {
 
@@ -43,38 +44,41 @@ bool TDomOrigin_Covers(std::string_view accessorUrl, std::string_view targetUrl)
 }
 
 bool TDomOrigin_MayAccess(const TFrame& accessor, const TFrame& target) {
-    const TUrl from = TFrame_GetUrl(accessor);
-    const TUrl to = TFrame_GetUrl(target);
+    const TUrl from = TDom_FrameCalls().url(accessor);
+    const TUrl to = TDom_FrameCalls().url(target);
     return !to || from == to || (from && TDomOrigin_Covers(from->text(), to->text()));
 }
 
 void TDomNavigation_Load(TFrame& requester, TFrame& target, TResourceRequest& request) {
-    TResourceRequest_SetRequester(request, TFrame_GetUrl(requester));
+    const TDomFrameCalls& calls = TDom_FrameCalls();
+    TResourceRequest_SetRequester(request, calls.url(requester));
     // A load under way may put another page there before the host has agreed to this one.
     const auto staysOurs = [&] {
+        const TResourceHandle* pending = calls.pendingLoad(target);
         return &target == &requester ||
                (TDomOrigin_MayAccess(requester, target) &&
-                (!target.pending ||
-                 TDomOrigin_Covers(TAtom_View(TFrame_GetUrl(requester)),
-                                   TAtom_View(TResourceHandle_GetUrl(*target.pending)))));
+                (!pending || TDomOrigin_Covers(TAtom_View(calls.url(requester)),
+                                               TAtom_View(TResourceHandle_GetUrl(*pending)))));
     };
     if (!IsScriptUrl(request.url) || staysOurs())
-        TFrame_RequestLoad(target, &requester, request);
+        calls.requestLoad(target, &requester, request);
 }
 
 void TDomNavigation_LoadInTarget(TFrame& requester, TAtom* targetName, TResourceRequest& request) {
-    if (TFrame* target = TWindow_FindTargetFrame(*requester.window, requester, targetName))
+    const TDomFrameCalls& calls = TDom_FrameCalls();
+    if (TFrame* target = calls.findTargetFrame(requester, targetName))
         TDomNavigation_Load(requester, *target, request);
     else {
-        TResourceRequest_SetRequester(request, TFrame_GetUrl(requester));
-        TFrame_RequestLoadInNewWindow(requester, targetName, WindowOrigin::Link, request);
+        TResourceRequest_SetRequester(request, calls.url(requester));
+        calls.requestLinkInNewWindow(requester, targetName, request);
     }
 }
 
-void TDomNavigation_FollowLink(TDocument& document, TAtom* url, TAtom* targetName) {
+void TDomNavigation_FollowLink(TDomDocument& document, TAtom* url, TAtom* targetName) {
     TFrame& frame = *document.frame;
     ScopedRequest request;
     if (TResourceRequest_Init(request, ResourceFlag::Link, HttpMethod::Get, url,
-                              TFrame_GetUrl(frame), TFrame_GetResources(frame)) == Status::Ok)
+                              TDom_FrameCalls().url(frame),
+                              TDom_FrameCalls().resources(frame)) == Status::Ok)
         TDomNavigation_LoadInTarget(frame, targetName, request);
 }

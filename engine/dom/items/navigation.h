@@ -3,7 +3,7 @@
 
 #include "base/strings/atom.h"
 
-struct TDocument;
+struct TDomDocument;
 struct TFrame;
 struct TResourceRequest;
 
@@ -19,4 +19,4 @@ void TDomNavigation_Load(TFrame& requester, TFrame& target, TResourceRequest& re
 /// The same for the frame or the new window that a TARGET attribute names.
 void TDomNavigation_LoadInTarget(TFrame& requester, TAtom* targetName, TResourceRequest& request);
 
-void TDomNavigation_FollowLink(TDocument& document, TAtom* url, TAtom* targetName);
+void TDomNavigation_FollowLink(TDomDocument& document, TAtom* url, TAtom* targetName);

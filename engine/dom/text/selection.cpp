@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "base/strings/str_writer.h"
-#include "core/frame.h"
+#include "dom/doc_state.h"
+#include "dom/dom_frame.h"
 #include "dom/frame_calls.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/paint/hit_test.h"
@@ -74,7 +75,8 @@ void TSelection_SelectAll(TLayout& layout, bool repaint) {
 }
 
 void TSelection_BeginAt(TLayout& layout, int x, int y) {
-    TDom_FrameCalls().setSelectionFrame(*layout.frame->window, *layout.frame);
+    TDom_FrameCalls().setSelectionFrame(*layout.domDocument->domFrame->domWindow->self,
+                                        *layout.frame);
     if (const int32_t offset = THitTest_TextOffsetAt(layout, x, y); offset >= 0)
         layout.selection = {offset, offset};
 }

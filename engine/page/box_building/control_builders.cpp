@@ -12,7 +12,7 @@ TFormControl* TFormControl_NewForBox(TLayout& layout, TElementBox& element,
     description.color = TCssDecl_GetColor(element.computed);
     description.backgroundColor = TCssDecl_GetBackgroundColor(element.computed);
     description.font = TCssDeclRef_GetFont(element.computed);
-    TFormControl* control = TFormControl_New(*layout.document, description);
+    TFormControl* control = TFormControl_New(*layout.domDocument, description);
     if (control)
         control->box = &element;
     return control;

@@ -70,8 +70,8 @@ bool RegisterMarquee(TLayout& layout, TElementBox& element, TElementNode& node,
     TDocument& document = *layout.document;
     marquee.entry = TPage_FrameCalls().addMarquee(document, element);
     TFocusItem* focusItem = marquee.entry ? TFocusItem_ForNode(layout, element, &node) : nullptr;
-    return focusItem &&
-           TFocusItem_AddChild(*focusItem, TDocItem_NewMouseDown(document, marquee.entry));
+    return focusItem && TFocusItem_AddChild(
+                            *focusItem, TDocItem_NewMouseDown(*layout.domDocument, marquee.entry));
 }
 
 bool TBox_BuildMarqueeBoxes(TLayout& layout, TElementBox& element, TElementNode& node,

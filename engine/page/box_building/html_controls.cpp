@@ -110,10 +110,10 @@ void THtmlBuilder_BindPendingLabel(THtmlBuilder& builder, TElementBox& control) 
 
 bool THtmlBuilder_RegisterControlId(THtmlBuilder& builder, const TElementNode& element) {
     const std::string_view id = element.value(AttrId::Id);
-    return id.empty() || TDocName_AddWithValue(*builder.document, id, element.box);
+    return id.empty() || TDocName_AddWithValue(*builder.page->domDocument, id, element.box);
 }
 
-bool AddClickItem(TDocument& document, TFocusItem& item, TFormControl& control) {
+bool AddClickItem(TDomDocument& document, TFocusItem& item, TFormControl& control) {
     if (control.kind == FormControlKind::Checkbox)
         return TFocusItem_AddChild(item, TDocItem_NewCheckbox(document, control));
     if (control.kind != FormControlKind::Radio)
@@ -125,7 +125,7 @@ bool AddClickItem(TDocument& document, TFocusItem& item, TFormControl& control) 
 
 /// Lets a control that has its element box take part in labels, focus and events.
 bool Connect(THtmlBuilder& builder, TElementNode& element) {
-    TDocument& document = *builder.document;
+    TDomDocument& document = *builder.page->domDocument;
     THtmlBuilder_BindPendingLabel(builder, *element.box);
     TFocusItem* item = TFocusItem_ForNode(*builder.layout, *element.box, &element);
     if (!item || !THtmlBuilder_RegisterControlId(builder, element))
@@ -146,7 +146,7 @@ bool SetAltText(const THtmlBuilder& builder, const TElementNode& element) {
 
 /// While it is held down a button's borders are sunken.
 bool AddPressedLook(const THtmlBuilder& builder, TFocusItem& item, TCssDeclRef declarations) {
-    TDocument& document = *builder.document;
+    TDomDocument& document = *builder.page->domDocument;
     TCssDeclStore& store = *builder.page->declarations;
     TCssDeclEditor editor;
     TCssDeclEditor_Merge(editor, declarations);
@@ -180,11 +180,12 @@ TFormControlDesc THtmlBuilder_ParseTextAreaAttrs(const THtmlBuilder& builder,
 bool TFormControl_SetInitialText(THtmlBuilder& builder, TElementNode& element) {
     TDoc_MergeAdjacentText(element);
     const std::string_view text = TElementNode_GetFirstText(element);
-    const bool restored = TDom_EngineCalls().remembersFormValues(*builder.document) &&
+    const bool restored = TDom_EngineCalls().remembersFormValues(*builder.page->domDocument) &&
                           TPage_FrameCalls().hasSavedFormValues(*builder.frame);
     Flags<SetValueMode> mode = SetValueMode::Default;
     mode.set(kSetAndShow, !restored);
-    return text.empty() || TFormControl_SetValue(*builder.document, *element.control(), text, mode);
+    return text.empty() ||
+           TFormControl_SetValue(*builder.page->domDocument, *element.control(), text, mode);
 }
 
 std::string_view THtmlBuilder_GetOptionText(const TElementNode& option) {
@@ -235,7 +236,7 @@ bool THtmlBuilder_BuildOption(THtmlBuilder& builder, TElementNode& option, TForm
     desc.disabled = option.has(AttrId::Disabled);
     desc.selected = option.has(AttrId::Selected);
     TElementParts* parts = TElementNode_MakeParts(option);
-    return parts && (parts->control = TFormControl_NewOption(*builder.document, desc));
+    return parts && (parts->control = TFormControl_NewOption(*builder.page->domDocument, desc));
 }
 
 /// The SELECT's own box and control, which its options join.
@@ -272,7 +273,7 @@ bool THtmlBuilder_StartInput(THtmlBuilder& builder, TElementNode& element,
     if (!parts)
         return false;
     if (desc.kind == FormControlKind::Hidden)
-        return (parts->control = TFormControl_New(*builder.document, desc));
+        return (parts->control = TFormControl_New(*builder.page->domDocument, desc));
 
     TLayout& layout = *builder.layout;
     TElementBox* parent = THtmlBuilder_GetParentBox(builder, element);
@@ -301,7 +302,7 @@ bool THtmlBuilder_StartButton(THtmlBuilder& builder, TElementNode& element,
     desc.size = 0;
     desc.font = TCssDeclRef_GetFont(element.box->computed);
     TElementParts* parts = TElementNode_MakeParts(element);
-    if (!parts || !(parts->control = TFormControl_New(*builder.document, desc)))
+    if (!parts || !(parts->control = TFormControl_New(*builder.page->domDocument, desc)))
         return false;
     parts->control->box = element.box;
 
@@ -345,6 +346,6 @@ bool THtmlBuilder_EndSelect(THtmlBuilder& builder, TElementNode& element) {
     if (!THtmlBuilder_BuildSelect(builder, element, *parent, declarations) ||
         !ForEachElementIn(element, buildContent))
         return false;
-    TFormControl_SaveState(*builder.document, *element.control());
+    TFormControl_SaveState(*builder.page->domDocument, *element.control());
     return true;
 }

@@ -79,7 +79,7 @@ bool THtmlBuilder_StartForm(THtmlBuilder& builder, TElementNode& element,
     if (const Status status = ResolveAction(builder, element, action); status != Status::Ok)
         return status != Status::OutOfMemory;
     TElementParts* parts = TElementNode_MakeParts(element);
-    TForm* form = parts ? (parts->form = TForm_New(*builder.document)) : nullptr;
+    TForm* form = parts ? (parts->form = TForm_New(*builder.page->domDocument)) : nullptr;
     if (!form)
         return false;
     form->action = std::move(action);

@@ -56,8 +56,8 @@ bool BindPageHandler(THtmlBuilder& builder, const TElementNode& element, AttrId 
     auto& page = TLayout_GetViewRoot(*builder.layout).first()->as<TElementBox>();
     TFocusItem* item = TFocusItem_ForNode(*builder.layout, page, element.tree->root);
     return item &&
-           TFocusItem_AddChild(*item, TDocItem_NewScriptHandler(*builder.document, type, script,
-                                                                false, element.line));
+           TFocusItem_AddChild(*item, TDocItem_NewScriptHandler(*builder.layout->domDocument, type,
+                                                                script, false, element.line));
 }
 
 }  // namespace
@@ -114,6 +114,6 @@ bool THtmlBuilder_StartIFrame(THtmlBuilder& builder, TElementNode& element,
     if (!item)
         return false;
     item->flags.set(FocusFlag::Focusable | FocusFlag::SubDocument);
-    return TFocusItem_AddChild(*item,
-                               TDocItem_NewHighlight(*builder.document, kFocusEvents, &element));
+    return TFocusItem_AddChild(
+        *item, TDocItem_NewHighlight(*builder.layout->domDocument, kFocusEvents, &element));
 }

@@ -139,7 +139,7 @@ void Finish(TDocBuilder& builder) {
     TDoc_FinishLayoutPass(*builder.layout);
     TLayout_Relayout(*builder.layout,
                      builder.wasShown ? LayoutRequest::Everything : LayoutRequest::NewContent);
-    TDocScript_RunDeferred(*builder.document);
+    TDocScript_RunDeferred(*builder.page->domDocument);
     builder.page->dom->loadWaits = true;
     RaiseLoadWhenReady(builder);
     TPage_FrameCalls().startRefreshCountdown(*builder.document);

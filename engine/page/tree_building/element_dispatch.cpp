@@ -144,8 +144,9 @@ bool RegisterId(TDocBuilder& builder, TElementNode& element) {
     // A copy that reopens a formatting element is not the one that its ID names.
     if (element.value(AttrId::Id).empty() || element.flags.has(ElementFlag::Implied))
         return true;
-    return TDocName_AddWithRecord(
-        *builder.document, TDocBuilder_DecodeAttr(builder, element, AttrId::Id), element.box);
+    return TDocName_AddWithRecord(*builder.page->domDocument,
+                                  TDocBuilder_DecodeAttr(builder, element, AttrId::Id),
+                                  element.box);
 }
 
 bool NoteBuilt(TDocBuilder& builder, TElementNode& element) {

@@ -167,8 +167,8 @@ bool BuildSubDocument(TDocBuilder& builder, TElementNode& element, TCssDeclRef d
     if (!item)
         return false;
     item->flags.set(FocusFlag::Focusable | FocusFlag::SubDocument);
-    return TFocusItem_AddChild(*item,
-                               TDocItem_NewHighlight(*builder.document, kFocusEvents, nullptr));
+    return TFocusItem_AddChild(
+        *item, TDocItem_NewHighlight(*builder.page->domDocument, kFocusEvents, nullptr));
 }
 
 }  // namespace

@@ -48,17 +48,18 @@ bool BindImageMap(TDocBuilder& builder, TElementNode& element) {
     const std::string_view map =
         TStr_TrimSpace(TDocBuilder_DecodeAttr(builder, element, AttrId::UseMap));
     if (!map.empty())
-        return AddItem(builder, element,
-                       TDocItem_NewMapUse(*builder.document, map.substr(map.rfind('#') + 1)));
+        return AddItem(
+            builder, element,
+            TDocItem_NewMapUse(*builder.page->domDocument, map.substr(map.rfind('#') + 1)));
 
     const TElementNode* anchor =
         element.has(AttrId::IsMap) ? TDocNode_FindAncestor(element, TagId::A) : nullptr;
     const TDocItem* link = anchor && anchor->box
                                ? TDocItem_FindChildByKind(anchor->box->focusItem, DocItemKind::Link)
                                : nullptr;
-    return !link ||
-           AddItem(builder, element,
-                   TDocItem_NewLinkAlt(*builder.document, link->url.get(), link->name.get()));
+    return !link || AddItem(builder, element,
+                            TDocItem_NewLinkAlt(*builder.page->domDocument, link->url.get(),
+                                                link->name.get()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "markup/text_decoding.h"
 #include "page/box_building/element_builders.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/tree_building/doc_builder.h"
 
 namespace {
@@ -41,8 +42,8 @@ bool MakeLink(TDocBuilder& builder, TElementNode& element, TElementNode* restyle
     if (!element.flags.has(ElementFlag::Link))
         return true;
     TFocusItem* item = KeyboardTarget(builder, element);
-    if (!item || !TFocusItem_AddChild(
-                     *item, TDocItem_NewHighlight(*builder.document, kLinkStateEvents, restyled)))
+    if (!item || !TFocusItem_AddChild(*item, TDocItem_NewHighlight(*builder.page->domDocument,
+                                                                   kLinkStateEvents, restyled)))
         return false;
     item->flags.set(FocusFlag::Focusable | FocusFlag::Link);
     item->flags.set(FocusFlag::Visited, element.flags.has(ElementFlag::Visited));
@@ -56,7 +57,8 @@ bool MakeLink(TDocBuilder& builder, TElementNode& element, TElementNode* restyle
         if (!target)
             return false;
     }
-    return TFocusItem_AddChild(*item, TDocItem_NewLink(*builder.document, url.get(), target.get()));
+    return TFocusItem_AddChild(
+        *item, TDocItem_NewLink(*builder.page->domDocument, url.get(), target.get()));
 }
 
 }  // namespace
@@ -88,7 +90,7 @@ bool THtmlBuilder_StartAnchor(TDocBuilder& builder, TElementNode& anchor,
     if (!BuildOwnBox(builder, anchor, declarations) || !MakeLink(builder, anchor, &anchor))
         return false;
     return anchor.value(AttrId::Name).empty() ||
-           TDocName_AddWithRecord(*builder.document,
+           TDocName_AddWithRecord(*builder.page->domDocument,
                                   TDocBuilder_DecodeAttr(builder, anchor, AttrId::Name),
                                   anchor.box);
 }
@@ -99,7 +101,7 @@ bool THtmlBuilder_StartMap(TDocBuilder& builder, TElementNode& map,
         TDocBuilder_DecodeAttr(builder, map, map.has(AttrId::Name) ? AttrId::Name : AttrId::Id);
     if (name.starts_with('#'))
         name.remove_prefix(1);
-    builder.map = TDocName_AddMap(*builder.document, name);
+    builder.map = TDocName_AddMap(*builder.page->domDocument, name);
     return builder.map && BuildOwnBox(builder, map, declarations);
 }
 
@@ -112,7 +114,7 @@ bool THtmlBuilder_StartArea(TDocBuilder& builder, TElementNode& area,
     if (area.box->focusItem)
         area.box->focusItem->flags.set(FocusFlag::Area);
     return !builder.map ||
-           TImageMap_AddArea(*builder.document, *builder.map, area.box,
+           TImageMap_AddArea(*builder.page->domDocument, *builder.map, area.box,
                              TStr_TrimSpace(area.value(AttrId::Shape)), area.value(AttrId::Coords),
                              !area.flags.has(ElementFlag::Link));
 }
@@ -123,5 +125,6 @@ bool THtmlBuilder_StartLabel(TDocBuilder& builder, TElementNode& label,
         BuildOwnBox(builder, label, declarations) ? KeyboardTarget(builder, label) : nullptr;
     const std::string_view controlId = label.value(AttrId::For);
     builder.flags.set(BuilderFlag::LabelWaiting, controlId.empty());
-    return item && TFocusItem_AddChild(*item, TDocItem_NewLabel(*builder.document, controlId));
+    return item &&
+           TFocusItem_AddChild(*item, TDocItem_NewLabel(*builder.page->domDocument, controlId));
 }

@@ -9,6 +9,7 @@
 #include "layout/layout.h"
 #include "net/resource/resource_handle.h"
 #include "page/frame_calls.h"
+#include "page/page_frame.h"
 #include "page/tree_building/doc_builder.h"
 
 namespace {
@@ -56,9 +57,9 @@ bool BindHandlers(THtmlBuilder& builder, TElementNode& element, bool forWindow) 
         const bool makesFocusable =
             event->type == DomEventType::Click && element.tag != TagId::Body;
         if (!item ||
-            !TFocusItem_AddChild(*item, TDocItem_NewScriptHandler(*builder.document, event->type,
-                                                                  element.valueOf(attr),
-                                                                  makesFocusable, element.line)))
+            !TFocusItem_AddChild(*item, TDocItem_NewScriptHandler(
+                                            *builder.page->domDocument, event->type,
+                                            element.valueOf(attr), makesFocusable, element.line)))
             return false;
     }
     return true;
@@ -89,7 +90,8 @@ Status Run(TDocBuilder& builder, const TElementNode& script, std::string_view te
         return Status::Ok;
     text = WithoutCommentEnd(text);
     if (script.has(AttrId::Defer))
-        return TDocScript_Defer(*builder.document, text, line) ? Status::Ok : Status::OutOfMemory;
+        return TDocScript_Defer(*builder.page->domDocument, text, line) ? Status::Ok
+                                                                        : Status::OutOfMemory;
 
     TScriptSlot* slot = TPage_FrameCalls().scriptSlot(*builder.document, true);
     if (!slot)

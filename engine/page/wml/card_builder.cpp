@@ -3,6 +3,7 @@
 
 #include "base/port/system.h"
 #include "base/strings/str.h"
+#include "dom/doc_state.h"
 #include "dom/events/host_input.h"
 #include "dom/events/input.h"
 #include "dom/focus/focus_item.h"
@@ -36,9 +37,8 @@ struct CardBuilder : TDocBuilder {
     TDocTimer* timer = nullptr;
 };
 
-CardBuilder& BuilderOf(TDocument& document) {
-    return *static_cast<CardBuilder*>(
-        TPage_FrameCalls().documentPage(document).docHandler->builder);
+CardBuilder& BuilderOf(const TDomDocument& document) {
+    return *static_cast<CardBuilder*>(TPage_FrameCalls().page(*document.frame).docHandler->builder);
 }
 
 /// The window's context is made on demand, since other content on its way may have reset it.
@@ -91,7 +91,7 @@ void RunTask(CardBuilder& builder, TWmlScope& scope, const TWmlTask& task, bool 
         TPage_FrameCalls().cancelTimer(*builder.document, std::exchange(builder.timer, nullptr));
 }
 
-void OnAction(TDocument& document, TDocItem& item, TDomEvent& event) {
+void OnAction(TDomDocument& document, TDocItem& item, TDomEvent& event) {
     CardBuilder& builder = BuilderOf(document);
     event.flags.set(DomEventFlag::PropagationStopped);
     const bool isTimer = item.element->tag == TagId::Timer;
@@ -101,7 +101,7 @@ void OnAction(TDocument& document, TDocItem& item, TDomEvent& event) {
         RunTask(builder, *scope, task, !isTimer);
 }
 
-void OnChange(TDocument& document, TDocItem& item, TDomEvent&) {
+void OnChange(TDomDocument& document, TDocItem& item, TDomEvent&) {
     CardBuilder& builder = BuilderOf(document);
     std::optional<TWmlScope> scope = ScopeOf(builder);
     if (!scope)
@@ -116,8 +116,8 @@ void OnChange(TDocument& document, TDocItem& item, TDomEvent&) {
 bool Listen(CardBuilder& builder, TElementNode& element, DomEventMask events,
             TDocItemCallback callback) {
     TFocusItem* item = TDocBuilder_FocusItem(builder, element);
-    return item && TFocusItem_AddChild(
-                       *item, TDocItem_NewCallback(*builder.document, events, callback, &element));
+    return item && TFocusItem_AddChild(*item, TDocItem_NewCallback(*builder.page->domDocument,
+                                                                   events, callback, &element));
 }
 
 std::string_view DefaultLabel(std::string_view type) {

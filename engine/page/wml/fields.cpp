@@ -64,7 +64,7 @@ void SetSelectVariables(TWmlScope& scope, const TElementNode& select, const Opti
 }
 
 bool CommitInput(TWmlScope& scope, TElementNode& field, bool complain) {
-    TDocument& document = *scope.page.document;
+    TDomDocument& document = *scope.page.domDocument;
     TFormControl& control = *field.control();
     TFormControl_PullFromWidget(document, control);
     const std::string_view text = TStrHandle_View(control.value);
@@ -80,7 +80,7 @@ bool CommitInput(TWmlScope& scope, TElementNode& field, bool complain) {
 void CommitSelect(TWmlScope& scope, TElementNode& field) {
     Options options;
     for (TFormControl* option : field.control()->options) {
-        TFormControl_PullFromWidget(*scope.page.document, *option);
+        TFormControl_PullFromWidget(*scope.page.domDocument, *option);
         scope.outOfMemory |= !options.push({option->element->deckElement(), option->checked});
     }
     SetSelectVariables(scope, *field.deckElement(), options);
@@ -134,7 +134,7 @@ TVector<TWmlOption> TWmlSelect_Initialize(TWmlScope& scope, const TElementNode& 
 }
 
 void TWmlField_Bind(TWmlScope& scope, TElementNode& field) {
-    TDocument& document = *scope.page.document;
+    TDomDocument& document = *scope.page.domDocument;
     TFormControl& control = *field.control();
     const TElementNode& source = *field.deckElement();
     if (field.tag == TagId::Input) {
@@ -160,7 +160,7 @@ bool TWmlField_Commit(TWmlScope& scope, TElementNode& field, bool complain) {
 const TElementNode* TWmlSelect_TakePick(TWmlScope& scope, TElementNode& select) {
     const TElementNode* picked = nullptr;
     for (TFormControl* option : select.control()->options) {
-        TFormControl_PullFromWidget(*scope.page.document, *option);
+        TFormControl_PullFromWidget(*scope.page.domDocument, *option);
         const bool changed =
             std::exchange(option->defaultChecked, option->checked) != option->checked;
         if (changed && (option->checked || select.control()->multiple))

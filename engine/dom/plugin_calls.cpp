@@ -1,0 +1,7 @@
+#include "dom/plugin_calls.h"
+
+const TDomPluginCalls* gDomPluginCalls = nullptr;
+
+void TDom_LendPluginCalls(const TDomPluginCalls& calls) {
+    gDomPluginCalls = &calls;
+}
