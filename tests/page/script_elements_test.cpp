@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "markup_fixture.h"
+#include "tests/markup/markup_fixture.h"
 #include "tools/headless/box_dump.h"
 
 namespace {

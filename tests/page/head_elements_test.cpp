@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/loading/network.h"
-#include "markup_fixture.h"
 #include "net/resource/resource_handle.h"
 #include "page/parse_job.h"
+#include "tests/markup/markup_fixture.h"
 #include "tools/headless/style_dump.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "dom/events/host_input.h"
-#include "markup_fixture.h"
+#include "tests/markup/markup_fixture.h"
 #include "tests/support/fixture_file.h"
 
 namespace {

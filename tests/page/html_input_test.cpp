@@ -1,7 +1,7 @@
 #include <random>
 
-#include "markup_fixture.h"
 #include "page/parse_job.h"
+#include "tests/markup/markup_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "markup_fixture.h"
+#include "tests/markup/markup_fixture.h"
 
 namespace {
 
