@@ -1,13 +1,16 @@
 // The interpreter's dispatch and the handlers of the instructions that most code runs: names,
 // members, slots, assignments, calls, the quick paths of operators and the jumps. The others are
 // in interpreter_assign.cpp, interpreter_operators.cpp, interpreter_literals.cpp and
-// interpreter_conversions.cpp.
+// interpreter_conversions.cpp; names and members that are not where they were found before are
+// looked for in interpreter_lookups.cpp.
 #include "script/builtins/array.h"
 #include "script/builtins/string_text.h"
 #include "script/value/conversions.h"
 #include "script/value/operators.h"
 #include "script/vm/errors.h"
 #include "script/vm/function.h"
+#include "script/vm/interpreter_lookups.h"
+#include "script/vm/interpreter_operator_rows.h"
 #include "script/vm/interpreter_stack.h"
 #include "script/vm/native.h"
 #include "script/vm/quick_operators.h"
@@ -19,160 +22,11 @@ using enum JsSym;
 /// "<leftid>" and the "." after it, or the ".<2>" of a callee, run as one.
 constexpr uint32_t kFusedGet = 2;
 
-enum class Lookup : uint8_t { Found, Missing, AskTheClass };
-
-/// Whether the class reads the word from the stored properties, as every object does.
-bool ReadsStoredWord(const TJsContext& context, const TJsClass& objectClass, TAtom* atom) {
-    if (objectClass.get == &TJsObject_Get)
-        return true;
-    // Arrays and strings answer only their own words and indices themselves.
-    return objectClass.ordinaryWords && atom != context.runtime.name(JsWord::Length).atom &&
-           atom != context.runtime.name(JsWord::Arguments).atom;
-}
-
-/// A stored own property of an object whose class reads words as every object does, found without
-/// asking the class. Properties that are made when first read are for the class to make.
-Lookup FindStored(const TJsContext& context, const TJsObject& object, TAtom* atom, uint32_t& hint,
-                  TJsValue& out) {
-    if (!ReadsStoredWord(context, *object.objectClass, atom))
-        return Lookup::AskTheClass;
-    const TJsProperty* property = TJsPropertyTable_Find(object.properties, atom, hint);
-    if (!property || property->value.isAbsent())
-        return Lookup::Missing;
-    if (!property->value.isVisible())
-        return Lookup::AskTheClass;
-    out = property->value;
-    return Lookup::Found;
-}
-
-/// The name's value in the object or its prototypes; false when none has it or the lookup waits.
-[[gnu::noinline]] bool GetChainAlong(TJsContext& context, TJsObject& object, TAtom* atom,
-                                     uint32_t& hint, TJsValue& out) {
-    for (TJsObject* holder = &object; holder; holder = holder->prototype) {
-        switch (FindStored(context, *holder, atom, hint, out)) {
-        case Lookup::Found: return true;
-        case Lookup::Missing: continue;
-        case Lookup::AskTheClass:
-            if (holder->objectClass->get(context, *holder, TJsName::Word(atom), out))
-                return true;
-            if (TJsContext_IsInterrupted(context))
-                return false;
-            continue;
-        }
-    }
-    return false;
-}
-
-/// The value of a name that the object stores where the instruction found it before; null when it
-/// has to be looked for.
-[[gnu::always_inline]] inline const TJsValue* StoredAtHint(const TJsContext& context,
-                                                           const TJsObject& object, TAtom* atom,
-                                                           uint32_t hint) {
-    const TJsPropertyTable& properties = object.properties;
-    if (hint < properties.size() && properties[hint].atom == atom &&
-        properties[hint].value.isVisible() && ReadsStoredWord(context, *object.objectClass, atom))
-        return &properties[hint].value;
-    return nullptr;
-}
-
-/// The same, at once for a name that the object stores where the instruction found it before.
-[[gnu::always_inline]] inline bool GetChainFast(TJsContext& context, TJsObject& object, TAtom* atom,
-                                                uint32_t& hint, TJsValue& out) {
-    if (const TJsValue* stored = StoredAtHint(context, object, atom, hint)) {
-        out = *stored;
-        return true;
-    }
-    return GetChainAlong(context, object, atom, hint, out);
-}
-
-/// Whether an ordinary object without prototypes, as activations are, has never had the word: most
-/// objects that a name is looked for in on its way along the scope chain.
-[[gnu::always_inline]] inline bool LacksWord(const TJsObject& object, TAtom* atom) {
-    return object.objectClass->get == &TJsObject_Get && !object.prototype &&
-           !TJsPropertyTable_Find(object.properties, TJsName::Word(atom));
-}
-
-/// The value of the instruction's name in the first object of the scope chain that has it. False
-/// when none has, or while the lookup waits; `holder` says which.
-[[gnu::always_inline]] inline bool LookUp(TJsContext& context, const TJsFrame& frame,
-                                          const TJsInstr& instr, TJsValue& out,
-                                          TJsObject*& holder) {
-    for (const TJsScopeNode* node = frame.scope.get(); node; node = node->next.get()) {
-        // A node without an object stands for variables that only their own code names.
-        if (!node->object || LacksWord(*node->object, instr.name))
-            continue;
-        if (GetChainFast(context, *node->object, instr.name, instr.hint, out)) {
-            holder = node->object;
-            return true;
-        }
-        if (TJsContext_IsInterrupted(context))
-            return false;
-    }
-    holder = nullptr;
-    return false;
-}
-
-/// Where a property of a primitive is found without making its wrapper: the prototype of the
-/// wrapper, for every name that the wrapper does not hold itself. A string holds its length and
-/// its characters.
-[[gnu::always_inline]] inline TJsObject* PrototypeOfPrimitive(TJsContext& context,
-                                                              const TJsValue& base, TJsName name) {
-    if (base.isString()) {
-        if (name.isIndex() || name == context.runtime.name(JsWord::Length))
-            return nullptr;
-        return context.environment.prototype(JsBuiltin::String);
-    }
-    if (base.isNumber())
-        return context.environment.prototype(JsBuiltin::Number);
-    return base.isBoolean() ? context.environment.prototype(JsBuiltin::Boolean) : nullptr;
-}
-
-/// What a string's wrapper holds itself, its length and its characters, read from the string;
-/// false for any other name and for an index beyond its end, which the wrapper's prototypes answer.
-bool GetOwnOfString(TJsContext& context, TJsString& string, TJsName name, TJsValue& out) {
-    const JsText text{string, context.charset};
-    if (name == context.runtime.name(JsWord::Length)) {
-        out = TJsValue::Integer(static_cast<int64_t>(text.charCount()));
-        return true;
-    }
-    if (!name.isIndex())
-        return false;
-    const size_t start = text.offsetOf(name.index);
-    if (start >= text.size())
-        return false;
-    JsStringRef character =
-        TJsRuntime_String(context.runtime, text.text().substr(start, text.next(start) - start));
-    if (!character)
-        return TJsContext_Abort(context);
-    out = TJsValue::String(std::move(character));
-    return true;
-}
-
-/// A property of any value but undefined and null; a primitive lends its wrapper's properties.
-bool GetMember(TJsContext& context, const TJsValue& base, TJsName name, TJsValue& out) {
-    if (TJsObject* object = base.asObject()) {
-        TJsObject_GetChain(context, *object, name, out);
-        return !TJsContext_IsInterrupted(context);
-    }
-    // Reading a string's own properties needs no wrapper.
-    if (base.isString() && GetOwnOfString(context, base.string(), name, out))
-        return !TJsContext_IsInterrupted(context);
-    if (TJsObject* prototype = PrototypeOfPrimitive(context, base, name)) {
-        TJsObject_GetChain(context, *prototype, name, out);
-        return !TJsContext_IsInterrupted(context);
-    }
-    const JsLocked wrapper = TJsValue_ToObject(context, base);
-    if (!wrapper)
-        return false;
-    TJsObject_GetChain(context, *wrapper, name, out);
-    return !TJsContext_IsInterrupted(context);
-}
-
 /// The object where a word of the value is looked for: the object itself, or a primitive's
 /// wrapper's prototype; null when the word is the wrapper's own or the value has none.
 [[gnu::always_inline]] inline TJsObject* HolderOfWord(TJsContext& context, const TJsValue& base,
                                                       TJsName name) {
-    return base.isObject() ? &base.object() : PrototypeOfPrimitive(context, base, name);
+    return base.isObject() ? &base.object() : JsInterp_PrototypeOfPrimitive(context, base, name);
 }
 
 /// `GetMemberAtHint` where the word is not where the instruction found it.
@@ -180,20 +34,20 @@ bool GetMember(TJsContext& context, const TJsValue& base, TJsName name, TJsValue
                                       uint32_t& hint, TJsValue& out) {
     if (!name.isIndex()) {
         if (TJsObject* holder = HolderOfWord(context, base, name))
-            return GetChainAlong(context, *holder, name.atom, hint, out) ||
+            return JsInterp_GetChainAlong(context, *holder, name.atom, hint, out) ||
                    !TJsContext_IsInterrupted(context);
     }
-    return GetMember(context, base, name, out);
+    return JsInterp_GetMember(context, base, name, out);
 }
 
-/// As `GetMember`, but a word is looked for first where the instruction found it the last time:
-/// a primitive's method in its wrapper's prototype as much as an object's own property.
+/// As `JsInterp_GetMember`, but a word is looked for first where the instruction found it the last
+/// time: a primitive's method in its wrapper's prototype as much as an object's own property.
 [[gnu::always_inline]] inline bool GetMemberAtHint(TJsContext& context, const TJsValue& base,
                                                    TJsName name, uint32_t& hint, TJsValue& out) {
     if (!name.isIndex()) {
         const TJsObject* holder = HolderOfWord(context, base, name);
         if (const TJsValue* stored =
-                holder ? StoredAtHint(context, *holder, name.atom, hint) : nullptr) {
+                holder ? JsInterp_StoredAtHint(context, *holder, name.atom, hint) : nullptr) {
             out = *stored;
             return true;
         }
@@ -203,34 +57,6 @@ bool GetMember(TJsContext& context, const TJsValue& base, TJsName name, TJsValue
 
 TJsName NameOfInstr(const TJsInstr& instr) {
     return TJsName::Word(instr.name);
-}
-
-/// The property of the instruction's name in the innermost scope object, found where it was found
-/// the last time; null when it has to be looked for.
-[[gnu::always_inline]] inline TJsProperty* FoundWhereItWas(const TJsFrame& frame,
-                                                           const TJsInstr& instr) {
-    const TJsScopeNode* node = frame.scope.get();
-    if (!node || !node->object || node->object->objectClass->get != &TJsObject_Get)
-        return nullptr;
-    const TJsPropertyTable& properties = node->object->properties;
-    if (instr.hint >= properties.size() || properties[instr.hint].atom != instr.name)
-        return nullptr;
-    TJsProperty& property = properties[instr.hint];
-    return property.value.isVisible() ? &property : nullptr;
-}
-
-/// A name that is not where the instruction found it before.
-[[gnu::noinline]] void LookUpIdentifier(TJsContext& context, TJsFrame& frame,
-                                        const TJsInstr& instr) {
-    TJsValue value;
-    TJsObject* holder = nullptr;
-    if (!LookUp(context, frame, instr, value, holder)) {
-        if (!TJsContext_IsInterrupted(context))
-            TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
-        return;
-    }
-    if (JsInterp_Push(context, std::move(value)))
-        JsInterp_Advance(frame);
 }
 
 /// How instructions that run as one went.
@@ -246,7 +72,7 @@ enum class Fused : uint8_t {
 // Most names are the variables of the frame's own call, which the loop reads without a call.
 [[gnu::always_inline]] inline bool ExecuteIdentifier(TJsContext& context, TJsFrame& frame,
                                                      const TJsInstr& instr) {
-    if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
+    if (const TJsProperty* property = JsInterp_FoundWhereItWas(frame, instr)) {
         if (const Fused fused = ExecuteOperation(context, frame, instr, property->value);
             fused != Fused::Declined)
             return fused == Fused::Plain;
@@ -255,7 +81,7 @@ enum class Fused : uint8_t {
         JsInterp_Advance(frame);
         return true;
     }
-    LookUpIdentifier(context, frame, instr);
+    JsInterp_LookUpIdentifier(context, frame, instr);
     return false;
 }
 
@@ -274,42 +100,13 @@ void ExecuteNamedGet(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     JsInterp_Advance(frame, kFusedGet);
 }
 
-/// Pushes the reference [object or null, name, placeholder].
-[[gnu::noinline]] void LookUpNameReference(TJsContext& context, TJsFrame& frame,
-                                           const TJsInstr& instr) {
-    TJsValue current;
-    TJsObject* holder = nullptr;
-    if (const TJsProperty* property = FoundWhereItWas(frame, instr)) {
-        holder = frame.scope->object;
-        if (instr.flags.has(JsInstrFlag::ReadsTarget))
-            current = property->value;
-    } else if (!LookUp(context, frame, instr, current, holder) &&
-               TJsContext_IsInterrupted(context)) {
-        return;
-    }
-    const bool reads = instr.flags.has(JsInstrFlag::ReadsTarget);
-    if (reads && !holder) {
-        TJsContext_ErrNotDefined(context, TAtom_View(instr.name));
-        return;
-    }
-    if (!context.stack.reserve(kReferenceSize)) {
-        TJsContext_Abort(context);
-        return;
-    }
-    context.stack.push(TJsValue::ObjectOrNull(holder));
-    context.stack.push(instr.value);
-    if (!instr.flags.has(JsInstrFlag::Callee))
-        context.stack.push(reads ? std::move(current) : TJsValue{});
-    JsInterp_Advance(frame);
-}
-
-/// The same, at once for a name of the innermost scope object, as most targets of assignments and
-/// callees are.
+/// Pushes the reference [object or null, name, placeholder], at once for a name of the innermost
+/// scope object, as most targets of assignments and callees are.
 [[gnu::noinline]] void PushNameReference(TJsContext& context, TJsFrame& frame,
                                          const TJsInstr& instr) {
-    const TJsProperty* property = FoundWhereItWas(frame, instr);
+    const TJsProperty* property = JsInterp_FoundWhereItWas(frame, instr);
     if (!property || !context.stack.reserve(kReferenceSize)) {
-        LookUpNameReference(context, frame, instr);
+        JsInterp_LookUpNameReference(context, frame, instr);
         return;
     }
     context.stack.push(TJsValue::Object(*frame.scope->object));
@@ -337,7 +134,7 @@ bool StepNameInPlace(TJsFrame& frame, const TJsInstr& instr) {
     if (!IsStepByOne(step.opcode) || step.flags.has(JsInstrFlag::Slot) ||
         (drop != Pop && drop != PopResult))
         return false;
-    TJsProperty* property = FoundWhereItWas(frame, instr);
+    TJsProperty* property = JsInterp_FoundWhereItWas(frame, instr);
     if (!property || !property->value.isInt() || property->attributes.has(JsAttribute::ReadOnly) ||
         frame.scope->object->objectClass->put != &TJsObject_Put)
         return false;
@@ -434,7 +231,7 @@ void ExecuteMember(TJsContext& context, TJsFrame& frame, const TJsInstr& instr, 
         return;
     }
     TJsValue value;
-    if (!GetMember(context, context.stack[baseSlot], *name, value))
+    if (!JsInterp_GetMember(context, context.stack[baseSlot], *name, value))
         return;
     JsInterp_ReplaceTop(context, kBinaryOperands, std::move(value));
     JsInterp_Advance(frame);
@@ -702,96 +499,6 @@ void ExecuteCase(TJsContext& context, TJsFrame& frame, const TJsInstr& instr) {
     JsInterp_Advance(frame);
 }
 
-constexpr std::optional<JsUnary> UnaryOf(JsSym opcode) {
-    switch (opcode) {
-    case Not: return JsUnary::Not;
-    case Plus: return JsUnary::Plus;
-    case Minus: return JsUnary::Minus;
-    case BitNot: return JsUnary::BitNot;
-    case Void: return JsUnary::Void;
-    default: return std::nullopt;
-    }
-}
-
-constexpr std::optional<JsOperator> BinaryOf(JsSym opcode) {
-    switch (opcode) {
-    case Add:
-    case PlusAssign: return JsOperator::Add;
-    case Subtract:
-    case MinusAssign: return JsOperator::Subtract;
-    case Multiply:
-    case MultiplyAssign: return JsOperator::Multiply;
-    case Divide:
-    case DivideAssign: return JsOperator::Divide;
-    case Modulo:
-    case ModuloAssign: return JsOperator::Remainder;
-    case ShiftLeft:
-    case ShiftLeftAssign: return JsOperator::ShiftLeft;
-    case ShiftRight:
-    case ShiftRightAssign: return JsOperator::ShiftRight;
-    case UnsignedShiftRight:
-    case UnsignedShiftRightAssign: return JsOperator::ShiftRightUnsigned;
-    case BitAnd:
-    case BitAndAssign: return JsOperator::BitAnd;
-    case BitOr:
-    case BitOrAssign: return JsOperator::BitOr;
-    case BitXor:
-    case BitXorAssign: return JsOperator::BitXor;
-    case Equal: return JsOperator::Equal;
-    case NotEqual: return JsOperator::NotEqual;
-    case StrictEqual: return JsOperator::StrictEqual;
-    case StrictNotEqual: return JsOperator::StrictNotEqual;
-    case Less: return JsOperator::Less;
-    case Greater: return JsOperator::Greater;
-    case LessEqual: return JsOperator::LessOrEqual;
-    case GreaterEqual: return JsOperator::GreaterOrEqual;
-    case Comma: return JsOperator::Comma;
-    default: return std::nullopt;
-    }
-}
-
-constexpr bool IsCompoundAssignment(JsSym opcode) {
-    switch (opcode) {
-    case PlusAssign:
-    case MinusAssign:
-    case MultiplyAssign:
-    case DivideAssign:
-    case ModuloAssign:
-    case ShiftLeftAssign:
-    case ShiftRightAssign:
-    case UnsignedShiftRightAssign:
-    case BitAndAssign:
-    case BitOrAssign:
-    case BitXorAssign: return true;
-    default: return false;
-    }
-}
-
-/// How the operators that the main switch leaves out are applied, by opcode.
-struct OperatorRow {
-    enum class Kind : uint8_t { None, Unary, Binary, CompoundAssignment };
-    Kind kind = Kind::None;
-    JsUnary unary = JsUnary::Not;
-    JsOperator binary = JsOperator::Add;
-};
-
-constexpr std::array<OperatorRow, kJsSymbolCount> MakeOperatorRows() {
-    std::array<OperatorRow, kJsSymbolCount> rows{};
-    for (size_t i = 0; i < kJsSymbolCount; ++i) {
-        const JsSym opcode = JsSym_At(i);
-        if (const std::optional<JsUnary> unary = UnaryOf(opcode)) {
-            rows[i] = {OperatorRow::Kind::Unary, *unary};
-        } else if (const std::optional<JsOperator> binary = BinaryOf(opcode)) {
-            const bool compound = IsCompoundAssignment(opcode);
-            rows[i] = {compound ? OperatorRow::Kind::CompoundAssignment : OperatorRow::Kind::Binary,
-                       JsUnary::Not, *binary};
-        }
-    }
-    return rows;
-}
-
-constexpr std::array<OperatorRow, kJsSymbolCount> kOperatorRows = MakeOperatorRows();
-
 /// The operator of operands that were not pushed ends with its result: a comparison makes the
 /// jump after it, any other pushes the result.
 [[gnu::always_inline]] inline Fused EndOperation(TJsContext& context, TJsFrame& frame,
@@ -857,8 +564,8 @@ Fused QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     // from there.
     JsInterp_Advance(frame, kQuickOperation - 1);
     const TJsInstr& operation = *frame.pc;
-    const OperatorRow& row = kOperatorRows[JsSym_Index(operation.opcode)];
-    if (row.kind == OperatorRow::Kind::CompoundAssignment)
+    const JsOpcodeOperator& row = kJsOpcodeOperators[JsSym_Index(operation.opcode)];
+    if (row.kind == JsOpcodeOperator::Kind::CompoundAssignment)
         return AssignToSlotQuickly(context, frame, operation, row.binary, left, *right);
     if (std::optional<TJsValue> quick = JsInterp_ApplyQuickly(row.binary, left, *right))
         return EndOperation(context, frame, operation, std::move(*quick));
@@ -875,7 +582,7 @@ Fused QuickOperation(TJsContext& context, TJsFrame& frame, const TJsInstr& instr
     case Constant: return &instr.value;
     case SlotGet: return frame.variables ? nullptr : &context.stack[frame.slots + instr.a];
     case Identifier: {
-        const TJsProperty* property = FoundWhereItWas(frame, instr);
+        const TJsProperty* property = JsInterp_FoundWhereItWas(frame, instr);
         return property ? &property->value : nullptr;
     }
     default: return nullptr;
@@ -948,8 +655,8 @@ bool StoreElementAtOnce(TJsContext& context, TJsFrame& frame, const TJsInstr& in
                                                    0, kQuickOperation - 1)
                                : Fused::Declined;
     }
-    const OperatorRow& row = kOperatorRows[JsSym_Index(operation.opcode)];
-    if (row.kind != OperatorRow::Kind::Binary || left.isObject() || right->isObject())
+    const JsOpcodeOperator& row = kJsOpcodeOperators[JsSym_Index(operation.opcode)];
+    if (row.kind != JsOpcodeOperator::Kind::Binary || left.isObject() || right->isObject())
         return Fused::Declined;
     // On at the operator, as if the operands had been pushed: an error and a jump back count
     // from there.
@@ -1060,22 +767,22 @@ void FinishConversion(TJsContext& context, TJsFrame& frame) {
     case NextProperty: JsInterp_NextProperty(context, frame, instr); return false;
     default: break;
     }
-    const OperatorRow& row = kOperatorRows[JsSym_Index(instr.opcode)];
+    const JsOpcodeOperator& row = kJsOpcodeOperators[JsSym_Index(instr.opcode)];
     switch (row.kind) {
-    case OperatorRow::Kind::Unary: JsInterp_Unary(context, frame, row.unary); return false;
-    case OperatorRow::Kind::Binary:
+    case JsOpcodeOperator::Kind::Unary: JsInterp_Unary(context, frame, row.unary); return false;
+    case JsOpcodeOperator::Kind::Binary:
         if (const Fused quick = ExecuteBinaryQuickly(context, frame, instr, row.binary);
             quick != Fused::Declined)
             return quick == Fused::Plain;
         JsInterp_Binary(context, frame, instr, row.binary);
         return false;
-    case OperatorRow::Kind::CompoundAssignment:
+    case JsOpcodeOperator::Kind::CompoundAssignment:
         if (instr.flags.has(JsInstrFlag::Slot))
             JsInterp_CompoundSlot(context, frame, instr, row.binary);
         else
             JsInterp_CompoundAssign(context, frame, instr, row.binary);
         return false;
-    case OperatorRow::Kind::None: break;
+    case JsOpcodeOperator::Kind::None: break;
     }
     TJsContext_Abort(context);
     return false;
