@@ -1,49 +1,11 @@
-#include "markup/scan/references.h"
-#include "markup/scan/tag_attributes.h"
-#include "markup/xml/xml_parser.h"
+#include "markup/xml/wml_deck_tree.h"
 #include "page/frame_calls.h"
 #include "page/reading/source_input.h"
 #include "page/wml/wml_document.h"
 
 namespace {
 
-struct DeckReader : TReaderState, TXmlHandler {
-    DeckReader() : TXmlHandler{StartElement, EndElement, Characters}, parser(*this) {}
-
-    bool append(TDocNode* node) {
-        if (node)
-            TNodePool_Append(deck.pool, deck.position, node);
-        return node != nullptr;
-    }
-
-    static bool StartElement(TXmlHandler& handler, TagReader& tag, int32_t line) {
-        auto& self = static_cast<DeckReader&>(handler);
-        const TTagInfo* info = TWml_LookupTag(tag.name());
-        TElementNode* element = TDocTree_NewElementForTag(
-            self.deck, info ? *info : TTag_GetInfo(TagId::Unknown), Vocabulary::Wml, tag, nullptr);
-        if (!self.append(element))
-            return false;
-        element->line = line;
-        self.deck.position = element;
-        return true;
-    }
-
-    static bool EndElement(TXmlHandler& handler) {
-        TDocTree& deck = static_cast<DeckReader&>(handler).deck;
-        deck.position = deck.position->up();
-        return true;
-    }
-
-    static bool Characters(TXmlHandler& handler, std::string_view text, bool isCData) {
-        auto& self = static_cast<DeckReader&>(handler);
-        TByteBuffer escaped;
-        if (isCData && !TText_AppendEscaped(escaped, text))
-            return false;
-        return self.append(TDocTree_NewText(self.deck, isCData ? escaped.text() : text));
-    }
-
-    TDocTree deck;  ///< its position is the open element
-    TXmlParser parser;
+struct DeckReader : TReaderState, TWmlDeckTree {
     bool complete = false;
 };
 
