@@ -56,4 +56,46 @@ TEST(PaintOrder, AScrolledViewShowsWhatAWalkOfEveryBoxShows) {
     }
 }
 
+// The rows of a table are painted from the top down too, and stop at the first one below the view,
+// unless a row after it starts above it.
+TEST(PaintOrder, ATableRowAfterOneBelowTheViewIsPaintedWhereItReachesBackIntoIt) {
+    const std::string below = "<tr><td>below</td></tr>";
+    const struct {
+        const char* what;
+        std::string row;
+        std::vector<std::string> painted;
+    } cases[] = {
+        {"in order", "<tr><td>after</td></tr>", {"first"}},
+        {"a cell's negative margin",
+         "<tr><td>x<div style='margin-top:-3000px'>back</div></td></tr>",
+         {"first", "back"}},
+        {"a row group's cell",
+         "<tbody><tr><td>x<div style='margin-top:-3000px'>back</div>",
+         {"first", "back"}},
+    };
+    for (const auto& [what, row, painted] : cases) {
+        TestPage page{
+            "<body style='margin:0'><table><tr><td "
+            "style='height:3000px;vertical-align:top'>first</td></tr>" +
+            below + row + "</table>"};
+        EXPECT_EQ(PaintedTexts(page), painted) << what;
+    }
+}
+
+TEST(PaintOrder, AScrolledTableShowsWhatAWalkOfEveryRowShows) {
+    std::string rows;
+    for (int i = 0; i < 300; ++i)
+        rows += "<tr><td>row " + std::to_string(i) + "</td><td>b</td></tr>";
+    const std::string html = "<body style='margin:0'><table border=1 rules=rows><tbody>" + rows;
+    TestPage inOrder{html + "</table>"};
+    TestPage outOfOrder{html + "<tr><td><div style='margin-top:-100000px'>far above</div></table>"};
+    for (const int scroll : {0, 1000, 3000}) {
+        TView_ScrollTo(inOrder.view(), 0, scroll);
+        TView_ScrollTo(outOfOrder.view(), 0, scroll);
+        const std::vector<std::string> painted = PaintedTexts(inOrder);
+        EXPECT_FALSE(painted.empty()) << scroll;
+        EXPECT_EQ(painted, PaintedTexts(outOfOrder)) << scroll;
+    }
+}
+
 }  // namespace

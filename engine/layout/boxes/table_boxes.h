@@ -2,6 +2,8 @@
 // holds a layer, and that its content block.
 #pragma once
 
+#include <climits>
+
 #include "base/flags.h"
 #include "base/geometry/rect.h"
 #include "layout/boxes/box.h"
@@ -62,6 +64,9 @@ struct TTableBox : TTableFramedBox {
     /// The width is automatic; while measuring, also when it is a percentage.
     bool widthNotFixed = true;
     bool laidOut = false;  ///< cleared through TBox_InvalidateTable when a part is added
+    /// A row starts to paint above an earlier one, so painting cannot stop at the first row that
+    /// starts below the area that it paints (TTableRowBox::paintStart).
+    bool rowsOutOfOrder = false;
     CssKeyword borderModel = CssKeyword::Separate;
     int spacingX = 0;
     int spacingY = 0;
@@ -90,6 +95,10 @@ struct TTableRowGroupBox : TBox {
 
 struct TTableRowBox : TBox {
     static constexpr BoxKind kKind = BoxKind::TableRow;
+
+    /// The lowest of the tops at which it and the rows before it start to paint, from the corner of
+    /// the table's border box, as the table was last laid out.
+    int paintStart = INT_MIN;
 };
 
 constexpr int kNoRelativeWidth = -1;

@@ -180,7 +180,26 @@ private:
         return true;
     }
 
+    /// Whether the rows of the row's table start to paint from top to bottom in their order, as it
+    /// was last laid out.
+    bool rowsPaintInOrder(const TTableRowBox& row) const {
+        const auto* table = box_cast<TTableBox>(row.up());
+        if (!table && row.up())
+            table = box_cast<TTableBox>(row.up()->up());
+        if (!table || !table->laidOut || table->rowsOutOfOrder)
+            return false;
+        for (const TTreeNode* open = layout_.slicedWalk.node; open; open = open->parent) {
+            if (open == table)
+                return false;
+        }
+        return true;
+    }
+
     WalkAnswer enter(TBox& box) {
+        if (const auto* row = box_cast<TTableRowBox>(&box)) {
+            if (visitor_.skipsFrom(origin_.y + row->paintStart) && rowsPaintInOrder(*row))
+                return WalkAnswer::SkipRest;
+        }
         if (const auto* inFlow = box_cast<TBlockLevelBox>(&box)) {
             const auto* parent = box_cast<TBlockBox>(box.up());
             if (parent && visitor_.skipsFrom(origin_.y + inFlow->trail.paintStart) &&

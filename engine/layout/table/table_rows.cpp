@@ -170,6 +170,51 @@ int StackCaptions(TTableBox& table, bool below, int y) {
     return y;
 }
 
+/// Where the cell starts to paint, from the corner of the table's border box; INT_MIN when its
+/// content may paint from elsewhere than its one flow layer.
+int64_t CellPaintTop(const TTableCellBox& cell) {
+    const auto* layer = box_cast<TLayerBox>(cell.first());
+    if (!layer || layer->next() || layer->mode != LayerMode::Flow)
+        return INT_MIN;
+    const TBlockBox& content = TLayerBox_GetContent(*layer);
+    if (content.next())
+        return INT_MIN;
+    const int64_t contentTop = int64_t{layer->y} + content.rect.y + content.group1->offsetY -
+                               (content.clipsContent() ? 0 : content.extent.top);
+    return cell.rect.y + std::min<int64_t>(0, contentTop);
+}
+
+/// Notes where each row starts to paint, so that painting may stop at the first row below what it
+/// paints. Anything but cells in rows and rows in groups makes the rows out of order.
+void NoteWhereRowsStartToPaint(TTableBox& table) {
+    int64_t start = INT_MIN;
+    bool outOfOrder = false;
+    const auto noteRow = [&](TTableRowBox& row) {
+        for (const TBox* box : row.children()) {
+            const auto* cell = box_cast<TTableCellBox>(box);
+            const int64_t top = cell ? CellPaintTop(*cell) : INT_MIN;
+            outOfOrder |= top < start;
+            start = std::max(start, top);
+        }
+        row.paintStart = start == INT_MIN ? INT_MIN : ClampCoordinate(start);
+    };
+    for (TBox* part : table.children()) {
+        if (auto* row = box_cast<TTableRowBox>(part)) {
+            noteRow(*row);
+            continue;
+        }
+        if (!part->is<TTableRowGroupBox>())
+            continue;
+        for (TBox* box : part->children()) {
+            if (auto* row = box_cast<TTableRowBox>(box))
+                noteRow(*row);
+            else
+                outOfOrder = true;
+        }
+    }
+    table.rowsOutOfOrder = outOfOrder;
+}
+
 }  // namespace
 
 void TTable_ComputeRowHeights(const TLayout& layout, TTableBox& table) {
@@ -193,5 +238,6 @@ void TTable_ComputeRowHeights(const TLayout& layout, TTableBox& table) {
     StackCaptions(table, false, -table.rect.y);
     table.outerSize.height =
         ClampCoordinate(table.rect.y + StackCaptions(table, true, table.rect.height));
+    NoteWhereRowsStartToPaint(table);
     table.laidOut = true;
 }
