@@ -61,13 +61,16 @@ TCssDeclList* NewList(const CssFont& font, const PresentEntries& entries) {
     return list;
 }
 
+uint32_t SerialOf(TCssDeclRef ref) {
+    return ref ? ref.list->serial : 0;
+}
+
 /// The first of the pair's places.
 size_t DerivedPlace(TCssDeclRef from, TCssDeclRef own, uint64_t context) {
     constexpr int kHalfBits = 32;
     constexpr size_t kSets = TCssDerivedLists::kEntryCount / TCssDerivedLists::kPlacesOfAPair;
     const uint32_t hash = FieldHash{}
-                              .add(from.list)
-                              .add(own.list)
+                              .add(SerialOf(from), SerialOf(own))
                               .add(context >> kHalfBits, context & UINT32_MAX)
                               .value();
     return hash % kSets * TCssDerivedLists::kPlacesOfAPair;
@@ -91,6 +94,7 @@ bool SameRules(const TCssMatchedLists::Entry& entry, std::span<const uint32_t> r
 
 bool TCssDeclStore_Init(TCssDeclStore& store) {
     store.derived = {};
+    store.listsMade = 0;
     if (store.matched)
         *store.matched = {};
     else
@@ -213,9 +217,11 @@ bool TCssDeclEditor_Commit(const TCssDeclEditor& editor, TCssDeclStore& store,
             return Holds(static_cast<const TCssDeclList&>(record), editor.font, entries);
         });
     if (!list) {
-        list = NewList(editor.font, entries);
-        if (!list)
+        TCssDeclList* made = NewList(editor.font, entries);
+        if (!made)
             return false;
+        made->serial = ++store.listsMade;
+        list = made;
         InternTable_Add(store.lists, *list, hash);
     }
     InternTable_Release(store.lists, std::exchange(target.list, static_cast<TCssDeclList*>(list)));
