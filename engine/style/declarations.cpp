@@ -65,15 +65,20 @@ uint32_t SerialOf(TCssDeclRef ref) {
     return ref ? ref.list->serial : 0;
 }
 
-/// The first of the pair's places.
+/// The first of the pair's places. Serials come in runs, a parent's beside its children's, and a
+/// product carries bits only upwards, so the key is mixed until each bit of the set depends on
+/// all of its bits.
 size_t DerivedPlace(TCssDeclRef from, TCssDeclRef own, uint64_t context) {
+    constexpr uint64_t kFirstMultiplier = 0xff51afd7ed558ccd;
+    constexpr uint64_t kSecondMultiplier = 0xc4ceb9fe1a85ec53;
     constexpr int kHalfBits = 32;
+    constexpr int kFoldShift = 33;
     constexpr size_t kSets = TCssDerivedLists::kEntryCount / TCssDerivedLists::kPlacesOfAPair;
-    const uint32_t hash = FieldHash{}
-                              .add(SerialOf(from), SerialOf(own))
-                              .add(context >> kHalfBits, context & UINT32_MAX)
-                              .value();
-    return hash % kSets * TCssDerivedLists::kPlacesOfAPair;
+    static_assert(std::has_single_bit(kSets));
+    uint64_t key = (uint64_t{SerialOf(from)} << kHalfBits | SerialOf(own)) ^ context;
+    key = (key ^ key >> kFoldShift) * kFirstMultiplier;
+    key = (key ^ key >> kFoldShift) * kSecondMultiplier;
+    return (key ^ key >> kFoldShift) % kSets * TCssDerivedLists::kPlacesOfAPair;
 }
 
 uint32_t MatchedHash(std::span<const uint32_t> rules, bool tablePart) {

@@ -45,8 +45,7 @@ InternedRecord* InternTable_Acquire(InternTable& table, uint32_t hash, Matches m
     return nullptr;
 }
 
-/// Mixes the fields of a record into a hash, every bit of which depends on every bit of every
-/// field, so that any of its bits may choose a place: the low ones of a table's size as well.
+/// Mixes the fields of a record into a hash.
 class FieldHash {
 public:
     FieldHash& add(const void* field) { return mix(std::bit_cast<uintptr_t>(field)); }
@@ -56,20 +55,11 @@ public:
         return mix(uint64_t{static_cast<uint32_t>(first)} << kHalfBits |
                    static_cast<uint32_t>(second));
     }
-    // A product carries its inputs only upwards, so the low bits would rest on the fields' low
-    // bits alone, which in addresses vary little. The finish folds the high half down twice.
-    uint32_t value() const {
-        uint64_t bits = state_;
-        bits = (bits ^ bits >> kFinishShift) * kFinishMultiplier;
-        bits ^= bits >> kFinishShift;
-        return static_cast<uint32_t>(bits ^ bits >> kHalfBits);
-    }
+    uint32_t value() const { return static_cast<uint32_t>(state_); }
 
 private:
     static constexpr uint64_t kMultiplier = 0x9e3779b97f4a7c15;  // 2^64 / the golden ratio
-    static constexpr uint64_t kFinishMultiplier = 0xff51afd7ed558ccd;
     static constexpr int kHalfBits = 32;
-    static constexpr int kFinishShift = 29;
 
     FieldHash& mix(uint64_t bits) {
         state_ = (state_ ^ bits) * kMultiplier;
