@@ -37,6 +37,8 @@ void PresentLayout(TLayout& layout, LayoutRequest request) {
 /// Sets the walk where the next pass has to start; nowhere when all is laid out.
 void BeginPass(TLayout& layout, bool fromRoot) {
     layout.slicedWalk = {fromRoot ? TLayout_GetRootBox(layout) : TLayout_FindRestartPoint(layout)};
+    if (layout.slicedWalk.node && layout.slicedWalk.node == TLayout_GetRootBox(layout))
+        TLayout_NoteWholePass(layout);
     layout.flags.clear(LayoutFlag::BoxesAdded | LayoutFlag::Restart);
     layout.pace.boxCountAtLastPass = layout.pace.boxCount;
     layout.pace.lastPassCost = 0;
@@ -125,6 +127,11 @@ void TLayout_FinTree(TLayout& layout) {
     layout.selection = {};
     layout.slicedWalk = {};
     layout.pace = {};
+}
+
+void TLayout_NoteWholePass(TLayout& layout) {
+    if (++layout.wholePasses == kNoWholePass)
+        layout.wholePasses = 0;
 }
 
 bool TLayout_FitsToWidth(const TLayout& layout) {

@@ -122,7 +122,14 @@ struct TLayout {
     /// Where the sliced pass stands; it has no node while there is none.
     TTreeWalk slicedWalk;
     TLayoutPace pace;
+    /// Passes that started from the root or failed. Between two, a box changes only through the
+    /// marks that lead the search for where a pass starts (TBox_MarkLayoutPending), so that what a
+    /// table's cells kept of their layout holds until the next.
+    uint32_t wholePasses = 0;
 };
+
+/// A pass starts from the root, or one failed: what cells kept of their layout no longer holds.
+void TLayout_NoteWholePass(TLayout& layout);
 
 enum class LayoutRequest {
     Everything,

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "base/port/system.h"
+#include "layout/box_style/box_style.h"
 #include "layout/flow/block_layout.h"
 #include "layout/flow/content_widths.h"
 #include "layout/flow/float_bands.h"
@@ -87,6 +88,19 @@ bool LayoutArea(TLayout& layout, TInlineAreaBox& area) {
     return true;
 }
 
+/// A cell that nothing changed, at the width and edges that its content was laid out at, keeps
+/// that layout: it only takes its content's width again, which crushes the same padding.
+bool EnterCell(const Pass& pass, TTreeWalk& walk, TTableCellBox& cell) {
+    if (!TTable_CellIsUnchanged(pass.layout, cell) || !TTable_CellFitsItsLayout(cell)) {
+        TTable_ForgetCellLayout(cell);
+        TTable_NoteCellWidth(cell);
+        return true;
+    }
+    walk.phase = WalkPhase::Leave;
+    return TStyle_ComputeCellContentWidth(
+        pass.layout, *TLayerBox_GetContent(TBox_GetContentLayer(cell)).element);
+}
+
 bool Enter(const Pass& pass, TTreeWalk& walk) {
     TBox& box = *walk.as<TBox>();
     if (pass.measured == Measured::No && (box.is<TTableBox>() || box.is<TMarqueeBox>())) {
@@ -103,6 +117,7 @@ bool Enter(const Pass& pass, TTreeWalk& walk) {
     case BoxKind::InlineArea:
         walk.phase = WalkPhase::Leave;
         return LayoutArea(pass.layout, box.as<TInlineAreaBox>());
+    case BoxKind::TableCell: return EnterCell(pass, walk, box.as<TTableCellBox>());
     default: return true;
     }
 }
@@ -136,6 +151,8 @@ bool Step(const Pass& pass, TTreeWalk& walk) {
         TLayout_LeaveBlock(pass, *block);
     else if (auto* table = box_cast<TTableBox>(&box))
         TTable_ComputeRowHeights(pass.layout, *table);
+    else if (auto* cell = box_cast<TTableCellBox>(&box))
+        TTable_KeepCellLayout(pass.layout, *cell);
     NoteChildPaintOrder(box);
     UnmarkLaidOut(box);
     return true;
@@ -251,6 +268,8 @@ bool TLayout_LayoutSliced(TLayout& layout, TTreeWalk& walk, LayoutRequest reques
                 block->flags.set(BlockFlag::ChildrenOutOfOrder);
         }
     }
+    if (!ok)
+        TLayout_NoteWholePass(layout);
     if (finished || !ok)
         walk = {};
     return ok;

@@ -8,6 +8,7 @@
 #include "layout/layout_pass.h"
 #include "markup/doc_tree.h"
 #include "tests/support/fixture_file.h"
+#include "tests/support/repeated_text.h"
 #include "tests/support/test_page.h"
 #include "tools/headless/box_dump.h"
 
@@ -44,6 +45,92 @@ TEST(Pieces, ShowTheStartBeforeTheEndAndEndAsIfWhole) {
         page.Run();
         EXPECT_TRUE(shownEarly) << "in pieces of " << chunk;
         EXPECT_EQ(DumpBoxes(page.frame()), whole) << "in pieces of " << chunk;
+    }
+}
+
+/// Loads the page in pieces, laid out as they come, calling `during` at each step until it is
+/// whole.
+template <typename During>
+void LoadInPieces(TestPage& page, const std::string& html, size_t chunk, During during) {
+    page.host.Set(Setting::LayoutTimeSlice, 100);
+    page.site.Add("index.html", html, "text/html").chunkSize = chunk;
+    page.StartOpening("index.html");
+    ASSERT_TRUE(page.host.RunUntil([&] {
+        if (page.frame().shown)
+            during();
+        return page.layout().flags.has(LayoutFlag::Complete);
+    }));
+    page.Run();
+}
+
+// Each pass lays a growing table out again, keeping the cells that nothing changed: whatever rows
+// come later, at whatever width, borders, spans and fitting, the table ends as if it came whole.
+TEST(Pieces, TablesThatGrowEndAsIfWhole) {
+    const std::string rows = Repeat("<tr><td>a few words</td><td>b</td><td>c c</td></tr>", 60);
+    const std::string pages[] = {
+        "<table border=1>" + rows + "<tr><td>a much longer cell that widens its column" + rows,
+        "<table border=1 width=100%><tr><td width=30%>p</td><td>q</td></tr>" + rows +
+            "<tr><td colspan=3>" + Repeat("wide ", 40) + "</table>",
+        "<style>td{border:1px solid;padding:2px} table{border-collapse:collapse}</style>"
+        "<table rules=groups frame=box><tbody>" +
+            rows + "<tr><td rowspan=0>to the end</td><td style='border-width:5px'>x</td></tr>" +
+            rows + "<tbody>" + rows + "</table>",
+        "<table cellpadding=9><tr><td>x</td><td>y</td></tr>" + rows +
+            "<tr><td><img width=900 height=5></td></tr>" + rows + "</table>",
+        "<table border=1>" + rows +
+            "<tr><td><div style='float:left'>f</div>g</td><td><table><tr><td>in" + rows +
+            "</table>",
+    };
+    for (const std::string& html : pages) {
+        for (const bool fits : {false, true}) {
+            TestPage whole{HeadlessOptions{.size = {240, 320}}};
+            whole.host.Set(Setting::FitToWidth, fits);
+            whole.Load(html);
+            for (const size_t chunk : {61, 500}) {
+                TestPage page{HeadlessOptions{.size = {240, 320}}};
+                page.host.Set(Setting::FitToWidth, fits);
+                LoadInPieces(page, html, chunk, [] {});
+                EXPECT_EQ(DumpBoxes(page.frame()), DumpBoxes(whole.frame()))
+                    << "in pieces of " << chunk << (fits ? ", fitting" : "") << ":\n"
+                    << html.substr(0, 200);
+            }
+        }
+    }
+}
+
+// A cell's line is spoilt once its table has been laid out: the passes for the rows that follow
+// leave it as it is, unless a row widens its column.
+TEST(Pieces, RowsAddedBelowLayOutOnlyTheCellsWhoseWidthTheyChange) {
+    const std::string rows = Repeat("<tr><td>a b</td><td>c</td></tr>", 400);
+    const struct {
+        std::string html;
+        bool keptAsSpoilt;
+    } cases[] = {
+        {"<table border=1><tr><td id=first>one two</td><td>x</td></tr>" + rows + "</table>", true},
+        {"<table border=1><tr><td id=first>one two</td><td>x</td></tr>" + rows +
+             "<tr><td>a much longer cell</td></tr></table>",
+         false},
+    };
+    constexpr int kSpoiltWidth = 777;
+    for (const auto& [html, keptAsSpoilt] : cases) {
+        TestPage page;
+        TLineBox* spoilt = nullptr;
+        LoadInPieces(page, html, 61, [&] {
+            const TElementNode* first = page.element("first");
+            const auto* area = first && first->box
+                                   ? box_cast<TInlineAreaBox>(first->box->layoutBox->first())
+                                   : nullptr;
+            const auto* table = area ? TBox_FindAncestorOfKind<TTableBox>(*area) : nullptr;
+            if (spoilt || !table || !table->laidOut || !area->lines ||
+                page.layout().flags.has(LayoutFlag::DocumentComplete))
+                return;
+            spoilt = &*TInlineArea_Lines(*area);
+            spoilt->rect.width = kSpoiltWidth;
+        });
+        ASSERT_TRUE(spoilt) << "no pass laid the table out before its end came";
+        const auto& area = page.element("first")->box->layoutBox->first()->as<TInlineAreaBox>();
+        EXPECT_EQ((*TInlineArea_Lines(area)).rect.width == kSpoiltWidth, keptAsSpoilt)
+            << html.substr(html.size() - 60);
     }
 }
 

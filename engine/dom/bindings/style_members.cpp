@@ -8,7 +8,7 @@
 #include "dom/frame_calls.h"
 #include "layout/box_style/box_style.h"
 #include "layout/boxes/box_tree.h"
-#include "style/cascade.h"
+#include "style/cascade/cascade.h"
 
 namespace {
 

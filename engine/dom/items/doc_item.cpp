@@ -7,7 +7,7 @@
 #include "layout/boxes/element_boxes.h"
 #include "layout/layout.h"
 #include "markup/text_decoding.h"
-#include "style/cascade.h"
+#include "style/cascade/cascade.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 //
 // Unless it says otherwise, each operation takes an element box that is bound to its boxes and
 // answers false only when memory ran out. Every length that they store is in device pixels and
-// clamped as layout/boxes/geometry.h asks.
+// clamped as style/geometry.h asks.
 #pragma once
 
 #include <limits>

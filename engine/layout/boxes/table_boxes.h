@@ -94,6 +94,9 @@ struct TTableRowBox : TBox {
 
 constexpr int kNoRelativeWidth = -1;
 
+/// No whole pass: what a cell kept of its layout holds in none.
+constexpr uint32_t kNoWholePass = UINT32_MAX;
+
 struct TTableColumnAttrs {
     int span = 1;
     int relativeWidth = kNoRelativeWidth;  ///< the 2 of WIDTH="2*"
@@ -144,4 +147,10 @@ struct TTableCellBox : TTableFramedBox {
     int specifiedHeight = 0;
     Flags<CellFlag> flags;
     CssKeyword verticalAlign = CssKeyword::Undefined;
+    /// The whole pass (TLayout::wholePasses) since which its content has stood measured and laid
+    /// out at `laidOutWidth` within `laidOutInsets`; kNoWholePass while it is not, is being redone,
+    /// or holds what its table cannot keep.
+    uint32_t laidOutSince = kNoWholePass;
+    int laidOutWidth = 0;
+    TEdges laidOutInsets;
 };

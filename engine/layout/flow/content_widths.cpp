@@ -58,6 +58,22 @@ bool MeasureLayer(TLayout& layout, TLayerBox& layer) {
     return true;
 }
 
+/// A cell that nothing changed keeps the widths of its content. Its style is asked again all the
+/// same, as its table's grid resolves the borders from it anew.
+bool MeasureCell(TLayout& layout, TTableCellBox& cell) {
+    TWidthRange none;
+    if (!TTable_CellIsUnchanged(layout, cell)) {
+        TTable_ForgetCellLayout(cell);
+        return MeasureChildren(layout, cell, none);
+    }
+    TLayerBox& layer = TBox_GetContentLayer(cell);
+    TBlockBox& content = TLayerBox_GetContent(layer);
+    if (!TLayout_EnterNestedBlock(layout, content))
+        return false;
+    layer.outerWidths = OuterWidths(content, layer.contentWidths);
+    return true;
+}
+
 /// Widens `widths` to hold the box. A layer adds nothing: a float or a button counts where its
 /// anchor lies in the area that follows, a cell through the grid of its table, and a marquee's
 /// content through the marquee.
@@ -81,6 +97,7 @@ bool MeasureBox(TLayout& layout, TBox& box, TWidthRange& widths) {
             return false;
         Widen(widths, inner);
         return true;
+    case BoxKind::TableCell: return MeasureCell(layout, box.as<TTableCellBox>());
     case BoxKind::Marquee:
         if (!MeasureChildren(layout, box, inner))
             return false;

@@ -16,3 +16,19 @@ void TTable_ComputeRowHeights(const TLayout& layout, TTableBox& table);
 
 /// Frees the grid of every table in a subtree.
 void TTable_FreeGrids(TBox& top);
+
+// A table that grows while its page loads is laid out again whole at each pass, but its cells that
+// nothing changed keep their content's widths and, at the width and edges that they had, its lines.
+
+/// Whether the cell's content stands measured and laid out as a pass since the last whole one left
+/// it, with nothing in it changed or asked to be laid out again, and nothing in it that lies
+/// outside its own flow (floats, positioned or inline blocks, controls, plug-ins, inner blocks).
+bool TTable_CellIsUnchanged(const TLayout& layout, const TTableCellBox& cell);
+/// Whether such a cell was laid out at the width and within the edges that it has now.
+bool TTable_CellFitsItsLayout(const TTableCellBox& cell);
+/// The cell is about to be measured or laid out anew: what it kept no longer holds.
+void TTable_ForgetCellLayout(TTableCellBox& cell);
+/// Notes the width and edges at which the cell's content is about to be laid out.
+void TTable_NoteCellWidth(TTableCellBox& cell);
+/// The cell's content has been laid out: what it kept holds until the next whole pass.
+void TTable_KeepCellLayout(const TLayout& layout, TTableCellBox& cell);

@@ -1,5 +1,5 @@
 // The HTML builder's handlers for tables, frames and forms: they read the attributes that are not
-// style and build the element's boxes. See markup/html_builder.h for what a handler is.
+// style and build the element's boxes. See page/tree_building/html_builder.h for what a handler is.
 #pragma once
 
 #include "layout/boxes/frame_boxes.h"
@@ -26,7 +26,7 @@ THtmlEndHandler THtmlBuilder_MarkTextContent;
 /// TABLE and the elements of its structure, whose boxes the handlers above build.
 bool THtmlBuilder_IsTablePart(const TElementNode& element);
 /// Builds the boxes of a table or one of its parts again, from its attributes, once its element box
-/// has lost its layout boxes (layout/build/display_change.h). False when out of memory.
+/// has lost its layout boxes (`page/box_building/display_change.h`). False when out of memory.
 [[nodiscard]] bool THtmlBuilder_RebuildTablePart(TLayout& layout, TElementNode& element);
 /// What the end of the element did while it was built: a cell notes whether it is empty.
 void THtmlBuilder_FinishTablePart(TLayout& layout, TElementNode& element);

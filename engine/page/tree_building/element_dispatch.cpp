@@ -10,7 +10,7 @@
 #include "page/box_building/html_handlers.h"
 #include "page/page_frame.h"
 #include "page/tree_building/doc_builder.h"
-#include "style/cascade.h"
+#include "style/cascade/cascade.h"
 
 namespace {
 

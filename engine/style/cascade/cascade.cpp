@@ -1,4 +1,4 @@
-#include "style/cascade.h"
+#include "style/cascade/cascade.h"
 
 #include <algorithm>
 #include <span>

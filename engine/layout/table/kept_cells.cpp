@@ -1,0 +1,58 @@
+// What a table's cells keep of their layout from one pass to the next.
+#include "layout/table/table_layout.h"
+
+namespace {
+
+/// What may lie within a cell whose layout is kept: boxes whose places follow from the cell's
+/// own lines alone.
+bool StaysInsideItsLines(const TBox& box) {
+    switch (box.kind) {
+    case BoxKind::InlineArea: return !box.as<TInlineAreaBox>().holdsFloats;
+    case BoxKind::TextStyle:
+    case BoxKind::Flow:
+    case BoxKind::Text:
+    case BoxKind::TextRun:
+    case BoxKind::Replaced:
+    case BoxKind::LineBreak:
+    case BoxKind::Inline:
+    case BoxKind::InlineMark:
+    case BoxKind::InlineFragment: return true;
+    default: return false;
+    }
+}
+
+/// The cell's layer holds its content block, and that only what stays inside its lines.
+bool HoldsOnlyLines(const TTableCellBox& cell) {
+    const TBlockBox& content = TLayerBox_GetContent(TBox_GetContentLayer(cell));
+    for (const TBox* box = content.first(); box;) {
+        if (!StaysInsideItsLines(*box))
+            return false;
+        box = TNodePool_NextInOrder(box, &content);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TTable_CellIsUnchanged(const TLayout& layout, const TTableCellBox& cell) {
+    return cell.laidOutSince == layout.wholePasses && !cell.layoutPending &&
+           !TBox_GetContentLayer(cell).layoutPending;
+}
+
+bool TTable_CellFitsItsLayout(const TTableCellBox& cell) {
+    return cell.laidOutWidth == cell.rect.width && cell.laidOutInsets == cell.insets();
+}
+
+void TTable_ForgetCellLayout(TTableCellBox& cell) {
+    cell.laidOutSince = kNoWholePass;
+}
+
+void TTable_NoteCellWidth(TTableCellBox& cell) {
+    cell.laidOutWidth = cell.rect.width;
+    cell.laidOutInsets = cell.insets();
+}
+
+// What the cell holds cannot change without a mark, so it is looked at once, not at every pass.
+void TTable_KeepCellLayout(const TLayout& layout, TTableCellBox& cell) {
+    cell.laidOutSince = HoldsOnlyLines(cell) ? layout.wholePasses : kNoWholePass;
+}
