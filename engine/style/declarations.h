@@ -23,6 +23,9 @@ struct CssFont {
 
 /// At most one entry for each longhand, in the order of their ids. The entries follow the record.
 struct TCssDeclList : InternedRecord {
+    /// Counts the lists that the store has made, from 1: what places the list in the store's
+    /// memories, which would rest on where the allocator put it if they went by its address.
+    uint32_t serial = 0;
     CssFont font;
     uint8_t count = 0;
     /// For each longhand, the place of its entry counted from 1; 0 when it has none.
@@ -74,11 +77,11 @@ struct TCssDeclRef {
 /// Lists derived from a pair of others, as an element's computed list is from its parent's and its
 /// own in the window's zoom. Siblings and cousins share both, so most elements find theirs here
 /// rather than derive it again. Each entry holds a reference to each of its three lists. A pair has
-/// two places, the newer first, so that two pairs that take turns, as a table's rows and cells do,
-/// never push each other out.
+/// a set of places, the newest first, so that pairs that take turns, as a table's rows and cells
+/// do, never push each other out, and a page's pairs seldom crowd one set.
 struct TCssDerivedLists {
     static constexpr size_t kEntryCount = 128;
-    static constexpr size_t kPlacesOfAPair = 2;
+    static constexpr size_t kPlacesOfAPair = 4;
     struct Entry {
         TCssDeclList* from = nullptr;
         TCssDeclList* own = nullptr;
@@ -111,6 +114,7 @@ void TCssDeclStore_Fin(TCssDeclStore& store);
 
 struct TCssDeclStore {
     InternTable lists;
+    uint32_t listsMade = 0;
     TCssDerivedLists derived;
     TCssMatchedLists* matched = nullptr;  ///< made when the document opens
 

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <vector>
+
+#include "base/memory.h"
 
 #include "style/declarations.h"
 
@@ -51,6 +54,50 @@ TEST_F(DeclarationStore, FindsTheLastTwoDerivedListsWhateverTheirPairs) {
     }
     EXPECT_EQ(lost, 0);
     EXPECT_FALSE(TCssDeclStore_FindDerived(store, made[0], made[1], 1)) << "another context";
+}
+
+// Which pairs a page finds again depends on the order in which it made its lists, not on where the
+// allocator put them: two stores whose lists lie apart differently find the same pairs.
+TEST(DerivedLists, FindTheSamePairsWhereverTheirListsLie) {
+    constexpr int kLists = 8;
+    constexpr int kRounds = 3;
+    const auto hitsOfAStore = [](bool spread) {
+        TCssDeclStore store{};
+        EXPECT_TRUE(TCssDeclStore_Init(store));
+        std::vector<void*> spacers;
+        std::deque<ScopedDeclRef> lists;
+        for (int n = 0; n <= kLists; ++n) {
+            // Blocks of odd sizes between the lists move each to another address.
+            constexpr size_t kSpacerStep = 24;
+            if (spread)
+                spacers.push_back(TMem_Alloc(kSpacerStep * (n % 7 + 1)));
+            TCssDeclEditor editor;
+            TCssDeclEditor_PutLength(editor, CssProp::Width, {static_cast<float>(n), CssUnit::Px});
+            EXPECT_TRUE(TCssDeclEditor_Commit(editor, store, lists.emplace_back(store)));
+        }
+        const TCssDeclRef derived = lists.back();
+        std::vector<bool> hits;
+        for (int round = 0; round < kRounds; ++round) {
+            for (int from = 0; from < kLists; ++from) {
+                for (int own = 0; own < kLists; ++own) {
+                    const bool found =
+                        TCssDeclStore_FindDerived(store, lists[from], lists[own], 0) == derived;
+                    if (!found)
+                        TCssDeclStore_KeepDerived(store, lists[from], lists[own], 0, derived);
+                    hits.push_back(found);
+                }
+            }
+        }
+        lists.clear();
+        for (void* spacer : spacers)
+            TMem_Free(spacer);
+        return hits;
+    };
+    const std::vector<bool> close = hitsOfAStore(false);
+    EXPECT_EQ(close, hitsOfAStore(true));
+    // The pairs number half the places: nearly all of them stay.
+    const auto found = std::count(close.begin() + kLists * kLists, close.end(), true);
+    EXPECT_GE(found, (kRounds - 1) * kLists * kLists * 7 / 8);
 }
 
 }  // namespace
