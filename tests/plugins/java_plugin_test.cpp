@@ -1,8 +1,11 @@
 // The applet plug-in as the browser finds it: by its fixed name in the program folder.
 #include <dlfcn.h>
+#include <elf.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/plugin/plugin_api.h"
@@ -31,6 +34,49 @@ TEST(JavaPlugin, IsRegisteredForJavaContentAndHasTheThreeExports) {
     for (const char* name : {"NP_GetEntryPoints", "NP_Initialize", "NP_Shutdown"})
         EXPECT_NE(dlsym(library, name), nullptr) << name;
     dlclose(library);
+}
+
+/// The record of type T at `offset` of the file, if the file holds it whole.
+template <typename T>
+std::optional<T> RecordAt(const std::string& file, uint64_t offset) {
+    if (offset > file.size() || file.size() - offset < sizeof(T))
+        return std::nullopt;
+    T record;
+    std::memcpy(&record, file.data() + offset, sizeof record);
+    return record;
+}
+
+/// How many of the library's relocations ask the loader for a block of thread storage.
+int LoaderThreadStorageRelocations(const std::string& file) {
+    const auto header = RecordAt<Elf64_Ehdr>(file, 0);
+    if (!header)
+        return -1;
+    int count = 0;
+    for (uint64_t i = 0; i < header->e_shnum; ++i) {
+        const auto section = RecordAt<Elf64_Shdr>(file, header->e_shoff + i * sizeof(Elf64_Shdr));
+        if (!section)
+            return -1;
+        if (section->sh_type != SHT_RELA)
+            continue;
+        for (uint64_t at = 0; at + sizeof(Elf64_Rela) <= section->sh_size;
+             at += sizeof(Elf64_Rela)) {
+            const auto relocation = RecordAt<Elf64_Rela>(file, section->sh_offset + at);
+            if (!relocation)
+                return -1;
+            const uint64_t type = ELF64_R_TYPE(relocation->r_info);
+            count += type == R_X86_64_DTPMOD64 || type == R_X86_64_TLSDESC ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Loaded late, the plug-in may keep thread storage only in the static room that the system sets
+// aside: what the loader makes on first use, the address sanitizer at times takes the wrong
+// bounds of, and it crashes its own leak check at exit.
+TEST(JavaPlugin, KeepsNoThreadStorageThatTheLoaderMustMake) {
+    EXPECT_EQ(
+        LoaderThreadStorageRelocations(ReadWholeFile(std::string{JAVA_PLUGIN_DIR} + "/cvtpe.so")),
+        0);
 }
 
 }  // namespace

@@ -32,13 +32,17 @@ namespace {
 
 // The operating-system thread's own stack, for a context that was never made by cvMakeContext.
 // Asking the system reads the process's memory map, which costs more than a native call itself,
-// so each thread asks once.
+// so each thread asks once. A library loaded late otherwise gets its thread storage on first use,
+// through the loader, and the address sanitizer, which follows such blocks to scan them, at times
+// takes their bounds from the bytes before them and crashes its own leak check at exit. Held in
+// the room that the system keeps in each thread's static block for such libraries, it needs
+// neither.
 void LearnThreadStack(CvMachineContext& context) {
     struct ThreadStack {
         const uint8_t* low = nullptr;
         size_t bytes = 0;
     };
-    thread_local const ThreadStack stack = [] {
+    [[gnu::tls_model("initial-exec")]] thread_local const ThreadStack stack = [] {
         ThreadStack learned;
         pthread_attr_t attributes;
         if (pthread_getattr_np(pthread_self(), &attributes) != 0)
