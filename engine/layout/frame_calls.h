@@ -44,7 +44,6 @@ struct TLayoutFrameCalls {
 
     /// The document's font for the families and the request; null when out of memory.
     TDocFont* (*getFont)(TDocument&, TAtom* families, const TFontSpec&, Charset) = nullptr;
-    int (*measureText)(TDocument&, const TDocFont&, std::string_view text, Charset) = nullptr;
     /// Starts a marquee's run, or takes up where it stood, once its box has been laid out.
     void (*setupMarquee)(TDocument&, TDocMarqueeEntry&, MarqueeSetup) = nullptr;
     /// The focus chain learns where its elements' boxes moved.

@@ -25,5 +25,6 @@ const THostFontEntry* TDocument_MatchFontFace(const THostFontTable& table, const
                                               std::optional<std::string_view> name,
                                               const TFontSpec& spec, Charset charset);
 
+/// Measures with the frame's canvas; layout measures with the canvas that it is handed.
 int TDocument_MeasureText(TDocument& document, const TDocFont& font, std::string_view text,
                           Charset charset);

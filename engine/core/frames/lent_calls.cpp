@@ -114,7 +114,6 @@ const TLayoutFrameCalls kLayoutFrameCalls = {
     .scaleZoom = TFrame_ScaleZoom,
     .unscaleZoom = TFrame_UnscaleZoom,
     .getFont = TDocument_GetFont,
-    .measureText = TDocument_MeasureText,
     .setupMarquee = TDocument_SetupMarquee,
     .updateFocusRects = [](TDocument& document) { TFocusChain_UpdateRects(document); },
     .isBlinkedOut =

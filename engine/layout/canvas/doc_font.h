@@ -1,9 +1,14 @@
 // A font as a document uses it: the host's font, its metrics and the widths measured so far. The
-// document makes and frees them (core/document/fonts.h); layout reads them as it sets text.
+// document makes and frees them (core/document/fonts.h); layout reads them, and measures text in
+// them with the canvas that it is handed.
 #pragma once
+
+#include <string_view>
 
 #include "base/strings/atom.h"
 #include "layout/canvas/font_table.h"
+
+struct TCanvas;
 
 /// Lives until its document closes.
 struct TDocFont {
@@ -17,3 +22,7 @@ struct TDocFont {
     /// The host may leave ASCII unmeasured; measuring text fills those widths in as it meets them.
     mutable TCharWidths widths{};
 };
+
+/// The width of `text` in pixels: from the font's widths where it has them, filling in those of
+/// ASCII that the host left unmeasured, and otherwise asking the canvas's host.
+int TCanvas_MeasureText(const TCanvas&, const TDocFont&, std::string_view text, Charset);

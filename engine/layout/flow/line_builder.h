@@ -8,6 +8,7 @@
 
 #include "base/charset/charset.h"
 #include "layout/boxes/box_tree.h"
+#include "layout/canvas/canvas.h"
 
 constexpr int kUnboundedRoom = std::numeric_limits<int>::max();
 
@@ -66,6 +67,8 @@ struct TLineBuilder : TLineProgress {
     TInlineAreaBox& area;
     TBlockBox& block;
     const TCharsetInfo& charset;
+    /// What the line's text is measured with.
+    const TCanvas canvas;
     const bool measuring;
     bool noWrap = false;
     bool preformatted = false;

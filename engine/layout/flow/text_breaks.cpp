@@ -3,6 +3,7 @@
 
 #include "base/charset/japanese_tables.h"
 #include "base/strings/char_class.h"
+#include "layout/canvas/doc_font.h"
 #include "layout/flow/line_builder.h"
 
 namespace {
@@ -24,8 +25,7 @@ struct RunScan {
 };
 
 int MeasureText(const TLineBuilder& line, const FlowMetrics& style, std::string_view text) {
-    return line.layout.options->frameCalls.measureText(*line.layout.document, *style.font, text,
-                                                       line.charset.id);
+    return TCanvas_MeasureText(line.canvas, *style.font, text, line.charset.id);
 }
 
 int SpaceWidth(RunScan& scan) {

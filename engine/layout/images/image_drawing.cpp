@@ -117,8 +117,9 @@ const TDocFont* PlaceholderFont(const TDocImages& images) {
 
 int MeasureAltText(TDocImages& images, const TDocFont& font, std::string_view text) {
     const TImageDocumentCalls& calls = TImages_DocumentCalls();
-    return images.layout->options->frameCalls.measureText(*images.document, font, text,
-                                                          calls.charset(*images.document));
+    const TLayout& layout = *images.layout;
+    return TCanvas_MeasureText(layout.options->canvas.measure(*layout.frame), font, text,
+                               calls.charset(*images.document));
 }
 
 void TImage_DrawBorder(const TCanvas& canvas, const TRect& box) {

@@ -116,7 +116,7 @@ struct TTextHit : LayerVisitor {
 
 /// The character boundary that is nearest to `x`, which is given from the start of the run.
 int32_t OffsetInRun(const TLayout& layout, const TTextRunBox& box, int x) {
-    const RunText run{layout, box};
+    const RunText run{layout, box, layout.options->canvas.measure(*layout.frame)};
     int32_t offset = box.span.offset;
     for (std::string_view rest = run.text(); !rest.empty();) {
         const std::string_view character = run.takeCharacter(rest);

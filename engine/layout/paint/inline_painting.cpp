@@ -45,7 +45,7 @@ void DrawText(const TPaintContext& context, const TFlowBox& flow, const RunText&
 /// Draws the run in up to three pieces: before the selection, in it and after it.
 void TPaint_PaintText(const TPaintContext& context, const TTextRunBox& box, const TRect& rect,
                       TColor color) {
-    const RunText run{context.layout, box};
+    const RunText run{context.layout, box, context.canvas};
     const TSelection& selection = context.layout.selection;
     const auto within = [&](int32_t offset) -> size_t {
         return selection.isEmpty() ? 0 : std::clamp(offset - box.span.offset, 0, box.span.length);

@@ -1,10 +1,11 @@
 #include "layout/paint/run_text.h"
 
 #include "layout/boxes/inline_boxes.h"
+#include "layout/canvas/doc_font.h"
 #include "layout/layout.h"
 
-RunText::RunText(const TLayout& layout, const TTextRunBox& run)
-    : layout_(layout),
+RunText::RunText(const TLayout& layout, const TTextRunBox& run, const TCanvas& canvas)
+    : canvas_(canvas),
       style_(*run.flow->group2),
       charset_(TCharset_GetInfo(layout.text->textCharset)),
       text_(layout.text->view(run.span)),
@@ -23,8 +24,7 @@ std::string_view RunText::takeCharacter(std::string_view& rest) const {
 }
 
 int RunText::measure(std::string_view part) const {
-    int64_t width =
-        layout_.options->frameCalls.measureText(*layout_.document, *style_.font, part, charset());
+    int64_t width = TCanvas_MeasureText(canvas_, *style_.font, part, charset());
     while (isSpaced() && !part.empty())
         width +=
             takeCharacter(part) == " " && !keepsSpaces_ ? style_.wordSpacing : style_.letterSpacing;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/charset/charset.h"
+#include "layout/canvas/canvas.h"
 
 struct TLayout;
 struct TTextRunBox;
@@ -11,7 +12,8 @@ struct FlowMetrics;
 
 class RunText {
 public:
-    RunText(const TLayout& layout, const TTextRunBox& run);
+    /// The run is measured with `canvas`.
+    RunText(const TLayout& layout, const TTextRunBox& run, const TCanvas& canvas);
 
     std::string_view text() const { return text_; }
     Charset charset() const { return charset_.id; }
@@ -24,7 +26,7 @@ public:
     int measure(std::string_view part) const;
 
 private:
-    const TLayout& layout_;
+    TCanvas canvas_;
     const FlowMetrics& style_;
     const TCharsetInfo& charset_;
     std::string_view text_;
