@@ -29,19 +29,6 @@ private:
     size_t count_ = 0;
 };
 
-/// Mixes `bits` so that each bit of the result depends on all of them. A product carries bits
-/// only upwards, so the low bits that choose a place in a table would otherwise rest on the low
-/// bits of the last field alone, which in addresses and serials vary little.
-uint64_t Avalanche(uint64_t bits) {
-    constexpr uint64_t kFirstMultiplier = 0xff51afd7ed558ccd;
-    constexpr uint64_t kSecondMultiplier = 0xc4ceb9fe1a85ec53;
-    constexpr int kFoldShift = 33;
-    bits = (bits ^ bits >> kFoldShift) * kFirstMultiplier;
-    bits = (bits ^ bits >> kFoldShift) * kSecondMultiplier;
-    return bits ^ bits >> kFoldShift;
-}
-
-// The face and texts are addresses, so the intern table's buckets take the mixed hash.
 uint32_t HashOf(const CssFont& font, const PresentEntries& entries) {
     FieldHash hash;
     hash.add(font.face);
@@ -51,7 +38,7 @@ uint32_t HashOf(const CssFont& font, const PresentEntries& entries) {
             .add(std::bit_cast<uint32_t>(entry->second.value), entry->length.unit)
             .add(entry->text);
     }
-    return static_cast<uint32_t>(Avalanche(hash.value()));
+    return hash.value();
 }
 
 bool Holds(const TCssDeclList& list, const CssFont& font, const PresentEntries& entries) {
@@ -78,13 +65,20 @@ uint32_t SerialOf(TCssDeclRef ref) {
     return ref ? ref.list->serial : 0;
 }
 
-/// The first of the pair's places. Serials come in runs, a parent's beside its children's, so the
-/// key is mixed until each bit of the set depends on all of its bits.
+/// The first of the pair's places. Serials come in runs, a parent's beside its children's, and a
+/// product carries bits only upwards, so the key is mixed until each bit of the set depends on
+/// all of its bits.
 size_t DerivedPlace(TCssDeclRef from, TCssDeclRef own, uint64_t context) {
+    constexpr uint64_t kFirstMultiplier = 0xff51afd7ed558ccd;
+    constexpr uint64_t kSecondMultiplier = 0xc4ceb9fe1a85ec53;
     constexpr int kHalfBits = 32;
+    constexpr int kFoldShift = 33;
     constexpr size_t kSets = TCssDerivedLists::kEntryCount / TCssDerivedLists::kPlacesOfAPair;
-    const uint64_t key = uint64_t{SerialOf(from)} << kHalfBits | SerialOf(own);
-    return Avalanche(key ^ context) % kSets * TCssDerivedLists::kPlacesOfAPair;
+    static_assert(std::has_single_bit(kSets));
+    uint64_t key = (uint64_t{SerialOf(from)} << kHalfBits | SerialOf(own)) ^ context;
+    key = (key ^ key >> kFoldShift) * kFirstMultiplier;
+    key = (key ^ key >> kFoldShift) * kSecondMultiplier;
+    return (key ^ key >> kFoldShift) % kSets * TCssDerivedLists::kPlacesOfAPair;
 }
 
 uint32_t MatchedHash(std::span<const uint32_t> rules, bool tablePart) {
