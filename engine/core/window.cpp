@@ -7,6 +7,7 @@
 #include "core/frames/frame_iter.h"
 #include "core/frames/frame_stop.h"
 #include "layout/images/named_resources.h"
+#include "page/wml/wml_document.h"
 
 namespace {
 

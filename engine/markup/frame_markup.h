@@ -122,6 +122,3 @@ void TParseJobList_CloseAll(TParseJobList& list);
 struct TWmlWindowState {
     struct TWmlContext* context;
 };
-
-/// Forgets the window's WML variables: when it shows other content, and when it goes.
-void TWmlWindowState_Reset(TWmlWindowState& state);

@@ -4,7 +4,7 @@
 
 #include "base/port/system.h"
 #include "core/document.h"
-#include "markup/wml_timer.h"
+#include "page/wml/wml_document.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "core/host/entry_points.h"
 #include "core/host/set_up.h"
 #include "core/loading/network.h"
+#include "page/wml/wml_document.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "dom/items/doc_item.h"
 #include "layout/boxes/element_boxes.h"
 #include "layout/viewport.h"
-#include "markup/wml_timer.h"
 #include "net/resource/resource_handle.h"
 #include "page/frame_calls.h"
 #include "page/page_frame.h"

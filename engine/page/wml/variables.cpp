@@ -8,6 +8,7 @@
 #include "markup/scan/references.h"
 #include "markup/text_decoding.h"
 #include "page/frame_calls.h"
+#include "page/wml/wml_document.h"
 
 namespace {
 
