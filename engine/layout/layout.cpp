@@ -1,8 +1,10 @@
 #include "layout/layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/port/system.h"
+#include "base/scope.h"
 #include "layout/images/doc_images.h"
 #include "layout/layout_pass.h"
 #include "layout/paint/paint.h"
@@ -44,10 +46,18 @@ void BeginPass(TLayout& layout, bool fromRoot) {
     layout.pace.lastPassCost = 0;
 }
 
+/// Lays out one slice, whose lines all measure with one canvas rather than each asking the source
+/// for its own.
+bool LayOutSlice(TLayout& layout, LayoutRequest request, Millis budget) {
+    const TCanvas outer =
+        std::exchange(layout.measuringCanvas, layout.options->canvas.measure(*layout.frame));
+    const ScopeExit restore{[&] { layout.measuringCanvas = outer; }};
+    return TLayout_LayoutSliced(layout, layout.slicedWalk, request, budget);
+}
+
 bool RunPass(TLayout& layout, LayoutRequest request, Millis budget) {
     const Tick start = TPlat_GetTickCount();
-    const bool ok =
-        !PassIsRunning(layout) || TLayout_LayoutSliced(layout, layout.slicedWalk, request, budget);
+    const bool ok = !PassIsRunning(layout) || LayOutSlice(layout, request, budget);
     // A pass that failed is not tried again until there is more to lay out.
     if (!ok || (layout.flags.has(LayoutFlag::DocumentComplete) && !PassIsRunning(layout) &&
                 !layout.flags.has(LayoutFlag::BoxesAdded)))

@@ -126,6 +126,10 @@ struct TLayout {
     /// marks that lead the search for where a pass starts (TBox_MarkLayoutPending), so that what a
     /// table's cells kept of their layout holds until the next.
     uint32_t wholePasses = 0;
+    /// What lines measure their text with while a slice of a pass runs, fetched from the canvas
+    /// source as the slice begins, since the frame's host page may change between passes. Empty
+    /// outside a slice, where no line is built.
+    TCanvas measuringCanvas;
 };
 
 /// A pass starts from the root, or one failed: what cells kept of their layout no longer holds.

@@ -120,7 +120,6 @@ TLineBuilder::TLineBuilder(TLayout& owner, TInlineAreaBox& inlineArea, bool only
       area(inlineArea),
       block(inlineArea.up()->as<TBlockBox>()),
       charset(TCharset_GetInfo(owner.text->textCharset)),
-      canvas(owner.options->canvas.measure(*owner.frame)),
       measuring(onlyMeasuring),
       start(TLayout_EnterItem(inlineArea.first())) {
     const ViewSwitches switches = layout.options->frameCalls.viewSwitches(*layout.frame);

@@ -8,7 +8,7 @@
 
 #include "base/charset/charset.h"
 #include "layout/boxes/box_tree.h"
-#include "layout/canvas/canvas.h"
+#include "layout/layout.h"
 
 constexpr int kUnboundedRoom = std::numeric_limits<int>::max();
 
@@ -67,8 +67,6 @@ struct TLineBuilder : TLineProgress {
     TInlineAreaBox& area;
     TBlockBox& block;
     const TCharsetInfo& charset;
-    /// What the line's text is measured with.
-    const TCanvas canvas;
     const bool measuring;
     bool noWrap = false;
     bool preformatted = false;
@@ -96,6 +94,8 @@ struct TLineBuilder : TLineProgress {
     int widestPiece = 0;
     TWidthRange floatWidths;  ///< the largest minimum and the sum of the maxima
 
+    /// What the line's text is measured with: the layout's, for the slice under way.
+    const TCanvas& canvas() const { return layout.measuringCanvas; }
     int x() const { return committed + pending; }
     /// The line's width if it ended here.
     int contentWidth() const { return x() - (state == BreakState::Space ? trailingSpace : 0); }

@@ -25,7 +25,7 @@ struct RunScan {
 };
 
 int MeasureText(const TLineBuilder& line, const FlowMetrics& style, std::string_view text) {
-    return TCanvas_MeasureText(line.canvas, *style.font, text, line.charset.id);
+    return TCanvas_MeasureText(line.canvas(), *style.font, text, line.charset.id);
 }
 
 int SpaceWidth(RunScan& scan) {
