@@ -1,7 +1,8 @@
 // Painting a laid-out box tree on the frame's canvas. Rectangles are in view coordinates.
 //
 // Painting changes no box. It does move the native windows of controls, frames and plug-ins over
-// their boxes, and it wakes images whose decoding was deferred.
+// their boxes, and it wakes images whose decoding was deferred. What the frame draws over the page
+// is the frame's: layout paints again through its canvas source (`TCanvasSource::repaint`).
 #pragma once
 
 #include "base/geometry/rect.h"
@@ -9,7 +10,6 @@
 struct TCanvas;
 struct TLayout;
 
-/// Paints `rect`, or else the whole visible area, on a canvas that the caller holds.
-void TPaint_PaintView(TLayout& layout, const TCanvas& canvas, const TRect* rect = nullptr);
-/// The same on a canvas of its own.
-void TPaint_RepaintView(TLayout& layout, const TRect* rect = nullptr);
+/// Paints `rect`, or else the whole visible area, on a canvas that the caller holds. False, having
+/// drawn nothing, when the layout has no page to paint: no boxes yet, or a frameset.
+bool TPaint_PaintView(TLayout& layout, const TCanvas& canvas, const TRect* rect = nullptr);
