@@ -30,18 +30,19 @@ std::string PageWithACheckBox(std::string_view more = "") {
            " document.getElementById('hidden').style.display = 'block' }, 100)</script>";
 }
 
-void FocusTheCheckBox(TestPage& page) {
-    TWindow_FocusNext(page.engine(), &page.window(), &page.frame(),
-                      page.element("c")->box->focusItem);
+void FocusTheCheckBox(TestPage& page, TFrame& frame) {
+    TWindow_SetFocusFrame(page.window(), frame);
+    TWindow_FocusNext(page.engine(), &page.window(), &frame,
+                      page.element("c", &frame)->box->focusItem);
     page.Run();
-    page.page().drawn.clear();
+    page.page(&frame).drawn.clear();
 }
 
 /// What each paint since the last call drew of the focus frame. A paint starts with the page's
 /// background over all that it paints.
-std::vector<std::string> FocusFrameOfEachPaint(TestPage& page) {
+std::vector<std::string> FocusFrameOfEachPaint(TestPage& page, TFrame* of = nullptr) {
     std::vector<std::vector<DrawOp>> paints;
-    for (const DrawOp& op : std::exchange(page.page().drawn, {})) {
+    for (const DrawOp& op : std::exchange(page.page(of).drawn, {})) {
         const bool startsPaint =
             op.kind == DrawOp::Kind::Fill && op.color == kPageColor && op.rect == op.clip;
         if (startsPaint)
@@ -65,9 +66,21 @@ std::vector<std::string> FocusFrameOfEachPaint(TestPage& page) {
 
 TEST(ViewPaint, ALayoutPassPaintsTheFocusFrameOnceOverThePage) {
     TestPage page{PageWithACheckBox()};
-    FocusTheCheckBox(page);
+    FocusTheCheckBox(page, page.frame());
     page.Advance(200);
     EXPECT_THAT(FocusFrameOfEachPaint(page), ElementsAre("once, over the page"));
+}
+
+TEST(ViewPaint, ALayoutPassInAFramesetCellPaintsItsFocusFrameOnceOverItsPage) {
+    TestPage page;
+    page.site.Add("cell.html", PageWithACheckBox());
+    page.Load(
+        "<frameset rows=*,*><frame name=a src=about:blank><frame name=b src=cell.html>"
+        "</frameset>");
+    TFrame& cell = page.frame("b");
+    FocusTheCheckBox(page, cell);
+    page.Advance(200);
+    EXPECT_THAT(FocusFrameOfEachPaint(page, &cell), ElementsAre("once, over the page"));
 }
 
 TEST(ViewPaint, AScrollPaintsTheFocusFrameOnceOverThePageWhereItComesIntoView) {
@@ -83,7 +96,7 @@ TEST(ViewPaint, AScrollPaintsTheFocusFrameOnceOverThePageWhereItComesIntoView) {
     };
     for (const auto& [more, scrollsEverything] : cases) {
         TestPage page{PageWithACheckBox(more)};
-        FocusTheCheckBox(page);
+        FocusTheCheckBox(page, page.frame());
         TView_ScrollTo(page.view(), 0, kDown);
         page.Run();
         page.page().drawn.clear();
