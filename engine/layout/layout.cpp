@@ -5,6 +5,7 @@
 #include "base/port/system.h"
 #include "layout/images/doc_images.h"
 #include "layout/layout_pass.h"
+#include "layout/paint/paint.h"
 #include "layout/viewport.h"
 #include "style/document_calls.h"
 
@@ -29,7 +30,7 @@ void PresentLayout(TLayout& layout, LayoutRequest request) {
         return;
     const TLayoutFrameCalls& calls = layout.options->frameCalls;
     calls.followLayout(*layout.frame, request);
-    layout.options->canvas.repaint(*layout.frame);
+    TPaint_RepaintView(layout);
     calls.resumeMotion(*layout.document, TView_GetVisibleContentRect(*layout.view));
 }
 
@@ -189,5 +190,5 @@ void TDoc_FinishLayoutPass(TLayout& layout) {
         layout.flags.set(LayoutFlag::Complete);
     if (!HasSwitch(layout, ViewSwitch::DisplayOff) &&
         layout.options->frameCalls.applyPendingScroll(*layout.view))
-        layout.options->canvas.repaint(*layout.frame);
+        TPaint_RepaintView(layout);
 }

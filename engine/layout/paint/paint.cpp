@@ -97,3 +97,7 @@ bool TPaint_PaintView(TLayout& layout, const TCanvas& canvas, const TRect* rect)
     TLayout_WalkLayers(layout, StackOrder::BackToFront, painter);
     return true;
 }
+
+void TPaint_RepaintView(TLayout& layout) {
+    layout.options->canvas.repaint(*layout.frame);
+}
