@@ -91,7 +91,10 @@ bool LayoutArea(TLayout& layout, TInlineAreaBox& area) {
 /// A cell that nothing changed, at the width and edges that its content was laid out at, keeps
 /// that layout: it only takes its content's width again, which crushes the same padding.
 bool EnterCell(const Pass& pass, TTreeWalk& walk, TTableCellBox& cell) {
-    if (!TTable_CellIsUnchanged(pass.layout, cell) || !TTable_CellFitsItsLayout(cell)) {
+    const bool keepsLines =
+        TTable_CellIsUnchanged(pass.layout, cell) && TTable_CellFitsItsLayout(cell);
+    TTable_NoteCellEntered(cell, keepsLines);
+    if (!keepsLines) {
         TTable_ForgetCellLayout(cell);
         TTable_NoteCellWidth(cell);
         return true;

@@ -29,6 +29,9 @@ constexpr Flags<TableLine> kAllTableRules = TableLine::Rows | TableLine::Columns
 constexpr Flags<TableLine> kWholeTableFrame{TableLine::Top, TableLine::Right, TableLine::Bottom,
                                             TableLine::Left};
 
+/// No whole pass: what a cell kept of its layout, or a row of its place, holds in none.
+constexpr uint32_t kNoWholePass = UINT32_MAX;
+
 struct TTableAttrs {
     CssKeyword align = CssKeyword::Anon;
     Flags<TableLine> frame;
@@ -52,6 +55,17 @@ struct TTableFramedBox : TBox {
     TEdges insets() const { return border + padding; }
 };
 
+/// What a table's last pass left of the places of its rows, so that the next, when it only adds
+/// rows below, places just those.
+struct TTablePlacedRows {
+    /// The whole pass (TLayout::wholePasses) in which they were placed; kNoWholePass when their
+    /// heights were stretched to the table's, which a later row changes.
+    uint32_t since = kNoWholePass;
+    int count = 0;
+    int top = 0;  ///< where the first row started
+    int spacing = 0;
+};
+
 struct TTableBox : TTableFramedBox {
     static constexpr BoxKind kKind = BoxKind::Table;
 
@@ -71,6 +85,7 @@ struct TTableBox : TTableFramedBox {
     int spacingX = 0;
     int spacingY = 0;
     TTableAttrs attrs;
+    TTablePlacedRows placedRows;
 
     bool collapsesBorders() const { return borderModel == CssKeyword::Collapse; }
 };
@@ -99,12 +114,19 @@ struct TTableRowBox : TBox {
     /// The lowest of the tops at which it and the rows before it start to paint, from the corner of
     /// the table's border box, as the table was last laid out.
     int paintStart = INT_MIN;
+    /// Whether a row up to this one starts to paint above an earlier one.
+    bool outOfOrderThrough = false;
+    /// The rightmost that the cells of this row and those before it reach, from the same corner.
+    int reachThrough = INT_MIN;
+    /// Where the last pass placed it, as the `index`th row of its table's grid, in the whole pass
+    /// `placedSince`.
+    int y = 0;
+    int height = 0;
+    int index = -1;
+    uint32_t placedSince = kNoWholePass;
 };
 
 constexpr int kNoRelativeWidth = -1;
-
-/// No whole pass: what a cell kept of its layout holds in none.
-constexpr uint32_t kNoWholePass = UINT32_MAX;
 
 struct TTableColumnAttrs {
     int span = 1;
@@ -162,4 +184,6 @@ struct TTableCellBox : TTableFramedBox {
     uint32_t laidOutSince = kNoWholePass;
     int laidOutWidth = 0;
     TEdges laidOutInsets;
+    /// Where it was entered at the last pass, from the corner of the table's border box.
+    int laidOutX = 0;
 };

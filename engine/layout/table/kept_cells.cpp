@@ -1,6 +1,10 @@
 // What a table's cells keep of their layout from one pass to the next.
 #include "layout/table/table_layout.h"
 
+#include <algorithm>
+
+#include "layout/table/table_grid.h"
+
 namespace {
 
 /// What may lie within a cell whose layout is kept: boxes whose places follow from the cell's
@@ -50,6 +54,24 @@ void TTable_ForgetCellLayout(TTableCellBox& cell) {
 void TTable_NoteCellWidth(TTableCellBox& cell) {
     cell.laidOutWidth = cell.rect.width;
     cell.laidOutInsets = cell.insets();
+}
+
+// Cells are entered in the grid's order; one that is not where the grid expects it leaves no row
+// to keep.
+void TTable_NoteCellEntered(TTableCellBox& cell, bool keepsLines) {
+    const TBox* group = cell.up()->up();
+    auto* table = group ? box_cast<TTableBox>(group->up()) : nullptr;
+    TTableGrid* grid = table ? table->grid : nullptr;
+    const bool keepsPlace = keepsLines && cell.rect.x == cell.laidOutX;
+    cell.laidOutX = cell.rect.x;
+    if (!grid)
+        return;
+    const size_t index = grid->cellsEntered++;
+    if (index >= grid->cells.size() || grid->cells[index].box != &cell)
+        grid->firstChangedRow = 0;
+    else if (!keepsPlace)
+        grid->firstChangedRow =
+            std::min(grid->firstChangedRow, static_cast<size_t>(grid->cells[index].row));
 }
 
 // What the cell holds cannot change without a mark, so it is looked at once, not at every pass.

@@ -42,8 +42,8 @@ struct CellPlacer {
         int groupEnd = static_cast<int>(grid.rows.size());
         for (const TBox* row = group.first(); row; row = row->next())
             ++groupEnd;
-        for (const TBox* row : group.children()) {
-            if (!grid.rows.push({.startsGroup = row == group.first()}))
+        for (TBox* row : group.children()) {
+            if (!grid.rows.push({.box = row, .startsGroup = row == group.first()}))
                 return false;
             int column = 0;
             for (TBox* cell : row->children()) {
@@ -77,6 +77,7 @@ bool PlaceCells(const TTableBox& table, TTableGrid& grid) {
         return false;
     CellPlacer placer{grid};
     for (const TBox* part : table.children()) {
+        grid.holdsLooseRows |= part->is<TTableRowBox>();
         const auto* group = box_cast<TTableRowGroupBox>(part);
         if (group && !placer.placeGroup(*group))
             return false;

@@ -1,6 +1,7 @@
 // A table's rows and columns while it is being laid out.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "base/containers/vector.h"
@@ -37,6 +38,7 @@ struct TTableGridCol {
 };
 
 struct TTableGridRow {
+    TBox* box = nullptr;  ///< a child of a row group, a row unless the tree is out of shape
     bool startsGroup = false;
     bool fixed = false;
     int percent = 0;
@@ -54,6 +56,12 @@ struct TTableGrid {
     TEdges border;  ///< as the table paints it
     int spacingX = 0;
     int spacingY = 0;
+    /// The layout walk enters the cells in the order of `cells`, and notes the first row that holds
+    /// one whose content or place is not what the last pass left. Rows above it may keep theirs.
+    size_t cellsEntered = 0;
+    size_t firstChangedRow = SIZE_MAX;
+    /// The table holds rows outside its row groups, which the grid leaves out.
+    bool holdsLooseRows = false;
 
     std::span<TTableGridCol> columnsOf(const TTableGridCell& cell) {
         return columns.span().subspan(cell.column, cell.colSpan);

@@ -18,7 +18,9 @@ void TTable_ComputeRowHeights(const TLayout& layout, TTableBox& table);
 void TTable_FreeGrids(TBox& top);
 
 // A table that grows while its page loads is laid out again whole at each pass, but its cells that
-// nothing changed keep their content's widths and, at the width and edges that they had, its lines.
+// nothing changed keep their content's widths and, at the width and edges that they had, its lines,
+// and the rows above the first whose cells did not all keep their lines and places keep their own
+// heights and places.
 
 /// Whether the cell's content stands measured and laid out as a pass since the last whole one left
 /// it, with nothing in it changed or asked to be laid out again, and nothing in it that lies
@@ -30,5 +32,8 @@ bool TTable_CellFitsItsLayout(const TTableCellBox& cell);
 void TTable_ForgetCellLayout(TTableCellBox& cell);
 /// Notes the width and edges at which the cell's content is about to be laid out.
 void TTable_NoteCellWidth(TTableCellBox& cell);
+/// The layout walk enters a cell of a table whose grid is built, keeping its lines or not. Its row
+/// and those below it are placed anew unless it kept its lines and its place in the row.
+void TTable_NoteCellEntered(TTableCellBox& cell, bool keepsLines);
 /// The cell's content has been laid out: what it kept holds until the next whole pass.
 void TTable_KeepCellLayout(const TLayout& layout, TTableCellBox& cell);
