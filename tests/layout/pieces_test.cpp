@@ -149,6 +149,32 @@ TEST(Pieces, TablesThatGrowARowAtATimeEndAsIfWhole) {
     }
 }
 
+std::string Picture(TestPage& page) {
+    std::string lines;
+    for (const DrawOp& op : page.Paint())
+        lines += op.ToString() + "\n";
+    return lines;
+}
+
+// A pass takes back what a cell's style gave it only while that style stands: a script that
+// recolours a cell between passes is seen in the passes for the rows that follow.
+TEST(Pieces, ACellRecolouredWhileItsTableGrowsKeepsItsNewColours) {
+    const std::string rows = Repeat("<tr><td>a few words</td><td>b</td></tr>", 200);
+    const std::string html =
+        "<table border=1 style='border-collapse:collapse'><tr><td id=c>x</td><td>y</td></tr>" +
+        rows +
+        "<script>var c = document.getElementById('c'); c.style.backgroundColor = '#ff0000';"
+        "c.style.borderColor = '#00ff00'</script>" +
+        rows + "</table>";
+    TestPage whole{HeadlessOptions{.size = {240, 320}}};
+    LaidOutFromTheRoot(whole, html);
+    TestPage page{HeadlessOptions{.size = {240, 320}}};
+    LoadInPieces(page, html, 61, [] {});
+    const std::string picture = Picture(page);
+    EXPECT_NE(picture.find("#ff0000"), std::string::npos);
+    EXPECT_EQ(picture, Picture(whole));
+}
+
 // A cell's line is spoilt once its table has been laid out: the passes for the rows that follow
 // leave it as it is, unless a row widens its column.
 TEST(Pieces, RowsAddedBelowLayOutOnlyTheCellsWhoseWidthTheyChange) {

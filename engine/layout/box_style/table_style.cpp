@@ -143,6 +143,7 @@ bool TStyle_PlaceTableFloat(TLayout& layout, TElementBox& element) {
 // A cell with a background of its own that turns out to be transparent still shows its row's.
 bool TStyle_ComputeTableCell(TLayout& layout, TElementBox& element) {
     auto& cell = HolderOf<TTableCellBox>(element);
+    cell.flags.clear(CellFlag::StyleKept);
     if (!UpdateSkinKeepingBorderStyles(layout, {layout, element.computed}, cell))
         return false;
     if (const TElementBox* row = element.parentElement();
@@ -167,7 +168,28 @@ bool TStyle_ComputeCellSize(TLayout& layout, TElementBox& element) {
     cell.verticalAlign = CellAlignment(style);
     cell.padding = style.padding(kAutoSize);
     SetCellBorders(style, cell, BlockOf(element).flags.has(BlockFlag::EmptyCell));
-    return StoreLineMetrics(layout, style, BlockOf(element));
+    if (!StoreLineMetrics(layout, style, BlockOf(element)))
+        return false;
+    cell.styled = {cell.border, cell.padding, cell.skin.border, cell.skin.backgroundColor,
+                   cell.verticalAlign};
+    cell.flags.set(CellFlag::StyleKept);
+    return true;
+}
+
+// The rest of what the size gave stays as it was: the table changes none of it.
+bool TStyle_TakeKeptCellSize(TTableCellBox& cell) {
+    if (!cell.flags.has(CellFlag::StyleKept))
+        return false;
+    const TCellStyledEdges& styled = cell.styled;
+    cell.border = styled.border;
+    cell.padding = styled.padding;
+    cell.skin.border = styled.look;
+    cell.skin.backgroundColor = styled.backgroundColor;
+    cell.verticalAlign = styled.verticalAlign;
+    TBlockBox& content = TLayerBox_GetContent(TBox_GetContentLayer(cell));
+    content.margin = {};
+    content.contentWidth = kAutoSize;
+    return true;
 }
 
 bool TStyle_ComputeCellContentWidth(TLayout& layout, TElementBox& element) {

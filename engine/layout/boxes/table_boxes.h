@@ -165,8 +165,20 @@ enum class CellFlag : uint8_t {
     PercentWidth = 1 << 2,
     FixedHeight = 1 << 3,
     PercentHeight = 1 << 4,
+    /// Its style has not changed since its size was computed from it (TTableCellBox::styled).
+    StyleKept = 1 << 5,
 };
 DECLARE_FLAGS(CellFlag);
+
+/// What a cell's style gives it that laying out its table changes. While its style stands, a pass
+/// takes these back in place of asking the style again.
+struct TCellStyledEdges {
+    TEdges border;
+    TEdges padding;
+    TBorderLook look;
+    TColor backgroundColor = kNoColor;
+    CssKeyword verticalAlign = CssKeyword::Undefined;
+};
 
 struct TTableCellBox : TTableFramedBox {
     static constexpr BoxKind kKind = BoxKind::TableCell;
@@ -178,6 +190,7 @@ struct TTableCellBox : TTableFramedBox {
     int specifiedHeight = 0;
     Flags<CellFlag> flags;
     CssKeyword verticalAlign = CssKeyword::Undefined;
+    TCellStyledEdges styled;
     /// The whole pass (TLayout::wholePasses) since which its content has stood measured and laid
     /// out at `laidOutWidth` within `laidOutInsets`; kNoWholePass while it is not, is being redone,
     /// or holds what its table cannot keep.

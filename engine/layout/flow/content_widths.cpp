@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/box_style/box_style.h"
 #include "layout/flow/block_layout.h"
 #include "layout/flow/inline_layout.h"
 #include "layout/table/table_layout.h"
@@ -58,8 +59,8 @@ bool MeasureLayer(TLayout& layout, TLayerBox& layer) {
     return true;
 }
 
-/// A cell that nothing changed keeps the widths of its content. Its style is asked again all the
-/// same, as its table's grid resolves the borders from it anew.
+/// A cell that nothing changed keeps the widths of its content, and takes back what its style gave
+/// it, which its table's grid resolves the borders from anew.
 bool MeasureCell(TLayout& layout, TTableCellBox& cell) {
     TWidthRange none;
     if (!TTable_CellIsUnchanged(layout, cell)) {
@@ -68,7 +69,7 @@ bool MeasureCell(TLayout& layout, TTableCellBox& cell) {
     }
     TLayerBox& layer = TBox_GetContentLayer(cell);
     TBlockBox& content = TLayerBox_GetContent(layer);
-    if (!TLayout_EnterNestedBlock(layout, content))
+    if (!TStyle_TakeKeptCellSize(cell) && !TLayout_EnterNestedBlock(layout, content))
         return false;
     layer.outerWidths = OuterWidths(content, layer.contentWidths);
     return true;
