@@ -100,8 +100,7 @@ bool EnterCell(const Pass& pass, TTreeWalk& walk, TTableCellBox& cell) {
         return true;
     }
     walk.phase = WalkPhase::Leave;
-    return TStyle_ComputeCellContentWidth(
-        pass.layout, *TLayerBox_GetContent(TBox_GetContentLayer(cell)).element);
+    return TStyle_ComputeCellContentWidth(pass.layout, cell);
 }
 
 bool Enter(const Pass& pass, TTreeWalk& walk) {

@@ -144,6 +144,8 @@ bool TStyle_ComputeCellSize(TLayout& layout, TElementBox& element);
 /// when it did, and the size has to be computed again.
 bool TStyle_TakeKeptCellSize(TTableCellBox& cell);
 bool TStyle_ComputeCellContentWidth(TLayout& layout, TElementBox& element);
+/// The same, from the cell rather than its content's element.
+bool TStyle_ComputeCellContentWidth(TLayout& layout, TTableCellBox& cell);
 
 bool TStyle_ComputeCaptionBox(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeCaptionSize(TLayout& layout, TElementBox& element);

@@ -193,13 +193,18 @@ bool TStyle_TakeKeptCellSize(TTableCellBox& cell) {
 }
 
 bool TStyle_ComputeCellContentWidth(TLayout& layout, TElementBox& element) {
-    auto& cell = HolderOf<TTableCellBox>(element);
+    return TStyle_ComputeCellContentWidth(layout, HolderOf<TTableCellBox>(element));
+}
+
+bool TStyle_ComputeCellContentWidth(TLayout& layout, TTableCellBox& cell) {
+    TLayerBox& layer = TBox_GetContentLayer(cell);
     if (cell.rect.width < cell.insets().horizontal() && TStyle_FitsToWidth(layout)) {
         cell.padding.left = cell.padding.right = 0;
         cell.rect.width = std::max(cell.rect.width, cell.border.horizontal());
-        TBox_GetContentLayer(cell).x = cell.border.left;
+        layer.x = cell.border.left;
     }
-    BlockOf(element).contentWidth = std::max(cell.rect.width - cell.insets().horizontal(), 0);
+    TLayerBox_GetContent(layer).contentWidth =
+        std::max(cell.rect.width - cell.insets().horizontal(), 0);
     return true;
 }
 

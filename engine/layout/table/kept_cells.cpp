@@ -76,5 +76,6 @@ void TTable_NoteCellEntered(TTableCellBox& cell, bool keepsLines) {
 
 // What the cell holds cannot change without a mark, so it is looked at once, not at every pass.
 void TTable_KeepCellLayout(const TLayout& layout, TTableCellBox& cell) {
-    cell.laidOutSince = HoldsOnlyLines(cell) ? layout.wholePasses : kNoWholePass;
+    if (cell.laidOutSince != layout.wholePasses)
+        cell.laidOutSince = HoldsOnlyLines(cell) ? layout.wholePasses : kNoWholePass;
 }
