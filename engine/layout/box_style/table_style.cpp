@@ -176,7 +176,8 @@ bool TStyle_ComputeCellSize(TLayout& layout, TElementBox& element) {
     return true;
 }
 
-// The rest of what the size gave stays as it was: the table changes none of it.
+// The rest of what the size gave stays as it was: the table changes none of it, and the width of
+// the content, which is what it was measured at, is given anew as the cell is laid out.
 bool TStyle_TakeKeptCellSize(TTableCellBox& cell) {
     if (!cell.flags.has(CellFlag::StyleKept))
         return false;
@@ -186,9 +187,6 @@ bool TStyle_TakeKeptCellSize(TTableCellBox& cell) {
     cell.skin.border = styled.look;
     cell.skin.backgroundColor = styled.backgroundColor;
     cell.verticalAlign = styled.verticalAlign;
-    TBlockBox& content = TLayerBox_GetContent(TBox_GetContentLayer(cell));
-    content.margin = {};
-    content.contentWidth = kAutoSize;
     return true;
 }
 

@@ -60,16 +60,19 @@ bool MeasureLayer(TLayout& layout, TLayerBox& layer) {
 }
 
 /// A cell that nothing changed keeps the widths of its content, and takes back what its style gave
-/// it, which its table's grid resolves the borders from anew.
+/// it, which its table's grid resolves the borders from anew; while that style stands, its content
+/// is not looked at.
 bool MeasureCell(TLayout& layout, TTableCellBox& cell) {
     TWidthRange none;
     if (!TTable_CellIsUnchanged(layout, cell)) {
         TTable_ForgetCellLayout(cell);
         return MeasureChildren(layout, cell, none);
     }
+    if (TStyle_TakeKeptCellSize(cell))
+        return true;
     TLayerBox& layer = TBox_GetContentLayer(cell);
     TBlockBox& content = TLayerBox_GetContent(layer);
-    if (!TStyle_TakeKeptCellSize(cell) && !TLayout_EnterNestedBlock(layout, content))
+    if (!TLayout_EnterNestedBlock(layout, content))
         return false;
     layer.outerWidths = OuterWidths(content, layer.contentWidths);
     return true;
