@@ -119,6 +119,7 @@ bool Enter(const Pass& pass, TTreeWalk& walk) {
     case BoxKind::InlineArea:
         walk.phase = WalkPhase::Leave;
         return LayoutArea(pass.layout, box.as<TInlineAreaBox>());
+    case BoxKind::TableRow: TTable_NoteRowEntered(pass.layout, box.as<TTableRowBox>()); return true;
     case BoxKind::TableCell: return EnterCell(pass, walk, box.as<TTableCellBox>());
     default: return true;
     }

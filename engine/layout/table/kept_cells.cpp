@@ -56,12 +56,29 @@ void TTable_NoteCellWidth(TTableCellBox& cell) {
     cell.laidOutInsets = cell.insets();
 }
 
+namespace {
+
+TTableGrid* GridOfRow(const TBox& row) {
+    const TBox* group = row.up();
+    auto* table = group ? box_cast<TTableBox>(group->up()) : nullptr;
+    return table ? table->grid : nullptr;
+}
+
+}  // namespace
+
+void TTable_NoteRowEntered(const TLayout& layout, const TTableRowBox& row) {
+    TTableGrid* grid = GridOfRow(row);
+    if (!grid)
+        return;
+    const size_t index = grid->rowsEntered++;
+    if (row.placedSince != layout.wholePasses || row.index != static_cast<int>(index))
+        grid->firstChangedRow = std::min(grid->firstChangedRow, index);
+}
+
 // Cells are entered in the grid's order; one that is not where the grid expects it leaves no row
 // to keep.
 void TTable_NoteCellEntered(TTableCellBox& cell, bool keepsLines) {
-    const TBox* group = cell.up()->up();
-    auto* table = group ? box_cast<TTableBox>(group->up()) : nullptr;
-    TTableGrid* grid = table ? table->grid : nullptr;
+    TTableGrid* grid = GridOfRow(*cell.up());
     const bool keepsPlace = keepsLines && cell.rect.x == cell.laidOutX;
     cell.laidOutX = cell.rect.x;
     if (!grid)

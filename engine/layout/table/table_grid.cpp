@@ -31,7 +31,9 @@ struct CellPlacer {
             .colSpan = std::max(std::min(box.colSpan, kMaxSpannedColumns - column), 1),
         };
         column += cell.colSpan;
-        if ((column > columnCount && !freeFromRow.resize(column)) || !grid.cells.push(cell))
+        if ((column > columnCount && !freeFromRow.resize(column)) ||
+            (cell.rowSpan > 1 && !grid.tallCells.push(static_cast<uint32_t>(grid.cells.size()))) ||
+            !grid.cells.push(cell))
             return false;
         for (int& freeFrom : freeFromRow.span().subspan(cell.column, cell.colSpan))
             freeFrom = std::max(freeFrom, row + cell.rowSpan);
@@ -43,6 +45,7 @@ struct CellPlacer {
         for (const TBox* row = group.first(); row; row = row->next())
             ++groupEnd;
         for (TBox* row : group.children()) {
+            grid.rowsOutOfShape |= !row->is<TTableRowBox>();
             if (!grid.rows.push({.box = row, .startsGroup = row == group.first()}))
                 return false;
             int column = 0;
@@ -77,7 +80,7 @@ bool PlaceCells(const TTableBox& table, TTableGrid& grid) {
         return false;
     CellPlacer placer{grid};
     for (const TBox* part : table.children()) {
-        grid.holdsLooseRows |= part->is<TTableRowBox>();
+        grid.rowsOutOfShape |= part->is<TTableRowBox>();
         const auto* group = box_cast<TTableRowGroupBox>(part);
         if (group && !placer.placeGroup(*group))
             return false;

@@ -56,12 +56,17 @@ struct TTableGrid {
     TEdges border;  ///< as the table paints it
     int spacingX = 0;
     int spacingY = 0;
-    /// The layout walk enters the cells in the order of `cells`, and notes the first row that holds
-    /// one whose content or place is not what the last pass left. Rows above it may keep theirs.
+    /// Those of `cells` that span more than one row, by index.
+    TVector<uint32_t> tallCells;
+    /// The layout walk enters the rows and cells in the grid's order, and notes the first row that
+    /// was not placed where it is by the last pass, or holds a cell whose content or place is not
+    /// what that pass left. Rows above it may keep their places.
+    size_t rowsEntered = 0;
     size_t cellsEntered = 0;
     size_t firstChangedRow = SIZE_MAX;
-    /// The table holds rows outside its row groups, which the grid leaves out.
-    bool holdsLooseRows = false;
+    /// The table holds rows outside its row groups, which the grid leaves out, or a group holds
+    /// what is not a row.
+    bool rowsOutOfShape = false;
 
     std::span<TTableGridCol> columnsOf(const TTableGridCell& cell) {
         return columns.span().subspan(cell.column, cell.colSpan);

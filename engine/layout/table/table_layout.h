@@ -32,6 +32,9 @@ bool TTable_CellFitsItsLayout(const TTableCellBox& cell);
 void TTable_ForgetCellLayout(TTableCellBox& cell);
 /// Notes the width and edges at which the cell's content is about to be laid out.
 void TTable_NoteCellWidth(TTableCellBox& cell);
+/// The layout walk enters a row of a table whose grid is built. It and those below it are placed
+/// anew unless the last pass placed it where it is.
+void TTable_NoteRowEntered(const TLayout& layout, const TTableRowBox& row);
 /// The layout walk enters a cell of a table whose grid is built, keeping its lines or not. Its row
 /// and those below it are placed anew unless it kept its lines and its place in the row.
 void TTable_NoteCellEntered(TTableCellBox& cell, bool keepsLines);

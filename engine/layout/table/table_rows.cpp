@@ -141,12 +141,9 @@ void CoverOverflow(TTableBox& table, const TTableFramedBox& box) {
     table.outerSize.width = std::max(table.outerSize.width, ReachOf(box));
 }
 
-/// The row that a pass left at `index` of the grid, in this whole pass; null for any other.
-const TTableRowBox* PlacedRow(const TLayout& layout, const TTableGrid& grid, size_t index) {
-    const auto* row = box_cast<TTableRowBox>(grid.rows[index].box);
-    return row && row->placedSince == layout.wholePasses && row->index == static_cast<int>(index)
-               ? row
-               : nullptr;
+/// The row that the last pass left at `index` of the grid, which the layout walk found there.
+const TTableRowBox& PlacedRow(const TTableGrid& grid, size_t index) {
+    return grid.rows[index].box->as<TTableRowBox>();
 }
 
 /// The first row to place anew. Those above keep the heights and places that the last pass gave
@@ -155,22 +152,19 @@ const TTableRowBox* PlacedRow(const TLayout& layout, const TTableGrid& grid, siz
 /// its cells' lower edges may have been the table's.
 size_t FirstRowToPlace(const TLayout& layout, const TTableBox& table, const TTableGrid& grid) {
     const TTablePlacedRows& placed = table.placedRows;
-    if (placed.since != layout.wholePasses || table.specifiedHeight >= 0 || grid.holdsLooseRows ||
+    if (placed.since != layout.wholePasses || table.specifiedHeight >= 0 || grid.rowsOutOfShape ||
+        grid.rowsEntered != grid.rows.size() || grid.cellsEntered != grid.cells.size() ||
         placed.top != grid.edges.top + grid.spacingY || placed.spacing != grid.spacingY)
         return 0;
     size_t first = std::min({grid.firstChangedRow,
                              static_cast<size_t>(std::max(placed.count - 1, 0)), grid.rows.size()});
-    if (grid.cellsEntered < grid.cells.size())
-        first = std::min(first, static_cast<size_t>(grid.cells[grid.cellsEntered].row));
-    for (size_t i = grid.cells.size(); i-- > 0;) {
-        const TTableGridCell& cell = grid.cells[i];
+    // Back through the cells: one that reaches into the rows placed anew moves `first` up to its
+    // own row, and any that could then reach in stands before it.
+    for (size_t i = grid.tallCells.size(); i-- > 0;) {
+        const TTableGridCell& cell = grid.cells[grid.tallCells[i]];
         if (static_cast<size_t>(cell.row) < first &&
             static_cast<size_t>(cell.row + cell.rowSpan) > first)
             first = cell.row;
-    }
-    for (size_t index = 0; index < first; ++index) {
-        if (!PlacedRow(layout, grid, index))
-            return 0;
     }
     return first;
 }
@@ -191,7 +185,7 @@ int PlaceRows(const TLayout& layout, TTableBox& table, TTableGrid& grid, size_t 
     int y = grid.edges.top + grid.spacingY;
     int reach = INT_MIN;
     if (first > 0) {
-        const TTableRowBox& above = *PlacedRow(layout, grid, first - 1);
+        const TTableRowBox& above = PlacedRow(grid, first - 1);
         y = ClampCoordinate(above.y + above.height + grid.spacingY);
         reach = above.reachThrough;
     }
@@ -302,7 +296,7 @@ void NoteWhereRowsStartToPaint(TTableBox& table, const TTableGrid& grid, size_t 
         table.rowsOutOfOrder = notes.outOfOrder;
         return;
     }
-    const auto& above = grid.rows[first - 1].box->as<TTableRowBox>();
+    const TTableRowBox& above = PlacedRow(grid, first - 1);
     notes.start = above.paintStart;
     notes.outOfOrder = above.outOfOrderThrough;
     TBox* row = grid.rows[first].box;
