@@ -154,10 +154,20 @@ bool TTable_BuildGrid(TTableBox& table, TWidthRange& widths) {
         return false;
     TTableGrid& grid = *table.grid;
     ApplyColumnGroups(table, grid);
-    for (const TTableGridCell& cell : grid.cells)
+    // Each cell is gone through once where its borders are its own, as they are measured.
+    const bool collapses = table.collapsesBorders();
+    for (TTableGridCell& cell : grid.cells) {
         InheritFromColumn(*cell.box, grid.columns[cell.column]);
+        TTable_ApplyFrameAndRules(table, grid, cell);
+        if (!collapses)
+            TTable_MeasureCell(grid, cell);
+    }
     if (!TTable_ResolveBorders(table, grid))
         return false;
+    if (collapses) {
+        for (TTableGridCell& cell : grid.cells)
+            TTable_MeasureCell(grid, cell);
+    }
     TTable_MeasureColumns(table, grid);
     widths = grid.widths;
     return true;

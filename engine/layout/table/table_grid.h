@@ -81,9 +81,18 @@ struct TTableGrid {
     }
 };
 
-/// Gives each cell its borders, from FRAME and RULES, its own style and its neighbours', and the
-/// grid its edges. False when out of memory.
+// Each cell is given its borders from FRAME and RULES and its own style, then, where the table
+// collapses them, from its neighbours'; then its widths are measured, and from those and the
+// captions', the columns'.
+
+void TTable_ApplyFrameAndRules(const TTableBox& table, const TTableGrid& grid,
+                               TTableGridCell& cell);
+/// Once every cell has had its frame and rules: collapses the borders, and gives the grid its
+/// edges. False when out of memory.
 [[nodiscard]] bool TTable_ResolveBorders(const TTableBox& table, TTableGrid& grid);
 
-/// Finds the widths of the columns and of the grid from those of the cells and captions.
+/// Finds the widths of a cell whose borders are resolved, and those of its column when it has one.
+void TTable_MeasureCell(TTableGrid& grid, TTableGridCell& cell);
+/// Once every cell is measured: finds the widths of the columns and of the grid from those of the
+/// cells that span columns and of the captions.
 void TTable_MeasureColumns(const TTableBox& table, TTableGrid& grid);
