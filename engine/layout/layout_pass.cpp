@@ -91,10 +91,7 @@ bool LayoutArea(TLayout& layout, TInlineAreaBox& area) {
 /// A cell that nothing changed, at the width and edges that its content was laid out at, keeps
 /// that layout: it only takes its content's width again, which crushes the same padding.
 bool EnterCell(const Pass& pass, TTreeWalk& walk, TTableCellBox& cell) {
-    const bool keepsLines =
-        TTable_CellIsUnchanged(pass.layout, cell) && TTable_CellFitsItsLayout(cell);
-    TTable_NoteCellEntered(cell, keepsLines);
-    if (!keepsLines) {
+    if (!TTable_CellIsUnchanged(pass.layout, cell) || !TTable_CellFitsItsLayout(cell)) {
         TTable_ForgetCellLayout(cell);
         TTable_NoteCellWidth(cell);
         return true;
@@ -119,7 +116,11 @@ bool Enter(const Pass& pass, TTreeWalk& walk) {
     case BoxKind::InlineArea:
         walk.phase = WalkPhase::Leave;
         return LayoutArea(pass.layout, box.as<TInlineAreaBox>());
-    case BoxKind::TableRow: TTable_NoteRowEntered(pass.layout, box.as<TTableRowBox>()); return true;
+    case BoxKind::TableRow:
+        // A row whose cells all keep their layout is passed by.
+        if (TTable_EnterRow(pass.layout, box.as<TTableRowBox>()))
+            walk.phase = WalkPhase::Leave;
+        return true;
     case BoxKind::TableCell: return EnterCell(pass, walk, box.as<TTableCellBox>());
     default: return true;
     }

@@ -197,6 +197,6 @@ struct TTableCellBox : TTableFramedBox {
     uint32_t laidOutSince = kNoWholePass;
     int laidOutWidth = 0;
     TEdges laidOutInsets;
-    /// Where it was entered at the last pass, from the corner of the table's border box.
+    /// Where its table's columns last placed it, from the corner of the table's border box.
     int laidOutX = 0;
 };

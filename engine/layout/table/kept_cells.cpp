@@ -36,6 +36,12 @@ bool HoldsOnlyLines(const TTableCellBox& cell) {
     return true;
 }
 
+TTableGrid* GridOfRow(const TBox& row) {
+    const TBox* group = row.up();
+    auto* table = group ? box_cast<TTableBox>(group->up()) : nullptr;
+    return table ? table->grid : nullptr;
+}
+
 }  // namespace
 
 bool TTable_CellIsUnchanged(const TLayout& layout, const TTableCellBox& cell) {
@@ -56,43 +62,32 @@ void TTable_NoteCellWidth(TTableCellBox& cell) {
     cell.laidOutInsets = cell.insets();
 }
 
-namespace {
-
-TTableGrid* GridOfRow(const TBox& row) {
-    const TBox* group = row.up();
-    auto* table = group ? box_cast<TTableBox>(group->up()) : nullptr;
-    return table ? table->grid : nullptr;
-}
-
-}  // namespace
-
-void TTable_NoteRowEntered(const TLayout& layout, const TTableRowBox& row) {
+bool TTable_EnterRow(const TLayout& layout, const TTableRowBox& row) {
     TTableGrid* grid = GridOfRow(row);
     if (!grid)
-        return;
+        return false;
     const size_t index = grid->rowsEntered++;
+    if (index >= grid->rows.size() || grid->rows[index].box != &row) {
+        grid->firstChangedRow = 0;
+        return false;
+    }
     if (row.placedSince != layout.wholePasses || row.index != static_cast<int>(index))
         grid->firstChangedRow = std::min(grid->firstChangedRow, index);
+    return grid->rows[index].keepsCells;
 }
 
-// Cells are entered in the grid's order; one that is not where the grid expects it leaves no row
-// to keep.
-void TTable_NoteCellEntered(TTableCellBox& cell, bool keepsLines) {
-    TTableGrid* grid = GridOfRow(*cell.up());
-    const bool keepsPlace = keepsLines && cell.rect.x == cell.laidOutX;
-    cell.laidOutX = cell.rect.x;
-    if (!grid)
-        return;
-    const size_t index = grid->cellsEntered++;
-    if (index >= grid->cells.size() || grid->cells[index].box != &cell)
-        grid->firstChangedRow = 0;
-    else if (!keepsPlace)
-        grid->firstChangedRow =
-            std::min(grid->firstChangedRow, static_cast<size_t>(grid->cells[index].row));
+// A cell whose padding is crushed has it crushed again as it is entered.
+void TTable_NoteCellPlaced(const TLayout& layout, TTableGrid& grid, const TTableGridCell& cell) {
+    TTableCellBox& box = *cell.box;
+    const bool keepsPlace = box.rect.x == box.laidOutX && TTable_CellIsUnchanged(layout, box) &&
+                            TTable_CellFitsItsLayout(box);
+    box.laidOutX = box.rect.x;
+    if (!keepsPlace)
+        grid.firstChangedRow = std::min(grid.firstChangedRow, static_cast<size_t>(cell.row));
+    grid.rows[cell.row].keepsCells &= keepsPlace && box.rect.width >= box.insets().horizontal();
 }
 
 // What the cell holds cannot change without a mark, so it is looked at once, not at every pass.
 void TTable_KeepCellLayout(const TLayout& layout, TTableCellBox& cell) {
-    if (cell.laidOutSince != layout.wholePasses)
-        cell.laidOutSince = HoldsOnlyLines(cell) ? layout.wholePasses : kNoWholePass;
+    cell.laidOutSince = HoldsOnlyLines(cell) ? layout.wholePasses : kNoWholePass;
 }

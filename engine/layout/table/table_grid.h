@@ -45,6 +45,9 @@ struct TTableGridRow {
     int baseline = 0;
     int y = 0;
     int height = 0;
+    /// None of the cells that start in it needs the layout walk: each keeps its lines and its
+    /// place in the row, and its padding is not crushed.
+    bool keepsCells = true;
 };
 
 struct TTableGrid {
@@ -58,11 +61,10 @@ struct TTableGrid {
     int spacingY = 0;
     /// Those of `cells` that span more than one row, by index.
     TVector<uint32_t> tallCells;
-    /// The layout walk enters the rows and cells in the grid's order, and notes the first row that
-    /// was not placed where it is by the last pass, or holds a cell whose content or place is not
-    /// what that pass left. Rows above it may keep their places.
+    /// The first row that the last pass did not place where it is, or that holds a cell whose
+    /// content or place is not what that pass left, as the columns are placed and the layout walk
+    /// enters the rows in the grid's order. Rows above it may keep their places.
     size_t rowsEntered = 0;
-    size_t cellsEntered = 0;
     size_t firstChangedRow = SIZE_MAX;
     /// The table holds rows outside its row groups, which the grid leaves out, or a group holds
     /// what is not a row.

@@ -4,6 +4,8 @@
 
 #include "layout/boxes/box_tree.h"
 
+struct TTableGridCell;
+
 /// Places the cells, whose layers must have been measured, decides their borders, and finds the
 /// widths of the columns and of the table. False when out of memory.
 [[nodiscard]] bool TTable_BuildGrid(TTableBox& table, TWidthRange& widths);
@@ -32,11 +34,10 @@ bool TTable_CellFitsItsLayout(const TTableCellBox& cell);
 void TTable_ForgetCellLayout(TTableCellBox& cell);
 /// Notes the width and edges at which the cell's content is about to be laid out.
 void TTable_NoteCellWidth(TTableCellBox& cell);
+/// The columns have given the cell its width and place: notes whether it keeps its lines there.
+void TTable_NoteCellPlaced(const TLayout& layout, TTableGrid& grid, const TTableGridCell& cell);
 /// The layout walk enters a row of a table whose grid is built. It and those below it are placed
-/// anew unless the last pass placed it where it is.
-void TTable_NoteRowEntered(const TLayout& layout, const TTableRowBox& row);
-/// The layout walk enters a cell of a table whose grid is built, keeping its lines or not. Its row
-/// and those below it are placed anew unless it kept its lines and its place in the row.
-void TTable_NoteCellEntered(TTableCellBox& cell, bool keepsLines);
+/// anew unless the last pass placed it where it is. True when its cells need no walk.
+bool TTable_EnterRow(const TLayout& layout, const TTableRowBox& row);
 /// The cell's content has been laid out: what it kept holds until the next whole pass.
 void TTable_KeepCellLayout(const TLayout& layout, TTableCellBox& cell);

@@ -153,8 +153,8 @@ const TTableRowBox& PlacedRow(const TTableGrid& grid, size_t index) {
 size_t FirstRowToPlace(const TLayout& layout, const TTableBox& table, const TTableGrid& grid) {
     const TTablePlacedRows& placed = table.placedRows;
     if (placed.since != layout.wholePasses || table.specifiedHeight >= 0 || grid.rowsOutOfShape ||
-        grid.rowsEntered != grid.rows.size() || grid.cellsEntered != grid.cells.size() ||
-        placed.top != grid.edges.top + grid.spacingY || placed.spacing != grid.spacingY)
+        grid.rowsEntered != grid.rows.size() || placed.top != grid.edges.top + grid.spacingY ||
+        placed.spacing != grid.spacingY)
         return 0;
     size_t first = std::min({grid.firstChangedRow,
                              static_cast<size_t>(std::max(placed.count - 1, 0)), grid.rows.size()});
