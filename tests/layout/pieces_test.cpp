@@ -173,6 +173,10 @@ TEST(Pieces, ACellRecolouredWhileItsTableGrowsKeepsItsNewColours) {
     const std::string picture = Picture(page);
     EXPECT_NE(picture.find("#ff0000"), std::string::npos);
     EXPECT_EQ(picture, Picture(whole));
+    const auto contentWidth = [](TestPage& of) {
+        return of.element("c")->box->layoutBox->as<TBlockBox>().contentWidth;
+    };
+    EXPECT_EQ(contentWidth(page), contentWidth(whole));
 }
 
 // A cell's line is spoilt once its table has been laid out: the passes for the rows that follow

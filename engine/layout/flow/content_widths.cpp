@@ -70,6 +70,8 @@ bool MeasureCell(TLayout& layout, TTableCellBox& cell) {
     }
     if (TStyle_TakeKeptCellSize(cell))
         return true;
+    // Its style gives its content no width, which it gets back only as the layout walk enters it.
+    TTable_ForgetCellPlace(cell);
     TLayerBox& layer = TBox_GetContentLayer(cell);
     TBlockBox& content = TLayerBox_GetContent(layer);
     if (!TLayout_EnterNestedBlock(layout, content))

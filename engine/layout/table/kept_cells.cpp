@@ -2,10 +2,14 @@
 #include "layout/table/table_layout.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "layout/table/table_grid.h"
 
 namespace {
+
+/// No table's columns place a cell here.
+constexpr int kNoCellPlace = INT_MIN;
 
 /// What may lie within a cell whose layout is kept: boxes whose places follow from the cell's
 /// own lines alone.
@@ -74,6 +78,10 @@ bool TTable_EnterRow(const TLayout& layout, const TTableRowBox& row) {
     if (row.placedSince != layout.wholePasses || row.index != static_cast<int>(index))
         grid->firstChangedRow = std::min(grid->firstChangedRow, index);
     return grid->rows[index].keepsCells;
+}
+
+void TTable_ForgetCellPlace(TTableCellBox& cell) {
+    cell.laidOutX = kNoCellPlace;
 }
 
 // A cell whose padding is crushed has it crushed again as it is entered.

@@ -34,6 +34,8 @@ bool TTable_CellFitsItsLayout(const TTableCellBox& cell);
 void TTable_ForgetCellLayout(TTableCellBox& cell);
 /// Notes the width and edges at which the cell's content is about to be laid out.
 void TTable_NoteCellWidth(TTableCellBox& cell);
+/// The cell is to be entered by the layout walk at the next pass, wherever the columns place it.
+void TTable_ForgetCellPlace(TTableCellBox& cell);
 /// The columns have given the cell its width and place: notes whether it keeps its lines there.
 void TTable_NoteCellPlaced(const TLayout& layout, TTableGrid& grid, const TTableGridCell& cell);
 /// The layout walk enters a row of a table whose grid is built. It and those below it are placed
