@@ -61,10 +61,11 @@ struct TTableGrid {
     int spacingY = 0;
     /// Those of `cells` that span more than one row, by index.
     TVector<uint32_t> tallCells;
-    /// The first row that the last pass did not place where it is, or that holds a cell whose
-    /// content or place is not what that pass left, as the columns are placed and the layout walk
-    /// enters the rows in the grid's order. Rows above it may keep their places.
+    /// The rows that the layout walk has entered, which it does in the grid's order.
     size_t rowsEntered = 0;
+    /// The first row that the last pass did not place where it is, or that holds a cell whose
+    /// content or place is not what that pass left, as the columns are placed and the walk enters
+    /// the rows. Rows above it may keep their places.
     size_t firstChangedRow = SIZE_MAX;
     /// The table holds rows outside its row groups, which the grid leaves out, or a group holds
     /// what is not a row.

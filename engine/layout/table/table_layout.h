@@ -19,10 +19,10 @@ void TTable_ComputeRowHeights(const TLayout& layout, TTableBox& table);
 /// Frees the grid of every table in a subtree.
 void TTable_FreeGrids(TBox& top);
 
-// A table that grows while its page loads is laid out again whole at each pass, but its cells that
-// nothing changed keep their content's widths and, at the width and edges that they had, its lines,
-// and the rows above the first whose cells did not all keep their lines and places keep their own
-// heights and places.
+// A table that grows while its page loads is measured again whole at each pass, but its cells that
+// nothing changed keep their content's widths and what their style gave them, and, at the width and
+// edges that they had, their lines, which the layout walk then passes by; the rows above the first
+// whose cells did not all keep their lines and places keep their heights and places.
 
 /// Whether the cell's content stands measured and laid out as a pass since the last whole one left
 /// it, with nothing in it changed or asked to be laid out again, and nothing in it that lies
