@@ -5,9 +5,19 @@
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
 #include "dom/events/input.h"
+#include "dom/focus/focus_item.h"
 #include "layout/paint/paint.h"
 
 namespace {
+
+// The focus frame is dom's, drawn over the page that layout painted, on the same canvas.
+void PaintPage(TView& view, const TCanvas& canvas, const TRect* rect) {
+    if (!TPaint_PaintView(view.layout, canvas, rect))
+        return;
+    TFrame& frame = *view.frame;
+    if (frame.window->focusFrame == &frame && frame.focusedElement)
+        TFocusItem_PaintFocus(frame.document, *frame.focusedElement, &canvas);
+}
 
 bool IsAutomatic(const TView& view) {
     return TView_GetScrollbarMode(view) == ScrollbarMode::Automatic;
@@ -119,10 +129,19 @@ void TView_Paint(TView& view, THostDrawContext* context, const TRect& rect) {
         return;
     const TRect outerClip = std::exchange(view.paintClip, rect);
     if (TLayout_GetRootBox(view.layout))
-        TPaint_PaintView(view.layout, TFrame_GetCanvas(*view.frame, context), &rect);
+        PaintPage(view, TFrame_GetCanvas(*view.frame, context), &rect);
     else
         TFrame_GfxFillRect(*view.frame, context, rect, kWhite);
     view.paintClip = outerClip;
+}
+
+void TView_Repaint(TView& view) {
+    TFrame& frame = *view.frame;
+    TCanvas canvas = TFrame_OpenCanvas(frame);
+    if (!canvas.canDraw())
+        return;
+    PaintPage(view, canvas, nullptr);
+    TFrame_CloseCanvas(frame, canvas);
 }
 
 void TView_HandleInput(TView& view, const THostInput& input) {

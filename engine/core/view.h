@@ -17,7 +17,12 @@ void TView_Relayout(TView& view);
 /// One bounded step; true when nothing is left to lay out.
 bool TView_IncrementalRelayout(TView& view);
 
+/// The host's paint of `rect`: the page, and over it the focus frame of the frame's focused
+/// element.
 void TView_Paint(TView& view, THostDrawContext* context, const TRect& rect);
+/// The same for the whole visible area at once, on a canvas of the frame's own, as after a layout
+/// pass or a scroll. Nothing while the frame holds its paint.
+void TView_Repaint(TView& view);
 void TView_HandleInput(TView& view, const THostInput& input);
 
 /// The paint clip grown by Setting::ImageKeepMargin.

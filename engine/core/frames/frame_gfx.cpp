@@ -2,8 +2,8 @@
 
 #include "core/frame.h"
 #include "core/frames/first_screen.h"
+#include "core/view.h"
 #include "core/window.h"
-#include "dom/focus/focus_item.h"
 
 namespace {
 
@@ -23,10 +23,8 @@ TCanvas MeasuringCanvas(TFrame& frame) {
     return TFrame_GetCanvas(frame, nullptr);
 }
 
-// The focus frame is dom's, drawn over the page that layout painted.
-void PaintFocus(TFrame& frame, const TCanvas& canvas) {
-    if (frame.window->focusFrame == &frame && frame.focusedElement)
-        TFocusItem_PaintFocus(frame.document, *frame.focusedElement, &canvas);
+void Repaint(TFrame& frame) {
+    TView_Repaint(frame.view);
 }
 
 }  // namespace
@@ -52,7 +50,7 @@ void TFrame_CloseCanvas(TFrame& frame, TCanvas& canvas) {
 const TCanvasSource kFrameCanvasSource = {.open = TFrame_OpenCanvas,
                                           .close = TFrame_CloseCanvas,
                                           .measure = MeasuringCanvas,
-                                          .paintFocus = PaintFocus,
+                                          .repaint = Repaint,
                                           .invalidate = TFrame_GfxInvalidateRect,
                                           .update = TFrame_GfxUpdateWindow};
 

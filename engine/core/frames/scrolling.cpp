@@ -6,10 +6,10 @@
 #include "core/browser.h"
 #include "core/frames/frame_gfx.h"
 #include "core/plugin/plugin_instance.h"
+#include "core/view.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
 #include "layout/paint/element_rects.h"
-#include "layout/paint/paint.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void RepaintEverything(TView& view) {
     TDocument_HideFrameWindows(document);
     TPluginHost_HideFrameInstances(document);
     UpdateBothBars(view);
-    TPaint_RepaintView(view.layout);
+    TView_Repaint(view);
 }
 
 void MovePixels(TView& view, int dx, int dy) {

@@ -31,8 +31,9 @@ struct TCanvasSource {
     void (*close)(TFrame&, TCanvas&) = nullptr;
     /// A canvas that only measures.
     TCanvas (*measure)(TFrame&) = nullptr;
-    /// Draws the focus frame of the frame's focused element over what the layout has painted.
-    void (*paintFocus)(TFrame&, const TCanvas&) = nullptr;
+    /// Paints the whole visible area at once, as the host's paint does: the page, and over it
+    /// what the frame draws there (the focus frame). Nothing while the frame holds its paint.
+    void (*repaint)(TFrame&) = nullptr;
     /// Marks an area of the view to be painted again. Outside the paint clip it does nothing.
     void (*invalidate)(TFrame&, const TRect&) = nullptr;
     /// Paints what is marked; within the frame's tick that waits until the tick ends.

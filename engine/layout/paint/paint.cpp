@@ -87,25 +87,17 @@ void TPaint_PaintRootBackground(const TPaintContext& context) {
 
 }  // namespace
 
-void TPaint_PaintView(TLayout& layout, const TCanvas& canvas, const TRect* rect) {
+bool TPaint_PaintView(TLayout& layout, const TCanvas& canvas, const TRect* rect) {
     if (!box_cast<TStackEntryBox>(layout.root))
-        return;
-    TFrame& frame = *layout.frame;
-    const TPaintContext context{layout, frame, canvas,
+        return false;
+    const TPaintContext context{layout, *layout.frame, canvas,
                                 rect ? *rect : TView_GetVisibleRect(*layout.view)};
     TPaint_PaintRootBackground(context);
     BlockPainter painter{context};
     TLayout_WalkLayers(layout, StackOrder::BackToFront, painter);
-    layout.options->canvas.paintFocus(frame, canvas);
+    return true;
 }
 
-void TPaint_RepaintView(TLayout& layout, const TRect* rect) {
-    const TCanvasSource& source = layout.options->canvas;
-    TCanvas canvas = source.open(*layout.frame);
-    if (!canvas.canDraw())
-        return;
-    if (rect)
-        TCanvas_SetClipRect(canvas, *rect);
-    TPaint_PaintView(layout, canvas, rect);
-    source.close(*layout.frame, canvas);
+void TPaint_RepaintView(TLayout& layout) {
+    layout.options->canvas.repaint(*layout.frame);
 }
