@@ -8,6 +8,7 @@
 #include "layout/images/doc_images.h"
 #include "layout/layout_pass.h"
 #include "layout/paint/paint.h"
+#include "layout/table/table_layout.h"
 #include "layout/viewport.h"
 #include "style/document_calls.h"
 
@@ -129,6 +130,7 @@ bool TLayout_InitTree(TLayout& layout) {
 }
 
 void TLayout_FinTree(TLayout& layout) {
+    TTable_FreeAllGrids(layout);
     TNodePool_FreeAll(layout.pool);
     TStyleBlockStore_Fin(layout.styleBlocks);
     layout.flags = {};

@@ -26,6 +26,7 @@ struct TFrame;
 struct TFramesetBox;
 struct TLayerBox;
 struct TLayout;
+struct TTableGrid;
 struct TTextBuffer;
 struct TView;
 
@@ -126,6 +127,8 @@ struct TLayout {
     /// marks that lead the search for where a pass starts (TBox_MarkLayoutPending), so that what a
     /// table's cells kept of their layout holds until the next.
     uint32_t wholePasses = 0;
+    /// The grids of tables, which are owned here (TTable_FreeAllGrids) as boxes have no finaliser.
+    TTableGrid* tableGrids = nullptr;
     /// What lines measure their text with while a slice of a pass runs, fetched from the canvas
     /// source as the slice begins, since the frame's host page may change between passes. Empty
     /// outside a slice, where no line is built.

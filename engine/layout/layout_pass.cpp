@@ -73,7 +73,7 @@ bool TLayout_LayoutSubtree(const Pass& outer, TBox& top) {
     for (TTreeWalk walk{&top}; ok && !TTreeWalk_IsAt(walk, &top, WalkPhase::Leave);)
         ok = Step(pass, walk);
     if (!ok)
-        TTable_FreeGrids(top);
+        TTable_FreeGrids(pass.layout, top);
     return ok;
 }
 

@@ -107,6 +107,14 @@ TEST(Pieces, TablesThatGrowEndAsIfWhole) {
         "<table border=1><tr valign=baseline><td><big>a</big></td><td>b</td></tr>" + rows +
             "<tr><td>x</td><td>a second column that widens and moves the third</td></tr>" + rows +
             "</table>",
+        // Rows that change the grid above them: a column more, and a head that comes after the
+        // body; the rule under what was the last row, and a cell that ends with it.
+        "<table border=1 rules=rows>" + rows + "<tr><td>1<td>2<td>3<td>a fourth column</tr>" +
+            rows + "</table>",
+        "<table border=1 rules=groups><tbody>" + rows +
+            "<tr><td rowspan=2>two rows<td>y</tr><tr><td>z</tr></tbody><thead><tr><td>head</thead>"
+            "<tbody>" +
+            rows + "</table>",
     };
     for (const std::string& html : pages) {
         for (const bool fits : {false, true}) {
@@ -139,6 +147,11 @@ TEST(Pieces, TablesThatGrowARowAtATimeEndAsIfWhole) {
         piece("<table border=1>") + Repeat(row, 5) +
             piece("<tr><td rowspan=3>" + Repeat("tall<br>", 6) + "<td>x</tr>") + Repeat(row, 300) +
             "</table>",
+        // The frame draws the line under the last row, the rules none between rows, and a pass
+        // finds a cell that ends with the last row.
+        piece("<table border=1 rules=cols>") + Repeat(row, 10) +
+            piece("<tr><td>a f</td><td>b</td><td rowspan=2>c</td></tr>") +
+            piece("<tr><td>a few words</td><td>b</td></tr>") + Repeat(row, 300) + "</table>",
     };
     for (const std::string& html : pages) {
         TestPage whole{HeadlessOptions{.size = {240, 320}}};
@@ -157,26 +170,35 @@ std::string Picture(TestPage& page) {
 }
 
 // A pass takes back what a cell's style gave it only while that style stands: a script that
-// recolours a cell between passes is seen in the passes for the rows that follow.
+// recolours a cell between passes is seen in the passes for the rows that follow, also where the
+// cell turns transparent and shows its column's background.
 TEST(Pieces, ACellRecolouredWhileItsTableGrowsKeepsItsNewColours) {
     const std::string rows = Repeat("<tr><td>a few words</td><td>b</td></tr>", 200);
-    const std::string html =
-        "<table border=1 style='border-collapse:collapse'><tr><td id=c>x</td><td>y</td></tr>" +
-        rows +
-        "<script>var c = document.getElementById('c'); c.style.backgroundColor = '#ff0000';"
-        "c.style.borderColor = '#00ff00'</script>" +
-        rows + "</table>";
-    TestPage whole{HeadlessOptions{.size = {240, 320}}};
-    LaidOutFromTheRoot(whole, html);
-    TestPage page{HeadlessOptions{.size = {240, 320}}};
-    LoadInPieces(page, html, 61, [] {});
-    const std::string picture = Picture(page);
-    EXPECT_NE(picture.find("#ff0000"), std::string::npos);
-    EXPECT_EQ(picture, Picture(whole));
-    const auto contentWidth = [](TestPage& of) {
-        return of.element("c")->box->layoutBox->as<TBlockBox>().contentWidth;
+    const struct {
+        const char* table;
+        const char* colour;
+    } cases[] = {
+        {"<table border=1 style='border-collapse:collapse'>", "#ff0000"},
+        {"<table border=1><col style='background:#0000ff'>", "#0000ff"},
     };
-    EXPECT_EQ(contentWidth(page), contentWidth(whole));
+    for (const auto& [table, colour] : cases) {
+        const std::string html =
+            std::string{table} + "<tr><td id=c style='background:#00ff00'>x</td><td>y</td></tr>" +
+            rows + "<script>var c = document.getElementById('c'); c.style.backgroundColor = '" +
+            (std::string_view{colour} == "#ff0000" ? "#ff0000" : "transparent") +
+            "'; c.style.borderColor = '#00ff00'</script>" + rows + "</table>";
+        TestPage whole{HeadlessOptions{.size = {240, 320}}};
+        LaidOutFromTheRoot(whole, html);
+        TestPage page{HeadlessOptions{.size = {240, 320}}};
+        LoadInPieces(page, html, 61, [] {});
+        const std::string picture = Picture(page);
+        EXPECT_NE(picture.find(colour), std::string::npos) << table;
+        EXPECT_EQ(picture, Picture(whole)) << table;
+        const auto contentWidth = [](TestPage& of) {
+            return of.element("c")->box->layoutBox->as<TBlockBox>().contentWidth;
+        };
+        EXPECT_EQ(contentWidth(page), contentWidth(whole)) << table;
+    }
 }
 
 // A cell's line is spoilt once its table has been laid out: the passes for the rows that follow
@@ -212,6 +234,47 @@ TEST(Pieces, RowsAddedBelowLayOutOnlyTheCellsWhoseWidthTheyChange) {
         const auto& area = page.element("first")->box->layoutBox->first()->as<TInlineAreaBox>();
         EXPECT_EQ((*TInlineArea_Lines(area)).rect.width == kSpoiltWidth, keptAsSpoilt)
             << html.substr(html.size() - 60);
+    }
+}
+
+// A pass that finds only rows added below those that the last one placed enters just those, and
+// leaves the cells above where they were; rows that change the grid above, or how its cells span,
+// have the whole grid built again.
+TEST(Pieces, RowsAddedBelowEnterOnlyThemUnlessTheyChangeTheGridAbove) {
+    const std::string rows = Repeat("<tr><td>a b</td><td>c</td></tr>", 300);
+    const std::string first = "<tr><td id=first>one</td><td>x</td>";
+    const struct {
+        std::string html;
+        bool keptAsSpoilt;
+    } cases[] = {
+        {"<table border=1>" + first + rows + "</table>", true},
+        {"<table border=1>" + first + rows + "<tr><td>1<td>2<td>a third column</tr></table>",
+         false},
+        {"<table border=1>" + first + "<td rowspan=500>tall" + rows + "</table>", false},
+        {"<table border=1 style='border-collapse:collapse'>" + first + rows + "</table>", false},
+        {"<table border=1><tbody>" + first + rows + "</tbody><thead><tr><td>head</thead></table>",
+         false},
+    };
+    constexpr int kSpoiltX = 777;
+    for (const auto& [html, keptAsSpoilt] : cases) {
+        TestPage page;
+        bool spoilt = false;
+        LoadInPieces(page, html, 61, [&] {
+            const TElementNode* cell = page.element("first");
+            auto* box = cell && cell->box
+                            ? TBox_FindAncestorOfKind<TTableCellBox>(*cell->box->layoutBox)
+                            : nullptr;
+            const auto* row = box ? box_cast<TTableRowBox>(box->up()) : nullptr;
+            if (spoilt || !row || !row->next() || row->placedSince == kNoWholePass ||
+                page.layout().flags.has(LayoutFlag::DocumentComplete))
+                return;
+            box->rect.x = kSpoiltX;
+            spoilt = true;
+        });
+        ASSERT_TRUE(spoilt) << "no pass laid the table out before its end came";
+        const TBox& content = *page.element("first")->box->layoutBox;
+        EXPECT_EQ(TBox_FindAncestorOfKind<TTableCellBox>(content)->rect.x == kSpoiltX, keptAsSpoilt)
+            << html.substr(0, 80);
     }
 }
 

@@ -144,6 +144,9 @@ bool TStyle_PlaceTableFloat(TLayout& layout, TElementBox& element) {
 bool TStyle_ComputeTableCell(TLayout& layout, TElementBox& element) {
     auto& cell = HolderOf<TTableCellBox>(element);
     cell.flags.clear(CellFlag::StyleKept);
+    // Measuring passes no row by whose cells' style changed.
+    if (auto* row = box_cast<TTableRowBox>(cell.up()))
+        row->cellsKeptSince = kNoWholePass;
     if (!UpdateSkinKeepingBorderStyles(layout, {layout, element.computed}, cell))
         return false;
     if (const TElementBox* row = element.parentElement();

@@ -124,6 +124,9 @@ struct TTableRowBox : TBox {
     int height = 0;
     int index = -1;
     uint32_t placedSince = kNoWholePass;
+    /// The whole pass since which each cell that starts in it has stood as the last pass left it:
+    /// laid out, with the borders and padding that its style and its table gave it.
+    uint32_t cellsKeptSince = kNoWholePass;
 };
 
 constexpr int kNoRelativeWidth = -1;

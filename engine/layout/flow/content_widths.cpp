@@ -99,10 +99,15 @@ bool MeasureBox(TLayout& layout, TBox& box, TWidthRange& widths) {
         Widen(widths, inner);
         return true;
     case BoxKind::Table:
-        if (!MeasureChildren(layout, box, inner) || !TTable_BuildGrid(box.as<TTableBox>(), inner))
+        TTable_BeginMeasure(layout, box.as<TTableBox>());
+        if (!MeasureChildren(layout, box, inner) ||
+            !TTable_BuildGrid(layout, box.as<TTableBox>(), inner))
             return false;
         Widen(widths, inner);
         return true;
+    case BoxKind::TableRow:
+        return TTable_MeasurePassesRowBy(layout, box.as<TTableRowBox>()) ||
+               MeasureChildren(layout, box, inner);
     case BoxKind::TableCell: return MeasureCell(layout, box.as<TTableCellBox>());
     case BoxKind::Marquee:
         if (!MeasureChildren(layout, box, inner))
@@ -123,6 +128,6 @@ bool TLayout_MeasureSubtree(TLayout& layout, TBox& top) {
 bool TLayout_MeasureLayer(TLayout& layout, TLayerBox& layer) {
     layer.contentWidths = {};
     const bool measured = MeasureChildren(layout, TLayerBox_GetContent(layer), layer.contentWidths);
-    TTable_FreeGrids(layer);
+    TTable_FreeGrids(layout, layer);
     return measured;
 }

@@ -5,7 +5,7 @@
 #include "layout/boxes/box_tree.h"
 
 /// Measures a subtree from the inside out. Afterwards each layer in it has its content widths and
-/// each table its grid, which TTable_FreeGrids must free, also after a failure.
+/// each table its grid, which its layout owns; after a failure TTable_FreeGrids frees them.
 [[nodiscard]] bool TLayout_MeasureSubtree(TLayout& layout, TBox& top);
 
 /// Finds the content widths of one layer, leaving its content block as it is and no grids behind.

@@ -172,14 +172,24 @@ void InsetContentLayer(const TTableFramedBox& box) {
     TBox_GetContentLayer(box).x = box.insets().left;
 }
 
-/// Answers the table's width.
+/// Places the cells, and answers the table's width. While no column moved, the cells of the rows
+/// that the grid keeps stay where the last pass placed them.
 int PlaceColumns(const TLayout& layout, TTableGrid& grid) {
+    bool moved = grid.spacingX != grid.placedSpacingX;
     int x = grid.edges.left + grid.spacingX;
     for (Column& column : grid.columns) {
+        moved |= column.x != x || column.width != column.placedWidth;
         column.x = x;
+        column.placedWidth = column.width;
         x = ClampCoordinate(x + column.width + grid.spacingX);
     }
-    for (const TTableGridCell& cell : grid.cells) {
+    grid.placedSpacingX = grid.spacingX;
+    const std::span<TTableGridCell> cells = grid.cells.span();
+    const size_t firstCell =
+        moved ? 0 : std::partition_point(cells.begin(), cells.end(), [&](const auto& cell) {
+                        return static_cast<size_t>(cell.row) < grid.keptRows;
+                    }) - cells.begin();
+    for (const TTableGridCell& cell : cells.subspan(firstCell)) {
         const Columns spanned = grid.columnsOf(cell);
         const int right = spanned.back().x + spanned.back().width + cell.overhang.right +
                           (cell.absorbsRight ? grid.spacingX : 0);

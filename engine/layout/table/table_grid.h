@@ -35,6 +35,16 @@ struct TTableGridCol {
     bool automatic = true;
     int x = 0;
     int width = 0;
+    /// The width that the cells in it were last placed at; -1 before they are.
+    int placedWidth = -1;
+};
+
+/// What a column takes from its column box and from the cells that span it alone.
+struct TTableColumnFold {
+    int minimum = 0;
+    int maximum = 0;
+    int percent = 0;
+    bool automatic = true;
 };
 
 struct TTableGridRow {
@@ -50,7 +60,14 @@ struct TTableGridRow {
     bool keepsCells = true;
 };
 
+/// A table's grid lives from one pass to the next while its page loads, so that a pass which finds
+/// only rows added below those that it placed enters just those (TTable_BeginMeasure). Each is
+/// listed in its layout, which frees those left when its boxes go.
 struct TTableGrid {
+    TTableBox* table = nullptr;
+    TTableGrid* previous = nullptr;
+    TTableGrid* next = nullptr;
+
     TVector<TTableGridCell> cells;  ///< row by row
     TVector<TTableGridCol> columns;
     TVector<TTableGridRow> rows;
@@ -59,8 +76,29 @@ struct TTableGrid {
     TEdges border;  ///< as the table paints it
     int spacingX = 0;
     int spacingY = 0;
-    /// Those of `cells` that span more than one row, by index.
+    /// Those of `cells` that span more than one row, and those that span more than one column or
+    /// to the last, by index.
     TVector<uint32_t> tallCells;
+    TVector<uint32_t> wideCells;
+    /// For each column, the first row that no cell covers yet.
+    TVector<int> freeFromRow;
+    /// The columns as their column boxes and the cells of the rows above the last that span one
+    /// column alone leave them.
+    TVector<TTableColumnFold> foldedColumns;
+    /// A cell of the last row group placed spans fewer rows than it asks for, or all that the group
+    /// has as rowspan=0 asks: rows that the group gains would change it.
+    bool lastGroupCutsSpans = false;
+    /// The whole pass (TLayout::wholePasses) in which the last pass laid the table out with this
+    /// grid; kNoWholePass while a pass has still to.
+    uint32_t laidOutSince = kNoWholePass;
+    /// Measuring may pass by the rows above the last, and the grid takes in the rest again.
+    bool mayExtend = false;
+    /// While it may: the first of the rows above the last that measuring entered.
+    size_t firstMeasuredRow = SIZE_MAX;
+    /// The rows above this one, and their cells, are as the last pass left them.
+    size_t keptRows = 0;
+    /// The spacing between columns at which the last pass placed the cells.
+    int placedSpacingX = -1;
     /// The rows that the layout walk has entered, which it does in the grid's order.
     size_t rowsEntered = 0;
     /// The first row that the last pass did not place where it is, or that holds a cell whose

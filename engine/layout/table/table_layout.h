@@ -6,23 +6,38 @@
 
 struct TTableGridCell;
 
+/// Before the table's parts are measured: keeps the grid of the last pass when the rows that it
+/// holds can have changed only in its last row, and frees it otherwise.
+void TTable_BeginMeasure(const TLayout& layout, TTableBox& table);
+/// Whether measuring may pass the row by: its cells are as the last pass left them, and the grid
+/// kept from that pass holds it above its last row.
+bool TTable_MeasurePassesRowBy(const TLayout& layout, const TTableRowBox& row);
+
 /// Places the cells, whose layers must have been measured, decides their borders, and finds the
-/// widths of the columns and of the table. False when out of memory.
-[[nodiscard]] bool TTable_BuildGrid(TTableBox& table, TWidthRange& widths);
+/// widths of the columns and of the table. A grid kept from the last pass is extended with the rows
+/// below those that it keeps. False when out of memory.
+[[nodiscard]] bool TTable_BuildGrid(TLayout& layout, TTableBox& table, TWidthRange& widths);
 
 /// Gives the table, its cells and its captions their widths and horizontal positions.
 void TTable_ComputeColumnWidths(const TLayout& layout, TTableBox& table);
 
-/// Gives them their heights and vertical positions, and frees the grid.
-void TTable_ComputeRowHeights(const TLayout& layout, TTableBox& table);
+/// Gives them their heights and vertical positions. The grid is kept for the next pass while the
+/// document loads, and freed once it is complete.
+void TTable_ComputeRowHeights(TLayout& layout, TTableBox& table);
 
+/// Frees the table's grid, if it has one.
+void TTable_FreeGrid(TLayout& layout, TTableBox& table);
 /// Frees the grid of every table in a subtree.
-void TTable_FreeGrids(TBox& top);
+void TTable_FreeGrids(TLayout& layout, TBox& top);
+/// Frees every grid of the layout, for boxes that go.
+void TTable_FreeAllGrids(TLayout& layout);
 
-// A table that grows while its page loads is measured again whole at each pass, but its cells that
+// A table that grows while its page loads is laid out again at each pass, but its cells that
 // nothing changed keep their content's widths and what their style gave them, and, at the width and
 // edges that they had, their lines, which the layout walk then passes by; the rows above the first
-// whose cells did not all keep their lines and places keep their heights and places.
+// whose cells did not all keep their lines and places keep their heights and places. Where only rows
+// below the last one were added, the grid of the last pass is kept: measuring passes by the rows
+// above it, and their cells keep their borders and, while no column moves, their places.
 
 /// Whether the cell's content stands measured and laid out as a pass since the last whole one left
 /// it, with nothing in it changed or asked to be laid out again, and nothing in it that lies

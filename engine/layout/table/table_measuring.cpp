@@ -119,7 +119,8 @@ void TTable_MeasureCell(TTableGrid& grid, TTableGridCell& cell) {
 }
 
 void TTable_MeasureColumns(const TTableBox& table, TTableGrid& grid) {
-    for (const TTableGridCell& cell : grid.cells) {
+    for (const uint32_t index : grid.wideCells) {
+        const TTableGridCell& cell = grid.cells[index];
         if (cell.colSpan > 1)
             TakeSpanningCell(grid.columnsOf(cell), cell, grid.spacingX);
     }

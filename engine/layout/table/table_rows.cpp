@@ -169,6 +169,23 @@ size_t FirstRowToPlace(const TLayout& layout, const TTableBox& table, const TTab
     return first;
 }
 
+/// A kept grid's rows that are placed anew are measured anew.
+void ForgetRowHeights(Rows rows) {
+    for (Row& row : rows) {
+        row.fixed = false;
+        row.percent = 0;
+        row.baseline = 0;
+        row.height = 0;
+    }
+}
+
+/// Whether the cell stands as a pass that measures it would leave it: laid out, with what its style
+/// gave it and its padding not crushed.
+bool StaysAsLaidOut(const TLayout& layout, const TTableCellBox& cell) {
+    return cell.laidOutSince == layout.wholePasses && cell.flags.has(CellFlag::StyleKept) &&
+           cell.padding == cell.styled.padding;
+}
+
 /// The cells from the first of row `first` on.
 Cells CellsFromRow(TTableGrid& grid, size_t first) {
     const Cells cells = grid.cells.span();
@@ -195,8 +212,9 @@ int PlaceRows(const TLayout& layout, TTableBox& table, TTableGrid& grid, size_t 
     }
     // Cells stand row by row: a row is noted once the cells that start in it are placed.
     size_t noted = first;
+    bool cellsKept = true;
     const auto noteRowsUpTo = [&](size_t end) {
-        for (; noted < end; ++noted) {
+        for (; noted < end; ++noted, cellsKept = true) {
             auto* row = box_cast<TTableRowBox>(rows[noted].box);
             if (!row)
                 continue;
@@ -205,6 +223,7 @@ int PlaceRows(const TLayout& layout, TTableBox& table, TTableGrid& grid, size_t 
             row->reachThrough = reach;
             row->index = static_cast<int>(noted);
             row->placedSince = layout.wholePasses;
+            row->cellsKeptSince = cellsKept ? layout.wholePasses : kNoWholePass;
         }
     };
     for (const TTableGridCell& cell : CellsFromRow(grid, first)) {
@@ -217,6 +236,7 @@ int PlaceRows(const TLayout& layout, TTableBox& table, TTableGrid& grid, size_t 
         box.rect.height = ClampCoordinate(bottom - box.rect.y);
         TBox_GetContentLayer(box).y = box.insets().top + ContentShift(cell, spanned.front());
         reach = std::max(reach, ReachOf(box));
+        cellsKept &= StaysAsLaidOut(layout, box);
     }
     noteRowsUpTo(rows.size());
     table.outerSize.width = std::max(table.outerSize.width, reach);
@@ -316,13 +336,13 @@ void NotePlacedRows(const TLayout& layout, TTableBox& table, const TTableGrid& g
 
 }  // namespace
 
-void TTable_ComputeRowHeights(const TLayout& layout, TTableBox& table) {
-    const Owned<TTableGrid> owned{std::exchange(table.grid, nullptr)};
-    TTableGrid& grid = *owned;
+void TTable_ComputeRowHeights(TLayout& layout, TTableBox& table) {
+    TTableGrid& grid = *table.grid;
     const Rows rows = grid.rows.span();
     const size_t first = FirstRowToPlace(layout, table, grid);
     const Cells cells = CellsFromRow(grid, first);
 
+    ForgetRowHeights(rows.subspan(first));
     FindBaselines(layout, grid, cells);
     TakeSingleRowHeights(grid, cells);
     TakeSpanningHeights(grid, cells);
@@ -342,4 +362,8 @@ void TTable_ComputeRowHeights(const TLayout& layout, TTableBox& table) {
     NoteWhereRowsStartToPaint(table, grid, first);
     NotePlacedRows(layout, table, grid);
     table.laidOut = true;
+    // A complete document's tables no longer grow: their grids would only hold memory.
+    grid.laidOutSince = layout.wholePasses;
+    if (layout.flags.has(LayoutFlag::DocumentComplete))
+        TTable_FreeGrid(layout, table);
 }

@@ -13,6 +13,7 @@
 #include "dom/forms/form_control.h"
 #include "layout/boxes/box_tree.h"
 #include "layout/images/image_entry.h"
+#include "layout/table/table_layout.h"
 #include "markup/doc_tree.h"
 #include "markup/text_buffer.h"
 #include "page/box_building/control_builders.h"
@@ -261,10 +262,12 @@ Tail SetAside(TLayout& layout, const Place& place) {
     return {holder};
 }
 
-/// What no longer has a place in the page: taken out of the painting order, and its images no
-/// longer drawn.
+/// What no longer has a place in the page: taken out of the painting order, its images no longer
+/// drawn, and its tables' grids freed.
 void Forget(TLayout& layout, TBox& top) {
     for (TBox* box = &top; box; box = TNodePool_NextInOrder(box, &top)) {
+        if (auto* table = box_cast<TTableBox>(box))
+            TTable_FreeGrid(layout, *table);
         if (const auto* layer = box_cast<TLayerBox>(box);
             layer && layer->stackEntry && layer->stackEntry->up())
             TNodePool_Detach(layout.pool, layer->stackEntry);
