@@ -116,6 +116,11 @@ bool Enter(const Pass& pass, TTreeWalk& walk) {
     case BoxKind::InlineArea:
         walk.phase = WalkPhase::Leave;
         return LayoutArea(pass.layout, box.as<TInlineAreaBox>());
+    case BoxKind::TableRowGroup:
+        // So are the rows of a grid kept from the last pass that keep their cells' places, at once.
+        if (TBox* row = TTable_LastRowToPassBy(box.as<TTableRowGroupBox>()))
+            walk = {.node = row, .phase = WalkPhase::Leave, .started = true};
+        return true;
     case BoxKind::TableRow:
         // A row whose cells all keep their layout is passed by.
         if (TTable_EnterRow(pass.layout, box.as<TTableRowBox>()))

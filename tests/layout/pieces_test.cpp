@@ -202,20 +202,21 @@ TEST(Pieces, ACellRecolouredWhileItsTableGrowsKeepsItsNewColours) {
 }
 
 // A cell's line is spoilt once its table has been laid out: the passes for the rows that follow
-// leave it as it is, unless a row widens its column.
+// leave it as it is, unless a row widens its column or the cell is asked to be laid out again.
 TEST(Pieces, RowsAddedBelowLayOutOnlyTheCellsWhoseWidthTheyChange) {
     const std::string rows = Repeat("<tr><td>a b</td><td>c</td></tr>", 400);
+    const std::string plain = "<table border=1><tr><td id=first>one two</td><td>x</td></tr>" + rows;
     const struct {
         std::string html;
+        bool askedAgain;
         bool keptAsSpoilt;
     } cases[] = {
-        {"<table border=1><tr><td id=first>one two</td><td>x</td></tr>" + rows + "</table>", true},
-        {"<table border=1><tr><td id=first>one two</td><td>x</td></tr>" + rows +
-             "<tr><td>a much longer cell</td></tr></table>",
-         false},
+        {plain + "</table>", false, true},
+        {plain + "<tr><td>a much longer cell</td></tr></table>", false, false},
+        {plain + "</table>", true, false},
     };
     constexpr int kSpoiltWidth = 777;
-    for (const auto& [html, keptAsSpoilt] : cases) {
+    for (const auto& [html, askedAgain, keptAsSpoilt] : cases) {
         TestPage page;
         TLineBox* spoilt = nullptr;
         LoadInPieces(page, html, 61, [&] {
@@ -224,11 +225,15 @@ TEST(Pieces, RowsAddedBelowLayOutOnlyTheCellsWhoseWidthTheyChange) {
                                    ? box_cast<TInlineAreaBox>(first->box->layoutBox->first())
                                    : nullptr;
             const auto* table = area ? TBox_FindAncestorOfKind<TTableBox>(*area) : nullptr;
-            if (spoilt || !table || !table->laidOut || !area->lines ||
+            // Below a row that a pass placed, as the last was placed again.
+            const auto* row = area ? TBox_FindAncestorOfKind<TTableRowBox>(*area) : nullptr;
+            if (spoilt || !table || !table->laidOut || !area->lines || !row->next() ||
                 page.layout().flags.has(LayoutFlag::DocumentComplete))
                 return;
             spoilt = &*TInlineArea_Lines(*area);
             spoilt->rect.width = kSpoiltWidth;
+            if (askedAgain)
+                TInlineArea_LayOutAgain(const_cast<TInlineAreaBox&>(*area));
         });
         ASSERT_TRUE(spoilt) << "no pass laid the table out before its end came";
         const auto& area = page.element("first")->box->layoutBox->first()->as<TInlineAreaBox>();

@@ -3,6 +3,7 @@
 
 #include "layout/box_style/block_style.h"
 #include "layout/flow/float_bands.h"
+#include "layout/table/table_layout.h"
 #include "layout/viewport.h"
 
 namespace {
@@ -146,7 +147,7 @@ bool TStyle_ComputeTableCell(TLayout& layout, TElementBox& element) {
     cell.flags.clear(CellFlag::StyleKept);
     // Measuring passes no row by whose cells' style changed.
     if (auto* row = box_cast<TTableRowBox>(cell.up()))
-        row->cellsKeptSince = kNoWholePass;
+        TTable_ForgetRowKept(*row);
     if (!UpdateSkinKeepingBorderStyles(layout, {layout, element.computed}, cell))
         return false;
     if (const TElementBox* row = element.parentElement();

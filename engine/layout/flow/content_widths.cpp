@@ -41,12 +41,16 @@ TWidthRange MarqueeWidths(const TMarqueeBox& marquee) {
 }
 
 /// Recursion is as deep as the document, which its parser bounds.
-bool MeasureChildren(TLayout& layout, TBox& box, TWidthRange& widths) {
-    for (TBox* child : box.children()) {
+bool MeasureChildrenFrom(TLayout& layout, TBox* first, TWidthRange& widths) {
+    for (TBox* child = first; child; child = child->next()) {
         if (!MeasureBox(layout, *child, widths))
             return false;
     }
     return true;
+}
+
+bool MeasureChildren(TLayout& layout, TBox& box, TWidthRange& widths) {
+    return MeasureChildrenFrom(layout, box.first(), widths);
 }
 
 bool MeasureLayer(TLayout& layout, TLayerBox& layer) {
@@ -105,6 +109,9 @@ bool MeasureBox(TLayout& layout, TBox& box, TWidthRange& widths) {
             return false;
         Widen(widths, inner);
         return true;
+    case BoxKind::TableRowGroup:
+        return MeasureChildrenFrom(layout, TTable_FirstRowToMeasure(box.as<TTableRowGroupBox>()),
+                                   inner);
     case BoxKind::TableRow:
         return TTable_MeasurePassesRowBy(layout, box.as<TTableRowBox>()) ||
                MeasureChildren(layout, box, inner);

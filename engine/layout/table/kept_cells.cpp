@@ -40,10 +40,40 @@ bool HoldsOnlyLines(const TTableCellBox& cell) {
     return true;
 }
 
+TTableGrid* GridOfGroup(const TBox& group) {
+    auto* table = box_cast<TTableBox>(group.up());
+    return table ? table->grid : nullptr;
+}
+
 TTableGrid* GridOfRow(const TBox& row) {
     const TBox* group = row.up();
-    auto* table = group ? box_cast<TTableBox>(group->up()) : nullptr;
-    return table ? table->grid : nullptr;
+    return group ? GridOfGroup(*group) : nullptr;
+}
+
+/// The row's index in the grid, or SIZE_MAX for a row that the grid does not hold.
+size_t IndexInGrid(const TTableGrid& grid, const TBox* box) {
+    const auto* row = box_cast<TTableRowBox>(box);
+    if (!row || row->index < 0)
+        return SIZE_MAX;
+    const auto index = static_cast<size_t>(row->index);
+    return index < grid.rows.size() && grid.rows[index].box == row ? index : SIZE_MAX;
+}
+
+/// The first of the group's rows that is marked, found from the last back as the group counts
+/// them; null without any.
+const TBox* FirstMarkedRow(const TBox& group) {
+    if (!group.layoutPending)
+        return nullptr;
+    const TBox* first = nullptr;
+    uint32_t seen = 0;
+    for (const TBox* row = group.last(); row && seen < group.pendingChildren;
+         row = row->previous()) {
+        if (row->layoutPending) {
+            first = row;
+            ++seen;
+        }
+    }
+    return first;
 }
 
 }  // namespace
@@ -98,4 +128,45 @@ void TTable_NoteCellPlaced(const TLayout& layout, TTableGrid& grid, const TTable
 // What the cell holds cannot change without a mark, so it is looked at once, not at every pass.
 void TTable_KeepCellLayout(const TLayout& layout, TTableCellBox& cell) {
     cell.laidOutSince = HoldsOnlyLines(cell) ? layout.wholePasses : kNoWholePass;
+}
+
+// A group's rows are marked while anything in them changed, and every marked child is among those
+// that the group counts (TBox_MarkLayoutPending); so a row above the group's first marked one has
+// no mark, and, above the grid's kept-through row, its cells stand as the last pass left them.
+TBox* TTable_FirstRowToMeasure(TTableRowGroupBox& group) {
+    TTableGrid* grid = GridOfGroup(group);
+    if (!grid || !grid->mayExtend || !group.first())
+        return group.first();
+    const size_t last = grid->rows.size() - 1;
+    const size_t kept = std::min(grid->keptThrough, last);
+    if (grid->rows[last].box->up() != &group) {
+        const size_t end = IndexInGrid(*grid, group.last());
+        return !group.layoutPending && end < kept ? nullptr : group.first();
+    }
+    const TBox* marked = FirstMarkedRow(group);
+    const size_t first = std::min(marked ? std::min(IndexInGrid(*grid, marked), last) : last, kept);
+    TBox* row = grid->rows[first].box;
+    return row->up() == &group ? row : group.first();
+}
+
+TBox* TTable_LastRowToPassBy(const TTableRowGroupBox& group) {
+    TTableGrid* grid = GridOfGroup(group);
+    if (!grid || !grid->keptRowsStay || grid->rowsEntered >= grid->keptRows ||
+        grid->rows[grid->rowsEntered].box != group.first())
+        return nullptr;
+    const size_t end = IndexInGrid(*grid, group.last());
+    const size_t last = end < grid->keptRows ? end : grid->keptRows - 1;
+    TBox* row = grid->rows[last].box;
+    if (row->up() != &group)
+        return nullptr;
+    grid->rowsEntered = last + 1;
+    return row;
+}
+
+void TTable_ForgetRowKept(TTableRowBox& row) {
+    row.cellsKeptSince = kNoWholePass;
+    TTableGrid* grid = GridOfRow(row);
+    const size_t index = grid ? IndexInGrid(*grid, &row) : SIZE_MAX;
+    if (index != SIZE_MAX)
+        grid->keptThrough = std::min(grid->keptThrough, index);
 }

@@ -184,6 +184,7 @@ int PlaceColumns(const TLayout& layout, TTableGrid& grid) {
         x = ClampCoordinate(x + column.width + grid.spacingX);
     }
     grid.placedSpacingX = grid.spacingX;
+    grid.keptRowsStay = !moved;
     const std::span<TTableGridCell> cells = grid.cells.span();
     const size_t firstCell =
         moved ? 0 : std::partition_point(cells.begin(), cells.end(), [&](const auto& cell) {

@@ -355,6 +355,7 @@ bool TTable_BuildGrid(TLayout& layout, TTableBox& table, TWidthRange& widths) {
     TTableGrid& grid = *table.grid;
     if (!extended)
         grid.keptRows = 0;
+    grid.keptRowsStay = false;
     grid.mayExtend = false;
     grid.laidOutSince = kNoWholePass;
     grid.rowsEntered = 0;

@@ -97,6 +97,11 @@ struct TTableGrid {
     size_t firstMeasuredRow = SIZE_MAX;
     /// The rows above this one, and their cells, are as the last pass left them.
     size_t keptRows = 0;
+    /// The columns placed the cells of those rows where the last pass did.
+    bool keptRowsStay = false;
+    /// Each of the rows above this one has its cells as the last pass left them
+    /// (TTableRowBox::cellsKeptSince).
+    size_t keptThrough = 0;
     /// The spacing between columns at which the last pass placed the cells.
     int placedSpacingX = -1;
     /// The rows that the layout walk has entered, which it does in the grid's order.

@@ -35,9 +35,9 @@ void TTable_FreeAllGrids(TLayout& layout);
 // A table that grows while its page loads is laid out again at each pass, but its cells that
 // nothing changed keep their content's widths and what their style gave them, and, at the width and
 // edges that they had, their lines, which the layout walk then passes by; the rows above the first
-// whose cells did not all keep their lines and places keep their heights and places. Where only rows
-// below the last one were added, the grid of the last pass is kept: measuring passes by the rows
-// above it, and their cells keep their borders and, while no column moves, their places.
+// whose cells did not all keep their lines and places keep their heights and places. Where only
+// rows below the last one were added, the grid of the last pass is kept: measuring passes by the
+// rows above it, and their cells keep their borders and, while no column moves, their places.
 
 /// Whether the cell's content stands measured and laid out as a pass since the last whole one left
 /// it, with nothing in it changed or asked to be laid out again, and nothing in it that lies
@@ -56,5 +56,13 @@ void TTable_NoteCellPlaced(const TLayout& layout, TTableGrid& grid, const TTable
 /// The layout walk enters a row of a table whose grid is built. It and those below it are placed
 /// anew unless the last pass placed it where it is. True when its cells need no walk.
 bool TTable_EnterRow(const TLayout& layout, const TTableRowBox& row);
+/// Where measuring starts in a row group: the rows above it pass by (TTable_MeasurePassesRowBy).
+/// Null when the whole group passes by.
+TBox* TTable_FirstRowToMeasure(TTableRowGroupBox& group);
+/// The layout walk enters a row group: the last of the rows from its first on that keep their cells
+/// and places, which the walk passes by at once; null when it has to enter the first.
+TBox* TTable_LastRowToPassBy(const TTableRowGroupBox& group);
+/// A cell of the row was restyled: measuring passes it by no longer.
+void TTable_ForgetRowKept(TTableRowBox& row);
 /// The cell's content has been laid out: what it kept holds until the next whole pass.
 void TTable_KeepCellLayout(const TLayout& layout, TTableCellBox& cell);

@@ -195,6 +195,22 @@ Cells CellsFromRow(TTableGrid& grid, size_t first) {
     return cells.subspan(from - cells.begin());
 }
 
+/// Notes how many rows from the first keep their cells as this pass leaves them, where those from
+/// `first` on do up to `firstNotKept`. Those above `first` kept theirs as they were: a grid built
+/// whole looks at them, one that was extended knows.
+void NoteKeptRows(const TLayout& layout, TTableGrid& grid, size_t first, size_t firstNotKept) {
+    size_t above = grid.keptRows > 0 ? grid.keptThrough : 0;
+    if (grid.keptRows == 0) {
+        while (above < first) {
+            const auto* row = box_cast<TTableRowBox>(grid.rows[above].box);
+            if (!row || row->cellsKeptSince != layout.wholePasses)
+                break;
+            ++above;
+        }
+    }
+    grid.keptThrough = above < first ? above : firstNotKept;
+}
+
 /// Places the rows from `first` on, below those above, which keep their places, and the cells
 /// that start in them. Answers the height of the grid.
 int PlaceRows(const TLayout& layout, TTableBox& table, TTableGrid& grid, size_t first) {
@@ -213,9 +229,12 @@ int PlaceRows(const TLayout& layout, TTableBox& table, TTableGrid& grid, size_t 
     // Cells stand row by row: a row is noted once the cells that start in it are placed.
     size_t noted = first;
     bool cellsKept = true;
+    size_t firstNotKept = rows.size();
     const auto noteRowsUpTo = [&](size_t end) {
         for (; noted < end; ++noted, cellsKept = true) {
             auto* row = box_cast<TTableRowBox>(rows[noted].box);
+            if (!row || !cellsKept)
+                firstNotKept = std::min(firstNotKept, noted);
             if (!row)
                 continue;
             row->y = rows[noted].y;
@@ -239,6 +258,7 @@ int PlaceRows(const TLayout& layout, TTableBox& table, TTableGrid& grid, size_t 
         cellsKept &= StaysAsLaidOut(layout, box);
     }
     noteRowsUpTo(rows.size());
+    NoteKeptRows(layout, grid, first, firstNotKept);
     table.outerSize.width = std::max(table.outerSize.width, reach);
     return ClampCoordinate(y + grid.edges.bottom);
 }
