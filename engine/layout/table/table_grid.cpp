@@ -81,18 +81,21 @@ struct CellPlacer {
 };
 
 // A table of thousands of cells is laid out at the peak of a page's memory, so its grid is made
-// just large enough at once.
-bool ReserveRowsAndCells(const TTableBox& table, TTableGrid& grid) {
-    size_t rows = 0;
-    size_t cells = 0;
-    for (const TBox* part : table.children()) {
-        if (!part->is<TTableRowGroupBox>())
-            continue;
-        for (const TBox* row : part->children()) {
+// just large enough at once for the rows from `first` on.
+bool ReserveRowsAndCells(TTableGrid& grid, const TBox& first) {
+    size_t rows = grid.rows.size();
+    size_t cells = grid.cells.size();
+    const auto countGroupFrom = [&](const TBox* row) {
+        for (; row; row = row->next()) {
             ++rows;
             for (const TBox* cell = row->first(); cell; cell = cell->next())
                 ++cells;
         }
+    };
+    countGroupFrom(&first);
+    for (const TBox* part = first.up()->next(); part; part = part->next()) {
+        if (part->is<TTableRowGroupBox>())
+            countGroupFrom(part->first());
     }
     return grid.rows.reserve(rows) && grid.cells.reserve(cells);
 }
@@ -109,14 +112,12 @@ bool FinishColumns(TTableGrid& grid, size_t firstCell) {
 }
 
 bool PlaceCells(const TTableBox& table, TTableGrid& grid) {
-    if (!ReserveRowsAndCells(table, grid))
-        return false;
-    CellPlacer placer{grid};
     for (const TBox* part : table.children()) {
         grid.rowsOutOfShape |= part->is<TTableRowBox>();
         const auto* group = box_cast<TTableRowGroupBox>(part);
         if (group && group->first()) {
-            if (!placer.placeFrom(group->first()))
+            if (!ReserveRowsAndCells(grid, *group->first()) ||
+                !CellPlacer{grid}.placeFrom(group->first()))
                 return false;
             break;
         }
@@ -289,8 +290,9 @@ bool ExtendGrid(TTableBox& table, TTableGrid& grid) {
     const size_t firstCell = DropRowsFrom(grid, first);
     grid.lastGroupCutsSpans = false;
     grid.rowsOutOfShape = false;
-    if (!CellPlacer{grid}.placeFrom(firstRow) || grid.rowsOutOfShape || grid.lastGroupCutsSpans ||
-        grid.freeFromRow.size() != columnCount || !FinishColumns(grid, firstCell))
+    if (!ReserveRowsAndCells(grid, *firstRow) || !CellPlacer{grid}.placeFrom(firstRow) ||
+        grid.rowsOutOfShape || grid.lastGroupCutsSpans || grid.freeFromRow.size() != columnCount ||
+        !FinishColumns(grid, firstCell))
         return false;
     grid.keptRows = first;
     for (TTableGridRow& row : grid.rows.span().first(first))
