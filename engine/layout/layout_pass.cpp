@@ -97,8 +97,7 @@ bool EnterCell(const Pass& pass, TTreeWalk& walk, TTableCellBox& cell) {
         return true;
     }
     walk.phase = WalkPhase::Leave;
-    return TStyle_ComputeCellContentWidth(
-        pass.layout, *TLayerBox_GetContent(TBox_GetContentLayer(cell)).element);
+    return TStyle_ComputeCellContentWidth(pass.layout, cell);
 }
 
 bool Enter(const Pass& pass, TTreeWalk& walk) {
@@ -117,6 +116,11 @@ bool Enter(const Pass& pass, TTreeWalk& walk) {
     case BoxKind::InlineArea:
         walk.phase = WalkPhase::Leave;
         return LayoutArea(pass.layout, box.as<TInlineAreaBox>());
+    case BoxKind::TableRow:
+        // A row whose cells all keep their layout is passed by.
+        if (TTable_EnterRow(pass.layout, box.as<TTableRowBox>()))
+            walk.phase = WalkPhase::Leave;
+        return true;
     case BoxKind::TableCell: return EnterCell(pass, walk, box.as<TTableCellBox>());
     default: return true;
     }

@@ -48,6 +48,14 @@ TEST(Pieces, ShowTheStartBeforeTheEndAndEndAsIfWhole) {
     }
 }
 
+/// The boxes of the page, which comes whole, as a pass from the root lays them out: loading it
+/// whole may still take a pass for each of the parser's slices.
+std::string LaidOutFromTheRoot(TestPage& page, const std::string& html) {
+    page.Load(html);
+    EXPECT_TRUE(TLayout_Relayout(page.layout(), LayoutRequest::Everything));
+    return DumpBoxes(page.frame());
+}
+
 /// Loads the page in pieces, laid out as they come, calling `during` at each step until it is
 /// whole.
 template <typename During>
@@ -80,22 +88,95 @@ TEST(Pieces, TablesThatGrowEndAsIfWhole) {
         "<table border=1>" + rows +
             "<tr><td><div style='float:left'>f</div>g</td><td><table><tr><td>in" + rows +
             "</table>",
+        // A row below the last one placed takes in the spacing under that row's cells.
+        "<style>td{border:1px solid}</style><table frame=box rules=none cellspacing=6>" + rows +
+            "</table>",
+        // Cells that reach into rows that come later, from rows placed already.
+        "<table border=1>" + rows + "<tr><td rowspan=4>" + Repeat("tall ", 30) + "</td><td>y" +
+            rows + "<tbody><tr><td rowspan=0>z</td></tr>" + rows + "</table>",
+        // Heights stretched to the table's, which each row changes; lines on their baselines.
+        "<table border=1 height=5000 style='vertical-align:baseline'>" + rows +
+            "<tr style='height:30%'><td>p</td></tr>" + rows + "</table>",
+        // Rows placed before a row that moves the columns on the right, which are wider than the
+        // screen.
+        "<table border=1>" +
+            Repeat("<tr><td>a</td><td><img width=400 height=5></td><td nowrap>" +
+                       Repeat("word ", 50) + "</td></tr>",
+                   30) +
+            "<tr><td>a longer first cell</td></tr>" + rows + "</table>",
+        "<table border=1><tr valign=baseline><td><big>a</big></td><td>b</td></tr>" + rows +
+            "<tr><td>x</td><td>a second column that widens and moves the third</td></tr>" + rows +
+            "</table>",
     };
     for (const std::string& html : pages) {
         for (const bool fits : {false, true}) {
             TestPage whole{HeadlessOptions{.size = {240, 320}}};
             whole.host.Set(Setting::FitToWidth, fits);
-            whole.Load(html);
+            const std::string wholeBoxes = LaidOutFromTheRoot(whole, html);
             for (const size_t chunk : {61, 500}) {
                 TestPage page{HeadlessOptions{.size = {240, 320}}};
                 page.host.Set(Setting::FitToWidth, fits);
                 LoadInPieces(page, html, chunk, [] {});
-                EXPECT_EQ(DumpBoxes(page.frame()), DumpBoxes(whole.frame()))
+                EXPECT_EQ(DumpBoxes(page.frame()), wholeBoxes)
                     << "in pieces of " << chunk << (fits ? ", fitting" : "") << ":\n"
                     << html.substr(0, 200);
             }
         }
     }
+}
+
+// When the pieces end between rows, a pass finds the cells of the rows that the one before placed
+// as it left them, but the last of those no longer ends the table, and a cell may now reach below
+// it.
+TEST(Pieces, TablesThatGrowARowAtATimeEndAsIfWhole) {
+    const std::string row = "<tr><td>a few words</td><td>b</td><td>c c</td></tr>";
+    const auto piece = [&](const std::string& text) {
+        return text + std::string(row.size() - text.size() % row.size(), ' ');
+    };
+    const std::string pages[] = {
+        piece("<style>td{border:1px solid}</style><table frame=box rules=none cellspacing=6>") +
+            Repeat(row, 300) + "</table>",
+        piece("<table border=1>") + Repeat(row, 5) +
+            piece("<tr><td rowspan=3>" + Repeat("tall<br>", 6) + "<td>x</tr>") + Repeat(row, 300) +
+            "</table>",
+    };
+    for (const std::string& html : pages) {
+        TestPage whole{HeadlessOptions{.size = {240, 320}}};
+        const std::string wholeBoxes = LaidOutFromTheRoot(whole, html);
+        TestPage page{HeadlessOptions{.size = {240, 320}}};
+        LoadInPieces(page, html, row.size(), [] {});
+        EXPECT_EQ(DumpBoxes(page.frame()), wholeBoxes) << html.substr(0, 120);
+    }
+}
+
+std::string Picture(TestPage& page) {
+    std::string lines;
+    for (const DrawOp& op : page.Paint())
+        lines += op.ToString() + "\n";
+    return lines;
+}
+
+// A pass takes back what a cell's style gave it only while that style stands: a script that
+// recolours a cell between passes is seen in the passes for the rows that follow.
+TEST(Pieces, ACellRecolouredWhileItsTableGrowsKeepsItsNewColours) {
+    const std::string rows = Repeat("<tr><td>a few words</td><td>b</td></tr>", 200);
+    const std::string html =
+        "<table border=1 style='border-collapse:collapse'><tr><td id=c>x</td><td>y</td></tr>" +
+        rows +
+        "<script>var c = document.getElementById('c'); c.style.backgroundColor = '#ff0000';"
+        "c.style.borderColor = '#00ff00'</script>" +
+        rows + "</table>";
+    TestPage whole{HeadlessOptions{.size = {240, 320}}};
+    LaidOutFromTheRoot(whole, html);
+    TestPage page{HeadlessOptions{.size = {240, 320}}};
+    LoadInPieces(page, html, 61, [] {});
+    const std::string picture = Picture(page);
+    EXPECT_NE(picture.find("#ff0000"), std::string::npos);
+    EXPECT_EQ(picture, Picture(whole));
+    const auto contentWidth = [](TestPage& of) {
+        return of.element("c")->box->layoutBox->as<TBlockBox>().contentWidth;
+    };
+    EXPECT_EQ(contentWidth(page), contentWidth(whole));
 }
 
 // A cell's line is spoilt once its table has been laid out: the passes for the rows that follow

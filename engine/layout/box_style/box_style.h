@@ -17,6 +17,7 @@ struct TBox;
 struct TElementBox;
 struct TFlowBox;
 struct TLayout;
+struct TTableCellBox;
 
 // Computed declarations.
 
@@ -139,7 +140,12 @@ bool TStyle_ComputeTableCell(TLayout& layout, TElementBox& element);
 /// Leaves CssKeyword::Undefined as the style of each border that the cell does not declare, and as
 /// its vertical alignment when neither it nor its row or row group declares one.
 bool TStyle_ComputeCellSize(TLayout& layout, TElementBox& element);
+/// Gives the cell what TStyle_ComputeCellSize last gave it, unless its style changed since. False
+/// when it did, and the size has to be computed again.
+bool TStyle_TakeKeptCellSize(TTableCellBox& cell);
 bool TStyle_ComputeCellContentWidth(TLayout& layout, TElementBox& element);
+/// The same, from the cell rather than its content's element.
+bool TStyle_ComputeCellContentWidth(TLayout& layout, TTableCellBox& cell);
 
 bool TStyle_ComputeCaptionBox(TLayout& layout, TElementBox& element);
 bool TStyle_ComputeCaptionSize(TLayout& layout, TElementBox& element);

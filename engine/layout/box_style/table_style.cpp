@@ -143,6 +143,7 @@ bool TStyle_PlaceTableFloat(TLayout& layout, TElementBox& element) {
 // A cell with a background of its own that turns out to be transparent still shows its row's.
 bool TStyle_ComputeTableCell(TLayout& layout, TElementBox& element) {
     auto& cell = HolderOf<TTableCellBox>(element);
+    cell.flags.clear(CellFlag::StyleKept);
     if (!UpdateSkinKeepingBorderStyles(layout, {layout, element.computed}, cell))
         return false;
     if (const TElementBox* row = element.parentElement();
@@ -167,17 +168,41 @@ bool TStyle_ComputeCellSize(TLayout& layout, TElementBox& element) {
     cell.verticalAlign = CellAlignment(style);
     cell.padding = style.padding(kAutoSize);
     SetCellBorders(style, cell, BlockOf(element).flags.has(BlockFlag::EmptyCell));
-    return StoreLineMetrics(layout, style, BlockOf(element));
+    if (!StoreLineMetrics(layout, style, BlockOf(element)))
+        return false;
+    cell.styled = {cell.border, cell.padding, cell.skin.border, cell.skin.backgroundColor,
+                   cell.verticalAlign};
+    cell.flags.set(CellFlag::StyleKept);
+    return true;
+}
+
+// The rest of what the size gave stays as it was: the table changes none of it, and the width of
+// the content, which is what it was measured at, is given anew as the cell is laid out.
+bool TStyle_TakeKeptCellSize(TTableCellBox& cell) {
+    if (!cell.flags.has(CellFlag::StyleKept))
+        return false;
+    const TCellStyledEdges& styled = cell.styled;
+    cell.border = styled.border;
+    cell.padding = styled.padding;
+    cell.skin.border = styled.look;
+    cell.skin.backgroundColor = styled.backgroundColor;
+    cell.verticalAlign = styled.verticalAlign;
+    return true;
 }
 
 bool TStyle_ComputeCellContentWidth(TLayout& layout, TElementBox& element) {
-    auto& cell = HolderOf<TTableCellBox>(element);
+    return TStyle_ComputeCellContentWidth(layout, HolderOf<TTableCellBox>(element));
+}
+
+bool TStyle_ComputeCellContentWidth(TLayout& layout, TTableCellBox& cell) {
+    TLayerBox& layer = TBox_GetContentLayer(cell);
     if (cell.rect.width < cell.insets().horizontal() && TStyle_FitsToWidth(layout)) {
         cell.padding.left = cell.padding.right = 0;
         cell.rect.width = std::max(cell.rect.width, cell.border.horizontal());
-        TBox_GetContentLayer(cell).x = cell.border.left;
+        layer.x = cell.border.left;
     }
-    BlockOf(element).contentWidth = std::max(cell.rect.width - cell.insets().horizontal(), 0);
+    TLayerBox_GetContent(layer).contentWidth =
+        std::max(cell.rect.width - cell.insets().horizontal(), 0);
     return true;
 }
 

@@ -29,6 +29,9 @@ constexpr Flags<TableLine> kAllTableRules = TableLine::Rows | TableLine::Columns
 constexpr Flags<TableLine> kWholeTableFrame{TableLine::Top, TableLine::Right, TableLine::Bottom,
                                             TableLine::Left};
 
+/// No whole pass: what a cell kept of its layout, or a row of its place, holds in none.
+constexpr uint32_t kNoWholePass = UINT32_MAX;
+
 struct TTableAttrs {
     CssKeyword align = CssKeyword::Anon;
     Flags<TableLine> frame;
@@ -52,6 +55,17 @@ struct TTableFramedBox : TBox {
     TEdges insets() const { return border + padding; }
 };
 
+/// What a table's last pass left of the places of its rows, so that the next, when it only adds
+/// rows below, places just those.
+struct TTablePlacedRows {
+    /// The whole pass (TLayout::wholePasses) in which they were placed; kNoWholePass when their
+    /// heights were stretched to the table's, which a later row changes.
+    uint32_t since = kNoWholePass;
+    int count = 0;
+    int top = 0;  ///< where the first row started
+    int spacing = 0;
+};
+
 struct TTableBox : TTableFramedBox {
     static constexpr BoxKind kKind = BoxKind::Table;
 
@@ -71,6 +85,7 @@ struct TTableBox : TTableFramedBox {
     int spacingX = 0;
     int spacingY = 0;
     TTableAttrs attrs;
+    TTablePlacedRows placedRows;
 
     bool collapsesBorders() const { return borderModel == CssKeyword::Collapse; }
 };
@@ -99,12 +114,19 @@ struct TTableRowBox : TBox {
     /// The lowest of the tops at which it and the rows before it start to paint, from the corner of
     /// the table's border box, as the table was last laid out.
     int paintStart = INT_MIN;
+    /// Whether a row up to this one starts to paint above an earlier one.
+    bool outOfOrderThrough = false;
+    /// The rightmost that the cells of this row and those before it reach, from the same corner.
+    int reachThrough = INT_MIN;
+    /// Where the last pass placed it, as the `index`th row of its table's grid, in the whole pass
+    /// `placedSince`.
+    int y = 0;
+    int height = 0;
+    int index = -1;
+    uint32_t placedSince = kNoWholePass;
 };
 
 constexpr int kNoRelativeWidth = -1;
-
-/// No whole pass: what a cell kept of its layout holds in none.
-constexpr uint32_t kNoWholePass = UINT32_MAX;
 
 struct TTableColumnAttrs {
     int span = 1;
@@ -143,8 +165,20 @@ enum class CellFlag : uint8_t {
     PercentWidth = 1 << 2,
     FixedHeight = 1 << 3,
     PercentHeight = 1 << 4,
+    /// Its style has not changed since its size was computed from it (TTableCellBox::styled).
+    StyleKept = 1 << 5,
 };
 DECLARE_FLAGS(CellFlag);
+
+/// What a cell's style gives it that laying out its table changes. While its style stands, a pass
+/// takes these back in place of asking the style again.
+struct TCellStyledEdges {
+    TEdges border;
+    TEdges padding;
+    TBorderLook look;
+    TColor backgroundColor = kNoColor;
+    CssKeyword verticalAlign = CssKeyword::Undefined;
+};
 
 struct TTableCellBox : TTableFramedBox {
     static constexpr BoxKind kKind = BoxKind::TableCell;
@@ -156,10 +190,13 @@ struct TTableCellBox : TTableFramedBox {
     int specifiedHeight = 0;
     Flags<CellFlag> flags;
     CssKeyword verticalAlign = CssKeyword::Undefined;
+    TCellStyledEdges styled;
     /// The whole pass (TLayout::wholePasses) since which its content has stood measured and laid
     /// out at `laidOutWidth` within `laidOutInsets`; kNoWholePass while it is not, is being redone,
     /// or holds what its table cannot keep.
     uint32_t laidOutSince = kNoWholePass;
     int laidOutWidth = 0;
     TEdges laidOutInsets;
+    /// Where its table's columns last placed it, from the corner of the table's border box.
+    int laidOutX = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/box_style/box_style.h"
 #include "layout/flow/block_layout.h"
 #include "layout/flow/inline_layout.h"
 #include "layout/table/table_layout.h"
@@ -58,14 +59,19 @@ bool MeasureLayer(TLayout& layout, TLayerBox& layer) {
     return true;
 }
 
-/// A cell that nothing changed keeps the widths of its content. Its style is asked again all the
-/// same, as its table's grid resolves the borders from it anew.
+/// A cell that nothing changed keeps the widths of its content, and takes back what its style gave
+/// it, which its table's grid resolves the borders from anew; while that style stands, its content
+/// is not looked at.
 bool MeasureCell(TLayout& layout, TTableCellBox& cell) {
     TWidthRange none;
     if (!TTable_CellIsUnchanged(layout, cell)) {
         TTable_ForgetCellLayout(cell);
         return MeasureChildren(layout, cell, none);
     }
+    if (TStyle_TakeKeptCellSize(cell))
+        return true;
+    // Its style gives its content no width, which it gets back only as the layout walk enters it.
+    TTable_ForgetCellPlace(cell);
     TLayerBox& layer = TBox_GetContentLayer(cell);
     TBlockBox& content = TLayerBox_GetContent(layer);
     if (!TLayout_EnterNestedBlock(layout, content))

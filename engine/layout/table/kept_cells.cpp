@@ -1,7 +1,15 @@
 // What a table's cells keep of their layout from one pass to the next.
 #include "layout/table/table_layout.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "layout/table/table_grid.h"
+
 namespace {
+
+/// No table's columns place a cell here.
+constexpr int kNoCellPlace = INT_MIN;
 
 /// What may lie within a cell whose layout is kept: boxes whose places follow from the cell's
 /// own lines alone.
@@ -32,6 +40,12 @@ bool HoldsOnlyLines(const TTableCellBox& cell) {
     return true;
 }
 
+TTableGrid* GridOfRow(const TBox& row) {
+    const TBox* group = row.up();
+    auto* table = group ? box_cast<TTableBox>(group->up()) : nullptr;
+    return table ? table->grid : nullptr;
+}
+
 }  // namespace
 
 bool TTable_CellIsUnchanged(const TLayout& layout, const TTableCellBox& cell) {
@@ -50,6 +64,35 @@ void TTable_ForgetCellLayout(TTableCellBox& cell) {
 void TTable_NoteCellWidth(TTableCellBox& cell) {
     cell.laidOutWidth = cell.rect.width;
     cell.laidOutInsets = cell.insets();
+}
+
+bool TTable_EnterRow(const TLayout& layout, const TTableRowBox& row) {
+    TTableGrid* grid = GridOfRow(row);
+    if (!grid)
+        return false;
+    const size_t index = grid->rowsEntered++;
+    if (index >= grid->rows.size() || grid->rows[index].box != &row) {
+        grid->firstChangedRow = 0;
+        return false;
+    }
+    if (row.placedSince != layout.wholePasses || row.index != static_cast<int>(index))
+        grid->firstChangedRow = std::min(grid->firstChangedRow, index);
+    return grid->rows[index].keepsCells;
+}
+
+void TTable_ForgetCellPlace(TTableCellBox& cell) {
+    cell.laidOutX = kNoCellPlace;
+}
+
+// A cell whose padding is crushed has it crushed again as it is entered.
+void TTable_NoteCellPlaced(const TLayout& layout, TTableGrid& grid, const TTableGridCell& cell) {
+    TTableCellBox& box = *cell.box;
+    const bool keepsPlace = box.rect.x == box.laidOutX && TTable_CellIsUnchanged(layout, box) &&
+                            TTable_CellFitsItsLayout(box);
+    box.laidOutX = box.rect.x;
+    if (!keepsPlace)
+        grid.firstChangedRow = std::min(grid.firstChangedRow, static_cast<size_t>(cell.row));
+    grid.rows[cell.row].keepsCells &= keepsPlace && box.rect.width >= box.insets().horizontal();
 }
 
 // What the cell holds cannot change without a mark, so it is looked at once, not at every pass.

@@ -30,27 +30,6 @@ Flags<TableLine> LineAt(const TTableGrid& grid, const TTableGridCell& cell, Side
     return kind;
 }
 
-void ApplyFrameAndRules(const TTableBox& table, const TTableGrid& grid, TTableGridCell& cell) {
-    const Flags<TableLine> drawn = table.attrs.frame | table.attrs.rules;
-    TTableCellBox& box = *cell.box;
-    for (const Side side : kSides) {
-        const Flags<TableLine> line = LineAt(grid, cell, side);
-        const bool ruled = drawn.hasAny(line);
-        CssKeyword& style = box.skin.border.styles[side];
-        int& width = box.border.*kSideWidths[side];
-        if (style == CssKeyword::Undefined) {
-            style = ruled ? CssKeyword::Inset : CssKeyword::None;
-            width = kRuleWidth;
-        }
-        if (style == CssKeyword::None || style == CssKeyword::Hidden)
-            width = 0;
-
-        const bool absorbs = !ruled && !drawn.empty() && line.hasAny(kAllTableRules);
-        cell.absorbsRight |= absorbs && side == Right;
-        cell.absorbsBottom |= absorbs && side == Bottom;
-    }
-}
-
 // The collapsing model (CSS 2, 17.6.2).
 
 struct Border {
@@ -165,9 +144,29 @@ bool CollapseBorders(const TTableBox& table, TTableGrid& grid) {
 
 }  // namespace
 
+void TTable_ApplyFrameAndRules(const TTableBox& table, const TTableGrid& grid,
+                               TTableGridCell& cell) {
+    const Flags<TableLine> drawn = table.attrs.frame | table.attrs.rules;
+    TTableCellBox& box = *cell.box;
+    for (const Side side : kSides) {
+        const Flags<TableLine> line = LineAt(grid, cell, side);
+        const bool ruled = drawn.hasAny(line);
+        CssKeyword& style = box.skin.border.styles[side];
+        int& width = box.border.*kSideWidths[side];
+        if (style == CssKeyword::Undefined) {
+            style = ruled ? CssKeyword::Inset : CssKeyword::None;
+            width = kRuleWidth;
+        }
+        if (style == CssKeyword::None || style == CssKeyword::Hidden)
+            width = 0;
+
+        const bool absorbs = !ruled && !drawn.empty() && line.hasAny(kAllTableRules);
+        cell.absorbsRight |= absorbs && side == Right;
+        cell.absorbsBottom |= absorbs && side == Bottom;
+    }
+}
+
 bool TTable_ResolveBorders(const TTableBox& table, TTableGrid& grid) {
-    for (TTableGridCell& cell : grid.cells)
-        ApplyFrameAndRules(table, grid, cell);
     if (table.collapsesBorders() && !grid.cells.empty())
         return CollapseBorders(table, grid);
     grid.edges = table.insets();

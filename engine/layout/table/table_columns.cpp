@@ -173,7 +173,7 @@ void InsetContentLayer(const TTableFramedBox& box) {
 }
 
 /// Answers the table's width.
-int PlaceColumns(TTableGrid& grid) {
+int PlaceColumns(const TLayout& layout, TTableGrid& grid) {
     int x = grid.edges.left + grid.spacingX;
     for (Column& column : grid.columns) {
         column.x = x;
@@ -186,6 +186,7 @@ int PlaceColumns(TTableGrid& grid) {
         cell.box->rect.x = spanned.front().x - cell.overhang.left;
         cell.box->rect.width = ClampCoordinate(right - cell.box->rect.x);
         InsetContentLayer(*cell.box);
+        TTable_NoteCellPlaced(layout, grid, cell);
     }
     return ClampCoordinate(x + grid.edges.right);
 }
@@ -207,7 +208,7 @@ void TTable_ComputeColumnWidths(const TLayout& layout, TTableBox& table) {
         grid.spacingX = 0;
     DistributeWidth(columns, available - grid.baseWidth(), fitsToWidth);
 
-    const int width = columns.empty() ? available : PlaceColumns(grid);
+    const int width = columns.empty() ? available : PlaceColumns(layout, grid);
     table.border = grid.border;
     table.rect.x = 0;
     table.rect.width = table.outerSize.width = width;

@@ -31,7 +31,9 @@ struct CellPlacer {
             .colSpan = std::max(std::min(box.colSpan, kMaxSpannedColumns - column), 1),
         };
         column += cell.colSpan;
-        if ((column > columnCount && !freeFromRow.resize(column)) || !grid.cells.push(cell))
+        if ((column > columnCount && !freeFromRow.resize(column)) ||
+            (cell.rowSpan > 1 && !grid.tallCells.push(static_cast<uint32_t>(grid.cells.size()))) ||
+            !grid.cells.push(cell))
             return false;
         for (int& freeFrom : freeFromRow.span().subspan(cell.column, cell.colSpan))
             freeFrom = std::max(freeFrom, row + cell.rowSpan);
@@ -42,8 +44,9 @@ struct CellPlacer {
         int groupEnd = static_cast<int>(grid.rows.size());
         for (const TBox* row = group.first(); row; row = row->next())
             ++groupEnd;
-        for (const TBox* row : group.children()) {
-            if (!grid.rows.push({.startsGroup = row == group.first()}))
+        for (TBox* row : group.children()) {
+            grid.rowsOutOfShape |= !row->is<TTableRowBox>();
+            if (!grid.rows.push({.box = row, .startsGroup = row == group.first()}))
                 return false;
             int column = 0;
             for (TBox* cell : row->children()) {
@@ -77,6 +80,7 @@ bool PlaceCells(const TTableBox& table, TTableGrid& grid) {
         return false;
     CellPlacer placer{grid};
     for (const TBox* part : table.children()) {
+        grid.rowsOutOfShape |= part->is<TTableRowBox>();
         const auto* group = box_cast<TTableRowGroupBox>(part);
         if (group && !placer.placeGroup(*group))
             return false;
@@ -150,10 +154,20 @@ bool TTable_BuildGrid(TTableBox& table, TWidthRange& widths) {
         return false;
     TTableGrid& grid = *table.grid;
     ApplyColumnGroups(table, grid);
-    for (const TTableGridCell& cell : grid.cells)
+    // Each cell is gone through once where its borders are its own, as they are measured.
+    const bool collapses = table.collapsesBorders();
+    for (TTableGridCell& cell : grid.cells) {
         InheritFromColumn(*cell.box, grid.columns[cell.column]);
+        TTable_ApplyFrameAndRules(table, grid, cell);
+        if (!collapses)
+            TTable_MeasureCell(grid, cell);
+    }
     if (!TTable_ResolveBorders(table, grid))
         return false;
+    if (collapses) {
+        for (TTableGridCell& cell : grid.cells)
+            TTable_MeasureCell(grid, cell);
+    }
     TTable_MeasureColumns(table, grid);
     widths = grid.widths;
     return true;

@@ -112,12 +112,13 @@ void MakeRoomForCaptions(TTableGrid& grid, TWidthRange captions) {
 
 }  // namespace
 
+void TTable_MeasureCell(TTableGrid& grid, TTableGridCell& cell) {
+    cell.widths = CellWidths(cell);
+    if (cell.colSpan == 1)
+        TakeSingleCell(grid.columns[cell.column], cell);
+}
+
 void TTable_MeasureColumns(const TTableBox& table, TTableGrid& grid) {
-    for (TTableGridCell& cell : grid.cells) {
-        cell.widths = CellWidths(cell);
-        if (cell.colSpan == 1)
-            TakeSingleCell(grid.columns[cell.column], cell);
-    }
     for (const TTableGridCell& cell : grid.cells) {
         if (cell.colSpan > 1)
             TakeSpanningCell(grid.columnsOf(cell), cell, grid.spacingX);

@@ -9,6 +9,7 @@ namespace {
 
 using Row = TTableGridRow;
 using Rows = std::span<Row>;
+using Cells = std::span<TTableGridCell>;
 
 const TBlockBox& ContentOf(const TTableFramedBox& box) {
     return TLayerBox_GetContent(TBox_GetContentLayer(box));
@@ -40,8 +41,8 @@ bool SitsOnBaseline(const TTableGridCell& cell) {
     return cell.box->verticalAlign == CssKeyword::Baseline;
 }
 
-void FindBaselines(const TLayout& layout, TTableGrid& grid) {
-    for (TTableGridCell& cell : grid.cells) {
+void FindBaselines(const TLayout& layout, TTableGrid& grid, Cells cells) {
+    for (TTableGridCell& cell : cells) {
         if (!SitsOnBaseline(cell))
             continue;
         cell.baseline =
@@ -55,8 +56,8 @@ int SpecifiedPercent(const TTableCellBox& cell) {
     return cell.flags.has(CellFlag::PercentHeight) ? cell.specifiedHeight : 0;
 }
 
-void TakeSingleRowHeights(TTableGrid& grid) {
-    for (TTableGridCell& cell : grid.cells) {
+void TakeSingleRowHeights(TTableGrid& grid, Cells cells) {
+    for (TTableGridCell& cell : cells) {
         const TTableCellBox& box = *cell.box;
         Row& row = grid.rows[cell.row];
         const bool fixed = box.flags.has(CellFlag::FixedHeight);
@@ -72,8 +73,8 @@ void TakeSingleRowHeights(TTableGrid& grid) {
     }
 }
 
-void TakeSpanningHeights(TTableGrid& grid) {
-    for (const TTableGridCell& cell : grid.cells) {
+void TakeSpanningHeights(TTableGrid& grid, Cells cells) {
+    for (const TTableGridCell& cell : cells) {
         if (cell.rowSpan == 1)
             continue;
         const Rows rows = grid.rowsOf(cell);
@@ -128,21 +129,86 @@ int ContentShift(const TTableGridCell& cell, const Row& row) {
     }
 }
 
-/// Widens the table's outer size to what sticks out of a cell or a caption.
-void CoverOverflow(TTableBox& table, const TTableFramedBox& box) {
+/// How far right what sticks out of a cell or a caption reaches.
+int ReachOf(const TTableFramedBox& box) {
     const TBlockBox& content = ContentOf(box);
-    const int reach = box.rect.x + box.insets().left + content.rect.width + content.extent.right;
-    table.outerSize.width = std::max(table.outerSize.width, ClampCoordinate(reach));
+    return ClampCoordinate(box.rect.x + box.insets().left + content.rect.width +
+                           content.extent.right);
 }
 
-/// Answers the height of the grid.
-int PlaceRows(TTableBox& table, TTableGrid& grid) {
+/// Widens the table's outer size to what sticks out of a caption.
+void CoverOverflow(TTableBox& table, const TTableFramedBox& box) {
+    table.outerSize.width = std::max(table.outerSize.width, ReachOf(box));
+}
+
+/// The row that the last pass left at `index` of the grid, which the layout walk found there.
+const TTableRowBox& PlacedRow(const TTableGrid& grid, size_t index) {
+    return grid.rows[index].box->as<TTableRowBox>();
+}
+
+/// The first row to place anew. Those above keep the heights and places that the last pass gave
+/// them when it placed them as now, without stretching them to the table's height, and their cells
+/// kept their lines and places, and reach no lower. The last row that it placed is placed again:
+/// its cells' lower edges may have been the table's.
+size_t FirstRowToPlace(const TLayout& layout, const TTableBox& table, const TTableGrid& grid) {
+    const TTablePlacedRows& placed = table.placedRows;
+    if (placed.since != layout.wholePasses || table.specifiedHeight >= 0 || grid.rowsOutOfShape ||
+        grid.rowsEntered != grid.rows.size() || placed.top != grid.edges.top + grid.spacingY ||
+        placed.spacing != grid.spacingY)
+        return 0;
+    size_t first = std::min({grid.firstChangedRow,
+                             static_cast<size_t>(std::max(placed.count - 1, 0)), grid.rows.size()});
+    // Back through the cells: one that reaches into the rows placed anew moves `first` up to its
+    // own row, and any that could then reach in stands before it.
+    for (size_t i = grid.tallCells.size(); i-- > 0;) {
+        const TTableGridCell& cell = grid.cells[grid.tallCells[i]];
+        if (static_cast<size_t>(cell.row) < first &&
+            static_cast<size_t>(cell.row + cell.rowSpan) > first)
+            first = cell.row;
+    }
+    return first;
+}
+
+/// The cells from the first of row `first` on.
+Cells CellsFromRow(TTableGrid& grid, size_t first) {
+    const Cells cells = grid.cells.span();
+    const auto from = std::partition_point(cells.begin(), cells.end(), [&](const auto& cell) {
+        return static_cast<size_t>(cell.row) < first;
+    });
+    return cells.subspan(from - cells.begin());
+}
+
+/// Places the rows from `first` on, below those above, which keep their places, and the cells
+/// that start in them. Answers the height of the grid.
+int PlaceRows(const TLayout& layout, TTableBox& table, TTableGrid& grid, size_t first) {
+    const Rows rows = grid.rows.span();
     int y = grid.edges.top + grid.spacingY;
-    for (Row& row : grid.rows) {
+    int reach = INT_MIN;
+    if (first > 0) {
+        const TTableRowBox& above = PlacedRow(grid, first - 1);
+        y = ClampCoordinate(above.y + above.height + grid.spacingY);
+        reach = above.reachThrough;
+    }
+    for (Row& row : rows.subspan(first)) {
         row.y = y;
         y = ClampCoordinate(y + row.height + grid.spacingY);
     }
-    for (const TTableGridCell& cell : grid.cells) {
+    // Cells stand row by row: a row is noted once the cells that start in it are placed.
+    size_t noted = first;
+    const auto noteRowsUpTo = [&](size_t end) {
+        for (; noted < end; ++noted) {
+            auto* row = box_cast<TTableRowBox>(rows[noted].box);
+            if (!row)
+                continue;
+            row->y = rows[noted].y;
+            row->height = rows[noted].height;
+            row->reachThrough = reach;
+            row->index = static_cast<int>(noted);
+            row->placedSince = layout.wholePasses;
+        }
+    };
+    for (const TTableGridCell& cell : CellsFromRow(grid, first)) {
+        noteRowsUpTo(cell.row);
         TTableCellBox& box = *cell.box;
         const Rows spanned = grid.rowsOf(cell);
         const int bottom = spanned.back().y + spanned.back().height + cell.overhang.bottom +
@@ -150,8 +216,10 @@ int PlaceRows(TTableBox& table, TTableGrid& grid) {
         box.rect.y = spanned.front().y - cell.overhang.top;
         box.rect.height = ClampCoordinate(bottom - box.rect.y);
         TBox_GetContentLayer(box).y = box.insets().top + ContentShift(cell, spanned.front());
-        CoverOverflow(table, box);
+        reach = std::max(reach, ReachOf(box));
     }
+    noteRowsUpTo(rows.size());
+    table.outerSize.width = std::max(table.outerSize.width, reach);
     return ClampCoordinate(y + grid.edges.bottom);
 }
 
@@ -186,10 +254,11 @@ int64_t CellPaintTop(const TTableCellBox& cell) {
 
 /// Notes where each row starts to paint, so that painting may stop at the first row below what it
 /// paints. Anything but cells in rows and rows in groups makes the rows out of order.
-void NoteWhereRowsStartToPaint(TTableBox& table) {
+struct PaintStartNotes {
     int64_t start = INT_MIN;
     bool outOfOrder = false;
-    const auto noteRow = [&](TTableRowBox& row) {
+
+    void noteRow(TTableRowBox& row) {
         for (const TBox* box : row.children()) {
             const auto* cell = box_cast<TTableCellBox>(box);
             const int64_t top = cell ? CellPaintTop(*cell) : INT_MIN;
@@ -197,22 +266,52 @@ void NoteWhereRowsStartToPaint(TTableBox& table) {
             start = std::max(start, top);
         }
         row.paintStart = start == INT_MIN ? INT_MIN : ClampCoordinate(start);
-    };
-    for (TBox* part : table.children()) {
-        if (auto* row = box_cast<TTableRowBox>(part)) {
-            noteRow(*row);
-            continue;
-        }
-        if (!part->is<TTableRowGroupBox>())
-            continue;
-        for (TBox* box : part->children()) {
+        row.outOfOrderThrough = outOfOrder;
+    }
+
+    void noteGroupFrom(TBox* first) {
+        for (TBox* box = first; box; box = box->next()) {
             if (auto* row = box_cast<TTableRowBox>(box))
                 noteRow(*row);
             else
                 outOfOrder = true;
         }
     }
-    table.rowsOutOfOrder = outOfOrder;
+
+    void notePartsFrom(TBox* first) {
+        for (TBox* part = first; part; part = part->next()) {
+            if (auto* row = box_cast<TTableRowBox>(part))
+                noteRow(*row);
+            else if (part->is<TTableRowGroupBox>())
+                noteGroupFrom(part->first());
+        }
+    }
+};
+
+/// From row `first` of the grid on; those above keep what they noted, as their places.
+void NoteWhereRowsStartToPaint(TTableBox& table, const TTableGrid& grid, size_t first) {
+    PaintStartNotes notes;
+    if (first == 0 || first >= grid.rows.size()) {
+        notes.notePartsFrom(table.first());
+        table.rowsOutOfOrder = notes.outOfOrder;
+        return;
+    }
+    const TTableRowBox& above = PlacedRow(grid, first - 1);
+    notes.start = above.paintStart;
+    notes.outOfOrder = above.outOfOrderThrough;
+    TBox* row = grid.rows[first].box;
+    notes.noteGroupFrom(row);
+    notes.notePartsFrom(row->up()->next());
+    table.rowsOutOfOrder = notes.outOfOrder;
+}
+
+void NotePlacedRows(const TLayout& layout, TTableBox& table, const TTableGrid& grid) {
+    table.placedRows = {
+        .since = table.specifiedHeight >= 0 ? kNoWholePass : layout.wholePasses,
+        .count = static_cast<int>(grid.rows.size()),
+        .top = grid.edges.top + grid.spacingY,
+        .spacing = grid.spacingY,
+    };
 }
 
 }  // namespace
@@ -221,23 +320,26 @@ void TTable_ComputeRowHeights(const TLayout& layout, TTableBox& table) {
     const Owned<TTableGrid> owned{std::exchange(table.grid, nullptr)};
     TTableGrid& grid = *owned;
     const Rows rows = grid.rows.span();
+    const size_t first = FirstRowToPlace(layout, table, grid);
+    const Cells cells = CellsFromRow(grid, first);
 
-    FindBaselines(layout, grid);
-    TakeSingleRowHeights(grid);
-    TakeSpanningHeights(grid);
+    FindBaselines(layout, grid, cells);
+    TakeSingleRowHeights(grid, cells);
+    TakeSpanningHeights(grid, cells);
     if (table.specifiedHeight >= 0) {
         const int64_t forRows = table.specifiedHeight - grid.edges.vertical() -
                                 static_cast<int64_t>(rows.size() + 1) * grid.spacingY;
         ApplyPercentages(rows, forRows);
         FillHeight(rows, forRows);
     }
-    table.rect.height = rows.empty() ? 0 : PlaceRows(table, grid);
+    table.rect.height = rows.empty() ? 0 : PlaceRows(layout, table, grid, first);
 
     // Captions are placed from the grid's corner, which those above push down.
     table.rect.y = StackCaptions(table, false, 0);
     StackCaptions(table, false, -table.rect.y);
     table.outerSize.height =
         ClampCoordinate(table.rect.y + StackCaptions(table, true, table.rect.height));
-    NoteWhereRowsStartToPaint(table);
+    NoteWhereRowsStartToPaint(table, grid, first);
+    NotePlacedRows(layout, table, grid);
     table.laidOut = true;
 }
