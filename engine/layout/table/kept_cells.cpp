@@ -50,13 +50,13 @@ TTableGrid* GridOfRow(const TBox& row) {
     return group ? GridOfGroup(*group) : nullptr;
 }
 
-/// The row's index in the grid, or SIZE_MAX for a row that the grid does not hold.
+/// The row's index in the grid, or kNoGridRow for a row that the grid does not hold.
 size_t IndexInGrid(const TTableGrid& grid, const TBox* box) {
     const auto* row = box_cast<TTableRowBox>(box);
     if (!row || row->index < 0)
-        return SIZE_MAX;
+        return kNoGridRow;
     const auto index = static_cast<size_t>(row->index);
-    return index < grid.rows.size() && grid.rows[index].box == row ? index : SIZE_MAX;
+    return index < grid.rows.size() && grid.rows[index].box == row ? index : kNoGridRow;
 }
 
 /// The first of the group's rows that is marked, found from the last back as the group counts
@@ -166,7 +166,7 @@ TBox* TTable_LastRowToPassBy(const TTableRowGroupBox& group) {
 void TTable_ForgetRowKept(TTableRowBox& row) {
     row.cellsKeptSince = kNoWholePass;
     TTableGrid* grid = GridOfRow(row);
-    const size_t index = grid ? IndexInGrid(*grid, &row) : SIZE_MAX;
-    if (index != SIZE_MAX)
+    const size_t index = grid ? IndexInGrid(*grid, &row) : kNoGridRow;
+    if (index != kNoGridRow)
         grid->keptThrough = std::min(grid->keptThrough, index);
 }

@@ -38,8 +38,7 @@ struct CellPlacer {
             ((cell.colSpan > 1 || box.colSpan == 0) && !grid.wideCells.push(index)) ||
             !grid.cells.push(cell))
             return false;
-        for (int& freeFrom : freeFromRow.span().subspan(cell.column, cell.colSpan))
-            freeFrom = std::max(freeFrom, row + cell.rowSpan);
+        grid.occupy(cell);
         return true;
     }
 
@@ -240,13 +239,7 @@ bool EnterCells(const TTableBox& table, TTableGrid& grid, size_t firstCell) {
 /// Drops the rows from `first` on and their cells, and answers the index of the first cell
 /// dropped.
 size_t DropRowsFrom(TTableGrid& grid, size_t first) {
-    const std::span<TTableGridCell> cells = grid.cells.span();
-    const auto from =
-        static_cast<size_t>(std::partition_point(cells.begin(), cells.end(),
-                                                 [&](const auto& cell) {
-                                                     return static_cast<size_t>(cell.row) < first;
-                                                 }) -
-                            cells.begin());
+    const size_t from = grid.cells.size() - grid.cellsFromRow(first).size();
     grid.cells.truncate(from);
     grid.rows.truncate(first);
     for (TVector<uint32_t>* spanning : {&grid.tallCells, &grid.wideCells}) {
@@ -256,11 +249,8 @@ size_t DropRowsFrom(TTableGrid& grid, size_t first) {
     const int limit = static_cast<int>(first);
     for (int& freeFrom : grid.freeFromRow)
         freeFrom = std::min(freeFrom, limit);
-    for (const uint32_t index : grid.tallCells) {
-        const TTableGridCell& cell = grid.cells[index];
-        for (int& freeFrom : grid.freeFromRow.span().subspan(cell.column, cell.colSpan))
-            freeFrom = std::max(freeFrom, cell.row + cell.rowSpan);
-    }
+    for (const uint32_t index : grid.tallCells)
+        grid.occupy(grid.cells[index]);
     return from;
 }
 
@@ -282,7 +272,7 @@ size_t FirstRowToEnter(const TTableGrid& grid) {
 bool ExtendGrid(TTableBox& table, TTableGrid& grid) {
     // A row above the last that measuring entered may have narrowed, which the folded columns
     // cannot take back.
-    if (grid.firstMeasuredRow != SIZE_MAX)
+    if (grid.firstMeasuredRow != kNoGridRow)
         return false;
     const size_t columnCount = grid.columns.size();
     const size_t first = FirstRowToEnter(grid);
@@ -331,7 +321,7 @@ void TTable_BeginMeasure(const TLayout& layout, TTableBox& table) {
             return;
     }
     grid->mayExtend = true;
-    grid->firstMeasuredRow = SIZE_MAX;
+    grid->firstMeasuredRow = kNoGridRow;
 }
 
 bool TTable_MeasurePassesRowBy(const TLayout& layout, const TTableRowBox& row) {
@@ -361,7 +351,7 @@ bool TTable_BuildGrid(TLayout& layout, TTableBox& table, TWidthRange& widths) {
     grid.mayExtend = false;
     grid.laidOutSince = kNoWholePass;
     grid.rowsEntered = 0;
-    grid.firstChangedRow = SIZE_MAX;
+    grid.firstChangedRow = kNoGridRow;
     TTable_MeasureColumns(table, grid);
     widths = grid.widths;
     return true;

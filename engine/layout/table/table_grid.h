@@ -1,11 +1,15 @@
 // A table's rows and columns while it is being laid out.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
 #include "base/containers/vector.h"
 #include "layout/boxes/box_tree.h"
+
+/// No row of a grid.
+constexpr size_t kNoGridRow = SIZE_MAX;
 
 /// A cell, however many slots it covers.
 struct TTableGridCell {
@@ -94,7 +98,7 @@ struct TTableGrid {
     /// Measuring may pass by the rows above the last, and the grid takes in the rest again.
     bool mayExtend = false;
     /// While it may: the first of the rows above the last that measuring entered.
-    size_t firstMeasuredRow = SIZE_MAX;
+    size_t firstMeasuredRow = kNoGridRow;
     /// The rows above this one, and their cells, are as the last pass left them.
     size_t keptRows = 0;
     /// The columns placed the cells of those rows where the last pass did.
@@ -109,7 +113,7 @@ struct TTableGrid {
     /// The first row that the last pass did not place where it is, or that holds a cell whose
     /// content or place is not what that pass left, as the columns are placed and the walk enters
     /// the rows. Rows above it may keep their places.
-    size_t firstChangedRow = SIZE_MAX;
+    size_t firstChangedRow = kNoGridRow;
     /// The table holds rows outside its row groups, which the grid leaves out, or a group holds
     /// what is not a row.
     bool rowsOutOfShape = false;
@@ -119,6 +123,19 @@ struct TTableGrid {
     }
     std::span<TTableGridRow> rowsOf(const TTableGridCell& cell) {
         return rows.span().subspan(cell.row, cell.rowSpan);
+    }
+    /// The cells from the first of row `first` on.
+    std::span<TTableGridCell> cellsFromRow(size_t first) {
+        const std::span<TTableGridCell> all = cells.span();
+        const auto from = std::partition_point(all.begin(), all.end(), [&](const auto& cell) {
+            return static_cast<size_t>(cell.row) < first;
+        });
+        return all.subspan(static_cast<size_t>(from - all.begin()));
+    }
+    /// Marks the columns that the cell spans as covered down to its last row.
+    void occupy(const TTableGridCell& cell) {
+        for (int& freeFrom : freeFromRow.span().subspan(cell.column, cell.colSpan))
+            freeFrom = std::max(freeFrom, cell.row + cell.rowSpan);
     }
     /// All of the table's width that is not in a column.
     int baseWidth() const {

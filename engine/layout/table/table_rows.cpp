@@ -186,15 +186,6 @@ bool StaysAsLaidOut(const TLayout& layout, const TTableCellBox& cell) {
            cell.padding == cell.styled.padding;
 }
 
-/// The cells from the first of row `first` on.
-Cells CellsFromRow(TTableGrid& grid, size_t first) {
-    const Cells cells = grid.cells.span();
-    const auto from = std::partition_point(cells.begin(), cells.end(), [&](const auto& cell) {
-        return static_cast<size_t>(cell.row) < first;
-    });
-    return cells.subspan(from - cells.begin());
-}
-
 /// Notes how many rows from the first keep their cells as this pass leaves them, where those from
 /// `first` on do up to `firstNotKept`. Those above `first` kept theirs as they were: a grid built
 /// whole looks at them, one that was extended knows.
@@ -245,7 +236,7 @@ int PlaceRows(const TLayout& layout, TTableBox& table, TTableGrid& grid, size_t 
             row->cellsKeptSince = cellsKept ? layout.wholePasses : kNoWholePass;
         }
     };
-    for (const TTableGridCell& cell : CellsFromRow(grid, first)) {
+    for (const TTableGridCell& cell : grid.cellsFromRow(first)) {
         noteRowsUpTo(cell.row);
         TTableCellBox& box = *cell.box;
         const Rows spanned = grid.rowsOf(cell);
@@ -360,7 +351,7 @@ void TTable_ComputeRowHeights(TLayout& layout, TTableBox& table) {
     TTableGrid& grid = *table.grid;
     const Rows rows = grid.rows.span();
     const size_t first = FirstRowToPlace(layout, table, grid);
-    const Cells cells = CellsFromRow(grid, first);
+    const Cells cells = grid.cellsFromRow(first);
 
     ForgetRowHeights(rows.subspan(first));
     FindBaselines(layout, grid, cells);
